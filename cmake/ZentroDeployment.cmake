@@ -1,0 +1,88 @@
+# Deployment values: service hosts, web addresses, the OAuth client secret and
+# the built-in cipher keys. They are cache variables so that a deployment sets
+# them with -D or an initial cache file; nothing secret is committed. Secrets
+# left empty get a random development value once, kept in this build's cache.
+
+function(zentro_random_hex out length)
+    string(RANDOM LENGTH ${length} ALPHABET 0123456789abcdef value)
+    set(${out} ${value} PARENT_SCOPE)
+endfunction()
+
+macro(zentro_secret name length doc)
+    set(${name} "" CACHE STRING "${doc}")
+    if("${${name}}" STREQUAL "")
+        zentro_random_hex(_zentro_value ${length})
+        set(${name} "${_zentro_value}" CACHE STRING "${doc}" FORCE)
+        message(STATUS "${name}: generated a development value")
+    endif()
+endmacro()
+
+macro(zentro_random_number name digits doc)
+    set(${name} "" CACHE STRING "${doc}")
+    if("${${name}}" STREQUAL "")
+        string(RANDOM LENGTH ${digits} ALPHABET 123456789 _zentro_value)
+        set(${name} "${_zentro_value}" CACHE STRING "${doc}" FORCE)
+    endif()
+endmacro()
+
+set(ZENTRO_AUTH_HOST "auth.zentro.example" CACHE STRING "Authentication server host[:port][/prefix]")
+set(ZENTRO_API_HOST "api.zentro.example" CACHE STRING "API (edge) server host")
+set(ZENTRO_EVENT_HOST "event.zentro.example" CACHE STRING "Event server host")
+set(ZENTRO_FILE_HOST "file.zentro.example" CACHE STRING "File server host")
+set(ZENTRO_IMAGES_HOST "images.zentro.example" CACHE STRING "Images server host")
+set(ZENTRO_PORT "443" CACHE STRING "Service port; 300 makes every server plain HTTP")
+set(ZENTRO_WEB_HOME "https://www.zentro.example" CACHE STRING "Web site home")
+set(ZENTRO_WEB_BASE "https://www.zentro.example" CACHE STRING "Base of the web links")
+set(ZENTRO_CLOUD_URL "https://drive.zentro.example" CACHE STRING "Cloud-drive site")
+set(ZENTRO_NOTICE_BASE "http://www.zentro.example" CACHE STRING "Plain-HTTP web site address, base of the notice page")
+set(ZENTRO_SUPPORT_URL "http://support.zentro.example/" CACHE STRING "Support site")
+set(ZENTRO_QB_DOMAIN_SUFFIX ".qb.zentro.example" CACHE STRING "Domain suffix that switches method tunnelling on")
+set(ZENTRO_UPDATE_PUBLIC_KEY "" CACHE FILEPATH "PEM public key that signs downloaded setup programs")
+
+zentro_secret(ZENTRO_CLIENT_SECRET 64 "OAuth client secret (64 lowercase hex digits)")
+foreach(i RANGE 0 3)
+    zentro_secret(ZENTRO_CIPHER_KEY${i} 64 "Built-in cipher key ${i} (32 bytes as hex)")
+endforeach()
+zentro_random_number(ZENTRO_SCRAMBLE_OFFSET 8 "Scrambler state offset")
+zentro_random_number(ZENTRO_SCRAMBLE_MULTIPLIER 8 "Scrambler multiplier")
+zentro_random_number(ZENTRO_SCRAMBLE_ADDEND 8 "Scrambler addend")
+zentro_random_number(ZENTRO_SCRAMBLE_SEED 6 "Scrambler seed of the image cache")
+set(ZENTRO_SCRAMBLE_SHIFT "8" CACHE STRING "Scrambler shift (0 to 24)")
+
+# The keys are written as masked single bytes so the program rebuilds them at
+# run time; no key stands in the binary as one piece of text.
+function(zentro_masked_bytes out hex mask)
+    string(LENGTH "${hex}" len)
+    math(EXPR last "${len} / 2 - 1")
+    set(bytes "")
+    foreach(i RANGE 0 ${last})
+        math(EXPR pos "${i} * 2")
+        string(SUBSTRING "${hex}" ${pos} 2 pair)
+        math(EXPR value "(0x${pair} ^ ((${mask} + ${i} * 37) & 255))" OUTPUT_FORMAT HEXADECIMAL)
+        list(APPEND bytes "${value}")
+    endforeach()
+    list(JOIN bytes ", " joined)
+    set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
+
+foreach(i RANGE 0 3)
+    string(LENGTH "${ZENTRO_CIPHER_KEY${i}}" _len)
+    if(NOT _len EQUAL 64)
+        message(FATAL_ERROR "ZENTRO_CIPHER_KEY${i} must be 64 hex digits")
+    endif()
+    math(EXPR _mask "91 + ${i} * 53")
+    zentro_masked_bytes(ZENTRO_CIPHER_KEY${i}_BYTES "${ZENTRO_CIPHER_KEY${i}}" ${_mask})
+    set(ZENTRO_CIPHER_KEY${i}_MASK ${_mask})
+endforeach()
+zentro_masked_bytes(ZENTRO_CLIENT_SECRET_BYTES "${ZENTRO_CLIENT_SECRET}" 77)
+
+if(ZENTRO_UPDATE_PUBLIC_KEY AND EXISTS "${ZENTRO_UPDATE_PUBLIC_KEY}")
+    file(READ "${ZENTRO_UPDATE_PUBLIC_KEY}" ZENTRO_UPDATE_PUBLIC_KEY_PEM)
+    string(REPLACE "\n" "\\n" ZENTRO_UPDATE_PUBLIC_KEY_PEM "${ZENTRO_UPDATE_PUBLIC_KEY_PEM}")
+else()
+    set(ZENTRO_UPDATE_PUBLIC_KEY_PEM "")
+endif()
+
+set(ZENTRO_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/DeploymentConfig.h.in
+    ${ZENTRO_GENERATED_DIR}/DeploymentConfig.h @ONLY)

@@ -1,0 +1,71 @@
+#include "platform/Autostart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace platform {
+
+namespace {
+
+// File names come from the program's own name; keep them to one plain component.
+QString safeFileName(const QString& name)
+{
+    QString out;
+    for (const QChar c : name)
+        out += (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-')) ? c : QLatin1Char('_');
+    return out.isEmpty() ? QStringLiteral("_") : out;
+}
+
+} // namespace
+
+QString AutostartEntryPath(const QString& name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/")
+        + safeFileName(name) + QStringLiteral(".desktop");
+}
+
+bool SetAutostartEntry(const QString& name, const QString& command)
+{
+    const QString path = AutostartEntryPath(name);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out << "[Desktop Entry]\n"
+        << "Type=Application\n"
+        << "Name=" << name << "\n"
+        << "Exec=" << command << "\n"
+        << "X-GNOME-Autostart-enabled=true\n";
+    out.flush();
+    return file.commit();
+}
+
+bool RemoveAutostartEntry(const QString& name)
+{
+    const QString path = AutostartEntryPath(name);
+    return !QFile::exists(path) || QFile::remove(path);
+}
+
+QString AutostartEntryCommand(const QString& name)
+{
+    QFile file(AutostartEntryPath(name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QLatin1String("Exec=")))
+            return line.mid(5);
+    }
+    return QString();
+}
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#include "app/AppConfig.h"
+
+#include "DeploymentConfig.h"
+
+namespace {
+AppConfig* currentConfig = nullptr;
+}
+
+AppConfig::AppConfig(QObject* parent)
+    : QObject(parent)
+{
+    if (currentConfig && currentConfig != this)
+        delete currentConfig;
+    currentConfig = this;
+
+    organizationName_ = QStringLiteral("Qelmoor");
+    applicationName_ = QStringLiteral("Zentro_qel");
+    ipcKey_ = QStringLiteral("{7A2F1C91-BC3A-4A1F-A6C7-1CF2F6E3A4B9}");
+    servicePort = quint16(ZENTRO_PORT);
+    host_ = QStringLiteral(ZENTRO_AUTH_HOST);
+    authServer_ = QStringLiteral(ZENTRO_AUTH_HOST);
+    edgeServer_ = QStringLiteral(ZENTRO_API_HOST);
+    eventServer_ = QStringLiteral(ZENTRO_EVENT_HOST);
+    fileServer_ = QStringLiteral(ZENTRO_FILE_HOST);
+    imagesServer_ = QStringLiteral(ZENTRO_IMAGES_HOST);
+    proxyServer_ = QStringLiteral(ZENTRO_AUTH_HOST);
+    clientId_ = QStringLiteral("zentro-windows");
+    homePageUrl_ = QStringLiteral(ZENTRO_WEB_HOME);
+    downloadPageUrl_ = homePageUrl_ + QStringLiteral("/main/download");
+    webServer_ = QStringLiteral(ZENTRO_WEB_BASE);
+    makeTeamPageUrl_ = webServer_ + QStringLiteral("/team/new");
+    invitePageUrl_ = webServer_ + QStringLiteral("/team/invite");
+    cloudWebServer_ = QStringLiteral(ZENTRO_CLOUD_URL);
+    adminPageUrl_ = webServer_ + QStringLiteral("/admin");
+    noticePageUrl_ = QStringLiteral(ZENTRO_NOTICE_BASE) + QStringLiteral("/notice");
+    supportPageUrl_ = QStringLiteral(ZENTRO_SUPPORT_URL);
+    enterpriseUrl_ = webServer_ + QStringLiteral("/enterprise");
+    urlScheme_ = QStringLiteral("zentro:");
+    qbDomainSuffix_ = QStringLiteral(ZENTRO_QB_DOMAIN_SUFFIX);
+}
+
+AppConfig::~AppConfig()
+{
+    delete buttonController_;
+    delete customData_;
+    if (currentConfig == this)
+        currentConfig = nullptr;
+}
+
+AppConfig* AppConfig::instance()
+{
+    return currentConfig;
+}
+
+QString AppConfig::ClientSecret() const
+{
+    // Rebuilt from masked bytes on each use rather than kept as one string.
+    static const unsigned char masked[] = ZENTRO_CLIENT_SECRET_BYTES;
+    QByteArray bytes;
+    bytes.reserve(int(sizeof(masked)));
+    for (int i = 0; i < int(sizeof(masked)); ++i)
+        bytes.append(char(masked[i] ^ ((ZENTRO_CLIENT_SECRET_MASK + i * 37) & 0xff)));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+void AppConfig::SetOnPremiseAddresses(const QString& host, quint16 port)
+{
+    if (customType != 4)
+        return;
+    host_ = host;
+    servicePort = port;
+    const QString base = QStringLiteral("%1:%2").arg(host).arg(port);
+    authServer_ = base + QStringLiteral("/auth");
+    edgeServer_ = base + QStringLiteral("/edge");
+    eventServer_ = base + QStringLiteral("/ev");
+    fileServer_ = base + QStringLiteral("/file");
+    proxyServer_ = base + QStringLiteral("/proxy");
+    imagesServer_ = base + QStringLiteral("/images");
+    const QString home = QStringLiteral("https://%1:%2/home/").arg(host).arg(port);
+    enterpriseUrl_ = home + QStringLiteral("enterprise");
+    versionInfoAddress = home + QStringLiteral("app/VersionInfo.dat");
+    setupUrl_ = home + QStringLiteral("app/QBMessengerSetup.exe");
+    noticePageUrl_ = home + QStringLiteral("notice");
+}
+
+QString AppConfig::VersionInfoUrl(const QString& host, quint16 port) const
+{
+    if (customType == 4)
+        return QStringLiteral("https://%1:%2/home/app/VersionInfo.dat").arg(host).arg(port);
+    return versionInfoAddress;
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// One external tool listed in the header's tools menu.
+struct ToolLauncher
+{
+    QString name;
+    QString program;
+    QString arguments;
+};
+
+// An on-premise server address probed by one edition at start.
+struct ServerAddress
+{
+    QString host;
+    quint16 port = 0;
+};
+
+// The program's built-in constants. Created once by Application; every part
+// of the program reads it through instance(). Host names, web addresses and
+// the client secret come from the deployment values of the build.
+class AppConfig : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AppConfig(QObject* parent = nullptr);
+    ~AppConfig() override;
+
+    // Null until the first one is created; a new one replaces the old.
+    static AppConfig* instance();
+
+    QString OrganizationName() const { return organizationName_; }
+    QString ApplicationName() const { return applicationName_; }
+    QString IpcKey() const { return ipcKey_; }
+    QString AnalyticsTrackingId() const { return analyticsTrackingId_; }
+    QString Host() const { return host_; }
+    QString AuthServer() const { return authServer_; }
+    QString EdgeServer() const { return edgeServer_; }
+    QString EventServer() const { return eventServer_; }
+    QString FileServer() const { return fileServer_; }
+    QString ImagesServer() const { return imagesServer_; }
+    QString ProxyServer() const { return proxyServer_; }
+    QString ClientId() const { return clientId_; }
+    QString ClientSecret() const;
+    QString UrlScheme() const { return urlScheme_; }
+    QString ImageFolder() const { return imageFolder_; }
+
+    QString HomePageUrl() const { return homePageUrl_; }
+    QString DownloadPageUrl() const { return downloadPageUrl_; }
+    QString WebServer() const { return webServer_; }
+    QString MakeTeamPageUrl() const { return makeTeamPageUrl_; }
+    QString InvitePageUrl() const { return invitePageUrl_; }
+    QString CloudWebServer() const { return cloudWebServer_; }
+    QString AdminPageUrl() const { return adminPageUrl_; }
+    QString NoticePageUrl() const { return noticePageUrl_; }
+    QString SupportPageUrl() const { return supportPageUrl_; }
+    QString EnterpriseUrl() const { return enterpriseUrl_; }
+    QString SetupUrl() const { return setupUrl_; }
+
+    // The QB edition's domain suffix; a service host containing it switches
+    // method tunnelling on.
+    QString QbDomainSuffix() const { return qbDomainSuffix_; }
+
+    QList<ServerAddress> OnPremiseAddresses() const { return onPremiseAddresses_; }
+    void SetOnPremiseAddresses(const QString& host, quint16 port);
+    QString VersionInfoUrl(const QString& host, quint16 port) const;
+
+    QObject* ButtonController() const { return buttonController_; }
+    QObject* CustomData() const { return customData_; }
+    QList<ToolLauncher> ToolLaunchers() const { return toolLaunchers_; }
+
+    // Edition code: 0 standard; other values select a customer edition.
+    int customType = 0;
+    bool useAnalytics = false;
+    bool useAutoUpdate = false;
+    QString versionInfoAddress;
+    int p2pPort = 1413;
+    int presenceInterval = 600000;
+    int noticeInterval = 60000;
+    quint16 servicePort = 443;
+    int serverIndex = -1;
+    int loginIdType = 0;
+    bool savePassword = false;
+    int defaultAutoLockTime = 0;
+    bool useLockPassword = false;
+    int profileMode = 0;
+
+    // Feature switches, true where the feature is offered.
+    bool useClickToCall = false;          // 1
+    bool enableQuickChat = true;          // 2: default of "EnableQuickChat"
+    bool showJobPositionInTree = true;    // 3: default of "ShowJobPositionDepartmentTree"
+    bool showStatusMsgInTree = true;      // 4: default of "ShowStatusMsgDepartmentTree"
+    bool showDutyInTree = false;          // 5: default of "ShowDutyDepartmentTree"
+    bool useAbsenceInfo = false;          // 6
+    bool feedDetailExtraRow = false;      // 7
+    bool useFixedGroups = false;          // 8
+    bool profileStyleVariant = false;     // 9
+    bool useWatermark = false;            // 10
+    bool useCloudDrive = true;            // 11
+    bool useDriveSave = true;             // 12
+    bool useFavoritesControls = false;    // 13
+    bool allowFileDrop = true;            // 14
+    bool showBanishMembers = true;        // 15
+    bool useNote = true;                  // 16
+    bool useBackup = false;               // 17
+    bool hideDuplicatePosition = false;   // 18
+    bool exitOneToOneRoom = false;        // 19
+    bool useDeleteForAll = false;         // 20
+    bool useTodo = true;                  // 21
+    bool useSchedule = true;              // 22
+    bool useFeedPinEdit = false;          // 23
+    bool useDrmNotice = false;            // 24
+    bool useForward = false;              // 25
+
+private:
+    QString organizationName_;
+    QString applicationName_;
+    QString ipcKey_;
+    QString analyticsTrackingId_;
+    QString setupUrl_;
+    QString host_;
+    QString authServer_;
+    QString edgeServer_;
+    QString eventServer_;
+    QString fileServer_;
+    QString imagesServer_;
+    QString proxyServer_;
+    QString clientId_;
+    QString homePageUrl_;
+    QString downloadPageUrl_;
+    QString webServer_;
+    QString makeTeamPageUrl_;
+    QString invitePageUrl_;
+    QString cloudWebServer_;
+    QString adminPageUrl_;
+    QString noticePageUrl_;
+    QString supportPageUrl_;
+    QString enterpriseUrl_;
+    QString urlScheme_;
+    QString imageFolder_;
+    QString qbDomainSuffix_;
+    QList<ServerAddress> onPremiseAddresses_;
+    QObject* buttonController_ = nullptr;
+    QObject* customData_ = nullptr;
+    QList<ToolLauncher> toolLaunchers_;
+};

@@ -1,0 +1,408 @@
+#include "app/GlobalConfig.h"
+
+#include "app/AppConfig.h"
+#include "common/CryptoHelper.h"
+#include "common/SettingsValues.h"
+#include "common/SystemFacts.h"
+#include "common/TraceLog.h"
+#include "platform/Autostart.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+// The cipher object of the global settings.
+static const CryptoHelper GlobalCryptoHelper;
+
+namespace {
+
+const QString kOption = QStringLiteral("Option");
+GlobalConfig* currentConfig = nullptr;
+
+QString organization()
+{
+    AppConfig* config = AppConfig::instance();
+    const QString app = config ? config->ApplicationName() : QCoreApplication::applicationName();
+    const QString org = config ? config->OrganizationName() : QCoreApplication::organizationName();
+    return org + QLatin1Char('/') + app;
+}
+
+QString application()
+{
+    AppConfig* config = AppConfig::instance();
+    return config ? config->ApplicationName() : QCoreApplication::applicationName();
+}
+
+QByteArray adapterKey(const QString& address)
+{
+    return GlobalCryptoHelper.EncryptWithBuiltInKey(address.toUtf8(), 0);
+}
+
+QByteArray accountKey(const QString& id)
+{
+    return GlobalCryptoHelper.EncryptWithBuiltInKey(id.toUtf8(), 0);
+}
+
+} // namespace
+
+GlobalConfig::GlobalConfig(QObject* parent)
+    : QSettings(QSettings::IniFormat, QSettings::UserScope, organization(), application(), parent)
+{
+    setFallbacksEnabled(false);
+    if (currentConfig && currentConfig != this)
+        delete currentConfig;
+    currentConfig = this;
+}
+
+GlobalConfig::~GlobalConfig()
+{
+    if (currentConfig == this)
+        currentConfig = nullptr;
+}
+
+GlobalConfig* GlobalConfig::instance()
+{
+    return currentConfig;
+}
+
+QStringList GlobalConfig::LockFileCandidates() const
+{
+    const QString name = QLatin1Char('/') + application() + QStringLiteral(".ini.lock");
+    QStringList paths;
+    paths << fileName() + QStringLiteral(".lock");
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
+        const QString path = QDir::cleanPath(folder) + name;
+        if (!paths.contains(path))
+            paths << path;
+    }
+    return paths;
+}
+
+void GlobalConfig::ClearStaleLockFiles(const QString& group, const QString& key)
+{
+    for (const QString& path : LockFileCandidates()) {
+        if (RemoveStaleLockFile(path)) {
+            WriteTraceLog(1, QStringLiteral("GlobalConfig::Save_ConfigVal"),
+                          "delete lock file [group:%ls, key:%ls, file:%ls]", qUtf16Printable(group),
+                          qUtf16Printable(key), qUtf16Printable(path));
+        }
+    }
+}
+
+void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, int value)
+{
+    if (group.isEmpty() || key.isEmpty())
+        return;
+    ClearStaleLockFiles(group, key);
+    beginGroup(group);
+    setValue(key, value);
+    endGroup();
+}
+
+void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, const QByteArray& value)
+{
+    if (group.isEmpty() || key.isEmpty())
+        return;
+    ClearStaleLockFiles(group, key);
+    beginGroup(group);
+    setValue(key, value);
+    endGroup();
+}
+
+void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, const QString& value)
+{
+    if (group.isEmpty() || key.isEmpty())
+        return;
+    ClearStaleLockFiles(group, key);
+    beginGroup(group);
+    setValue(key, value);
+    endGroup();
+}
+
+void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, bool value)
+{
+    if (group.isEmpty() || key.isEmpty())
+        return;
+    ClearStaleLockFiles(group, key);
+    beginGroup(group);
+    setValue(key, value);
+    endGroup();
+}
+
+void GlobalConfig::Load_ConfigVal(const QString& group, const QString& key, int& value)
+{
+    beginGroup(group);
+    value = SettingsInt(QSettings::value(key));
+    endGroup();
+}
+
+void GlobalConfig::Load_ConfigVal(const QString& group, const QString& key, QByteArray& value)
+{
+    beginGroup(group);
+    value = SettingsBytes(QSettings::value(key));
+    endGroup();
+}
+
+void GlobalConfig::Load_ConfigVal(const QString& group, const QString& key, QString& value)
+{
+    beginGroup(group);
+    value = SettingsText(QSettings::value(key));
+    endGroup();
+}
+
+void GlobalConfig::Load_ConfigVal(const QString& group, const QString& key, bool& value)
+{
+    beginGroup(group);
+    value = SettingsBool(QSettings::value(key));
+    endGroup();
+}
+
+bool GlobalConfig::HasOption(const QString& key)
+{
+    beginGroup(kOption);
+    const bool has = contains(key);
+    endGroup();
+    return has;
+}
+
+void GlobalConfig::RemoveOption(const QString& key)
+{
+    ClearStaleLockFiles(kOption, key);
+    beginGroup(kOption);
+    remove(key);
+    endGroup();
+}
+
+void GlobalConfig::SaveEnciphered(const QString& key, const QByteArray& cipher)
+{
+    Save_ConfigVal(kOption, key, cipher.toBase64().toHex());
+}
+
+QByteArray GlobalConfig::LoadEnciphered(const QString& key)
+{
+    QByteArray stored;
+    Load_ConfigVal(kOption, key, stored);
+    if (stored.isEmpty())
+        return QByteArray();
+    return QByteArray::fromBase64(QByteArray::fromHex(stored));
+}
+
+bool GlobalConfig::GetAutoLogin()
+{
+    bool on = false;
+    Load_ConfigVal(kOption, QStringLiteral("AutoLogin"), on);
+    return on;
+}
+
+void GlobalConfig::SetAutoLogin(bool on)
+{
+    Save_ConfigVal(kOption, QStringLiteral("AutoLogin"), on);
+}
+
+QString GlobalConfig::GetAutoLoginToken()
+{
+    const QByteArray stored = LoadEnciphered(QStringLiteral("Token"));
+    if (stored.isEmpty())
+        return QString();
+    const QByteArray outer = GlobalCryptoHelper.DecryptWithBuiltInKey(stored, 3);
+    if (outer.isEmpty())
+        return QString();
+    // Every adapter is tried, so a token survives an adapter being added.
+    for (const QString& address : AllAdapterAddresses()) {
+        if (address.isEmpty())
+            continue;
+        const QByteArray plain = GlobalCryptoHelper.Decrypt(outer, adapterKey(address), 0, 1);
+        if (!plain.isEmpty())
+            return QString::fromUtf8(plain);
+    }
+    const QString id = GetId();
+    if (id.isEmpty())
+        return QString();
+    // Tokens saved under an account-based key by earlier versions.
+    QByteArray plain = GlobalCryptoHelper.Decrypt(outer, accountKey(id), 0, 1);
+    if (plain.isEmpty())
+        plain = GlobalCryptoHelper.Decrypt(outer, accountKey(id), 1, 1);
+    if (plain.isEmpty())
+        plain = GlobalCryptoHelper.Decrypt(outer, id.toUtf8(), 1, 1);
+    return QString::fromUtf8(plain);
+}
+
+void GlobalConfig::SetAutoLoginToken(const QString& token)
+{
+    if (token.isEmpty()) {
+        RemoveOption(QStringLiteral("Token"));
+        return;
+    }
+    const QString address = AdapterAddressText();
+    if (address.isEmpty()) {
+        WriteTraceLog(1, QStringLiteral("GlobalConfig::SetAutoLoginToken"), "macaddress is empty!!");
+        return;
+    }
+    const QByteArray inner = GlobalCryptoHelper.Encrypt(token.toUtf8(), adapterKey(address), 0, 1);
+    SaveEnciphered(QStringLiteral("Token"), GlobalCryptoHelper.EncryptWithBuiltInKey(inner, 3));
+}
+
+QString GlobalConfig::GetId()
+{
+    const QByteArray stored = LoadEnciphered(QStringLiteral("Id"));
+    if (stored.isEmpty())
+        return QString();
+    return QString::fromUtf8(GlobalCryptoHelper.DecryptWithBuiltInKey(stored, 3));
+}
+
+void GlobalConfig::SetId(const QString& id)
+{
+    if (id.isEmpty()) {
+        RemoveOption(QStringLiteral("Id"));
+        return;
+    }
+    SaveEnciphered(QStringLiteral("Id"), GlobalCryptoHelper.EncryptWithBuiltInKey(id.toUtf8(), 3));
+}
+
+QString GlobalConfig::GetData()
+{
+    const QString id = GetId();
+    if (id.isEmpty())
+        return QString();
+    const QByteArray stored = LoadEnciphered(QStringLiteral("Data"));
+    if (stored.isEmpty())
+        return QString();
+    const QByteArray outer = GlobalCryptoHelper.DecryptWithBuiltInKey(stored, 3);
+    return QString::fromUtf8(GlobalCryptoHelper.Decrypt(outer, accountKey(id), 0, 1));
+}
+
+void GlobalConfig::SetData(const QString& data)
+{
+    if (data.isEmpty()) {
+        RemoveOption(QStringLiteral("Data"));
+        return;
+    }
+    const QString id = GetId();
+    if (id.isEmpty())
+        return;
+    const QByteArray inner = GlobalCryptoHelper.Encrypt(data.toUtf8(), accountKey(id), 0, 1);
+    SaveEnciphered(QStringLiteral("Data"), GlobalCryptoHelper.EncryptWithBuiltInKey(inner, 3));
+}
+
+bool GlobalConfig::GetAutoRunOnBoot()
+{
+    if (!HasOption(QStringLiteral("AutoRunOnBoot")))
+        return true;
+    bool on = false;
+    Load_ConfigVal(kOption, QStringLiteral("AutoRunOnBoot"), on);
+    return on;
+}
+
+void GlobalConfig::SetAutoRunOnBoot(bool on)
+{
+    Save_ConfigVal(kOption, QStringLiteral("AutoRunOnBoot"), on);
+    SetRunOnBoot(on);
+}
+
+void GlobalConfig::SetRunOnBoot(bool on)
+{
+    const QString name = application();
+    if (on)
+        platform::SetAutostartEntry(name, QLatin1Char('"') + ModuleFilePath() + QLatin1Char('"'));
+    else
+        platform::RemoveAutostartEntry(name);
+}
+
+QString GlobalConfig::GetCHost()
+{
+    QString host;
+    Load_ConfigVal(kOption, QStringLiteral("chost"), host);
+    return host;
+}
+
+void GlobalConfig::SetCHost(const QString& host)
+{
+    Save_ConfigVal(kOption, QStringLiteral("chost"), host);
+}
+
+quint16 GlobalConfig::GetCPort()
+{
+    int port = 0;
+    Load_ConfigVal(kOption, QStringLiteral("cport"), port);
+    return quint16(port);
+}
+
+void GlobalConfig::SetCPort(quint16 port)
+{
+    Save_ConfigVal(kOption, QStringLiteral("cport"), int(port));
+}
+
+bool GlobalConfig::GetDebug()
+{
+    if (!HasOption(QStringLiteral("Debug")))
+        return false;
+    bool on = false;
+    Load_ConfigVal(kOption, QStringLiteral("Debug"), on);
+    return on;
+}
+
+void GlobalConfig::SetDebug(bool on)
+{
+    Save_ConfigVal(kOption, QStringLiteral("Debug"), on);
+}
+
+bool GlobalConfig::GetGetVersionOnSplash()
+{
+    if (!HasOption(QStringLiteral("GetVersionOnSplash")))
+        return false;
+    bool on = false;
+    Load_ConfigVal(kOption, QStringLiteral("GetVersionOnSplash"), on);
+    return on;
+}
+
+void GlobalConfig::SetGetVersionOnSplash(bool on)
+{
+    Save_ConfigVal(kOption, QStringLiteral("GetVersionOnSplash"), on);
+}
+
+QString GlobalConfig::GetLanguage()
+{
+    QString code;
+    Load_ConfigVal(kOption, QStringLiteral("Language"), code);
+    return code;
+}
+
+void GlobalConfig::SetLanguage(const QString& code)
+{
+    Save_ConfigVal(kOption, QStringLiteral("Language"), code);
+}
+
+bool GlobalConfig::GetPrevExecute()
+{
+    bool on = false;
+    Load_ConfigVal(kOption, QStringLiteral("PrevExecute"), on);
+    return on;
+}
+
+void GlobalConfig::SetPrevExecute(bool on)
+{
+    if (on)
+        Save_ConfigVal(kOption, QStringLiteral("PrevExecute"), true);
+    else
+        RemoveOption(QStringLiteral("PrevExecute"));
+}
+
+int GlobalConfig::GetTextScale()
+{
+    AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 4)
+        return 100;
+    if (!HasOption(QStringLiteral("TextScale")))
+        return 100;
+    int percent = 0;
+    Load_ConfigVal(kOption, QStringLiteral("TextScale"), percent);
+    return percent;
+}
+
+void GlobalConfig::SetTextScale(int percent)
+{
+    Save_ConfigVal(kOption, QStringLiteral("TextScale"), percent);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QWidget;
+
+// The program's folder tree under the temporary folder. Each accessor creates
+// its folder (with parents) when missing and returns it without a trailing "/".
+QString AppTempDir();
+QString ClipTempDir();
+QString FileTempDir();
+QString IconTempDir();
+QString ImageTempDir();
+QString TeamTempDir();
+QString ThumbTempDir();
+
+// Removes the four caches the user can clear ("/thumb", "/image", "/clip",
+// "/team"); true when all four went.
+bool ClearTempFolders();
+void ClearClipFolder();
+quint64 TempFoldersSize();
+quint64 DirSize(const QString& path);
+
+QString DefaultDownloadPath();
+QString DefaultPicturesPath();
+void MakeParentDir(const QString& filePath);
+void EnsureTrailingSlash(QString& path);
+void RemoveTrailingSlash(QString& path);
+bool IsFolderWritable(const QString& folder);
+// Appends the local paths of the URLs, skipping symbolic links.
+void LocalFilesFromUrls(const QList<QUrl>& urls, QStringList& paths);
+bool IsKnownMimeSuffix(const QString& fileName);
+
+// The image on the clipboard; null without a widget or an image.
+QPixmap ClipboardBitmap(QWidget* widget);

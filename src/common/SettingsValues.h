@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+// Typed reads of settings values. A value of another type is converted; a
+// damaged value (letters where a number belongs) reads as false, 0, or empty.
+bool SettingsBool(const QVariant& value);
+int SettingsInt(const QVariant& value);
+qint64 SettingsInt64(const QVariant& value);
+QString SettingsText(const QVariant& value);
+QByteArray SettingsBytes(const QVariant& value);
+
+// Removes a settings writer's lock file left behind by a process that is
+// gone. A lock whose owner still runs is left alone, so another program's
+// write in progress is never broken. True when a file was removed.
+bool RemoveStaleLockFile(const QString& path);

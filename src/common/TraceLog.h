@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The program's trace log: one text file under the temporary folder, written
+// only for lines whose level is at most the "trace" switch of the registry.
+// Levels: 1 errors and milestones, 2 progress, 3 detail.
+
+// printf-style; "%ls" takes a string's UTF-16 data (qUtf16Printable).
+void WriteTraceLog(int level, const QString& function, const char* format, ...);
+// Same writer with the function name first; used by the entry/exit markers.
+void WriteTraceLog(const QString& function, int level, const char* format, ...);
+
+void LoadTraceSettings();
+void SetTraceLevel(int level);
+void SetTraceOutput(bool on);
+int TraceLevel();
+bool TraceOutput();
+
+QString TraceLogFilePath();
+QString TraceTimestamp();
+QString TraceRegistryKeyPath();
+
+// The size above which the log file is started afresh.
+constexpr qint64 kTraceLogSizeLimit = 52428800;

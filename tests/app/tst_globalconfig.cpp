@@ -1,0 +1,334 @@
+#include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
+#include "common/CryptoHelper.h"
+#include "common/SystemFacts.h"
+#include "common/TraceLog.h"
+#include "platform/Autostart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+void fakeAdapter(const QString& root, const QString& name, const QByteArray& address)
+{
+    const QString dir = root + "/" + name;
+    QDir().mkpath(dir + "/statistics");
+    const QList<QPair<QString, QByteArray>> files { { "type", "1" },
+                                                    { "address", address },
+                                                    { "operstate", "up" },
+                                                    { "flags", "0x1003" },
+                                                    { "statistics/rx_bytes", "100" },
+                                                    { "statistics/tx_bytes", "100" } };
+    for (const auto& f : files) {
+        QFile file(dir + "/" + f.first);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(f.second + "\n");
+    }
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 deadPid()
+{
+    QProcess p;
+    p.start("true", QStringList());
+    p.waitForFinished();
+    return p.processId() ? p.processId() : 999999;
+}
+
+} // namespace
+
+class TestGlobalConfig : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir net_;
+    std::unique_ptr<GlobalConfig> config_;
+
+    GlobalConfig* fresh()
+    {
+        config_.reset();
+        config_ = std::make_unique<GlobalConfig>();
+        return config_.get();
+    }
+    QString iniPath() const { return config_->fileName(); }
+    QByteArray optionLine(const QString& key)
+    {
+        config_->sync();
+        for (const QByteArray& line : readFile(iniPath()).split('\n')) {
+            if (line.startsWith(key.toUtf8() + "="))
+                return line.mid(key.size() + 1).trimmed();
+        }
+        return QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        QCoreApplication::setApplicationName("Zentro_qel");
+        QCoreApplication::setOrganizationName("Qelmoor");
+        fakeAdapter(net_.path(), "eth0", "02:fc:00:00:00:01");
+        qputenv("ZENTRO_SYSFS_NET", net_.path().toUtf8());
+        SetTraceLevel(1);
+    }
+
+    void init()
+    {
+        config_.reset();
+        QFile::remove(GlobalConfig().fileName());
+        QFile::remove(TraceLogFilePath());
+        fresh();
+    }
+
+    void cleanup() { config_.reset(); }
+
+    void fileLocation()
+    {
+        QVERIFY(iniPath().endsWith("/Qelmoor/Zentro_qel/Zentro_qel.ini"));
+        QCOMPARE(GlobalConfig::instance(), config_.get());
+    }
+
+    void defaults()
+    {
+        GlobalConfig* c = config_.get();
+        QCOMPARE(c->GetAutoLogin(), false);
+        QCOMPARE(c->GetAutoLoginToken(), QString());
+        QCOMPARE(c->GetId(), QString());
+        QCOMPARE(c->GetData(), QString());
+        QCOMPARE(c->GetAutoRunOnBoot(), true);
+        QCOMPARE(c->GetCHost(), QString());
+        QCOMPARE(c->GetCPort(), quint16(0));
+        QCOMPARE(c->GetDebug(), false);
+        QCOMPARE(c->GetGetVersionOnSplash(), false);
+        QCOMPARE(c->GetLanguage(), QString());
+        QCOMPARE(c->GetPrevExecute(), false);
+        QCOMPARE(c->GetTextScale(), 100);
+        QVERIFY(!QFile::exists(iniPath()));
+    }
+
+    void roundTrips()
+    {
+        GlobalConfig* c = config_.get();
+        c->SetAutoLogin(true);
+        c->SetAutoRunOnBoot(false);
+        c->SetCHost("onprem.example");
+        c->SetCPort(8443);
+        c->SetDebug(true);
+        c->SetGetVersionOnSplash(true);
+        c->SetLanguage("zh-TW");
+        c->SetPrevExecute(true);
+        c->SetTextScale(150);
+        c->SetId("someone@example.org");
+        c->SetData("sign-in data");
+        c->SetAutoLoginToken("refresh-token-123");
+        c = fresh();
+        QCOMPARE(c->GetAutoLogin(), true);
+        QCOMPARE(c->GetAutoRunOnBoot(), false);
+        QCOMPARE(c->GetCHost(), QString("onprem.example"));
+        QCOMPARE(c->GetCPort(), quint16(8443));
+        QCOMPARE(c->GetDebug(), true);
+        QCOMPARE(c->GetGetVersionOnSplash(), true);
+        QCOMPARE(c->GetLanguage(), QString("zh-TW"));
+        QCOMPARE(c->GetPrevExecute(), true);
+        QCOMPARE(c->GetTextScale(), 150);
+        QCOMPARE(c->GetId(), QString("someone@example.org"));
+        QCOMPARE(c->GetData(), QString("sign-in data"));
+        QCOMPARE(c->GetAutoLoginToken(), QString("refresh-token-123"));
+    }
+
+    void encipheredForm()
+    {
+        GlobalConfig* c = config_.get();
+        c->SetId("someone@example.org");
+        c->SetAutoLoginToken("refresh-token-123");
+        c->SetData("secret data");
+        c->sync();
+        const QByteArray ini = readFile(iniPath());
+        QVERIFY(!ini.contains("someone"));
+        QVERIFY(!ini.contains("refresh-token"));
+        QVERIFY(!ini.contains("secret data"));
+        for (const char* key : { "Id", "Token", "Data" }) {
+            const QByteArray line = optionLine(key);
+            QVERIFY2(line.startsWith("@ByteArray(") && line.endsWith(")"), line.constData());
+            const QByteArray hex = line.mid(11, line.size() - 12);
+            QVERIFY(!hex.isEmpty());
+            for (const char ch : hex)
+                QVERIFY(QByteArray("0123456789abcdef").contains(ch));
+        }
+        const QByteArray idHex = optionLine("Id").mid(11);
+        const QByteArray cipher = QByteArray::fromBase64(QByteArray::fromHex(idHex.left(idHex.size() - 1)));
+        QCOMPARE(CryptoHelper().DecryptWithBuiltInKey(cipher, 3), QByteArray("someone@example.org"));
+    }
+
+    void emptyRemovesEnciphered()
+    {
+        GlobalConfig* c = config_.get();
+        c->SetId("a@b");
+        c->SetAutoLoginToken("t");
+        c->SetData("d");
+        c->SetData(QString());
+        c->SetAutoLoginToken(QString());
+        c->SetId(QString());
+        QVERIFY(optionLine("Id").isEmpty());
+        QVERIFY(optionLine("Token").isEmpty());
+        QVERIFY(optionLine("Data").isEmpty());
+    }
+
+    void dataNeedsAccountId()
+    {
+        config_->SetData("orphan");
+        QVERIFY(optionLine("Data").isEmpty());
+        QCOMPARE(config_->GetData(), QString());
+    }
+
+    void tokenSurvivesAddedAdapter()
+    {
+        config_->SetAutoLoginToken("tok-1");
+        // An adapter listed before the one the token was saved under.
+        fakeAdapter(net_.path(), "aaa0", "0a:0b:0c:0d:0e:0f");
+        QVERIFY(AllAdapterAddresses().first() != "02:FC:00:00:00:01");
+        QCOMPARE(fresh()->GetAutoLoginToken(), QString("tok-1"));
+        QDir(net_.path() + "/aaa0").removeRecursively();
+    }
+
+    void tokenNotSavedWithoutAddress()
+    {
+        config_->SetAutoLoginToken("first");
+        qputenv("ZENTRO_SYSFS_NET", QByteArray(net_.path().toUtf8() + "/nothing-here"));
+        config_->SetAutoLoginToken("second");
+        qputenv("ZENTRO_SYSFS_NET", net_.path().toUtf8());
+        QCOMPARE(config_->GetAutoLoginToken(), QString("first"));
+        QVERIFY(readFile(TraceLogFilePath()).contains("GlobalConfig::SetAutoLoginToken : macaddress is empty!!"));
+    }
+
+    void tokenUnderAccountKey_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("account key, block padding") << 0;
+        QTest::newRow("account key, doubling") << 1;
+        QTest::newRow("account id as key") << 2;
+    }
+
+    void tokenUnderAccountKey()
+    {
+        QFETCH(int, form);
+        const QString id = "user@example.org";
+        config_->SetId(id);
+        CryptoHelper crypto;
+        const QByteArray accountKey = crypto.EncryptWithBuiltInKey(id.toUtf8(), 0);
+        QByteArray inner;
+        if (form == 0)
+            inner = crypto.Encrypt("legacy-token", accountKey, 0, 1);
+        else if (form == 1)
+            inner = crypto.Encrypt("legacy-token", accountKey, 1, 1);
+        else
+            inner = crypto.Encrypt("legacy-token", id.toUtf8(), 1, 1);
+        config_->Save_ConfigVal("Option", "Token", crypto.EncryptWithBuiltInKey(inner, 3).toBase64().toHex());
+        QCOMPARE(config_->GetAutoLoginToken(), QString("legacy-token"));
+    }
+
+    void damagedValues_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("letters") << QByteArray("[Option]\nAutoLogin=maybe\nTextScale=big\nDebug=x\ncport=port\n"
+                                               "Token=@ByteArray(zz-not-hex)\nId=garbage\n");
+        QTest::newRow("binary junk") << QByteArray("[Option]\nAutoLogin=\x01\x02\nTextScale=\xff\xfe\nToken=%%%\n");
+    }
+
+    void damagedValues()
+    {
+        QFETCH(QByteArray, ini);
+        const QString path = iniPath();
+        config_.reset();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ini);
+        }
+        GlobalConfig* c = fresh();
+        QCOMPARE(c->GetAutoLogin(), false);
+        QCOMPARE(c->GetTextScale(), 0);
+        QCOMPARE(c->GetDebug(), false);
+        QCOMPARE(c->GetCPort(), quint16(0));
+        QCOMPARE(c->GetAutoLoginToken(), QString());
+        QCOMPARE(c->GetId(), QString());
+    }
+
+    void prevExecuteFalseRemovesKey()
+    {
+        config_->SetPrevExecute(true);
+        QCOMPARE(optionLine("PrevExecute"), QByteArray("true"));
+        config_->SetPrevExecute(false);
+        config_->sync();
+        QVERIFY(!readFile(iniPath()).contains("PrevExecute"));
+    }
+
+    void emptyGroupOrKeyIgnored()
+    {
+        config_->Save_ConfigVal("", "Key", 1);
+        config_->Save_ConfigVal("Option", "", QString("v"));
+        config_->sync();
+        QVERIFY(!QFile::exists(iniPath()));
+    }
+
+    void runOnBootEntry()
+    {
+        config_->SetAutoRunOnBoot(true);
+        QCOMPARE(platform::AutostartEntryCommand("Zentro_qel"), "\"" + ModuleFilePath() + "\"");
+        config_->SetAutoRunOnBoot(false);
+        QCOMPARE(platform::AutostartEntryCommand("Zentro_qel"), QString());
+        QVERIFY(!QFile::exists(platform::AutostartEntryPath("Zentro_qel")));
+    }
+
+    void staleLockIsDeleted()
+    {
+        const QString lock = iniPath() + ".lock";
+        QDir().mkpath(QFileInfo(lock).absolutePath());
+        {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::number(deadPid()) + "\nZentro_qel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        }
+        config_->SetAutoLogin(true);
+        QVERIFY(!QFile::exists(lock));
+        const QByteArray log = readFile(TraceLogFilePath());
+        QVERIFY(log.contains("GlobalConfig::Save_ConfigVal : delete lock file [group:Option, key:AutoLogin, file:"
+                             + lock.toUtf8() + "]"));
+        config_->sync();
+        QCOMPARE(config_->status(), QSettings::NoError);
+        QCOMPARE(fresh()->GetAutoLogin(), true);
+    }
+
+    void liveLockSurvives()
+    {
+        const QString lock = iniPath() + ".lock";
+        QDir().mkpath(QFileInfo(lock).absolutePath());
+        QLockFile held(lock);
+        QVERIFY(held.tryLock(0));
+        const QByteArray before = readFile(lock);
+        config_->SetAutoLogin(true);
+        config_->SetLanguage("ko");
+        QVERIFY(QFile::exists(lock));
+        QCOMPARE(readFile(lock), before);
+        QVERIFY(!readFile(TraceLogFilePath()).contains("delete lock file"));
+        // Once the other writer is done, the pending values reach the file.
+        held.unlock();
+        config_->sync();
+        QCOMPARE(fresh()->GetLanguage(), QString("ko"));
+    }
+};
+
+QTEST_MAIN(TestGlobalConfig)
+#include "tst_globalconfig.moc"

@@ -1,0 +1,251 @@
+#include "common/ScopeTimer.h"
+#include "common/TraceLog.h"
+#include "common/TraceScope.h"
+#include "platform/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+QStringList capturedDebug;
+
+void captureHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg)
+        capturedDebug << message;
+}
+
+QString logFolder()
+{
+    return QDir::tempPath() + QLatin1Char('/') + QCoreApplication::applicationName();
+}
+
+QByteArray readLog()
+{
+    QFile file(logFolder() + QStringLiteral("/Zentro.log"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<QByteArray> logLines()
+{
+    QList<QByteArray> lines = readLog().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+class Writer : public QThread
+{
+public:
+    Writer(const QString& name, int count)
+        : name_(name)
+        , count_(count)
+    {
+    }
+
+protected:
+    void run() override
+    {
+        for (int i = 0; i < count_; ++i)
+            WriteTraceLog(1, name_, "line %d of %ls with some padding text to widen the window", i,
+                          qUtf16Printable(name_));
+    }
+
+private:
+    QString name_;
+    int count_;
+};
+
+} // namespace
+
+class TestTraceLog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("Zentro_qel"));
+    }
+
+    void init()
+    {
+        QDir(logFolder()).removeRecursively();
+        QFile::remove(platform::RegistryKey::storageFolder() + QStringLiteral("/HKEY_CURRENT_USER.ini"));
+        LoadTraceSettings();
+    }
+
+    void silentWithoutSwitches()
+    {
+        QCOMPARE(TraceLevel(), 0);
+        QCOMPARE(TraceOutput(), false);
+        WriteTraceLog(1, QStringLiteral("Test::silent"), "nothing %d", 1);
+        QVERIFY(!QDir(logFolder()).exists());
+    }
+
+    void levels_data()
+    {
+        QTest::addColumn<int>("trace");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("0 drops 1") << 0 << 1 << false;
+        QTest::newRow("1 writes 1") << 1 << 1 << true;
+        QTest::newRow("1 drops 2") << 1 << 2 << false;
+        QTest::newRow("2 writes 2") << 2 << 2 << true;
+        QTest::newRow("2 drops 3") << 2 << 3 << false;
+        QTest::newRow("3 writes 3") << 3 << 3 << true;
+        QTest::newRow("3 writes 1") << 3 << 1 << true;
+    }
+
+    void levels()
+    {
+        QFETCH(int, trace);
+        QFETCH(int, level);
+        QFETCH(bool, written);
+        SetTraceLevel(trace);
+        QCOMPARE(TraceLevel(), trace);
+        WriteTraceLog(level, QStringLiteral("Test::levels"), "level %d", level);
+        QCOMPARE(logLines().size(), written ? 1 : 0);
+    }
+
+    void registryValueNotANumber()
+    {
+        platform::RegistryKey key(TraceRegistryKeyPath());
+        key.setValue(QStringLiteral("trace"), QStringLiteral("lots"));
+        key.setValue(QStringLiteral("output"), QStringLiteral("yes"));
+        key.sync();
+        LoadTraceSettings();
+        QCOMPARE(TraceLevel(), 0);
+        QCOMPARE(TraceOutput(), false);
+    }
+
+    void lineFormat()
+    {
+        SetTraceLevel(3);
+        WriteTraceLog(2, QStringLiteral("Zentroapi::delete_feed"), "id %lld name %ls hex %x text %s", 123456789012LL,
+                      qUtf16Printable(QStringLiteral("한글")), 0xbeef, "plain");
+        const QByteArray log = readLog();
+        QVERIFY(log.endsWith("\r\n"));
+        const QString line = QString::fromUtf8(log.left(log.size() - 2));
+        const QRegularExpression shape(QStringLiteral(
+            R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\]\(P:(\d+)\) Zentroapi::delete_feed : (.*)$)"));
+        const QRegularExpressionMatch m = shape.match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        QCOMPARE(m.captured(1).toLongLong(), QCoreApplication::applicationPid());
+        QCOMPARE(m.captured(2), QStringLiteral("id 123456789012 name 한글 hex beef text plain"));
+    }
+
+    void percentInMessageStaysLiteral()
+    {
+        SetTraceLevel(1);
+        WriteTraceLog(1, QStringLiteral("Test::percent"), "%ls", qUtf16Printable(QStringLiteral("100%1 and %0 %d")));
+        QVERIFY(readLog().contains(" Test::percent : 100%1 and %0 %d\r\n"));
+    }
+
+    void sizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("restarted");
+        QTest::newRow("at the limit") << kTraceLogSizeLimit << false;
+        QTest::newRow("above the limit") << kTraceLogSizeLimit + 1 << true;
+    }
+
+    void sizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, restarted);
+        SetTraceLevel(1);
+        const QString path = TraceLogFilePath();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        }
+        WriteTraceLog(1, QStringLiteral("Test::size"), "after");
+        const qint64 now = QFileInfo(path).size();
+        if (restarted)
+            QVERIFY(now < 200);
+        else
+            QVERIFY(now > size);
+    }
+
+    void outputReachesDebugEvenWhenFileFails()
+    {
+        SetTraceLevel(1);
+        SetTraceOutput(true);
+        QVERIFY(TraceOutput());
+        // A file where the log folder belongs makes the log file unopenable.
+        QFile blocker(logFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        capturedDebug.clear();
+        QtMessageHandler previous = qInstallMessageHandler(captureHandler);
+        WriteTraceLog(1, QStringLiteral("Test::output"), "to the debug output");
+        qInstallMessageHandler(previous);
+        QFile::remove(logFolder());
+        QCOMPARE(capturedDebug.size(), 1);
+        QVERIFY(capturedDebug.first().endsWith(QStringLiteral(" Test::output : to the debug output")));
+        SetTraceOutput(false);
+    }
+
+    void scopeTimer_data()
+    {
+        QTest::addColumn<int>("sleepMs");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("fast") << 0 << false;
+        QTest::newRow("slow") << 120 << true;
+    }
+
+    void scopeTimer()
+    {
+        QFETCH(int, sleepMs);
+        QFETCH(bool, warns);
+        SetTraceLevel(1);
+        {
+            ScopeTimer timer(QStringLiteral("Test::timed"), 60);
+            if (sleepMs)
+                QThread::msleep(sleepMs);
+        }
+        const QByteArray log = readLog();
+        QCOMPARE(log.contains("Test::timed : Execution time is too long!! ["), warns);
+        if (warns) {
+            const QRegularExpression number(QStringLiteral(R"(too long!! \[(\d+)\])"));
+            QVERIFY(number.match(QString::fromUtf8(log)).captured(1).toInt() >= sleepMs);
+        }
+    }
+
+    void traceScopeMarkers()
+    {
+        SetTraceLevel(1);
+        {
+            TraceScope scope(QStringLiteral("Test::scope"));
+        }
+        const QList<QByteArray> lines = logLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).endsWith(" Test::scope : " + QByteArray(43, '<') + "\r"));
+        QVERIFY(lines.at(1).endsWith(" Test::scope : " + QByteArray(43, '>') + "\r"));
+    }
+
+    void twoThreadsWriteWholeLines()
+    {
+        SetTraceLevel(1);
+        Writer a(QStringLiteral("ThreadA"), 400);
+        Writer b(QStringLiteral("ThreadB"), 400);
+        a.start();
+        b.start();
+        QVERIFY(a.wait(30000));
+        QVERIFY(b.wait(30000));
+        const QList<QByteArray> lines = logLines();
+        QCOMPARE(lines.size(), 800);
+        const QRegularExpression whole(QStringLiteral(
+            R"(^\[[^\]]+\]\(P:\d+\) (Thread[AB]) : line \d+ of \1 with some padding text to widen the window\r$)"));
+        for (const QByteArray& line : lines)
+            QVERIFY2(whole.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+    }
+};
+
+QTEST_MAIN(TestTraceLog)
+#include "tst_tracelog.moc"
