@@ -1,0 +1,47 @@
+#pragma once
+
+#include "TestRequest.h"
+
+#include <QByteArray>
+
+// Incremental HTTP/1.x request parser: feed() what arrives, parse() until it
+// says Ready, takeRequest(), repeat. Sizes are bounded, so a hostile or broken
+// client ends in Failed with the status to answer instead of unbounded memory.
+class HttpRequestParser
+{
+public:
+    enum Status { NeedMore, Ready, Failed };
+
+    static constexpr int MaxHeaderBytes = 64 * 1024;
+    static constexpr qint64 MaxBodyBytes = 64 * 1024 * 1024;
+
+    void feed(const QByteArray& data);
+    Status parse();
+    TestRequest takeRequest();
+
+    bool keepAlive() const { return m_keepAlive; } // of the last completed request
+    bool takeContinueRequest(); // once, when the client waits for "100 Continue"
+    int errorStatus() const { return m_errorStatus; } // 400, 413 or 431 after Failed
+    qint64 bufferedBytes() const { return m_buffer.size(); }
+
+private:
+    enum State { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer, Done, Error };
+
+    Status fail(int status);
+    bool parseHead(const QByteArray& head);
+    bool startBody();
+    void finish();
+    void takeBodyBytes();
+    bool takeLine(QByteArray* line);
+
+    QByteArray m_buffer;
+    State m_state = Head;
+    TestRequest m_request;
+    qint64 m_remaining = 0;
+    int m_scanned = 0; // bytes of the buffer already searched for the end of the head
+    int m_trailerBytes = 0;
+    bool m_http11 = true;
+    bool m_keepAlive = true;
+    bool m_continue = false;
+    int m_errorStatus = 0;
+};

@@ -1,0 +1,234 @@
+#include "TestConnection.h"
+
+#include "TestService.h"
+
+#include <QHash>
+#include <QTcpSocket>
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    static const QHash<int, QByteArray> phrases {
+        { 100, "Continue" },
+        { 200, "OK" },
+        { 201, "Created" },
+        { 202, "Accepted" },
+        { 204, "No Content" },
+        { 206, "Partial Content" },
+        { 301, "Moved Permanently" },
+        { 302, "Found" },
+        { 303, "See Other" },
+        { 304, "Not Modified" },
+        { 307, "Temporary Redirect" },
+        { 308, "Permanent Redirect" },
+        { 400, "Bad Request" },
+        { 401, "Unauthorized" },
+        { 403, "Forbidden" },
+        { 404, "Not Found" },
+        { 405, "Method Not Allowed" },
+        { 409, "Conflict" },
+        { 410, "Gone" },
+        { 412, "Precondition Failed" },
+        { 413, "Payload Too Large" },
+        { 416, "Range Not Satisfiable" },
+        { 429, "Too Many Requests" },
+        { 431, "Request Header Fields Too Large" },
+        { 500, "Internal Server Error" },
+        { 502, "Bad Gateway" },
+        { 503, "Service Unavailable" },
+        { 504, "Gateway Timeout" },
+    };
+    return phrases.value(status, "Status");
+}
+
+bool hasNoBody(int status)
+{
+    return (status >= 100 && status < 200) || status == 204 || status == 304;
+}
+
+} // namespace
+
+TestConnection::TestConnection(QTcpSocket* socket, quint64 id, bool tls, TestService* service,
+                               QObject* parent)
+    : QObject(parent), m_socket(socket), m_id(id), m_tls(tls), m_service(service)
+{
+    m_socket->setParent(this);
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early; a delay is a minimum
+    connect(&m_timer, &QTimer::timeout, this, &TestConnection::onTimer);
+    connect(m_socket, &QTcpSocket::readyRead, this, &TestConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &TestConnection::cleanUp);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
+        // A failed handshake or reset leaves nothing worth keeping.
+        if (m_state != Closing)
+            m_socket->abort();
+        cleanUp();
+    });
+}
+
+void TestConnection::answerHeld(const TestReply& reply)
+{
+    if (m_state != Holding)
+        return;
+    m_timer.stop();
+    respond(reply);
+}
+
+void TestConnection::shutdown()
+{
+    if (m_state == Closed)
+        return;
+    m_socket->abort();
+    cleanUp(); // abort() emits disconnected() only when the socket was still connected
+}
+
+void TestConnection::cleanUp()
+{
+    if (m_state == Closed)
+        return;
+    const bool wasHolding = m_state == Holding;
+    m_state = Closed;
+    m_timer.stop();
+    if (wasHolding)
+        m_service->releaseHeld(m_id);
+    deleteLater();
+}
+
+void TestConnection::onReadyRead()
+{
+    if (m_state == Closed || m_state == Closing) {
+        m_socket->readAll();
+        return;
+    }
+    m_parser.feed(m_socket->readAll());
+    if (m_state == Idle) {
+        processRequests();
+    } else if (m_parser.bufferedBytes()
+               > HttpRequestParser::MaxHeaderBytes + HttpRequestParser::MaxBodyBytes) {
+        // Pipelining this much behind an unanswered request is abuse, not a test.
+        shutdown();
+    }
+}
+
+void TestConnection::processRequests()
+{
+    // send() calls back here when it finishes synchronously; the flag turns that
+    // recursion into iterations of this loop.
+    if (m_processing)
+        return;
+    m_processing = true;
+    while (m_state == Idle) {
+        const HttpRequestParser::Status status = m_parser.parse();
+        if (status == HttpRequestParser::NeedMore) {
+            if (m_parser.takeContinueRequest())
+                m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+            break;
+        }
+        if (status == HttpRequestParser::Failed) {
+            sendError(m_parser.errorStatus());
+            break;
+        }
+        TestRequest request = m_parser.takeRequest();
+        request.tls = m_tls;
+        m_keepAlive = m_parser.keepAlive();
+        m_method = request.method;
+
+        int holdMs = -1;
+        m_state = Dispatching;
+        const TestReply reply = m_service->dispatch(m_id, request, &holdMs);
+        if (m_state == Closed)
+            break; // the handler closed the service
+        if (holdMs >= 0) {
+            m_state = Holding;
+            m_pending = reply;
+            m_timer.start(holdMs);
+        } else {
+            respond(reply);
+        }
+    }
+    m_processing = false;
+}
+
+void TestConnection::respond(const TestReply& reply)
+{
+    if (reply.delayMs > 0) {
+        m_state = Delaying;
+        m_pending = reply;
+        m_timer.start(reply.delayMs);
+        return;
+    }
+    send(reply);
+}
+
+void TestConnection::onTimer()
+{
+    if (m_state == Delaying) {
+        send(m_pending);
+    } else if (m_state == Holding) {
+        // A push may have claimed the request in the meantime; its answer is on the way.
+        if (m_service->releaseHeld(m_id))
+            respond(m_pending);
+    }
+}
+
+void TestConnection::send(const TestReply& reply)
+{
+    if (m_state == Closed)
+        return;
+    switch (reply.kind) {
+    case TestReply::Drop:
+        closeAfterWrite();
+        return;
+    case TestReply::NeverAnswer:
+        m_state = Silent;
+        return;
+    case TestReply::Normal:
+    case TestReply::DropMidBody:
+        break;
+    }
+
+    const bool dropMidBody = reply.kind == TestReply::DropMidBody;
+    const bool close = !m_keepAlive || dropMidBody
+        || reply.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
+    const QByteArray body = hasNoBody(reply.status) ? QByteArray() : reply.body;
+
+    QByteArray head
+        = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    for (const auto& h : reply.headers)
+        head += h.first + ": " + h.second + "\r\n";
+    if (!reply.hasHeader("Content-Length"))
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    if (!body.isEmpty() && !reply.hasHeader("Content-Type"))
+        head += "Content-Type: application/octet-stream\r\n";
+    if (close && !reply.hasHeader("Connection"))
+        head += "Connection: close\r\n";
+    head += "\r\n";
+
+    // The socket buffers and drains on its own, so even a large body never blocks the loop.
+    m_socket->write(head);
+    if (m_method != "HEAD")
+        m_socket->write(dropMidBody ? body.left(qMax(0, reply.sendBytesBeforeDrop)) : body);
+
+    if (close) {
+        closeAfterWrite();
+    } else {
+        m_state = Idle;
+        processRequests();
+    }
+}
+
+void TestConnection::sendError(int status)
+{
+    m_keepAlive = false;
+    m_method.clear();
+    send(TestReply::raw("{\"error\":\"" + reasonPhrase(status).toLower().replace(' ', '_') + "\"}", status));
+}
+
+void TestConnection::closeAfterWrite()
+{
+    m_state = Closing;
+    m_timer.stop();
+    // Waits for the written bytes to drain, then emits disconnected() -> cleanUp().
+    m_socket->disconnectFromHost();
+}

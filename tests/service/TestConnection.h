@@ -1,0 +1,55 @@
+#pragma once
+
+#include "HttpRequestParser.h"
+#include "TestReply.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QTcpSocket;
+class TestService;
+
+// One client connection of the test service: reads requests one at a time,
+// hands each to the service and writes the scripted answer. Lives on the
+// server's thread; deletes itself once the socket is gone.
+class TestConnection : public QObject
+{
+    Q_OBJECT
+public:
+    TestConnection(QTcpSocket* socket, quint64 id, bool tls, TestService* service, QObject* parent);
+
+    void answerHeld(const TestReply& reply); // a pushed answer for the held long-poll request
+    void shutdown(); // drop the client now
+
+private:
+    enum State {
+        Idle, // reading the next request
+        Dispatching, // the service is producing the answer
+        Delaying, // an answer waits for its delay
+        Holding, // a long-poll request waits for a push or its timeout
+        Silent, // NeverAnswer: waits for the client to give up
+        Closing, // last bytes being flushed
+        Closed
+    };
+
+    void onReadyRead();
+    void onTimer();
+    void processRequests();
+    void respond(const TestReply& reply);
+    void send(const TestReply& reply);
+    void sendError(int status);
+    void closeAfterWrite();
+    void cleanUp();
+
+    QTcpSocket* m_socket;
+    const quint64 m_id;
+    const bool m_tls;
+    TestService* m_service;
+    HttpRequestParser m_parser;
+    QTimer m_timer; // delay or hold timeout, whichever is pending
+    State m_state = Idle;
+    TestReply m_pending;
+    QByteArray m_method; // of the request being answered
+    bool m_keepAlive = true;
+    bool m_processing = false;
+};

@@ -1,0 +1,82 @@
+#include "TestReply.h"
+
+#include <QJsonDocument>
+
+TestReply TestReply::json(const QJsonObject& object, int status)
+{
+    return raw(QJsonDocument(object).toJson(QJsonDocument::Compact), status);
+}
+
+TestReply TestReply::json(const QJsonArray& array, int status)
+{
+    return raw(QJsonDocument(array).toJson(QJsonDocument::Compact), status);
+}
+
+TestReply TestReply::raw(const QByteArray& body, int status, const QByteArray& contentType)
+{
+    TestReply reply;
+    reply.status = status;
+    reply.body = body;
+    if (!contentType.isEmpty())
+        reply.headers.append({ "Content-Type", contentType });
+    return reply;
+}
+
+TestReply TestReply::empty(int status)
+{
+    TestReply reply;
+    reply.status = status;
+    return reply;
+}
+
+TestReply TestReply::dropped()
+{
+    TestReply reply;
+    reply.kind = Drop;
+    return reply;
+}
+
+TestReply TestReply::droppedMidBody(const QByteArray& body, int sendBytes, int status)
+{
+    TestReply reply = raw(body, status, "application/octet-stream");
+    reply.kind = DropMidBody;
+    reply.sendBytesBeforeDrop = sendBytes;
+    return reply;
+}
+
+TestReply TestReply::never()
+{
+    TestReply reply;
+    reply.kind = NeverAnswer;
+    return reply;
+}
+
+TestReply& TestReply::withHeader(const QByteArray& name, const QByteArray& value)
+{
+    headers.append({ name, value });
+    return *this;
+}
+
+TestReply& TestReply::withDelay(int ms)
+{
+    delayMs = ms;
+    return *this;
+}
+
+QByteArray TestReply::header(const QByteArray& name) const
+{
+    for (const auto& h : headers) {
+        if (qstricmp(h.first.constData(), name.constData()) == 0)
+            return h.second;
+    }
+    return QByteArray();
+}
+
+bool TestReply::hasHeader(const QByteArray& name) const
+{
+    for (const auto& h : headers) {
+        if (qstricmp(h.first.constData(), name.constData()) == 0)
+            return true;
+    }
+    return false;
+}
