@@ -1,26 +1,37 @@
 #include "app/AppConfig.h"
-#include "app/GlobalConfig.h"
+#include "app/Application.h"
 #include "common/TraceLog.h"
+#include "main/MainWindow.h"
 
-#include <QApplication>
-#include <QLabel>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    AppConfig* config = new AppConfig(&app);
-    app.setApplicationVersion(QStringLiteral("4.1.6.4"));
-    app.setOrganizationName(config->OrganizationName());
-    app.setApplicationName(config->ApplicationName());
-    new GlobalConfig(&app);
-    LoadTraceSettings();
-    WriteTraceLog(1, QStringLiteral("start"), "%s", "4.1.6.4");
+    Q_INIT_RESOURCE(zentro);
+    Application app(argc, argv);
 
-    QLabel window(QStringLiteral("Zentro %1").arg(app.applicationVersion()));
-    window.setWindowTitle(config->ApplicationName());
-    window.resize(360, 120);
-    window.show();
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        WriteTraceLog(1, QStringLiteral("main"), "no notification area");
+        QMessageBox::critical(nullptr, AppConfig::instance()->ApplicationName(),
+                              QObject::tr("Can't support tray icon."), QMessageBox::Ok);
+        return 1;
+    }
+    if (app.IsRunning())
+        return 0;
+    if (!app.InitializeLanguage())
+        return 0;
+    app.InitializeFont();
+    if (!app.ConfigureServers())
+        return 0;
+    if (app.CheckForUpdate())
+        return 0;
+    if (!app.CheckCustomerEdition())
+        return 0;
+
+    MainWindow* window = MainWindow::instance();
+    window->Start();
     const int rc = app.exec();
-    WriteTraceLog(1, QStringLiteral("Terminated"), "%s", "4.1.6.4");
+    delete window;
     return rc;
 }

@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 
 #include "DeploymentConfig.h"
+#include "common/TraceLog.h"
 
 namespace {
 AppConfig* currentConfig = nullptr;
@@ -37,6 +38,7 @@ AppConfig::AppConfig(QObject* parent)
     enterpriseUrl_ = webServer_ + QStringLiteral("/enterprise");
     urlScheme_ = QStringLiteral("zentro:");
     qbDomainSuffix_ = QStringLiteral(ZENTRO_QB_DOMAIN_SUFFIX);
+    AddTraceSecret(ClientSecret());
 }
 
 AppConfig::~AppConfig()

@@ -10,6 +10,8 @@
 #include <QMessageLogger>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
+#include <QStringList>
 #include <atomic>
 #include <cstdarg>
 
@@ -19,10 +21,45 @@ std::atomic<int> traceLevel { -1 };
 std::atomic<bool> traceOutput { false };
 QMutex TraceLogMutex;
 
+QMutex secretsMutex;
+QStringList& secrets()
+{
+    static QStringList list;
+    return list;
+}
+
+// Field names whose values are secrets, in JSON bodies and in form or query text.
+const char* const kSecretFields
+    = "password|passwd|pw|new_password|old_password|current_password|simple_password|access_token|refresh_token|"
+      "id_token|client_secret|otp|otp_code|code|token|authorization";
+
+const QRegularExpression& jsonSecretPattern()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"RX(("(?:%1)"\s*:\s*")((?:[^"\\]|\\.)*)("))RX").arg(QLatin1String(kSecretFields)),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+const QRegularExpression& formSecretPattern()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"RX((?<![A-Za-z0-9_])((?:%1)=)([^&\s"]*))RX").arg(QLatin1String(kSecretFields)),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+const QRegularExpression& bearerPattern()
+{
+    static const QRegularExpression re(QStringLiteral(R"RX((\bbearer\s+)[^\s"',;]+)RX"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
 void writeLine(const QString& function, const char* format, va_list ap)
 {
     QMutexLocker locker(&TraceLogMutex);
-    const QString message = QString::vasprintf(format, ap);
+    const QString message = MaskTraceSecrets(QString::vasprintf(format, ap));
     // The message goes in last so that "%" sequences inside it stay literal.
     QString line = TraceTimestamp();
     line += QLatin1Char(' ');
@@ -64,6 +101,35 @@ void WriteTraceLog(const QString& function, int level, const char* format, ...)
     va_start(ap, format);
     writeLine(function, format, ap);
     va_end(ap);
+}
+
+void AddTraceSecret(const QString& secret)
+{
+    // Short values would mask ordinary words.
+    if (secret.size() < 4)
+        return;
+    QMutexLocker locker(&secretsMutex);
+    QStringList& list = secrets();
+    if (list.contains(secret))
+        return;
+    list.append(secret);
+    // Keep the list bounded: tokens are refreshed for as long as the program runs.
+    while (list.size() > 64)
+        list.removeFirst();
+}
+
+QString MaskTraceSecrets(const QString& text)
+{
+    QString out = text;
+    {
+        QMutexLocker locker(&secretsMutex);
+        for (const QString& secret : secrets())
+            out.replace(secret, QStringLiteral("***"));
+    }
+    out.replace(jsonSecretPattern(), QStringLiteral("\\1***\\3"));
+    out.replace(formSecretPattern(), QStringLiteral("\\1***"));
+    out.replace(bearerPattern(), QStringLiteral("\\1***"));
+    return out;
 }
 
 QString TraceRegistryKeyPath()

@@ -1,0 +1,134 @@
+#include "api/ApiReply.h"
+
+#include "api/ApiBinding.h"
+#include "api/records/common_Ret.h"
+#include "common/TraceLog.h"
+
+#include <QNetworkReply>
+#include <QTimer>
+#include <atomic>
+
+namespace {
+std::atomic<int> requestTimeoutMs { 30000 };
+std::atomic<int> uploadTimeoutMs { 900000 };
+}
+
+int ApiReply::RequestTimeout()
+{
+    return requestTimeoutMs.load();
+}
+
+int ApiReply::UploadTimeout()
+{
+    return uploadTimeoutMs.load();
+}
+
+void ApiReply::SetIdleTimeouts(int requestMs, int uploadMs)
+{
+    requestTimeoutMs.store(requestMs);
+    uploadTimeoutMs.store(uploadMs);
+}
+
+ApiReply::ApiReply(QObject* parent, int timeoutMs)
+    : QObject(parent)
+    , idleTimer(new QTimer(this))
+{
+    idleTimer->setSingleShot(true);
+    idleTimer->setInterval(timeoutMs);
+    connect(idleTimer, &QTimer::timeout, this, &ApiReply::api_timeout);
+    idleTimer->start();
+}
+
+ApiReply::~ApiReply()
+{
+    delete record;
+}
+
+void ApiReply::api_timeout()
+{
+    if (reply && reply->isRunning()) {
+        if (record)
+            record->timedOut = true;
+        reply->abort();
+    }
+}
+
+bool ApiReply::StatusAccepted() const
+{
+    const QVariant status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
+    return status.isValid() && accepted.contains(status.toInt());
+}
+
+bool ApiReply::WriteAvailable()
+{
+    // Only an accepted answer is the file: an error body stays in the reply
+    // for the parser to read.
+    if (!reply || !targetFile.isOpen() || !StatusAccepted())
+        return true;
+    const QByteArray data = reply->readAll();
+    if (data.isEmpty())
+        return true;
+    if (targetFile.write(data) != data.size() || !targetFile.flush()) {
+        WriteTraceLog(1, QStringLiteral("ApiReply::down_progress"), "write failed (reply:%llx) %ls",
+                      quint64(quintptr(reply)), qUtf16Printable(targetFile.errorString()));
+        writeFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void ApiReply::down_progress(qint64 bytesProgress, qint64 bytesTotal)
+{
+    idleTimer->start();
+    if (!reply) {
+        targetFile.close();
+        return;
+    }
+    qint64 total = bytesTotal;
+    if (total == -1 && expectedSize != -1)
+        total = expectedSize;
+    if (bytesProgress > 0 && !WriteAvailable()) {
+        reply->abort();
+        return;
+    }
+    bool cancel = false;
+    if (progressCallback)
+        progressCallback(progressUserData, filePath, bytesProgress, total, &cancel);
+    if (cancel && reply) {
+        QNetworkReply* r = reply;
+        reply = nullptr;
+        cancelled = true;
+        r->abort();
+        targetFile.close();
+    }
+}
+
+void ApiReply::up_progress(qint64 bytesProgress, qint64 bytesTotal)
+{
+    idleTimer->setInterval(UploadTimeout());
+    idleTimer->start();
+    if (!reply)
+        return;
+    bool cancel = false;
+    if (progressCallback)
+        progressCallback(progressUserData, filePath, bytesProgress, bytesTotal, &cancel);
+    if (cancel && reply) {
+        QNetworkReply* r = reply;
+        reply = nullptr;
+        cancelled = true;
+        r->abort();
+    }
+}
+
+bool ApiReply::FlushDownload()
+{
+    const bool ok = writeFailed ? false : WriteAvailable();
+    targetFile.close();
+    return ok;
+}
+
+void ApiReply::InvokeCallback()
+{
+    if (binding)
+        binding->Invoke(callback, userData, record);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <initializer_list>
+
+class QHttpMultiPart;
+class QJsonObject;
+class QUrlQuery;
+
+// Which server a call goes to. Qb is the authentication server with "auth"
+// replaced by "qb"; Url takes the whole address from the request itself.
+enum class ApiServer { Auth, Api, Event, File, Proxy, Qb, Url };
+enum class ApiMethod { Get, Post, Put, Delete };
+enum class ApiTransfer { None, Download, Upload };
+
+// Everything one service call sends: the shared sender turns it into a
+// request. Calls describe themselves with it in a few lines.
+class ApiRequest
+{
+public:
+    ApiRequest(const char* name, ApiServer server, ApiMethod method, const QString& path);
+
+    // Query items are added in order; the value is percent-encoded from its
+    // UTF-8 bytes (all but letters, digits and "-._~").
+    ApiRequest& Query(const char* key, const QString& value);
+    ApiRequest& Query(const char* key, qint64 value);
+    // A JSON body in indented layout, or compact when asked; ids made with
+    // JsonId() are written exactly.
+    ApiRequest& Json(const QJsonObject& body, bool compact = false);
+    ApiRequest& Form(const QUrlQuery& body);
+    ApiRequest& Body(const QByteArray& body);
+    ApiRequest& ContentType(const QByteArray& type);
+    ApiRequest& Accept(std::initializer_list<int> codes);
+    ApiRequest& Accept(const QList<int>& codes);
+    ApiRequest& NoToken();          // goes out before sign-in too
+    ApiRequest& NoAuthorization();  // no "Authorization" header
+    ApiRequest& NoRetry();          // never sent a second time
+    ApiRequest& Retry();            // may be sent a second time (POSTs that change nothing)
+
+    const char* name;
+    ApiServer server;
+    ApiMethod method;
+    QString path;       // percent-encoded segments
+    QString query;      // "k=v&k2=v2", already encoded, without "?"
+    QByteArray body;
+    QByteArray contentType;
+    QString url;        // ApiServer::Url: the whole address
+    QList<int> accepted { 200 };
+    bool needsToken = true;
+    bool authorization = true;
+    // A POST that creates or changes something is not sent again on its own:
+    // the service may hold it already.
+    bool retry;
+    ApiTransfer transfer = ApiTransfer::None;
+    bool logRequest = true; // false when the call writes its own "request" line
+    QHttpMultiPart* multipart = nullptr;
+};
+
+// Path building: ApiPath("/v3/feed/%1/reply/%2", {Seg(feed), Seg(reply)}).
+// Every segment taken from outside text is percent-encoded, "/" included.
+QString Seg(qint64 id);
+QString Seg(quint64 id);
+QString Seg(int value);
+QString Seg(const QString& text);
+QString ApiPath(const char* pattern, std::initializer_list<QString> segments = {});

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QVector>
+
+// The value readers every reply parser uses. A missing key or a value of
+// another type gives the default; none of them fails.
+QString ReadText(const QJsonObject& o, const char* key);
+int ReadInt(const QJsonObject& o, const char* key, int fallback = 0);
+// 64-bit ids: a JSON number or a decimal text, through the unsigned variant form.
+qint64 ReadId(const QJsonObject& o, const char* key);
+quint64 ReadUInt64(const QJsonObject& o, const char* key);
+bool ReadBool(const QJsonObject& o, const char* key);
+double ReadDouble(const QJsonObject& o, const char* key);
+QJsonObject ReadObject(const QJsonObject& o, const char* key);
+QJsonArray ReadArray(const QJsonObject& o, const char* key);
+// Only a JSON number that is a whole int counts; a boolean, a text or a
+// missing key gives the fallback (for keys where true or "1" must not read as 1).
+int ReadStrictInt(const QJsonObject& o, const char* key, int fallback = 0);
+// Only a JSON boolean counts; any other value or a missing key gives the fallback.
+bool ReadStrictBool(const QJsonObject& o, const char* key, bool fallback);
+
+// Qt writes JSON numbers through a double, which rounds ids above 2^53.
+// An id made with JsonId() and written with WriteJson() stays exact.
+QJsonValue JsonId(qint64 id);
+QJsonArray JsonIds(const QVector<qint64>& ids);
+QByteArray WriteJson(const QJsonObject& object, bool compact = false);

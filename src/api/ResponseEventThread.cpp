@@ -1,0 +1,513 @@
+#include "api/ResponseEventThread.h"
+
+#include "api/CustomEventNotify.h"
+#include "api/Zentroapi.h"
+#include "app/AppConfig.h"
+#include "app/UserActivity.h"
+#include "app/UserConfig.h"
+#include "common/TraceLog.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QTimerEvent>
+
+namespace {
+
+const QString kLoop = QStringLiteral("ResponseEventThread::Loop");
+std::atomic<int> errorPauseMs { 3000 };
+std::atomic<int> suspendPauseMs { 3000 };
+
+bool inRange(int code, int first, int last)
+{
+    return code >= first && code <= last;
+}
+
+} // namespace
+
+void ResponseEventThread::SetPauses(int errorPause, int suspendPause)
+{
+    errorPauseMs.store(errorPause);
+    suspendPauseMs.store(suspendPause);
+}
+
+ResponseEventThread::ResponseEventThread(QObject* parent)
+    : QThread(parent)
+{
+    RegisterEventMetaTypes();
+    connect(this, &ResponseEventThread::sig_StartTokenTimer, this, &ResponseEventThread::OnStartTokenTimer,
+            Qt::QueuedConnection);
+}
+
+ResponseEventThread::~ResponseEventThread()
+{
+    // Never destroyed while running: the owner waits, or releases it on finished.
+    exit(0);
+    wait();
+}
+
+void ResponseEventThread::exit(int retcode)
+{
+    WriteTraceLog(2, QStringLiteral("ResponseEventThread::exit"), "[retcode:%d]", retcode);
+    exit_.store(true);
+    {
+        QMutexLocker lock(&pauseMutex_);
+        pauseWake_.wakeAll();
+    }
+    // Ends the event loop a waiting poll runs on the worker.
+    QThread::exit(retcode);
+}
+
+void ResponseEventThread::SetChatWindowFinder(const std::function<QObject*(qint64)>& finder)
+{
+    chatWindowFinder_ = finder;
+}
+
+void ResponseEventThread::SetRoomListPresent(bool present)
+{
+    roomListPresent_.store(present);
+}
+
+void ResponseEventThread::run()
+{
+    emit sig_StartTokenTimer();
+    Loop();
+}
+
+void ResponseEventThread::Pause(int ms)
+{
+    QMutexLocker lock(&pauseMutex_);
+    if (!exit_.load())
+        pauseWake_.wait(&pauseMutex_, ulong(qMax(0, ms)));
+}
+
+void ResponseEventThread::RunOnGui(const std::function<void()>& work)
+{
+    if (exit_.load())
+        return;
+    // The answer stays alive with the queued work, so giving up the wait
+    // below never leaves the GUI holding a dangling record.
+    auto done = QSharedPointer<QSemaphore>::create(0);
+    QMetaObject::invokeMethod(
+        this,
+        [work, done] {
+            work();
+            done->release();
+        },
+        Qt::QueuedConnection);
+    while (!done->tryAcquire(1, 20)) {
+        if (exit_.load())
+            return;
+    }
+}
+
+void ResponseEventThread::Loop()
+{
+    WriteTraceLog(2, kLoop, "start [exit:%d, suspend:%d]", int(exit_.load()), int(Zentroapi::Suspended()));
+    int errorCount = 0;
+    while (!exit_.load()) {
+        if (Zentroapi::Suspended()) {
+            Pause(suspendPauseMs.load());
+            continue;
+        }
+        Zentroapi client;
+        get_events_Arg arg;
+        arg.ip = Zentroapi::LocalAddress();
+        arg.state = IsUserActive() ? 1 : 0;
+        auto answer = QSharedPointer<get_events_Ret>::create();
+        if (client.get_events(arg, *answer)) {
+            if (errorCount > 0) {
+                RunOnGui([this] {
+                    if (!exit_.load())
+                        emit sig_Refresh();
+                });
+                Pause(errorPauseMs.load());
+            }
+            if (!answer->events.isEmpty())
+                RunOnGui([this, answer] { DispatchEvents(*answer); });
+            else
+                Pause(Zentroapi::PollPause() * 1000);
+            errorCount = 0;
+            continue;
+        }
+        if (exit_.load())
+            break;
+        if (Zentroapi::Suspended())
+            continue;
+        const int result = answer->result;
+        if (result == 4)
+            continue;
+        if (result == 7) {
+            Pause(Zentroapi::PollPause() * 1000);
+            continue;
+        }
+        ++errorCount;
+        WriteTraceLog(1, kLoop, "get_events ERROR!!! [error result:%d, error count:%d, exit:%d, suspend:%d]", result,
+                      errorCount, int(exit_.load()), int(Zentroapi::Suspended()));
+        if (errorCount > 10) {
+            WriteTraceLog(1, kLoop, "postEvent nt_event_logout [errorCount:%d]", errorCount);
+            if (QObject* receiver = Zentroapi::EventReceiver())
+                QCoreApplication::postEvent(receiver, new CustomEventNotify(1));
+            break;
+        }
+        if (result == 401) {
+            WriteTraceLog(1, kLoop, "[ERROR] Respons_Unauthorized");
+            RunOnGui([this] {
+                if (!exit_.load())
+                    emit sig_Token();
+            });
+        }
+        Pause(errorPauseMs.load());
+    }
+    WriteTraceLog(2, kLoop, "out [exit:%d, suspend:%d]", int(exit_.load()), int(Zentroapi::Suspended()));
+}
+
+void ResponseEventThread::OnStartTokenTimer()
+{
+    WriteTraceLog(2, QStringLiteral("ResponseEventThread::OnStartTokenTimer"), "%s", "");
+    const int lifetime = Zentroapi::TokenLifetime();
+    if (lifetime <= 0)
+        return;
+    const int interval = qMax(1, lifetime - 30);
+    if (tokenTimerId_)
+        killTimer(tokenTimerId_);
+    tokenTimerId_ = startTimer(interval * 1000, Qt::CoarseTimer);
+}
+
+void ResponseEventThread::timerEvent(QTimerEvent* event)
+{
+    if (tokenTimerId_ && event->timerId() == tokenTimerId_) {
+        killTimer(tokenTimerId_);
+        tokenTimerId_ = 0;
+        emit sig_Token();
+    }
+    QThread::timerEvent(event);
+}
+
+// ---------------------------------------------------------------- dispatch (GUI thread)
+
+void ResponseEventThread::DispatchEvents(const get_events_Ret& answer)
+{
+    if (exit_.load())
+        return;
+    bool onlyNotices = false;
+    if (AppConfig* config = AppConfig::instance())
+        onlyNotices = config->customType == 4 && UserConfig::instance()
+            && UserConfig::instance()->GetUseOnlyArimi() != 0;
+    if (!onlyNotices) {
+        DispatchRoom(answer);
+        DispatchFeed(answer);
+        DispatchFeedGroup(answer);
+        DispatchInform(answer);
+        DispatchTransfer(answer);
+        DispatchNote(answer);
+        DispatchVote(answer);
+        DispatchTodo(answer);
+        DispatchSchedule(answer);
+    }
+    DispatchNotice(answer);
+    DispatchUser(answer);
+}
+
+void ResponseEventThread::FollowUpInChatWindow(qint64 room, const char* signal, const char* slot,
+                                               const std::function<void()>& emitIt)
+{
+    if (exit_.load() || !chatWindowFinder_)
+        return;
+    QObject* window = chatWindowFinder_(room);
+    if (!window)
+        return;
+    if (!connect(this, signal, window, slot, Qt::DirectConnection))
+        return;
+    emitIt();
+    disconnect(this, signal, window, slot);
+}
+
+void ResponseEventThread::DispatchRoom(const get_events_Ret& answer)
+{
+    if (!roomListPresent_.load())
+        return;
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_Chat*>(event);
+        if (!e)
+            continue;
+        switch (e->EventType) {
+        case 1:
+            emit sig_UpdateRoomMsgEvent(e);
+            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)), SLOT(OnEventUpdateRecentMsgs(quint64)),
+                                 [this, e] { emit sig_UpdateRecentMsgs(quint64(e->user)); });
+            break;
+        case 2:
+            emit sig_UpdateRoomReadCount(e);
+            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateReadCount()), SLOT(OnEventUpdateReadCount()),
+                                 [this] { emit sig_UpdateReadCount(); });
+            break;
+        case 3:
+        case 5:
+            emit sig_UpdateRoomStateEvent(e);
+            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)), SLOT(OnEventUpdateRecentMsgs(quint64)),
+                                 [this] { emit sig_UpdateRecentMsgs(0); });
+            break;
+        case 4:
+            emit sig_UpdateRoomBanishEvent(e);
+            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)), SLOT(OnEventUpdateRecentMsgs(quint64)),
+                                 [this] { emit sig_UpdateRecentMsgs(0); });
+            break;
+        case 6:
+            emit sig_UpdateRoomStateEvent(e);
+            break;
+        case 7:
+            emit sig_UpdateRoomStateEvent(e);
+            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRetrieveMsg(quint64, quint64, quint64)),
+                                 SLOT(OnEventRetrieveMsg(quint64, quint64, quint64)), [this, e] {
+                                     emit sig_UpdateRetrieveMsg(quint64(e->team), quint64(e->room), quint64(e->msg));
+                                 });
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void ResponseEventThread::DispatchFeed(const get_events_Ret& answer)
+{
+    using Signal = void (ResponseEventThread::*)(const get_events_Ret::Event_Feed*);
+    static const Signal feedSignals[] = {
+        &ResponseEventThread::sig_NewFeedEvent,       &ResponseEventThread::sig_NewReplyEvent,
+        &ResponseEventThread::sig_NewLikeEvent,       &ResponseEventThread::sig_NewLikeReplyEvent,
+        &ResponseEventThread::sig_FeedAtTagEvent,     &ResponseEventThread::sig_FeedReplyTagEvent,
+        &ResponseEventThread::sig_DeleteFeedEvent,    &ResponseEventThread::sig_DeleteReplyEvent,
+        &ResponseEventThread::sig_CancelLikeEvent,    &ResponseEventThread::sig_CancelLikeReplyEvent,
+    };
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_Feed*>(event);
+        if (!e)
+            continue;
+        const int code = e->EventType;
+        if (inRange(code, 8, 17)) {
+            emit(this->*feedSignals[code - 8])(e);
+            if (!exit_.load())
+                emit sig_NotifyEvent(e);
+            if (!exit_.load())
+                emit sig_NewsEvent(e);
+        } else if (code == 18 || code == 19) {
+            if (code == 18)
+                emit sig_ModifyFeedEvent(e);
+            else
+                emit sig_ModifyReplyEvent(e);
+            if (!exit_.load())
+                emit sig_NotifyEvent(e);
+        } else if (code == 20) {
+            emit sig_ModifyFeedEvent(e);
+        }
+    }
+}
+
+void ResponseEventThread::DispatchFeedGroup(const get_events_Ret& answer)
+{
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_FeedGroup*>(event);
+        if (!e)
+            continue;
+        const int code = e->EventType;
+        if (inRange(code, 21, 26)) {
+            emit sig_FeedGroupConfigChangeEvent(e);
+            if (code != 23) {
+                if (!exit_.load())
+                    emit sig_NotifyEvent(e);
+                if (!exit_.load())
+                    emit sig_NewsEvent(e);
+            }
+        } else if (code == 27) {
+            emit sig_FeedGroupNewFeedEvent(e);
+        }
+    }
+}
+
+void ResponseEventThread::DispatchInform(const get_events_Ret& answer)
+{
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_Inform*>(event);
+        if (!e || !inRange(e->EventType, 28, 29))
+            continue;
+        emit sig_NotifyEvent(e);
+        if (!exit_.load())
+            emit sig_NewsEvent(e);
+    }
+}
+
+void ResponseEventThread::DispatchTransfer(const get_events_Ret& answer)
+{
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_Etc*>(event);
+        if (e && e->EventType == 64)
+            emit sig_InfoP2PEvent(e);
+    }
+}
+
+void ResponseEventThread::DispatchNote(const get_events_Ret& answer)
+{
+    using Signal = void (ResponseEventThread::*)(const get_events_Ret::Event_Note*);
+    static const Signal noteSignals[] = { &ResponseEventThread::sig_NewNoteEvent, &ResponseEventThread::sig_ReadNoteEvent,
+                                          &ResponseEventThread::sig_RemoveNoteEvent,
+                                          &ResponseEventThread::sig_RemoveNoteAllEvent };
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_Note*>(event);
+        if (!e || !inRange(e->EventType, 37, 40))
+            continue;
+        emit(this->*noteSignals[e->EventType - 37])(e);
+        if (!exit_.load())
+            emit sig_NewsEvent(e);
+    }
+}
+
+void ResponseEventThread::DispatchVote(const get_events_Ret& answer)
+{
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_Vote*>(event);
+        if (!e)
+            continue;
+        bool news = true;
+        switch (e->EventType) {
+        case 44:
+        case 47:
+            emit sig_NewVoteEvent(e);
+            break;
+        case 45:
+            emit sig_RemoveVoteEvent(e);
+            break;
+        case 46:
+            emit sig_RemoveVotesEvent(e);
+            break;
+        case 48:
+            emit sig_VoteEndEvent(e);
+            break;
+        case 50:
+            emit sig_PickVoteEvent(e);
+            break;
+        case 49:
+            emit sig_NewVoteItemAddEvent(e);
+            news = false;
+            break;
+        case 51:
+            emit sig_VoteRemindEvent(e);
+            news = false;
+            break;
+        default:
+            news = false;
+            break;
+        }
+        if (news && !exit_.load())
+            emit sig_NewsEvent(e);
+    }
+}
+
+void ResponseEventThread::DispatchTodo(const get_events_Ret& answer)
+{
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_Todo*>(event);
+        if (!e || !inRange(e->EventType, 52, 57))
+            continue;
+        emit sig_TodoEvent(e);
+        if (e->EventType != 57 && !exit_.load())
+            emit sig_NewsEvent(e);
+    }
+}
+
+void ResponseEventThread::DispatchSchedule(const get_events_Ret& answer)
+{
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_Schedule*>(event);
+        if (!e || !inRange(e->EventType, 58, 63))
+            continue;
+        emit sig_ScheduleEvent(e);
+        if (e->EventType != 63 && !exit_.load())
+            emit sig_NewsEvent(e);
+    }
+}
+
+void ResponseEventThread::DispatchNotice(const get_events_Ret& answer)
+{
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_Notice*>(event);
+        if (!e)
+            continue;
+        switch (e->EventType) {
+        case 41:
+            emit sig_NewNoticeEvent(e);
+            break;
+        case 42:
+            emit sig_RemoveNoticeEvent(e);
+            break;
+        case 43:
+            emit sig_ReadNoticeEvent(e);
+            break;
+        default:
+            continue;
+        }
+        if (!exit_.load())
+            emit sig_NewsEvent(e);
+    }
+}
+
+void ResponseEventThread::EndSession(int code)
+{
+    exit_.store(true);
+    {
+        QMutexLocker lock(&pauseMutex_);
+        pauseWake_.wakeAll();
+    }
+    if (QObject* receiver = Zentroapi::EventReceiver())
+        QCoreApplication::postEvent(receiver, new CustomEventNotify(code));
+}
+
+void ResponseEventThread::DispatchUser(const get_events_Ret& answer)
+{
+    for (const get_events_Ret::Event* event : answer.events) {
+        if (exit_.load())
+            return;
+        const auto* e = dynamic_cast<const get_events_Ret::Event_User*>(event);
+        if (!e)
+            continue;
+        switch (e->EventType) {
+        case 30:
+            EndSession(3);
+            break;
+        case 31:
+            EndSession(4);
+            break;
+        case 35:
+            EndSession(5);
+            break;
+        case 32:
+        case 33:
+        case 34:
+            emit sig_UserEvent(e);
+            break;
+        case 36:
+            emit sig_UserPushEvent(e);
+            break;
+        default:
+            break;
+        }
+    }
+}

@@ -1,0 +1,732 @@
+#include "api/Zentroapi.h"
+
+#include "api/CustomEventNotify.h"
+#include "common/ScopeTimer.h"
+#include "common/TraceLog.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QSysInfo>
+#include <QTimer>
+#include <QVariant>
+
+namespace {
+
+// Class-wide state, read by the event thread while the GUI thread writes it:
+// every access copies under this lock, so a token refresh during a poll
+// cannot tear a string.
+struct SharedState
+{
+    QMutex mutex;
+    ServerInfo servers[5];
+    bool tunnelling = false;
+    QString tokenType;
+    QString accessToken;
+    QString refreshToken;
+    int tokenLifetime = 0;
+    QString userAgent;
+    QPointer<QObject> eventReceiver;
+    bool suspended = false;
+    int pollPause = 1;
+    int pollWait = 40;
+    QString localAddress;
+};
+
+SharedState& state()
+{
+    static SharedState s;
+    return s;
+}
+
+const char* const kResetMark = "canceled_by_network_reset";
+
+struct ErrorString
+{
+    const char* text;
+    int code;
+};
+
+const ErrorString kErrorStrings[] = {
+    { "size_limit_exceeded", 9 },
+    { "id_pw_not_match", 10 },
+    { "invalid_client", 12 },
+    { "inactive_account", 13 },
+    { "invalid_account", 14 },
+    { "expired_password", 15 },
+    { "overflow_password_match_count", 16 },
+    { "otp_required", 17 },
+    { "otp_expired", 18 },
+    { "otp_mismatch", 19 },
+    { "temp_password", 21 },
+    { "privacy_policy_required", 22 },
+    { "expired_account", 23 },
+    { "invalid_token", 401 },
+    { "invalid_users", 403 },
+};
+
+QString logName(const char* name)
+{
+    return QStringLiteral("Zentroapi::") + QLatin1String(name);
+}
+
+quint64 address(const void* p)
+{
+    return quint64(quintptr(p));
+}
+
+} // namespace
+
+QString GetSystemDescription()
+{
+    return QStringLiteral("%1 %2 ; %3")
+        .arg(QSysInfo::productType(), 0, QLatin1Char(' '))
+        .arg(QSysInfo::kernelVersion(), 0, QLatin1Char(' '))
+        .arg(QSysInfo::currentCpuArchitecture(), 0, QLatin1Char(' '));
+}
+
+// ---------------------------------------------------------------- life
+
+Zentroapi::Zentroapi(QObject* parent)
+    : QObject(parent)
+{
+    LoadTraceSettings();
+    syncManager_ = new QNetworkAccessManager(this);
+    asyncManager_ = new QNetworkAccessManager(this);
+    ConnectAsyncManager();
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        if (app->metaObject()->indexOfSignal("sig_networkReset()") >= 0)
+            connect(app, SIGNAL(sig_networkReset()), this, SLOT(OnNetworkReset()));
+    }
+}
+
+Zentroapi::~Zentroapi()
+{
+    disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
+    const auto pending = replyMap_;
+    replyMap_.clear();
+    postMessageQueue_.clear();
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+        it.key()->abort();
+}
+
+void Zentroapi::ConnectAsyncManager()
+{
+    connect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
+}
+
+// ---------------------------------------------------------------- class-wide state
+
+void Zentroapi::SetServers(bool tunnelling, const ServerInfo& auth, const ServerInfo& api, const ServerInfo& event,
+                           const ServerInfo& file, const ServerInfo& proxy)
+{
+    SharedState& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.tunnelling = tunnelling;
+    s.servers[0] = auth;
+    s.servers[1] = api;
+    s.servers[2] = event;
+    s.servers[3] = file;
+    s.servers[4] = proxy;
+}
+
+ServerInfo Zentroapi::Server(ApiServer which)
+{
+    SharedState& s = state();
+    QMutexLocker lock(&s.mutex);
+    switch (which) {
+    case ApiServer::Auth:
+        return s.servers[0];
+    case ApiServer::Api:
+        return s.servers[1];
+    case ApiServer::Event:
+        return s.servers[2];
+    case ApiServer::File:
+        return s.servers[3];
+    case ApiServer::Proxy:
+        return s.servers[4];
+    case ApiServer::Qb: {
+        ServerInfo qb = s.servers[0];
+        qb.host.replace(QLatin1String("auth"), QLatin1String("qb"));
+        return qb;
+    }
+    case ApiServer::Url:
+        break;
+    }
+    return ServerInfo { true, QString() };
+}
+
+bool Zentroapi::Tunnelling()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().tunnelling;
+}
+
+QString Zentroapi::TokenType()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().tokenType;
+}
+
+QString Zentroapi::AccessToken()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().accessToken;
+}
+
+QString Zentroapi::RefreshToken()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().refreshToken;
+}
+
+int Zentroapi::TokenLifetime()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().tokenLifetime;
+}
+
+void Zentroapi::SetTokens(const QString& tokenType, const QString& accessToken, const QString& refreshToken,
+                          int lifetimeSeconds)
+{
+    // The log never shows a token, whatever a caller writes into it.
+    AddTraceSecret(accessToken);
+    AddTraceSecret(refreshToken);
+    SharedState& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.tokenType = tokenType;
+    s.accessToken = accessToken;
+    s.refreshToken = refreshToken;
+    s.tokenLifetime = lifetimeSeconds;
+}
+
+void Zentroapi::ClearSession()
+{
+    SharedState& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.userAgent.clear();
+    s.accessToken.clear();
+    s.tokenType.clear();
+    s.tokenLifetime = 0;
+    s.refreshToken.clear();
+}
+
+bool Zentroapi::Suspended()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().suspended;
+}
+
+void Zentroapi::SetSuspended(bool suspended)
+{
+    QMutexLocker lock(&state().mutex);
+    state().suspended = suspended;
+}
+
+int Zentroapi::PollPause()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().pollPause;
+}
+
+int Zentroapi::PollWait()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().pollWait;
+}
+
+void Zentroapi::SetPollTimings(int pauseSeconds, int waitSeconds)
+{
+    QMutexLocker lock(&state().mutex);
+    state().pollPause = pauseSeconds;
+    state().pollWait = waitSeconds;
+}
+
+QObject* Zentroapi::EventReceiver()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().eventReceiver.data();
+}
+
+void Zentroapi::SetEventReceiver(QObject* receiver)
+{
+    QMutexLocker lock(&state().mutex);
+    state().eventReceiver = receiver;
+}
+
+QString Zentroapi::LocalAddress()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().localAddress;
+}
+
+void Zentroapi::SetLocalAddress(const QString& address)
+{
+    QMutexLocker lock(&state().mutex);
+    state().localAddress = address;
+}
+
+// ---------------------------------------------------------------- requests
+
+QUrl Zentroapi::MakeServerUrl(const ServerInfo& server)
+{
+    const QString text = (server.useSsl ? QStringLiteral("https://%1") : QStringLiteral("http://%1")).arg(server.host);
+    const QUrl url(text, QUrl::TolerantMode);
+    // An empty host makes no address.
+    return url.host().isEmpty() ? QUrl() : url;
+}
+
+QNetworkRequest Zentroapi::BuildRequest(const QUrl& base, const QString& pathAndQuery)
+{
+    QNetworkRequest request;
+    if (base.isValid() && !base.isEmpty()) {
+        QString text = base.toString();
+        if (!pathAndQuery.isEmpty())
+            text += pathAndQuery;
+        request.setUrl(QUrl(text, QUrl::TolerantMode));
+    }
+    QSslConfiguration tls = request.sslConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(tls);
+    return request;
+}
+
+void Zentroapi::SetContentType(QNetworkRequest& request, const QByteArray& type)
+{
+    request.setHeader(QNetworkRequest::ContentTypeHeader, type);
+}
+
+void Zentroapi::SetAuthorization(QNetworkRequest& request)
+{
+    QString type, token;
+    {
+        QMutexLocker lock(&state().mutex);
+        type = state().tokenType;
+        token = state().accessToken;
+    }
+    request.setRawHeader("Authorization", QStringLiteral("%1 %2").arg(type, token).toUtf8());
+}
+
+void Zentroapi::SetUserAgent(QNetworkRequest& request)
+{
+    request.setHeader(QNetworkRequest::UserAgentHeader, GetUserAgent());
+}
+
+QString Zentroapi::GetUserAgent()
+{
+    SharedState& s = state();
+    QString agent;
+    bool built = false;
+    {
+        QMutexLocker lock(&s.mutex);
+        if (s.userAgent.isEmpty()) {
+            s.userAgent = QStringLiteral("Zentro/%1 (%2)").arg(QCoreApplication::applicationVersion(),
+                                                               GetSystemDescription());
+            built = true;
+        }
+        agent = s.userAgent;
+    }
+    if (built)
+        WriteTraceLog(2, QStringLiteral("Zentroapi::GetUserAgent"), "userAgent_ [%ls]", qUtf16Printable(agent));
+    return agent;
+}
+
+void Zentroapi::SetApplicationNameForUserAgent(const QString& name)
+{
+    const QString agent = QStringLiteral("%1/%2 (%3)").arg(name, QCoreApplication::applicationVersion(),
+                                                           GetSystemDescription());
+    {
+        QMutexLocker lock(&state().mutex);
+        state().userAgent = agent;
+    }
+    WriteTraceLog(2, QStringLiteral("Zentroapi::SetApplicationNameForUserAgent"), "userAgent_ [%ls]",
+                  qUtf16Printable(agent));
+}
+
+QByteArray Zentroapi::ReadReplyBody(QNetworkReply* reply)
+{
+    return reply ? reply->readAll() : QByteArray();
+}
+
+bool Zentroapi::IsServiceUrl(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    SharedState& s = state();
+    QMutexLocker lock(&s.mutex);
+    for (const ServerInfo& server : s.servers) {
+        if (server.host.isEmpty())
+            continue;
+        const QUrl base = QUrl((server.useSsl ? QStringLiteral("https://") : QStringLiteral("http://")) + server.host,
+                               QUrl::TolerantMode);
+        const int defaultPort = server.useSsl ? 443 : 80;
+        if (base.scheme() == url.scheme() && base.host().compare(url.host(), Qt::CaseInsensitive) == 0
+            && base.port(defaultPort) == url.port(url.scheme() == QLatin1String("https") ? 443 : 80))
+            return true;
+    }
+    return false;
+}
+
+QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager)
+{
+    if (r.needsToken && AccessToken().isEmpty())
+        return nullptr;
+
+    QNetworkRequest request;
+    if (r.server == ApiServer::Url) {
+        const QUrl target(r.url, QUrl::TolerantMode);
+        if (r.url.isEmpty() || !target.isValid() || target.host().isEmpty())
+            return nullptr;
+        request = BuildRequest(target, QString());
+    } else {
+        const QUrl base = MakeServerUrl(Server(r.server));
+        if (!base.isValid() || base.isEmpty())
+            return nullptr;
+        QString path = r.path;
+        const bool tunnel = Tunnelling();
+        if (tunnel && r.method == ApiMethod::Delete)
+            path.prepend(QLatin1String("/delete"));
+        else if (tunnel && r.method == ApiMethod::Put)
+            path.prepend(QLatin1String("/put"));
+        if (!r.query.isEmpty())
+            path += QLatin1Char('?') + r.query;
+        request = BuildRequest(base, path);
+    }
+
+    SetUserAgent(request);
+    // The bearer token goes only to the service's own servers.
+    if (r.authorization && (r.server != ApiServer::Url || IsServiceUrl(request.url())))
+        SetAuthorization(request);
+    if (!r.contentType.isEmpty())
+        SetContentType(request, r.contentType);
+
+    const bool tunnel = Tunnelling();
+    QNetworkReply* reply = nullptr;
+    switch (r.method) {
+    case ApiMethod::Get:
+        reply = manager->get(request);
+        break;
+    case ApiMethod::Post:
+        reply = r.multipart ? manager->post(request, r.multipart) : manager->post(request, r.body);
+        break;
+    case ApiMethod::Put:
+        reply = tunnel ? manager->post(request, r.body) : manager->put(request, r.body);
+        break;
+    case ApiMethod::Delete:
+        reply = tunnel ? manager->post(request, QByteArray()) : manager->deleteResource(request);
+        break;
+    }
+    if (reply && r.multipart)
+        r.multipart->setParent(reply);
+    if (reply) {
+        // Detail level: the address with every secret masked, and the size
+        // of the body, whose text may be private.
+        WriteTraceLog(3, logName(r.name), "send %ls (reply:%llx) body:%d bytes",
+                      qUtf16Printable(request.url().toString()), address(reply), int(r.body.size()));
+    }
+    return reply;
+}
+
+bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void (*callback)(),
+                            const ApiBinding& binding, bool alwaysTrack, ApiReply** companionOut)
+{
+    QNetworkReply* reply = Dispatch(r, asyncManager_);
+    if (!reply)
+        return false;
+    if (!alwaysTrack && (!userData || !callback))
+        return true;
+
+    auto* companion = new ApiReply(reply, ApiReply::RequestTimeout());
+    companion->reply = reply;
+    companion->userData = userData;
+    companion->record = binding.NewRecord();
+    binding.SetRequest(companion->record, arg, reply->request().url().toString());
+    companion->parser = &Zentroapi::StandardParser;
+    companion->callback = callback;
+    companion->binding = &binding;
+    companion->name = r.name;
+    companion->accepted = r.accepted;
+    companion->retry = r.retry;
+    replyMap_.insert(reply, companion);
+    reply->setParent(asyncManager_);
+    if (companionOut)
+        *companionOut = companion;
+    if (r.logRequest)
+        WriteTraceLog(2, logName(r.name), "request (reply:%llx)", address(reply));
+    return true;
+}
+
+bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs, QJsonObject& object)
+{
+    QNetworkReply* reply = Dispatch(r, syncManager_);
+    if (!reply)
+        return false;
+    const QString name = logName(r.name);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(syncManager_, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(waitMs);
+    currentSyncReply_ = reply;
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    currentSyncReply_ = nullptr;
+    disconnect(syncManager_, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
+
+    if (!timer.isActive() && !reply->isFinished()) {
+        record.result = reply->error() == QNetworkReply::HostNotFoundError ? 8 : 11;
+        WriteTraceLog(1, name, "api timeout error (reply:%llx) -> (neterr:%d, httperr:%d)", address(reply),
+                      int(reply->error()), record.result);
+        reply->abort();
+        reply->deleteLater();
+        return false;
+    }
+    timer.stop();
+    if (!reply->isFinished()) {
+        // The wait was ended from outside (the caller's thread is stopping):
+        // there is no answer to read.
+        reply->abort();
+        reply->deleteLater();
+        record.result = 1;
+        return false;
+    }
+    const QByteArray body = ReadReplyBody(reply);
+    object = QJsonDocument::fromJson(body).object();
+    reply->deleteLater();
+    if (ClassifyReply(name, object, reply, false, r.accepted, record.result))
+        return false;
+    WriteTraceLog(2, name, "request (reply:%llx)", address(reply));
+    return true;
+}
+
+void Zentroapi::async_request_finished(QNetworkReply* reply)
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::async_request_finished"), 1000);
+    reply->deleteLater();
+    ApiReply* companion = replyMap_.value(reply, nullptr);
+    if (!companion) {
+        WriteTraceLog(1, QStringLiteral("Zentroapi::async_request_finished"), " no reply (reply:%llx) -> %d",
+                      address(reply), int(reply->error()));
+        return;
+    }
+    companion->idleTimer->stop();
+    if (companion->parser)
+        companion->parser(this, reply, companion);
+    replyMap_.remove(reply);
+}
+
+void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply* companion)
+{
+    const QString name = logName(companion->name) + QStringLiteral("_finished");
+    ScopeTimer timer(name, 1000);
+    const bool download = !companion->filePath.isEmpty();
+    const bool flushed = download ? companion->FlushDownload() : true;
+    const QByteArray body = ReadReplyBody(reply);
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    common_Ret* record = companion->record;
+    bool error = ClassifyReply(name, object, reply, record->timedOut, companion->accepted, record->result);
+    // A transfer the caller cancelled is cancelled, even when its last bytes
+    // were already in when the cancel came.
+    if (companion->cancelled && !error) {
+        record->result = 6;
+        error = true;
+    }
+    if (download && (companion->writeFailed || !flushed)) {
+        record->result = 3;
+        error = true;
+    }
+    if (error) {
+        if (download)
+            QFile::remove(companion->filePath);
+        if (companion->retry && NeedRetryCall(name, record->result, companion->binding->RequestCount(record))) {
+            if (companion->binding->Resend(client, record, companion->userData, companion->callback))
+                return;
+            // The second send could not start: the caller still hears of the first failure.
+        }
+        companion->binding->ReadErrorExtras(object, record);
+        companion->InvokeCallback();
+        return;
+    }
+    companion->binding->Fill(object, body, record);
+    companion->InvokeCallback();
+}
+
+// ---------------------------------------------------------------- cancelling
+
+void Zentroapi::CancelAllRequests()
+{
+    disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
+    if (!replyMap_.isEmpty()) {
+        const auto pending = replyMap_;
+        replyMap_.clear();
+        for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
+            it.key()->abort();
+            it.key()->deleteLater();
+        }
+    }
+    postMessageQueue_.clear();
+    asyncManager_->clearAccessCache();
+    syncManager_->clearAccessCache();
+    ConnectAsyncManager();
+}
+
+int Zentroapi::PendingRequestCount() const
+{
+    return replyMap_.size();
+}
+
+void Zentroapi::OnNetworkReset()
+{
+    const QString name = QStringLiteral("Zentroapi::OnNetworkReset");
+    WriteTraceLog(1, name, "start [replyMap_:%d, postMessageQueue_:%d, currentSyncReply_:%llx]", int(replyMap_.size()),
+                  int(postMessageQueue_.size()), address(currentSyncReply_));
+    const QList<QNetworkReply*> pending = replyMap_.keys();
+    for (QNetworkReply* reply : pending) {
+        if (!replyMap_.contains(reply))
+            continue;
+        WriteTraceLog(1, name, "reply [url:%ls]", qUtf16Printable(reply->url().toString()));
+        reply->setProperty(kResetMark, true);
+        reply->abort();
+    }
+    replyMap_.clear();
+    postMessageQueue_.clear();
+    if (currentSyncReply_) {
+        QNetworkReply* sync = currentSyncReply_;
+        currentSyncReply_ = nullptr;
+        sync->abort();
+    }
+    asyncManager_->clearAccessCache();
+    disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
+    asyncManager_->deleteLater();
+    asyncManager_ = new QNetworkAccessManager(this);
+    ConnectAsyncManager();
+    WriteTraceLog(1, name, "finish [replyMap_:%d, postMessageQueue_:%d, currentSyncReply_:%llx]", int(replyMap_.size()),
+                  int(postMessageQueue_.size()), address(currentSyncReply_));
+}
+
+// ---------------------------------------------------------------- results
+
+const QList<int>& Zentroapi::AllSuccessCodes()
+{
+    static const QList<int> codes { 200, 201, 202, 203, 204, 205, 206, 207, 208, 226 };
+    return codes;
+}
+
+bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QNetworkReply* reply, bool timedOut,
+                              const QList<int>& accepted, int& result)
+{
+    const QNetworkReply::NetworkError error = reply ? reply->error() : QNetworkReply::UnknownNetworkError;
+    if (timedOut)
+        result = 11;
+    else if (error == QNetworkReply::OperationCanceledError)
+        result = (reply && reply->property(kResetMark).toBool()) ? 20 : 6;
+    else if (error == QNetworkReply::HostNotFoundError)
+        result = 8;
+    else if (error == QNetworkReply::RemoteHostClosedError)
+        result = 7;
+    else if (error == QNetworkReply::TimeoutError)
+        result = 2;
+    else {
+        const QVariant status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
+        result = status.isValid() ? status.toInt() : 1;
+    }
+
+    bool failed = false;
+    const QString contentType = reply ? reply->header(QNetworkRequest::ContentTypeHeader).toString() : QString();
+    if (contentType.contains(QLatin1String("application/json")) && object.contains(QLatin1String("error"))) {
+        const QString text = object.value(QLatin1String("error")).toString();
+        bool known = false;
+        for (const ErrorString& e : kErrorStrings) {
+            if (text == QLatin1String(e.text)) {
+                result = e.code;
+                known = true;
+                break;
+            }
+        }
+        if (known || result < 200 || result > 399)
+            failed = true;
+    }
+
+    if (!failed && accepted.contains(result)) {
+        if (error == QNetworkReply::NoError) {
+            result = 0;
+            return false;
+        }
+        WriteTraceLog(1, name, "net error (reply:%llx) -> (net err:%d, http err:%d)", address(reply), int(error),
+                      result);
+        result = 5;
+        return true;
+    }
+    WriteTraceLog(1, name, "api error (reply:%llx) -> (net err:%d, http err:%d)", address(reply), int(error), result);
+    return true;
+}
+
+bool Zentroapi::NeedRetryCall(const QString& name, int result, int requestCount)
+{
+    if (result != 2 && result != 7 && result != 11)
+        return false;
+    if (requestCount <= 1) {
+        WriteTraceLog(1, QStringLiteral("Zentroapi::NeedRetryCall"),
+                      "api retry (function:%ls, http_result:%d, request_count:%d)", qUtf16Printable(name), result,
+                      requestCount);
+        return true;
+    }
+    if (QObject* receiver = EventReceiver()) {
+        WriteTraceLog(1, QStringLiteral("Zentroapi::NeedRetryCall"),
+                      "postEvent nt_api_logout (function:%ls, http_result:%d, request_count:%d)",
+                      qUtf16Printable(name), result, requestCount);
+        QCoreApplication::postEvent(receiver, new CustomEventNotify(2));
+    }
+    return false;
+}
+
+void Zentroapi::ParseApiErrorCode(const QJsonObject& object, common_Ret* record)
+{
+    if (!record || !object.contains(QLatin1String("errorCode")))
+        return;
+    const QJsonValue code = object.value(QLatin1String("errorCode"));
+    record->errorCode = code.isDouble() ? code.toInt(1000) : 1000;
+    if (record->errorCode == 1000)
+        return;
+    const QString name = QStringLiteral("Zentroapi::ParseApiErrorCode");
+    const QByteArray line(54, '+');
+    WriteTraceLog(1, name, "%s", line.constData());
+    WriteTraceLog(1, name, "errorCode : %d", record->errorCode);
+    WriteTraceLog(1, name, "timestamp : %llu", object.value(QLatin1String("timestamp")).toVariant().toULongLong());
+    WriteTraceLog(1, name, "status : %d", object.value(QLatin1String("status")).toInt());
+    WriteTraceLog(1, name, "message : %ls", qUtf16Printable(object.value(QLatin1String("message")).toString()));
+    WriteTraceLog(1, name, "path : %ls", qUtf16Printable(object.value(QLatin1String("path")).toString()));
+    WriteTraceLog(1, name, "%s", line.constData());
+    if (record->errorCode == 1316) {
+        const QJsonValue val = object.value(QLatin1String("val"));
+        bool ok = false;
+        const int limit = val.isString() ? val.toString().toInt(&ok, 10) : 0;
+        record->max_usercount = ok ? limit : 0;
+    }
+}
+
+void Zentroapi::ParseInvalidUsers(const QJsonObject& object, QVector<qint64>& users)
+{
+    if (!object.contains(QLatin1String("invalid_users")))
+        return;
+    const QJsonArray list = object.value(QLatin1String("invalid_users")).toArray();
+    for (const QJsonValue& v : list)
+        users.append(qint64(v.toVariant().toULongLong()));
+}
+
+void Zentroapi::ParseMaxUserCount(const QJsonObject& object, int& count)
+{
+    if (!object.contains(QLatin1String("max_usercount")))
+        return;
+    const QJsonValue v = object.value(QLatin1String("max_usercount"));
+    count = v.isDouble() ? v.toInt() : -1;
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "api/ApiBinding.h"
+#include "api/ApiReply.h"
+#include "api/ApiRequest.h"
+#include "api/ServerInfo.h"
+#include "api/records/chat_records.h"
+#include "api/records/event_records.h"
+#include "api/records/file_records.h"
+#include "api/records/org_records.h"
+#include "api/records/search_records.h"
+#include "api/records/storage_records.h"
+#include "api/records/team_records.h"
+#include "api/records/user_settings_records.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QUrl>
+#include <QVector>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The operating-system text of the User-Agent: "product kernel ; arch".
+QString GetSystemDescription();
+
+// The client of the service's REST/JSON protocol. Every window that talks to
+// the service owns one; every service call is a method of it. The servers,
+// tokens, timings and User-Agent are shared by every object on every thread
+// and are read through accessors that copy them under a lock.
+class Zentroapi : public QObject
+{
+    Q_OBJECT
+public:
+    using ProgressCallback = ApiReply::ProgressCallback;
+
+    explicit Zentroapi(QObject* parent = nullptr);
+    ~Zentroapi() override;
+
+    // ---- class-wide state ----
+    static void SetServers(bool tunnelling, const ServerInfo& auth, const ServerInfo& api, const ServerInfo& event,
+                           const ServerInfo& file, const ServerInfo& proxy);
+    static ServerInfo Server(ApiServer which);
+    static bool Tunnelling();
+    static QString TokenType();
+    static QString AccessToken();
+    static QString RefreshToken();
+    static int TokenLifetime();
+    static void SetTokens(const QString& tokenType, const QString& accessToken, const QString& refreshToken,
+                          int lifetimeSeconds);
+    // Logout: empties the User-Agent, the tokens and the token lifetime.
+    static void ClearSession();
+    static bool Suspended();
+    static void SetSuspended(bool suspended);
+    static int PollPause();
+    static int PollWait();
+    static void SetPollTimings(int pauseSeconds, int waitSeconds);
+    static QObject* EventReceiver();
+    static void SetEventReceiver(QObject* receiver);
+    // The local address of the connection to the service (the poll's "ip").
+    static QString LocalAddress();
+    static void SetLocalAddress(const QString& address);
+
+    static QUrl MakeServerUrl(const ServerInfo& server);
+    static QNetworkRequest BuildRequest(const QUrl& base, const QString& pathAndQuery);
+    static void SetContentType(QNetworkRequest& request, const QByteArray& type);
+    static void SetAuthorization(QNetworkRequest& request);
+    static void SetUserAgent(QNetworkRequest& request);
+    static QString GetUserAgent();
+    static void SetApplicationNameForUserAgent(const QString& name);
+    static QByteArray ReadReplyBody(QNetworkReply* reply);
+    // True when the address is one of the configured servers (scheme, host
+    // and port), the only places the bearer token may go.
+    static bool IsServiceUrl(const QUrl& url);
+
+    // ---- results and retry ----
+    static const QList<int>& AllSuccessCodes();
+    static bool ClassifyReply(const QString& name, const QJsonObject& object, QNetworkReply* reply, bool timedOut,
+                              const QList<int>& accepted, int& result);
+    static bool NeedRetryCall(const QString& name, int result, int requestCount);
+    static void ParseApiErrorCode(const QJsonObject& object, common_Ret* record);
+    static void ParseInvalidUsers(const QJsonObject& object, QVector<qint64>& users);
+    static void ParseMaxUserCount(const QJsonObject& object, int& count);
+
+    void CancelAllRequests();
+    int PendingRequestCount() const;
+
+    // ---- file transfer calls ----
+    bool get_file(get_file_Arg& arg, void* progressUserData, ProgressCallback progress, void* userData,
+                  void (*callback)(void*, get_file_Ret*));
+    bool get_thumb_file(get_thumb_file_Arg& arg, void* userData, void (*callback)(void*, get_thumb_file_Ret*));
+    bool post_files(post_files_Arg& arg, void* progressUserData, ProgressCallback progress, void* userData,
+                    void (*callback)(void*, post_files_Ret*));
+    bool post_files_premium(post_files_premium_Arg& arg, void* progressUserData, ProgressCallback progress,
+                            void* userData, void (*callback)(void*, post_files_premium_Ret*));
+    static void get_thumb_file_finished(const QByteArray& body, get_thumb_file_Ret* record);
+    static void post_files_finished(const QJsonObject& reply, post_files_Ret* record);
+    static void post_files_premium_finished(const QJsonObject& reply, post_files_premium_Ret* record);
+
+    // ---- event channel ----
+    bool get_event_base(get_event_base_Arg& arg, void* userData, void (*callback)(void*, get_event_base_Ret*));
+    // One long poll, blocking its thread; true when an answer was accepted.
+    bool get_events(get_events_Arg& arg, get_events_Ret& record);
+    bool put_events(put_events_Arg& arg, void* userData, void (*callback)(void*, put_events_Ret*));
+    bool delete_events(delete_events_Arg& arg, void* userData, void (*callback)(void*, delete_events_Ret*));
+    static void get_event_base_finished(const QJsonObject& reply, get_event_base_Ret* record);
+    static void put_events_finished(const QJsonObject& reply, put_events_Ret* record);
+
+    // ---- chat messages: the send queue and message extras ----
+    bool post_message(post_message_Arg& arg, void* userData, void (*callback)(void*, post_message_Ret*));
+    bool _post_message(post_message_Arg& arg, void* userData, void (*callback)(void*, post_message_Ret*));
+    static void post_message_finished(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
+    static QByteArray PostMessageBody(const post_message_Arg& arg);
+    int QueuedMessageCount() const { return postMessageQueue_.size(); }
+    static void ParseMessageExtras(const QJsonObject& message, extras_info* extras);
+    static void ParseMessageExtraV1(const QJsonObject& object, extras_info* extras);
+    static void ParseMessageExtraV2(const QJsonObject& object, extras_info* extras);
+
+    // ---- a team's whole organisation, in its two forms ----
+    static void ParseDepartmentList(const QJsonArray& list, get_team_all_Ret* record);
+    static void ParseUserList(const QJsonArray& list, qint64 departmentId, get_team_all_Ret* record);
+
+    // ---- department tree, job titles and positions ----
+    bool get_team_child(get_team_child_Arg& arg, void* userData, void (*callback)(void*, get_team_child_Ret*));
+    bool post_team_child_department(post_team_child_department_Arg& arg, void* userData,
+                                    void (*callback)(void*, post_team_child_department_Ret*));
+    bool get_team_jobtitle(get_team_jobtitle_Arg& arg, void* userData, void (*callback)(void*, get_team_jobtitle_Ret*));
+    bool get_team_position(get_team_position_Arg& arg, void* userData, void (*callback)(void*, get_team_position_Ret*));
+    static void get_team_child_finished(const QByteArray& body, get_team_child_Ret* record);
+    static void post_team_child_department_finished(const QJsonObject& reply, post_team_child_department_Ret* record);
+    static void get_team_jobtitle_finished(const QByteArray& body, get_team_jobtitle_Ret* record);
+    static void get_team_position_finished(const QByteArray& body, get_team_position_Ret* record);
+
+    // ---- directory search and mention candidates ----
+    bool get_search(get_search_Arg& arg, void* userData, void (*callback)(void*, get_search_Ret*));
+    bool post_search(post_search_Arg& arg, void* userData, void (*callback)(void*, post_search_Ret*));
+    bool get_tag_users(get_tag_users_Arg& arg, void* userData, void (*callback)(void*, get_tag_users_Ret*));
+    bool get_tag_team_users(get_tag_team_users_Arg& arg, void* userData,
+                            void (*callback)(void*, get_tag_team_users_Ret*));
+    static void get_search_finished(const QJsonObject& reply, get_search_Ret* record);
+    static void post_search_finished(const QJsonObject& reply, post_search_Ret* record);
+    static void get_tag_users_finished(const QByteArray& body, get_tag_users_Ret* record);
+    static void get_tag_team_users_finished(const QByteArray& body, get_tag_team_users_Ret* record);
+
+    // ---- user settings: note notification and reminders ----
+    bool put_user_alert(put_user_alert_Arg& arg, void* userData, void (*callback)(void*, put_user_alert_Ret*));
+    bool post_user_remind(post_user_remind_Arg& arg, void* userData, void (*callback)(void*, post_user_remind_Ret*));
+    static void put_user_alert_finished(const QJsonObject& reply, put_user_alert_Ret* record);
+    static void post_user_remind_finished(const QJsonObject& reply, post_user_remind_Ret* record);
+
+public slots:
+    void async_request_finished(QNetworkReply* reply);
+    void OnNetworkReset();
+
+protected:
+    // The shared sender: builds and sends the request the call describes and,
+    // when the caller wants an answer (or the call always tracks), tracks it.
+    template <class Arg, class Ret>
+    bool Send(ApiRequest& request, const Arg& arg, void* userData, void (*callback)(void*, Ret*),
+              const ApiBindingOf<Arg, Ret>& binding, bool alwaysTrack = false, ApiReply** companion = nullptr)
+    {
+        return SendTracked(request, &arg, userData, reinterpret_cast<void (*)()>(callback), binding, alwaysTrack,
+                           companion);
+    }
+
+private:
+    bool SendTracked(ApiRequest& request, const void* arg, void* userData, void (*callback)(), const ApiBinding& binding,
+                     bool alwaysTrack, ApiReply** companion);
+    // A blocking call: waits on this thread up to waitMs for the answer and
+    // classifies it; true when it was accepted.
+    bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs, QJsonObject& object);
+    void SendNextMessage();
+    void FailMessageQueue(int result);
+    QNetworkReply* Dispatch(ApiRequest& request, QNetworkAccessManager* manager);
+    static void StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
+    void ConnectAsyncManager();
+    bool PostFilesTo(const char* name, const char* pattern, const post_files_Arg& arg, const void* argRecord,
+                     void* progressUserData, ProgressCallback progress, void* userData, void (*callback)(),
+                     const ApiBinding& binding);
+
+    QMap<QNetworkReply*, ApiReply*> replyMap_;
+    QNetworkAccessManager* syncManager_ = nullptr;
+    QNetworkAccessManager* asyncManager_ = nullptr;
+    QNetworkReply* currentSyncReply_ = nullptr;
+    QList<post_message_Arg> postMessageQueue_;
+};

@@ -1,0 +1,217 @@
+// Directory search and mention candidate calls.
+
+#include "api/JsonValues.h"
+#include "api/Zentroapi.h"
+#include "common/ScopeTimer.h"
+#include "common/TraceLog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkReply>
+
+namespace {
+
+quint64 address(const void* p)
+{
+    return quint64(quintptr(p));
+}
+
+void addSearchSwitches(ApiRequest& r, int concurrentPosition, int department, int user)
+{
+    if (concurrentPosition != -1)
+        r.Query("concurrent_position", qint64(concurrentPosition));
+    if (department != -1)
+        r.Query("department", qint64(department));
+    if (user != -1)
+        r.Query("user", qint64(user));
+}
+
+// A search hit, in the long key form.
+void readHit(const QJsonObject& o, user_info& u)
+{
+    u.index = ReadId(o, "index");
+    u.name = ReadText(o, "name");
+    u.email = ReadText(o, "email");
+    u.ClearNonEmailAccount();
+    u.account = ReadText(o, "account");
+    u.status = ReadText(o, "status");
+    u.organization_index = ReadId(o, "organization_index");
+    u.is_primary = ReadStrictBool(o, "is_primary", true);
+    u.job_title = ReadText(o, "job_title");
+    u.position = ReadText(o, "position");
+    u.user_status = ReadText(o, "user_status");
+    u.phone = ReadText(o, "phone");
+    u.mobile = ReadText(o, "mobile");
+    u.profile_image = ReadText(o, "profile_image");
+    u.message = ReadText(o, "message");
+    u.duty = ReadText(o, "duty");
+    u.pc_status = ReadText(o, "pc_status");
+    u.mobile_status = ReadText(o, "mobile_status");
+    const QJsonObject department = ReadObject(o, "department");
+    if (!department.isEmpty())
+        u.department_index = ReadId(department, "index");
+}
+
+// Every element is kept, one that is not an object with its initial values.
+template<class Ret> void readHits(const QJsonObject& reply, Ret* record)
+{
+    record->index = ReadId(reply, "index");
+    record->name = ReadText(reply, "name");
+    for (const QJsonValue& v : ReadArray(reply, "department")) {
+        department_info department;
+        department.teamIndex = record->index;
+        if (v.isObject())
+            ReadDepartmentInfo(v.toObject(), department);
+        record->department.append(department);
+    }
+    for (const QJsonValue& v : ReadArray(reply, "users")) {
+        user_info user;
+        user.teamIndex = record->index;
+        if (v.isObject())
+            readHit(v.toObject(), user);
+        record->users.append(user);
+    }
+}
+
+void readCandidates(const QByteArray& body, QVector<tag_user_info>& users, bool withJoined, const char* name)
+{
+    // Directory data is personal: the log gets its size, not its text.
+    WriteTraceLog(3, QLatin1String(name), "%d bytes", int(body.size()));
+    for (const QJsonValue& v : ReadArray(QJsonDocument::fromJson(body).object(), "users")) {
+        const QJsonObject o = v.toObject();
+        tag_user_info candidate;
+        candidate.user = ReadId(o, "user");
+        candidate.name = ReadText(o, "name");
+        // Only the number 1 means joined; true, 2 or "1" do not.
+        if (withJoined)
+            candidate.joined = ReadStrictInt(o, "joined") == 1;
+        users.append(candidate);
+    }
+}
+
+// The typed text is the last segment, encoded so that "/", "?" or "#" stay text.
+QString candidatePath(const char* pattern, qint64 owner, int limit, qint64 offset, const QString& searchText)
+{
+    return ApiPath(pattern, { Seg(owner), Seg(limit), Seg(QString::number(offset)), Seg(searchText) });
+}
+
+void traceCandidateRequest(const char* name, ApiReply* companion)
+{
+    if (!companion)
+        return;
+    WriteTraceLog(3, QLatin1String(name), "request (reply:%llx) %ls", address(companion->reply),
+                  qUtf16Printable(companion->reply->url().toString()));
+}
+
+} // namespace
+
+bool Zentroapi::get_search(get_search_Arg& arg, void* userData, void (*callback)(void*, get_search_Ret*))
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::get_search"), 1000);
+    if (arg.teamIndex == 0 || arg.limit == 0 || arg.query.isEmpty())
+        return false;
+    QString path = ApiPath("/v3/search/%1/%2", { Seg(arg.teamIndex), Seg(arg.limit) });
+    if (arg.offset > 0)
+        path += ApiPath("/%1", { Seg(arg.offset) });
+    ApiRequest r("get_search", ApiServer::Auth, ApiMethod::Get, path);
+    r.Query("query", arg.query);
+    if (!arg.type.isEmpty())
+        r.Query("type", arg.type);
+    if (arg.user_search_type != 0)
+        r.Query("user_search_type", qint64(arg.user_search_type));
+    addSearchSwitches(r, arg.concurrent_position, arg.department, arg.user);
+    r.ContentType("application/json");
+    static const ApiBindingOf<get_search_Arg, get_search_Ret> binding(&Zentroapi::get_search,
+                                                                      &Zentroapi::get_search_finished);
+    return Send(r, arg, userData, callback, binding);
+}
+
+void Zentroapi::get_search_finished(const QJsonObject& reply, get_search_Ret* record)
+{
+    readHits(reply, record);
+}
+
+bool Zentroapi::post_search(post_search_Arg& arg, void* userData, void (*callback)(void*, post_search_Ret*))
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::post_search"), 1000);
+    if (AccessToken().isEmpty())
+        return false;
+    if (arg.teamIndex == 0 || arg.limit == 0 || arg.query.isEmpty())
+        return false;
+    ApiRequest r("post_search", ApiServer::Auth, ApiMethod::Post,
+                 ApiPath("/v3/search/%1/%2/%3", { Seg(arg.teamIndex), Seg(arg.limit), Seg(arg.offset) }));
+    r.Query("query", arg.query);
+    if (!arg.type.isEmpty())
+        r.Query("type", arg.type);
+    if (arg.user_search_type != 0)
+        r.Query("user_search_type", qint64(arg.user_search_type));
+    if (arg.department_search_type != 0)
+        r.Query("department_search_type", qint64(arg.department_search_type));
+    addSearchSwitches(r, arg.concurrent_position, arg.department, arg.user);
+    if (!arg.company.isEmpty())
+        r.Query("company", arg.company);
+    r.Json(arg.departments.isEmpty() ? QJsonObject() : QJsonObject { { "departments", JsonIds(arg.departments) } }, true);
+    // A search changes nothing, so a lost request may go out again.
+    r.ContentType("application/json").Retry();
+    r.logRequest = false;
+    static const ApiBindingOf<post_search_Arg, post_search_Ret> binding(&Zentroapi::post_search,
+                                                                        &Zentroapi::post_search_finished);
+    ApiReply* companion = nullptr;
+    if (!Send(r, arg, userData, callback, binding, false, &companion))
+        return false;
+    if (companion) {
+        WriteTraceLog(2, QStringLiteral("Zentroapi::post_search"),
+                      "request (reply:%llx) (ust:%d, dst:%d, company:%ls, departments:%d)",
+                      address(companion->reply), arg.user_search_type, arg.department_search_type,
+                      qUtf16Printable(arg.company), int(arg.departments.size()));
+    }
+    return true;
+}
+
+void Zentroapi::post_search_finished(const QJsonObject& reply, post_search_Ret* record)
+{
+    readHits(reply, record);
+}
+
+bool Zentroapi::get_tag_users(get_tag_users_Arg& arg, void* userData,
+                              void (*callback)(void*, get_tag_users_Ret*))
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::get_tag_users"), 1000);
+    ApiRequest r(
+        "get_tag_users", ApiServer::Api, ApiMethod::Get,
+        candidatePath("/v3/tag/users/%1/%2/%3/%4", arg.groupIndex, arg.limit, arg.offset, arg.searchText));
+    static const ApiBindingOf<get_tag_users_Arg, get_tag_users_Ret> binding(
+        &Zentroapi::get_tag_users, &Zentroapi::get_tag_users_finished);
+    ApiReply* companion = nullptr;
+    if (!Send(r, arg, userData, callback, binding, false, &companion))
+        return false;
+    traceCandidateRequest("Zentroapi::get_tag_users", companion);
+    return true;
+}
+
+void Zentroapi::get_tag_users_finished(const QByteArray& body, get_tag_users_Ret* record)
+{
+    readCandidates(body, record->users, true, "Zentroapi::get_tag_users_finished");
+}
+
+bool Zentroapi::get_tag_team_users(get_tag_team_users_Arg& arg, void* userData,
+                                   void (*callback)(void*, get_tag_team_users_Ret*))
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::get_tag_team_users"), 1000);
+    ApiRequest r("get_tag_team_users", ApiServer::Api, ApiMethod::Get,
+                 candidatePath("/v3/tag/team/users/%1/%2/%3/%4", arg.teamIndex, arg.limit, arg.offset,
+                               arg.searchText));
+    static const ApiBindingOf<get_tag_team_users_Arg, get_tag_team_users_Ret> binding(
+        &Zentroapi::get_tag_team_users, &Zentroapi::get_tag_team_users_finished);
+    ApiReply* companion = nullptr;
+    if (!Send(r, arg, userData, callback, binding, false, &companion))
+        return false;
+    traceCandidateRequest("Zentroapi::get_tag_team_users", companion);
+    return true;
+}
+
+void Zentroapi::get_tag_team_users_finished(const QByteArray& body, get_tag_team_users_Ret* record)
+{
+    // Team candidates are never marked as joined, whatever the reply says.
+    readCandidates(body, record->users, false, "Zentroapi::get_tag_team_users_finished");
+}

@@ -1,0 +1,3 @@
+#include "api/records/common_Ret.h"
+
+common_Ret::~common_Ret() = default;

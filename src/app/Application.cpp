@@ -1,0 +1,306 @@
+#include "app/Application.h"
+
+#include "api/ServerInfo.h"
+#include "api/Zentroapi.h"
+#include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
+#include "app/IpcClient.h"
+#include "app/IpcMemory.h"
+#include "app/IpcServer.h"
+#include "common/SkinImages.h"
+#include "common/TraceLog.h"
+#include "constants/FeatureConstants.h"
+#include "customer/EditionChecks.h"
+#include "feed/AppFont.h"
+#include "image/DpiScale.h"
+#include "main/MainWindow.h"
+#include "org/ThemeColors.h"
+#include "platform/InstanceLock.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLocale>
+#include <QTranslator>
+#include <limits>
+
+namespace {
+
+const char kVersion[] = "4.1.6.4";
+
+// The one translator of the run; reloaded in place on a language change.
+QTranslator& AppTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+bool loadCatalogue(const QString& code)
+{
+    return AppTranslator().load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(code));
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv),
+      commandBlock_(new IpcMemory),
+      ipcServer_(new IpcServer),
+      ipcClient_(new IpcClient)
+{
+    AppConfig* config = new AppConfig(this);
+    GlobalConfig* settings = new GlobalConfig(this);
+
+    InitDpiScale();
+    const int textScale = EffectiveTextScale(settings->GetTextScale());
+    MultiplyDpiFactor(textScale);
+    AppFont::SetTextScale(textScale);
+
+    if (config->customType == 4)
+        SetThemeColors(QColor(5, 183, 108), QColor(213, 242, 227));
+    else
+        SetThemeColors(QColor(0, 168, 255), QColor(218, 240, 255));
+    SetSkinFolder(config->ImageFolder());
+
+    // The program lives in the notification area.
+    setQuitOnLastWindowClosed(false);
+    setWindowIcon(
+        QIcon(QDir::cleanPath(QStringLiteral(":/Zentro/image/%1/icon_main.ico").arg(config->ImageFolder()))));
+
+    setApplicationVersion(QString::fromLatin1(kVersion));
+    setOrganizationName(config->OrganizationName());
+    setApplicationName(config->ApplicationName());
+    LoadTraceSettings();
+    WriteTraceLog(1, QStringLiteral("start"), "%s", kVersion);
+    WriteTraceLog(2, QStringLiteral("Application::Application"), "[dpi factor:%f, text scale:%d]",
+                  double(DpiScaleFactor()), textScale);
+
+    commandBlock_->SetKey(config->IpcKey() + QStringLiteral("_Command"));
+    instanceLock_ = std::make_unique<platform::InstanceLock>(config->IpcKey());
+
+    settings->SetAutoRunOnBoot(settings->GetAutoRunOnBoot());
+}
+
+Application::~Application()
+{
+    WriteTraceLog(1, QStringLiteral("Terminated"), "%s", kVersion);
+    instanceLock_->Unlock();
+    if (GlobalConfig* settings = GlobalConfig::instance())
+        settings->SetAutoRunOnBoot(settings->GetAutoRunOnBoot());
+    delete ipcClient_;
+    delete ipcServer_;
+    delete commandBlock_;
+}
+
+Application* Application::instance()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+int Application::EffectiveTextScale(int stored)
+{
+    // A damaged value (0, negative, not a number) would scale every size to
+    // nothing; the program then uses its normal size.
+    return stored > 0 ? stored : 100;
+}
+
+bool Application::IsRunning()
+{
+    QString command;
+    WriteCommandArg(command);
+    const QString key = AppConfig::instance()->IpcKey();
+    const QString serverName = platform::InstanceLock::LocalServerName(key);
+
+    if (ipcClient_->Probe(serverName)) {
+        ipcClient_->Send(serverName, command.isEmpty() ? 1 : 2);
+        WriteTraceLog(1, QStringLiteral("Application::IsRunning"), "return true 1");
+        return true;
+    }
+    if (!instanceLock_->TryLock()) {
+        if (instanceLock_->HeldByOther()) {
+            // A copy runs whose server did not answer in time.
+            WriteTraceLog(1, QStringLiteral("Application::IsRunning"), "return true 2");
+            return true;
+        }
+        // No lock can be made here; no copy answered, so this one runs.
+        WriteTraceLog(1, QStringLiteral("Application::IsRunning"), "lock error [file:%ls]",
+                      qUtf16Printable(instanceLock_->FilePath()));
+    }
+
+    // This copy is the running copy. Keep the command block attached from now
+    // on, so that a command a later copy writes stays until it is read; a
+    // block left by a copy that crashed holds nothing for this one.
+    if (command.isEmpty())
+        ClearCommandArg();
+    IpcServer::RemoveStaleName(serverName);
+    if (!ipcServer_->Listen(serverName))
+        WriteTraceLog(1, QStringLiteral("Application::IsRunning"), "local server listen error");
+    connect(ipcServer_, &IpcServer::sig_ipcMessage, this, &Application::OnIpcMessage, Qt::UniqueConnection);
+    WriteTraceLog(2, QStringLiteral("Application::IsRunning"), "running copy [listening:%d]",
+                  int(ipcServer_->IsListening()));
+    return false;
+}
+
+void Application::WriteCommandArg(QString& command)
+{
+    WriteCommandArg(arguments(), command);
+}
+
+void Application::WriteCommandArg(const QStringList& arguments, QString& command)
+{
+    command.clear();
+    if (arguments.size() != 2)
+        return;
+    const QString argument = arguments.at(1);
+    WriteTraceLog(1, QStringLiteral("Application::WriteCommandArg"), "[argument:%ls]",
+                  qUtf16Printable(argument));
+    const QString prefix = AppConfig::instance()->UrlScheme() + QStringLiteral("//");
+    if (!argument.startsWith(prefix, Qt::CaseInsensitive))
+        return;
+    command = argument.mid(prefix.size());
+    commandBlock_->Write(command.toUtf8());
+}
+
+bool Application::ParseCommandUrl(qint64& team, QString& account)
+{
+    team = 0;
+    account.clear();
+    QByteArray block;
+    if (!commandBlock_->Read(block))
+        return false;
+    const QString text = QString::fromUtf8(block);
+    if (text == EmptyCommandMarker)
+        return false;
+
+    const QStringList parts = text.split(QStringLiteral("/?"), Qt::SkipEmptyParts);
+    QString verb, query;
+    if (parts.size() == 2) {
+        verb = parts.at(0);
+        query = parts.at(1);
+    }
+    if (verb == QLatin1String("chat")) {
+        for (const QString& pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+            const QStringList keyValue = pair.split(QLatin1Char('='), Qt::SkipEmptyParts);
+            if (keyValue.size() != 2)
+                continue;
+            if (keyValue.at(0) == QLatin1String("team")) {
+                bool ok = false;
+                const quint64 id = keyValue.at(1).toULongLong(&ok);
+                team = (ok && id <= quint64(std::numeric_limits<qint64>::max())) ? qint64(id) : 0;
+            } else if (keyValue.at(0) == QLatin1String("account")) {
+                account = keyValue.at(1);
+            }
+        }
+    }
+    WriteTraceLog(2, QStringLiteral("Application::ParseCommandUrl"), "[verb:%ls, team:%lld]",
+                  qUtf16Printable(verb), team);
+    return true;
+}
+
+void Application::ClearCommandArg()
+{
+    commandBlock_->Write(EmptyCommandMarker.toUtf8());
+}
+
+void Application::OnIpcMessage(const int type)
+{
+    WriteTraceLog(1, QStringLiteral("Application::OnIpcMessage"), "[type:%d]", type);
+    if (type == 1)
+        MainWindow::instance()->OnTrayShowMainAction();
+    else if (type == 2)
+        MainWindow::instance()->HandleCommandUrl();
+}
+
+bool Application::InitializeLanguage()
+{
+    const QLocale locale = QLocale::system();
+    WriteTraceLog(1, QStringLiteral("Application::InitializeLanguage"),
+                  "language:%d,country:%d,name:%ls,bcp47Name:%ls", int(locale.language()),
+                  int(locale.country()), qUtf16Printable(locale.name()), qUtf16Printable(locale.bcp47Name()));
+    GlobalConfig* settings = GlobalConfig::instance();
+    QString code = settings->GetLanguage();
+    if (code.isEmpty())
+        code = locale.bcp47Name();
+    if (AppConfig::instance()->customType == 4)
+        code = QStringLiteral("ko");
+    if (!loadCatalogue(code)) {
+        code = QStringLiteral("en");
+        if (!loadCatalogue(code)) {
+            WriteTraceLog(1, QStringLiteral("Application::InitializeLanguage"), "no catalogue");
+            return false;
+        }
+    }
+    settings->SetLanguage(code);
+    // Installing again would list the same translator twice.
+    removeTranslator(&AppTranslator());
+    const bool installed = installTranslator(&AppTranslator());
+    WriteTraceLog(1, QStringLiteral("Application::InitializeLanguage"), "[code:%ls, installed:%d]",
+                  qUtf16Printable(code), int(installed));
+    return installed;
+}
+
+QString Application::PreferredFontFamily()
+{
+    // The desktop font the program was designed with, else a CJK font that
+    // covers the Korean texts where one is installed.
+    const QStringList families = QFontDatabase().families();
+    for (const QString& family : { QStringLiteral("맑은 고딕"), QStringLiteral("Malgun Gothic"),
+                                   QStringLiteral("Noto Sans CJK KR") }) {
+        if (families.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return QString();
+}
+
+bool Application::InitializeFont()
+{
+    QFont font = QApplication::font();
+    const QString family = PreferredFontFamily();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    QApplication::setFont(font);
+    WriteTraceLog(1, QStringLiteral("Application::InitializeFont"), "[family:%ls]",
+                  qUtf16Printable(font.family()));
+    return true;
+}
+
+bool Application::ConfigureServers()
+{
+    AppConfig* config = AppConfig::instance();
+    if (!CheckOnPremiseServers(config->OnPremiseAddresses()))
+        return false;
+    // An empty suffix is contained in every text; it must not switch tunnelling on.
+    const QString suffix = config->QbDomainSuffix();
+    const bool tunnelling = !suffix.isEmpty() && config->Host().contains(suffix, Qt::CaseSensitive);
+    const bool useSsl = config->servicePort != 300;
+    auto server = [useSsl](const QString& host) {
+        ServerInfo info;
+        info.useSsl = useSsl;
+        info.host = host;
+        return info;
+    };
+    Zentroapi::SetServers(tunnelling, server(config->AuthServer()), server(config->EdgeServer()),
+                          server(config->EventServer()), server(config->FileServer()),
+                          server(config->ProxyServer()));
+    WriteTraceLog(1, QStringLiteral("Application::ConfigureServers"), "[tunnelling:%d, ssl:%d]",
+                  int(tunnelling), int(useSsl));
+    return true;
+}
+
+bool Application::CheckForUpdate()
+{
+    // The updater dialog ends with Rejected at once while automatic updates
+    // are switched off, and is not part of this program yet otherwise.
+    WriteTraceLog(1, QStringLiteral("Application::CheckForUpdate"), "[autoUpdate:%d] no update",
+                  int(AppConfig::instance()->useAutoUpdate));
+    return false;
+}
+
+bool Application::CheckCustomerEdition()
+{
+    if (AppConfig::instance()->customType == 3)
+        return ConfirmUsageAgreement();
+    return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class IpcClient;
+class IpcMemory;
+class IpcServer;
+
+namespace platform {
+class InstanceLock;
+}
+
+// The program's application object. Its constructor creates the built-in
+// configuration and the global settings, applies the screen and text scale,
+// the theme colours, the skin and the names, and loads the trace switches;
+// its members carry the single-instance channel. main runs the start-up
+// steps through it.
+class Application : public QApplication
+{
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    // The running application object; null when it is another class.
+    static Application* instance();
+
+    // True when another copy runs (this one must end); a command URL given
+    // on the command line has then been handed to it.
+    bool IsRunning();
+    // Loads and installs the catalogue of the chosen or system language,
+    // English when that is missing; false when not even English loads.
+    bool InitializeLanguage();
+    bool InitializeFont();
+    // Hands the five servers to the service client; false only when the
+    // on-premise check of edition 4 fails.
+    bool ConfigureServers();
+    // True when the user accepted an update and the program must end.
+    bool CheckForUpdate();
+    // False when the edition's own start-up check refuses.
+    bool CheckCustomerEdition();
+
+    // With exactly one argument that starts with "zentro://" (any case),
+    // command becomes the rest, written into the command block.
+    void WriteCommandArg(QString& command);
+    void WriteCommandArg(const QStringList& arguments, QString& command);
+    // Reads the command block: false without a command; for the verb "chat"
+    // the "team" and "account" values.
+    bool ParseCommandUrl(qint64& team, QString& account);
+    void ClearCommandArg();
+
+    // The family InitializeFont gives the default font; empty keeps the
+    // current one.
+    static QString PreferredFontFamily();
+    // The text-scale percent the program applies for a stored one.
+    static int EffectiveTextScale(int stored);
+
+signals:
+    void sig_languageChanged();
+    // Every service client connects its network-reset handler to it.
+    void sig_networkReset();
+
+public slots:
+    void OnIpcMessage(const int type);
+
+private:
+    IpcMemory* commandBlock_ = nullptr;
+    IpcServer* ipcServer_ = nullptr;
+    IpcClient* ipcClient_ = nullptr;
+    std::unique_ptr<platform::InstanceLock> instanceLock_;
+};

@@ -1,0 +1,180 @@
+#include "common/SkinImages.h"
+
+#include "image/DpiScale.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGraphicsEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QPainter>
+
+namespace {
+
+const QString kImageRoot = QStringLiteral(":/Zentro/image/");
+QString skinFolder;
+
+QString skinnedPath(const QString& name)
+{
+    return kImageRoot + skinFolder + name;
+}
+
+QString defaultPath(const QString& name)
+{
+    return kImageRoot + name;
+}
+
+bool isNullRect(const QRect& rect)
+{
+    return rect.right() == rect.left() - 1 && rect.bottom() == rect.top() - 1;
+}
+
+} // namespace
+
+void SetSkinFolder(const QString& folder)
+{
+    skinFolder = folder;
+}
+
+QString SkinFolder()
+{
+    return skinFolder;
+}
+
+QPixmap ResourcePixmap(const QString& name, const QRect& crop)
+{
+    if (name.isEmpty())
+        return QPixmap();
+    QPixmap pixmap(skinnedPath(name));
+    if (pixmap.isNull())
+        pixmap = QPixmap(defaultPath(name));
+    if (!pixmap.isNull() && !isNullRect(crop))
+        pixmap = pixmap.copy(crop);
+    return DpiScalePixmap(pixmap);
+}
+
+QString ResourceImagePath(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QString skinned = skinnedPath(name);
+    if (!QPixmap(skinned).isNull())
+        return skinned;
+    const QString plain = defaultPath(name);
+    if (!QPixmap(plain).isNull())
+        return plain;
+    return QString();
+}
+
+QPixmap DpiScalePixmap(const QPixmap& pixmap)
+{
+    if (pixmap.isNull() || DpiScaleFactor() == 1.0f)
+        return pixmap;
+    const QSize target(DpiScaled(pixmap.width()), DpiScaled(pixmap.height()));
+    return pixmap.scaled(target, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+}
+
+QPixmap LoadPixmapFromFile(const QString& path)
+{
+    if (path.isEmpty())
+        return QPixmap();
+    QPixmap pixmap;
+    if (pixmap.load(path))
+        return pixmap;
+    // The name's suffix may not match the content: let the content decide.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QPixmap();
+    pixmap.loadFromData(file.readAll());
+    return pixmap;
+}
+
+QPixmap ScalePixmapToFill(const QPixmap& pixmap, int width, int height)
+{
+    if (pixmap.isNull())
+        return QPixmap();
+    QPixmap source = pixmap;
+    if (source.height() > height || source.width() > width) {
+        if (source.width() < source.height())
+            source = source.scaledToWidth(width, Qt::SmoothTransformation);
+        else
+            source = source.scaledToHeight(height, Qt::SmoothTransformation);
+    }
+    const QRect r = source.rect();
+    const int left = (r.left() + r.right()) / 2 - (width - 1) / 2;
+    const int top = (r.top() + r.bottom()) / 2 - (height - 1) / 2;
+    return source.copy(left, top, width, height);
+}
+
+QPixmap ShrinkPixmapToFit(const QPixmap& pixmap, const QSize& size)
+{
+    if (pixmap.width() <= size.width() && pixmap.height() <= size.height())
+        return pixmap;
+    return pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage ShrinkImageToFit(const QImage& image, const QSize& size)
+{
+    if (image.width() <= size.width() && image.height() <= size.height())
+        return image;
+    return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize ShrinkSizeToFit(int width, int height, const QSize& maximum)
+{
+    const QSize size(width, height);
+    if (width <= maximum.width() && height <= maximum.height())
+        return size;
+    return size.scaled(maximum, Qt::KeepAspectRatio);
+}
+
+QPixmap StackPixmapsVertically(const QPixmap& upper, const QPixmap& lower)
+{
+    if (upper.isNull())
+        return QPixmap();
+    // Kept for the life of the process; never destroyed after the application.
+    static const QPixmap* tile = new QPixmap(ResourcePixmap(QStringLiteral("crop_bg.png")));
+
+    const int width = qMax(upper.width(), lower.width());
+    const int height = lower.height() + qMax(upper.height(), lower.height());
+    const int bandTop = height - 1 - lower.height();
+    QPixmap result(width, height);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    if (!tile->isNull())
+        painter.drawTiledPixmap(result.rect(), *tile);
+    painter.fillRect(QRect(0, bandTop, width, height - bandTop), Qt::white);
+    painter.drawPixmap((width - lower.width()) / 2, bandTop, lower);
+    painter.drawPixmap((width - upper.width()) / 2, (bandTop - upper.height()) / 2, upper);
+    painter.end();
+    return result;
+}
+
+QImage ApplyGraphicsEffectToImage(const QImage& image, QGraphicsEffect* effect)
+{
+    if (image.isNull()) {
+        delete effect;
+        return QImage();
+    }
+    if (!effect)
+        return image;
+    QGraphicsScene scene;
+    auto* item = new QGraphicsPixmapItem(QPixmap::fromImage(image));
+    item->setGraphicsEffect(effect); // the item owns the effect from here
+    scene.addItem(item);
+    QImage result(image.size(), QImage::Format_ARGB32);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    scene.render(&painter, QRectF(), QRectF(0, 0, image.width(), image.height()), Qt::KeepAspectRatio);
+    painter.end();
+    return result;
+}
+
+QString ImageToBase64Jpg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return QString::fromLatin1(bytes.toBase64());
+}

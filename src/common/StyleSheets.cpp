@@ -1,0 +1,148 @@
+#include "common/StyleSheets.h"
+
+#include "common/SkinImages.h"
+#include "constants/Palette.h"
+#include "feed/AppFont.h"
+#include "image/DpiScale.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <QSplitter>
+#include <QWidget>
+
+namespace {
+
+QString d(int designPixels)
+{
+    return QString::number(DpiScaled(designPixels));
+}
+
+} // namespace
+
+void SetMenuStyle(QWidget* widget)
+{
+    if (!widget)
+        return;
+    QString style = widget->styleSheet();
+    style += QStringLiteral("QMenu { background-color: white; border: %1px solid rgba(237, 237, 237); }\n")
+                 .arg(d(1));
+    style += QStringLiteral("QMenu::item { padding: %1px %2px %3px %4px; border: %5px solid transparent; }\n")
+                 .arg(d(5), d(25), d(5), d(25), d(1));
+    style += QStringLiteral("QMenu::item:selected { background: %1; }\n").arg(AccentLightColor.name());
+    style
+        += QStringLiteral("QMenu::separator { height: %1px; background: rgba(237, 237, 237); }\n").arg(d(1));
+    style += QStringLiteral("QMenu::indicator { width: %1px; height: %2px; }\n").arg(d(22), d(13));
+    style += QStringLiteral("QMenu::indicator:non-exclusive:unchecked { image: url(%1); }\n")
+                 .arg(ResourceImagePath(QStringLiteral("menu_button_uncheck.png")));
+    style += QStringLiteral("QMenu::indicator:non-exclusive:checked { image: url(%1); }\n")
+                 .arg(ResourceImagePath(QStringLiteral("menu_button_check.png")));
+    style += QStringLiteral("QMenu::indicator:exclusive:unchecked { image: url(%1); }\n")
+                 .arg(ResourceImagePath(QStringLiteral("menu_radio_uncheck.png")));
+    style += QStringLiteral("QMenu::indicator:exclusive:checked { image: url(%1); }\n")
+                 .arg(ResourceImagePath(QStringLiteral("menu_radio_check.png")));
+    widget->setStyleSheet(style);
+}
+
+void SetScrollBarStyle(QWidget* widget)
+{
+    if (!widget)
+        return;
+    const QString handle
+        = QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0  rgb(192,192,192), "
+                         "stop: 0.5 rgb(192,192,192),  "
+                         "stop:1 rgb(192,192,192)); min-height: %1px; border-radius: %2px; }\n");
+    QString style = widget->styleSheet();
+    style
+        += QStringLiteral("QScrollBar:vertical { border: %1px solid #F0F0F0; background:#F0F0F0; width:%2px; "
+                          "margin: %3px 0px %4px 0px;}\n")
+               .arg(d(3), d(13), d(16), d(16));
+    style += QStringLiteral(
+                 "QScrollBar:horizontal { border: %1px solid #F0F0F0; background:#F0F0F0; height:%2px; "
+                 "margin: 0px %3px 0px %4px ;}\n")
+                 .arg(d(3), d(13), d(16), d(16));
+    style += QStringLiteral("QScrollBar::handle:vertical { ") + handle.arg(d(20), d(3));
+    style += QStringLiteral("QScrollBar::handle:horizontal { ") + handle.arg(d(20), d(3));
+    style += QStringLiteral(
+                 "QScrollBar::add-line:vertical {border: %1px solid #F0F0F0;background: #F0F0F0;height: "
+                 "%2px; subcontrol-position: bottom; subcontrol-origin: margin; }\n")
+                 .arg(d(1), d(15));
+    style += QStringLiteral(
+                 "QScrollBar::sub-line:vertical {border: %1px solid #F0F0F0;background: #F0F0F0;height: "
+                 "%2px; subcontrol-position: top; subcontrol-origin: margin;}\n")
+                 .arg(d(1), d(15));
+    style += QStringLiteral(
+                 "QScrollBar::add-line:horizontal {border: %1px solid #F0F0F0;background: #F0F0F0;width: "
+                 "%2px; subcontrol-position: right; subcontrol-origin: margin; }\n")
+                 .arg(d(1), d(15));
+    style += QStringLiteral(
+                 "QScrollBar::sub-line:horizontal {border: %1px solid #F0F0F0;background: #F0F0F0;width: "
+                 "%2px; subcontrol-position: left; subcontrol-origin: margin;}\n")
+                 .arg(d(1), d(15));
+    // The arrows name the default images directly, without the skin.
+    style += QStringLiteral(
+        "QScrollBar::up-arrow:vertical {border-image: url(:/Zentro/image/scroll_up.png) 1;}");
+    style += QStringLiteral(
+        "QScrollBar::down-arrow:vertical {border-image: url(:/Zentro/image/scroll_down.png) 1;}");
+    style += QStringLiteral(
+        "QScrollBar::left-arrow:horizontal {border-image: url(:/Zentro/image/scroll_left.png) 1;}");
+    style += QStringLiteral(
+        "QScrollBar::right-arrow:horizontal {border-image: url(:/Zentro/image/scroll_right.png) 1;}");
+    widget->setStyleSheet(style);
+}
+
+void SetSplitterStyle(QSplitter* splitter)
+{
+    if (!splitter)
+        return;
+    splitter->setStyleSheet(
+        QStringLiteral(
+            "QSplitter::handle{ background-color: white; border: %1px solid #DBDBDB; width: %2px; }")
+            .arg(d(1), d(5))
+        + QStringLiteral("QSplitter::handle { image: url(:/Zentro/image/divider.png); }"));
+}
+
+void SetLineEditStyle(QLineEdit* edit, const QColor& background, int left, int top, int right, int bottom,
+                      const QColor& border)
+{
+    if (!edit)
+        return;
+    if (border.isValid()) {
+        edit->setStyleSheet(QStringLiteral("QLineEdit {background-color: %1; border: 1px solid %2;}")
+                                .arg(background.name(), border.name()));
+    } else {
+        edit->setStyleSheet(QStringLiteral("QLineEdit {background-color: %1;}").arg(background.name()));
+    }
+    edit->setTextMargins(left, top, right, bottom);
+}
+
+void SetBaseColorAndMargins(QWidget* widget, const QColor& colour, int left, int top, int right, int bottom)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::All, QPalette::Base, QBrush(colour));
+    widget->setPalette(palette);
+    widget->setContentsMargins(left, top, right, bottom);
+}
+
+void SetWidgetFont(QWidget* widget, int pointSize, bool bold, bool preferAntialias)
+{
+    if (!widget)
+        return;
+    AppFont font(widget);
+    font.SetPointSize(pointSize, true).SetBold(bold);
+    if (preferAntialias)
+        font.SetStyleStrategy(QFont::PreferAntialias);
+    widget->setFont(font);
+}
+
+void SetWidgetColors(QWidget* widget, const QColor& foreground, const QColor& background)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::All, widget->foregroundRole(), QBrush(foreground));
+    palette.setBrush(QPalette::All, widget->backgroundRole(), QBrush(background));
+    widget->setPalette(palette);
+}

@@ -1,0 +1,4 @@
+#include "constants/FeatureConstants.h"
+
+const QString EmptyCommandMarker = QStringLiteral("dummy");
+const QString CollapsedTagsSeparator = QStringLiteral("||");

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+
+struct ServerAddress;
+
+// The start-up checks of the customer editions. Both pass at once in the
+// standard edition (code 0).
+
+// Edition 3 asks the user to accept its usage agreement; true elsewhere.
+bool ConfirmUsageAgreement();
+// Edition 4 with on-premise addresses needs one of them to answer; true
+// at once in every other edition and for an empty list.
+bool CheckOnPremiseServers(const QList<ServerAddress>& addresses);

@@ -1,0 +1,111 @@
+#include "image/DpiScale.h"
+
+#include "common/SystemFacts.h"
+
+#include <QAbstractScrollArea>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <QWidget>
+
+bool touchScreenPresent = false;
+
+namespace {
+
+float dpiScaleFactor = 1.0f;
+
+int scaledLength(int value)
+{
+    return int(float(value) * dpiScaleFactor);
+}
+
+void enableKineticScrolling(QAbstractScrollArea* area)
+{
+    QWidget* viewport = area->viewport();
+    // The feed-group ordering list drags its rows with the mouse, so only a
+    // touch gesture scrolls it.
+    const bool dragsRows = area->inherits("FeedGroupOrderingList");
+    QScroller::grabGesture(viewport, dragsRows ? QScroller::TouchGesture : QScroller::LeftMouseButtonGesture);
+    QScroller* scroller = QScroller::scroller(viewport);
+    QScrollerProperties properties = scroller->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    scroller->setScrollerProperties(properties);
+}
+
+} // namespace
+
+void InitDpiScale()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        dpiScaleFactor = float(screen->logicalDotsPerInchX()) / 96.0f;
+    touchScreenPresent = HasTouchScreen();
+}
+
+void MultiplyDpiFactor(int percent)
+{
+    dpiScaleFactor = float(percent) / 100.0f * dpiScaleFactor;
+}
+
+float DpiScaleFactor()
+{
+    return dpiScaleFactor;
+}
+
+void SetDpiScaleFactor(float factor)
+{
+    dpiScaleFactor = factor;
+}
+
+int DpiScaled(int pixels)
+{
+    if (dpiScaleFactor == 1.0f)
+        return pixels;
+    return scaledLength(pixels);
+}
+
+void ScaleWidgetForDpi(QWidget* widget)
+{
+    if (!widget)
+        return;
+    if (dpiScaleFactor > 1.0f) {
+        const int maxWidth = scaledLength(widget->maximumWidth());
+        if (maxWidth < QWIDGETSIZE_MAX)
+            widget->setMaximumWidth(maxWidth);
+        const int maxHeight = scaledLength(widget->maximumHeight());
+        if (maxHeight < QWIDGETSIZE_MAX)
+            widget->setMaximumHeight(maxHeight);
+        const int minWidth = scaledLength(widget->minimumWidth());
+        if (minWidth > 0)
+            widget->setMinimumWidth(minWidth);
+        const int minHeight = scaledLength(widget->minimumHeight());
+        if (minHeight > 0)
+            widget->setMinimumHeight(minHeight);
+        if (QLayout* layout = widget->layout()) {
+            // A negative spacing means "not set": the style decides it.
+            if (layout->spacing() >= 0)
+                layout->setSpacing(scaledLength(layout->spacing()));
+            const QMargins m = layout->contentsMargins();
+            layout->setContentsMargins(scaledLength(m.left()), scaledLength(m.top()), scaledLength(m.right()),
+                                       scaledLength(m.bottom()));
+        }
+    }
+    if (touchScreenPresent) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+            enableKineticScrolling(area);
+    }
+}
+
+void ScaleWidgetTreeForDpi(QWidget* widget)
+{
+    if (!widget)
+        return;
+    ScaleWidgetForDpi(widget);
+    const QList<QWidget*> children = widget->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        ScaleWidgetForDpi(child);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+class QWidget;
+
+// The program's own DPI scaling: sizes in the code are design pixels of a
+// 96-dpi screen at 100 % text scale, turned into screen pixels here. The
+// factor and the touch-screen flag are set once at start-up on the GUI
+// thread and only read afterwards.
+
+// Whether the system reports a touch screen; false until InitDpiScale.
+extern bool touchScreenPresent;
+
+// Factor = the primary screen's horizontal logical DPI / 96; unchanged when
+// there is no screen. Also records touchScreenPresent.
+void InitDpiScale();
+// factor = percent / 100 x factor (the text scale).
+void MultiplyDpiFactor(int percent);
+float DpiScaleFactor();
+// Replaces the factor; start-up code and tests that need an exact factor.
+void SetDpiScaleFactor(float factor);
+
+// n x factor truncated towards zero; n itself at a factor of exactly 1.
+int DpiScaled(int pixels);
+
+// Scales the explicitly set minimum and maximum sizes and the layout's
+// spacing and margins (never shrinking), and gives scroll areas kinetic
+// scrolling on touch screens. Each call scales again.
+void ScaleWidgetForDpi(QWidget* widget);
+void ScaleWidgetTreeForDpi(QWidget* widget);

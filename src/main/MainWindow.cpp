@@ -1,0 +1,201 @@
+#include "main/MainWindow.h"
+
+#include "api/CustomEventNotify.h"
+#include "api/Zentroapi.h"
+#include "app/AppConfig.h"
+#include "app/Application.h"
+#include "app/GlobalConfig.h"
+#include "app/UserConfig.h"
+#include "common/StyleSheets.h"
+#include "common/TraceLog.h"
+#include "image/DpiScale.h"
+#include "main/HeadWidget.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+
+namespace {
+QPointer<MainWindow> theWindow;
+bool signedIn = false;
+bool appLocked = false;
+bool startGuard = false;
+}
+
+MainWindow* MainWindow::instance()
+{
+    if (!theWindow)
+        theWindow = new MainWindow;
+    return theWindow;
+}
+
+MainWindow* MainWindow::existingInstance()
+{
+    return theWindow;
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentroapi(this))
+{
+    setCentralWidget(HeadWidget::instance());
+    Zentroapi::SetEventReceiver(this);
+    setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
+    SetMenuStyle(this);
+    resize(DpiScaled(1200), DpiScaled(650));
+    AppConfig* config = AppConfig::instance();
+    const QString name = config ? config->ApplicationName() : QCoreApplication::applicationName();
+    if (config && config->customType == 4) {
+        setWindowTitle(QStringLiteral("%1 - ver %2").arg(name, QCoreApplication::applicationVersion()));
+        setMinimumHeight(DpiScaled(700));
+    } else {
+        setWindowTitle(name);
+    }
+}
+
+MainWindow::~MainWindow()
+{
+    if (Zentroapi::EventReceiver() == this)
+        Zentroapi::SetEventReceiver(nullptr);
+}
+
+bool MainWindow::SignedIn()
+{
+    return signedIn;
+}
+
+bool MainWindow::AppLocked()
+{
+    return appLocked;
+}
+
+void MainWindow::Start()
+{
+    if (startGuard)
+        return;
+    startGuard = true;
+    WriteTraceLog(1, QStringLiteral("MainWindow::Start"), "[signedIn:%d]", int(signedIn));
+    if (!signedIn) {
+        firstShow_ = true;
+        ShowSignInWindow();
+        StartTrayHelper();
+    }
+    startGuard = false;
+}
+
+void MainWindow::ShowSignInWindow()
+{
+    // The sign-in window is not part of the program yet: the main window
+    // stands in for it and shows the signed-out header.
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+QString MainWindow::TrayHelperProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/pellam");
+}
+
+QStringList MainWindow::TrayHelperArguments()
+{
+    return { QFileInfo(QCoreApplication::applicationFilePath()).fileName() };
+}
+
+void MainWindow::StartTrayHelper()
+{
+    GlobalConfig* settings = GlobalConfig::instance();
+    if (!settings || settings->GetPrevExecute())
+        return;
+    // Started once per installation; a missing helper is not reported.
+    auto* helper = new QProcess(this);
+    connect(helper, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), helper,
+            &QObject::deleteLater);
+    connect(helper, &QProcess::errorOccurred, helper, [helper](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            helper->deleteLater();
+    });
+    helper->start(TrayHelperProgram(), TrayHelperArguments(), QIODevice::ReadWrite);
+    WriteTraceLog(1, QStringLiteral("MainWindow::StartTrayHelper"), "[program:%ls]",
+                  qUtf16Printable(TrayHelperProgram()));
+    settings->SetPrevExecute(true);
+}
+
+void MainWindow::OnTrayShowMainAction()
+{
+    if (busy_)
+        return;
+    if (!signedIn) {
+        Start();
+        return;
+    }
+    if (appLocked)
+        return;
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+bool MainWindow::HandleCommandUrl()
+{
+    if (!signedIn || appLocked || busy_)
+        return false;
+    Application* app = Application::instance();
+    if (!app)
+        return false;
+    qint64 team = 0;
+    QString account;
+    if (!app->ParseCommandUrl(team, account))
+        return false;
+    app->ClearCommandArg();
+    HeadWidget::instance()->StartChatWithAccount(team, account);
+    return true;
+}
+
+void MainWindow::CreateUserConfig(const QString& account)
+{
+    UserConfig::Create(account, QCoreApplication::instance());
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    if (e->type() == CustomEventNotify::EventType) {
+        const int code = static_cast<CustomEventNotify*>(e)->code;
+        switch (code) {
+        case 1:
+        case 2:
+            WriteTraceLog(1, QStringLiteral("MainWindow::event"),
+                          "StartLogOut(logout_network) [ne->type_:%d]", code);
+            StartLogOut(LogoutNetwork);
+            break;
+        case 3:
+        case 4:
+        case 5:
+            // The session was ended by the service: the saved sign-in must not bring it back.
+            if (GlobalConfig* config = GlobalConfig::instance()) {
+                config->SetAutoLoginToken(QString());
+                config->SetAutoLogin(false);
+            }
+            StartLogOut(code == 3 ? LogoutPasswordChanged : code == 4 ? LogoutOtherPc : LogoutAccountDropped);
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::event(e);
+}
+
+void MainWindow::StartLogOut(int reason)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::StartLogOut"), "reason:%d", reason);
+    busy_ = true;
+    lastLogoutReason_ = reason;
+    emit sig_Logout();
+    AfterLogOut();
+    busy_ = false;
+}
+
+void MainWindow::AfterLogOut()
+{
+    Zentroapi::ClearSession();
+    client_->CancelAllRequests();
+}

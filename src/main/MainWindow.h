@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QMainWindow>
+
+class Zentroapi;
+
+// The program's main window, a process-wide singleton whose central widget
+// is the header. It receives the service client's logout requests
+// (CustomEventNotify), owns the logout and starts the session after main.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static MainWindow* instance();
+    static MainWindow* existingInstance(); // null when not created yet
+    ~MainWindow() override;
+
+    // Logout reasons.
+    enum LogoutReason {
+        LogoutUser = 0,
+        LogoutNetwork = 3,
+        LogoutPasswordChanged = 4,
+        LogoutOtherPc = 5,
+        LogoutAccountDropped = 7,
+    };
+
+    static bool SignedIn();
+    static bool AppLocked();
+
+    // The start after main and after every logout: shows the sign-in window
+    // while nobody is signed in and starts the tray helper once per
+    // installation. Re-entry returns at once.
+    void Start();
+    // Acts on a command handed over by a second copy: only while signed in,
+    // unlocked and not busy. True when a command was taken.
+    bool HandleCommandUrl();
+    // The per-user settings of the account that signed in.
+    void CreateUserConfig(const QString& account);
+
+    void StartLogOut(int reason);
+    void AfterLogOut();
+    int LastLogoutReason() const { return lastLogoutReason_; }
+    Zentroapi* Client() const { return client_; }
+
+    // The tray helper program and its one argument (the program's own file name).
+    static QString TrayHelperProgram();
+    static QStringList TrayHelperArguments();
+
+signals:
+    void sig_Login();
+    void sig_Logout();
+
+public slots:
+    // Brings the right window to the front: the sign-in window while signed out.
+    void OnTrayShowMainAction();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    explicit MainWindow(QWidget* parent = nullptr);
+    void ShowSignInWindow();
+    void StartTrayHelper();
+
+    Zentroapi* client_ = nullptr;
+    int lastLogoutReason_ = -1;
+    bool firstShow_ = true;
+    bool busy_ = false;
+};

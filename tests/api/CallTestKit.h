@@ -1,0 +1,78 @@
+#pragma once
+
+// Small helpers shared by the service-call tests: a callback that keeps a
+// copy of every record, fixture files, the trace log and server routing.
+
+#include "TestService.h"
+#include "api/Zentroapi.h"
+#include "common/TraceLog.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSharedPointer>
+#include <QtTest>
+
+#include <functional>
+
+// What the callbacks of one test received, in order. The client releases its
+// record after the callback, so a copy is kept.
+struct Received
+{
+    QList<int> results;
+    QList<QSharedPointer<common_Ret>> records;
+    QStringList requestUrls; // of each record's copy of its arguments
+    QList<int> requestCounts;
+
+    template<class Ret> static void Keep(void* data, Ret* record)
+    {
+        auto* self = static_cast<Received*>(data);
+        self->results << record->result;
+        self->requestUrls << record->arg.requestUrl;
+        self->requestCounts << record->arg.requestCount;
+        self->records << QSharedPointer<common_Ret>(new Ret(*record));
+    }
+
+    template<class Ret> const Ret* Last() const
+    {
+        return records.isEmpty() ? nullptr : dynamic_cast<const Ret*>(records.last().data());
+    }
+
+    bool Wait(int count, int ms = 5000) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (results.size() < count && timer.elapsed() < ms)
+            QTest::qWait(10);
+        return results.size() >= count;
+    }
+};
+
+// One call of a table row, issued on the client with the row's arguments.
+using IssueCall = std::function<bool(Zentroapi&, Received&)>;
+Q_DECLARE_METATYPE(IssueCall)
+Q_DECLARE_METATYPE(ApiServer)
+
+inline QByteArray Fixture(const char* name)
+{
+    QFile file(QStringLiteral(ZENTRO_FIXTURE_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
+inline QByteArray ReadTraceLog()
+{
+    QFile file(TraceLogFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The named server goes to the service, every other one to a closed port, so
+// a call sent to the wrong server never reaches the service.
+inline void UseOnlyServer(ApiServer which, const TestService& service, bool tunnelling = false)
+{
+    const ServerInfo live { false, service.hostAndPort() };
+    const ServerInfo dead { false, QStringLiteral("127.0.0.1:1") };
+    auto pick = [&](ApiServer s) { return s == which ? live : dead; };
+    Zentroapi::SetServers(tunnelling, pick(ApiServer::Auth), pick(ApiServer::Api), pick(ApiServer::Event),
+                          pick(ApiServer::File), pick(ApiServer::Proxy));
+}

@@ -1,0 +1,328 @@
+#include "TestService.h"
+#include "api/CustomEventNotify.h"
+#include "api/ResponseEventThread.h"
+#include "api/Zentroapi.h"
+#include "app/AppConfig.h"
+#include "app/UserActivity.h"
+
+#include <QThread>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Stands for the main window: collects logout requests.
+class Receiver : public QObject
+{
+public:
+    QList<int> codes;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == CustomEventNotify::EventType) {
+            codes << static_cast<CustomEventNotify*>(e)->code;
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+// Stands for an open chat window.
+class ChatWindow : public QObject
+{
+    Q_OBJECT
+public:
+    QList<quint64> recent;
+    int readCounts = 0;
+    QList<quint64> retrieved;
+
+public slots:
+    void OnEventUpdateRecentMsgs(quint64 user) { recent << user; }
+    void OnEventUpdateReadCount() { ++readCounts; }
+    void OnEventRetrieveMsg(quint64, quint64, quint64 msg) { retrieved << msg; }
+};
+
+TestReply events(const QByteArray& list)
+{
+    return TestReply::raw("{\"events\":[" + list + "]}");
+}
+
+} // namespace
+
+class TestEventThread : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestService> service_;
+    std::unique_ptr<ResponseEventThread> thread_;
+    Receiver receiver_;
+    QStringList seen_; // "signal:code" in delivery order
+
+    void start()
+    {
+        thread_ = std::make_unique<ResponseEventThread>();
+        auto note = [this](const char* name) {
+            return [this, name](const get_events_Ret::Event* e) {
+                QVERIFY(QThread::currentThread() == QCoreApplication::instance()->thread());
+                seen_ << QStringLiteral("%1:%2").arg(QLatin1String(name)).arg(e->EventType);
+            };
+        };
+        connect(thread_.get(), &ResponseEventThread::sig_UpdateRoomMsgEvent, this, note("room"));
+        connect(thread_.get(), &ResponseEventThread::sig_NewFeedEvent, this, note("feed"));
+        connect(thread_.get(), &ResponseEventThread::sig_NotifyEvent, this, note("notify"));
+        connect(thread_.get(), &ResponseEventThread::sig_NewsEvent, this, note("news"));
+        connect(thread_.get(), &ResponseEventThread::sig_UserEvent, this, note("user"));
+        connect(thread_.get(), &ResponseEventThread::sig_TodoEvent, this, note("todo"));
+        connect(thread_.get(), &ResponseEventThread::sig_ScheduleEvent, this, note("schedule"));
+        connect(thread_.get(), &ResponseEventThread::sig_NewVoteItemAddEvent, this, note("voteitem"));
+        connect(thread_.get(), &ResponseEventThread::sig_Refresh, this, [this] { seen_ << "refresh"; });
+        connect(thread_.get(), &ResponseEventThread::sig_Token, this, [this] { seen_ << "token"; });
+        thread_->start();
+    }
+
+    bool stop(int withinMs = 5000)
+    {
+        if (!thread_)
+            return true;
+        QElapsedTimer t;
+        t.start();
+        thread_->exit(0);
+        const bool done = thread_->wait(withinMs);
+        if (done)
+            thread_.reset();
+        return done && t.elapsed() < withinMs;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        ResponseEventThread::SetPauses(20, 20);
+    }
+
+    void init()
+    {
+        service_ = std::make_unique<TestService>();
+        QVERIFY(service_->listen());
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::SetTokens("Bearer", "tok-thread", "ref", 0);
+        Zentroapi::SetPollTimings(0, 2);
+        Zentroapi::SetEventReceiver(&receiver_);
+        Zentroapi::SetSuspended(false);
+        receiver_.codes.clear();
+        seen_.clear();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(stop());
+        service_.reset();
+    }
+
+    void pushedEventsArriveInOrderOnTheGuiThread()
+    {
+        service_->routeLongPoll("GET", "/v3/events", 1500, TestReply::empty(204));
+        SetUserActive(true);
+        Zentroapi::SetLocalAddress("10.1.2.3");
+        start();
+        QTRY_COMPARE(service_->heldCount("/v3/events"), 1);
+        QCOMPARE(service_->lastRequest().rawQuery, QByteArray("ip=10.1.2.3&state=1"));
+        // One answer holding a feed, a chat and a user event: dispatched by category.
+        service_->push("/v3/events", events(R"({"type":"feed.feed","feed":{"feed":1}},
+                                              {"type":"chat.message","chat":{"room":2}},
+                                              {"type":"user.approval","user":{"user":3}})"));
+        QTRY_COMPARE(seen_.size(), 5);
+        QCOMPARE(seen_, QStringList({ "room:1", "feed:8", "notify:8", "news:8", "user:32" }));
+        // The next poll goes out only after the answer was applied.
+        QTRY_COMPARE(service_->heldCount("/v3/events"), 1);
+        service_->push("/v3/events", events(R"({"type":"todo.remind","todo":{"todo":4}},
+                                              {"type":"vote.itemadd","vote":{"vote":5}},
+                                              {"type":"schedule.remind","schedule":{"schedule":6}})"));
+        QTRY_COMPARE(seen_.size(), 8);
+        // Reminders and item additions raise no news.
+        QCOMPARE(seen_.mid(5), QStringList({ "voteitem:49", "todo:57", "schedule:63" }));
+        Zentroapi::SetLocalAddress(QString());
+    }
+
+    void emptyAndNoContentPollsGoOn()
+    {
+        service_->routeSequence("GET", "/v3/events",
+                                { TestReply::empty(204), TestReply::raw("{}"), TestReply::raw(R"({"events":[]})"),
+                                  events(R"({"type":"chat.message","chat":{"room":1}})"), TestReply::never() });
+        start();
+        QTRY_COMPARE(seen_, QStringList({ "room:1" }));
+        QVERIFY(service_->requestCount() >= 4);
+        QVERIFY(receiver_.codes.isEmpty());
+    }
+
+    void elevenFailuresEndTheSession()
+    {
+        service_->route("GET", "/v3/events", TestReply::raw("{}", 500));
+        start();
+        QTRY_COMPARE_WITH_TIMEOUT(receiver_.codes, QList<int> { 1 }, 10000);
+        QVERIFY(thread_->wait(2000));
+        QCOMPARE(service_->requestCount(), 11);
+    }
+
+    void tenFailuresThenSuccessRefreshes()
+    {
+        QList<TestReply> replies;
+        for (int i = 0; i < 10; ++i)
+            replies << TestReply::raw("{}", 500);
+        replies << TestReply::raw(R"({"events":[{"type":"chat.message","chat":{"room":9}}]})");
+        replies << TestReply::never();
+        service_->routeSequence("GET", "/v3/events", replies);
+        start();
+        QTRY_COMPARE_WITH_TIMEOUT(seen_, QStringList({ "refresh", "room:1" }), 10000);
+        QVERIFY(receiver_.codes.isEmpty());
+    }
+
+    void closedConnectionsDoNotResetTheCount()
+    {
+        QList<TestReply> replies;
+        for (int i = 0; i < 10; ++i)
+            replies << TestReply::raw("{}", 500);
+        replies << TestReply::dropped() << TestReply::raw("{}", 500);
+        service_->routeSequence("GET", "/v3/events", replies);
+        start();
+        QTRY_COMPARE_WITH_TIMEOUT(receiver_.codes, QList<int> { 1 }, 10000);
+    }
+
+    void unauthorisedAsksForAToken()
+    {
+        service_->routeSequence("GET", "/v3/events",
+                                { TestReply::raw(R"({"error":"invalid_token"})", 401), TestReply::never() });
+        start();
+        QTRY_COMPARE(seen_, QStringList({ "token" }));
+    }
+
+    void tokenTimer_data()
+    {
+        QTest::addColumn<int>("lifetime");
+        QTest::addColumn<bool>("fires");
+        QTest::newRow("20 s gives the one-second floor") << 20 << true;
+        QTest::newRow("no lifetime, no timer") << 0 << false;
+    }
+
+    void tokenTimer()
+    {
+        QFETCH(int, lifetime);
+        QFETCH(bool, fires);
+        Zentroapi::SetTokens("Bearer", "tok-thread", "ref", lifetime);
+        service_->routeLongPoll("GET", "/v3/events", 3000, TestReply::empty(204));
+        start();
+        if (fires) {
+            QTRY_COMPARE_WITH_TIMEOUT(seen_, QStringList({ "token" }), 3000);
+        } else {
+            QTest::qWait(1500);
+            QVERIFY(seen_.isEmpty());
+        }
+    }
+
+    void sessionEndingEvents_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("code");
+        QTest::newRow("password changed") << QByteArray("password") << 3;
+        QTest::newRow("signed in elsewhere") << QByteArray("multilogin") << 4;
+        QTest::newRow("account dropped") << QByteArray("drop") << 5;
+    }
+
+    void sessionEndingEvents()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, code);
+        service_->route("GET", "/v3/events",
+                        events("{\"type\":\"user." + name + "\",\"user\":{}},{\"type\":\"user.approval\",\"user\":{}}"));
+        start();
+        QTRY_COMPARE(receiver_.codes, QList<int> { code });
+        QVERIFY(thread_->wait(2000));
+        // The event after the ending one is not handled.
+        QVERIFY(!seen_.contains("user:32"));
+        QCOMPARE(service_->requestCount(), 1);
+    }
+
+    void chatFollowUpReachesOnlyTheOpenWindow()
+    {
+        service_->routeSequence("GET", "/v3/events",
+                                { events(R"({"type":"chat.message","chat":{"room":5,"user":44}},
+                                            {"type":"chat.message","chat":{"room":6,"user":45}},
+                                            {"type":"chat.read","chat":{"room":5}},
+                                            {"type":"chat.retrieve","chat":{"team":1,"room":5,"msg":99}})"),
+                                  TestReply::never() });
+        ChatWindow open;
+        thread_ = std::make_unique<ResponseEventThread>();
+        thread_->SetChatWindowFinder([&open](qint64 room) -> QObject* { return room == 5 ? &open : nullptr; });
+        int roomEvents = 0;
+        connect(thread_.get(), &ResponseEventThread::sig_UpdateRoomMsgEvent, this, [&] { ++roomEvents; });
+        thread_->start();
+        QTRY_COMPARE(open.retrieved, QList<quint64> { 99 });
+        QCOMPARE(open.recent, QList<quint64> { 44 });
+        QCOMPARE(open.readCounts, 1);
+        QCOMPARE(roomEvents, 2);
+    }
+
+    void noRoomListSkipsRoomEvents()
+    {
+        service_->routeSequence("GET", "/v3/events",
+                                { events(R"({"type":"chat.message","chat":{"room":5}},
+                                            {"type":"feed.feed","feed":{}})"),
+                                  TestReply::never() });
+        thread_ = std::make_unique<ResponseEventThread>();
+        thread_->SetRoomListPresent(false);
+        connect(thread_.get(), &ResponseEventThread::sig_UpdateRoomMsgEvent, this, [this] { seen_ << "room"; });
+        connect(thread_.get(), &ResponseEventThread::sig_NewFeedEvent, this, [this] { seen_ << "feed"; });
+        thread_->start();
+        QTRY_COMPARE(seen_, QStringList({ "feed" }));
+    }
+
+    void suspendedSendsNothing()
+    {
+        service_->route("GET", "/v3/events", TestReply::empty(204));
+        Zentroapi::SetSuspended(true);
+        start();
+        QTest::qWait(300);
+        QCOMPARE(service_->requestCount(), 0);
+        Zentroapi::SetSuspended(false);
+        QTRY_VERIFY(service_->requestCount() > 0);
+    }
+
+    void stopWhilePollIsHeld()
+    {
+        service_->routeLongPoll("GET", "/v3/events", 30000, TestReply::empty(204));
+        start();
+        QTRY_COMPARE(service_->heldCount("/v3/events"), 1);
+        QVERIFY(stop(1000));
+    }
+
+    void stopWhileAnEventIsBeingDispatched()
+    {
+        service_->routeSequence("GET", "/v3/events",
+                                { events(R"({"type":"feed.feed","feed":{}},{"type":"feed.reply","feed":{}})"),
+                                  TestReply::never() });
+        thread_ = std::make_unique<ResponseEventThread>();
+        bool stoppedInTime = false;
+        int feeds = 0;
+        // The owner stops the thread from inside a slot, while the worker
+        // waits for this very delivery: neither may wait for the other.
+        connect(thread_.get(), &ResponseEventThread::sig_NewFeedEvent, this, [&] {
+            ++feeds;
+            QElapsedTimer t;
+            t.start();
+            thread_->exit(0);
+            stoppedInTime = thread_->wait(5000) && t.elapsed() < 2000;
+        });
+        connect(thread_.get(), &ResponseEventThread::sig_NewReplyEvent, this, [&] { ++feeds; });
+        thread_->start();
+        QTRY_VERIFY(stoppedInTime);
+        QTest::qWait(50);
+        // The rest of the answer is not delivered once stopping began.
+        QCOMPARE(feeds, 1);
+        thread_.reset();
+    }
+};
+
+QTEST_MAIN(TestEventThread)
+#include "tst_eventthread.moc"

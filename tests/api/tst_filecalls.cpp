@@ -1,0 +1,408 @@
+#include "TestService.h"
+#include "api/Zentroapi.h"
+#include "app/AppConfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+struct Progress
+{
+    QList<qint64> done;
+    QList<qint64> totals;
+    QStringList paths;
+    int cancelAt = -1; // report number that sets the cancel flag
+};
+
+void onProgress(void* data, QString path, qint64 done, qint64 total, bool* cancel)
+{
+    auto* p = static_cast<Progress*>(data);
+    p->done << done;
+    p->totals << total;
+    p->paths << path;
+    if (p->cancelAt >= 0 && p->done.size() > p->cancelAt)
+        *cancel = true;
+}
+
+struct Outcome
+{
+    QList<int> results;
+    QVector<file_info> files;
+    QByteArray image;
+};
+
+void onDownload(void* data, get_file_Ret* r)
+{
+    static_cast<Outcome*>(data)->results << r->result;
+}
+
+void onUpload(void* data, post_files_Ret* r)
+{
+    static_cast<Outcome*>(data)->results << r->result;
+    static_cast<Outcome*>(data)->files = r->files;
+}
+
+void onPremiumUpload(void* data, post_files_premium_Ret* r)
+{
+    static_cast<Outcome*>(data)->results << r->result;
+    static_cast<Outcome*>(data)->files = r->files;
+}
+
+void onThumb(void* data, get_thumb_file_Ret* r)
+{
+    static_cast<Outcome*>(data)->results << r->result;
+    static_cast<Outcome*>(data)->image = r->imageData;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFileCalls : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestService> service_;
+    std::unique_ptr<Zentroapi> client_;
+    QTemporaryDir dir_;
+    Outcome outcome_;
+    Progress progress_;
+
+    bool waitResults(int n, int ms = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (outcome_.results.size() < n && t.elapsed() < ms)
+            QTest::qWait(10);
+        return outcome_.results.size() >= n;
+    }
+    get_file_Arg download(const QString& name)
+    {
+        get_file_Arg arg;
+        arg.team = 9;
+        arg.fileId = "file-1";
+        arg.msg = 77;
+        arg.savePath = dir_.filePath(name);
+        return arg;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+    }
+
+    void init()
+    {
+        ApiReply::SetIdleTimeouts(30000, 900000);
+        service_ = std::make_unique<TestService>();
+        QVERIFY(service_->listen());
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::SetTokens("Bearer", "tok-file", "ref", 3600);
+        client_ = std::make_unique<Zentroapi>();
+        outcome_ = Outcome();
+        progress_ = Progress();
+    }
+
+    void cleanup()
+    {
+        client_.reset();
+        service_.reset();
+    }
+
+    void downloadQuery_data()
+    {
+        QTest::addColumn<qint64>("msg");
+        QTest::addColumn<qint64>("feed");
+        QTest::addColumn<qint64>("reply");
+        QTest::addColumn<qint64>("note");
+        QTest::addColumn<qint64>("vote");
+        QTest::addColumn<QByteArray>("query");
+        QTest::newRow("message") << qint64(5) << qint64(6) << qint64(0) << qint64(0) << qint64(0) << QByteArray("msg=5");
+        QTest::newRow("reply before feed") << qint64(0) << qint64(12) << qint64(34) << qint64(0) << qint64(0)
+                                           << QByteArray("reply=34");
+        QTest::newRow("feed") << qint64(0) << qint64(12) << qint64(0) << qint64(0) << qint64(0) << QByteArray("feed=12");
+        QTest::newRow("note") << qint64(0) << qint64(0) << qint64(0) << qint64(8) << qint64(9) << QByteArray("note=8");
+        QTest::newRow("vote") << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(9) << QByteArray("vote=9");
+    }
+
+    void downloadQuery()
+    {
+        QFETCH(qint64, msg);
+        QFETCH(qint64, feed);
+        QFETCH(qint64, reply);
+        QFETCH(qint64, note);
+        QFETCH(qint64, vote);
+        QFETCH(QByteArray, query);
+        service_->routeDownload("/v3/file/{team}/{id}", "content");
+        get_file_Arg arg = download("q.bin");
+        arg.fileId = "a/b c";
+        arg.msg = msg;
+        arg.feed = feed;
+        arg.reply = reply;
+        arg.note = note;
+        arg.vote = vote;
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1));
+        const TestRequest req = service_->lastRequest();
+        QCOMPARE(req.rawQuery, query);
+        // Segments from outside text are percent-encoded, "/" included.
+        QCOMPARE(req.rawPath, QByteArray("/v3/file/9/a%2Fb%20c"));
+        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok-file"));
+    }
+
+    void downloadRefusals()
+    {
+        get_file_Arg arg = download("r.bin");
+        arg.msg = 0;
+        QVERIFY(!client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        arg = download("r.bin");
+        arg.team = 0;
+        QVERIFY(!client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        arg = download("r.bin");
+        arg.fileId.clear();
+        QVERIFY(!client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QTest::qWait(50);
+        QCOMPARE(service_->requestCount(), 0);
+        QVERIFY(outcome_.results.isEmpty());
+    }
+
+    void downloadStreamsToFile()
+    {
+        QByteArray data(3 * 1024 * 1024, '\0');
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char(i * 7);
+        service_->routeDownload("/v3/file/{team}/{id}", data);
+        get_file_Arg arg = download("big.bin");
+        arg.file.size = data.size();
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results.first(), 0);
+        QCOMPARE(readFile(arg.savePath), data);
+        QVERIFY(!progress_.done.isEmpty());
+        QCOMPARE(progress_.done.last(), qint64(data.size()));
+        QCOMPARE(progress_.totals.last(), qint64(data.size()));
+        QCOMPARE(progress_.paths.first(), arg.savePath);
+    }
+
+    void downloadErrorStatus()
+    {
+        service_->route("GET", "/v3/file/{team}/{id}",
+                        TestReply::raw(R"({"error":"not_found_file"})", 404));
+        get_file_Arg arg = download("missing.bin");
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results, QList<int> { 404 });
+        // The error page is not the file, and no partial file is left behind.
+        QVERIFY(!QFile::exists(arg.savePath));
+        QCOMPARE(service_->requestCount(), 1);
+    }
+
+    void downloadCancel()
+    {
+        service_->routeDownload("/v3/file/{team}/{id}", QByteArray(8 * 1024 * 1024, 'c'));
+        progress_.cancelAt = 0;
+        get_file_Arg arg = download("cancel.bin");
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results, QList<int> { 6 });
+        const int reports = progress_.done.size();
+        QTest::qWait(100);
+        QCOMPARE(progress_.done.size(), reports);
+        QVERIFY(!QFile::exists(arg.savePath));
+    }
+
+    void downloadTargetNotWritable()
+    {
+        service_->routeDownload("/v3/file/{team}/{id}", "x");
+        get_file_Arg arg = download("no/such/folder/f.bin");
+        QVERIFY(!client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QCOMPARE(outcome_.results, QList<int> { 3 });
+        QTest::qWait(100);
+        QCOMPARE(outcome_.results.size(), 1);
+        QCOMPARE(service_->requestCount(), 0);
+    }
+
+    void downloadWriteFails()
+    {
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        service_->routeDownload("/v3/file/{team}/{id}", QByteArray(256 * 1024, 'w'));
+        get_file_Arg arg = download("unused");
+        arg.savePath = "/dev/full";
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results, QList<int> { 3 });
+    }
+
+    void downloadStallTimesOutWithoutRetry()
+    {
+        ApiReply::SetIdleTimeouts(200, 900000);
+        service_->route("GET", "/v3/file/{team}/{id}", TestReply::never());
+        get_file_Arg arg = download("stall.bin");
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results, QList<int> { 11 });
+        QTest::qWait(300);
+        QCOMPARE(service_->requestCount(), 1);
+    }
+
+    void upload()
+    {
+        const QString local = dir_.filePath("a b 한.txt");
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(200 * 1024, 'u'));
+        }
+        service_->route("POST", "/v3/files/{team}", TestReply::raw(R"({"files":[
+            {"id":"f1","type":"image","name":"a b.txt","size":"1024","isDrm":true,
+             "thumbnail":{"host":"h","path":"/p","width":"x","height":20}},
+            {"id":"f2","type":"other","name":"n","size":1024,"isDrm":false,"thumbnail":{}},
+            {"id":"f3"}]})"));
+        post_files_Arg arg;
+        arg.team = 42;
+        arg.stash = 1;
+        arg.type = "chat";
+        arg.localPath = local;
+        QVERIFY(client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results.first(), 0);
+        const TestRequest req = service_->lastRequest();
+        QCOMPARE(req.rawPath, QByteArray("/v3/files/42"));
+        QCOMPARE(req.rawQuery, QByteArray("stash=1&type=chat"));
+        QCOMPARE(req.parts.size(), 1);
+        QCOMPARE(req.parts.first().name, QByteArray("files[]"));
+        QCOMPARE(req.parts.first().fileName, QByteArray("a%20b%20%ED%95%9C.txt"));
+        QCOMPARE(req.parts.first().contentType, QByteArray("text/plain"));
+        QCOMPARE(req.parts.first().data.size(), 200 * 1024);
+        QVERIFY(!progress_.done.isEmpty());
+        QCOMPARE(progress_.paths.first(), QString());
+
+        QCOMPARE(outcome_.files.size(), 3);
+        const file_info& f1 = outcome_.files.at(0);
+        QCOMPARE(f1.id, QString("f1"));
+        QCOMPARE(f1.type, 2);
+        QCOMPARE(f1.size, qint64(1024));
+        QCOMPARE(f1.isDrm, 1);
+        QCOMPARE(f1.thumbnail.host, QString("h"));
+        QCOMPARE(f1.thumbnail.width, 0);
+        QCOMPARE(f1.thumbnail.height, 20);
+        QCOMPARE(outcome_.files.at(1).type, 0);
+        QCOMPARE(outcome_.files.at(1).isDrm, 2);
+        QCOMPARE(outcome_.files.at(1).size, qint64(1024));
+        QCOMPARE(outcome_.files.at(2).isDrm, 0);
+    }
+
+    void premiumUploadPathAndNoDrm()
+    {
+        const QString local = dir_.filePath("p.png");
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\x89PNG\r\n\x1a\n");
+        }
+        service_->route("POST", "/v3/files/premium/{team}/{*rest}",
+                        TestReply::raw(R"({"files":[{"id":"p","isDrm":true}]})"));
+        post_files_premium_Arg arg;
+        arg.team = 42;
+        arg.subPath = "sub";
+        arg.localPath = local;
+        QVERIFY(client_->post_files_premium(arg, &progress_, onProgress, &outcome_, onPremiumUpload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(service_->lastRequest().rawPath, QByteArray("/v3/files/premium/42/sub"));
+        QCOMPARE(service_->lastRequest().rawQuery, QByteArray());
+        QCOMPARE(outcome_.files.first().isDrm, 0);
+    }
+
+    void uploadRefusals()
+    {
+        post_files_Arg arg;
+        arg.team = 42;
+        arg.localPath = dir_.filePath("does-not-exist");
+        QVERIFY(!client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
+        arg.team = 0;
+        QVERIFY(!client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
+        QTest::qWait(50);
+        QCOMPARE(service_->requestCount(), 0);
+    }
+
+    void uploadFailureNotRetried()
+    {
+        const QString local = dir_.filePath("f.txt");
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        service_->route("POST", "/v3/files/{team}", TestReply::raw("{}", 500));
+        post_files_Arg arg;
+        arg.team = 42;
+        arg.localPath = local;
+        QVERIFY(client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results, QList<int> { 500 });
+        QTest::qWait(100);
+        QCOMPARE(service_->requestCount(), 1);
+    }
+
+    void uploadCancel()
+    {
+        const QString local = dir_.filePath("big.txt");
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(16 * 1024 * 1024, 'b'));
+        }
+        service_->route("POST", "/v3/files/{team}", TestReply::raw("{}"));
+        progress_.cancelAt = 0;
+        post_files_Arg arg;
+        arg.team = 42;
+        arg.localPath = local;
+        QVERIFY(client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results, QList<int> { 6 });
+    }
+
+    void thumbnails_data()
+    {
+        QTest::addColumn<TestReply>("reply");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("image");
+        QTest::newRow("picture") << TestReply::raw("PNGDATA", 200, "image/png") << 0 << QByteArray("PNGDATA");
+        QTest::newRow("not modified") << TestReply::empty(304) << 0 << QByteArray();
+        QTest::newRow("server error") << TestReply::raw("oops", 500, "text/plain") << 500 << QByteArray();
+    }
+
+    void thumbnails()
+    {
+        QFETCH(TestReply, reply);
+        QFETCH(int, result);
+        QFETCH(QByteArray, image);
+        service_->route("GET", "/thumb/{name}", reply);
+        get_thumb_file_Arg arg;
+        arg.requestUrl = service_->url("/thumb/a.png").toString();
+        arg.row = 3;
+        QVERIFY(client_->get_thumb_file(arg, &outcome_, onThumb));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results, QList<int> { result });
+        QCOMPARE(outcome_.image, image);
+        QVERIFY(!service_->lastRequest().hasHeader("Authorization"));
+        QTest::qWait(50);
+        QCOMPARE(service_->requestCount(), 1);
+        arg.requestUrl.clear();
+        QVERIFY(!client_->get_thumb_file(arg, &outcome_, onThumb));
+    }
+};
+
+QTEST_MAIN(TestFileCalls)
+#include "tst_filecalls.moc"

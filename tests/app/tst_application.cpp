@@ -1,0 +1,250 @@
+#include "api/Zentroapi.h"
+#include "app/AppConfig.h"
+#include "app/Application.h"
+#include "app/GlobalConfig.h"
+#include "app/IpcClient.h"
+#include "common/SkinImages.h"
+#include "common/SystemFacts.h"
+#include "constants/Palette.h"
+#include "feed/AppFont.h"
+#include "image/DpiScale.h"
+#include "main/MainWindow.h"
+#include "platform/Autostart.h"
+#include "platform/InstanceLock.h"
+
+#include <QSettings>
+#include <QtTest>
+
+// The application object in a process of its own: its constructor, the
+// language set-up, the servers and the command hand-over.
+class TestApplication : public QObject
+{
+    Q_OBJECT
+private:
+    Application* app() { return Application::instance(); }
+
+    void command(const QString& argument)
+    {
+        QString text;
+        app()->WriteCommandArg({ "zentro", argument }, text);
+    }
+
+private slots:
+    void constructorSetsTheScene()
+    {
+        QVERIFY(app());
+        QCOMPARE(QCoreApplication::applicationName(), QString("Zentro_qel"));
+        QCOMPARE(QCoreApplication::organizationName(), QString("Qelmoor"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QString("4.1.6.4"));
+        QVERIFY(AppConfig::instance());
+        QVERIFY(GlobalConfig::instance());
+        QCOMPARE(AccentColor, QColor(0, 168, 255));
+        QCOMPARE(AccentLightColor, QColor(218, 240, 255));
+        QCOMPARE(SkinFolder(), QString());
+        QVERIFY(!QApplication::quitOnLastWindowClosed());
+        QVERIFY(!QApplication::windowIcon().isNull());
+        // A first start registers the program to start with the session.
+        QCOMPARE(platform::AutostartEntryCommand("Zentro_qel"), "\"" + ModuleFilePath() + "\"");
+        QVERIFY(app()->metaObject()->indexOfSignal("sig_networkReset()") >= 0);
+    }
+
+    void damagedTextScaleIsTheNormalSize()
+    {
+        // main stored "TextScale" 0 before the application object was built.
+        QCOMPARE(GlobalConfig::instance()->GetTextScale(), 0);
+        QCOMPARE(AppFont::TextScale(), 100);
+        QVERIFY(DpiScaleFactor() > 0.5f);
+        QCOMPARE(Application::EffectiveTextScale(0), 100);
+        QCOMPARE(Application::EffectiveTextScale(-20), 100);
+        QCOMPARE(Application::EffectiveTextScale(150), 150);
+    }
+
+    void language_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("Korean") << "ko" << 0 << "ko";
+        QTest::newRow("Japanese") << "ja" << 0 << "ja";
+        QTest::newRow("Traditional Chinese") << "zh-TW" << 0 << "zh-TW";
+        QTest::newRow("no catalogue: English") << "de" << 0 << "en";
+        QTest::newRow("regional English") << "en-GB" << 0 << "en";
+        QTest::newRow("a path is no language") << "../../etc/x" << 0 << "en";
+        QTest::newRow("edition 4 is Korean") << "ja" << 4 << "ko";
+    }
+
+    void language()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, edition);
+        QFETCH(QString, saved);
+        AppConfig::instance()->customType = edition;
+        GlobalConfig::instance()->SetLanguage(stored);
+        QVERIFY(app()->InitializeLanguage());
+        AppConfig::instance()->customType = 0;
+        QCOMPARE(GlobalConfig::instance()->GetLanguage(), saved);
+        QCOMPARE(QCoreApplication::translate("HeadWidget", "Not signed in"), QString("Not signed in"));
+    }
+
+    void font()
+    {
+        QVERIFY(app()->InitializeFont());
+        QCOMPARE(QApplication::font().styleStrategy(), QFont::PreferAntialias);
+        const QString family = Application::PreferredFontFamily();
+        if (!family.isEmpty())
+            QCOMPARE(QApplication::font().family(), family);
+    }
+
+    void servers_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("ssl");
+        QTest::newRow("built-in port") << 443 << true;
+        QTest::newRow("port 300 is plain HTTP") << 300 << false;
+    }
+
+    void servers()
+    {
+        QFETCH(int, port);
+        QFETCH(bool, ssl);
+        AppConfig* config = AppConfig::instance();
+        config->servicePort = quint16(port);
+        QVERIFY(app()->ConfigureServers());
+        const QList<QPair<ApiServer, QString>> expected {
+            { ApiServer::Auth, config->AuthServer() },   { ApiServer::Api, config->EdgeServer() },
+            { ApiServer::Event, config->EventServer() }, { ApiServer::File, config->FileServer() },
+            { ApiServer::Proxy, config->ProxyServer() },
+        };
+        for (const auto& server : expected) {
+            QCOMPARE(Zentroapi::Server(server.first).host, server.second);
+            QCOMPARE(Zentroapi::Server(server.first).useSsl, ssl);
+        }
+        QVERIFY(!Zentroapi::Tunnelling());
+        config->servicePort = 443;
+    }
+
+    void editionChecks()
+    {
+        QVERIFY(!app()->CheckForUpdate());
+        QVERIFY(app()->CheckCustomerEdition());
+        AppConfig::instance()->customType = 3; // its agreement cannot be asked here
+        QVERIFY(!app()->CheckCustomerEdition());
+        AppConfig::instance()->customType = 0;
+    }
+
+    void commandArgument_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("command URL") << QStringList { "zentro", "zentro://chat/?team=42&account=kim" }
+                                     << "chat/?team=42&account=kim";
+        QTest::newRow("scheme in capitals")
+            << QStringList { "zentro", "ZENTRO://chat/?team=42&account=kim" } << "chat/?team=42&account=kim";
+        QTest::newRow("no slashes") << QStringList { "zentro", "zentro:chat/?team=1" } << "";
+        QTest::newRow("nothing after the scheme") << QStringList { "zentro", "zentro://" } << "";
+        QTest::newRow("another scheme") << QStringList { "zentro", "https://chat/?team=1" } << "";
+        QTest::newRow("two arguments") << QStringList { "zentro", "zentro://chat/?team=1", "x" } << "";
+        QTest::newRow("no argument") << QStringList { "zentro" } << "";
+    }
+
+    void commandArgument()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, command);
+        app()->ClearCommandArg();
+        QString written = "stale";
+        app()->WriteCommandArg(arguments, written);
+        QCOMPARE(written, command);
+        qint64 team = -1;
+        QString account;
+        // Without a command the block keeps its marker.
+        QCOMPARE(app()->ParseCommandUrl(team, account), !command.isEmpty());
+        if (!command.isEmpty()) {
+            QCOMPARE(team, qint64(42));
+            QCOMPARE(account, QString("kim"));
+        }
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<qint64>("team");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("chat") << "chat/?team=42&account=kim" << true << qint64(42) << "kim";
+        QTest::newRow("marker") << "dummy" << false << qint64(0) << "";
+        QTest::newRow("marker in another case") << "Dummy" << true << qint64(0) << "";
+        QTest::newRow("no team") << "chat/?account=kim" << true << qint64(0) << "kim";
+        QTest::newRow("another verb") << "open/?team=1&account=x" << true << qint64(0) << "";
+        QTest::newRow("verb in capitals") << "CHAT/?team=1&account=x" << true << qint64(0) << "";
+        QTest::newRow("two equals signs") << "chat/?team=1=2&account=kim" << true << qint64(0) << "kim";
+        QTest::newRow("team not a number") << "chat/?team=abc&account=kim" << true << qint64(0) << "kim";
+        QTest::newRow("team too large") << "chat/?team=18446744073709551615" << true << qint64(0) << "";
+        QTest::newRow("later pair wins")
+            << "chat/?team=1&team=7&account=a&account=b" << true << qint64(7) << "b";
+        QTest::newRow("no decoding") << "chat/?team=5&account=a%40b" << true << qint64(5) << "a%40b";
+        QTest::newRow("other keys ignored")
+            << "chat/?x=1&team=3&&account=kim&y" << true << qint64(3) << "kim";
+        QTest::newRow("query without slash") << "chat?team=1&account=a@b" << true << qint64(0) << "";
+        QTest::newRow("two queries") << "chat/?team=1/?account=a" << true << qint64(0) << "";
+    }
+
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, result);
+        QFETCH(qint64, team);
+        QFETCH(QString, account);
+        command("zentro://" + text);
+        qint64 gotTeam = -1;
+        QString gotAccount = "stale";
+        QCOMPARE(app()->ParseCommandUrl(gotTeam, gotAccount), result);
+        QCOMPARE(gotTeam, team);
+        QCOMPARE(gotAccount, account);
+    }
+
+    void clearedCommandIsGone()
+    {
+        command("zentro://chat/?team=42&account=kim");
+        app()->ClearCommandArg();
+        qint64 team = 0;
+        QString account;
+        QVERIFY(!app()->ParseCommandUrl(team, account));
+    }
+
+    void runningCopyAnswers()
+    {
+        // This process becomes the running copy ...
+        QVERIFY(!app()->IsRunning());
+        QVERIFY(!MainWindow::existingInstance());
+        const QString server = platform::InstanceLock::LocalServerName(AppConfig::instance()->IpcKey());
+        // ... and message 1 creates the main window and brings it forward.
+        QVERIFY(IpcClient().Send(server, 1));
+        QTRY_VERIFY(MainWindow::existingInstance() && MainWindow::existingInstance()->isVisible());
+        // A forwarded command waits in the block while nobody is signed in.
+        command("zentro://chat/?team=1&account=a@b");
+        QVERIFY(IpcClient().Send(server, 2));
+        QTest::qWait(100);
+        qint64 team = 0;
+        QString account;
+        QVERIFY(app()->ParseCommandUrl(team, account));
+        QCOMPARE(team, qint64(1));
+        QCOMPARE(account, QString("a@b"));
+        delete MainWindow::existingInstance();
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // A damaged text scale, stored before the application object reads it.
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Qelmoor/Zentro_qel", "Zentro_qel");
+        settings.setValue("Option/TextScale", 0);
+    }
+    Q_INIT_RESOURCE(zentro);
+    Application app(argc, argv);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

@@ -1,0 +1,173 @@
+#include "app/FileSignature.h"
+#include "app/VerifyThread.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <openssl/ec.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+namespace {
+
+// A signing key of the test's own, standing for the deployment's.
+struct SigningKey
+{
+    EVP_PKEY* key = nullptr;
+
+    SigningKey()
+    {
+        EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_EC, nullptr);
+        EVP_PKEY_keygen_init(ctx);
+        EVP_PKEY_CTX_set_ec_paramgen_curve_nid(ctx, NID_X9_62_prime256v1);
+        EVP_PKEY_keygen(ctx, &key);
+        EVP_PKEY_CTX_free(ctx);
+    }
+    ~SigningKey() { EVP_PKEY_free(key); }
+
+    QByteArray publicPem() const
+    {
+        BIO* bio = BIO_new(BIO_s_mem());
+        PEM_write_bio_PUBKEY(bio, key);
+        char* data = nullptr;
+        const long n = BIO_get_mem_data(bio, &data);
+        QByteArray pem(data, int(n));
+        BIO_free(bio);
+        return pem;
+    }
+
+    QByteArray sign(const QByteArray& content) const
+    {
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        size_t size = 0;
+        EVP_DigestSignInit(ctx, nullptr, EVP_sha256(), nullptr, key);
+        EVP_DigestSignUpdate(ctx, content.constData(), size_t(content.size()));
+        EVP_DigestSignFinal(ctx, nullptr, &size);
+        QByteArray sig(int(size), '\0');
+        EVP_DigestSignFinal(ctx, reinterpret_cast<unsigned char*>(sig.data()), &size);
+        sig.resize(int(size));
+        EVP_MD_CTX_free(ctx);
+        return sig;
+    }
+};
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+} // namespace
+
+class TestFileSignature : public QObject
+{
+    Q_OBJECT
+private:
+    SigningKey trusted_;
+    SigningKey other_;
+    QTemporaryDir dir_;
+    const QByteArray program_ = QByteArray("MZ setup program body ") + QByteArray(100000, 's');
+
+private slots:
+    void initTestCase()
+    {
+        SetTrustedSigningKey(trusted_.publicPem());
+    }
+
+    void cases_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("signed") << "signed.exe" << 0 << true;
+        QTest::newRow("signed, base64 signature") << "signed64.exe" << 1 << true;
+        QTest::newRow("unsigned") << "unsigned.exe" << 2 << false;
+        QTest::newRow("changed byte") << "changed.exe" << 3 << false;
+        QTest::newRow("other key") << "other.exe" << 4 << false;
+        QTest::newRow("missing file") << "missing.exe" << 5 << false;
+        QTest::newRow("garbage signature") << "garbage.exe" << 6 << false;
+    }
+
+    void cases()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, how);
+        QFETCH(bool, passes);
+        const QString path = dir_.filePath(name);
+        const QString sig = path + ".sig";
+        QByteArray content = program_;
+        switch (how) {
+        case 0:
+            writeFile(sig, trusted_.sign(content));
+            break;
+        case 1:
+            writeFile(sig, trusted_.sign(content).toBase64() + "\n");
+            break;
+        case 3:
+            writeFile(sig, trusted_.sign(content));
+            content[500] = 'X';
+            break;
+        case 4:
+            writeFile(sig, other_.sign(content));
+            break;
+        case 5:
+            writeFile(sig, trusted_.sign(content));
+            break;
+        case 6:
+            writeFile(sig, "not a signature");
+            break;
+        default:
+            break;
+        }
+        if (how != 5)
+            writeFile(path, content);
+        QCOMPARE(VerifyFileSignature(path), passes);
+    }
+
+    void noTrustedKeyFailsEverything()
+    {
+        const QString path = dir_.filePath("nokey.exe");
+        writeFile(path, program_);
+        writeFile(path + ".sig", trusted_.sign(program_));
+        SetTrustedSigningKey(QByteArray());
+        QVERIFY(!VerifyFileSignature(path));
+        SetTrustedSigningKey("-----BEGIN PUBLIC KEY-----\nbroken\n-----END PUBLIC KEY-----\n");
+        QVERIFY(!VerifyFileSignature(path));
+        SetTrustedSigningKey(trusted_.publicPem());
+        QVERIFY(VerifyFileSignature(path));
+    }
+
+    void threadReportsOnce_data()
+    {
+        QTest::addColumn<bool>("signedFile");
+        QTest::addColumn<int>("result");
+        QTest::newRow("passes") << true << 0;
+        QTest::newRow("fails") << false << -1;
+    }
+
+    void threadReportsOnce()
+    {
+        QFETCH(bool, signedFile);
+        QFETCH(int, result);
+        const QString path = dir_.filePath(signedFile ? "t-signed.exe" : "t-unsigned.exe");
+        writeFile(path, program_);
+        if (signedFile)
+            writeFile(path + ".sig", trusted_.sign(program_));
+        VerifyThread thread;
+        thread.SetFilePath(path);
+        QSignalSpy spy(&thread, &VerifyThread::sig_VerifyThreadFinish);
+        thread.start();
+        QVERIFY(spy.wait(10000));
+        QVERIFY(thread.wait(5000));
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().at(0).toInt(), result);
+        QCOMPARE(spy.first().at(1).toString(), path);
+    }
+};
+
+QTEST_MAIN(TestFileSignature)
+#include "tst_filesignature.moc"

@@ -1,0 +1,320 @@
+#include "app/IpcMemory.h"
+#include "common/TraceLog.h"
+#include "platform/InstanceLock.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString kKey = QStringLiteral("{7A2F1C91-BC3A-4A1F-A6C7-1CF2F6E3A4B9}");
+
+QByteArray traceLog()
+{
+    QFile file(TraceLogFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines the process with that id wrote.
+QList<QByteArray> linesOf(qint64 pid)
+{
+    QList<QByteArray> lines;
+    const QByteArray mark = "(P:" + QByteArray::number(pid) + ") ";
+    for (const QByteArray& line : traceLog().split('\n')) {
+        if (line.contains(mark))
+            lines << line.mid(line.indexOf(mark) + mark.size()).trimmed();
+    }
+    return lines;
+}
+
+bool hasLine(qint64 pid, const QByteArray& start)
+{
+    for (const QByteArray& line : linesOf(pid)) {
+        if (line.startsWith(start))
+            return true;
+    }
+    return false;
+}
+
+int countLines(qint64 pid, const QByteArray& start)
+{
+    int n = 0;
+    for (const QByteArray& line : linesOf(pid))
+        n += line.startsWith(start) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// The real program started as a person would: under a virtual display, with
+// or without a notification area, and as a second copy.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private:
+    QProcess xvfb_;
+    QProcess tray_;
+    QString display_;
+    std::vector<std::unique_ptr<QProcess>> programs_;
+    QHash<const QProcess*, qint64> pids_; // processId() is 0 once a process has ended
+
+    qint64 pid(const QProcess* process) const { return pids_.value(process); }
+
+    QProcessEnvironment environment(const QString& locale = QString()) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display_);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("XAUTHORITY");
+        if (!locale.isEmpty()) {
+            env.insert("LC_ALL", locale);
+            env.insert("LANG", locale);
+        }
+        return env;
+    }
+
+    QProcess* start(const QString& program, const QStringList& arguments = {},
+                    const QString& locale = QString())
+    {
+        programs_.push_back(std::make_unique<QProcess>());
+        QProcess* process = programs_.back().get();
+        process->setProcessEnvironment(environment(locale));
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(program, arguments);
+        process->waitForStarted(5000);
+        pids_.insert(process, process->processId());
+        return process;
+    }
+
+    int tool(const QString& program, const QStringList& arguments, int timeoutMs, QByteArray* out = nullptr)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program, arguments);
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            return -1;
+        }
+        if (out)
+            *out = process.readAllStandardOutput();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    bool windowShown(const QString& title, int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            QByteArray ids;
+            if (tool("xdotool", { "search", "--onlyvisible", "--name", "^" + title + "$" }, 3000, &ids) == 0
+                && !ids.trimmed().isEmpty())
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    void startTray()
+    {
+        tray_.setProcessEnvironment(environment());
+        tray_.start("trayer", { "--edge", "bottom", "--align", "right" });
+        QVERIFY(tray_.waitForStarted(5000));
+        QVERIFY(windowShown("panel", 10000));
+        QTest::qWait(300); // the tray selection follows the panel
+    }
+
+    void stopAll()
+    {
+        for (auto& process : programs_) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+        programs_.clear();
+        pids_.clear();
+    }
+
+    bool waitForLine(qint64 pid, const QByteArray& start, int timeoutMs = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            if (hasLine(pid, start))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* tool : { "Xvfb", "trayer", "xdotool" }) {
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QSKIP("Xvfb, trayer and xdotool are needed (scripts/deps installs them)");
+        }
+        QCoreApplication::setApplicationName("Zentro_qel");
+        SetTraceLevel(3);
+        xvfb_.start("Xvfb", { "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp" });
+        QVERIFY(xvfb_.waitForStarted(5000));
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray number;
+        while (!number.contains('\n') && timer.elapsed() < 10000) {
+            xvfb_.waitForReadyRead(200);
+            number += xvfb_.readAllStandardOutput();
+        }
+        QVERIFY2(number.contains('\n'), "Xvfb gave no display number");
+        display_ = ":" + QString::fromLatin1(number.trimmed());
+    }
+
+    void cleanup() { stopAll(); }
+
+    void cleanupTestCase()
+    {
+        stopAll();
+        tray_.kill();
+        tray_.waitForFinished();
+        xvfb_.terminate();
+        xvfb_.waitForFinished();
+        // Nobody is attached any more: let the command block go.
+        IpcMemory block;
+        block.SetKey(kKey + "_Command");
+        QByteArray unused;
+        block.Read(unused);
+    }
+
+    void noNotificationArea()
+    {
+        QFile::remove(TraceLogFilePath());
+        QProcess* program = start(ZENTRO_BINARY);
+        // The English box, closed as a person would with Enter.
+        QCOMPARE(tool("xdotool",
+                      { "search", "--sync", "--onlyvisible", "--name", "^Zentro_qel$", "key", "--window",
+                        "%1", "Return" },
+                      20000),
+                 0);
+        QVERIFY(program->waitForFinished(10000));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 1);
+        QVERIFY(hasLine(pid(program), "main : no notification area"));
+        // Before the single-instance check: a second copy would not reach the first.
+        QVERIFY(!hasLine(pid(program), "Application::IsRunning"));
+        QVERIFY(!hasLine(pid(program), "Application::InitializeLanguage"));
+    }
+
+    void oneRunningCopy()
+    {
+        startTray();
+        QFile::remove(TraceLogFilePath());
+
+        // The first copy reaches MainWindow::Start through every step in order.
+        QProcess* first = start(ZENTRO_BINARY);
+        const qint64 firstPid = pid(first);
+        QVERIFY(waitForLine(firstPid, "MainWindow::Start :"));
+        QVERIFY(windowShown("Zentro_qel", 10000));
+        const QList<QByteArray> order { "start : 4.1.6.4",
+                                        "Application::IsRunning : running copy",
+                                        "Application::InitializeLanguage : language:",
+                                        "Application::InitializeLanguage : [code:",
+                                        "Application::InitializeFont",
+                                        "Application::ConfigureServers",
+                                        "Application::CheckForUpdate",
+                                        "MainWindow::Start :" };
+        int at = 0;
+        for (const QByteArray& line : linesOf(firstPid)) {
+            if (at < order.size() && line.startsWith(order.at(at)))
+                ++at;
+        }
+        QVERIFY2(at == order.size(), order.value(at).constData());
+
+        // A second copy without a command brings the first forward and ends with 0.
+        QProcess* second = start(ZENTRO_BINARY);
+        QVERIFY(second->waitForFinished(15000));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(hasLine(pid(second), "Application::IsRunning : return true 1"));
+        QVERIFY(waitForLine(firstPid, "Application::OnIpcMessage : [type:1]"));
+        QTRY_COMPARE(countLines(firstPid, "MainWindow::Start :"), 2);
+
+        // A second copy with a command URL hands it over as message 2.
+        QProcess* third = start(ZENTRO_BINARY, { "zentro://chat?team=1&account=a@b" });
+        QVERIFY(third->waitForFinished(15000));
+        QCOMPARE(third->exitCode(), 0);
+        QVERIFY(waitForLine(firstPid, "Application::OnIpcMessage : [type:2]"));
+        IpcMemory block;
+        block.SetKey(kKey + "_Command");
+        QByteArray command;
+        QVERIFY(block.Read(command));
+        QCOMPARE(command, QByteArray("chat?team=1&account=a@b"));
+
+        // A copy that was killed leaves its lock and server name; neither
+        // blocks the next start.
+        first->kill();
+        QVERIFY(first->waitForFinished(5000));
+        QVERIFY(QFile::exists(platform::InstanceLock(kKey).FilePath()));
+        QProcess* next = start(ZENTRO_BINARY);
+        QVERIFY(waitForLine(pid(next), "MainWindow::Start :"));
+        QVERIFY(!hasLine(pid(next), "Application::IsRunning : return true"));
+        QVERIFY(!hasLine(pid(next), "Application::IsRunning : local server listen error"));
+        QCOMPARE(next->state(), QProcess::Running);
+        QProcess* after = start(ZENTRO_BINARY);
+        QVERIFY(after->waitForFinished(15000));
+        QCOMPARE(after->exitCode(), 0);
+        QVERIFY(waitForLine(pid(next), "Application::OnIpcMessage : [type:1]"));
+    }
+
+    void noCatalogueEndsSilently()
+    {
+        if (tray_.state() != QProcess::Running)
+            startTray();
+        QFile::remove(TraceLogFilePath());
+        QProcess* program = start(ZENTRO_NOCATALOGUE_BINARY);
+        QVERIFY(program->waitForFinished(15000));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY(hasLine(pid(program), "Application::InitializeLanguage : no catalogue"));
+        QVERIFY(!hasLine(pid(program), "MainWindow::Start :"));
+        QVERIFY(!hasLine(pid(program), "Application::InitializeFont"));
+    }
+
+    void systemLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Simplified Chinese") << "zh_CN.UTF-8"
+                                            << "zh";
+        QTest::newRow("Traditional Chinese") << "zh_TW.UTF-8"
+                                             << "zh-TW";
+        QTest::newRow("Korean") << "ko_KR.UTF-8"
+                                << "ko";
+        QTest::newRow("German: English") << "de_DE.UTF-8"
+                                         << "en";
+    }
+
+    void systemLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        if (tray_.state() != QProcess::Running)
+            startTray();
+        QFile::remove(TraceLogFilePath());
+        // No language chosen yet: the system's decides.
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Qelmoor/Zentro_qel", "Zentro_qel")
+            .remove("Option/Language");
+        QProcess* program = start(ZENTRO_BINARY, {}, locale);
+        QVERIFY(waitForLine(pid(program), "Application::InitializeLanguage : [code:"));
+        QVERIFY(hasLine(pid(program),
+                        "Application::InitializeLanguage : [code:" + code.toUtf8() + ", installed:1]"));
+        QVERIFY(waitForLine(pid(program), "MainWindow::Start :"));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,74 @@
+#include "api/CustomEventNotify.h"
+#include "api/Zentroapi.h"
+#include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
+#include "main/MainWindow.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The main window's answer to the service client's logout requests.
+class TestLogoutRequests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        new GlobalConfig(this);
+        qputenv("ZENTRO_SYSFS_NET", QByteArray());
+    }
+
+    void receiverIsTheMainWindow()
+    {
+        QCOMPARE(Zentroapi::EventReceiver(), static_cast<QObject*>(MainWindow::instance()));
+        QCOMPARE(MainWindow::instance(), MainWindow::instance());
+    }
+
+    void codes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("clearsSavedSignIn");
+        QTest::newRow("polls failing") << 1 << 3 << false;
+        QTest::newRow("retry failed") << 2 << 3 << false;
+        QTest::newRow("password changed") << 3 << 4 << true;
+        QTest::newRow("signed in elsewhere") << 4 << 5 << true;
+        QTest::newRow("account dropped") << 5 << 7 << true;
+    }
+
+    void codes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, reason);
+        QFETCH(bool, clearsSavedSignIn);
+        GlobalConfig* config = GlobalConfig::instance();
+        config->SetAutoLogin(true);
+        config->Save_ConfigVal("Option", "Token", QByteArray("abcd"));
+        Zentroapi::SetTokens("Bearer", "tok-logout", "ref-logout", 600);
+        MainWindow* window = MainWindow::instance();
+        QSignalSpy logout(window, &MainWindow::sig_Logout);
+        QCoreApplication::postEvent(window, new CustomEventNotify(code));
+        QTRY_COMPARE(logout.size(), 1);
+        QCOMPARE(window->LastLogoutReason(), reason);
+        QVERIFY(Zentroapi::AccessToken().isEmpty());
+        QVERIFY(Zentroapi::TokenType().isEmpty());
+        QVERIFY(Zentroapi::RefreshToken().isEmpty());
+        QCOMPARE(Zentroapi::TokenLifetime(), 0);
+        QCOMPARE(config->GetAutoLogin(), !clearsSavedSignIn);
+        QByteArray token;
+        config->Load_ConfigVal("Option", "Token", token);
+        QCOMPARE(token.isEmpty(), clearsSavedSignIn);
+    }
+
+    void unknownCodeIgnored()
+    {
+        QSignalSpy logout(MainWindow::instance(), &MainWindow::sig_Logout);
+        QCoreApplication::postEvent(MainWindow::instance(), new CustomEventNotify(9));
+        QTest::qWait(50);
+        QCOMPARE(logout.size(), 0);
+    }
+};
+
+QTEST_MAIN(TestLogoutRequests)
+#include "tst_logoutrequests.moc"
