@@ -16,7 +16,8 @@ QString safeFileName(const QString& name)
 {
     QString out;
     for (const QChar c : name)
-        out += (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-')) ? c : QLatin1Char('_');
+        out += (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-')) ? c
+                                                                                        : QLatin1Char('_');
     return out.isEmpty() ? QStringLiteral("_") : out;
 }
 
@@ -24,8 +25,8 @@ QString safeFileName(const QString& name)
 
 QString AutostartEntryPath(const QString& name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/")
-        + safeFileName(name) + QStringLiteral(".desktop");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/autostart/") + safeFileName(name) + QStringLiteral(".desktop");
 }
 
 bool SetAutostartEntry(const QString& name, const QString& command)

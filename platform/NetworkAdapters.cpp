@@ -37,7 +37,8 @@ int interfaceType(const QString& dir)
     const int arp = readSmallFile(dir + QStringLiteral("/type")).toInt();
     switch (arp) {
     case 1: // Ethernet and wireless share the hardware type; wireless has its own sub-folder.
-        if (QFileInfo::exists(dir + QStringLiteral("/wireless")) || QFileInfo::exists(dir + QStringLiteral("/phy80211")))
+        if (QFileInfo::exists(dir + QStringLiteral("/wireless"))
+            || QFileInfo::exists(dir + QStringLiteral("/phy80211")))
             return AdapterWireless;
         return AdapterEthernet;
     case 256:

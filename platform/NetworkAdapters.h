@@ -20,7 +20,7 @@ enum AdapterType {
 struct AdapterRow
 {
     QString name;
-    QByteArray hardwareAddress;  // raw bytes; empty when the interface has none
+    QByteArray hardwareAddress; // raw bytes; empty when the interface has none
     int type = AdapterOther;
     quint64 inOctets = 0;
     quint64 outOctets = 0;

@@ -32,14 +32,15 @@ RegistryKey::RegistryKey(const QString& keyPath)
     const QString hive = canonicalHive(cut < 0 ? path : path.left(cut));
     if (hive.isEmpty())
         return;
-    QStringList parts = cut < 0 ? QStringList() : path.mid(cut + 1).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    QStringList parts
+        = cut < 0 ? QStringList() : path.mid(cut + 1).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     // A group name may not leave the hive file's tree.
     for (const QString& part : parts) {
         if (part == QLatin1String("..") || part == QLatin1String("."))
             return;
     }
-    settings_ = std::make_unique<QSettings>(storageFolder() + QLatin1Char('/') + hive + QStringLiteral(".ini"),
-                                            QSettings::IniFormat);
+    settings_ = std::make_unique<QSettings>(
+        storageFolder() + QLatin1Char('/') + hive + QStringLiteral(".ini"), QSettings::IniFormat);
     if (!parts.isEmpty())
         settings_->beginGroup(parts.join(QLatin1Char('/')));
 }
@@ -81,7 +82,8 @@ void RegistryKey::sync()
 
 QString RegistryKey::storageFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zentro-registry");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/zentro-registry");
 }
 
 } // namespace platform

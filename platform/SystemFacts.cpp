@@ -80,7 +80,8 @@ int WindowsVersion()
 
 QString ExecutableFileVersion(const QString& path)
 {
-    if (path.isEmpty() || QFileInfo(path).canonicalFilePath() != QFileInfo(ModuleFilePath()).canonicalFilePath())
+    if (path.isEmpty()
+        || QFileInfo(path).canonicalFilePath() != QFileInfo(ModuleFilePath()).canonicalFilePath())
         return QString();
     const QString version = QCoreApplication::applicationVersion();
     if (version.isEmpty())

@@ -24,8 +24,7 @@ public:
     virtual void Invoke(void (*callback)(), void* userData, common_Ret* record) const = 0;
 };
 
-template <class Arg, class Ret>
-class ApiBindingOf final : public ApiBinding
+template<class Arg, class Ret> class ApiBindingOf final : public ApiBinding
 {
 public:
     using Callback = void (*)(void*, Ret*);
@@ -34,16 +33,10 @@ public:
     using BodyReader = void (*)(const QByteArray&, Ret*); // for answers that are not JSON
 
     constexpr ApiBindingOf(Call call, Reader fill, Reader errorExtras = nullptr)
-        : call_(call)
-        , fill_(fill)
-        , errorExtras_(errorExtras)
+        : call_(call), fill_(fill), errorExtras_(errorExtras)
     {
     }
-    constexpr ApiBindingOf(Call call, BodyReader fill)
-        : call_(call)
-        , bodyFill_(fill)
-    {
-    }
+    constexpr ApiBindingOf(Call call, BodyReader fill) : call_(call), bodyFill_(fill) { }
 
     common_Ret* NewRecord() const override { return new Ret; }
     void Fill(const QJsonObject& reply, const QByteArray& body, common_Ret* record) const override

@@ -29,9 +29,7 @@ void ApiReply::SetIdleTimeouts(int requestMs, int uploadMs)
     uploadTimeoutMs.store(uploadMs);
 }
 
-ApiReply::ApiReply(QObject* parent, int timeoutMs)
-    : QObject(parent)
-    , idleTimer(new QTimer(this))
+ApiReply::ApiReply(QObject* parent, int timeoutMs) : QObject(parent), idleTimer(new QTimer(this))
 {
     idleTimer->setSingleShot(true);
     idleTimer->setInterval(timeoutMs);

@@ -8,11 +8,7 @@
 #include <QUrlQuery>
 
 ApiRequest::ApiRequest(const char* name, ApiServer server, ApiMethod method, const QString& path)
-    : name(name)
-    , server(server)
-    , method(method)
-    , path(path)
-    , retry(method != ApiMethod::Post)
+    : name(name), server(server), method(method), path(path), retry(method != ApiMethod::Post)
 {
 }
 

@@ -34,19 +34,19 @@ public:
     ApiRequest& ContentType(const QByteArray& type);
     ApiRequest& Accept(std::initializer_list<int> codes);
     ApiRequest& Accept(const QList<int>& codes);
-    ApiRequest& NoToken();          // goes out before sign-in too
-    ApiRequest& NoAuthorization();  // no "Authorization" header
-    ApiRequest& NoRetry();          // never sent a second time
-    ApiRequest& Retry();            // may be sent a second time (POSTs that change nothing)
+    ApiRequest& NoToken(); // goes out before sign-in too
+    ApiRequest& NoAuthorization(); // no "Authorization" header
+    ApiRequest& NoRetry(); // never sent a second time
+    ApiRequest& Retry(); // may be sent a second time (POSTs that change nothing)
 
     const char* name;
     ApiServer server;
     ApiMethod method;
-    QString path;       // percent-encoded segments
-    QString query;      // "k=v&k2=v2", already encoded, without "?"
+    QString path; // percent-encoded segments
+    QString query; // "k=v&k2=v2", already encoded, without "?"
     QByteArray body;
     QByteArray contentType;
-    QString url;        // ApiServer::Url: the whole address
+    QString url; // ApiServer::Url: the whole address
     QList<int> accepted { 200 };
     bool needsToken = true;
     bool authorization = true;

@@ -1,9 +1,5 @@
 #include "api/CustomEventNotify.h"
 
-CustomEventNotify::CustomEventNotify(int code)
-    : QEvent(EventType)
-    , code(code)
-{
-}
+CustomEventNotify::CustomEventNotify(int code) : QEvent(EventType), code(code) { }
 
 CustomEventNotify::~CustomEventNotify() = default;

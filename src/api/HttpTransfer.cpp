@@ -32,10 +32,7 @@ void HttpTransfer::SetStallTimeout(int ms)
     stallTimeoutMs.store(ms);
 }
 
-HttpTransfer::HttpTransfer(QObject* parent)
-    : QObject(parent)
-{
-}
+HttpTransfer::HttpTransfer(QObject* parent) : QObject(parent) { }
 
 HttpTransfer::~HttpTransfer()
 {
@@ -49,7 +46,8 @@ void HttpTransfer::Abort()
         currentReply_->abort();
 }
 
-QUrl HttpTransfer::NextHop(const QUrl& current, const QString& target, int hops, const QString& function) const
+QUrl HttpTransfer::NextHop(const QUrl& current, const QString& target, int hops,
+                           const QString& function) const
 {
     if (target.isEmpty())
         return QUrl();
@@ -59,7 +57,8 @@ QUrl HttpTransfer::NextHop(const QUrl& current, const QString& target, int hops,
         return QUrl();
     }
     if (current.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
-        WriteTraceLog(1, function, "[ERROR] redirect from https refused: %ls", qUtf16Printable(next.toString()));
+        WriteTraceLog(1, function, "[ERROR] redirect from https refused: %ls",
+                      qUtf16Printable(next.toString()));
         return QUrl();
     }
     if (next.scheme() != QLatin1String("https") && next.scheme() != QLatin1String("http"))
@@ -82,6 +81,7 @@ bool HttpTransfer::GetHop(const QUrl& url, QByteArray& buffer, int timeoutMs, bo
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(&manager_, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
     timer.start(timeoutMs);
@@ -99,7 +99,8 @@ bool HttpTransfer::GetHop(const QUrl& url, QByteArray& buffer, int timeoutMs, bo
     }
     timer.stop();
     if (reply->error() != QNetworkReply::NoError) {
-        WriteTraceLog(1, function, "[ERROR] get (%d) %ls", int(reply->error()), qUtf16Printable(reply->errorString()));
+        WriteTraceLog(1, function, "[ERROR] get (%d) %ls", int(reply->error()),
+                      qUtf16Printable(reply->errorString()));
         reply->deleteLater();
         currentReply_ = nullptr;
         return false;
@@ -192,7 +193,8 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
         else if (writeFailed_)
             WriteTraceLog(1, function, "[ERROR] write failed (%ls)", qUtf16Printable(path));
         else
-            WriteTraceLog(1, function, "[ERROR](%d)%ls", int(reply->error()), qUtf16Printable(reply->errorString()));
+            WriteTraceLog(1, function, "[ERROR](%d)%ls", int(reply->error()),
+                          qUtf16Printable(reply->errorString()));
         reply->deleteLater();
         currentReply_ = nullptr;
         return false;

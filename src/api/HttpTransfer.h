@@ -21,8 +21,8 @@ public:
     ~HttpTransfer() override;
 
     bool Get(const QString& url, QByteArray& buffer, int timeoutMs, bool processUserInput);
-    bool Download(const QString& url, const QString& folder, const QString& fileName, QProgressBar* progressBar,
-                  bool processUserInput);
+    bool Download(const QString& url, const QString& folder, const QString& fileName,
+                  QProgressBar* progressBar, bool processUserInput);
     void Abort();
 
     static constexpr int kMaxRedirects = 5;
@@ -35,7 +35,8 @@ public slots:
 
 private:
     bool GetHop(const QUrl& url, QByteArray& buffer, int timeoutMs, bool processUserInput, int hops);
-    bool DownloadHop(const QUrl& url, const QString& folder, const QString& fileName, bool processUserInput, int hops);
+    bool DownloadHop(const QUrl& url, const QString& folder, const QString& fileName, bool processUserInput,
+                     int hops);
     // The next address of a redirect, or an empty one when it must not be followed.
     QUrl NextHop(const QUrl& current, const QString& target, int hops, const QString& function) const;
 

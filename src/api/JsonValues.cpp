@@ -108,7 +108,8 @@ QJsonArray JsonIds(const QVector<qint64>& ids)
 
 QByteArray WriteJson(const QJsonObject& object, bool compact)
 {
-    const QByteArray text = QJsonDocument(object).toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented);
+    const QByteArray text
+        = QJsonDocument(object).toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented);
     if (!text.contains("\\u0001zid:"))
         return text;
     static const QRegularExpression marker(QStringLiteral(R"("\\u0001zid:(-?\d+)\\u0002")"));

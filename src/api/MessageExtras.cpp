@@ -19,6 +19,9 @@ bool isButtonType(const QString& type)
 void readV1Buttons(const QJsonArray& list, int version, QVector<extra_button_info>& out)
 {
     for (const QJsonValue& v : list) {
+        // A list never grows past the cap, also when an earlier version filled it.
+        if (out.size() >= kMaxButtons)
+            break;
         const QJsonObject o = v.toObject();
         extra_button_info button;
         button.version = version;
@@ -39,6 +42,8 @@ void readV1Buttons(const QJsonArray& list, int version, QVector<extra_button_inf
 void readV2Buttons(const QJsonArray& list, int version, QVector<extra_button_info>& out)
 {
     for (const QJsonValue& v : list) {
+        if (out.size() >= kMaxButtons)
+            break;
         const QJsonObject o = v.toObject();
         extra_button_info button;
         button.version = version;
@@ -100,7 +105,8 @@ void Zentroapi::ParseMessageExtraV1(const QJsonObject& object, extras_info* extr
     if (extras->type != QLatin1String("answer"))
         return;
     readV1Buttons(object.value(QLatin1String("msg_buttons")).toArray(), extras->version, extras->msgButtons);
-    readV1Buttons(object.value(QLatin1String("input_buttons")).toArray(), extras->version, extras->inputButtons);
+    readV1Buttons(object.value(QLatin1String("input_buttons")).toArray(), extras->version,
+                  extras->inputButtons);
 }
 
 void Zentroapi::ParseMessageExtraV2(const QJsonObject& object, extras_info* extras)
@@ -110,8 +116,10 @@ void Zentroapi::ParseMessageExtraV2(const QJsonObject& object, extras_info* extr
     extras->type = object.value(QLatin1String("type")).toString();
     if (extras->type != QLatin1String("bot"))
         return;
-    readV2Buttons(object.value(QLatin1String("scroll_buttons")).toArray(), extras->version, extras->scroll_buttons);
-    readV2Buttons(object.value(QLatin1String("message_buttons")).toArray(), extras->version, extras->msgButtons);
+    readV2Buttons(object.value(QLatin1String("scroll_buttons")).toArray(), extras->version,
+                  extras->scroll_buttons);
+    readV2Buttons(object.value(QLatin1String("message_buttons")).toArray(), extras->version,
+                  extras->msgButtons);
     const QJsonObject bottom = object.value(QLatin1String("bottom")).toObject();
     if (bottom.isEmpty())
         return;
@@ -124,6 +132,7 @@ void Zentroapi::ParseMessageExtraV2(const QJsonObject& object, extras_info* extr
         extras->textInput = true;
         extras->id = bottom.value(QLatin1String("id")).toString();
     } else if (type == QLatin1String("button")) {
-        readV2Buttons(bottom.value(QLatin1String("buttons")).toArray(), extras->version, extras->inputButtons);
+        readV2Buttons(bottom.value(QLatin1String("buttons")).toArray(), extras->version,
+                      extras->inputButtons);
     }
 }

@@ -30,8 +30,7 @@ void ResponseEventThread::SetPauses(int errorPause, int suspendPause)
     suspendPauseMs.store(suspendPause);
 }
 
-ResponseEventThread::ResponseEventThread(QObject* parent)
-    : QThread(parent)
+ResponseEventThread::ResponseEventThread(QObject* parent) : QThread(parent)
 {
     RegisterEventMetaTypes();
     connect(this, &ResponseEventThread::sig_StartTokenTimer, this, &ResponseEventThread::OnStartTokenTimer,
@@ -134,15 +133,18 @@ void ResponseEventThread::Loop()
         if (Zentroapi::Suspended())
             continue;
         const int result = answer->result;
-        if (result == 4)
+        if (result == 4) {
+            // No token yet: not a failure, but no reason to spin either.
+            Pause(qMax(1, Zentroapi::PollPause()) * 1000);
             continue;
+        }
         if (result == 7) {
             Pause(Zentroapi::PollPause() * 1000);
             continue;
         }
         ++errorCount;
-        WriteTraceLog(1, kLoop, "get_events ERROR!!! [error result:%d, error count:%d, exit:%d, suspend:%d]", result,
-                      errorCount, int(exit_.load()), int(Zentroapi::Suspended()));
+        WriteTraceLog(1, kLoop, "get_events ERROR!!! [error result:%d, error count:%d, exit:%d, suspend:%d]",
+                      result, errorCount, int(exit_.load()), int(Zentroapi::Suspended()));
         if (errorCount > 10) {
             WriteTraceLog(1, kLoop, "postEvent nt_event_logout [errorCount:%d]", errorCount);
             if (QObject* receiver = Zentroapi::EventReceiver())
@@ -235,7 +237,8 @@ void ResponseEventThread::DispatchRoom(const get_events_Ret& answer)
         switch (e->EventType) {
         case 1:
             emit sig_UpdateRoomMsgEvent(e);
-            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)), SLOT(OnEventUpdateRecentMsgs(quint64)),
+            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)),
+                                 SLOT(OnEventUpdateRecentMsgs(quint64)),
                                  [this, e] { emit sig_UpdateRecentMsgs(quint64(e->user)); });
             break;
         case 2:
@@ -246,12 +249,14 @@ void ResponseEventThread::DispatchRoom(const get_events_Ret& answer)
         case 3:
         case 5:
             emit sig_UpdateRoomStateEvent(e);
-            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)), SLOT(OnEventUpdateRecentMsgs(quint64)),
+            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)),
+                                 SLOT(OnEventUpdateRecentMsgs(quint64)),
                                  [this] { emit sig_UpdateRecentMsgs(0); });
             break;
         case 4:
             emit sig_UpdateRoomBanishEvent(e);
-            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)), SLOT(OnEventUpdateRecentMsgs(quint64)),
+            FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRecentMsgs(quint64)),
+                                 SLOT(OnEventUpdateRecentMsgs(quint64)),
                                  [this] { emit sig_UpdateRecentMsgs(0); });
             break;
         case 6:
@@ -261,7 +266,8 @@ void ResponseEventThread::DispatchRoom(const get_events_Ret& answer)
             emit sig_UpdateRoomStateEvent(e);
             FollowUpInChatWindow(e->room, SIGNAL(sig_UpdateRetrieveMsg(quint64, quint64, quint64)),
                                  SLOT(OnEventRetrieveMsg(quint64, quint64, quint64)), [this, e] {
-                                     emit sig_UpdateRetrieveMsg(quint64(e->team), quint64(e->room), quint64(e->msg));
+                                     emit sig_UpdateRetrieveMsg(quint64(e->team), quint64(e->room),
+                                                                quint64(e->msg));
                                  });
             break;
         default:
@@ -274,11 +280,11 @@ void ResponseEventThread::DispatchFeed(const get_events_Ret& answer)
 {
     using Signal = void (ResponseEventThread::*)(const get_events_Ret::Event_Feed*);
     static const Signal feedSignals[] = {
-        &ResponseEventThread::sig_NewFeedEvent,       &ResponseEventThread::sig_NewReplyEvent,
-        &ResponseEventThread::sig_NewLikeEvent,       &ResponseEventThread::sig_NewLikeReplyEvent,
-        &ResponseEventThread::sig_FeedAtTagEvent,     &ResponseEventThread::sig_FeedReplyTagEvent,
-        &ResponseEventThread::sig_DeleteFeedEvent,    &ResponseEventThread::sig_DeleteReplyEvent,
-        &ResponseEventThread::sig_CancelLikeEvent,    &ResponseEventThread::sig_CancelLikeReplyEvent,
+        &ResponseEventThread::sig_NewFeedEvent,    &ResponseEventThread::sig_NewReplyEvent,
+        &ResponseEventThread::sig_NewLikeEvent,    &ResponseEventThread::sig_NewLikeReplyEvent,
+        &ResponseEventThread::sig_FeedAtTagEvent,  &ResponseEventThread::sig_FeedReplyTagEvent,
+        &ResponseEventThread::sig_DeleteFeedEvent, &ResponseEventThread::sig_DeleteReplyEvent,
+        &ResponseEventThread::sig_CancelLikeEvent, &ResponseEventThread::sig_CancelLikeReplyEvent,
     };
     for (const get_events_Ret::Event* event : answer.events) {
         if (exit_.load())
@@ -357,9 +363,9 @@ void ResponseEventThread::DispatchTransfer(const get_events_Ret& answer)
 void ResponseEventThread::DispatchNote(const get_events_Ret& answer)
 {
     using Signal = void (ResponseEventThread::*)(const get_events_Ret::Event_Note*);
-    static const Signal noteSignals[] = { &ResponseEventThread::sig_NewNoteEvent, &ResponseEventThread::sig_ReadNoteEvent,
-                                          &ResponseEventThread::sig_RemoveNoteEvent,
-                                          &ResponseEventThread::sig_RemoveNoteAllEvent };
+    static const Signal noteSignals[]
+        = { &ResponseEventThread::sig_NewNoteEvent, &ResponseEventThread::sig_ReadNoteEvent,
+            &ResponseEventThread::sig_RemoveNoteEvent, &ResponseEventThread::sig_RemoveNoteAllEvent };
     for (const get_events_Ret::Event* event : answer.events) {
         if (exit_.load())
             return;

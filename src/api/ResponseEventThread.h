@@ -111,7 +111,8 @@ private:
     void DispatchUser(const get_events_Ret& answer);
     void EndSession(int code);
     // Emits a follow-up signal to the open chat window of the room only.
-    void FollowUpInChatWindow(qint64 room, const char* signal, const char* slot, const std::function<void()>& emitIt);
+    void FollowUpInChatWindow(qint64 room, const char* signal, const char* slot,
+                              const std::function<void()>& emitIt);
 
     std::atomic<bool> exit_ { false };
     int tokenTimerId_ = 0;

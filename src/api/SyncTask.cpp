@@ -18,9 +18,7 @@ bool alertWaiting = false;
 
 } // namespace
 
-SyncTask::SyncTask(QWidget* owner)
-    : QObject(owner)
-    , client_(new Zentroapi)
+SyncTask::SyncTask(QWidget* owner) : QObject(owner), client_(new Zentroapi)
 {
     connect(this, &SyncTask::sig_cancel, this, &SyncTask::OnCancel);
 }
@@ -60,8 +58,7 @@ void SyncTask::OnCancel()
     emit sig_finish();
 }
 
-template <class Ret>
-void SyncTask::Keep(void* data, Ret* reply, Ret SyncTask::*target)
+template<class Ret> void SyncTask::Keep(void* data, Ret* reply, Ret SyncTask::*target)
 {
     auto* waiter = static_cast<Waiter*>(data);
     SyncTask* task = waiter->task;
@@ -74,7 +71,7 @@ void SyncTask::Keep(void* data, Ret* reply, Ret SyncTask::*target)
     emit task->sig_finish();
 }
 
-template <class Arg, class Ret>
+template<class Arg, class Ret>
 void SyncTask::Run(bool& reentry, Arg& arg, bool (Zentroapi::*call)(Arg&, void*, void (*)(void*, Ret*)),
                    void (*callback)(void*, Ret*))
 {

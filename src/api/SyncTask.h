@@ -54,11 +54,10 @@ private:
         QEventLoop loop;
     };
 
-    template <class Arg, class Ret>
+    template<class Arg, class Ret>
     void Run(bool& reentry, Arg& arg, bool (Zentroapi::*call)(Arg&, void*, void (*)(void*, Ret*)),
              void (*callback)(void*, Ret*));
-    template <class Ret>
-    static void Keep(void* waiter, Ret* reply, Ret SyncTask::*target);
+    template<class Ret> static void Keep(void* waiter, Ret* reply, Ret SyncTask::*target);
 
     Zentroapi* client_;
     QList<Waiter*> waiting_;

@@ -95,8 +95,7 @@ QString GetSystemDescription()
 
 // ---------------------------------------------------------------- life
 
-Zentroapi::Zentroapi(QObject* parent)
-    : QObject(parent)
+Zentroapi::Zentroapi(QObject* parent) : QObject(parent)
 {
     LoadTraceSettings();
     syncManager_ = new QNetworkAccessManager(this);
@@ -125,8 +124,8 @@ void Zentroapi::ConnectAsyncManager()
 
 // ---------------------------------------------------------------- class-wide state
 
-void Zentroapi::SetServers(bool tunnelling, const ServerInfo& auth, const ServerInfo& api, const ServerInfo& event,
-                           const ServerInfo& file, const ServerInfo& proxy)
+void Zentroapi::SetServers(bool tunnelling, const ServerInfo& auth, const ServerInfo& api,
+                           const ServerInfo& event, const ServerInfo& file, const ServerInfo& proxy)
 {
     SharedState& s = state();
     QMutexLocker lock(&s.mutex);
@@ -278,7 +277,8 @@ void Zentroapi::SetLocalAddress(const QString& address)
 
 QUrl Zentroapi::MakeServerUrl(const ServerInfo& server)
 {
-    const QString text = (server.useSsl ? QStringLiteral("https://%1") : QStringLiteral("http://%1")).arg(server.host);
+    const QString text
+        = (server.useSsl ? QStringLiteral("https://%1") : QStringLiteral("http://%1")).arg(server.host);
     const QUrl url(text, QUrl::TolerantMode);
     // An empty host makes no address.
     return url.host().isEmpty() ? QUrl() : url;
@@ -328,21 +328,22 @@ QString Zentroapi::GetUserAgent()
     {
         QMutexLocker lock(&s.mutex);
         if (s.userAgent.isEmpty()) {
-            s.userAgent = QStringLiteral("Zentro/%1 (%2)").arg(QCoreApplication::applicationVersion(),
-                                                               GetSystemDescription());
+            s.userAgent = QStringLiteral("Zentro/%1 (%2)")
+                              .arg(QCoreApplication::applicationVersion(), GetSystemDescription());
             built = true;
         }
         agent = s.userAgent;
     }
     if (built)
-        WriteTraceLog(2, QStringLiteral("Zentroapi::GetUserAgent"), "userAgent_ [%ls]", qUtf16Printable(agent));
+        WriteTraceLog(2, QStringLiteral("Zentroapi::GetUserAgent"), "userAgent_ [%ls]",
+                      qUtf16Printable(agent));
     return agent;
 }
 
 void Zentroapi::SetApplicationNameForUserAgent(const QString& name)
 {
-    const QString agent = QStringLiteral("%1/%2 (%3)").arg(name, QCoreApplication::applicationVersion(),
-                                                           GetSystemDescription());
+    const QString agent = QStringLiteral("%1/%2 (%3)")
+                              .arg(name, QCoreApplication::applicationVersion(), GetSystemDescription());
     {
         QMutexLocker lock(&state().mutex);
         state().userAgent = agent;
@@ -365,8 +366,9 @@ bool Zentroapi::IsServiceUrl(const QUrl& url)
     for (const ServerInfo& server : s.servers) {
         if (server.host.isEmpty())
             continue;
-        const QUrl base = QUrl((server.useSsl ? QStringLiteral("https://") : QStringLiteral("http://")) + server.host,
-                               QUrl::TolerantMode);
+        const QUrl base
+            = QUrl((server.useSsl ? QStringLiteral("https://") : QStringLiteral("http://")) + server.host,
+                   QUrl::TolerantMode);
         const int defaultPort = server.useSsl ? 443 : 80;
         if (base.scheme() == url.scheme() && base.host().compare(url.host(), Qt::CaseInsensitive) == 0
             && base.port(defaultPort) == url.port(url.scheme() == QLatin1String("https") ? 443 : 80))
@@ -473,6 +475,7 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs, QJson
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     connect(syncManager_, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(waitMs);
@@ -547,7 +550,8 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
     if (error) {
         if (download)
             QFile::remove(companion->filePath);
-        if (companion->retry && NeedRetryCall(name, record->result, companion->binding->RequestCount(record))) {
+        if (companion->retry
+            && NeedRetryCall(name, record->result, companion->binding->RequestCount(record))) {
             if (companion->binding->Resend(client, record, companion->userData, companion->callback))
                 return;
             // The second send could not start: the caller still hears of the first failure.
@@ -587,8 +591,8 @@ int Zentroapi::PendingRequestCount() const
 void Zentroapi::OnNetworkReset()
 {
     const QString name = QStringLiteral("Zentroapi::OnNetworkReset");
-    WriteTraceLog(1, name, "start [replyMap_:%d, postMessageQueue_:%d, currentSyncReply_:%llx]", int(replyMap_.size()),
-                  int(postMessageQueue_.size()), address(currentSyncReply_));
+    WriteTraceLog(1, name, "start [replyMap_:%d, postMessageQueue_:%d, currentSyncReply_:%llx]",
+                  int(replyMap_.size()), int(postMessageQueue_.size()), address(currentSyncReply_));
     const QList<QNetworkReply*> pending = replyMap_.keys();
     for (QNetworkReply* reply : pending) {
         if (!replyMap_.contains(reply))
@@ -609,8 +613,8 @@ void Zentroapi::OnNetworkReset()
     asyncManager_->deleteLater();
     asyncManager_ = new QNetworkAccessManager(this);
     ConnectAsyncManager();
-    WriteTraceLog(1, name, "finish [replyMap_:%d, postMessageQueue_:%d, currentSyncReply_:%llx]", int(replyMap_.size()),
-                  int(postMessageQueue_.size()), address(currentSyncReply_));
+    WriteTraceLog(1, name, "finish [replyMap_:%d, postMessageQueue_:%d, currentSyncReply_:%llx]",
+                  int(replyMap_.size()), int(postMessageQueue_.size()), address(currentSyncReply_));
 }
 
 // ---------------------------------------------------------------- results
@@ -621,8 +625,8 @@ const QList<int>& Zentroapi::AllSuccessCodes()
     return codes;
 }
 
-bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QNetworkReply* reply, bool timedOut,
-                              const QList<int>& accepted, int& result)
+bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QNetworkReply* reply,
+                              bool timedOut, const QList<int>& accepted, int& result)
 {
     const QNetworkReply::NetworkError error = reply ? reply->error() : QNetworkReply::UnknownNetworkError;
     if (timedOut)
@@ -636,12 +640,14 @@ bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QN
     else if (error == QNetworkReply::TimeoutError)
         result = 2;
     else {
-        const QVariant status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
+        const QVariant status
+            = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
         result = status.isValid() ? status.toInt() : 1;
     }
 
     bool failed = false;
-    const QString contentType = reply ? reply->header(QNetworkRequest::ContentTypeHeader).toString() : QString();
+    const QString contentType
+        = reply ? reply->header(QNetworkRequest::ContentTypeHeader).toString() : QString();
     if (contentType.contains(QLatin1String("application/json")) && object.contains(QLatin1String("error"))) {
         const QString text = object.value(QLatin1String("error")).toString();
         bool known = false;
@@ -661,12 +667,13 @@ bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QN
             result = 0;
             return false;
         }
-        WriteTraceLog(1, name, "net error (reply:%llx) -> (net err:%d, http err:%d)", address(reply), int(error),
-                      result);
+        WriteTraceLog(1, name, "net error (reply:%llx) -> (net err:%d, http err:%d)", address(reply),
+                      int(error), result);
         result = 5;
         return true;
     }
-    WriteTraceLog(1, name, "api error (reply:%llx) -> (net err:%d, http err:%d)", address(reply), int(error), result);
+    WriteTraceLog(1, name, "api error (reply:%llx) -> (net err:%d, http err:%d)", address(reply), int(error),
+                  result);
     return true;
 }
 
@@ -676,8 +683,8 @@ bool Zentroapi::NeedRetryCall(const QString& name, int result, int requestCount)
         return false;
     if (requestCount <= 1) {
         WriteTraceLog(1, QStringLiteral("Zentroapi::NeedRetryCall"),
-                      "api retry (function:%ls, http_result:%d, request_count:%d)", qUtf16Printable(name), result,
-                      requestCount);
+                      "api retry (function:%ls, http_result:%d, request_count:%d)", qUtf16Printable(name),
+                      result, requestCount);
         return true;
     }
     if (QObject* receiver = EventReceiver()) {
@@ -701,9 +708,11 @@ void Zentroapi::ParseApiErrorCode(const QJsonObject& object, common_Ret* record)
     const QByteArray line(54, '+');
     WriteTraceLog(1, name, "%s", line.constData());
     WriteTraceLog(1, name, "errorCode : %d", record->errorCode);
-    WriteTraceLog(1, name, "timestamp : %llu", object.value(QLatin1String("timestamp")).toVariant().toULongLong());
+    WriteTraceLog(1, name, "timestamp : %llu",
+                  object.value(QLatin1String("timestamp")).toVariant().toULongLong());
     WriteTraceLog(1, name, "status : %d", object.value(QLatin1String("status")).toInt());
-    WriteTraceLog(1, name, "message : %ls", qUtf16Printable(object.value(QLatin1String("message")).toString()));
+    WriteTraceLog(1, name, "message : %ls",
+                  qUtf16Printable(object.value(QLatin1String("message")).toString()));
     WriteTraceLog(1, name, "path : %ls", qUtf16Printable(object.value(QLatin1String("path")).toString()));
     WriteTraceLog(1, name, "%s", line.constData());
     if (record->errorCode == 1316) {

@@ -42,8 +42,8 @@ public:
     ~Zentroapi() override;
 
     // ---- class-wide state ----
-    static void SetServers(bool tunnelling, const ServerInfo& auth, const ServerInfo& api, const ServerInfo& event,
-                           const ServerInfo& file, const ServerInfo& proxy);
+    static void SetServers(bool tunnelling, const ServerInfo& auth, const ServerInfo& api,
+                           const ServerInfo& event, const ServerInfo& file, const ServerInfo& proxy);
     static ServerInfo Server(ApiServer which);
     static bool Tunnelling();
     static QString TokenType();
@@ -79,8 +79,8 @@ public:
 
     // ---- results and retry ----
     static const QList<int>& AllSuccessCodes();
-    static bool ClassifyReply(const QString& name, const QJsonObject& object, QNetworkReply* reply, bool timedOut,
-                              const QList<int>& accepted, int& result);
+    static bool ClassifyReply(const QString& name, const QJsonObject& object, QNetworkReply* reply,
+                              bool timedOut, const QList<int>& accepted, int& result);
     static bool NeedRetryCall(const QString& name, int result, int requestCount);
     static void ParseApiErrorCode(const QJsonObject& object, common_Ret* record);
     static void ParseInvalidUsers(const QJsonObject& object, QVector<qint64>& users);
@@ -92,7 +92,8 @@ public:
     // ---- file transfer calls ----
     bool get_file(get_file_Arg& arg, void* progressUserData, ProgressCallback progress, void* userData,
                   void (*callback)(void*, get_file_Ret*));
-    bool get_thumb_file(get_thumb_file_Arg& arg, void* userData, void (*callback)(void*, get_thumb_file_Ret*));
+    bool get_thumb_file(get_thumb_file_Arg& arg, void* userData,
+                        void (*callback)(void*, get_thumb_file_Ret*));
     bool post_files(post_files_Arg& arg, void* progressUserData, ProgressCallback progress, void* userData,
                     void (*callback)(void*, post_files_Ret*));
     bool post_files_premium(post_files_premium_Arg& arg, void* progressUserData, ProgressCallback progress,
@@ -102,7 +103,8 @@ public:
     static void post_files_premium_finished(const QJsonObject& reply, post_files_premium_Ret* record);
 
     // ---- event channel ----
-    bool get_event_base(get_event_base_Arg& arg, void* userData, void (*callback)(void*, get_event_base_Ret*));
+    bool get_event_base(get_event_base_Arg& arg, void* userData,
+                        void (*callback)(void*, get_event_base_Ret*));
     // One long poll, blocking its thread; true when an answer was accepted.
     bool get_events(get_events_Arg& arg, get_events_Ret& record);
     bool put_events(put_events_Arg& arg, void* userData, void (*callback)(void*, put_events_Ret*));
@@ -125,13 +127,17 @@ public:
     static void ParseUserList(const QJsonArray& list, qint64 departmentId, get_team_all_Ret* record);
 
     // ---- department tree, job titles and positions ----
-    bool get_team_child(get_team_child_Arg& arg, void* userData, void (*callback)(void*, get_team_child_Ret*));
+    bool get_team_child(get_team_child_Arg& arg, void* userData,
+                        void (*callback)(void*, get_team_child_Ret*));
     bool post_team_child_department(post_team_child_department_Arg& arg, void* userData,
                                     void (*callback)(void*, post_team_child_department_Ret*));
-    bool get_team_jobtitle(get_team_jobtitle_Arg& arg, void* userData, void (*callback)(void*, get_team_jobtitle_Ret*));
-    bool get_team_position(get_team_position_Arg& arg, void* userData, void (*callback)(void*, get_team_position_Ret*));
+    bool get_team_jobtitle(get_team_jobtitle_Arg& arg, void* userData,
+                           void (*callback)(void*, get_team_jobtitle_Ret*));
+    bool get_team_position(get_team_position_Arg& arg, void* userData,
+                           void (*callback)(void*, get_team_position_Ret*));
     static void get_team_child_finished(const QByteArray& body, get_team_child_Ret* record);
-    static void post_team_child_department_finished(const QJsonObject& reply, post_team_child_department_Ret* record);
+    static void post_team_child_department_finished(const QJsonObject& reply,
+                                                    post_team_child_department_Ret* record);
     static void get_team_jobtitle_finished(const QByteArray& body, get_team_jobtitle_Ret* record);
     static void get_team_position_finished(const QByteArray& body, get_team_position_Ret* record);
 
@@ -147,8 +153,10 @@ public:
     static void get_tag_team_users_finished(const QByteArray& body, get_tag_team_users_Ret* record);
 
     // ---- user settings: note notification and reminders ----
-    bool put_user_alert(put_user_alert_Arg& arg, void* userData, void (*callback)(void*, put_user_alert_Ret*));
-    bool post_user_remind(post_user_remind_Arg& arg, void* userData, void (*callback)(void*, post_user_remind_Ret*));
+    bool put_user_alert(put_user_alert_Arg& arg, void* userData,
+                        void (*callback)(void*, put_user_alert_Ret*));
+    bool post_user_remind(post_user_remind_Arg& arg, void* userData,
+                          void (*callback)(void*, post_user_remind_Ret*));
     static void put_user_alert_finished(const QJsonObject& reply, put_user_alert_Ret* record);
     static void post_user_remind_finished(const QJsonObject& reply, post_user_remind_Ret* record);
 
@@ -159,17 +167,17 @@ public slots:
 protected:
     // The shared sender: builds and sends the request the call describes and,
     // when the caller wants an answer (or the call always tracks), tracks it.
-    template <class Arg, class Ret>
+    template<class Arg, class Ret>
     bool Send(ApiRequest& request, const Arg& arg, void* userData, void (*callback)(void*, Ret*),
               const ApiBindingOf<Arg, Ret>& binding, bool alwaysTrack = false, ApiReply** companion = nullptr)
     {
-        return SendTracked(request, &arg, userData, reinterpret_cast<void (*)()>(callback), binding, alwaysTrack,
-                           companion);
+        return SendTracked(request, &arg, userData, reinterpret_cast<void (*)()>(callback), binding,
+                           alwaysTrack, companion);
     }
 
 private:
-    bool SendTracked(ApiRequest& request, const void* arg, void* userData, void (*callback)(), const ApiBinding& binding,
-                     bool alwaysTrack, ApiReply** companion);
+    bool SendTracked(ApiRequest& request, const void* arg, void* userData, void (*callback)(),
+                     const ApiBinding& binding, bool alwaysTrack, ApiReply** companion);
     // A blocking call: waits on this thread up to waitMs for the answer and
     // classifies it; true when it was accepted.
     bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs, QJsonObject& object);

@@ -7,8 +7,7 @@ namespace {
 AppConfig* currentConfig = nullptr;
 }
 
-AppConfig::AppConfig(QObject* parent)
-    : QObject(parent)
+AppConfig::AppConfig(QObject* parent) : QObject(parent)
 {
     if (currentConfig && currentConfig != this)
         delete currentConfig;

@@ -90,31 +90,31 @@ public:
     int profileMode = 0;
 
     // Feature switches, true where the feature is offered.
-    bool useClickToCall = false;          // 1
-    bool enableQuickChat = true;          // 2: default of "EnableQuickChat"
-    bool showJobPositionInTree = true;    // 3: default of "ShowJobPositionDepartmentTree"
-    bool showStatusMsgInTree = true;      // 4: default of "ShowStatusMsgDepartmentTree"
-    bool showDutyInTree = false;          // 5: default of "ShowDutyDepartmentTree"
-    bool useAbsenceInfo = false;          // 6
-    bool feedDetailExtraRow = false;      // 7
-    bool useFixedGroups = false;          // 8
-    bool profileStyleVariant = false;     // 9
-    bool useWatermark = false;            // 10
-    bool useCloudDrive = true;            // 11
-    bool useDriveSave = true;             // 12
-    bool useFavoritesControls = false;    // 13
-    bool allowFileDrop = true;            // 14
-    bool showBanishMembers = true;        // 15
-    bool useNote = true;                  // 16
-    bool useBackup = false;               // 17
-    bool hideDuplicatePosition = false;   // 18
-    bool exitOneToOneRoom = false;        // 19
-    bool useDeleteForAll = false;         // 20
-    bool useTodo = true;                  // 21
-    bool useSchedule = true;              // 22
-    bool useFeedPinEdit = false;          // 23
-    bool useDrmNotice = false;            // 24
-    bool useForward = false;              // 25
+    bool useClickToCall = false; // 1
+    bool enableQuickChat = true; // 2: default of "EnableQuickChat"
+    bool showJobPositionInTree = true; // 3: default of "ShowJobPositionDepartmentTree"
+    bool showStatusMsgInTree = true; // 4: default of "ShowStatusMsgDepartmentTree"
+    bool showDutyInTree = false; // 5: default of "ShowDutyDepartmentTree"
+    bool useAbsenceInfo = false; // 6
+    bool feedDetailExtraRow = false; // 7
+    bool useFixedGroups = false; // 8
+    bool profileStyleVariant = false; // 9
+    bool useWatermark = false; // 10
+    bool useCloudDrive = true; // 11
+    bool useDriveSave = true; // 12
+    bool useFavoritesControls = false; // 13
+    bool allowFileDrop = true; // 14
+    bool showBanishMembers = true; // 15
+    bool useNote = true; // 16
+    bool useBackup = false; // 17
+    bool hideDuplicatePosition = false; // 18
+    bool exitOneToOneRoom = false; // 19
+    bool useDeleteForAll = false; // 20
+    bool useTodo = true; // 21
+    bool useSchedule = true; // 22
+    bool useFeedPinEdit = false; // 23
+    bool useDrmNotice = false; // 24
+    bool useForward = false; // 25
 
 private:
     QString organizationName_;

@@ -70,26 +70,13 @@ GlobalConfig* GlobalConfig::instance()
 
 QStringList GlobalConfig::LockFileCandidates() const
 {
-    const QString name = QLatin1Char('/') + application() + QStringLiteral(".ini.lock");
-    QStringList paths;
-    paths << fileName() + QStringLiteral(".lock");
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
-        const QString path = QDir::cleanPath(folder) + name;
-        if (!paths.contains(path))
-            paths << path;
-    }
-    return paths;
+    return SettingsLockFiles(fileName(), application() + QStringLiteral(".ini.lock"));
 }
 
 void GlobalConfig::ClearStaleLockFiles(const QString& group, const QString& key)
 {
-    for (const QString& path : LockFileCandidates()) {
-        if (RemoveStaleLockFile(path)) {
-            WriteTraceLog(1, QStringLiteral("GlobalConfig::Save_ConfigVal"),
-                          "delete lock file [group:%ls, key:%ls, file:%ls]", qUtf16Printable(group),
-                          qUtf16Printable(key), qUtf16Printable(path));
-        }
-    }
+    RemoveStaleSettingsLocks(LockFileCandidates(), QStringLiteral("GlobalConfig::Save_ConfigVal"), group,
+                             key);
 }
 
 void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, int value)

@@ -141,28 +141,15 @@ QString UserConfig::AccountFileName(const QString& account)
 
 QStringList UserConfig::LockFileCandidates() const
 {
-    const QString name
-        = QStringLiteral("/%1_%2.ini.lock").arg(builtInApplicationName(), AccountFileName(currentAccount));
-    QStringList paths;
-    paths << fileName() + QStringLiteral(".lock");
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
-        const QString path = QDir::cleanPath(folder) + name;
-        if (!paths.contains(path))
-            paths << path;
-    }
-    return paths;
+    return SettingsLockFiles(
+        fileName(),
+        QStringLiteral("%1_%2.ini.lock").arg(builtInApplicationName(), AccountFileName(currentAccount)));
 }
 
 void UserConfig::ClearStaleLockFiles(const QString& group, const QString& key)
 {
     // Only a lock whose writer is gone is removed: a live writer keeps its own.
-    for (const QString& path : LockFileCandidates()) {
-        if (RemoveStaleLockFile(path)) {
-            WriteTraceLog(1, QStringLiteral("UserConfig::Save_ConfigVal"),
-                          "delete lock file [group:%ls, key:%ls, file:%ls]", qUtf16Printable(group),
-                          qUtf16Printable(key), qUtf16Printable(path));
-        }
-    }
+    RemoveStaleSettingsLocks(LockFileCandidates(), QStringLiteral("UserConfig::Save_ConfigVal"), group, key);
 }
 
 // ---- writing ----

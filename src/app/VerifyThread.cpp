@@ -3,10 +3,7 @@
 #include "app/FileSignature.h"
 #include "common/TraceLog.h"
 
-VerifyThread::VerifyThread(QObject* parent)
-    : QThread(parent)
-{
-}
+VerifyThread::VerifyThread(QObject* parent) : QThread(parent) { }
 
 void VerifyThread::SetFilePath(const QString& path)
 {

@@ -26,8 +26,8 @@ struct ContextDeleter
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
-QByteArray runCipher(Direction direction, Chaining chaining, const QByteArray& data, const QByteArray& paddedKey,
-                     int cipherMode)
+QByteArray runCipher(Direction direction, Chaining chaining, const QByteArray& data,
+                     const QByteArray& paddedKey, int cipherMode)
 {
     const EVP_CIPHER* cipher = chooseCipher(chaining, cipherMode);
     if (!cipher)
@@ -68,8 +68,8 @@ QByteArray runCipher(Direction direction, Chaining chaining, const QByteArray& d
     return QByteArray(reinterpret_cast<const char*>(buffer.get()), produced + tail);
 }
 
-QByteArray guarded(Direction direction, Chaining chaining, const QByteArray& data, const QByteArray& paddedKey,
-                   int cipherMode)
+QByteArray guarded(Direction direction, Chaining chaining, const QByteArray& data,
+                   const QByteArray& paddedKey, int cipherMode)
 {
     try {
         return runCipher(direction, chaining, data, paddedKey, cipherMode);
@@ -95,14 +95,16 @@ QByteArray CryptoHelper::PadKey(const QByteArray& key, int padMode) const
     return out;
 }
 
-QByteArray CryptoHelper::Encrypt(const QByteArray& data, const QByteArray& key, int padMode, int cipherMode) const
+QByteArray CryptoHelper::Encrypt(const QByteArray& data, const QByteArray& key, int padMode,
+                                 int cipherMode) const
 {
     if (data.isEmpty() || key.isEmpty())
         return QByteArray();
     return guarded(Direction::Encrypt, Chaining::Ecb, data, PadKey(key, padMode), cipherMode);
 }
 
-QByteArray CryptoHelper::Decrypt(const QByteArray& data, const QByteArray& key, int padMode, int cipherMode) const
+QByteArray CryptoHelper::Decrypt(const QByteArray& data, const QByteArray& key, int padMode,
+                                 int cipherMode) const
 {
     if (data.isEmpty() || key.isEmpty())
         return QByteArray();
@@ -171,7 +173,8 @@ void scramble(QByteArray& out, const QByteArray& in, int count, int seed, bool f
         const char outByte = char(quint8(inByte) ^ quint8((state >> ZENTRO_SCRAMBLE_SHIFT) & 0xffu));
         out[i] = outByte;
         const qint32 feedback = qint32(static_cast<signed char>(forward ? outByte : inByte));
-        state = (state + quint32(feedback)) * quint32(ZENTRO_SCRAMBLE_MULTIPLIER) + quint32(ZENTRO_SCRAMBLE_ADDEND);
+        state = (state + quint32(feedback)) * quint32(ZENTRO_SCRAMBLE_MULTIPLIER)
+            + quint32(ZENTRO_SCRAMBLE_ADDEND);
     }
 }
 

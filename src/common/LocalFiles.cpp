@@ -36,13 +36,34 @@ const char* const kClearableCaches[] = { "/thumb", "/image", "/clip", "/team" };
 
 } // namespace
 
-QString AppTempDir() { return ensureFolder(tempRoot()); }
-QString ClipTempDir() { return ensureFolder(tempRoot() + QStringLiteral("/clip")); }
-QString FileTempDir() { return ensureFolder(tempRoot() + QStringLiteral("/file")); }
-QString IconTempDir() { return ensureFolder(tempRoot() + QStringLiteral("/icon")); }
-QString ImageTempDir() { return ensureFolder(tempRoot() + QStringLiteral("/image")); }
-QString TeamTempDir() { return ensureFolder(tempRoot() + QStringLiteral("/team")); }
-QString ThumbTempDir() { return ensureFolder(tempRoot() + QStringLiteral("/thumb")); }
+QString AppTempDir()
+{
+    return ensureFolder(tempRoot());
+}
+QString ClipTempDir()
+{
+    return ensureFolder(tempRoot() + QStringLiteral("/clip"));
+}
+QString FileTempDir()
+{
+    return ensureFolder(tempRoot() + QStringLiteral("/file"));
+}
+QString IconTempDir()
+{
+    return ensureFolder(tempRoot() + QStringLiteral("/icon"));
+}
+QString ImageTempDir()
+{
+    return ensureFolder(tempRoot() + QStringLiteral("/image"));
+}
+QString TeamTempDir()
+{
+    return ensureFolder(tempRoot() + QStringLiteral("/team"));
+}
+QString ThumbTempDir()
+{
+    return ensureFolder(tempRoot() + QStringLiteral("/thumb"));
+}
 
 bool ClearTempFolders()
 {

@@ -3,8 +3,7 @@
 #include "common/TraceLog.h"
 
 ScopeTimer::ScopeTimer(const QString& function, int thresholdMs)
-    : function_(function)
-    , thresholdMs_(thresholdMs)
+    : function_(function), thresholdMs_(thresholdMs)
 {
     timer_.start();
 }

@@ -1,9 +1,13 @@
 #include "common/SettingsValues.h"
 
+#include "common/TraceLog.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStandardPaths>
 
 bool SettingsBool(const QVariant& value)
 {
@@ -103,4 +107,27 @@ bool RemoveStaleLockFile(const QString& path)
         return false;
     probe.unlock();
     return true;
+}
+
+QStringList SettingsLockFiles(const QString& settingsFile, const QString& lockFileName)
+{
+    QStringList paths;
+    paths << settingsFile + QStringLiteral(".lock");
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
+        const QString path = QDir::cleanPath(folder) + QLatin1Char('/') + lockFileName;
+        if (!paths.contains(path))
+            paths << path;
+    }
+    return paths;
+}
+
+void RemoveStaleSettingsLocks(const QStringList& paths, const QString& function, const QString& group,
+                              const QString& key)
+{
+    for (const QString& path : paths) {
+        if (RemoveStaleLockFile(path)) {
+            WriteTraceLog(1, function, "delete lock file [group:%ls, key:%ls, file:%ls]",
+                          qUtf16Printable(group), qUtf16Printable(key), qUtf16Printable(path));
+        }
+    }
 }

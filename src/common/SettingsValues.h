@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Typed reads of settings values. A value of another type is converted; a
@@ -16,3 +17,10 @@ QByteArray SettingsBytes(const QVariant& value);
 // gone. A lock whose owner still runs is left alone, so another program's
 // write in progress is never broken. True when a file was removed.
 bool RemoveStaleLockFile(const QString& path);
+
+// The lock files a settings write looks at: the settings writer's own beside
+// the file, then "<folder>/<lockFileName>" in each application-data folder.
+QStringList SettingsLockFiles(const QString& settingsFile, const QString& lockFileName);
+// Removes the stale ones among them, tracing each under the writer's name.
+void RemoveStaleSettingsLocks(const QStringList& paths, const QString& function, const QString& group,
+                              const QString& key);

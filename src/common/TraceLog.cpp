@@ -29,9 +29,9 @@ QStringList& secrets()
 }
 
 // Field names whose values are secrets, in JSON bodies and in form or query text.
-const char* const kSecretFields
-    = "password|passwd|pw|new_password|old_password|current_password|simple_password|access_token|refresh_token|"
-      "id_token|client_secret|otp|otp_code|code|token|authorization";
+const char* const kSecretFields = "password|passwd|pw|new_password|old_password|current_password|simple_"
+                                  "password|access_token|refresh_token|"
+                                  "id_token|client_secret|otp|otp_code|code|token|authorization";
 
 const QRegularExpression& jsonSecretPattern()
 {
@@ -134,7 +134,8 @@ QString MaskTraceSecrets(const QString& text)
 
 QString TraceRegistryKeyPath()
 {
-    return QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%1\\FuncTrace").arg(QCoreApplication::applicationName());
+    return QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%1\\FuncTrace")
+        .arg(QCoreApplication::applicationName());
 }
 
 void LoadTraceSettings()

@@ -2,8 +2,7 @@
 
 #include "common/TraceLog.h"
 
-TraceScope::TraceScope(const QString& function)
-    : function_(function)
+TraceScope::TraceScope(const QString& function) : function_(function)
 {
     WriteTraceLog(function_, 1, "%s", QByteArray(43, '<').constData());
 }

@@ -1,5 +1,8 @@
 #include "main/MainWindow.h"
 
+#include <QHostAddress>
+#include <QTcpSocket>
+
 #include "api/CustomEventNotify.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -10,6 +13,7 @@
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
+#include "notify/NotifyWidget.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -190,6 +194,8 @@ void MainWindow::StartLogOut(int reason)
     busy_ = true;
     lastLogoutReason_ = reason;
     emit sig_Logout();
+    // The event channel stops before the tokens it polls with are cleared.
+    HeadWidget::instance()->FinalEventThread();
     AfterLogOut();
     busy_ = false;
 }
@@ -198,4 +204,43 @@ void MainWindow::AfterLogOut()
 {
     Zentroapi::ClearSession();
     client_->CancelAllRequests();
+}
+
+void MainWindow::OnEventRefresh()
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnEventRefresh"), "login:%d", int(SignedIn()));
+}
+
+void MainWindow::OnToken()
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnToken"), "login:%d", int(SignedIn()));
+}
+
+void MainWindow::OnEventUser(const get_events_Ret::Event* e)
+{
+    WriteTraceLog(2, QStringLiteral("MainWindow::OnEventUser"), "[type:%d]", e->EventType);
+}
+
+void MainWindow::OnEventUserPush(const get_events_Ret::Event* e)
+{
+    WriteTraceLog(2, QStringLiteral("MainWindow::OnEventUserPush"), "[type:%d]", e->EventType);
+}
+
+bool MainWindow::CheckConnection(const QString& host, quint16 port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(host, port);
+    if (!socket.waitForConnected(5000)) {
+        WriteTraceLog(1, QStringLiteral("MainWindow::CheckConnection"), "[ERROR]connectToHost [%d]",
+                      int(socket.error()));
+        return false;
+    }
+    Zentroapi::SetLocalAddress(socket.localAddress().toString());
+    socket.abort();
+    return true;
+}
+
+NotifyWidget* MainWindow::GetNotifyWidget() const
+{
+    return notifyWidget_.data();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QMainWindow>
+#include "api/records/event_records.h"
 
+#include <QMainWindow>
+#include <QPointer>
+
+class NotifyWidget;
 class Zentroapi;
 
 // The program's main window, a process-wide singleton whose central widget
@@ -42,6 +46,12 @@ public:
     int LastLogoutReason() const { return lastLogoutReason_; }
     Zentroapi* Client() const { return client_; }
 
+    // The notification widget, which exists while a user is signed in.
+    NotifyWidget* GetNotifyWidget() const;
+    // A test connection to the service; on success its local address
+    // becomes the event channel's "ip".
+    bool CheckConnection(const QString& host, quint16 port);
+
     // The tray helper program and its one argument (the program's own file name).
     static QString TrayHelperProgram();
     static QStringList TrayHelperArguments();
@@ -53,6 +63,11 @@ signals:
 public slots:
     // Brings the right window to the front: the sign-in window while signed out.
     void OnTrayShowMainAction();
+    // The event channel's requests.
+    void OnEventRefresh();
+    void OnToken();
+    void OnEventUser(const get_events_Ret::Event* e);
+    void OnEventUserPush(const get_events_Ret::Event* e);
 
 protected:
     bool event(QEvent* event) override;
@@ -63,6 +78,7 @@ private:
     void StartTrayHelper();
 
     Zentroapi* client_ = nullptr;
+    QPointer<NotifyWidget> notifyWidget_;
     int lastLogoutReason_ = -1;
     bool firstShow_ = true;
     bool busy_ = false;

@@ -14,8 +14,8 @@ bool ProbeClient::probe(probe_Arg& arg, void* userData, void (*callback)(void*, 
     r.retry = arg.retry;
     r.url = arg.url;
     using Call = ApiBindingOf<probe_Arg, probe_Ret>::Call;
-    static const ApiBindingOf<probe_Arg, probe_Ret> binding(static_cast<Call>(&ProbeClient::probe),
-                                                            &ProbeClient::probe_finished, &ProbeClient::probe_error);
+    static const ApiBindingOf<probe_Arg, probe_Ret> binding(
+        static_cast<Call>(&ProbeClient::probe), &ProbeClient::probe_finished, &ProbeClient::probe_error);
     return Send(r, arg, userData, callback, binding);
 }
 

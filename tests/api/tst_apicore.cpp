@@ -98,7 +98,7 @@ private slots:
 
     void headersOfACall()
     {
-        service_->route("GET", "/v3/probe", TestReply::json(QJsonObject{ { "name", "n" }, { "id", 42 } }));
+        service_->route("GET", "/v3/probe", TestReply::json(QJsonObject { { "name", "n" }, { "id", 42 } }));
         probe_Arg arg;
         arg.contentType = "application/json";
         QVERIFY(send(arg));
@@ -127,7 +127,8 @@ private slots:
     void systemDescription()
     {
         const QString text = GetSystemDescription();
-        QCOMPARE(text, QSysInfo::productType() + " " + QSysInfo::kernelVersion() + " ; "
+        QCOMPARE(text,
+                 QSysInfo::productType() + " " + QSysInfo::kernelVersion() + " ; "
                      + QSysInfo::currentCpuArchitecture());
     }
 
@@ -149,13 +150,16 @@ private slots:
         QTest::addColumn<QByteArray>("wireMethod");
         QTest::addColumn<QString>("wirePath");
         QTest::addColumn<QByteArray>("wireBody");
-        QTest::newRow("delete") << false << ApiMethod::Delete << QByteArray("DELETE") << "/v3/feed/7" << QByteArray();
-        QTest::newRow("put") << false << ApiMethod::Put << QByteArray("PUT") << "/v3/feed/7" << QByteArray("{\"a\":1}");
-        QTest::newRow("tunnelled delete") << true << ApiMethod::Delete << QByteArray("POST") << "/delete/v3/feed/7"
-                                          << QByteArray();
-        QTest::newRow("tunnelled put") << true << ApiMethod::Put << QByteArray("POST") << "/put/v3/feed/7"
-                                       << QByteArray("{\"a\":1}");
-        QTest::newRow("get untouched") << true << ApiMethod::Get << QByteArray("GET") << "/v3/feed/7" << QByteArray();
+        QTest::newRow("delete") << false << ApiMethod::Delete << QByteArray("DELETE") << "/v3/feed/7"
+                                << QByteArray();
+        QTest::newRow("put") << false << ApiMethod::Put << QByteArray("PUT") << "/v3/feed/7"
+                             << QByteArray("{\"a\":1}");
+        QTest::newRow("tunnelled delete")
+            << true << ApiMethod::Delete << QByteArray("POST") << "/delete/v3/feed/7" << QByteArray();
+        QTest::newRow("tunnelled put")
+            << true << ApiMethod::Put << QByteArray("POST") << "/put/v3/feed/7" << QByteArray("{\"a\":1}");
+        QTest::newRow("get untouched")
+            << true << ApiMethod::Get << QByteArray("GET") << "/v3/feed/7" << QByteArray();
     }
 
     void tunnelling()
@@ -210,7 +214,8 @@ private slots:
         QVERIFY(!send(arg));
         QCOMPARE(Zentroapi::MakeServerUrl(ServerInfo { true, "h.example:8443/auth" }).toString(),
                  QString("https://h.example:8443/auth"));
-        QCOMPARE(Zentroapi::MakeServerUrl(ServerInfo { false, "h.example" }).toString(), QString("http://h.example"));
+        QCOMPARE(Zentroapi::MakeServerUrl(ServerInfo { false, "h.example" }).toString(),
+                 QString("http://h.example"));
     }
 
     void untrackedRequest()
@@ -233,7 +238,8 @@ private slots:
         static ProbeClient* client = nullptr;
         client = client_.get();
         probe_Arg arg;
-        QVERIFY(client_->probe(arg, &answers_, [](void*, probe_Ret*) { seen = client->PendingRequestCount(); }));
+        QVERIFY(
+            client_->probe(arg, &answers_, [](void*, probe_Ret*) { seen = client->PendingRequestCount(); }));
         QTRY_COMPARE(seen, 1);
         QCOMPARE(client_->PendingRequestCount(), 0);
     }
@@ -250,7 +256,7 @@ private slots:
         QCOMPARE(client_->PendingRequestCount(), 0);
         QTest::qWait(500);
         QVERIFY(answers_.isEmpty());
-        service_->route("GET", "/v3/probe", TestReply::json(QJsonObject{ { "name", "again" } }));
+        service_->route("GET", "/v3/probe", TestReply::json(QJsonObject { { "name", "again" } }));
         QVERIFY(send(arg));
         QVERIFY(waitAnswers(1));
         QCOMPARE(answers_.first().name, QString("again"));
@@ -278,23 +284,27 @@ private slots:
         const QList<int> ok { 200 };
         const QByteArray json("application/json; charset=utf-8");
         QTest::newRow("200 accepted") << 200 << json << QByteArray("{}") << ok << 0;
-        QTest::newRow("known error wins over 200") << 200 << json << QByteArray(R"({"error":"invalid_token"})") << ok
-                                                   << 401;
-        QTest::newRow("unknown error on 200 is success") << 200 << json << QByteArray(R"({"error":"whatever"})") << ok
-                                                         << 0;
-        QTest::newRow("400 id_pw_not_match") << 400 << json << QByteArray(R"({"error":"id_pw_not_match"})") << ok << 10;
+        QTest::newRow("known error wins over 200")
+            << 200 << json << QByteArray(R"({"error":"invalid_token"})") << ok << 401;
+        QTest::newRow("unknown error on 200 is success")
+            << 200 << json << QByteArray(R"({"error":"whatever"})") << ok << 0;
+        QTest::newRow("400 id_pw_not_match")
+            << 400 << json << QByteArray(R"({"error":"id_pw_not_match"})") << ok << 10;
         QTest::newRow("400 unknown string") << 400 << json << QByteArray(R"({"error":"nope"})") << ok << 400;
         QTest::newRow("500 unknown string") << 500 << json << QByteArray(R"({"error":"nope"})") << ok << 500;
         QTest::newRow("204 where only 200 accepted") << 204 << json << QByteArray() << ok << 204;
         QTest::newRow("204 accepted") << 204 << json << QByteArray() << QList<int> { 200, 204 } << 0;
-        QTest::newRow("error ignored for text/html") << 400 << QByteArray("text/html")
-                                                     << QByteArray(R"({"error":"id_pw_not_match"})") << ok << 400;
+        QTest::newRow("error ignored for text/html")
+            << 400 << QByteArray("text/html") << QByteArray(R"({"error":"id_pw_not_match"})") << ok << 400;
         QTest::newRow("body not json") << 200 << json << QByteArray("<html>") << ok << 0;
         QTest::newRow("otp_required") << 401 << json << QByteArray(R"({"error":"otp_required"})") << ok << 17;
-        QTest::newRow("expired_account") << 403 << json << QByteArray(R"({"error":"expired_account"})") << ok << 23;
-        QTest::newRow("invalid_users") << 403 << json << QByteArray(R"({"error":"invalid_users"})") << ok << 403;
+        QTest::newRow("expired_account")
+            << 403 << json << QByteArray(R"({"error":"expired_account"})") << ok << 23;
+        QTest::newRow("invalid_users")
+            << 403 << json << QByteArray(R"({"error":"invalid_users"})") << ok << 403;
         QTest::newRow("404") << 404 << json << QByteArray("{}") << ok << 404;
-        QTest::newRow("all success codes") << 207 << json << QByteArray("{}") << Zentroapi::AllSuccessCodes() << 0;
+        QTest::newRow("all success codes")
+            << 207 << json << QByteArray("{}") << Zentroapi::AllSuccessCodes() << 0;
         QTest::newRow("truncated json") << 200 << json << QByteArray(R"({"name":"x","id":)") << ok << 0;
     }
 
@@ -407,8 +417,9 @@ private slots:
     void retryThenSuccess()
     {
         ApiReply::SetIdleTimeouts(150, 900000);
-        service_->routeSequence("GET", "/v3/probe",
-                                QList<TestReply> { TestReply::never(), TestReply::json(QJsonObject { { "name", "second" } }) });
+        service_->routeSequence(
+            "GET", "/v3/probe",
+            QList<TestReply> { TestReply::never(), TestReply::json(QJsonObject { { "name", "second" } }) });
         probe_Arg arg;
         QVERIFY(send(arg));
         QVERIFY(waitAnswers(1));
@@ -465,7 +476,8 @@ private slots:
     void idleTimerStopsOnAnswer()
     {
         ApiReply::SetIdleTimeouts(300, 900000);
-        service_->route("GET", "/v3/probe", TestReply::json(QJsonObject{ { "name", "quick" } }).withDelay(100));
+        service_->route("GET", "/v3/probe",
+                        TestReply::json(QJsonObject { { "name", "quick" } }).withDelay(100));
         probe_Arg arg;
         QVERIFY(send(arg));
         QVERIFY(waitAnswers(1));
@@ -488,11 +500,13 @@ private slots:
             QCOMPARE(a.result, 20);
         QCOMPARE(client_->PendingRequestCount(), 0);
         const QByteArray log = readLog();
-        QVERIFY(log.contains("Zentroapi::OnNetworkReset : start [replyMap_:2, postMessageQueue_:0, currentSyncReply_:0]"));
+        QVERIFY(log.contains(
+            "Zentroapi::OnNetworkReset : start [replyMap_:2, postMessageQueue_:0, currentSyncReply_:0]"));
         QCOMPARE(log.count("Zentroapi::OnNetworkReset : reply [url:"), 2);
-        QVERIFY(log.contains("Zentroapi::OnNetworkReset : finish [replyMap_:0, postMessageQueue_:0, currentSyncReply_:0]"));
+        QVERIFY(log.contains(
+            "Zentroapi::OnNetworkReset : finish [replyMap_:0, postMessageQueue_:0, currentSyncReply_:0]"));
         // Usable at once on a fresh manager.
-        service_->route("GET", "/v3/probe", TestReply::json(QJsonObject{ { "name", "after" } }));
+        service_->route("GET", "/v3/probe", TestReply::json(QJsonObject { { "name", "after" } }));
         QVERIFY(send(arg));
         QVERIFY(waitAnswers(3));
         QCOMPARE(answers_.last().name, QString("after"));
@@ -504,7 +518,9 @@ private slots:
         QTest::addColumn<TestReply>("reply");
         QTest::addColumn<int>("result");
         QTest::newRow("cut mid body") << TestReply::droppedMidBody(QByteArray(5000, 'x'), 100) << 7;
-        QTest::newRow("10 MB body") << TestReply::raw("{\"name\":\"" + QByteArray(10 * 1024 * 1024, 'a') + "\"}") << 0;
+        QTest::newRow("10 MB body") << TestReply::raw("{\"name\":\"" + QByteArray(10 * 1024 * 1024, 'a')
+                                                      + "\"}")
+                                    << 0;
         QTest::newRow("binary junk") << TestReply::raw(QByteArray("\x00\xff\xfe{\"", 5), 200) << 0;
         QTest::newRow("json array") << TestReply::raw("[1,2,3]") << 0;
     }
@@ -545,7 +561,8 @@ private slots:
 
     void secretsNeverLogged()
     {
-        service_->route("POST", "/v3/probe", TestReply::json(QJsonObject{ { "access_token", "tok-abc-123" } }));
+        service_->route("POST", "/v3/probe",
+                        TestReply::json(QJsonObject { { "access_token", "tok-abc-123" } }));
         probe_Arg arg;
         arg.method = ApiMethod::Post;
         arg.body = R"({"password":"p@ss w0rd","refresh_token":"refresh-xyz-789","client_secret":"cs"})";
@@ -556,9 +573,10 @@ private slots:
                       qUtf16Printable(AppConfig::instance()->ClientSecret()));
         const QByteArray log = readLog();
         QVERIFY(log.contains("Zentroapi::probe : send "));
-        for (const QByteArray& secret : { QByteArray("tok-abc-123"), QByteArray("refresh-xyz-789"),
-                                          QByteArray("p@ss w0rd"), QByteArray("123456"), QByteArray("some.jwt.value"),
-                                          AppConfig::instance()->ClientSecret().toUtf8() })
+        for (const QByteArray& secret :
+             { QByteArray("tok-abc-123"), QByteArray("refresh-xyz-789"), QByteArray("p@ss w0rd"),
+               QByteArray("123456"), QByteArray("some.jwt.value"),
+               AppConfig::instance()->ClientSecret().toUtf8() })
             QVERIFY2(!log.contains(secret), secret.constData());
     }
 
@@ -577,7 +595,7 @@ private slots:
         TestService::trustTestCa();
         TestService tls;
         QVERIFY(trusted ? tls.listenTls() : tls.listenTlsUntrusted());
-        tls.route("GET", "/v3/probe", TestReply::json(QJsonObject{ { "name", "secure" } }));
+        tls.route("GET", "/v3/probe", TestReply::json(QJsonObject { { "name", "secure" } }));
         const ServerInfo server { true, tls.hostAndPort() };
         Zentroapi::SetServers(false, server, server, server, server, server);
         probe_Arg arg;

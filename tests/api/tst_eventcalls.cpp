@@ -7,8 +7,7 @@
 
 namespace {
 
-template <class Ret>
-struct Seen
+template<class Ret> struct Seen
 {
     QList<int> results;
     QList<bool> states;
@@ -67,11 +66,14 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("pause");
         QTest::addColumn<int>("wait");
-        QTest::newRow("both given") << QByteArray(R"({"version":"3","lp_idle_time":2,"lp_wait_timeout":30})") << 2 << 40 + 0;
+        QTest::newRow("both given") << QByteArray(R"({"version":"3","lp_idle_time":2,"lp_wait_timeout":30})")
+                                    << 2 << 40 + 0;
         QTest::newRow("wait plus ten") << QByteArray(R"({"lp_idle_time":1,"lp_wait_timeout":50})") << 1 << 60;
-        QTest::newRow("zero keeps both") << QByteArray(R"({"lp_idle_time":0,"lp_wait_timeout":0})") << 1 << 40;
+        QTest::newRow("zero keeps both")
+            << QByteArray(R"({"lp_idle_time":0,"lp_wait_timeout":0})") << 1 << 40;
         QTest::newRow("missing keeps both") << QByteArray("{}") << 1 << 40;
-        QTest::newRow("not whole numbers") << QByteArray(R"({"lp_idle_time":"5","lp_wait_timeout":2.5})") << 1 << 40;
+        QTest::newRow("not whole numbers")
+            << QByteArray(R"({"lp_idle_time":"5","lp_wait_timeout":2.5})") << 1 << 40;
     }
 
     void eventBaseTimings()
@@ -107,8 +109,9 @@ private slots:
         QFETCH(QString, ip);
         QFETCH(int, state);
         QFETCH(QByteArray, query);
-        service_->route("GET", "/v3/events",
-                        TestReply::raw(R"({"events":[{"type":"chat.message","chat":{"room":5,"msg":"9"}}]})"));
+        service_->route(
+            "GET", "/v3/events",
+            TestReply::raw(R"({"events":[{"type":"chat.message","chat":{"room":5,"msg":"9"}}]})"));
         get_events_Arg arg;
         arg.ip = ip;
         arg.state = quint8(state);

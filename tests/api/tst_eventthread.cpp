@@ -148,9 +148,10 @@ private slots:
 
     void emptyAndNoContentPollsGoOn()
     {
-        service_->routeSequence("GET", "/v3/events",
-                                { TestReply::empty(204), TestReply::raw("{}"), TestReply::raw(R"({"events":[]})"),
-                                  events(R"({"type":"chat.message","chat":{"room":1}})"), TestReply::never() });
+        service_->routeSequence(
+            "GET", "/v3/events",
+            { TestReply::empty(204), TestReply::raw("{}"), TestReply::raw(R"({"events":[]})"),
+              events(R"({"type":"chat.message","chat":{"room":1}})"), TestReply::never() });
         start();
         QTRY_COMPARE(seen_, QStringList({ "room:1" }));
         QVERIFY(service_->requestCount() >= 4);
@@ -234,8 +235,9 @@ private slots:
     {
         QFETCH(QByteArray, name);
         QFETCH(int, code);
-        service_->route("GET", "/v3/events",
-                        events("{\"type\":\"user." + name + "\",\"user\":{}},{\"type\":\"user.approval\",\"user\":{}}"));
+        service_->route(
+            "GET", "/v3/events",
+            events("{\"type\":\"user." + name + "\",\"user\":{}},{\"type\":\"user.approval\",\"user\":{}}"));
         start();
         QTRY_COMPARE(receiver_.codes, QList<int> { code });
         QVERIFY(thread_->wait(2000));
@@ -254,7 +256,8 @@ private slots:
                                   TestReply::never() });
         ChatWindow open;
         thread_ = std::make_unique<ResponseEventThread>();
-        thread_->SetChatWindowFinder([&open](qint64 room) -> QObject* { return room == 5 ? &open : nullptr; });
+        thread_->SetChatWindowFinder(
+            [&open](qint64 room) -> QObject* { return room == 5 ? &open : nullptr; });
         int roomEvents = 0;
         connect(thread_.get(), &ResponseEventThread::sig_UpdateRoomMsgEvent, this, [&] { ++roomEvents; });
         thread_->start();
@@ -272,7 +275,8 @@ private slots:
                                   TestReply::never() });
         thread_ = std::make_unique<ResponseEventThread>();
         thread_->SetRoomListPresent(false);
-        connect(thread_.get(), &ResponseEventThread::sig_UpdateRoomMsgEvent, this, [this] { seen_ << "room"; });
+        connect(thread_.get(), &ResponseEventThread::sig_UpdateRoomMsgEvent, this,
+                [this] { seen_ << "room"; });
         connect(thread_.get(), &ResponseEventThread::sig_NewFeedEvent, this, [this] { seen_ << "feed"; });
         thread_->start();
         QTRY_COMPARE(seen_, QStringList({ "feed" }));

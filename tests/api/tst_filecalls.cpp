@@ -95,10 +95,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        new AppConfig(this);
-    }
+    void initTestCase() { new AppConfig(this); }
 
     void init()
     {
@@ -127,12 +124,16 @@ private slots:
         QTest::addColumn<qint64>("note");
         QTest::addColumn<qint64>("vote");
         QTest::addColumn<QByteArray>("query");
-        QTest::newRow("message") << qint64(5) << qint64(6) << qint64(0) << qint64(0) << qint64(0) << QByteArray("msg=5");
-        QTest::newRow("reply before feed") << qint64(0) << qint64(12) << qint64(34) << qint64(0) << qint64(0)
-                                           << QByteArray("reply=34");
-        QTest::newRow("feed") << qint64(0) << qint64(12) << qint64(0) << qint64(0) << qint64(0) << QByteArray("feed=12");
-        QTest::newRow("note") << qint64(0) << qint64(0) << qint64(0) << qint64(8) << qint64(9) << QByteArray("note=8");
-        QTest::newRow("vote") << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(9) << QByteArray("vote=9");
+        QTest::newRow("message") << qint64(5) << qint64(6) << qint64(0) << qint64(0) << qint64(0)
+                                 << QByteArray("msg=5");
+        QTest::newRow("reply before feed")
+            << qint64(0) << qint64(12) << qint64(34) << qint64(0) << qint64(0) << QByteArray("reply=34");
+        QTest::newRow("feed") << qint64(0) << qint64(12) << qint64(0) << qint64(0) << qint64(0)
+                              << QByteArray("feed=12");
+        QTest::newRow("note") << qint64(0) << qint64(0) << qint64(0) << qint64(8) << qint64(9)
+                              << QByteArray("note=8");
+        QTest::newRow("vote") << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(9)
+                              << QByteArray("vote=9");
     }
 
     void downloadQuery()
@@ -196,8 +197,7 @@ private slots:
 
     void downloadErrorStatus()
     {
-        service_->route("GET", "/v3/file/{team}/{id}",
-                        TestReply::raw(R"({"error":"not_found_file"})", 404));
+        service_->route("GET", "/v3/file/{team}/{id}", TestReply::raw(R"({"error":"not_found_file"})", 404));
         get_file_Arg arg = download("missing.bin");
         QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
         QVERIFY(waitResults(1));

@@ -112,7 +112,8 @@ private slots:
         QCOMPARE(service_.requestCount(), HttpTransfer::kMaxRedirects + 1);
         QCOMPARE(out, QByteArray("keep"));
         service_.clearRequests();
-        QVERIFY(!transfer.Download(service_.url("/loop").toString(), dir_.path(), "loop.bin", nullptr, false));
+        QVERIFY(
+            !transfer.Download(service_.url("/loop").toString(), dir_.path(), "loop.bin", nullptr, false));
         QCOMPARE(service_.requestCount(), HttpTransfer::kMaxRedirects + 1);
     }
 
@@ -150,9 +151,11 @@ private slots:
     {
         service_.route("GET", "/gone", TestReply::raw("error page", 404, "text/html"));
         HttpTransfer transfer;
-        QVERIFY(!transfer.Download(service_.url("/gone").toString(), dir_.path(), "gone.bin", nullptr, false));
+        QVERIFY(
+            !transfer.Download(service_.url("/gone").toString(), dir_.path(), "gone.bin", nullptr, false));
         QCOMPARE(readFile(dir_.filePath("gone.bin")), QByteArray());
-        QVERIFY(!transfer.Download(service_.url("/gone").toString(), dir_.filePath("missing"), "x.bin", nullptr, false));
+        QVERIFY(!transfer.Download(service_.url("/gone").toString(), dir_.filePath("missing"), "x.bin",
+                                   nullptr, false));
         QVERIFY(readLog().contains("[ERROR]Open file fail_("));
         QVERIFY(!transfer.Download(QString(), dir_.path(), "x", nullptr, false));
         QVERIFY(!transfer.Download("http://x", QString(), "x", nullptr, false));
@@ -170,7 +173,8 @@ private slots:
         HttpTransfer transfer;
         QElapsedTimer t;
         t.start();
-        QVERIFY(!transfer.Download(service_.url("/stall").toString(), dir_.path(), "stall.bin", nullptr, false));
+        QVERIFY(
+            !transfer.Download(service_.url("/stall").toString(), dir_.path(), "stall.bin", nullptr, false));
         QVERIFY(t.elapsed() < 5000);
         QVERIFY(readLog().contains("no data for 200 ms"));
     }

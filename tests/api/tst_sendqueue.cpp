@@ -226,18 +226,35 @@ private slots:
         QTest::addColumn<QString>("bottomId");
         QTest::addColumn<QString>("json");
         QTest::addColumn<QByteArray>("expected"); // compact JSON of "extras", empty for none
-        QTest::newRow("json array wins") << 2 << "user" << "b" << R"([{"type":"x"}])" << QByteArray(R"([{"type":"x"}])");
-        QTest::newRow("json object") << 0 << "" << "" << R"({"2":{"type":"bot"}})" << QByteArray(R"({"2":{"type":"bot"}})");
-        QTest::newRow("json empty array") << 2 << "user" << "b" << "[]" << QByteArray();
-        QTest::newRow("version 2 user") << 2 << "user" << "bottom-1" << ""
-                                        << QByteArray(R"({"2":{"response_id":"bottom-1","type":"user"}})");
-        QTest::newRow("version 1 user") << 1 << "user" << "bottom-1" << ""
-                                        << QByteArray(R"([{"response_id":"bottom-1","type":"user","version":1}])");
-        QTest::newRow("version 1 without bottom") << 1 << "user" << "" << ""
-                                                  << QByteArray(R"([{"type":"user","version":1}])");
-        QTest::newRow("not user: no response id") << 2 << "bot" << "b" << "" << QByteArray(R"({"2":{"type":"bot"}})");
-        QTest::newRow("no type") << 2 << "" << "b" << "" << QByteArray();
-        QTest::newRow("no version") << 0 << "user" << "b" << "" << QByteArray();
+        QTest::newRow("json array wins") << 2 << "user"
+                                         << "b"
+                                         << R"([{"type":"x"}])" << QByteArray(R"([{"type":"x"}])");
+        QTest::newRow("json object") << 0 << ""
+                                     << ""
+                                     << R"({"2":{"type":"bot"}})" << QByteArray(R"({"2":{"type":"bot"}})");
+        QTest::newRow("json empty array") << 2 << "user"
+                                          << "b"
+                                          << "[]" << QByteArray();
+        QTest::newRow("version 2 user")
+            << 2 << "user"
+            << "bottom-1"
+            << "" << QByteArray(R"({"2":{"response_id":"bottom-1","type":"user"}})");
+        QTest::newRow("version 1 user")
+            << 1 << "user"
+            << "bottom-1"
+            << "" << QByteArray(R"([{"response_id":"bottom-1","type":"user","version":1}])");
+        QTest::newRow("version 1 without bottom") << 1 << "user"
+                                                  << ""
+                                                  << "" << QByteArray(R"([{"type":"user","version":1}])");
+        QTest::newRow("not user: no response id") << 2 << "bot"
+                                                  << "b"
+                                                  << "" << QByteArray(R"({"2":{"type":"bot"}})");
+        QTest::newRow("no type") << 2 << ""
+                                 << "b"
+                                 << "" << QByteArray();
+        QTest::newRow("no version") << 0 << "user"
+                                    << "b"
+                                    << "" << QByteArray();
     }
 
     void extrasForms()
@@ -258,8 +275,9 @@ private slots:
             return;
         }
         const QJsonValue extras = body.value("extras");
-        const QByteArray compact = extras.isArray() ? QJsonDocument(extras.toArray()).toJson(QJsonDocument::Compact)
-                                                    : QJsonDocument(extras.toObject()).toJson(QJsonDocument::Compact);
+        const QByteArray compact = extras.isArray()
+            ? QJsonDocument(extras.toArray()).toJson(QJsonDocument::Compact)
+            : QJsonDocument(extras.toObject()).toJson(QJsonDocument::Compact);
         QCOMPARE(compact, expected);
     }
 

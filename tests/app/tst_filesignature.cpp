@@ -72,10 +72,7 @@ private:
     const QByteArray program_ = QByteArray("MZ setup program body ") + QByteArray(100000, 's');
 
 private slots:
-    void initTestCase()
-    {
-        SetTrustedSigningKey(trusted_.publicPem());
-    }
+    void initTestCase() { SetTrustedSigningKey(trusted_.publicPem()); }
 
     void cases_data()
     {

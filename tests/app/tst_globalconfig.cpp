@@ -19,12 +19,10 @@ void fakeAdapter(const QString& root, const QString& name, const QByteArray& add
 {
     const QString dir = root + "/" + name;
     QDir().mkpath(dir + "/statistics");
-    const QList<QPair<QString, QByteArray>> files { { "type", "1" },
-                                                    { "address", address },
-                                                    { "operstate", "up" },
-                                                    { "flags", "0x1003" },
-                                                    { "statistics/rx_bytes", "100" },
-                                                    { "statistics/tx_bytes", "100" } };
+    const QList<QPair<QString, QByteArray>> files {
+        { "type", "1" },       { "address", address },           { "operstate", "up" },
+        { "flags", "0x1003" }, { "statistics/rx_bytes", "100" }, { "statistics/tx_bytes", "100" }
+    };
     for (const auto& f : files) {
         QFile file(dir + "/" + f.first);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -209,7 +207,8 @@ private slots:
         config_->SetAutoLoginToken("second");
         qputenv("ZENTRO_SYSFS_NET", net_.path().toUtf8());
         QCOMPARE(config_->GetAutoLoginToken(), QString("first"));
-        QVERIFY(readFile(TraceLogFilePath()).contains("GlobalConfig::SetAutoLoginToken : macaddress is empty!!"));
+        QVERIFY(
+            readFile(TraceLogFilePath()).contains("GlobalConfig::SetAutoLoginToken : macaddress is empty!!"));
     }
 
     void tokenUnderAccountKey_data()
@@ -241,9 +240,11 @@ private slots:
     void damagedValues_data()
     {
         QTest::addColumn<QByteArray>("ini");
-        QTest::newRow("letters") << QByteArray("[Option]\nAutoLogin=maybe\nTextScale=big\nDebug=x\ncport=port\n"
-                                               "Token=@ByteArray(zz-not-hex)\nId=garbage\n");
-        QTest::newRow("binary junk") << QByteArray("[Option]\nAutoLogin=\x01\x02\nTextScale=\xff\xfe\nToken=%%%\n");
+        QTest::newRow("letters") << QByteArray(
+            "[Option]\nAutoLogin=maybe\nTextScale=big\nDebug=x\ncport=port\n"
+            "Token=@ByteArray(zz-not-hex)\nId=garbage\n");
+        QTest::newRow("binary junk") << QByteArray(
+            "[Option]\nAutoLogin=\x01\x02\nTextScale=\xff\xfe\nToken=%%%\n");
     }
 
     void damagedValues()
@@ -299,13 +300,15 @@ private slots:
         {
             QFile file(lock);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::number(deadPid()) + "\nZentro_qel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+            file.write(QByteArray::number(deadPid()) + "\nZentro_qel\n" + QSysInfo::machineHostName().toUtf8()
+                       + "\n");
         }
         config_->SetAutoLogin(true);
         QVERIFY(!QFile::exists(lock));
         const QByteArray log = readFile(TraceLogFilePath());
-        QVERIFY(log.contains("GlobalConfig::Save_ConfigVal : delete lock file [group:Option, key:AutoLogin, file:"
-                             + lock.toUtf8() + "]"));
+        QVERIFY(
+            log.contains("GlobalConfig::Save_ConfigVal : delete lock file [group:Option, key:AutoLogin, file:"
+                         + lock.toUtf8() + "]"));
         config_->sync();
         QCOMPARE(config_->status(), QSettings::NoError);
         QCOMPARE(fresh()->GetAutoLogin(), true);

@@ -32,7 +32,8 @@ private slots:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<int>("padMode");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("block 10") << QByteArray("0123456789") << 0 << QByteArray("0123456789") + QByteArray(6, 6);
+        QTest::newRow("block 10") << QByteArray("0123456789") << 0
+                                  << QByteArray("0123456789") + QByteArray(6, 6);
         QTest::newRow("block 16") << QByteArray(16, 'k') << 0 << QByteArray(16, 'k') + QByteArray(16, 16);
         QTest::newRow("block 32") << QByteArray(32, 'k') << 0 << QByteArray(32, 'k') + QByteArray(16, 16);
         QTest::newRow("double 5") << QByteArray("abcde") << 1 << QByteArray("abcde").repeated(8);
@@ -59,8 +60,8 @@ private slots:
         QTest::newRow("16 bytes aes256") << QByteArray(16, 'd') << QByteArray(32, 'k') << 0 << 1 << 32;
         QTest::newRow("17 bytes aes128") << QByteArray(17, 'd') << QByteArray("0123456789") << 0 << 0 << 32;
         QTest::newRow("doubling key") << QByteArray("token-value") << QByteArray("id@x") << 1 << 1 << 16;
-        QTest::newRow("utf8 text") << QString::fromUtf8("비밀번호 ✓").toUtf8() << QByteArray(16, 'q') << 0 << 1
-                                   << 32;
+        QTest::newRow("utf8 text") << QString::fromUtf8("비밀번호 ✓").toUtf8() << QByteArray(16, 'q') << 0
+                                   << 1 << 32;
     }
 
     void roundTrip()
@@ -89,8 +90,10 @@ private slots:
         QCOMPARE(crypto.Encrypt(data, "0123456789", 0, 0),
                  referenceEcb(data, QByteArray("0123456789") + QByteArray(6, 6), false));
         // A 16-byte key under AES-128 and a 32-byte key under AES-256 are used unchanged.
-        QCOMPARE(crypto.Encrypt(data, QByteArray(16, 'a'), 0, 0), referenceEcb(data, QByteArray(16, 'a'), false));
-        QCOMPARE(crypto.Encrypt(data, QByteArray(32, 'b'), 0, 1), referenceEcb(data, QByteArray(32, 'b'), true));
+        QCOMPARE(crypto.Encrypt(data, QByteArray(16, 'a'), 0, 0),
+                 referenceEcb(data, QByteArray(16, 'a'), false));
+        QCOMPARE(crypto.Encrypt(data, QByteArray(32, 'b'), 0, 1),
+                 referenceEcb(data, QByteArray(32, 'b'), true));
     }
 
     void failures_data()
@@ -114,7 +117,8 @@ private slots:
         QFETCH(int, cipherMode);
         CryptoHelper crypto;
         QVERIFY(crypto.Encrypt(data, key, padMode, cipherMode).isEmpty());
-        QVERIFY(crypto.Decrypt(data.isEmpty() ? data : QByteArray(16, 'x'), key, padMode, cipherMode).isEmpty());
+        QVERIFY(
+            crypto.Decrypt(data.isEmpty() ? data : QByteArray(16, 'x'), key, padMode, cipherMode).isEmpty());
     }
 
     void damagedCipherText()

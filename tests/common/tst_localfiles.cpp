@@ -1,8 +1,8 @@
 #include "app/AppConfig.h"
 #include "common/LocalFiles.h"
 
-#include <QDir>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QWidget>
@@ -25,27 +25,28 @@ class TestLocalFiles : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        new AppConfig(this);
-    }
+    void initTestCase() { new AppConfig(this); }
 
-    void init()
-    {
-        QDir(QDir::tempPath() + QStringLiteral("/Zentro_qel")).removeRecursively();
-    }
+    void init() { QDir(QDir::tempPath() + QStringLiteral("/Zentro_qel")).removeRecursively(); }
 
     void foldersAreCreated_data()
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("app") << "app" << "";
-        QTest::newRow("clip") << "clip" << "/clip";
-        QTest::newRow("file") << "file" << "/file";
-        QTest::newRow("icon") << "icon" << "/icon";
-        QTest::newRow("image") << "image" << "/image";
-        QTest::newRow("team") << "team" << "/team";
-        QTest::newRow("thumb") << "thumb" << "/thumb";
+        QTest::newRow("app") << "app"
+                             << "";
+        QTest::newRow("clip") << "clip"
+                              << "/clip";
+        QTest::newRow("file") << "file"
+                              << "/file";
+        QTest::newRow("icon") << "icon"
+                              << "/icon";
+        QTest::newRow("image") << "image"
+                               << "/image";
+        QTest::newRow("team") << "team"
+                              << "/team";
+        QTest::newRow("thumb") << "thumb"
+                               << "/thumb";
     }
 
     void foldersAreCreated()
@@ -53,8 +54,9 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QString, suffix);
         const QHash<QString, QString (*)()> accessors {
-            { "app", AppTempDir },     { "clip", ClipTempDir },   { "file", FileTempDir },   { "icon", IconTempDir },
-            { "image", ImageTempDir }, { "team", TeamTempDir },   { "thumb", ThumbTempDir },
+            { "app", AppTempDir },     { "clip", ClipTempDir },   { "file", FileTempDir },
+            { "icon", IconTempDir },   { "image", ImageTempDir }, { "team", TeamTempDir },
+            { "thumb", ThumbTempDir },
         };
         const QString path = accessors.value(which)();
         QCOMPARE(path, QDir::tempPath() + QStringLiteral("/Zentro_qel") + suffix);
@@ -101,10 +103,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("withSlash");
         QTest::addColumn<QString>("withoutSlash");
-        QTest::newRow("plain") << "/a/b" << "/a/b/" << "/a/b";
-        QTest::newRow("slashed") << "/a/b/" << "/a/b/" << "/a/b";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("root") << "/" << "/" << "";
+        QTest::newRow("plain") << "/a/b"
+                               << "/a/b/"
+                               << "/a/b";
+        QTest::newRow("slashed") << "/a/b/"
+                                 << "/a/b/"
+                                 << "/a/b";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("root") << "/"
+                              << "/"
+                              << "";
     }
 
     void paths()
@@ -150,8 +160,8 @@ private slots:
         const QString link = QDir::tempPath() + "/link.txt";
         QVERIFY(QFile::link(real, link));
         QStringList paths { "first" };
-        LocalFilesFromUrls({ QUrl::fromLocalFile(real), QUrl::fromLocalFile(link), QUrl("https://example.org/x"),
-                             QUrl::fromLocalFile(real) },
+        LocalFilesFromUrls({ QUrl::fromLocalFile(real), QUrl::fromLocalFile(link),
+                             QUrl("https://example.org/x"), QUrl::fromLocalFile(real) },
                            paths);
         QCOMPARE(paths, QStringList({ "first", real, real }));
     }

@@ -41,11 +41,7 @@ QList<QByteArray> logLines()
 class Writer : public QThread
 {
 public:
-    Writer(const QString& name, int count)
-        : name_(name)
-        , count_(count)
-    {
-    }
+    Writer(const QString& name, int count) : name_(name), count_(count) { }
 
 protected:
     void run() override
@@ -66,10 +62,7 @@ class TestTraceLog : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("Zentro_qel"));
-    }
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Zentro_qel")); }
 
     void init()
     {
@@ -125,8 +118,8 @@ private slots:
     void lineFormat()
     {
         SetTraceLevel(3);
-        WriteTraceLog(2, QStringLiteral("Zentroapi::delete_feed"), "id %lld name %ls hex %x text %s", 123456789012LL,
-                      qUtf16Printable(QStringLiteral("한글")), 0xbeef, "plain");
+        WriteTraceLog(2, QStringLiteral("Zentroapi::delete_feed"), "id %lld name %ls hex %x text %s",
+                      123456789012LL, qUtf16Printable(QStringLiteral("한글")), 0xbeef, "plain");
         const QByteArray log = readLog();
         QVERIFY(log.endsWith("\r\n"));
         const QString line = QString::fromUtf8(log.left(log.size() - 2));
@@ -141,7 +134,8 @@ private slots:
     void percentInMessageStaysLiteral()
     {
         SetTraceLevel(1);
-        WriteTraceLog(1, QStringLiteral("Test::percent"), "%ls", qUtf16Printable(QStringLiteral("100%1 and %0 %d")));
+        WriteTraceLog(1, QStringLiteral("Test::percent"), "%ls",
+                      qUtf16Printable(QStringLiteral("100%1 and %0 %d")));
         QVERIFY(readLog().contains(" Test::percent : 100%1 and %0 %d\r\n"));
     }
 

@@ -23,13 +23,14 @@ int wholeNumber(const QJsonObject& o, const char* key)
 
 } // namespace
 
-bool Zentroapi::get_event_base(get_event_base_Arg& arg, void* userData, void (*callback)(void*, get_event_base_Ret*))
+bool Zentroapi::get_event_base(get_event_base_Arg& arg, void* userData,
+                               void (*callback)(void*, get_event_base_Ret*))
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::get_event_base"), 1000);
     ApiRequest r("get_event_base", ApiServer::Event, ApiMethod::Get, QStringLiteral("/"));
     r.NoAuthorization();
-    static const ApiBindingOf<get_event_base_Arg, get_event_base_Ret> binding(&Zentroapi::get_event_base,
-                                                                              &Zentroapi::get_event_base_finished);
+    static const ApiBindingOf<get_event_base_Arg, get_event_base_Ret> binding(
+        &Zentroapi::get_event_base, &Zentroapi::get_event_base_finished);
     return Send(r, arg, userData, callback, binding);
 }
 
@@ -66,7 +67,8 @@ bool Zentroapi::get_events(get_events_Arg& arg, get_events_Ret& record)
 bool Zentroapi::put_events(put_events_Arg& arg, void* userData, void (*callback)(void*, put_events_Ret*))
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::put_events"), 1000);
-    ApiRequest r("put_events", ApiServer::Event, ApiMethod::Put, ApiPath("/v3/events/%1", { Seg(arg.state) }));
+    ApiRequest r("put_events", ApiServer::Event, ApiMethod::Put,
+                 ApiPath("/v3/events/%1", { Seg(arg.state) }));
     r.Accept(AllSuccessCodes());
     static const ApiBindingOf<put_events_Arg, put_events_Ret> binding(&Zentroapi::put_events,
                                                                       &Zentroapi::put_events_finished);
@@ -85,7 +87,8 @@ void Zentroapi::put_events_finished(const QJsonObject& reply, put_events_Ret* re
     record->state = state.isDouble() && state.toDouble() == 1.0;
 }
 
-bool Zentroapi::delete_events(delete_events_Arg& arg, void* userData, void (*callback)(void*, delete_events_Ret*))
+bool Zentroapi::delete_events(delete_events_Arg& arg, void* userData,
+                              void (*callback)(void*, delete_events_Ret*))
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::delete_events"), 1000);
     ApiRequest r("delete_events", ApiServer::Event, ApiMethod::Delete, QStringLiteral("/v3/events"));

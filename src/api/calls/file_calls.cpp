@@ -62,7 +62,8 @@ bool Zentroapi::get_file(get_file_Arg& arg, void* progressUserData, ProgressCall
     // take it costs no request.
     auto target = std::make_unique<QFile>(arg.savePath);
     if (arg.savePath.isEmpty() || !target->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        WriteTraceLog(1, QStringLiteral("Zentroapi::get_file"), "open fail (%ls)", qUtf16Printable(arg.savePath));
+        WriteTraceLog(1, QStringLiteral("Zentroapi::get_file"), "open fail (%ls)",
+                      qUtf16Printable(arg.savePath));
         invokeFailedDownload(callback, userData, arg);
         return false;
     }
@@ -72,7 +73,8 @@ bool Zentroapi::get_file(get_file_Arg& arg, void* progressUserData, ProgressCall
                  ApiPath("/v3/file/%1/%2", { Seg(arg.team), Seg(arg.fileId) }));
     r.Query(keys[owner], owners[owner]).NoRetry();
     r.transfer = ApiTransfer::Download;
-    static const ApiBindingOf<get_file_Arg, get_file_Ret> binding(nullptr, ApiBindingOf<get_file_Arg, get_file_Ret>::Reader(nullptr));
+    static const ApiBindingOf<get_file_Arg, get_file_Ret> binding(
+        nullptr, ApiBindingOf<get_file_Arg, get_file_Ret>::Reader(nullptr));
     ApiReply* companion = nullptr;
     if (!Send(r, arg, userData, callback, binding, true, &companion)) {
         QFile::remove(arg.savePath);
@@ -93,7 +95,8 @@ bool Zentroapi::get_file(get_file_Arg& arg, void* progressUserData, ProgressCall
     return true;
 }
 
-bool Zentroapi::get_thumb_file(get_thumb_file_Arg& arg, void* userData, void (*callback)(void*, get_thumb_file_Ret*))
+bool Zentroapi::get_thumb_file(get_thumb_file_Arg& arg, void* userData,
+                               void (*callback)(void*, get_thumb_file_Ret*))
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::get_thumb_file"), 1000);
     if (AccessToken().isEmpty() || arg.requestUrl.isEmpty())
@@ -112,9 +115,9 @@ void Zentroapi::get_thumb_file_finished(const QByteArray& body, get_thumb_file_R
     record->imageData = body;
 }
 
-bool Zentroapi::PostFilesTo(const char* name, const char* pattern, const post_files_Arg& fields, const void* argRecord,
-                            void* progressUserData, ProgressCallback progress, void* userData, void (*callback)(),
-                            const ApiBinding& binding)
+bool Zentroapi::PostFilesTo(const char* name, const char* pattern, const post_files_Arg& fields,
+                            const void* argRecord, void* progressUserData, ProgressCallback progress,
+                            void* userData, void (*callback)(), const ApiBinding& binding)
 {
     if (AccessToken().isEmpty() || fields.team == 0)
         return false;
@@ -138,7 +141,8 @@ bool Zentroapi::PostFilesTo(const char* name, const char* pattern, const post_fi
     }
     auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
-    const QString fileName = QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(fields.localPath).fileName()));
+    const QString fileName
+        = QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(fields.localPath).fileName()));
     part.setRawHeader("Content-Disposition",
                       QStringLiteral("form-data; name=\"files[]\"; filename=\"%1\"").arg(fileName).toUtf8());
     part.setRawHeader("Content-Type", QMimeDatabase().mimeTypeForFile(fields.localPath).name().toUtf8());
@@ -159,23 +163,25 @@ bool Zentroapi::PostFilesTo(const char* name, const char* pattern, const post_fi
     return true;
 }
 
-bool Zentroapi::post_files(post_files_Arg& arg, void* progressUserData, ProgressCallback progress, void* userData,
-                           void (*callback)(void*, post_files_Ret*))
+bool Zentroapi::post_files(post_files_Arg& arg, void* progressUserData, ProgressCallback progress,
+                           void* userData, void (*callback)(void*, post_files_Ret*))
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::post_files"), 1000);
-    static const ApiBindingOf<post_files_Arg, post_files_Ret> binding(nullptr, &Zentroapi::post_files_finished);
+    static const ApiBindingOf<post_files_Arg, post_files_Ret> binding(nullptr,
+                                                                      &Zentroapi::post_files_finished);
     return PostFilesTo("post_files", "/v3/files/%1", arg, &arg, progressUserData, progress, userData,
                        reinterpret_cast<void (*)()>(callback), binding);
 }
 
-bool Zentroapi::post_files_premium(post_files_premium_Arg& arg, void* progressUserData, ProgressCallback progress,
-                                   void* userData, void (*callback)(void*, post_files_premium_Ret*))
+bool Zentroapi::post_files_premium(post_files_premium_Arg& arg, void* progressUserData,
+                                   ProgressCallback progress, void* userData,
+                                   void (*callback)(void*, post_files_premium_Ret*))
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::post_files_premium"), 1000);
     static const ApiBindingOf<post_files_premium_Arg, post_files_premium_Ret> binding(
         nullptr, &Zentroapi::post_files_premium_finished);
-    return PostFilesTo("post_files_premium", "/v3/files/premium/%1", arg, &arg, progressUserData, progress, userData,
-                       reinterpret_cast<void (*)()>(callback), binding);
+    return PostFilesTo("post_files_premium", "/v3/files/premium/%1", arg, &arg, progressUserData, progress,
+                       userData, reinterpret_cast<void (*)()>(callback), binding);
 }
 
 void Zentroapi::post_files_finished(const QJsonObject& reply, post_files_Ret* record)

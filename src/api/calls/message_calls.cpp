@@ -15,7 +15,8 @@ QJsonObject voteObject(const vote_info& vote)
 {
     QJsonArray items;
     for (const vote_item_info& item : vote.voteItemInfoList) {
-        QJsonObject file { { "fileId", item.voteFileInfo.fileId }, { "voteFileType", item.voteFileInfo.voteFileType } };
+        QJsonObject file { { "fileId", item.voteFileInfo.fileId },
+                           { "voteFileType", item.voteFileInfo.voteFileType } };
         items.append(QJsonObject { { "itemTitle", item.itemTitle }, { "voteFileInfo", file } });
     }
     QJsonArray options;
@@ -70,7 +71,8 @@ QByteArray Zentroapi::PostMessageBody(const post_message_Arg& arg)
     return WriteJson(body);
 }
 
-bool Zentroapi::post_message(post_message_Arg& arg, void* userData, void (*callback)(void*, post_message_Ret*))
+bool Zentroapi::post_message(post_message_Arg& arg, void* userData,
+                             void (*callback)(void*, post_message_Ret*))
 {
     post_message_Arg copy = arg;
     copy.userData = userData;
@@ -85,7 +87,8 @@ bool Zentroapi::post_message(post_message_Arg& arg, void* userData, void (*callb
     return true;
 }
 
-bool Zentroapi::_post_message(post_message_Arg& arg, void* userData, void (*callback)(void*, post_message_Ret*))
+bool Zentroapi::_post_message(post_message_Arg& arg, void* userData,
+                              void (*callback)(void*, post_message_Ret*))
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::_post_message"), 1000);
     if (!userData || !callback)
@@ -133,8 +136,8 @@ void Zentroapi::SendNextMessage()
     if (!_post_message(head, head.userData, head.callback)) {
         // Nothing may wait for ever: every waiting sender hears that its
         // message did not go out.
-        WriteTraceLog(1, QStringLiteral("Zentroapi::SendNextMessage"), "next message could not be sent [queue:%d]",
-                      int(postMessageQueue_.size()));
+        WriteTraceLog(1, QStringLiteral("Zentroapi::SendNextMessage"),
+                      "next message could not be sent [queue:%d]", int(postMessageQueue_.size()));
         FailMessageQueue(1);
     }
 }

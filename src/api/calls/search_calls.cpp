@@ -150,7 +150,9 @@ bool Zentroapi::post_search(post_search_Arg& arg, void* userData, void (*callbac
     addSearchSwitches(r, arg.concurrent_position, arg.department, arg.user);
     if (!arg.company.isEmpty())
         r.Query("company", arg.company);
-    r.Json(arg.departments.isEmpty() ? QJsonObject() : QJsonObject { { "departments", JsonIds(arg.departments) } }, true);
+    r.Json(arg.departments.isEmpty() ? QJsonObject()
+                                     : QJsonObject { { "departments", JsonIds(arg.departments) } },
+           true);
     // A search changes nothing, so a lost request may go out again.
     r.ContentType("application/json").Retry();
     r.logRequest = false;

@@ -10,8 +10,8 @@
 struct extra_button_info
 {
     int version = 0;
-    QString type;          // "text" or "url"
-    QString id;            // version 2 only
+    QString type; // "text" or "url"
+    QString id; // version 2 only
     QString button_text;
     QString response_text;
     QString url;
@@ -28,7 +28,7 @@ struct extras_info
     bool calendar = false;
     bool range = false;
     bool textInput = false;
-    QString id;   // the bot's input request, answered as "response_id"
+    QString id; // the bot's input request, answered as "response_id"
     QString json; // the whole "extras" object as indented JSON text
 };
 

@@ -12,7 +12,7 @@ public:
     int result = 0;
     bool timedOut = false;
     int max_usercount = -1; // a limit the service reported with a refusal; -1 when none
-    int errorCode = 1000;   // the service's "errorCode"; 1000 when none
+    int errorCode = 1000; // the service's "errorCode"; 1000 when none
 };
 
 // The two fields every parameter record begins with. In the caller's record

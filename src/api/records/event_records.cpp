@@ -120,8 +120,9 @@ int codeOf(const QString& name, const QStringList& names, int first)
 }
 
 const QStringList kChat { "message", "read", "detach", "forcedetach", "join", "room", "retrieve" };
-const QStringList kFeed { "feed",       "reply",       "like",          "likereply",  "tagfeed",     "tagreply", "removefeed",
-                          "removereply", "removelike", "removelikereply", "changefeed", "changereply", "bookmark" };
+const QStringList kFeed { "feed",       "reply",       "like",        "likereply",  "tagfeed",
+                          "tagreply",   "removefeed",  "removereply", "removelike", "removelikereply",
+                          "changefeed", "changereply", "bookmark" };
 const QStringList kFeedGroup { "join", "autojoin", "publicjoin", "detach", "admin", "config", "newfeed" };
 const QStringList kInform { "readfeed", "removefeed" };
 const QStringList kUser { "password", "multilogin", "approval", "exit", "block", "drop", "changepush" };
@@ -135,7 +136,8 @@ const QStringList kScheduleChanges { "TITLE", "PLACE", "DATE", "USER", "DESC", "
 
 void logUnknown(const QString& category, const QString& name)
 {
-    WriteTraceLog(1, kParser, "event type unknown (%ls.%ls)", qUtf16Printable(category), qUtf16Printable(name));
+    WriteTraceLog(1, kParser, "event type unknown (%ls.%ls)", qUtf16Printable(category),
+                  qUtf16Printable(name));
 }
 
 get_events_Ret::Event* parseOne(const QString& category, const QString& name, const QJsonObject& o)
@@ -325,15 +327,10 @@ void get_events_Ret::ParseEvents(const QJsonArray& list)
             WriteTraceLog(1, kParser, "event type json error");
             continue;
         }
-        // The category's own object holds the data; its key is the category's name.
+        // The category's own object holds the data; its key is the category's
+        // name as listed, whatever the case of the type text.
         const QString category = parts.at(0);
-        QJsonObject data;
-        for (auto it = element.constBegin(); it != element.constEnd(); ++it) {
-            if (it.key().compare(category, Qt::CaseInsensitive) == 0 && it.value().isObject()) {
-                data = it.value().toObject();
-                break;
-            }
-        }
+        const QJsonObject data = element.value(category.toLower()).toObject();
         Event* event = parseOne(category, parts.at(1), data);
         if (!event) {
             WriteTraceLog(1, kParser, "json event type unknown (type:%s)", type.toLocal8Bit().constData());

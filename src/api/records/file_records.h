@@ -19,8 +19,8 @@ public:
     virtual ~file_info();
 
     QString id;
-    qint64 owner = -1;   // -1: the file itself was deleted or is unavailable
-    int type = 0;        // 1 normal, 2 image, 3 video, 4 folder
+    qint64 owner = -1; // -1: the file itself was deleted or is unavailable
+    int type = 0; // 1 normal, 2 image, 3 video, 4 folder
     QString name;
     qint64 size = 0;
     thumb_info thumbnail;
@@ -38,8 +38,8 @@ public:
     QString groupname;
     qint64 parent = 0;
     qint64 room = 0;
-    int isDrm = 0;       // 1 true, 2 false, 0 not reported
-    QString localPath;   // a local file still to be uploaded
+    int isDrm = 0; // 1 true, 2 false, 0 not reported
+    QString localPath; // a local file still to be uploaded
 };
 
 // A storage folder with its sub-folders.

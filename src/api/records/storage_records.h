@@ -17,7 +17,7 @@ struct get_file_Arg : common_Arg
     qint64 note = 0;
     qint64 vote = 0;
     QString savePath;
-    file_info file;       // its size is the expected length
+    file_info file; // its size is the expected length
     qint64 contextId = 0;
 };
 

@@ -1,0 +1,39 @@
+#include "chat/RoomListDlg.h"
+
+#include "chat/ChattingDlg.h"
+#include "common/TraceLog.h"
+
+RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent) { }
+
+ChattingDlg* RoomListDlg::FindChattingDlg(qint64 room) const
+{
+    return openChats_.value(room).data();
+}
+
+void RoomListDlg::AddChattingDlg(ChattingDlg* dialog)
+{
+    if (dialog)
+        openChats_.insert(dialog->Room(), dialog);
+}
+
+void RoomListDlg::OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e)
+{
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomMsg"), "[room:%lld, msg:%lld]", e->room,
+                  e->msg);
+}
+
+void RoomListDlg::OnEventUpdateReadCount(const get_events_Ret::Event_Chat* e)
+{
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateReadCount"), "[room:%lld]", e->room);
+}
+
+void RoomListDlg::OnEventUpdateRoomState(const get_events_Ret::Event_Chat* e)
+{
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomState"), "[room:%lld, type:%d]", e->room,
+                  e->EventType);
+}
+
+void RoomListDlg::OnEventUpdateBanishRoom(const get_events_Ret::Event_Chat* e)
+{
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateBanishRoom"), "[room:%lld]", e->room);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "api/records/event_records.h"
+
+#include <QWidget>
+
+// The main window's notification widget: toasts and badges of feed and
+// feed-group events.
+class NotifyWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit NotifyWidget(QWidget* parent = nullptr);
+
+public slots:
+    void OnEventNotify(const get_events_Ret::Event* e);
+};

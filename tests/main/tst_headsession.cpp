@@ -1,0 +1,112 @@
+#include "TestService.h"
+#include "api/ResponseEventThread.h"
+#include "api/Zentroapi.h"
+#include "app/AppConfig.h"
+#include "common/TraceLog.h"
+#include "main/HeadWidget.h"
+#include "main/MainWindow.h"
+
+#include <QFile>
+#include <QtTest>
+#include <memory>
+
+namespace {
+QByteArray readLog()
+{
+    QFile f(TraceLogFilePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// The header starts the session's event channel and stops it at logout.
+class TestHeadSession : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestService> service_;
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        QCoreApplication::setApplicationName("Zentro_qel");
+        SetTraceLevel(2);
+        ResponseEventThread::SetPauses(20, 20);
+    }
+
+    void init()
+    {
+        QFile::remove(TraceLogFilePath());
+        service_ = std::make_unique<TestService>();
+        QVERIFY(service_->listen());
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::SetTokens("Bearer", "tok-head", "ref", 0);
+        Zentroapi::SetPollTimings(1, 40);
+    }
+
+    void cleanup()
+    {
+        HeadWidget::instance()->FinalEventThread();
+        service_.reset();
+    }
+
+    void sessionStartsAfterTheTimingsAndStops()
+    {
+        service_->route("GET", "/", TestReply::raw(R"({"lp_idle_time":0,"lp_wait_timeout":20})"));
+        service_->routeLongPoll("GET", "/v3/events", 30000, TestReply::empty(204));
+        HeadWidget* head = HeadWidget::instance();
+        head->StartSession();
+        QTRY_VERIFY(head->EventThread() != nullptr);
+        QTRY_COMPARE(service_->heldCount("/v3/events"), 1);
+        QCOMPARE(Zentroapi::PollWait(), 30);
+        // A second start keeps the one thread.
+        ResponseEventThread* thread = head->EventThread();
+        head->InitEventThread();
+        QCOMPARE(head->EventThread(), thread);
+        QElapsedTimer t;
+        t.start();
+        head->FinalEventThread();
+        QVERIFY(t.elapsed() < 2000);
+        QVERIFY(head->EventThread() == nullptr);
+        const QByteArray log = readLog();
+        QVERIFY(log.contains("HeadWidget::FinalEventThread : finish [eventThread_:0, waited:success]"));
+    }
+
+    void sessionStartsAtOnceWhenTimingsCannotBeAsked()
+    {
+        service_->routeLongPoll("GET", "/v3/events", 30000, TestReply::empty(204));
+        const ServerInfo none { false, QString() };
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, none, s, s);
+        HeadWidget::instance()->StartSession();
+        QVERIFY(HeadWidget::instance()->EventThread() != nullptr);
+    }
+
+    void noticesReachTheNotificationCentre()
+    {
+        service_->route("GET", "/", TestReply::raw("{}"));
+        service_->routeSequence("GET", "/v3/events",
+                                { TestReply::raw(R"({"events":[{"type":"notice.notice","notice":{"notice":5}},
+                                                            {"type":"etc.transfer","etc":{"relaykey":"secret-key"}}]})"),
+                                  TestReply::never() });
+        HeadWidget::instance()->StartSession();
+        QTRY_VERIFY(readLog().contains("ArimiWidget::OnEventNewNotice : [notice:5]"));
+        QTRY_VERIFY(readLog().contains("P2P_SessionWidget::OnEventInfoP2P : [type:64]"));
+        QVERIFY(!readLog().contains("secret-key"));
+    }
+
+    void passwordChangeLogsOut()
+    {
+        service_->route("GET", "/", TestReply::raw("{}"));
+        service_->route("GET", "/v3/events",
+                        TestReply::raw(R"({"events":[{"type":"user.password","user":{}}]})"));
+        QSignalSpy logout(MainWindow::instance(), &MainWindow::sig_Logout);
+        HeadWidget::instance()->StartSession();
+        QTRY_COMPARE(logout.size(), 1);
+        QCOMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutPasswordChanged));
+    }
+};
+
+QTEST_MAIN(TestHeadSession)
+#include "tst_headsession.moc"
