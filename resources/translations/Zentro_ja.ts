@@ -11,12 +11,300 @@
         <source>Not signed in</source>
         <translation>Not signed in</translation>
     </message>
+    <message>
+        <source>%0 before Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 before Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 before Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0M %1D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0M %1D %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0Y %1M %2D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0Y %1M %2D %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0Y %1M %2D (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AM %0:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM %0:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AM %0hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM %0hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Can&apos;t support tray icon.</source>
         <translation>Can&apos;t support tray icon.</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[plan] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[progress] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[done] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[hold] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VorUpdater</name>
+    <message>
+        <source>Checking the versions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t download version info file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to check version information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It must be updated..
+If you do not update, you should normally use.
+Do you want to update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs to be updated.
+Do you want to update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update file download failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update file download failed.
+Download it from our website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application will be terminated because no update has been completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionDlg</name>
+    <message>
+        <source>Program Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Source Licenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opensource license</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDlg</name>
+    <message>
+        <source>Open Source License</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

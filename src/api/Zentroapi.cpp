@@ -1,6 +1,7 @@
 #include "api/Zentroapi.h"
 
 #include "api/CustomEventNotify.h"
+#include "api/OneShotBody.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
 
@@ -417,7 +418,21 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
         reply = manager->get(request);
         break;
     case ApiMethod::Post:
-        reply = r.multipart ? manager->post(request, r.multipart) : manager->post(request, r.body);
+        if (r.multipart) {
+            reply = manager->post(request, r.multipart);
+        } else if (!r.retry) {
+            // Not to be replayed, also not by the network layer itself.
+            auto* body = new OneShotBody(r.body);
+            request.setHeader(QNetworkRequest::ContentLengthHeader, r.body.size());
+            request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+            reply = manager->post(request, body);
+            if (reply)
+                body->setParent(reply);
+            else
+                delete body;
+        } else {
+            reply = manager->post(request, r.body);
+        }
         break;
     case ApiMethod::Put:
         reply = tunnel ? manager->post(request, r.body) : manager->put(request, r.body);
@@ -635,7 +650,7 @@ bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QN
         result = (reply && reply->property(kResetMark).toBool()) ? 20 : 6;
     else if (error == QNetworkReply::HostNotFoundError)
         result = 8;
-    else if (error == QNetworkReply::RemoteHostClosedError)
+    else if (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError)
         result = 7;
     else if (error == QNetworkReply::TimeoutError)
         result = 2;

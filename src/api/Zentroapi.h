@@ -9,10 +9,13 @@
 #include "api/records/file_records.h"
 #include "api/records/org_records.h"
 #include "api/records/search_records.h"
+#include "api/records/server_records.h"
+#include "api/records/signin_records.h"
 #include "api/records/storage_records.h"
 #include "api/records/team_records.h"
 #include "api/records/user_settings_records.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -159,6 +162,114 @@ public:
                           void (*callback)(void*, post_user_remind_Ret*));
     static void put_user_alert_finished(const QJsonObject& reply, put_user_alert_Ret* record);
     static void post_user_remind_finished(const QJsonObject& reply, post_user_remind_Ret* record);
+
+    // ---- readers that need the reply's headers or its client ----
+    // The shared parser, run with the reply and its client at hand; calls
+    // whose reader sends a follow-up or reads "Date" set it as their parser.
+    static void ParseWithContext(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
+    // Inside such a reader: the client whose reply is read (null elsewhere),
+    // and the reply's "Date" header (invalid when absent or unreadable).
+    static Zentroapi* ParsingClient();
+    static QDateTime ParsingReplyDate();
+
+protected:
+    // Send() for those calls: their reply is read by ParseWithContext.
+    template<class Arg, class Ret>
+    bool SendWithContext(ApiRequest& request, const Arg& arg, void* userData, void (*callback)(void*, Ret*),
+                         const ApiBindingOf<Arg, Ret>& binding)
+    {
+        ApiReply* companion = nullptr;
+        if (!Send(request, arg, userData, callback, binding, false, &companion))
+            return false;
+        if (companion)
+            companion->parser = &Zentroapi::ParseWithContext;
+        return true;
+    }
+
+public:
+    // ---- sign-in tokens ----
+    bool post_token_password(post_token_password_Arg& arg, void* userData,
+                             void (*callback)(void*, post_token_password_Ret*));
+    bool post_token_otp(post_token_otp_Arg& arg, void* userData,
+                        void (*callback)(void*, post_token_otp_Ret*));
+    // Edition 4 (QB) only; its host is the authentication host with "auth" replaced by "qb".
+    bool post_token_sso(post_token_sso_Arg& arg, void* userData,
+                        void (*callback)(void*, post_token_sso_Ret*));
+    bool post_token_refresh(post_token_refresh_Arg& arg, void* userData,
+                            void (*callback)(void*, post_token_refresh_Ret*));
+    bool post_token_validation(post_token_validation_Arg& arg, void* userData,
+                               void (*callback)(void*, post_token_validation_Ret*));
+    bool get_token(get_token_Arg& arg, void* userData, void (*callback)(void*, get_token_Ret*));
+    bool get_sso_token(get_sso_token_Arg& arg, void* userData, void (*callback)(void*, get_sso_token_Ret*));
+    static void post_token_password_finished(const QJsonObject& reply, post_token_password_Ret* record);
+    static void post_token_otp_finished(const QJsonObject& reply, post_token_otp_Ret* record);
+    static void post_token_sso_finished(const QJsonObject& reply, post_token_sso_Ret* record);
+    static void post_token_refresh_finished(const QJsonObject& reply, post_token_refresh_Ret* record);
+    static void post_token_validation_finished(const QByteArray& body, post_token_validation_Ret* record);
+    static void get_token_finished(const QJsonObject& reply, get_token_Ret* record);
+    static void get_sso_token_finished(const QJsonObject& reply, get_sso_token_Ret* record);
+
+    // ---- server discovery, edge settings, member counts and plans ----
+    bool get_server(get_server_Arg& arg, void* userData, void (*callback)(void*, get_server_Ret*));
+    bool get_edge_base(get_edge_base_Arg& arg, void* userData, void (*callback)(void*, get_edge_base_Ret*));
+    bool get_edge_config(get_edge_config_Arg& arg, void* userData,
+                         void (*callback)(void*, get_edge_config_Ret*));
+    bool get_status_usercount(get_status_usercount_Arg& arg, void* userData,
+                              void (*callback)(void*, get_status_usercount_Ret*));
+    bool get_licenses(get_licenses_Arg& arg, void* userData, void (*callback)(void*, get_licenses_Ret*));
+    bool get_internal_permission_check(get_internal_permission_check_Arg& arg, void* userData,
+                                       void (*callback)(void*, get_internal_permission_check_Ret*));
+    static void get_server_finished(const QByteArray& body, get_server_Ret* record);
+    static void get_edge_base_finished(const QJsonObject& reply, get_edge_base_Ret* record);
+    static void get_edge_config_finished(const QJsonObject& reply, get_edge_config_Ret* record);
+    static void get_status_usercount_finished(const QJsonObject& reply, get_status_usercount_Ret* record);
+    static void get_licenses_finished(const QByteArray& body, get_licenses_Ret* record);
+
+    // ---- password reset, one-time-code proxy, enterprise password and account ----
+    bool post_user_password_reset_req(post_user_password_reset_req_Arg& arg, void* userData,
+                                      void (*callback)(void*, post_user_password_reset_req_Ret*));
+    bool post_user_password_simple_reset_req(post_user_password_simple_reset_req_Arg& arg, void* userData,
+                                             void (*callback)(void*,
+                                                              post_user_password_simple_reset_req_Ret*));
+    bool get_password_proxy_otp(get_password_proxy_otp_Arg& arg, void* userData,
+                                void (*callback)(void*, get_password_proxy_otp_Ret*));
+    bool get_password_proxy_otp_account(get_password_proxy_otp_account_Arg& arg, void* userData,
+                                        void (*callback)(void*, get_password_proxy_otp_account_Ret*));
+    bool get_enterprise_organogram(get_enterprise_organogram_Arg& arg, void* userData,
+                                   void (*callback)(void*, get_enterprise_organogram_Ret*));
+    bool get_enterprise_password_simple(get_enterprise_password_simple_Arg& arg, void* userData,
+                                        void (*callback)(void*, get_enterprise_password_simple_Ret*));
+    bool put_enterprise_password_simple(put_enterprise_password_simple_Arg& arg, void* userData,
+                                        void (*callback)(void*, put_enterprise_password_simple_Ret*));
+    bool delete_enterprise_password_simple(delete_enterprise_password_simple_Arg& arg, void* userData,
+                                           void (*callback)(void*, delete_enterprise_password_simple_Ret*));
+    bool put_enterprise_user_password(put_enterprise_user_password_Arg& arg, void* userData,
+                                      void (*callback)(void*, put_enterprise_user_password_Ret*));
+    bool post_enterprise_password(post_enterprise_password_Arg& arg, void* userData,
+                                  void (*callback)(void*, post_enterprise_password_Ret*));
+    bool get_enterprise_user_expires(get_enterprise_user_expires_Arg& arg, void* userData,
+                                     void (*callback)(void*, get_enterprise_user_expires_Ret*));
+    bool post_enterprise_log_notice(post_enterprise_log_notice_Arg& arg, void* userData,
+                                    void (*callback)(void*, post_enterprise_log_notice_Ret*));
+    static void post_user_password_reset_req_finished(const QJsonObject& reply,
+                                                      post_user_password_reset_req_Ret* record);
+    static void post_user_password_simple_reset_req_finished(const QJsonObject& reply,
+                                                             post_user_password_simple_reset_req_Ret* record);
+    static void get_password_proxy_otp_finished(const QJsonObject& reply, get_password_proxy_otp_Ret* record);
+    static void get_password_proxy_otp_account_finished(const QJsonObject& reply,
+                                                        get_password_proxy_otp_account_Ret* record);
+    static void get_enterprise_organogram_finished(const QByteArray& body,
+                                                   get_enterprise_organogram_Ret* record);
+    static void get_enterprise_password_simple_finished(const QByteArray& body,
+                                                        get_enterprise_password_simple_Ret* record);
+    static void delete_enterprise_password_simple_finished(const QByteArray& body,
+                                                           delete_enterprise_password_simple_Ret* record);
+    static void put_enterprise_user_password_finished(const QByteArray& body,
+                                                      put_enterprise_user_password_Ret* record);
+    static void post_enterprise_password_finished(const QByteArray& body,
+                                                  post_enterprise_password_Ret* record);
+    static void get_enterprise_user_expires_finished(const QJsonObject& reply,
+                                                     get_enterprise_user_expires_Ret* record);
 
 public slots:
     void async_request_finished(QNetworkReply* reply);

@@ -7,6 +7,7 @@
 #include "app/IpcClient.h"
 #include "app/IpcMemory.h"
 #include "app/IpcServer.h"
+#include "app/VorUpdater.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
 #include "constants/FeatureConstants.h"
@@ -19,6 +20,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
@@ -291,11 +293,20 @@ bool Application::ConfigureServers()
 
 bool Application::CheckForUpdate()
 {
-    // The updater dialog ends with Rejected at once while automatic updates
-    // are switched off, and is not part of this program yet otherwise.
-    WriteTraceLog(1, QStringLiteral("Application::CheckForUpdate"), "[autoUpdate:%d] no update",
-                  int(AppConfig::instance()->useAutoUpdate));
-    return false;
+    // With automatic updates switched off the dialog ends with Rejected as
+    // soon as its check begins.
+    VorUpdater* updater = new VorUpdater;
+    QEventLoop loop;
+    const QMetaObject::Connection finished = connect(updater, &QDialog::finished, &loop, &QEventLoop::quit);
+    updater->StartUpdateCheck(true);
+    loop.exec();
+    disconnect(finished);
+    const int result = updater->result();
+    updater->close();
+    delete updater;
+    WriteTraceLog(1, QStringLiteral("Application::CheckForUpdate"), "[autoUpdate:%d, result:%d]",
+                  int(AppConfig::instance()->useAutoUpdate), result);
+    return result == QDialog::Accepted;
 }
 
 bool Application::CheckCustomerEdition()

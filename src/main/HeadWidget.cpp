@@ -3,11 +3,14 @@
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "app/VersionDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
+#include "common/DebugDlg.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "main/MainWindow.h"
@@ -235,4 +238,44 @@ void HeadWidget::OnEventSchedule(const get_events_Ret::Event_Schedule*) { }
 RoomListDlg* HeadWidget::GetRoomListDlg() const
 {
     return roomList_.data();
+}
+
+// ---------------------------------------------------------------- dialogs
+
+void HeadWidget::ShowDebugDlg()
+{
+    if (debugDlg_)
+        return;
+    auto* dialog = new DebugDlg(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    debugDlg_ = dialog;
+    connect(dialog, &QObject::destroyed, this, [this] { debugDlg_ = nullptr; });
+    dialog->show();
+}
+
+DebugDlg* HeadWidget::GetDebugDlg() const
+{
+    return debugDlg_.data();
+}
+
+VersionDlg* HeadWidget::GetVersionDlg() const
+{
+    return versionDlg_.data();
+}
+
+void HeadWidget::OnVersionAction()
+{
+    if (versionDlg_) {
+        versionDlg_->show();
+        versionDlg_->raise();
+        versionDlg_->activateWindow();
+        return;
+    }
+    auto* dialog = new VersionDlg(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    versionDlg_ = dialog;
+    connect(dialog, &QObject::destroyed, this, [this] { versionDlg_ = nullptr; });
+    dialog->show();
+    if (!IsWidgetShown(this))
+        CenterWindowOnScreen(dialog, -1);
 }

@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
+class DebugDlg;
 class QLabel;
 class ResponseEventThread;
 class RoomListDlg;
+class VersionDlg;
 
 // The main window's central widget, a process-wide singleton created on
 // first use. Until a user signs in it shows the program's name and version.
@@ -30,7 +32,15 @@ public:
     ResponseEventThread* EventThread() const { return eventThread_; }
     RoomListDlg* GetRoomListDlg() const;
 
+    // The developer dialog, at most one; nothing while one is open.
+    void ShowDebugDlg();
+    DebugDlg* GetDebugDlg() const;
+    VersionDlg* GetVersionDlg() const;
+
 public slots:
+    // The "about" entry: the version dialog, raised when already open.
+    void OnVersionAction();
+
     void OnEventNews(const get_events_Ret::Event* e);
     void OnEventNewFeed(const get_events_Ret::Event_Feed* e);
     void OnEventNewReply(const get_events_Ret::Event_Feed* e);
@@ -71,5 +81,7 @@ private:
     QLabel* stateLabel_ = nullptr;
     ResponseEventThread* eventThread_ = nullptr;
     QPointer<RoomListDlg> roomList_;
+    QPointer<DebugDlg> debugDlg_;
+    QPointer<VersionDlg> versionDlg_;
     class Zentroapi* client_ = nullptr;
 };

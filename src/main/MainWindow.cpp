@@ -7,10 +7,14 @@
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
+#include "app/GAnalytics.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
+#include "app/VorUpdater.h"
 #include "common/StyleSheets.h"
+#include "common/SystemFacts.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "notify/NotifyWidget.h"
@@ -19,6 +23,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QSettings>
+#include <QTimerEvent>
 
 namespace {
 QPointer<MainWindow> theWindow;
@@ -54,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     } else {
         setWindowTitle(name);
     }
+    GAnalyticsInitialize();
 }
 
 MainWindow::~MainWindow()
@@ -243,4 +250,134 @@ bool MainWindow::CheckConnection(const QString& host, quint16 port)
 NotifyWidget* MainWindow::GetNotifyWidget() const
 {
     return notifyWidget_.data();
+}
+
+// ---------------------------------------------------------------- update check
+
+void MainWindow::StartAppUpdateCheckTimer()
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || config->customType != 4)
+        return;
+    if (updateCheckTimer_)
+        killTimer(updateCheckTimer_);
+    updateCheckInterval_ = RandomInt(30, 120) * 60000;
+    updateCheckTimer_ = startTimer(updateCheckInterval_, Qt::VeryCoarseTimer);
+    WriteTraceLog(2, QStringLiteral("MainWindow::StartAppUpdateCheckTimer"), "interval[%d]",
+                  updateCheckInterval_);
+}
+
+VorUpdater* MainWindow::Updater() const
+{
+    return updater_.data();
+}
+
+void MainWindow::timerEvent(QTimerEvent* event)
+{
+    if (updateCheckTimer_ && event->timerId() == updateCheckTimer_)
+        OnAppUpdateCheckTimer(false);
+    QMainWindow::timerEvent(event);
+}
+
+void MainWindow::OnAppUpdateCheckTimer(bool show)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnAppUpdateCheckTimer"), "[show:%d, open:%d]", int(show),
+                  updater_ ? 1 : 0);
+    if (updater_)
+        return;
+    auto* updater = new VorUpdater(this);
+    updater_ = updater;
+    connect(this, &MainWindow::sig_Logout, updater, &VorUpdater::reject);
+    connect(updater, &QDialog::finished, this, [this, updater](int result) {
+        if (updater->IsInteractive() && result == QDialog::Accepted)
+            QuitApplication();
+        updater->deleteLater();
+        if (updater_ == updater)
+            updater_ = nullptr;
+    });
+    if (!IsWidgetShown(this))
+        CenterWindowOnScreen(updater, -1);
+    updater->StartUpdateCheck(show);
+}
+
+void MainWindow::QuitApplication()
+{
+    // The sign-in window and the tray icon, once they exist, are closed here first.
+    WriteTraceLog(1, QStringLiteral("MainWindow::QuitApplication"), "%s", "");
+    QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------- analytics
+
+void MainWindow::GAnalyticsInitialize()
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || !config->useAnalytics)
+        return;
+    WriteTraceLog(2, QStringLiteral("MainWindow::GAnalyticsInitialize"), "[analytics_:%d]",
+                  analytics_ ? 1 : 0);
+    delete analytics_;
+    analytics_ = new GAnalytics(config->AnalyticsTrackingId(), this);
+}
+
+void MainWindow::GAnalyticsSetUserId(const QString& userId)
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || !config->useAnalytics)
+        return;
+    WriteTraceLog(2, QStringLiteral("MainWindow::GAnalyticsSetUserId"), "[userId:%ls]",
+                  qUtf16Printable(userId));
+    QSettings().setValue(QStringLiteral("GAnalytics-uid"), userId);
+    GAnalyticsInitialize();
+}
+
+namespace {
+void logCustomValues(const QString& function, const QVariantMap& values)
+{
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        WriteTraceLog(2, function, "customValue [%ls]=[%ls]", qUtf16Printable(it.key()),
+                      qUtf16Printable(it.value().toString()));
+}
+} // namespace
+
+void MainWindow::GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,
+                                     const QVariantMap& customValues)
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || !config->useAnalytics)
+        return;
+    const QString name = QStringLiteral("MainWindow::GAnalyticsSendEvent");
+    WriteTraceLog(2, name, "[eventCategory:%ls, eventAction:%ls, eventLabel:%ls]", qUtf16Printable(category),
+                  qUtf16Printable(action), qUtf16Printable(label));
+    if (!analytics_)
+        return;
+    logCustomValues(name, customValues);
+    // The program's events carry no value.
+    analytics_->sendEvent(category, action, label, QVariant(), customValues);
+    analytics_->startSending();
+}
+
+void MainWindow::GAnalyticsSendScreen(const QString& screenName, const QVariantMap& customValues)
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || !config->useAnalytics)
+        return;
+    const QString name = QStringLiteral("MainWindow::GAnalyticsSendScreen");
+    WriteTraceLog(2, name, "[screenName:%ls]", qUtf16Printable(screenName));
+    if (!analytics_)
+        return;
+    logCustomValues(name, customValues);
+    analytics_->sendAppView(screenName, customValues);
+    analytics_->startSending();
+}
+
+void MainWindow::GAnalyticsEndSession()
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || !config->useAnalytics)
+        return;
+    WriteTraceLog(2, QStringLiteral("MainWindow::GAnalyticsEndSession"), "[analytics_:%d]",
+                  analytics_ ? 1 : 0);
+    if (analytics_)
+        analytics_->endSession();
 }

@@ -4,8 +4,11 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QVariantMap>
 
+class GAnalytics;
 class NotifyWidget;
+class VorUpdater;
 class Zentroapi;
 
 // The program's main window, a process-wide singleton whose central widget
@@ -56,6 +59,24 @@ public:
     static QString TrayHelperProgram();
     static QStringList TrayHelperArguments();
 
+    // An update check, with the updater shown or hidden; nothing while one runs.
+    void OnAppUpdateCheckTimer(bool show);
+    // Edition 4 only: the hidden check every 30 to 120 minutes (random).
+    void StartAppUpdateCheckTimer();
+    VorUpdater* Updater() const;
+    int UpdateCheckInterval() const { return updateCheckInterval_; }
+    // Ends the program: leaves the event loop, after which main destroys the window.
+    void QuitApplication();
+
+    // Usage analytics; each does nothing while analytics is switched off.
+    void GAnalyticsInitialize();
+    void GAnalyticsSetUserId(const QString& userId);
+    void GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,
+                             const QVariantMap& customValues = QVariantMap());
+    void GAnalyticsSendScreen(const QString& screenName, const QVariantMap& customValues = QVariantMap());
+    void GAnalyticsEndSession();
+    GAnalytics* Analytics() const { return analytics_; }
+
 signals:
     void sig_Login();
     void sig_Logout();
@@ -71,6 +92,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -80,6 +102,10 @@ private:
     Zentroapi* client_ = nullptr;
     QPointer<NotifyWidget> notifyWidget_;
     int lastLogoutReason_ = -1;
+    QPointer<VorUpdater> updater_;
+    int updateCheckTimer_ = 0;
+    int updateCheckInterval_ = 0;
+    GAnalytics* analytics_ = nullptr;
     bool firstShow_ = true;
     bool busy_ = false;
 };

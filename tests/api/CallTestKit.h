@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 // What the callbacks of one test received, in order. The client releases its
 // record after the callback, so a copy is kept.
@@ -75,4 +76,25 @@ inline void UseOnlyServer(ApiServer which, const TestService& service, bool tunn
     auto pick = [&](ApiServer s) { return s == which ? live : dead; };
     Zentroapi::SetServers(tunnelling, pick(ApiServer::Auth), pick(ApiServer::Api), pick(ApiServer::Event),
                           pick(ApiServer::File), pick(ApiServer::Proxy));
+}
+
+// A fresh service that every server points at, plain HTTP.
+inline bool StartLocalService(std::unique_ptr<TestService>& service, bool tunnelling = false)
+{
+    service = std::make_unique<TestService>();
+    if (!service->listen())
+        return false;
+    const ServerInfo s { false, service->hostAndPort() };
+    Zentroapi::SetServers(tunnelling, s, s, s, s, s);
+    return true;
+}
+
+// Waits, spinning the event loop, until the condition holds or the time is up.
+inline bool WaitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        QTest::qWait(10);
+    return done();
 }

@@ -459,6 +459,23 @@ private slots:
         QVERIFY(sink_.codes.isEmpty());
     }
 
+    void postNotReplayedByTheNetworkLayer()
+    {
+        // A dropped connection before the answer: not even Qt's HTTP layer
+        // sends a POST again that the call says must not be replayed.
+        service_->route("POST", "/v3/probe", TestReply::dropped());
+        probe_Arg arg;
+        arg.method = ApiMethod::Post;
+        arg.body = R"({"x":1})";
+        arg.retry = false;
+        QVERIFY(send(arg));
+        QVERIFY(waitAnswers(1));
+        QCOMPARE(answers_.first().result, 7);
+        QTest::qWait(200);
+        QCOMPARE(service_->requestCount(), 1);
+        QCOMPARE(service_->lastRequest().body, QByteArray(R"({"x":1})"));
+    }
+
     void resendThatCannotStartStillCallsBack()
     {
         ApiReply::SetIdleTimeouts(150, 900000);

@@ -1,3 +1,4 @@
+#include "CallTestKit.h"
 #include "TestService.h"
 #include "api/CustomEventNotify.h"
 #include "api/ResponseEventThread.h"
@@ -103,10 +104,7 @@ private slots:
 
     void init()
     {
-        service_ = std::make_unique<TestService>();
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
+        QVERIFY(StartLocalService(service_));
         Zentroapi::SetTokens("Bearer", "tok-thread", "ref", 0);
         Zentroapi::SetPollTimings(0, 2);
         Zentroapi::SetEventReceiver(&receiver_);

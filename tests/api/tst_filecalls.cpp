@@ -1,3 +1,4 @@
+#include "CallTestKit.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -100,10 +101,7 @@ private slots:
     void init()
     {
         ApiReply::SetIdleTimeouts(30000, 900000);
-        service_ = std::make_unique<TestService>();
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
+        QVERIFY(StartLocalService(service_));
         Zentroapi::SetTokens("Bearer", "tok-file", "ref", 3600);
         client_ = std::make_unique<Zentroapi>();
         outcome_ = Outcome();

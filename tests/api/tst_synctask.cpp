@@ -1,3 +1,4 @@
+#include "CallTestKit.h"
 #include "TestService.h"
 #include "api/SyncTask.h"
 #include "app/AppConfig.h"
@@ -39,10 +40,7 @@ private slots:
 
     void init()
     {
-        service_ = std::make_unique<TestService>();
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
+        QVERIFY(StartLocalService(service_));
         Zentroapi::SetTokens("Bearer", "tok-sync", "ref", 3600);
     }
 

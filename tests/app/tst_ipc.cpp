@@ -60,7 +60,12 @@ private slots:
             QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
             ~Restore() { qputenv("XDG_RUNTIME_DIR", saved); }
         } restore;
-        const QString deep = QString::fromLocal8Bit(restore.saved) + "/" + QString(25, 'd');
+        // Deep enough that the key no longer fits in a socket path, whatever
+        // folder the test runs in; too deep and not even a short name fits.
+        const QString base = QString::fromLocal8Bit(restore.saved);
+        const QString deep = base + "/" + QString(qMax(1, 75 - int(base.size()) - 1), 'd');
+        if (QFile::encodeName(deep).size() > 90)
+            QSKIP("the runtime folder is already too deep for this check");
         QVERIFY(QDir().mkpath(deep));
         QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(deep));

@@ -178,9 +178,10 @@ public:
     put_events_Arg arg;
 };
 
+// The reason is not sent: the main window carries it over from its presence request.
 struct delete_events_Arg : common_Arg
 {
-    int unused = 0;
+    int reason = 0;
 };
 
 class delete_events_Ret : public common_Ret

@@ -1,0 +1,116 @@
+#include "platform/Shell.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+
+ShellRecorder& recorder()
+{
+    static ShellRecorder instance;
+    return instance;
+}
+
+bool record(ShellRequest::Action action, const QString& target, const QStringList& arguments = {})
+{
+    ShellRequest request;
+    request.action = action;
+    request.target = target;
+    request.arguments = arguments;
+    return recorder()(request);
+}
+
+const QString kFileManagerService = QStringLiteral("org.freedesktop.FileManager1");
+
+bool fileManagerServiceAvailable(const QDBusConnection& bus)
+{
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    if (bus.interface()->isServiceRegistered(kFileManagerService))
+        return true;
+    // Most file managers are started on demand by the bus.
+    const QDBusReply<QStringList> activatable = bus.interface()->activatableServiceNames();
+    return activatable.isValid() && activatable.value().contains(kFileManagerService);
+}
+
+} // namespace
+
+void SetShellRecorder(const ShellRecorder& recorder_)
+{
+    recorder() = recorder_;
+}
+
+bool OpenUrlInBrowser(const QUrl& url)
+{
+    if (recorder())
+        return record(ShellRequest::OpenUrl, url.toString(QUrl::FullyEncoded));
+    if (!url.isValid())
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+bool OpenPath(const QString& localPath)
+{
+    if (recorder())
+        return record(ShellRequest::OpenPath, localPath);
+    if (localPath.isEmpty() || !QFileInfo::exists(localPath))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(localPath));
+}
+
+bool RevealFile(const QString& filePath)
+{
+    if (recorder())
+        return record(ShellRequest::RevealFile, filePath);
+    const QFileInfo info(filePath);
+    if (filePath.isEmpty() || !info.exists())
+        return false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (fileManagerServiceAvailable(bus)) {
+        QDBusMessage call = QDBusMessage::createMethodCall(kFileManagerService,
+                                                           QStringLiteral("/org/freedesktop/FileManager1"),
+                                                           kFileManagerService, QStringLiteral("ShowItems"));
+        call << QStringList { QUrl::fromLocalFile(info.absoluteFilePath()).toString() } << QString();
+        const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+}
+
+bool StartProgram(const QString& program, const QStringList& arguments)
+{
+    if (recorder())
+        return record(ShellRequest::StartProgram, program, arguments);
+    QString name = program;
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    const QString path = QStandardPaths::findExecutable(name);
+    if (path.isEmpty())
+        return false;
+    // The arguments go to the program as they are: no shell reads them.
+    return QProcess::startDetached(path, arguments);
+}
+
+void RaiseWindow(QWindow* window)
+{
+    if (!window || window == QGuiApplication::focusWindow())
+        return;
+    if (recorder()) {
+        record(ShellRequest::RaiseWindow, window->title());
+        return;
+    }
+    window->raise();
+}
+
+} // namespace platform

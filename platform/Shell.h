@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+class QWindow;
+
+namespace platform {
+
+// What the program asks of the desktop shell.
+struct ShellRequest
+{
+    enum Action {
+        OpenUrl, // target: the address
+        OpenPath, // target: a local file or folder, opened with its default program
+        RevealFile, // target: a local file, shown selected in the file manager
+        StartProgram, // target: the program; arguments: its arguments
+        RaiseWindow, // target: the window's title
+    };
+    Action action = OpenUrl;
+    QString target;
+    QStringList arguments;
+};
+
+// While a recorder is installed every request goes to it, and its answer is
+// the request's result; nothing reaches the desktop. Tests install one so
+// that no browser or file manager is ever started. An empty function
+// removes it.
+using ShellRecorder = std::function<bool(const ShellRequest&)>;
+void SetShellRecorder(const ShellRecorder& recorder);
+
+// The desktop's default handler for the address (xdg-open through the
+// toolkit); true when the handler accepted it.
+bool OpenUrlInBrowser(const QUrl& url);
+// A local file or folder in its default program.
+bool OpenPath(const QString& localPath);
+// The folder of the file in the file manager with the file selected, through
+// the freedesktop FileManager1 service where the session has one; otherwise
+// the folder alone.
+bool RevealFile(const QString& filePath);
+// Starts a program detached. A name ending in ".exe" is looked up without it.
+bool StartProgram(const QString& program, const QStringList& arguments);
+// Raises the window above the others when it is not the focused window.
+void RaiseWindow(QWindow* window);
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#include "api/TlsSupport.h"
+
+#include "app/AppConfig.h"
+#include "common/TraceLog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSslSocket>
+
+namespace {
+
+bool platformProbe()
+{
+    return QSslSocket::supportsSsl();
+}
+
+bool (*tlsProbe)() = &platformProbe;
+
+bool canShowBox()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+} // namespace
+
+bool CheckTlsSupport()
+{
+    if (tlsProbe())
+        return true;
+    WriteTraceLog(1, QStringLiteral("CheckTlsSupport"), "no TLS support (%ls)",
+                  qUtf16Printable(QSslSocket::sslLibraryVersionString()));
+    if (canShowBox()) {
+        // A later widgets issue switches this to the program's own message box.
+        const AppConfig* config = AppConfig::instance();
+        const QString title = config ? config->ApplicationName() : QCoreApplication::applicationName();
+        QMessageBox::warning(nullptr, title,
+                             QCoreApplication::translate("Zentroapi", "This system does not support SSL."),
+                             QMessageBox::Ok);
+    }
+    return false;
+}
+
+void SetTlsSupportProbe(bool (*probe)())
+{
+    tlsProbe = probe ? probe : &platformProbe;
+}

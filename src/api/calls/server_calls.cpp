@@ -1,0 +1,251 @@
+// Server discovery and the service's edge settings: where the account's
+// servers are and whether they are in maintenance, the service's limits and
+// configuration sections, a team's member counts, the service plans and one
+// edition's permission check.
+
+#include "api/JsonValues.h"
+#include "api/Zentroapi.h"
+#include "common/ScopeTimer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QVariant>
+
+#include <limits>
+
+namespace {
+
+constexpr qint64 kMegabyte = 1048576;
+
+// The service gives sizes in megabytes; false when the bytes do not fit.
+bool megabytesToBytes(quint64 megabytes, qint64& bytes)
+{
+    if (megabytes > quint64(std::numeric_limits<qint64>::max() / kMegabyte))
+        return false;
+    bytes = qint64(megabytes) * kMegabyte;
+    return true;
+}
+
+// A limit in megabytes as bytes; -1 when the value is not a number of them.
+qint64 megabytesOrUnset(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if ((!v.isDouble() && !v.isString()) || (v.isDouble() && v.toDouble() < 0))
+        return -1;
+    bool ok = false;
+    const quint64 megabytes = v.toVariant().toULongLong(&ok);
+    qint64 bytes = -1;
+    return ok && megabytesToBytes(megabytes, bytes) ? bytes : -1;
+}
+
+// A plan's size in megabytes as bytes; 0 when it cannot be read.
+qint64 megabytesOrZero(const QJsonObject& o, const char* key)
+{
+    qint64 bytes = 0;
+    return megabytesToBytes(ReadUInt64(o, key), bytes) ? bytes : 0;
+}
+
+quint32 readUInt32(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toVariant().toUInt();
+}
+
+// The non-empty objects of a bare array body, in order; any other body gives none.
+QVector<QJsonObject> objectsOf(const QByteArray& body)
+{
+    QVector<QJsonObject> out;
+    for (const QJsonValue& v : QJsonDocument::fromJson(body).array()) {
+        if (v.isObject() && !v.toObject().isEmpty())
+            out.append(v.toObject());
+    }
+    return out;
+}
+
+int bannerType(const QString& text)
+{
+    if (text == QLatin1String("all"))
+        return 0;
+    if (text == QLatin1String("pc"))
+        return 1;
+    return 2;
+}
+
+void readPopupNotice(const QJsonObject& o, popup_notice_info& notice)
+{
+    notice.is_show = ReadStrictBool(o, "is_show", false);
+    notice.start_date = readUInt32(o, "start_date");
+    notice.end_date = readUInt32(o, "end_date");
+    notice.title = ReadText(o, "title");
+    notice.contents = ReadText(o, "contents");
+    notice.update_date = readUInt32(o, "update_date");
+    notice.view_type = ReadStrictInt(o, "view_type", 0);
+    // The notice is timed by the service's clock, not the user's.
+    const QDateTime date = Zentroapi::ParsingReplyDate();
+    notice.serverTime = date.isValid() ? quint32(date.toSecsSinceEpoch()) : 0xFFFFFFFFu;
+}
+
+} // namespace
+
+bool Zentroapi::get_server(get_server_Arg& arg, void* userData, void (*callback)(void*, get_server_Ret*))
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::get_server"), 1000);
+    // Asked before any token exists; an empty host sends nothing.
+    ApiRequest r("get_server", ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v3/server"));
+    if (!arg.email.isEmpty())
+        r.Query("email", arg.email);
+    r.ContentType("application/x-www-form-urlencoded").NoToken().NoAuthorization();
+    static const ApiBindingOf<get_server_Arg, get_server_Ret> binding(&Zentroapi::get_server,
+                                                                      &Zentroapi::get_server_finished);
+    return Send(r, arg, userData, callback, binding);
+}
+
+void Zentroapi::get_server_finished(const QByteArray& body, get_server_Ret* record)
+{
+    for (const QJsonObject& o : objectsOf(body)) {
+        server_info server;
+        server.group_idx = ReadId(o, "group_idx");
+        server.serviceName = QStringLiteral("Zentro");
+        server.check_start_date = ReadText(o, "check_start_date");
+        server.check_end_date = ReadText(o, "check_end_date");
+        server.check_message = ReadText(o, "check_message");
+        record->servers.append(server);
+    }
+}
+
+bool Zentroapi::get_edge_base(get_edge_base_Arg& arg, void* userData,
+                              void (*callback)(void*, get_edge_base_Ret*))
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::get_edge_base"), 1000);
+    ApiRequest r("get_edge_base", ApiServer::Api, ApiMethod::Get, QStringLiteral("/"));
+    r.NoAuthorization();
+    static const ApiBindingOf<get_edge_base_Arg, get_edge_base_Ret> binding(
+        &Zentroapi::get_edge_base, &Zentroapi::get_edge_base_finished);
+    return Send(r, arg, userData, callback, binding);
+}
+
+void Zentroapi::get_edge_base_finished(const QJsonObject& reply, get_edge_base_Ret* record)
+{
+    record->version = ReadText(reply, "version");
+    record->room_name_usercount = ReadStrictInt(reply, "room_name_usercount", 10);
+    record->room_max_usercount = ReadStrictInt(reply, "room_max_usercount", 200);
+    record->note_max_usercount = ReadStrictInt(reply, "note_max_usercount", -1);
+    record->feed_group_max_usercount = ReadStrictInt(reply, "feed_group_max_usercount", -1);
+    record->todo_max_usercount = ReadStrictInt(reply, "todo_max_usercount", -1);
+    record->schedule_max_usercount = ReadStrictInt(reply, "schedule_max_usercount", -1);
+    record->room_placeholder = ReadText(reply, "room_placeholder");
+}
+
+bool Zentroapi::get_edge_config(get_edge_config_Arg& arg, void* userData,
+                                void (*callback)(void*, get_edge_config_Ret*))
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::get_edge_config"), 1000);
+    ApiRequest r("get_edge_config", ApiServer::Api, ApiMethod::Get, QStringLiteral("/v3/config"));
+    if (!arg.type.isEmpty())
+        r.Query("type", arg.type);
+    if (!arg.key.isEmpty())
+        r.Query("key", arg.key);
+    static const ApiBindingOf<get_edge_config_Arg, get_edge_config_Ret> binding(
+        &Zentroapi::get_edge_config, &Zentroapi::get_edge_config_finished);
+    return SendWithContext(r, arg, userData, callback, binding);
+}
+
+void Zentroapi::get_edge_config_finished(const QJsonObject& reply, get_edge_config_Ret* record)
+{
+    const QJsonObject data = ReadObject(reply, "data");
+    edge_config_info& config = record->data;
+    config.login_session_timeout = ReadStrictInt(data, "login_session_timeout", 0);
+    for (const QJsonValue& v : ReadArray(data, "banner_footer")) {
+        const QJsonObject o = v.toObject();
+        if (o.isEmpty())
+            continue;
+        config_banner_info banner;
+        banner.company_code = ReadText(o, "company_code");
+        banner.image_url = ReadText(o, "image_url");
+        banner.url = ReadText(o, "url");
+        banner.type = bannerType(ReadText(o, "type"));
+        banner.is_use = ReadStrictBool(o, "is_use", false);
+        banner.width = ReadStrictInt(o, "width", 0);
+        banner.height = ReadStrictInt(o, "height", 0);
+        config.banner_footer.append(banner);
+    }
+    config.file_max_count = ReadStrictInt(data, "file_max_count", -1);
+    config.reply_file_max_count = ReadStrictInt(data, "reply_file_max_count", 1);
+    config.file_max_size = megabytesOrUnset(data, "file_max_size");
+    config.file_max_total_size = megabytesOrUnset(data, "file_max_total_size");
+    const QJsonValue extensions = data.value(QLatin1String("file_extension_whitelist"));
+    config.file_extension_whitelist
+        = extensions.isArray() ? extensions.toVariant().toStringList() : QStringList();
+    for (const QJsonValue& v : ReadArray(data, "search_company")) {
+        const QJsonObject o = v.toObject();
+        if (o.isEmpty())
+            continue;
+        config.search_company.append(search_company_info { ReadText(o, "company_id"), ReadText(o, "name") });
+    }
+    const QJsonObject notice = ReadObject(data, "popup_notice");
+    if (!notice.isEmpty())
+        readPopupNotice(notice, config.popup_notice);
+}
+
+bool Zentroapi::get_status_usercount(get_status_usercount_Arg& arg, void* userData,
+                                     void (*callback)(void*, get_status_usercount_Ret*))
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::get_status_usercount"), 1000);
+    if (arg.team == 0)
+        return false;
+    ApiRequest r("get_status_usercount", ApiServer::Auth, ApiMethod::Get,
+                 QStringLiteral("/v3/status/usercount"));
+    r.Query("team", QString::number(quint64(arg.team)));
+    static const ApiBindingOf<get_status_usercount_Arg, get_status_usercount_Ret> binding(
+        &Zentroapi::get_status_usercount, &Zentroapi::get_status_usercount_finished);
+    return Send(r, arg, userData, callback, binding);
+}
+
+void Zentroapi::get_status_usercount_finished(const QJsonObject& reply, get_status_usercount_Ret* record)
+{
+    record->team_index = ReadId(reply, "team_index");
+    record->approval = ReadStrictInt(reply, "approval", 0);
+    record->block = ReadStrictInt(reply, "block", 0);
+    record->wait = ReadStrictInt(reply, "wait", 0);
+    record->exit = ReadStrictInt(reply, "exit", 0);
+}
+
+bool Zentroapi::get_licenses(get_licenses_Arg& arg, void* userData,
+                             void (*callback)(void*, get_licenses_Ret*))
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::get_licenses"), 1000);
+    ApiRequest r("get_licenses", ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v3/licenses"));
+    r.ContentType("application/json");
+    static const ApiBindingOf<get_licenses_Arg, get_licenses_Ret> binding(&Zentroapi::get_licenses,
+                                                                          &Zentroapi::get_licenses_finished);
+    return Send(r, arg, userData, callback, binding);
+}
+
+void Zentroapi::get_licenses_finished(const QByteArray& body, get_licenses_Ret* record)
+{
+    for (const QJsonObject& o : objectsOf(body)) {
+        license_info license;
+        license.team_index = ReadId(o, "team_index");
+        license.user_count = ReadStrictInt(o, "user_count", 0);
+        license.user_idx = ReadId(o, "user_idx");
+        license.user_disk_size = megabytesOrZero(o, "user_disk_size");
+        license.upload_limit = megabytesOrZero(o, "upload_limit");
+        license.license_type = ReadText(o, "license_type");
+        license.start_date = ReadText(o, "start_date");
+        license.end_date = ReadText(o, "end_date");
+        record->licenses.append(license);
+    }
+}
+
+bool Zentroapi::get_internal_permission_check(get_internal_permission_check_Arg& arg, void* userData,
+                                              void (*callback)(void*, get_internal_permission_check_Ret*))
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::get_internal_permission_check"), 1000);
+    ApiRequest r("get_internal_permission_check", ApiServer::Auth, ApiMethod::Get,
+                 QStringLiteral("/internal/permission/check"));
+    r.ContentType("application/json").NoAuthorization();
+    // The answer is the status alone.
+    static const ApiBindingOf<get_internal_permission_check_Arg, get_internal_permission_check_Ret> binding(
+        &Zentroapi::get_internal_permission_check,
+        ApiBindingOf<get_internal_permission_check_Arg, get_internal_permission_check_Ret>::Reader(nullptr));
+    return Send(r, arg, userData, callback, binding);
+}

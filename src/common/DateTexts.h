@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+// The date and time texts every list, toast and header shows, built from
+// translation keys of the context "HeadWidget" (build them after the
+// catalogue is installed). Times in seconds since 1970 are read as local
+// time. AM/PM texts use the 12-hour clock: hour 0 is 12 AM, 12 is 12 PM.
+
+// "AM 9:05": the AM or PM key with the hour, then two-digit minutes.
+QString AmPmTimeText(qint64 seconds);
+QString AmPmTimeText(const QTime& time);
+// The AM or PM hour key and the minutes key.
+QString AmPmHourText(qint64 seconds);
+// "AM 9:00 ~ 11:30", "AM 11:00 ~ PM 1:00": the second AM/PM key only when
+// the halves of the day differ.
+QString TimeRangeText(const QTime& start, const QTime& end);
+QString MonthDayText(qint64 seconds);
+// With a null time, the date and its short weekday name; else the date and
+// the time of day.
+QString DateTextWithWeekday(const QDate& date, const QDateTime& time);
+QString DateTextWithWeekdayFromTime(qint64 seconds);
+// "n secs", "n mins", "n hrs" within today, else month and day (this year)
+// or the full date.
+QString RelativeTimeText(const QDateTime& time);
+QString RelativeTimeText(qint64 seconds);
+// The same as seen at the moment now.
+QString RelativeTimeText(const QDateTime& time, const QDateTime& now);
+// The time today, month and day this year, else the date.
+QString ShortDateTimeText(qint64 seconds);
+QString ShortDateTimeText(const QDateTime& time, const QDateTime& now);
+// The period of a schedule or to-do.
+QString ScheduleRangeText(const QDateTime& start, const QDateTime& end, bool allDay);
+QString ScheduleRangeDashText(const QDateTime& start, const QDateTime& end, bool allDay);
+// The to-do's caption by its state (1 plan, 2 progress, 3 done, 4 hold);
+// empty for an empty title or another state.
+QString TodoCaptionText(const QString& title, int todoType);
+
+// 1 to 7, Monday first; "invalid" for any other number.
+QString WeekdayName(int day);
+QString ShortWeekdayName(int day);
+// 1 to 12; "invalid" otherwise.
+QString MonthAbbrevName(int month);
+
+// "2024-03-07".
+QString DateDashText(const QDate& date);
+// The dashed date and the AM/PM time.
+QString DateTimeDashText(const QDateTime& time);
+// "yyyyMMdd_hhmmss_z" of now, for names of captured images and saved files.
+QString CurrentTimestampText();
+bool IsSameDate(const QDate& a, const QDate& b);
+// True when the time falls on another local date than today.
+bool IsOtherDay(qint64 seconds);

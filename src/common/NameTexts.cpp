@@ -1,0 +1,251 @@
+#include "common/NameTexts.h"
+
+#include "api/records/file_records.h"
+#include "common/PaintHelpers.h"
+#include "constants/TextPatterns.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QObject>
+#include <QRegExp>
+#include <QUuid>
+
+namespace {
+
+const QStringList kVideoExtensions { QStringLiteral("avi"), QStringLiteral("mpg"), QStringLiteral("mpeg"),
+                                     QStringLiteral("wmv"), QStringLiteral("flv"), QStringLiteral("mp4"),
+                                     QStringLiteral("mov") };
+const QStringList kImageExtensions { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                     QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("tif") };
+constexpr int kLeftCentred = Qt::AlignLeft | Qt::AlignVCenter; // 0x81
+
+// The folder part keeps its trailing "/".
+void splitPath(const QString& path, QString* folder, QString* name)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    *folder = path.left(slash + 1);
+    *name = path.mid(slash + 1);
+}
+
+int textWidth(int pointSize, bool bold, const QString& text, int width)
+{
+    return TextBoundingRectBySize(pointSize, bold, QRect(0, 0, width, pointSize), kLeftCentred, text).width();
+}
+
+QString groups(const QString& text, std::initializer_list<int> sizes)
+{
+    QStringList parts;
+    int at = 0;
+    for (const int size : sizes) {
+        parts << text.mid(at, size);
+        at += size;
+    }
+    parts << text.mid(at);
+    return parts.join(QLatin1Char('-'));
+}
+
+} // namespace
+
+QString FileSizeText(quint64 bytes)
+{
+    if (bytes == 0)
+        return QStringLiteral("0.00MB");
+    static const char* const units[] = { "bytes", "KB", "MB", "GB", "TB" };
+    float value = float(bytes);
+    int unit = 0;
+    while (value >= 1024.0f && unit < 4) {
+        value /= 1024.0f;
+        ++unit;
+    }
+    return QString::number(double(value), 'f', 2) + QLatin1String(units[unit]);
+}
+
+QString ElidedDepartmentPathText(int pointSize, bool bold, const QStringList& names, int width)
+{
+    if (names.isEmpty())
+        return QString();
+    if (names.size() == 1)
+        return ElidedTextBySize(pointSize, bold, names.first(), Qt::ElideRight, width);
+    const QString separator = QStringLiteral(" > ");
+    QString joined = names.join(separator);
+    if (textWidth(pointSize, bold, joined, width) <= width)
+        return joined;
+    // Drop names from the inside out, keeping the top and the nearest.
+    QStringList parts = names;
+    while (parts.size() >= 2) {
+        int replaced = 0;
+        if (parts.size() > 2) {
+            replaced = parts.size() - 2;
+            parts[replaced] = QStringLiteral("...");
+        } else {
+            parts[0] = QStringLiteral("%0...").arg(parts[0].left(4));
+        }
+        joined = parts.join(separator);
+        if (textWidth(pointSize, bold, joined, width) < width)
+            return joined;
+        parts.removeAt(replaced);
+    }
+    return ElidedTextBySize(pointSize, bold, parts.first(), Qt::ElideRight, width);
+}
+
+QString FirstLinesText(const QString& text, int count)
+{
+    if (count < 1)
+        return QString();
+    int feed = -1;
+    for (int i = 0; i < count; ++i) {
+        feed = text.indexOf(QLatin1Char('\n'), feed + 1);
+        if (feed < 0)
+            return text;
+    }
+    QString head = text.left(feed);
+    if (feed + 1 < text.length())
+        head += QStringLiteral("...");
+    return head;
+}
+
+QString FormatPhoneNumber(const QString& text)
+{
+    for (const QChar mark : { QLatin1Char('-'), QLatin1Char('+'), QLatin1Char('.'), QLatin1Char('(') }) {
+        if (text.contains(mark))
+            return text;
+    }
+    const int length = text.length();
+    if (length < 6)
+        return text;
+    if (length == 6)
+        return groups(text, { 3 });
+    const bool seoul = text.startsWith(QLatin1String("02"));
+    if (seoul && length == 9)
+        return groups(text, { 2, 3 });
+    if (seoul && length == 10)
+        return groups(text, { 2, 4 });
+    if (!text.startsWith(QLatin1Char('0')) && length == 8)
+        return groups(text, { 4 });
+    if (length >= 11)
+        return groups(text, { 3, 4 });
+    return groups(text, { 3, 3 });
+}
+
+QString UniqueFilePath(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    QString folder;
+    QString name;
+    splitPath(path, &folder, &name);
+    QStringList parts = name.split(QLatin1Char('.'));
+    const bool hasExtension = parts.size() > 1;
+    const QString extension = hasExtension ? parts.takeLast() : QString();
+    QString base = parts.join(QLatin1Char('.'));
+    base.replace(QRegExp(FileNameForbiddenCharsPattern), QStringLiteral("_"));
+
+    QString candidate = path;
+    for (int counter = 1; QFileInfo::exists(candidate); ++counter) {
+        candidate = !hasExtension
+            ? QStringLiteral("%0%1(%2)").arg(folder, base, QString::number(counter))
+            : QStringLiteral("%0%1(%2).%3").arg(folder, base, QString::number(counter), extension);
+    }
+    return candidate;
+}
+
+QString UniqueTimedFileName(const QString& path, const QString& extension)
+{
+    if (path.isEmpty())
+        return QString();
+    QString folder;
+    QString name;
+    splitPath(path, &folder, &name);
+    name = name.section(QLatin1Char('.'), 0, 0);
+    QString candidate;
+    do {
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 clock = timer.msecsSinceReference();
+        candidate
+            = QStringLiteral("%0%1_%2.%3").arg(folder, name, QString::number(quint64(clock)), extension);
+    } while (QFileInfo::exists(candidate));
+    return candidate;
+}
+
+QString FileExtension(const QString& path)
+{
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+int FileKindFromExtension(const QString& fileName)
+{
+    const QString extension = fileName.mid(fileName.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+    if (kVideoExtensions.contains(extension))
+        return 3;
+    if (kImageExtensions.contains(extension))
+        return 2;
+    return 1;
+}
+
+QString AttachmentSummaryText(const file_info& file, bool shortForm)
+{
+    QString word;
+    if (file.type == 2)
+        word = QObject::tr("image");
+    else if (file.type == 3)
+        word = QObject::tr("video");
+    else
+        word = QObject::tr("file");
+    if (shortForm && (file.type == 2 || file.type == 3))
+        return QStringLiteral("%0").arg(word);
+    return QStringLiteral("%0 : %1").arg(word, file.name);
+}
+
+QString HashHexText(const QString& text, QCryptographicHash::Algorithm algorithm)
+{
+    if (text.isEmpty())
+        return QString();
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), algorithm).toHex());
+}
+
+QString NewUuidText()
+{
+    return QUuid::createUuid().toString();
+}
+
+void SplitIds(const QString& text, const QString& separator, QVector<quint64>* ids)
+{
+    if (!ids)
+        return;
+    const QStringList parts = text.split(separator, Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        ids->append(part.toULongLong());
+}
+
+void JoinIds(const QVector<quint64>& ids, const QString& separator, QString* text)
+{
+    if (!text)
+        return;
+    for (const quint64 id : ids) {
+        if (!text->isEmpty())
+            text->append(separator);
+        text->append(QString::number(id));
+    }
+}
+
+bool ContainsHangul(const QString& text)
+{
+    return QRegExp(HangulPattern).indexIn(text) >= 0;
+}
+
+bool LooksLikeEmail(const QString& text)
+{
+    return text.contains(QLatin1Char('@')) && text.contains(QLatin1Char('.'));
+}
+
+bool ContainsAnyOf(const QString& text, const QStringList& parts)
+{
+    for (const QString& part : parts) {
+        if (text.contains(part))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCryptographicHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class file_info;
+
+// Texts of sizes, names and identifiers shared by every window.
+
+// "0.00MB" for 0; else two decimals and the largest unit of bytes, KB, MB,
+// GB and TB that keeps the value at 1024 or more below it: "1.50KB".
+QString FileSizeText(quint64 bytes);
+// Department names from the top down, joined with " > ", shortened from
+// the inside until they fit the width.
+QString ElidedDepartmentPathText(int pointSize, bool bold, const QStringList& names, int width);
+// The text before its count-th line feed, with "..." when more follows.
+QString FirstLinesText(const QString& text, int count);
+// Digits grouped with "-" by the area-code and mobile lengths; a text that
+// already holds "-", "+", "." or "(" is returned as it is.
+QString FormatPhoneNumber(const QString& text);
+
+// The path, or "name(1).ext", "name(2).ext", ... in its folder when it exists.
+QString UniqueFilePath(const QString& path);
+// "folder/name_<monotonic ms>.extension" that does not exist yet.
+QString UniqueTimedFileName(const QString& path, const QString& extension);
+// After the last dot of the last "/" component; empty without one.
+QString FileExtension(const QString& path);
+// 3 video, 2 image, 1 anything else, by the extension (case ignored).
+int FileKindFromExtension(const QString& fileName);
+// "Photo", "Movie" or "File : name" (the long form names every kind's file).
+QString AttachmentSummaryText(const file_info& file, bool shortForm);
+
+// Lower-case hexadecimal digest of the UTF-8 bytes; empty for an empty text.
+QString HashHexText(const QString& text, QCryptographicHash::Algorithm algorithm);
+QString NewUuidText();
+// Appends every non-empty part as a decimal number (0 when it is not one).
+void SplitIds(const QString& text, const QString& separator, QVector<quint64>* ids);
+// Appends every id, each after the separator once the text is not empty.
+void JoinIds(const QVector<quint64>& ids, const QString& separator, QString* text);
+
+bool ContainsHangul(const QString& text);
+// Holds "@" and ".".
+bool LooksLikeEmail(const QString& text);
+// Case-sensitive; false for an empty list.
+bool ContainsAnyOf(const QString& text, const QStringList& parts);

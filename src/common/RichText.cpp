@@ -1,0 +1,507 @@
+#include "common/RichText.h"
+
+#include "constants/Palette.h"
+#include "constants/TextPatterns.h"
+#include "feed/AppFont.h"
+#include "widgets/Highlighter.h"
+#include "widgets/PixPool.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QRegExp>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+
+namespace {
+
+const QColor kInactiveMentionColor(150, 150, 150);
+
+// A mention token without "@{" and "}", split at its first comma.
+bool parseMention(const QString& token, quint64* id, QString* name)
+{
+    QString body = token;
+    body.remove(QStringLiteral("@{")).remove(QLatin1Char('}'));
+    const int comma = body.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return false;
+    *id = body.left(comma).toULongLong();
+    *name = body.mid(comma + 1);
+    return true;
+}
+
+// The digits of a tag token as written; leading zeros stay in the shown text.
+QString tagDigits(const QString& token)
+{
+    QString digits = token;
+    digits.remove(QStringLiteral("#{")).remove(QLatin1Char('}'));
+    return digits;
+}
+
+int mentionKind(const QVector<quint64>& members, quint64 id)
+{
+    return members.isEmpty() || members.contains(id) ? TagRange::MemberMention : TagRange::OtherMention;
+}
+
+// Replaces the selection by plain text and selects the new text, position
+// at its start and anchor after its end.
+void replaceSelection(QTextCursor& cursor, const QString& text)
+{
+    const int start = cursor.selectionStart();
+    cursor.insertText(text);
+    cursor.setPosition(start + text.length());
+    cursor.setPosition(start, QTextCursor::KeepAnchor);
+}
+
+// Only web and mail addresses become clickable: a file or FTP address in a
+// message must not open something on the reader's machine.
+bool isLinkableAddress(const QString& address)
+{
+    return address.startsWith(QLatin1String("http://")) || address.startsWith(QLatin1String("https://"))
+        || address.startsWith(QLatin1String("www."));
+}
+
+void convertDocument(QTextDocument* document, const QVector<quint64>* members, QVector<TagRange>* ranges)
+{
+    const QRegExp mentionExp(MentionMarkupPattern);
+    const QRegExp tagExp(FeedTagMarkupPattern);
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    QTextCursor from(document);
+    for (;;) {
+        QTextCursor mention = members ? document->find(mentionExp, from) : QTextCursor();
+        QTextCursor tag = document->find(tagExp, from);
+        if (mention.isNull() && tag.isNull())
+            break;
+        const bool takeTag
+            = mention.isNull() || (!tag.isNull() && tag.selectionStart() < mention.selectionStart());
+        QTextCursor hit = takeTag ? tag : mention;
+        TagRange range;
+        if (takeTag) {
+            const QString digits = tagDigits(hit.selectedText());
+            range.kind = TagRange::FeedTag;
+            range.text = QLatin1Char('#') + digits;
+            range.id = digits.toULongLong();
+        } else {
+            if (!parseMention(hit.selectedText(), &range.id, &range.text))
+                break;
+            range.kind = mentionKind(*members, range.id);
+        }
+        replaceSelection(hit, range.text);
+        range.start = hit.selectionStart();
+        range.end = hit.selectionEnd();
+        ranges->append(range);
+        from = hit;
+    }
+    edit.endEditBlock();
+}
+
+} // namespace
+
+void ConvertTagMarkup(QTextDocument* document, const QVector<quint64>& members, QVector<TagRange>* ranges)
+{
+    if (!ranges)
+        return;
+    ranges->clear();
+    if (document)
+        convertDocument(document, &members, ranges);
+}
+
+void ConvertTagTokensInDocument(QTextDocument* document, QVector<TagRange>* ranges)
+{
+    if (document && ranges)
+        convertDocument(document, nullptr, ranges);
+}
+
+bool MentionTokensToText(const QString& text, const QVector<quint64>& members, QString* out,
+                         QVector<TagRange>* ranges)
+{
+    if (!out || !ranges)
+        return false;
+    QRegExp exp(MentionMarkupPattern);
+    bool found = false;
+    int from = 0;
+    int pos = 0;
+    while ((pos = exp.indexIn(text, from)) >= 0) {
+        out->append(text.mid(from, pos - from));
+        TagRange range;
+        if (!parseMention(exp.cap(0), &range.id, &range.text))
+            return false;
+        range.kind = mentionKind(members, range.id);
+        range.start = out->length();
+        range.end = range.start + range.text.length() - 1;
+        out->append(range.text);
+        ranges->append(range);
+        found = true;
+        from = pos + exp.matchedLength();
+    }
+    out->append(text.mid(from));
+    return found;
+}
+
+bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* ranges)
+{
+    if (!out || !ranges)
+        return false;
+    QRegExp exp(FeedTagMarkupPattern);
+    bool found = false;
+    int from = 0;
+    int pos = 0;
+    while ((pos = exp.indexIn(text, from)) >= 0) {
+        out->append(text.mid(from, pos - from));
+        const QString digits = tagDigits(exp.cap(0));
+        TagRange range;
+        range.kind = TagRange::FeedTag;
+        range.text = QLatin1Char('#') + digits;
+        range.id = digits.toULongLong();
+        range.start = out->length();
+        range.end = range.start + range.text.length() - 1;
+        // The token is two characters longer than what is shown: ranges
+        // measured on the text that still held it move left.
+        for (TagRange& earlier : *ranges) {
+            if (earlier.start >= range.start) {
+                earlier.start -= 2;
+                earlier.end -= 2;
+            }
+        }
+        out->append(range.text);
+        ranges->append(range);
+        found = true;
+        from = pos + exp.matchedLength();
+    }
+    out->append(text.mid(from));
+    return found;
+}
+
+bool MarkupTokensToText(const QString& text, const QVector<quint64>& members, QString* out,
+                        QVector<TagRange>* ranges, bool withMentions)
+{
+    if (!out || !ranges)
+        return false;
+    bool found = false;
+    QString intermediate;
+    if (withMentions && MentionTokensToText(text, members, &intermediate, ranges))
+        found = true;
+    else
+        intermediate = text;
+    QString rendered;
+    if (TagTokensToText(intermediate, &rendered, ranges))
+        found = true;
+    else
+        rendered = intermediate;
+    *out = rendered;
+    return found;
+}
+
+void StripTagBraces(QString* text)
+{
+    if (!text)
+        return;
+    int pos = text->indexOf(QStringLiteral("#{"));
+    while (pos >= 0) {
+        text->remove(pos + 1, 1);
+        const int close = text->indexOf(QLatin1Char('}'), pos + 1);
+        if (close >= 0)
+            text->remove(close, 1);
+        pos = text->indexOf(QStringLiteral("#{"), pos);
+    }
+}
+
+QTextCharFormat MentionCharFormat(bool active)
+{
+    QTextCharFormat format;
+    format.setFontWeight(75);
+    format.setForeground(active ? AccentColor : kInactiveMentionColor);
+    return format;
+}
+
+bool InsertEmojiImages(QTextDocument* document, int width, int height)
+{
+    if (!document)
+        return false;
+    PixPool* pool = PixPool::Instance();
+    bool inserted = false;
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    // The last position is the final paragraph separator.
+    for (int pos = 0; pos < document->characterCount() - 1;) {
+        const QChar ch = document->characterAt(pos);
+        uint codePoint = ch.unicode();
+        int length = 1;
+        if (ch.isHighSurrogate() && document->characterAt(pos + 1).isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(ch, document->characterAt(pos + 1));
+            length = 2;
+        }
+        cursor.setPosition(pos);
+        cursor.setPosition(pos + length, QTextCursor::KeepAnchor);
+        if (cursor.hasComplexSelection()) {
+            pos += length;
+            continue;
+        }
+        const QPixmap pixmap = pool->EmojiPixmap(codePoint, QSize(width, height));
+        if (pixmap.isNull()) {
+            pos += length;
+            continue;
+        }
+        const QString name = cursor.selectedText();
+        cursor.removeSelectedText();
+        document->addResource(QTextDocument::ImageResource, QUrl(name), pixmap);
+        QTextImageFormat image;
+        image.setName(name);
+        image.setWidth(pixmap.width());
+        image.setHeight(pixmap.height());
+        cursor.insertImage(image);
+        inserted = true;
+        pos += 1;
+    }
+    cursor.endEditBlock();
+    return inserted;
+}
+
+bool ContainsEmoji(const QString& text)
+{
+    PixPool* pool = PixPool::Instance();
+    for (const QChar ch : text) {
+        if (ch.isSurrogate() || !pool->RawEmojiPixmap(ch.unicode()).isNull())
+            return true;
+    }
+    return false;
+}
+
+QString CodePointText(uint codePoint)
+{
+    if (codePoint <= 0xFFFF)
+        return QString(QChar(ushort(codePoint)));
+    if (codePoint > 0x10FFFF)
+        return QString();
+    const QChar pair[2]
+        = { QChar(ushort((codePoint >> 10) + 0xD7C0)), QChar(ushort((codePoint & 0x3FF) | 0xDC00)) };
+    return QString(pair, 2);
+}
+
+void LinkifyDocumentUrls(QTextDocument* document)
+{
+    if (!document)
+        return;
+    const QRegExp exp(UrlPattern);
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    QTextCursor cursor(document);
+    for (;;) {
+        cursor = document->find(exp, cursor);
+        if (cursor.isNull())
+            break;
+        const QString address = cursor.selectedText();
+        if (!isLinkableAddress(address))
+            continue;
+        const int start = cursor.selectionStart();
+        const QString escaped = address.toHtmlEscaped();
+        cursor.insertHtml(QStringLiteral("<a href=\"%0\">%0</a>").arg(escaped));
+        const int end = cursor.position();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+    }
+    edit.endEditBlock();
+}
+
+void BoldTextOccurrences(QTextDocument* document, const QString& text, int fromPosition)
+{
+    if (!document || text.isEmpty())
+        return;
+    QTextCursor cursor(document);
+    cursor.setPosition(qBound(0, fromPosition, document->characterCount() - 1));
+    QTextCharFormat bold;
+    bold.setFontWeight(75);
+    for (;;) {
+        cursor = document->find(text, cursor);
+        if (cursor.isNull())
+            break;
+        cursor.mergeCharFormat(bold);
+    }
+}
+
+void FormatWordsInDocument(QTextDocument* document, const QTextCharFormat& format, const QStringList& words)
+{
+    if (!document)
+        return;
+    for (const QString& word : words) {
+        if (word.isEmpty())
+            continue;
+        QTextCursor cursor(document);
+        for (;;) {
+            cursor = document->find(word, cursor);
+            if (cursor.isNull())
+                break;
+            cursor.mergeCharFormat(format);
+        }
+    }
+}
+
+void ClearHighlights(Highlighter* highlighter)
+{
+    if (!highlighter || !highlighter->document())
+        return;
+    highlighter->ClearHighlights();
+    highlighter->rehighlight();
+}
+
+void SetDocumentLineHeight(QTextDocument* document, qreal height, int heightType)
+{
+    if (!document)
+        return;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLineHeight(height, heightType);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+void SetupPlainTextDocument(QTextDocument* document, const QString& text, const QFont& font)
+{
+    if (!document)
+        return;
+    document->setDocumentMargin(0);
+    document->setIndentWidth(0);
+    document->setDefaultFont(font);
+    document->setPlainText(text);
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    document->setDefaultTextOption(option);
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat black;
+    black.setForeground(QColor(Qt::black));
+    cursor.mergeCharFormat(black);
+}
+
+void ApplyTextScale(QTextDocument* document)
+{
+    if (!document)
+        return;
+    QFont font = document->defaultFont();
+    if (font.pointSize() <= 0)
+        return;
+    const int points = AppFont::ScaledSize(font.pointSize(), true);
+    if (points <= 0)
+        return;
+    font.setPointSize(points);
+    document->setDefaultFont(font);
+}
+
+QString WrapRichTextHtml(const QString& body)
+{
+    return QStringLiteral(
+               "<html><head><style type=\"text/css\">p, li { white-space:  pre-wrap; }</style></head>"
+               "<body>%0</body></html>")
+        .arg(body);
+}
+
+QRect DocumentUsedRect(QTextDocument* document)
+{
+    if (!document)
+        return QRect();
+    const qreal height = document->size().height();
+    qreal widest = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout)
+            continue;
+        for (int i = 0; i < layout->lineCount(); ++i)
+            widest = qMax(widest, layout->lineAt(i).naturalTextRect().width());
+    }
+    return QRectF(0, 0, widest, height).toRect();
+}
+
+QRect DocumentCursorRect(QTextDocument* document, const QTextCursor& cursor)
+{
+    if (!document || !document->documentLayout())
+        return QRect();
+    const QTextBlock block = cursor.block();
+    if (!block.isValid() || !block.layout())
+        return QRect();
+    // Asking for the size lays the document out.
+    document->size();
+    const QTextLayout* layout = block.layout();
+    const int inBlock = cursor.position() - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid())
+        return QRect();
+    // The block's layout position already holds the document margin.
+    const int left = int(layout->position().x() + line.cursorToX(inBlock));
+    const int top = int(layout->position().y() + line.y());
+    const int width = document->documentLayout()->property("cursorWidth").toInt();
+    return QRect(left, top, width, int(line.height()));
+}
+
+void RangeLineRects(QTextDocument* document, int start, int end, QVector<QRect>* rects)
+{
+    if (!document || !rects || start > end)
+        return;
+    const int last = document->characterCount() - 1;
+    const int cursorWidth = document->documentLayout()->property("cursorWidth").toInt();
+    QTextCursor cursor(document);
+    cursor.setPosition(qBound(0, start, last));
+    QRect line = DocumentCursorRect(document, cursor);
+    for (int i = start;; ++i) {
+        if (i > start) {
+            cursor.setPosition(i);
+            // The character before i, in its own font.
+            const QRect glyph
+                = QFontMetrics(cursor.charFormat().font()).boundingRect(document->characterAt(i - 1));
+            const QRect next = DocumentCursorRect(document, cursor);
+            if (next.top() == line.top()) {
+                line.setRight(next.left() - 1);
+            } else {
+                line.setRight(line.right() + glyph.width() + cursorWidth);
+                rects->append(line);
+                line = next;
+            }
+        }
+        if (i >= end || i >= last) {
+            rects->append(line);
+            break;
+        }
+    }
+}
+
+bool LinkAtDocumentPoint(QTextDocument* document, const QPointF& point, QString* link)
+{
+    if (!document || !document->documentLayout())
+        return false;
+    const int pos = document->documentLayout()->hitTest(point, Qt::ExactHit);
+    if (pos < 0)
+        return false;
+    QTextCursor cursor(document);
+    cursor.setPosition(pos);
+    cursor.select(QTextCursor::WordUnderCursor);
+    const QString html = cursor.selection().toHtml();
+    const QString startMark = QStringLiteral("<!--StartFragment-->");
+    const int begin = html.indexOf(startMark);
+    const int finish = html.lastIndexOf(QStringLiteral("<!--EndFragment-->"));
+    if (begin < 0 || finish < begin)
+        return false;
+    const QString fragment = html.mid(begin + startMark.length(), finish - begin - startMark.length());
+    const QString hrefMark = QStringLiteral("<a href=\"");
+    const int href = fragment.indexOf(hrefMark);
+    if (href < 0)
+        return false;
+    const int targetStart = href + hrefMark.length();
+    const int targetEnd = fragment.indexOf(QStringLiteral("\">"), targetStart);
+    if (targetEnd < 0)
+        return false;
+    if (link)
+        *link = fragment.mid(targetStart, targetEnd - targetStart)
+                    .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return true;
+}
+
+bool RectsContainPoint(const QVector<QRect>& rects, const QPoint& point)
+{
+    for (const QRect& rect : rects) {
+        if (rect.contains(point))
+            return true;
+    }
+    return false;
+}

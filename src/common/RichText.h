@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/TagRange.h"
+
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTextCharFormat>
+#include <QVector>
+
+class Highlighter;
+class QFont;
+class QPoint;
+class QTextCursor;
+class QTextDocument;
+
+// The stored form of user texts carries mention tokens "@{id,name}" and
+// feed-number tokens "#{number}". These render them, in a document or in a
+// plain text, and record where each rendered token lies. GUI thread only;
+// absent documents and empty texts are left alone.
+
+// Renders every token of the document in place (one undo step) and fills
+// ranges, cleared first. A mention is of kind 1 when members is empty or
+// holds its user id, else kind 2.
+void ConvertTagMarkup(QTextDocument* document, const QVector<quint64>& members, QVector<TagRange>* ranges);
+// Feed-number tokens only; appends to ranges.
+void ConvertTagTokensInDocument(QTextDocument* document, QVector<TagRange>* ranges);
+// Append the rendered text to out and the ranges (inclusive ends) to ranges;
+// true when at least one token was rendered.
+bool MentionTokensToText(const QString& text, const QVector<quint64>& members, QString* out,
+                         QVector<TagRange>* ranges);
+bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* ranges);
+// Mentions first (when withMentions), then tags; out is the rendered text.
+bool MarkupTokensToText(const QString& text, const QVector<quint64>& members, QString* out,
+                        QVector<TagRange>* ranges, bool withMentions);
+// Turns every "#{n}" into "#n", recording nothing.
+void StripTagBraces(QString* text);
+// Bold in the accent colour, or in grey when not active.
+QTextCharFormat MentionCharFormat(bool active);
+
+// Replaces every character the image cache has an emoji for by its image of
+// width x height (named after the character, so copies keep the text).
+bool InsertEmojiImages(QTextDocument* document, int width, int height);
+// Any surrogate, or any character with an emoji image.
+bool ContainsEmoji(const QString& text);
+// One code point as text (a surrogate pair above U+FFFF); empty past U+10FFFF.
+QString CodePointText(uint codePoint);
+
+// Turns http, https and "www." addresses into links; others stay text.
+void LinkifyDocumentUrls(QTextDocument* document);
+// Bold for every occurrence (case ignored) at or after the position.
+void BoldTextOccurrences(QTextDocument* document, const QString& text, int fromPosition);
+// The format merged into every occurrence (case ignored) of every word.
+void FormatWordsInDocument(QTextDocument* document, const QTextCharFormat& format, const QStringList& words);
+// Drops the highlighter's words and highlights its document again.
+void ClearHighlights(Highlighter* highlighter);
+// Qt's line height and type (QTextBlockFormat::LineHeightTypes) on every block.
+void SetDocumentLineHeight(QTextDocument* document, qreal height, int heightType);
+// Margin and indent 0, the font, the plain text wrapped anywhere, all black.
+void SetupPlainTextDocument(QTextDocument* document, const QString& text, const QFont& font);
+// The default font's point size x the user's text-scale percent, truncated.
+void ApplyTextScale(QTextDocument* document);
+QString WrapRichTextHtml(const QString& body);
+
+// (0, 0, widest laid-out line, document height), rounded.
+QRect DocumentUsedRect(QTextDocument* document);
+// The text cursor's rectangle in document coordinates; null when the
+// position has no laid-out line.
+QRect DocumentCursorRect(QTextDocument* document, const QTextCursor& cursor);
+// One rectangle per visual line the characters from start to end cover.
+void RangeLineRects(QTextDocument* document, int start, int end, QVector<QRect>* rects);
+// The target of the link under the point; false when there is none.
+bool LinkAtDocumentPoint(QTextDocument* document, const QPointF& point, QString* link);
+// Edges included.
+bool RectsContainPoint(const QVector<QRect>& rects, const QPoint& point);

@@ -1,0 +1,72 @@
+#include "common/ShellHelpers.h"
+
+#include "app/AppConfig.h"
+#include "common/TraceLog.h"
+#include "customer/QBMessengerUtil.h"
+#include "platform/Shell.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QUrl>
+
+namespace {
+
+// Scheme and host only: paths and queries may carry tokens.
+QString maskedAddress(const QUrl& url)
+{
+    return QStringLiteral("%1://%2 (%3 chars)").arg(url.scheme(), url.host()).arg(url.toString().length());
+}
+
+// Restores the cursor on every way out.
+class WaitCursorScope
+{
+public:
+    WaitCursorScope() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursorScope() { QGuiApplication::restoreOverrideCursor(); }
+    Q_DISABLE_COPY(WaitCursorScope)
+};
+
+} // namespace
+
+void OpenUrl(const QString& address)
+{
+    const QString text = address.trimmed();
+    const bool bareWww = text.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+    const QUrl url(bareWww ? QStringLiteral("http://") + text : text, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (!url.isValid() || (!web && scheme != QLatin1String("mailto")) || (web && url.host().isEmpty())) {
+        WriteTraceLog(1, QStringLiteral("OpenUrl"), "refused [scheme:%ls, length:%d]",
+                      qUtf16Printable(url.scheme()), text.length());
+        return;
+    }
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 4) {
+        QBMessengerUtil::OpenUrlInIeMode(text);
+        return;
+    }
+    const bool opened = platform::OpenUrlInBrowser(url);
+    WriteTraceLog(2, QStringLiteral("OpenUrl"), "%ls [opened:%d]", qUtf16Printable(maskedAddress(url)),
+                  opened);
+}
+
+void ShowFileInExplorer(const QString& folder, const QString& fileName)
+{
+    const QString path = QDir::toNativeSeparators(folder + QLatin1Char('/') + fileName);
+    const bool shown = platform::RevealFile(path);
+    WriteTraceLog(2, QStringLiteral("ShowFileInExplorer"), "[shown:%d]", shown);
+}
+
+bool OpenFolderInExplorer(const QString& folder)
+{
+    WaitCursorScope wait;
+    const QString path = folder.trimmed();
+    if (path.isEmpty() || !QFileInfo(path).isDir()) {
+        WriteTraceLog(1, QStringLiteral("OpenFolderInExplorer"), "no folder [length:%d]", path.length());
+        return false;
+    }
+    const bool opened = platform::OpenPath(path);
+    WriteTraceLog(2, QStringLiteral("OpenFolderInExplorer"), "[opened:%d]", opened);
+    return opened;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The program's way to the desktop: the browser, the file manager. GUI
+// thread only; failures are traced, never shown.
+
+// Opens an http, https or mailto address, or a "www." one (as http), in the
+// user's browser (the QB edition through its own launcher). Any other
+// scheme is refused: a link in a message must not run a local program or
+// open a local file.
+void OpenUrl(const QString& address);
+// The file manager with the file selected.
+void ShowFileInExplorer(const QString& folder, const QString& fileName);
+// The folder in the file manager; false when it could not be opened.
+bool OpenFolderInExplorer(const QString& folder);

@@ -1,0 +1,213 @@
+#include "common/WindowHelpers.h"
+
+#include "platform/KeyState.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+QScreen* widgetScreen(QWidget* widget)
+{
+    QScreen* screen = widget->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+bool onSomeScreen(const QPoint& point)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        if (screen->availableGeometry().contains(point))
+            return true;
+    }
+    return false;
+}
+
+// The widget size a QWidget::saveGeometry block holds. Read from the bytes,
+// since restoring into a widget already fits the size to the screen.
+bool savedGeometrySize(const QByteArray& geometry, QSize* size)
+{
+    QDataStream in(geometry);
+    in.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    QRect normal;
+    in >> magic >> major >> minor >> frame >> normal;
+    if (in.status() != QDataStream::Ok || magic != 0x1D9D0CB || major < 1 || major > 3)
+        return false;
+    *size = normal.size();
+    return true;
+}
+
+void fade(QWidget* widget, int durationMs, bool in)
+{
+    if (!widget)
+        return;
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    widget->setGraphicsEffect(effect);
+    auto* animation = new QPropertyAnimation(effect, "opacity");
+    animation->setDuration(durationMs);
+    animation->setStartValue(in ? 0.0 : 1.0);
+    animation->setEndValue(in ? 1.0 : 0.0);
+    animation->setEasingCurve(in ? QEasingCurve::InBack : QEasingCurve::OutBack);
+    if (in)
+        QObject::connect(animation, &QPropertyAnimation::finished, widget, &QWidget::show);
+    else
+        QObject::connect(animation, &QPropertyAnimation::finished, widget, &QWidget::hide);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace
+
+void BringWindowToFront(QWidget* widget, bool activate)
+{
+    if (!widget)
+        return;
+    if (widget->isHidden())
+        widget->show();
+    if (widget->isMinimized())
+        widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+    widget->raise();
+    if (activate)
+        widget->activateWindow();
+    platform::RaiseWindow(widget->window()->windowHandle());
+}
+
+bool CloseModalAbove(QWidget* widget)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!widget || !modal)
+        return false;
+    for (QWidget* parent = modal->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (parent == widget) {
+            modal->close();
+            return true;
+        }
+    }
+    return false;
+}
+
+QWidget* TopLevelParent(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    while (widget->parentWidget())
+        widget = widget->parentWidget();
+    return widget;
+}
+
+bool IsWidgetShown(QWidget* widget)
+{
+    return widget && widget->isVisible() && !widget->isMinimized();
+}
+
+void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint)
+{
+    if (!widget)
+        return;
+    const QRect geometry = widget->geometry();
+    if (screenPoint.isNull() && onSomeScreen(geometry.topLeft()) && onSomeScreen(geometry.topRight())
+        && onSomeScreen(geometry.bottomLeft()) && onSomeScreen(geometry.bottomRight()))
+        return;
+    QScreen* screen = screenPoint.isNull() ? nullptr : QGuiApplication::screenAt(screenPoint);
+    if (!screen)
+        screen = widgetScreen(widget);
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect moved = geometry;
+    // The second test of each pair wins for a window larger than the area.
+    if (moved.left() < area.left())
+        moved.moveLeft(area.left());
+    if (moved.right() > area.right())
+        moved.moveRight(area.right());
+    if (moved.top() < area.top())
+        moved.moveTop(area.top());
+    if (moved.bottom() > area.bottom())
+        moved.moveBottom(area.bottom());
+    if (moved != geometry)
+        widget->setGeometry(moved);
+}
+
+void CenterWindowOnScreen(QWidget* widget, int screenNumber)
+{
+    if (!widget)
+        return;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* screen = screenNumber >= 0 && screenNumber < screens.size() ? screens.at(screenNumber)
+                                                                         : widgetScreen(widget);
+    if (!screen)
+        return;
+    QRect frame = widget->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    widget->move(frame.topLeft());
+}
+
+bool IsOnLeftHalfOfScreen(QWidget* widget)
+{
+    if (!widget)
+        return false;
+    QScreen* screen = widgetScreen(widget);
+    if (!screen)
+        return false;
+    return widget->geometry().center().x() <= screen->availableGeometry().center().x();
+}
+
+void RestoreGeometryIfOnScreen(QWidget* widget, const QByteArray& geometry)
+{
+    if (!widget || geometry.isEmpty())
+        return;
+    QSize saved;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (!savedGeometrySize(geometry, &saved) || !primary)
+        return;
+    const QRect desktop = primary->virtualGeometry();
+    if (saved.width() < desktop.width() + 500 && saved.height() < desktop.height() + 500)
+        widget->restoreGeometry(geometry);
+}
+
+void FadeInWidget(QWidget* widget, int durationMs)
+{
+    fade(widget, durationMs, true);
+}
+
+void FadeOutWidget(QWidget* widget, int durationMs)
+{
+    fade(widget, durationMs, false);
+}
+
+QMessageBox::StandardButton SimpleMessageBox(int type, const QString& title, const QString& text,
+                                             const QString& yesText, const QString& noText)
+{
+    QMessageBox* box = new QMessageBox;
+    box->setWindowTitle(title);
+    box->setText(text);
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
+    if (type == 1) {
+        box->setIcon(QMessageBox::Warning);
+    } else if (type == 2) {
+        box->setIcon(QMessageBox::Question);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->button(QMessageBox::Yes)->setText(yesText);
+        box->button(QMessageBox::No)->setText(noText);
+    } else {
+        box->setIcon(QMessageBox::Information);
+    }
+    const auto result = QMessageBox::StandardButton(box->exec());
+    delete box;
+    return result;
+}
+
+bool IsCapsLockOn()
+{
+    return platform::IsCapsLockOn();
+}

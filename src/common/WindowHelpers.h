@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMessageBox>
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+// Window placement and focus helpers. GUI thread only; an absent widget is
+// left alone.
+
+// Shows, restores, raises and (when asked) activates the widget, then puts
+// its window on top when it is not the focused one.
+void BringWindowToFront(QWidget* widget, bool activate);
+// Closes the active modal widget when it lies above the widget.
+bool CloseModalAbove(QWidget* widget);
+QWidget* TopLevelParent(QWidget* widget);
+// Visible and not minimised.
+bool IsWidgetShown(QWidget* widget);
+// Moves (never resizes) the window into the available area of the screen at
+// screenPoint, or of its own screen; with (0, 0) a window whose four corners
+// are all on some screen is left where it is.
+void FitWindowToScreen(QWidget* widget, const QPoint& screenPoint = QPoint(0, 0));
+// A negative number means the widget's own screen.
+void CenterWindowOnScreen(QWidget* widget, int screenNumber);
+bool IsOnLeftHalfOfScreen(QWidget* widget);
+// Restores a saved geometry only when it is less than 500 pixels larger
+// than the desktop each way.
+void RestoreGeometryIfOnScreen(QWidget* widget, const QByteArray& geometry);
+void FadeInWidget(QWidget* widget, int durationMs);
+void FadeOutWidget(QWidget* widget, int durationMs);
+// Type 0 information, 1 warning, 2 a Yes/No question with the given texts.
+QMessageBox::StandardButton SimpleMessageBox(int type, const QString& title, const QString& text,
+                                             const QString& yesText, const QString& noText);
+bool IsCapsLockOn();

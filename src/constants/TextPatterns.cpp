@@ -1,0 +1,8 @@
+#include "constants/TextPatterns.h"
+
+const QString MentionMarkupPattern = QStringLiteral("@\\{[0-9]+,([^\\}]+)\\}");
+const QString FeedTagMarkupPattern = QStringLiteral("#\\{[0-9]+\\}");
+const QString UrlPattern = QStringLiteral(
+    "(http://|https://|file://|ftp://|www\\.)[0-9a-zA-Z./\\xac00-\\xd7a3\\-_:~?=#&;+%!\\{\\}\\|\\[\\],@]+");
+const QString HangulPattern = QStringLiteral("[\\x3131-\\x314e|\\x314f-\\x3163|\\xac00-\\xd7a3]");
+const QString FileNameForbiddenCharsPattern = QStringLiteral("[\\\\/:*?\"<>|]");

@@ -1,0 +1,44 @@
+#include "customer/QBMessengerUtil.h"
+
+#include "common/LocalFiles.h"
+#include "common/TraceLog.h"
+#include "platform/Shell.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <QUrl>
+
+QString QBMessengerUtil::IeModeRedirectPage(const QString& url)
+{
+    // Escaped, so that a quote in the address cannot leave the attribute.
+    return QStringLiteral("<html><body><meta http-equiv=\"refresh\" content=\"0; url=%0\"></body></html>")
+        .arg(url.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;")));
+}
+
+void QBMessengerUtil::OpenUrlInIeMode(const QString& url)
+{
+    const bool web = url.startsWith(QLatin1String("https://")) || url.startsWith(QLatin1String("http://"))
+        || url.startsWith(QLatin1String("www."));
+    if (!url.isEmpty() && web) {
+        const QString address
+            = url.startsWith(QLatin1String("www.")) ? QStringLiteral("https://") + url : url;
+        const QString path = QStringLiteral("%0/%1").arg(AppTempDir(), QStringLiteral("open_ie.html"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            QTextStream out(&file);
+            out.setCodec("UTF-8");
+            out << IeModeRedirectPage(address) << "\n";
+            out.flush();
+            file.close();
+            if (!platform::StartProgram(QStringLiteral("msedge.exe"),
+                                        { QStringLiteral("--ie-mode-file-url"), path })) {
+                // No such browser on this desktop: the page forwards in any.
+                WriteTraceLog(1, QStringLiteral("QBMessengerUtil::OpenUrlInIeMode"), "browser not started");
+                platform::OpenPath(path);
+            }
+            return;
+        }
+        WriteTraceLog(1, QStringLiteral("QBMessengerUtil::OpenUrlInIeMode"), "page not written");
+    }
+    platform::OpenUrlInBrowser(QUrl(url, QUrl::TolerantMode));
+}

@@ -1,0 +1,256 @@
+#include "TestService.h"
+
+#include "app/GAnalytics.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QUuid>
+#include <QtTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<void(GAnalytics&)>)
+
+namespace {
+
+QStringList keysOf(const TestRequest& request)
+{
+    QStringList keys;
+    for (const auto& item : request.form().queryItems(QUrl::FullyDecoded))
+        keys << item.first;
+    return keys;
+}
+
+QString valueOf(const TestRequest& request, const QString& key)
+{
+    return request.form().queryItemValue(key, QUrl::FullyDecoded);
+}
+
+} // namespace
+
+// The analytics client's hits, form-encoded as the collect endpoint reads
+// them, and its queue across failed posts.
+class TestAnalytics : public QObject
+{
+    Q_OBJECT
+private:
+    TestService service_;
+
+    QList<TestRequest> hits() const { return service_.requests("POST", "/collect"); }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName("Qelmoor");
+        QCoreApplication::setApplicationName("Zentro_qel");
+        QCoreApplication::setApplicationVersion("4.1.6.4");
+        QVERIFY(service_.listen());
+        GAnalytics::SetCollectUrl(service_.url("/collect"));
+    }
+
+    void init()
+    {
+        service_.clearRoutes();
+        service_.clearRequests();
+        service_.route("POST", "/collect", TestReply::raw("", 200, "image/gif"));
+        QSettings().remove("GAnalytics-uid");
+    }
+
+    void hitForms_data()
+    {
+        using Send = std::function<void(GAnalytics&)>;
+        QTest::addColumn<Send>("send");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("values"); // key=value pairs beyond the standard ones
+
+        const QStringList standard { "v", "tid", "cid", "t", "ul", "vp", "sr" };
+        QTest::newRow("event without label or value")
+            << Send([](GAnalytics& a) { a.sendEvent("07_FileViewer", "0701_FileViewer"); })
+            << standard + QStringList { "an", "av", "ec", "ea", "qt" }
+            << QStringList { "t=event", "ec=07_FileViewer", "ea=0701_FileViewer", "an=Zentro_qel",
+                             "av=4.1.6.4" };
+        QTest::newRow("event with label, value and custom values")
+            << Send([](GAnalytics& a) {
+                   a.sendEvent("02_Groupfeed", "0201_File_Click", "020102_Photos", 7,
+                               QVariantMap { { "cd2", "b" }, { "cd1", 42 } });
+               })
+            << standard + QStringList { "an", "av", "ec", "ea", "el", "ev", "cd1", "cd2", "qt" }
+            << QStringList { "el=020102_Photos", "ev=7", "cd1=42", "cd2=b" };
+        QTest::newRow("screen view") << Send([](GAnalytics& a) {
+            a.sendAppView("SharedFiles", QVariantMap { { "cd1", "9" } });
+        }) << standard + QStringList { "cd", "an", "av", "cd1", "qt" }
+                                     << QStringList { "t=screenview", "cd=SharedFiles", "cd1=9" };
+        QTest::newRow("screen view without a name")
+            << Send([](GAnalytics& a) { a.sendScreenView(); }) << standard + QStringList { "an", "av", "qt" }
+            << QStringList { "t=screenview" };
+        QTest::newRow("exception, not fatal")
+            << Send([](GAnalytics& a) { a.sendException("disk full", false); })
+            << standard + QStringList { "exd", "exf", "qt" }
+            << QStringList { "t=exception", "exd=disk full", "exf=0" };
+        QTest::newRow("session start")
+            << Send([](GAnalytics& a) { a.startSession(); }) << standard + QStringList { "sc", "qt" }
+            << QStringList { "t=event", "sc=start" };
+        QTest::newRow("session end") << Send([](GAnalytics& a) { a.endSession(); })
+                                     << standard + QStringList { "sc", "qt" } << QStringList { "sc=end" };
+    }
+
+    void hitForms()
+    {
+        using Send = std::function<void(GAnalytics&)>;
+        QFETCH(Send, send);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, values);
+        GAnalytics analytics("UA-1234-5");
+        send(analytics);
+        QTest::qWait(50);
+        QCOMPARE(service_.requestCount(), 0); // queued, not sent
+        analytics.startSending();
+        QVERIFY(service_.waitForRequests(1));
+        const TestRequest hit = hits().first();
+        QCOMPARE(keysOf(hit), keys);
+        QCOMPARE(valueOf(hit, "v"), QString("1"));
+        QCOMPARE(valueOf(hit, "tid"), QString("UA-1234-5"));
+        QCOMPARE(valueOf(hit, "ul"), QLocale::system().name().toLower().replace('_', '-'));
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QCOMPARE(valueOf(hit, "sr"), QString("%1x%2").arg(screen.width()).arg(screen.height()));
+        for (const QString& pair : values)
+            QCOMPARE(valueOf(hit, pair.section('=', 0, 0)), pair.section('=', 1));
+        QVERIFY(hit.body.contains("&vp=&")); // an empty value still goes as "key="
+        QCOMPARE(hit.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(hit.header("Content-Length").toInt(), hit.body.size());
+        QCOMPARE(hit.header("Connection"), QByteArray("close"));
+        QVERIFY(hit.header("User-Agent").startsWith("Zentro_qel/4.1.6.4 (Windows; "));
+        QVERIFY(hit.header("User-Agent").endsWith(") GAnalytics/1.0 (Qt/5.4.1)"));
+        // Nothing that identifies the person beyond the two ids.
+        QVERIFY(!hit.hasHeader("Authorization"));
+        QVERIFY(!keysOf(hit).contains("uid"));
+    }
+
+    void clientIdIsKeptAndUserIdRead()
+    {
+        QSettings().remove("GAnalytics-cid");
+        QString first;
+        {
+            GAnalytics analytics("UA-1");
+            analytics.endSession();
+            analytics.startSending();
+            QVERIFY(service_.waitForRequests(1));
+            first = valueOf(hits().last(), "cid");
+        }
+        QVERIFY(!QUuid(first).isNull());
+        QVERIFY(first.startsWith('{') && first.endsWith('}'));
+        QCOMPARE(QSettings().value("GAnalytics-cid").toString(), first);
+
+        QSettings().setValue("GAnalytics-uid", "5e884898da28047151d0e56f8dc6292773603d0d");
+        GAnalytics analytics("UA-1");
+        analytics.endSession();
+        analytics.startSending();
+        QVERIFY(service_.waitForRequests(2));
+        QCOMPARE(valueOf(hits().last(), "cid"), first);
+        QCOMPARE(valueOf(hits().last(), "uid"), QString("5e884898da28047151d0e56f8dc6292773603d0d"));
+    }
+
+    void failedPostStaysQueued()
+    {
+        service_.routeSequence("POST", "/collect",
+                               { TestReply::empty(500), TestReply::raw("", 200), TestReply::raw("", 200) });
+        GAnalytics analytics("UA-1");
+        analytics.setSendInterval(300);
+        QSignalSpy sending(&analytics, &GAnalytics::isSendingChanged);
+        analytics.sendEvent("01_Notifications", "0101_Push_Start", "010101_Push_Conversations");
+        analytics.sendEvent("05_Search", "0501_Search", "050101_Colleagues");
+        analytics.startSending();
+        QVERIFY(service_.waitForRequests(1));
+        QTRY_VERIFY(!analytics.isSending());
+        // The first hit again at the next tick, older; then the second at once.
+        QVERIFY(service_.waitForRequests(3, 5000));
+        const QList<TestRequest> posted = hits();
+        QCOMPARE(valueOf(posted.at(0), "el"), QString("010101_Push_Conversations"));
+        QCOMPARE(valueOf(posted.at(1), "el"), QString("010101_Push_Conversations"));
+        QCOMPARE(valueOf(posted.at(2), "el"), QString("050101_Colleagues"));
+        QVERIFY(valueOf(posted.at(1), "qt").toLongLong() > valueOf(posted.at(0), "qt").toLongLong());
+        QCOMPARE(posted.at(0).header("Connection"), QByteArray("keep-alive"));
+        QCOMPARE(posted.at(2).header("Connection"), QByteArray("close"));
+        QTRY_VERIFY(!analytics.isSending());
+        QTest::qWait(700);
+        QCOMPARE(hits().size(), 3);
+        QVERIFY(sending.size() >= 4);
+        QCOMPARE(sending.first().first().toBool(), true);
+        QCOMPARE(sending.last().first().toBool(), false);
+    }
+
+    void unreachableServiceKeepsTheHit()
+    {
+        TestService later;
+        QVERIFY(later.listen());
+        const quint16 port = later.port();
+        later.close();
+        GAnalytics::SetCollectUrl(QUrl(QString("http://127.0.0.1:%1/collect").arg(port)));
+        GAnalytics analytics("UA-1");
+        GAnalytics::SetCollectUrl(service_.url("/collect"));
+        analytics.setSendInterval(200);
+        analytics.sendEvent("11_Main", "1101_Storage", "110101_SharedFiles");
+        analytics.startSending();
+        QTest::qWait(500); // refused posts, retried at every tick
+        later.route("POST", "/collect", TestReply::raw("", 200));
+        QVERIFY(later.listen(port));
+        QVERIFY(later.waitForRequests(1, 5000));
+        QCOMPARE(valueOf(later.requests().first(), "el"), QString("110101_SharedFiles"));
+        QTest::qWait(500);
+        QCOMPARE(later.requestCount(), 1);
+    }
+
+    void oldHitsAreDroppedUnsent()
+    {
+        GAnalytics analytics("UA-1");
+        analytics.sendEvent("03_Conversations", "0301_Storage", "030101_SharedFiles");
+        QTest::qWait(150);
+        analytics.sendEvent("03_Conversations", "0301_Storage", "030102_Cloud");
+        const qint64 maxAge = GAnalytics::MaxHitAge();
+        GAnalytics::SetMaxHitAge(100);
+        analytics.startSending();
+        QVERIFY(service_.waitForRequests(1));
+        QTest::qWait(200);
+        GAnalytics::SetMaxHitAge(maxAge);
+        QCOMPARE(hits().size(), 1);
+        QCOMPARE(valueOf(hits().first(), "el"), QString("030102_Cloud"));
+    }
+
+    void textIsPercentEncodedUtf8()
+    {
+        GAnalytics analytics("UA-1");
+        const QString name = QString::fromUtf8("공유 파일 & a+b=c");
+        analytics.sendScreenView(name);
+        analytics.startSending();
+        QVERIFY(service_.waitForRequests(1));
+        const TestRequest hit = hits().first();
+        QCOMPARE(valueOf(hit, "cd"), name);
+        QCOMPARE(hit.header("Content-Length").toInt(), hit.body.size());
+        for (char c : hit.body)
+            QVERIFY2(uchar(c) < 0x80 && c != ' ' && c != '+', hit.body.constData());
+    }
+
+    void settersChangeOnlyOnChange()
+    {
+        GAnalytics analytics("UA-1");
+        QSignalSpy viewport(&analytics, &GAnalytics::viewportSizeChanged);
+        QSignalSpy tracking(&analytics, &GAnalytics::trackingIDChanged);
+        analytics.setViewportSize("800x600");
+        analytics.setViewportSize("800x600");
+        analytics.setTrackingID("UA-1");
+        QCOMPARE(viewport.size(), 1);
+        QCOMPARE(tracking.size(), 0);
+        QCOMPARE(analytics.logLevel(), GAnalytics::Error);
+        QCOMPARE(analytics.sendInterval(), 30000);
+        analytics.sendEvent("04_Profile", "0401_Private_Chat_Start", "040101_Private_Chat");
+        analytics.startSending();
+        QVERIFY(service_.waitForRequests(1));
+        QCOMPARE(valueOf(hits().first(), "vp"), QString("800x600"));
+    }
+};
+
+QTEST_MAIN(TestAnalytics)
+#include "tst_analytics.moc"

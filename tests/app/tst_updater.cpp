@@ -1,0 +1,532 @@
+#include "TestService.h"
+#include "TestSigningKey.h"
+
+#include "app/AppConfig.h"
+#include "app/FileSignature.h"
+#include "app/VorUpdater.h"
+#include "common/LocalFiles.h"
+#include "widgets/MsgBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString kVersionPath = "/home/app/VersionInfo.dat";
+const QString kSetupPath = "/home/app/QBMessengerSetup.exe";
+const QString kSetupName = "ZentroSetup.sh";
+
+const QString kOptionalQuestion = "Needs to be updated.\nDo you want to update?";
+const QString kMandatoryQuestion
+    = "It must be updated..\nIf you do not update, you should normally use.\nDo you want to update?";
+const QString kCheckFailed = "Failed to check version information.";
+const QString kDownloadFailed = "Update file download failed.";
+const QString kTerminated = "Application will be terminated because no update has been completed.";
+const QString kRefused = "Update file download failed.\nDownload it from our website.";
+const QString kNoVersionInfo = "Don't download version info file.";
+
+QByteArray document(const QJsonObject& info)
+{
+    return QJsonDocument(QJsonObject { { "updateinfo", info } }).toJson();
+}
+
+QJsonObject versions(const QString& current, const QString& minimum = "4.0.0.0")
+{
+    QJsonObject info { { "setupname", kSetupName }, { "win_cur_ver", current } };
+    if (!minimum.isNull())
+        info.insert("win_min_ver", minimum);
+    return info;
+}
+
+QJsonObject with(QJsonObject info, const QString& key, const QJsonValue& value)
+{
+    info.insert(key, value);
+    return info;
+}
+
+QStringList shownTexts()
+{
+    QStringList texts;
+    for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
+        texts << box.text;
+    return texts;
+}
+
+} // namespace
+
+// The updater's decisions and its download, check and start of the setup
+// program, against version documents and setups served over HTTPS.
+class TestUpdater : public QObject
+{
+    Q_OBJECT
+private:
+    TestService service_;
+    TestSigningKey trusted_;
+    TestSigningKey other_;
+    AppConfig* config_ = nullptr;
+    QString marker_;
+    QByteArray setup_;
+
+    struct Outcome
+    {
+        int result = -1;
+        bool interactive = false;
+        int finished = 0;
+    };
+
+    // Runs one check; during runs `during` is called every 20 ms with the dialog.
+    Outcome runCheck(bool show, const std::function<void(VorUpdater&)>& during = {}, int timeoutMs = 30000)
+    {
+        VorUpdater updater;
+        QSignalSpy finished(&updater, &QDialog::finished);
+        QTimer poll;
+        if (during) {
+            // Timers fire in the nested loops of the download and the boxes too.
+            connect(&poll, &QTimer::timeout, &updater, [&] { during(updater); });
+            poll.start(20);
+        }
+        updater.StartUpdateCheck(show);
+        Outcome outcome;
+        if (!finished.wait(timeoutMs))
+            return outcome;
+        poll.stop();
+        QTest::qWait(100); // a second finished would show here
+        outcome.result = finished.first().at(0).toInt();
+        outcome.interactive = updater.IsInteractive();
+        outcome.finished = finished.size();
+        return outcome;
+    }
+
+    QString tempDir() const { return QDir::tempPath() + "/" + config_->ApplicationName(); }
+    QString setupCopy() const { return tempDir() + "/" + kSetupName; }
+    // Requests by path, routed or not.
+    int requestsFor(const QString& path) const
+    {
+        int count = 0;
+        for (const TestRequest& request : service_.requests())
+            count += request.path == path ? 1 : 0;
+        return count;
+    }
+    int setupRequests() const { return requestsFor(kSetupPath); }
+
+    void serveDocument(const QJsonObject& info)
+    {
+        service_.route("GET", kVersionPath, TestReply::raw(document(info)));
+    }
+    void serveSetup(const QByteArray& signature)
+    {
+        service_.routeDownload(kSetupPath, setup_);
+        if (!signature.isEmpty())
+            service_.routeDownload(kSetupPath + ".sig", signature);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        QCoreApplication::setApplicationVersion("4.1.6.4");
+        config_ = new AppConfig(this);
+        TestService::trustTestCa();
+        QVERIFY(service_.listenTls());
+        // Edition 4 is the one that fills both addresses from its server.
+        config_->customType = 4;
+        config_->SetOnPremiseAddresses("127.0.0.1", service_.port());
+        config_->customType = 0;
+        QCOMPARE(config_->SetupUrl(), service_.url(kSetupPath).toString());
+        QCOMPARE(config_->versionInfoAddress, service_.url(kVersionPath).toString());
+        SetTrustedSigningKey(trusted_.publicPem());
+
+        marker_ = QDir::tempPath() + "/setup-started";
+        setup_
+            = "#!/bin/sh\n[ \"$1\" = \"/silent\" ] && echo \"started $1\" > \"" + marker_.toUtf8() + "\"\n";
+    }
+
+    void init()
+    {
+        service_.clearRoutes();
+        service_.clearRequests();
+        MsgBox::ClearShownBoxes();
+        MsgBox::ClearPendingAnswers();
+        QFile::remove(marker_);
+        QFile::remove(setupCopy());
+        QFile::remove(setupCopy() + ".sig");
+        config_->customType = 0;
+        config_->useAutoUpdate = true;
+    }
+
+    void cleanup() { QCOMPARE(MsgBox::PendingAnswers(), 0); }
+
+    void compareVersion_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("equal") << "4.1.6.4"
+                               << "4.1.6.4" << 0;
+        QTest::newRow("numbers, not text") << "4.1.6.10"
+                                           << "4.1.6.9" << 1;
+        QTest::newRow("first part decides") << "3.9.9.9"
+                                            << "4.0.0.0" << -1;
+        QTest::newRow("three parts equal anything") << "1.2.3"
+                                                    << "9.9.9.9" << 0;
+        QTest::newRow("empty parts dropped") << "4..1.6.5"
+                                             << "4.1.6.4" << 1;
+        QTest::newRow("not a number counts 0") << "4.1.x.4"
+                                               << "4.1.0.4" << 0;
+        QTest::newRow("empty") << ""
+                               << "4.1.6.4" << 0;
+    }
+
+    void compareVersion()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, sign);
+        const int result = VorUpdater::CompareVersion(a, b);
+        QCOMPARE((result > 0) - (result < 0), sign);
+    }
+
+    void decisions_data()
+    {
+        QTest::addColumn<QByteArray>("doc");
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("fetchesSetup");
+
+        const int yes = QMessageBox::Yes, no = QMessageBox::No, cancel = QMessageBox::Cancel,
+                  ok = QMessageBox::Ok;
+        // The running version is 4.1.6.4; no setup is served, so a download fails.
+        QTest::newRow("current equals running")
+            << document(versions("4.1.6.4")) << true << 0 << QList<int> {} << 0 << QStringList {} << false;
+        QTest::newRow("current older than running")
+            << document(versions("4.1.6.3")) << true << 0 << QList<int> {} << 0 << QStringList {} << false;
+        QTest::newRow("optional, declined") << document(versions("4.1.7.0")) << true << 0 << QList<int> { no }
+                                            << 0 << QStringList { kOptionalQuestion } << false;
+        QTest::newRow("optional, closed without a choice")
+            << document(versions("4.1.7.0")) << true << 0 << QList<int> { cancel } << 0
+            << QStringList { kOptionalQuestion } << false;
+        QTest::newRow("optional, accepted, download fails")
+            << document(versions("4.1.7.0")) << true << 0 << QList<int> { yes, ok } << 0
+            << QStringList { kOptionalQuestion, kDownloadFailed } << true;
+        QTest::newRow("minimum above running: mandatory, declined")
+            << document(versions("4.2.0.0", "4.2.0.0")) << true << 0 << QList<int> { no } << 1
+            << QStringList { kMandatoryQuestion } << false;
+        QTest::newRow("mandatory, closed without a choice")
+            << document(versions("4.2.0.0", "4.2.0.0")) << true << 0 << QList<int> { cancel } << 1
+            << QStringList { kMandatoryQuestion } << false;
+        QTest::newRow("mandatory, accepted, download fails")
+            << document(versions("4.2.0.0", "4.2.0.0")) << true << 0 << QList<int> { yes, ok } << 1
+            << QStringList { kMandatoryQuestion, kTerminated } << true;
+        QTest::newRow("running version rejected, current older")
+            << document(with(versions("4.1.0.0"), "win_rejected_ver", QJsonArray { "4.0.0.1", "4.1.6.4" }))
+            << true << 0 << QList<int> { no } << 1 << QStringList { kMandatoryQuestion } << false;
+        QTest::newRow("updateforce without a minimum")
+            << document(with(versions("4.1.7.0", QString()), "updateforce", 1)) << true << 0
+            << QList<int> { no } << 1 << QStringList { kMandatoryQuestion } << false;
+        QTest::newRow("updateforce as text")
+            << document(with(versions("4.1.7.0", QString()), "updateforce", "1")) << true << 0
+            << QList<int> { no } << 1 << QStringList { kMandatoryQuestion } << false;
+        QTest::newRow("updateforce ignored beside a minimum")
+            << document(with(versions("4.1.7.0"), "updateforce", true)) << true << 0 << QList<int> { no } << 0
+            << QStringList { kOptionalQuestion } << false;
+        QTest::newRow("rate 0 at start-up: not offered")
+            << document(with(versions("4.1.7.0"), "win_update_rate", 0)) << true << 0 << QList<int> {} << 0
+            << QStringList {} << false;
+        QTest::newRow("rate that is not a number reads 0")
+            << document(with(versions("4.1.7.0"), "win_update_rate", "100")) << true << 0 << QList<int> {}
+            << 0 << QStringList {} << false;
+        QTest::newRow("rate 0 hidden: nothing fetched")
+            << document(with(versions("4.1.7.0"), "win_update_rate", 0)) << false << 0 << QList<int> {} << 0
+            << QStringList {} << false;
+        QTest::newRow("rate 0 does not hold back a mandatory update")
+            << document(with(versions("4.2.0.0", "4.2.0.0"), "win_update_rate", 0)) << true << 0
+            << QList<int> { no } << 1 << QStringList { kMandatoryQuestion } << false;
+        QTest::newRow("rate 100 hidden: downloads without asking")
+            << document(with(versions("4.1.7.0"), "win_update_rate", 100)) << false << 0 << QList<int> {} << 0
+            << QStringList {} << true;
+        QTest::newRow("hidden mandatory, download fails")
+            << document(versions("4.2.0.0", "4.2.0.0")) << false << 0 << QList<int> {} << 1 << QStringList {}
+            << true;
+        QTest::newRow("edition 4 start-up: optional not offered")
+            << document(versions("4.1.7.0")) << true << 4 << QList<int> {} << 0 << QStringList {} << false;
+        QTest::newRow("edition 4 start-up: mandatory asked")
+            << document(versions("4.2.0.0", "4.2.0.0")) << true << 4 << QList<int> { no } << 1
+            << QStringList { kMandatoryQuestion } << false;
+        QTest::newRow("three-part versions compare equal")
+            << document(versions("4.2.0", "4.2.0")) << true << 0 << QList<int> {} << 0 << QStringList {}
+            << false;
+        QTest::newRow("three-part current, running rejected")
+            << document(with(versions("4.2.0", QString()), "win_rejected_ver", QJsonArray { "4.1.6.4" }))
+            << true << 0 << QList<int> { no } << 1 << QStringList { kMandatoryQuestion } << false;
+        QTest::newRow("productversion stands in for an empty current")
+            << document(with(versions("", QString()), "productversion", "4.1.7.0")) << true << 0
+            << QList<int> { no } << 0 << QStringList { kOptionalQuestion } << false;
+        QTest::newRow("minimum above current: unusable")
+            << document(versions("4.1.7.0", "4.2.0.0")) << true << 0 << QList<int> { ok } << 0
+            << QStringList { kCheckFailed } << false;
+        QTest::newRow("current among the rejected: unusable")
+            << document(with(versions("4.1.7.0"), "win_rejected_ver", QJsonArray { "4.1.7.0" })) << true << 0
+            << QList<int> { ok } << 0 << QStringList { kCheckFailed } << false;
+        QTest::newRow("no updateinfo") << QByteArray("{\"other\":{\"win_cur_ver\":\"9.0.0.0\"}}") << true << 0
+                                       << QList<int> { ok } << 0 << QStringList { kCheckFailed } << false;
+        QTest::newRow("not JSON") << QByteArray("<html>maintenance</html>") << true << 0 << QList<int> { ok }
+                                  << 0 << QStringList { kCheckFailed } << false;
+        QTest::newRow("unusable document, hidden: no box")
+            << document(versions("4.1.7.0", "4.2.0.0")) << false << 0 << QList<int> {} << 0 << QStringList {}
+            << false;
+    }
+
+    void decisions()
+    {
+        QFETCH(QByteArray, doc);
+        QFETCH(bool, show);
+        QFETCH(int, edition);
+        QFETCH(QList<int>, answers);
+        QFETCH(int, result);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, fetchesSetup);
+        config_->customType = edition;
+        service_.route("GET", kVersionPath, TestReply::raw(doc));
+        for (int answer : answers)
+            MsgBox::AnswerNext(answer);
+
+        const Outcome outcome = runCheck(show);
+        QCOMPARE(outcome.result, result);
+        QCOMPARE(outcome.finished, 1);
+        QCOMPARE(outcome.interactive, show);
+        QCOMPARE(shownTexts(), boxes);
+        QCOMPARE(requestsFor(kVersionPath), 1);
+        QCOMPARE(setupRequests() > 0, fetchesSetup);
+        QVERIFY(!QFile::exists(marker_));
+    }
+
+    void switchedOffFetchesNothing()
+    {
+        config_->useAutoUpdate = false;
+        serveDocument(versions("4.2.0.0", "4.2.0.0"));
+        const Outcome outcome = runCheck(true);
+        QCOMPARE(outcome.result, 0);
+        QCOMPARE(service_.requestCount(), 0);
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+    }
+
+    void pendingDocumentIsTakenOnce()
+    {
+        serveDocument(versions("4.1.6.4"));
+        VorUpdater::SetPendingVersionInfo(document(versions("4.1.6.4")));
+        QCOMPARE(runCheck(true).result, 0);
+        QCOMPARE(service_.requestCount(), 0);
+        QCOMPARE(runCheck(true).result, 0);
+        QCOMPARE(requestsFor(kVersionPath), 1);
+    }
+
+    void signedSetupIsStarted()
+    {
+        serveDocument(versions("4.1.7.0"));
+        serveSetup(trusted_.sign(setup_));
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        const Outcome outcome = runCheck(true);
+        QCOMPARE(outcome.result, 1);
+        QCOMPARE(shownTexts(), QStringList { kOptionalQuestion });
+        QTRY_VERIFY(QFile::exists(marker_));
+        QFile marker(marker_);
+        QVERIFY(marker.open(QIODevice::ReadOnly));
+        QCOMPARE(marker.readAll().trimmed(), QByteArray("started /silent"));
+        QCOMPARE(requestsFor(kSetupPath + ".sig"), 1);
+
+        // Started from the user's own closed folder, made executable by its owner.
+        QCOMPARE(QFileInfo(tempDir()).permissions() & 0x0077, QFile::Permissions());
+        QVERIFY(QFileInfo(setupCopy()).permissions() & QFile::ExeOwner);
+        // Without a file version no backup can be named: no "setups//" folder.
+        QVERIFY(!QFileInfo::exists(tempDir() + "/setups"));
+    }
+
+    void refusedSetupIsDeleted_data()
+    {
+        QTest::addColumn<int>("signature");
+        QTest::addColumn<bool>("mandatory");
+        QTest::newRow("unsigned") << 0 << false;
+        QTest::newRow("altered") << 1 << false;
+        QTest::newRow("other key") << 2 << false;
+        QTest::newRow("not a signature") << 3 << false;
+        QTest::newRow("altered, mandatory") << 1 << true;
+    }
+
+    void refusedSetupIsDeleted()
+    {
+        QFETCH(int, signature);
+        QFETCH(bool, mandatory);
+        serveDocument(mandatory ? versions("4.2.0.0", "4.2.0.0") : versions("4.1.7.0"));
+        const QByteArray signatures[] = { QByteArray(), trusted_.sign(setup_ + "# changed\n"),
+                                          other_.sign(setup_), QByteArray("not a signature") };
+        serveSetup(signatures[signature]);
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const Outcome outcome = runCheck(true);
+        QCOMPARE(outcome.result, mandatory ? 1 : 0);
+        QCOMPARE(shownTexts(), QStringList({ mandatory ? kMandatoryQuestion : kOptionalQuestion, kRefused }));
+        QCOMPARE(setupRequests(), 1);
+        QVERIFY(!QFile::exists(setupCopy()));
+        QVERIFY(!QFile::exists(setupCopy() + ".sig"));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(marker_));
+    }
+
+    void hiddenCheckKeepsTheVerifiedCopy()
+    {
+        serveDocument(versions("4.1.7.0"));
+        serveSetup(trusted_.sign(setup_));
+        const Outcome outcome = runCheck(false);
+        QCOMPARE(outcome.result, 1);
+        QVERIFY(!outcome.interactive); // so the main window does not quit
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+        QVERIFY(QFile::exists(setupCopy()));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(marker_));
+    }
+
+    void hiddenCheckOfEdition4Asks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << 1 << true;
+        QTest::newRow("no") << int(QMessageBox::No) << 0 << false;
+    }
+
+    void hiddenCheckOfEdition4Asks()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        QFETCH(bool, started);
+        config_->customType = 4;
+        serveDocument(versions("4.1.7.0"));
+        serveSetup(trusted_.sign(setup_));
+        MsgBox::AnswerNext(answer);
+        const Outcome outcome = runCheck(false);
+        QCOMPARE(outcome.result, result);
+        QVERIFY(outcome.interactive);
+        QCOMPARE(shownTexts(), QStringList { kOptionalQuestion });
+        if (started)
+            QTRY_VERIFY(QFile::exists(marker_));
+        else
+            QVERIFY(!QFile::exists(marker_));
+    }
+
+    void escapeCancelsOnlyTheDownload()
+    {
+        // Slow answers, so that Esc can come while checking and while downloading.
+        service_.route("GET", kVersionPath,
+                       TestReply::raw(document(versions("4.2.0.0", "4.2.0.0"))).withDelay(600));
+        service_.route("GET", kSetupPath,
+                       TestReply::raw(setup_, 200, "application/octet-stream").withDelay(5000));
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        bool pressedWhileChecking = false;
+        bool pressedWhileDownloading = false;
+        bool visibleAfterCheckingEsc = false;
+        const Outcome outcome = runCheck(true, [&](VorUpdater& updater) {
+            if (updater.Step() == 2 && !pressedWhileChecking) {
+                pressedWhileChecking = true;
+                QTest::keyClick(&updater, Qt::Key_Escape);
+                visibleAfterCheckingEsc = updater.isVisible();
+            } else if (updater.Step() == 3 && !pressedWhileDownloading && setupRequests() > 0) {
+                pressedWhileDownloading = true;
+                QTest::keyClick(&updater, Qt::Key_Escape);
+            }
+        });
+        QVERIFY(pressedWhileChecking);
+        QVERIFY(visibleAfterCheckingEsc);
+        QVERIFY(pressedWhileDownloading);
+        // Mandatory: the program still ends, once, and no box follows the hidden dialog.
+        QCOMPARE(outcome.result, 1);
+        QCOMPARE(outcome.finished, 1);
+        QCOMPARE(shownTexts(), QStringList { kMandatoryQuestion });
+        QVERIFY(!QFile::exists(marker_));
+    }
+
+    void setupNameMustBeAPlainFileName()
+    {
+        serveDocument(with(versions("4.1.7.0"), "setupname", "../outside.sh"));
+        serveSetup(trusted_.sign(setup_));
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const Outcome outcome = runCheck(true);
+        QCOMPARE(outcome.result, 0);
+        QCOMPARE(shownTexts(), QStringList({ kOptionalQuestion, kDownloadFailed }));
+        QCOMPARE(setupRequests(), 0);
+        QVERIFY(!QFile::exists(QDir::tempPath() + "/outside.sh"));
+    }
+
+    void folderThatIsNotPrivateIsRefused()
+    {
+        // The program's temporary folder replaced by a link to a folder elsewhere.
+        const QString elsewhere = QDir::tempPath() + "/elsewhere";
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QDir(tempDir()).removeRecursively());
+        QVERIFY(QFile::link(elsewhere, tempDir()));
+        serveDocument(versions("4.1.7.0"));
+        serveSetup(trusted_.sign(setup_));
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const Outcome outcome = runCheck(true);
+        QVERIFY(QFile::remove(tempDir()));
+        QCOMPARE(outcome.result, 0);
+        QCOMPARE(shownTexts(), QStringList({ kOptionalQuestion, kDownloadFailed }));
+        QCOMPARE(setupRequests(), 0);
+        QVERIFY(QDir(elsewhere).isEmpty());
+
+        // A folder of the user's own that others could enter is closed first.
+        QVERIFY(QDir().mkpath(tempDir()));
+        QVERIFY(QFile::setPermissions(tempDir(), QFile::Permissions(0x7777)));
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        QCOMPARE(runCheck(true).result, 1);
+        QCOMPARE(QFileInfo(tempDir()).permissions() & 0x0077, QFile::Permissions());
+        QTRY_VERIFY(QFile::exists(marker_));
+    }
+
+    void englishCatalogueRewordsTheTexts()
+    {
+        QTranslator english;
+        QVERIFY(english.load(":/Zentro/Zentro_en.qm"));
+        QCoreApplication::installTranslator(&english);
+        serveDocument(versions("4.2.0.0", "4.2.0.0"));
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const Outcome outcome = runCheck(true);
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(outcome.result, 1);
+        QCOMPARE(shownTexts(),
+                 QStringList({ "Update is mandatory.\nIf you don't update, normal use of application will be "
+                               "unavailable.\nWould you like to update now?",
+                               "Application will be terminated because update has not been completed." }));
+    }
+
+    void versionServerDown()
+    {
+        service_.route("GET", kVersionPath, TestReply::empty(500));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome outcome = runCheck(true, {}, 40000);
+        QCOMPARE(outcome.result, 0);
+        QCOMPARE(requestsFor(kVersionPath), 6);
+        QVERIFY(clock.elapsed() >= 5 * 3000);
+        QCOMPARE(shownTexts(), QStringList { kNoVersionInfo });
+    }
+};
+
+QTEST_MAIN(TestUpdater)
+#include "tst_updater.moc"

@@ -1,0 +1,264 @@
+#include "common/DateTexts.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QtTest>
+#include <functional>
+#include <time.h>
+
+namespace {
+
+QDateTime local(int year, int month, int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+}
+
+qint64 secs(int year, int month, int day, int hour, int minute)
+{
+    return local(year, month, day, hour, minute).toSecsSinceEpoch();
+}
+
+// 7 March 2024 (a Thursday), 10:00.
+const QDateTime kNow = local(2024, 3, 7, 10, 0);
+
+using Text = std::function<QString()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Text)
+
+// Dates and times in the shared texts, in the source keys and through the
+// installed English catalogue. The zone is fixed at UTC+9 before the
+// application starts (see main).
+class TestDateTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        QVERIFY(english_.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
+        // The zone really is the fixed one: 00:00 local is 15:00 UTC the day before.
+        QCOMPARE(local(2024, 3, 7, 0, 0).toUTC(), QDateTime(QDate(2024, 3, 6), QTime(15, 0), Qt::UTC));
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<Text>("text");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("english");
+
+        const auto row = [](const char* name, Text text, const char* source, const char* english) {
+            QTest::newRow(name) << text << QString::fromUtf8(source) << QString::fromUtf8(english);
+        };
+
+        row(
+            "am", [] { return AmPmTimeText(secs(2024, 3, 7, 9, 5)); }, "AM 9:05", "AM 9:05");
+        row(
+            "half past midnight", [] { return AmPmTimeText(secs(2024, 3, 7, 0, 30)); }, "AM 12:30",
+            "AM 12:30");
+        row(
+            "noon", [] { return AmPmTimeText(QTime(12, 5)); }, "PM 12:05", "PM 12:05");
+        row(
+            "late evening", [] { return AmPmTimeText(QTime(23, 59)); }, "PM 11:59", "PM 11:59");
+        row(
+            "hour morning", [] { return AmPmHourText(secs(2024, 3, 7, 9, 5)); }, "AM 9hour 05min",
+            "9 o'clock 05 minutes");
+        row(
+            "hour afternoon", [] { return AmPmHourText(secs(2024, 3, 7, 13, 30)); }, "PM 1hour 30min",
+            "Afternoon 1 o'clock 30 minutes");
+
+        row(
+            "range in the morning", [] { return TimeRangeText(QTime(9, 0), QTime(11, 30)); },
+            "AM 9:00 ~ 11:30", "AM 9:00 ~ 11:30");
+        row(
+            "range over noon", [] { return TimeRangeText(QTime(11, 0), QTime(13, 0)); }, "AM 11:00 ~ PM 1:00",
+            "AM 11:00 ~ PM 1:00");
+        row(
+            "range after noon", [] { return TimeRangeText(QTime(12, 0), QTime(13, 15)); }, "PM 12:00 ~ 1:15",
+            "PM 12:00 ~ 1:15");
+
+        row(
+            "month day", [] { return MonthDayText(secs(2024, 3, 7, 9, 5)); }, "3M 7D", "7 / 3");
+        row(
+            "date with weekday", [] { return DateTextWithWeekday(QDate(2024, 3, 7), QDateTime()); },
+            "2024Y 3M 7D (thu)", "2024Y 3M 7D (Thursday)");
+        row(
+            "date with time", [] { return DateTextWithWeekday(QDate(2024, 3, 7), local(2024, 3, 7, 9, 5)); },
+            "2024Y 3M 7D AM 9:05", "7 / 3 / 2024 AM 9:05");
+        row(
+            "date from seconds", [] { return DateTextWithWeekdayFromTime(secs(2024, 3, 5, 14, 0)); },
+            "2024Y 3M 5D PM 2:00", "5 / 3 / 2024 PM 2:00");
+
+        row(
+            "59 seconds ago", [] { return RelativeTimeText(kNow.addSecs(-59), kNow); }, "59 before Sec",
+            "59 secs");
+        row(
+            "one second ago", [] { return RelativeTimeText(kNow.addSecs(-1), kNow); }, "1 before Sec",
+            "1 secs");
+        row(
+            "one minute ago", [] { return RelativeTimeText(kNow.addSecs(-60), kNow); }, "1 before Min",
+            "1 mins");
+        row(
+            "59 minutes ago", [] { return RelativeTimeText(kNow.addSecs(-3599), kNow); }, "59 before Min",
+            "59 mins");
+        row(
+            "two hours ago", [] { return RelativeTimeText(kNow.addSecs(-7200), kNow); }, "2 before Hour",
+            "2 hrs");
+        row(
+            "now", [] { return RelativeTimeText(kNow, kNow); }, "2024Y 3M 7D AM 10:00",
+            "7 / 3 / 2024 AM 10:00");
+        row(
+            "future", [] { return RelativeTimeText(kNow.addSecs(3600), kNow); }, "2024Y 3M 7D AM 11:00",
+            "7 / 3 / 2024 AM 11:00");
+        row(
+            "yesterday late seen at one",
+            [] { return RelativeTimeText(local(2024, 3, 6, 23, 0), local(2024, 3, 7, 1, 0)); },
+            "3M 6D PM 11:00", "6 / 3 PM 11:00");
+        row(
+            "last year", [] { return RelativeTimeText(local(2023, 12, 31, 10, 0), kNow); },
+            "2023Y 12M 31D AM 10:00", "31 / 12 / 2023 AM 10:00");
+        row(
+            "last year seen on new year's night",
+            [] { return RelativeTimeText(local(2023, 12, 31, 23, 0), local(2024, 1, 1, 1, 0)); },
+            "2023Y 12M 31D PM 11:00", "31 / 12 / 2023 PM 11:00");
+
+        row(
+            "short today", [] { return ShortDateTimeText(kNow.addSecs(-7200), kNow); }, "AM 8:00", "AM 8:00");
+        row(
+            "short future", [] { return ShortDateTimeText(kNow.addSecs(3600), kNow); }, "AM 11:00",
+            "AM 11:00");
+        row(
+            "short this year", [] { return ShortDateTimeText(local(2024, 3, 6, 23, 0), kNow); }, "3M 6D",
+            "6 / 3");
+        row(
+            "short last year", [] { return ShortDateTimeText(local(2023, 12, 31, 10, 0), kNow); },
+            "2023Y 12M 31D", "12/ 2023 31");
+
+        const QDateTime start = local(2024, 3, 7, 9, 0);
+        row(
+            "schedule all day", [=] { return ScheduleRangeText(start, local(2024, 3, 7, 18, 0), true); },
+            "2024Y 3M 7D (thu)", "2024Y 3M 7D (Thursday)");
+        row(
+            "schedule two whole days",
+            [=] { return ScheduleRangeText(start, local(2024, 3, 8, 18, 0), true); },
+            "2024Y 3M 7D (thu) ~ 2024Y 3M 8D (fri)", "2024Y 3M 7D (Thursday) ~ 2024Y 3M 8D (Friday)");
+        row(
+            "schedule one day", [=] { return ScheduleRangeText(start, local(2024, 3, 7, 11, 30), false); },
+            "2024Y 3M 7D (thu) AM 9:00 ~ 11:30", "2024Y 3M 7D (Thursday) AM 9:00 ~ 11:30");
+        row(
+            "schedule over days", [=] { return ScheduleRangeText(start, local(2024, 3, 8, 13, 0), false); },
+            "2024Y 3M 7D (thu) AM 9:00 ~ 2024Y 3M 8D (fri) PM 1:00",
+            "2024Y 3M 7D (Thursday) AM 9:00 ~ 2024Y 3M 8D (Friday) PM 1:00");
+        row(
+            "dash all day", [=] { return ScheduleRangeDashText(start, local(2024, 3, 7, 18, 0), true); },
+            "2024-03-07 (thu)", "2024-03-07 (Thursday)");
+        row(
+            "dash two whole days",
+            [=] { return ScheduleRangeDashText(start, local(2024, 3, 8, 18, 0), true); },
+            "2024-03-07 (thu) ~ 2024-03-08 (fri)", "2024-03-07 (Thursday) ~ 2024-03-08 (Friday)");
+        row(
+            "dash one day", [=] { return ScheduleRangeDashText(start, local(2024, 3, 7, 11, 30), false); },
+            "2024-03-07 (thu) AM 9:00 ~ 11:30", "2024-03-07 (Thursday) AM 9:00 ~ 11:30");
+        row(
+            "dash over days", [=] { return ScheduleRangeDashText(start, local(2024, 3, 8, 13, 0), false); },
+            "2024-03-07 (thu) AM 9:00 ~ 2024-03-08 (fri) PM 1:00",
+            "2024-03-07 (Thursday) AM 9:00 ~ 2024-03-08 (Friday) PM 1:00");
+
+        row(
+            "weekday", [] { return WeekdayName(2); }, "tuesday", "tuesday");
+        row(
+            "short weekday uses tus", [] { return ShortWeekdayName(2); }, "tus", "Tuesday");
+        row(
+            "sunday", [] { return ShortWeekdayName(7); }, "sun", "Sunday");
+        row(
+            "weekday out of range", [] { return WeekdayName(0) + ShortWeekdayName(8); }, "invalidinvalid",
+            "invalidinvalid");
+        row(
+            "month", [] { return MonthAbbrevName(2); }, "Feb", "Feb");
+        row(
+            "month out of range", [] { return MonthAbbrevName(13); }, "invalid", "invalid");
+        row(
+            "dashed date", [] { return DateDashText(QDate(987, 1, 2)); }, "0987-01-02", "0987-01-02");
+        row(
+            "dashed date and time", [] { return DateTimeDashText(local(2024, 3, 7, 15, 4)); },
+            "2024-03-07 PM 3:04", "2024-03-07 PM 3:04");
+        row(
+            "to-do done", [] { return TodoCaptionText(QStringLiteral("Report"), 3); }, "[done] Report",
+            "[done] Report");
+        row(
+            "to-do plan", [] { return TodoCaptionText(QStringLiteral("100% sure"), 1); }, "[plan] 100% sure",
+            "[plan] 100% sure");
+        row(
+            "to-do without state", [] { return TodoCaptionText(QStringLiteral("Report"), 0); }, "", "");
+        row(
+            "to-do without title", [] { return TodoCaptionText(QString(), 2); }, "", "");
+    }
+
+    void texts()
+    {
+        QFETCH(Text, text);
+        QFETCH(QString, source);
+        QFETCH(QString, english);
+        QCOMPARE(text(), source);
+        QVERIFY(QCoreApplication::installTranslator(&english_));
+        const QString translated = text();
+        QCoreApplication::removeTranslator(&english_);
+        QCOMPARE(translated, english);
+    }
+
+    void relativeFromSecondsUsesTheClock()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        QCOMPARE(RelativeTimeText(now.addSecs(-30).toSecsSinceEpoch()), QStringLiteral("30 before Sec"));
+        QCOMPARE(RelativeTimeText(now.addSecs(-30)), QStringLiteral("30 before Sec"));
+    }
+
+    void otherDay_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<bool>("other");
+        const QDateTime now = QDateTime::currentDateTime();
+        QTest::newRow("now") << now << false;
+        QTest::newRow("start of today") << QDateTime(now.date(), QTime(0, 0)) << false;
+        QTest::newRow("yesterday") << now.addDays(-1) << true;
+        QTest::newRow("one month ago, same day of the month") << now.addMonths(-1) << true;
+        QTest::newRow("one year ago") << now.addYears(-1) << true;
+    }
+
+    void otherDay()
+    {
+        QFETCH(QDateTime, time);
+        QFETCH(bool, other);
+        QCOMPARE(IsOtherDay(time.toSecsSinceEpoch()), other);
+    }
+
+    void sameDateAndTimestamp()
+    {
+        QVERIFY(IsSameDate(QDate(2024, 3, 7), QDate(2024, 3, 7)));
+        QVERIFY(!IsSameDate(QDate(2024, 3, 7), QDate(2024, 4, 7)));
+        QVERIFY(!IsSameDate(QDate(2024, 3, 7), QDate(2023, 3, 7)));
+        const QString stamp = CurrentTimestampText();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{8}_\\d{6}_\\d{1,3}$")).match(stamp).hasMatch(),
+                 qPrintable(stamp));
+        QCOMPARE(stamp.left(8), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    }
+
+private:
+    QTranslator english_;
+};
+
+int main(int argc, char** argv)
+{
+    // A fixed zone without daylight saving, east of UTC, so that a text
+    // built from UTC instead of local time shows.
+    qputenv("TZ", "KST-9");
+    tzset();
+    qputenv("LC_ALL", "C");
+    QApplication app(argc, argv);
+    TestDateTexts test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_datetexts.moc"

@@ -1,0 +1,169 @@
+#include "common/WindowHelpers.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+// Window placement and focus on the offscreen screen.
+class TestWindowHelpers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        platform::SetShellRecorder([](const platform::ShellRequest&) { return true; });
+        area_ = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area_.width() > 400 && area_.height() > 300);
+    }
+
+    void fitToScreen_data()
+    {
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QRect>("fitted");
+        const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect inside(a.left() + 100, a.top() + 100, 200, 100);
+        QTest::newRow("inside stays") << inside << QPoint() << inside;
+        QTest::newRow("off the right edge") << QRect(a.right() - 50, a.top() + 100, 200, 100) << QPoint()
+                                            << QRect(a.right() - 199, a.top() + 100, 200, 100);
+        QTest::newRow("off the top left")
+            << QRect(a.left() - 50, a.top() - 30, 200, 100) << QPoint() << QRect(a.left(), a.top(), 200, 100);
+        QTest::newRow("below the bottom") << QRect(a.left() + 10, a.bottom() + 20, 200, 100) << QPoint()
+                                          << QRect(a.left() + 10, a.bottom() - 99, 200, 100);
+        QTest::newRow("wider than the screen ends at its right edge")
+            << QRect(a.left(), a.top() + 10, a.width() + 200, 100) << QPoint()
+            << QRect(a.right() - (a.width() + 200) + 1, a.top() + 10, a.width() + 200, 100);
+        QTest::newRow("a given point still leaves an inside window alone") << inside << a.center() << inside;
+        QTest::newRow("a given point moves a window off screen")
+            << QRect(a.right() - 50, a.top() + 100, 200, 100) << a.center()
+            << QRect(a.right() - 199, a.top() + 100, 200, 100);
+    }
+
+    void fitToScreen()
+    {
+        QFETCH(QRect, geometry);
+        QFETCH(QPoint, point);
+        QFETCH(QRect, fitted);
+        QWidget window;
+        window.setGeometry(geometry);
+        FitWindowToScreen(&window, point);
+        QCOMPARE(window.geometry(), fitted);
+        FitWindowToScreen(nullptr);
+    }
+
+    void centreAndHalves()
+    {
+        QWidget window;
+        window.setGeometry(0, 0, 200, 100);
+        CenterWindowOnScreen(&window, -1);
+        QCOMPARE(window.frameGeometry().center(), area_.center());
+        QVERIFY(IsOnLeftHalfOfScreen(&window));
+        CenterWindowOnScreen(&window, 0);
+        QCOMPARE(window.frameGeometry().center(), area_.center());
+
+        window.move(area_.right() - 210, area_.top());
+        QVERIFY(!IsOnLeftHalfOfScreen(&window));
+        QVERIFY(!IsOnLeftHalfOfScreen(nullptr));
+    }
+
+    void restoreOnlyPlausibleGeometry()
+    {
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        QWidget huge;
+        huge.setGeometry(10, 10, desktop.width() + 600, 300);
+        const QByteArray hugeState = huge.saveGeometry();
+
+        QWidget plain;
+        plain.setGeometry(50, 60, 300, 200);
+        const QByteArray plainState = plain.saveGeometry();
+
+        QWidget window;
+        window.setGeometry(20, 30, 100, 80);
+        RestoreGeometryIfOnScreen(&window, hugeState);
+        QCOMPARE(window.size(), QSize(100, 80));
+        RestoreGeometryIfOnScreen(&window, QByteArray("not a geometry"));
+        QCOMPARE(window.size(), QSize(100, 80));
+        RestoreGeometryIfOnScreen(&window, plainState);
+        QCOMPARE(window.size(), QSize(300, 200));
+        RestoreGeometryIfOnScreen(nullptr, plainState);
+    }
+
+    void closeModalAbove()
+    {
+        QWidget owner;
+        QWidget stranger;
+        owner.show();
+        stranger.show();
+        QDialog* dialog = new QDialog(&owner);
+        dialog->setModal(true);
+        dialog->show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(dialog));
+
+        QVERIFY(!CloseModalAbove(&stranger));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!CloseModalAbove(nullptr));
+        QVERIFY(CloseModalAbove(&owner));
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void familyAndVisibility()
+    {
+        QWidget top;
+        QWidget* middle = new QWidget(&top);
+        QWidget* leaf = new QWidget(middle);
+        QCOMPARE(TopLevelParent(leaf), &top);
+        QCOMPARE(TopLevelParent(&top), &top);
+        QCOMPARE(TopLevelParent(nullptr), static_cast<QWidget*>(nullptr));
+
+        QVERIFY(!IsWidgetShown(&top));
+        BringWindowToFront(&top, true);
+        QVERIFY(top.isVisible());
+        QVERIFY(IsWidgetShown(&top));
+        top.showMinimized();
+        QTRY_VERIFY(top.isMinimized());
+        QVERIFY(!IsWidgetShown(&top));
+        BringWindowToFront(&top, false);
+        QVERIFY(!top.isMinimized());
+        BringWindowToFront(nullptr, true);
+    }
+
+    void fades()
+    {
+        QWidget widget;
+        FadeOutWidget(&widget, 30);
+        widget.show();
+        QTRY_VERIFY(!widget.isVisible());
+        FadeInWidget(&widget, 30);
+        QTRY_VERIFY(widget.isVisible());
+        FadeInWidget(nullptr, 30);
+    }
+
+    void questionBoxCarriesTheTexts()
+    {
+        QString yesText;
+        QTimer::singleShot(0, [&yesText] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+            yesText = box->button(QMessageBox::Yes)->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        const QMessageBox::StandardButton answer
+            = SimpleMessageBox(2, QStringLiteral("Title"), QStringLiteral("Sure?"), QStringLiteral("Go"),
+                               QStringLiteral("Stay"));
+        QCOMPARE(answer, QMessageBox::Yes);
+        QCOMPARE(yesText, QStringLiteral("Go"));
+    }
+
+private:
+    QRect area_;
+};
+
+QTEST_MAIN(TestWindowHelpers)
+#include "tst_windowhelpers.moc"

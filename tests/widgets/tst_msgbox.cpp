@@ -1,0 +1,212 @@
+#include "feed/AppFont.h"
+#include "image/DpiScale.h"
+#include "widgets/MsgBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Acts on the box once it is up, from inside its modal loop.
+void whenBoxShown(const std::function<void(MsgBox*)>& act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        auto* box = qobject_cast<MsgBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act(box);
+    });
+    poll->start(10);
+}
+
+// The row's buttons from left to right.
+QList<QAbstractButton*> buttonRow(MsgBox* box)
+{
+    QList<QAbstractButton*> buttons = box->findChildren<QAbstractButton*>();
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                 [](QAbstractButton* b) { return !qobject_cast<QPushButton*>(b); }),
+                  buttons.end());
+    std::sort(buttons.begin(), buttons.end(),
+              [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+    return buttons;
+}
+
+} // namespace
+
+// The message box's answers, its row of buttons, its size and the test seam
+// that answers it without a person.
+class TestMsgBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetDpiScaleFactor(1.0f); }
+
+    void init()
+    {
+        MsgBox::ClearShownBoxes();
+        MsgBox::ClearPendingAnswers();
+    }
+
+    void clickedButtonAnswers_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("click");
+        QTest::newRow("Ok") << int(QMessageBox::Ok) << QStringList { "Ok" } << 0;
+        QTest::newRow("Ok and Cancel: Cancel")
+            << int(QMessageBox::Ok | QMessageBox::Cancel) << QStringList { "Ok", "Cancel" } << 1;
+        QTest::newRow("Yes, No, Cancel: No") << int(QMessageBox::Cancel | QMessageBox::No | QMessageBox::Yes)
+                                             << QStringList { "Yes", "No", "Cancel" } << 1;
+        QTest::newRow("a code without a text")
+            << int(QMessageBox::Save | QMessageBox::Apply) << QStringList { "", "Apply" } << 0;
+    }
+
+    void clickedButtonAnswers()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QStringList, texts);
+        QFETCH(int, click);
+        QStringList seen;
+        int expected = 0;
+        whenBoxShown([&](MsgBox* box) {
+            const QList<QAbstractButton*> row = buttonRow(box);
+            for (QAbstractButton* button : row)
+                seen << button->text();
+            // The answer codes go left to right in ascending order.
+            for (int bit = 0x400, i = 0; bit <= 0x8000000; bit <<= 1) {
+                if ((buttons & bit) && i++ == click)
+                    expected = bit;
+            }
+            QTest::mouseClick(row.at(click), Qt::LeftButton);
+        });
+        const int answer = MsgBox::Information(nullptr, "Zentro_qel", "Message",
+                                               QMessageBox::StandardButtons(QFlag(buttons)));
+        QCOMPARE(seen, texts);
+        QCOMPARE(answer, expected);
+    }
+
+    void closedWithoutAChoiceAnswersCancel_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("question") << int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("no buttons at all") << 0;
+    }
+
+    void closedWithoutAChoiceAnswersCancel()
+    {
+        QFETCH(int, buttons);
+        whenBoxShown([](MsgBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(
+            MsgBox::Question(nullptr, "Zentro_qel", "Sure?", QMessageBox::StandardButtons(QFlag(buttons))),
+            int(QMessageBox::Cancel));
+    }
+
+    void seamAnswersTheNextBoxes()
+    {
+        MsgBox::AnswerNext(QMessageBox::No);
+        MsgBox::AnswerNext(QMessageBox::Cancel);
+        MsgBox::AnswerNext(QMessageBox::Ok, Qt::Checked);
+        QCOMPARE(MsgBox::PendingAnswers(), 3);
+        QCOMPARE(MsgBox::Question(nullptr, "T1", "First?"), int(QMessageBox::No));
+        QCOMPARE(MsgBox::Question(nullptr, "T2", "  Second?  "), int(QMessageBox::Cancel));
+        QCOMPARE(MsgBox::InformationWithIcon(nullptr, "T3", "Third", QMessageBox::Ok, QMessageBox::NoButton,
+                                             QPixmap()),
+                 int(QMessageBox::Ok));
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+
+        const QList<MsgBox::ShownBox> shown = MsgBox::ShownBoxes();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(0).title, QString("T1"));
+        QCOMPARE(shown.at(0).text, QString("First?"));
+        QCOMPARE(shown.at(0).buttons, int(QMessageBox::Yes | QMessageBox::No));
+        QCOMPARE(shown.at(1).text, QString("Second?"));
+        QCOMPARE(shown.at(2).buttons, int(QMessageBox::Ok));
+    }
+
+    void seamSetsTheCheckBox()
+    {
+        MsgBox box;
+        box.SetText("Do not show again?");
+        box.AddButtons(QMessageBox::Ok);
+        MsgBox::AnswerNext(QMessageBox::Ok, Qt::Checked);
+        QCOMPARE(box.exec(), int(QMessageBox::Ok));
+        QCOMPARE(box.CheckState(), Qt::Checked);
+    }
+
+    void widthFollowsTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << "Done.";
+        QTest::newRow("one longer line") << "The file was saved in the folder that you chose before.";
+        QTest::newRow("two lines") << "Short line\nA second line that is clearly the wider of the two";
+        QTest::newRow("too long for one line")
+            << QString("A message long enough that it cannot stand on one line at all, ").repeated(3);
+    }
+
+    void widthFollowsTheText()
+    {
+        QFETCH(QString, text);
+        const QFont font = AppFont().SetPointSize(10, true).SetBold(true).ToFont();
+        const int measured
+            = QFontMetrics(font).boundingRect(QRect(0, 0, 330, 215), Qt::AlignCenter, text).width();
+        const int expected = measured < 500 ? qMax(330, measured + 60) : 330;
+        int width = 0;
+        int height = 0;
+        whenBoxShown([&](MsgBox* box) {
+            width = box->width();
+            height = box->height();
+            box->reject();
+        });
+        MsgBox::Information(nullptr, "Zentro_qel", text);
+        QCOMPARE(width, expected);
+        // Icon strip, button strip and the text: never less than one line.
+        QVERIFY(height >= 75 + 54 + QFontMetrics(font).height() + 20);
+        if (text.contains('\n') || measured >= 500)
+            QVERIFY(height >= 75 + 54 + 2 * QFontMetrics(font).height() + 20);
+    }
+
+    void centredOnItsParent()
+    {
+        QWidget parent;
+        parent.setGeometry(100, 80, 800, 600);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QRect box;
+        QPoint placed;
+        whenBoxShown([&](MsgBox* shown) {
+            box = shown->geometry();
+            placed = shown->pos();
+            shown->reject();
+        });
+        MsgBox::Information(&parent, "Zentro_qel", "Centred");
+        // Placed like every window: by its frame's corner, centred as the box's own size.
+        const QPoint parentTopLeft = parent.mapToGlobal(QPoint(0, 0));
+        QCOMPARE(placed.x(), (2 * parentTopLeft.x() + parent.width() - 1) / 2 - (box.width() - 1) / 2);
+        QCOMPARE(placed.y(), (2 * parentTopLeft.y() + parent.height() - 1) / 2 - (box.height() - 1) / 2);
+    }
+
+    void copyPutsTitleAndText()
+    {
+        whenBoxShown([](MsgBox* box) {
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            box->reject();
+        });
+        MsgBox::Information(nullptr, "Title T", "Message M");
+        const QString rule(27, '-');
+        QCOMPARE(QApplication::clipboard()->text(), rule + "\nTitle T\n" + rule + "\nMessage M\n" + rule);
+    }
+};
+
+QTEST_MAIN(TestMsgBox)
+#include "tst_msgbox.moc"
