@@ -1,25 +1,28 @@
 #include "widgets/MsgBox.h"
 
+#include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/QSkinCheckButton.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QSpacerItem>
 #include <QTextFrame>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -127,7 +130,7 @@ void MsgBox::SetupForm()
     horizontalLayout_2_->setSpacing(0);
     horizontalLayout_2_->setContentsMargins(0, 0, 0, 16);
     horizontalLayout_2_->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    checkBox_ = new QCheckBox(checkBoxWidget_);
+    checkBox_ = new QSkinCheckButton(checkBoxWidget_);
     checkBox_->setObjectName(QStringLiteral("checkBox_"));
     QFont font = checkBox_->font();
     font.setBold(false);
@@ -136,6 +139,7 @@ void MsgBox::SetupForm()
     checkBox_->setFont(font);
     checkBox_->setCursor(Qt::PointingHandCursor);
     checkBox_->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 153); text-decoration: underline;"));
+    checkBox_->textColor = QColor(0, 0, 0, 153);
     horizontalLayout_2_->addWidget(checkBox_);
     horizontalLayout_2_->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout_->addWidget(checkBoxWidget_);
@@ -198,15 +202,71 @@ void MsgBox::AddButton(QMessageBox::StandardButton code)
     default:
         break;
     }
-    // A plain push button until the skinned round button is part of the program.
-    auto* button = new QPushButton(text, buttonWidget_);
+    auto* button = MakeAnswerButton(text);
     buttonGroup_->addButton(button, int(code));
-    button->setFont(AppFont(button).SetPointSize(9, true).SetBold(false).ToFont());
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(palette);
-    button->setFixedHeight(DpiScaled(30));
     PlaceButton(button);
+}
+
+QSkinButton* MsgBox::MakeAnswerButton(const QString& text)
+{
+    // Round, stretched with 15-px ends so one picture serves any text width.
+    auto* button = new QSkinButton(text, buttonWidget_);
+    button->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), false);
+    button->sliceWidths[0] = 15;
+    button->sliceWidths[1] = 1;
+    button->sliceWidths[2] = 15;
+    button->SetFontPointSize(9);
+    button->SetFontBold(false);
+    button->textColor = Qt::black;
+    button->setFixedHeight(DpiScaled(30));
+    return button;
+}
+
+void MsgBox::AddButton(QAbstractButton* button, int id)
+{
+    if (!button)
+        return;
+    buttonGroup_->addButton(button, id);
+    PlaceButton(button);
+}
+
+void MsgBox::RemoveButton(int code)
+{
+    QAbstractButton* button = buttonGroup_->button(code);
+    if (!button)
+        return;
+    buttonGroup_->removeButton(button);
+    const int at = horizontalLayout_->indexOf(button);
+    if (at >= 0) {
+        delete horizontalLayout_->takeAt(at);
+        // The fixed gap that followed it.
+        if (at < horizontalLayout_->count() - 1 && horizontalLayout_->itemAt(at)->spacerItem())
+            delete horizontalLayout_->takeAt(at);
+    }
+    button->hide();
+}
+
+QAbstractButton* MsgBox::Button(int code) const
+{
+    return buttonGroup_->button(code);
+}
+
+void MsgBox::SetCheckBoxText(const QString& text)
+{
+    buttonWidget_->setFixedHeight(DpiScaled(50));
+    horizontalLayout_->setContentsMargins(0, 0, 0, DpiScaled(20));
+    checkBoxWidget_->setFixedHeight(DpiScaled(32));
+    checkBox_->setText(text);
+    checkBox_->setStyleSheet(checkBox_->styleSheet() + QStringLiteral("font: %1px;").arg(DpiScaled(12)));
+    checkBox_->show();
+}
+
+void MsgBox::ShowModeless(const QString& title, const QString& text)
+{
+    setWindowTitle(title);
+    SetText(text);
+    AddButton(QMessageBox::Ok);
+    show();
 }
 
 void MsgBox::PlaceButton(QAbstractButton* button)
@@ -224,8 +284,7 @@ void MsgBox::AdjustToText()
     const QString text = document_.toPlainText().trimmed();
     if (text.isEmpty())
         return;
-    const QFont font = AppFont().SetPointSize(10, true).SetBold(true).ToFont();
-    const int measured = QFontMetrics(font).boundingRect(rect(), Qt::AlignCenter, text).width();
+    const int measured = TextBoundingRectBySize(10, true, rect(), Qt::AlignCenter, text).width();
     if (measured < DpiScaled(500)) {
         setMinimumWidth(measured + 60);
         if (width() < measured + 60)
@@ -283,8 +342,16 @@ void MsgBox::RecordShown()
     ShownBox shown;
     shown.title = windowTitle();
     shown.text = document_.toPlainText();
-    for (QAbstractButton* button : buttonGroup_->buttons())
+    QList<QAbstractButton*> row = buttonGroup_->buttons();
+    std::sort(row.begin(), row.end(), [this](QAbstractButton* a, QAbstractButton* b) {
+        return horizontalLayout_->indexOf(a) < horizontalLayout_->indexOf(b);
+    });
+    for (QAbstractButton* button : row) {
         shown.buttons |= buttonGroup_->id(button);
+        shown.buttonTexts << button->text();
+    }
+    if (checkBox_->isVisibleTo(this))
+        shown.checkBoxText = checkBox_->text();
     QList<ShownBox>& boxes = shownBoxes();
     boxes.append(shown);
     while (boxes.size() > kShownBoxesKept)
@@ -320,15 +387,9 @@ void MsgBox::OnTextCopy()
     QApplication::clipboard()->setText(QStringLiteral("%1\n%2\n%1\n%3\n%1").arg(rule, windowTitle(), Text()));
 }
 
-int MsgBox::RunBox(QWidget* parent, const QString& title, const QString& text,
-                   QMessageBox::StandardButtons buttons, const QPixmap& icon)
+int MsgBox::RunBox(MsgBox* box)
 {
-    MsgBox box(parent);
-    box.setWindowTitle(title);
-    box.SetIcon(icon);
-    box.SetText(text);
-    box.AddButtons(buttons);
-    const int result = box.exec();
+    const int result = box->exec();
     // Esc, the title bar's close button or a failed exec answer Cancel.
     if (result == 0 || result == -1)
         return QMessageBox::Cancel;
@@ -338,20 +399,61 @@ int MsgBox::RunBox(QWidget* parent, const QString& title, const QString& text,
 int MsgBox::Information(QWidget* parent, const QString& title, const QString& text,
                         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton)
 {
-    return RunBox(parent, title, text, buttons, QPixmap());
+    MsgBox box(parent);
+    box.setWindowTitle(title);
+    box.SetText(text);
+    box.AddButtons(buttons);
+    return RunBox(&box);
 }
 
 int MsgBox::Question(QWidget* parent, const QString& title, const QString& text,
                      QMessageBox::StandardButtons buttons)
 {
-    return RunBox(parent, title, text, buttons, QPixmap());
+    return Information(parent, title, text, buttons);
 }
 
 int MsgBox::InformationWithIcon(QWidget* parent, const QString& title, const QString& text,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton,
                                 const QPixmap& icon)
 {
-    return RunBox(parent, title, text, buttons, icon);
+    MsgBox box(parent);
+    box.setWindowTitle(title);
+    box.SetIcon(icon);
+    box.SetText(text);
+    box.AddButtons(buttons);
+    return RunBox(&box);
+}
+
+QPair<Qt::CheckState, int> MsgBox::ShowWithCheckBox(QWidget* parent, const QString& title,
+                                                    const QString& text, const QString& checkBoxText,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton, const QPixmap& icon)
+{
+    MsgBox box(parent);
+    box.setWindowTitle(title);
+    box.SetIcon(icon);
+    box.SetText(text);
+    box.SetCheckBoxText(checkBoxText);
+    box.AddButtons(buttons);
+    const int answer = RunBox(&box);
+    // The state the user left, also when the box was closed without a choice.
+    return qMakePair(box.CheckState(), answer);
+}
+
+int MsgBox::QuestionWithButtonTexts(QWidget* parent, const QString& title, const QString& text,
+                                    const QString& firstText, const QString& secondText, bool stayOnTop)
+{
+    MsgBox box(parent);
+    box.setWindowTitle(title);
+    // Kept a window of its own, also when a parent is given.
+    if (stayOnTop)
+        box.setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    box.SetText(text);
+    QSkinButton* first = box.MakeAnswerButton(firstText);
+    box.AddButton(first, QMessageBox::Yes);
+    QSkinButton* second = box.MakeAnswerButton(secondText);
+    box.AddButton(second, QMessageBox::No);
+    return RunBox(&box);
 }
 
 void MsgBox::AnswerNext(int button, Qt::CheckState checkState)

@@ -3,21 +3,25 @@
 #include <QDialog>
 #include <QList>
 #include <QMessageBox>
+#include <QPair>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QTextDocument>
 
 class QAbstractButton;
 class QButtonGroup;
-class QCheckBox;
 class QHBoxLayout;
+class QSkinButton;
+class QSkinCheckButton;
 class QVBoxLayout;
 
 // The program's own message box: an icon strip, the message centred in bold,
-// a row of answer buttons and an optional check box. The static helpers build
-// one box per call, run it modally and answer with the clicked button's
-// QMessageBox::StandardButton code; a box closed without a choice answers
-// Cancel.
+// a row of round skinned answer buttons and an optional check box. The
+// static helpers build one box per call, run it modally and answer with the
+// clicked button's QMessageBox::StandardButton code; a box closed without a
+// choice (Esc, the close button) answers Cancel, also when it offered only
+// Yes and No.
 class MsgBox : public QDialog
 {
     Q_OBJECT
@@ -34,15 +38,37 @@ public:
     static int InformationWithIcon(QWidget* parent, const QString& title, const QString& text,
                                    QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton, const QPixmap& icon);
+    // The check box's state at the end and the answer.
+    static QPair<Qt::CheckState, int> ShowWithCheckBox(QWidget* parent, const QString& title,
+                                                       const QString& text, const QString& checkBoxText,
+                                                       QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::StandardButton defaultButton,
+                                                       const QPixmap& icon);
+    // Two buttons with the caller's texts: Yes for the first, No for the
+    // second. With stayOnTop the box keeps above other windows.
+    static int QuestionWithButtonTexts(QWidget* parent, const QString& title, const QString& text,
+                                       const QString& firstText, const QString& secondText,
+                                       bool stayOnTop = false);
 
     // Trimmed; an empty text leaves the message as it was. Shown as plain text.
     void SetText(const QString& text);
     // One button per set bit from Ok (0x400) to 0x8000000, in ascending order.
     void AddButtons(QMessageBox::StandardButtons buttons);
     void AddButton(QMessageBox::StandardButton code);
+    // A caller-made button, answering id.
+    void AddButton(QAbstractButton* button, int id);
+    // Takes the button out of the row (with its gap) and hides it; it is not
+    // deleted.
+    void RemoveButton(int code);
+    // Shows the check-box strip under the buttons.
+    void SetCheckBoxText(const QString& text);
     void SetIcon(const QPixmap& icon);
     Qt::CheckState CheckState() const;
     QString Text() const;
+    // Title, text and an Ok button; shown without blocking.
+    void ShowModeless(const QString& title, const QString& text);
+    // The answer button with that code, or null.
+    QAbstractButton* Button(int code) const;
 
     // Test seam: the next box shown is answered by itself, as if the user had
     // set the check box and clicked the button with that code (Cancel without
@@ -57,6 +83,8 @@ public:
         QString title;
         QString text;
         int buttons = 0; // the codes of the row's buttons, or-ed
+        QStringList buttonTexts; // left to right
+        QString checkBoxText; // empty without a check box
     };
     static QList<ShownBox> ShownBoxes();
     static void ClearShownBoxes();
@@ -71,12 +99,12 @@ public slots:
 
 private:
     void SetupForm();
+    QSkinButton* MakeAnswerButton(const QString& text);
     void PlaceButton(QAbstractButton* button);
     void AdjustToText();
     void RecordShown();
     // Builds, runs and destroys one box; a null icon keeps the alert icon.
-    static int RunBox(QWidget* parent, const QString& title, const QString& text,
-                      QMessageBox::StandardButtons buttons, const QPixmap& icon);
+    static int RunBox(MsgBox* box);
 
     QVBoxLayout* verticalLayout_ = nullptr;
     QWidget* iconWidget_ = nullptr;
@@ -85,7 +113,7 @@ private:
     QHBoxLayout* horizontalLayout_ = nullptr;
     QWidget* checkBoxWidget_ = nullptr;
     QHBoxLayout* horizontalLayout_2_ = nullptr;
-    QCheckBox* checkBox_ = nullptr;
+    QSkinCheckButton* checkBox_ = nullptr;
     QButtonGroup* buttonGroup_ = nullptr;
     QPixmap defaultIcon_;
     QPixmap icon_;

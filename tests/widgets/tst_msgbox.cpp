@@ -1,11 +1,15 @@
+#include "common/SkinImages.h"
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/QSkinCheckButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -49,7 +53,11 @@ class TestMsgBox : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { SetDpiScaleFactor(1.0f); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        SetDpiScaleFactor(1.0f);
+    }
 
     void init()
     {
@@ -205,6 +213,214 @@ private slots:
         MsgBox::Information(nullptr, "Title T", "Message M");
         const QString rule(27, '-');
         QCOMPARE(QApplication::clipboard()->text(), rule + "\nTitle T\n" + rule + "\nMessage M\n" + rule);
+    }
+
+    // The answer buttons are the round skinned ones, stretched with 15-px ends.
+    void answerButtonsAreRoundSkinnedButtons()
+    {
+        MsgBox box;
+        box.AddButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        const QList<QAbstractButton*> row = buttonRow(&box);
+        QCOMPARE(row.size(), 2);
+        for (QAbstractButton* b : row) {
+            auto* button = qobject_cast<QSkinButton*>(b);
+            QVERIFY(button);
+            QCOMPARE(button->SkinPixmap().size(), QSize(203, 30));
+            QCOMPARE(button->StateRects().at(1), QRect(51, 0, 50, 30));
+            QCOMPARE(button->sliceWidths[0], 15);
+            QCOMPARE(button->sliceWidths[1], 1);
+            QCOMPARE(button->sliceWidths[2], 15);
+            QCOMPARE(button->height(), 30);
+            QCOMPARE(button->textColor, QColor(Qt::black));
+            QCOMPARE(button->font().weight(), 50);
+        }
+    }
+
+    void enterAnswersWithTheLeftmostButton()
+    {
+        whenBoxShown([](MsgBox* box) {
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(MsgBox::Information(nullptr, "Zentro_qel", "Keep?", QMessageBox::Ok | QMessageBox::Cancel),
+                 int(QMessageBox::Ok));
+    }
+
+    void iconStripShowsTheIcon_data()
+    {
+        QTest::addColumn<bool>("ownIcon");
+        QTest::newRow("null icon: the alert icon") << false;
+        QTest::newRow("own icon") << true;
+    }
+
+    void iconStripShowsTheIcon()
+    {
+        QFETCH(bool, ownIcon);
+        QPixmap own(30, 30);
+        own.fill(Qt::cyan);
+        const QImage expected = (ownIcon ? own : ResourcePixmap("icon_alert.png")).toImage();
+        QVERIFY(!expected.isNull());
+        QImage strip;
+        whenBoxShown([&](MsgBox* box) {
+            auto* icon = box->findChild<QWidget*>("iconWidget_");
+            strip = icon->grab().toImage();
+            box->reject();
+        });
+        MsgBox::InformationWithIcon(nullptr, "Zentro_qel", "Icon", QMessageBox::Ok, QMessageBox::NoButton,
+                                    ownIcon ? own : QPixmap());
+        // Centred horizontally, 27 px below the strip's top.
+        const int left = (strip.width() - 1) / 2 - (expected.width() - 1) / 2;
+        int opaque = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                if (expected.pixelColor(x, y).alpha() != 255)
+                    continue;
+                QCOMPARE(strip.pixelColor(left + x, 27 + y).rgb(), expected.pixelColor(x, y).rgb());
+                ++opaque;
+            }
+        }
+        QVERIFY(opaque > 50);
+    }
+
+    // The check box's state the user left comes back with the answer, also
+    // when the box is closed without a choice.
+    void checkBoxState_data()
+    {
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("ticked, Ok") << true << false << int(Qt::Checked) << int(QMessageBox::Ok);
+        QTest::newRow("left, Ok") << false << false << int(Qt::Unchecked) << int(QMessageBox::Ok);
+        QTest::newRow("ticked, Esc") << true << true << int(Qt::Checked) << int(QMessageBox::Cancel);
+    }
+
+    void checkBoxState()
+    {
+        QFETCH(bool, tick);
+        QFETCH(bool, escape);
+        QFETCH(int, state);
+        QFETCH(int, answer);
+        int checkStrip = 0;
+        int buttonStrip = 0;
+        whenBoxShown([&](MsgBox* box) {
+            auto* check = box->findChild<QSkinCheckButton*>("checkBox_");
+            QVERIFY(check && check->isVisible());
+            QCOMPARE(check->text(), QString("Do not show again"));
+            checkStrip = box->findChild<QWidget*>("checkBoxWidget_")->height();
+            buttonStrip = box->findChild<QWidget*>("buttonWidget_")->height();
+            if (tick)
+                QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(buttonRow(box).first(), Qt::LeftButton);
+        });
+        const QPair<Qt::CheckState, int> result
+            = MsgBox::ShowWithCheckBox(nullptr, "Zentro_qel", "Bookmarked.", "Do not show again",
+                                       QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        QCOMPARE(int(result.first), state);
+        QCOMPARE(result.second, answer);
+        QCOMPARE(checkStrip, 32);
+        QCOMPARE(buttonStrip, 50);
+    }
+
+    void ownButtonTexts_data()
+    {
+        QTest::addColumn<int>("click"); // -1: Esc
+        QTest::addColumn<int>("answer");
+        QTest::newRow("first") << 0 << int(QMessageBox::Yes);
+        QTest::newRow("second") << 1 << int(QMessageBox::No);
+        QTest::newRow("Esc") << -1 << int(QMessageBox::Cancel);
+    }
+
+    void ownButtonTexts()
+    {
+        QFETCH(int, click);
+        QFETCH(int, answer);
+        QStringList texts;
+        whenBoxShown([&](MsgBox* box) {
+            const QList<QAbstractButton*> row = buttonRow(box);
+            for (QAbstractButton* button : row)
+                texts << button->text();
+            if (click < 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(row.at(click), Qt::LeftButton);
+        });
+        QCOMPARE(MsgBox::QuestionWithButtonTexts(nullptr, "Zentro_qel", "Quit?", "Quit now", "Stay"), answer);
+        QCOMPARE(texts, (QStringList { "Quit now", "Stay" }));
+    }
+
+    void stayOnTopKeepsAWindowOfItsOwn()
+    {
+        QWidget parent;
+        parent.show();
+        Qt::WindowFlags flags;
+        bool window = false;
+        whenBoxShown([&](MsgBox* box) {
+            flags = box->windowFlags();
+            window = box->isWindow();
+            box->reject();
+        });
+        MsgBox::QuestionWithButtonTexts(&parent, "Zentro_qel", "Quit?", "Yes", "No", true);
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QVERIFY(window);
+    }
+
+    void seamRecordsCheckBoxAndButtonTexts()
+    {
+        MsgBox::AnswerNext(QMessageBox::Ok, Qt::Checked);
+        MsgBox::AnswerNext(QMessageBox::No);
+        const auto ticked = MsgBox::ShowWithCheckBox(nullptr, "T1", "Saved.", "Do not show again",
+                                                     QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        QCOMPARE(ticked, qMakePair(Qt::Checked, int(QMessageBox::Ok)));
+        QCOMPARE(MsgBox::QuestionWithButtonTexts(nullptr, "T2", "Leave?", "Leave", "Stay"),
+                 int(QMessageBox::No));
+        const QList<MsgBox::ShownBox> shown = MsgBox::ShownBoxes();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0).checkBoxText, QString("Do not show again"));
+        QCOMPARE(shown.at(0).buttonTexts, QStringList { "Ok" });
+        QCOMPARE(shown.at(1).checkBoxText, QString());
+        QCOMPARE(shown.at(1).buttonTexts, (QStringList { "Leave", "Stay" }));
+        QCOMPARE(shown.at(1).buttons, int(QMessageBox::Yes | QMessageBox::No));
+    }
+
+    void removeAndAddButtons()
+    {
+        MsgBox box;
+        box.AddButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        auto* layout = box.findChild<QWidget*>("buttonWidget_")->layout();
+        const int items = layout->count();
+        QAbstractButton* ok = box.Button(QMessageBox::Ok);
+        box.RemoveButton(QMessageBox::Ok);
+        QCOMPARE(layout->count(), items - 2);
+        QVERIFY(!box.Button(QMessageBox::Ok));
+        QVERIFY(ok->isHidden());
+        box.RemoveButton(QMessageBox::Ok);
+        QCOMPARE(layout->count(), items - 2);
+
+        auto* own = new QSkinButton("Later");
+        box.AddButton(own, 0x800);
+        QCOMPARE(box.Button(0x800), own);
+        QCOMPARE(layout->count(), items);
+        MsgBox::AnswerNext(0x800);
+        QCOMPARE(box.exec(), 0x800);
+    }
+
+    void modelessBox()
+    {
+        auto* box = new MsgBox;
+        box->ShowModeless("Zentro_qel", "Uploading in the background.");
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isModal());
+        QCOMPARE(box->Text(), QString("Uploading in the background."));
+        QSignalSpy finished(box, &QDialog::finished);
+        QTest::mouseClick(box->Button(QMessageBox::Ok), Qt::LeftButton);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toInt(), int(QMessageBox::Ok));
+        QVERIFY(!box->isVisible());
+        delete box;
     }
 };
 

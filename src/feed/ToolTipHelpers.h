@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+// Shows the text as a tool tip at the global point, unless the same text was
+// asked for less than 300 ms ago: mouse-move handlers call it on every move,
+// and each suppressed call restarts the clock. An empty text does nothing.
+// GUI thread only.
+void ShowToolTipThrottled(const QPoint& globalPos, const QString& text);

@@ -1,0 +1,104 @@
+#include "widgets/SearchEdit.h"
+
+#include "common/PaintHelpers.h"
+#include "common/SkinImages.h"
+#include "common/StyleSheets.h"
+#include "constants/Palette.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+SearchEdit::SearchEdit(QWidget* parent) : ContextEdit(parent)
+{
+    clearIcon_ = ResourcePixmap(QStringLiteral("btn_close_circle.png"));
+    searchIcon_ = ResourcePixmap(QStringLiteral("icon_search.png"));
+    // Typed text never runs under the clear button.
+    SetLineEditStyle(this, LightFillColor, 5, 0, clearIcon_.width() + 10, 0, QColor());
+    installEventFilter(this);
+}
+
+QRect SearchEdit::SearchIconRect() const
+{
+    return IconRectAt(searchIcon_, false);
+}
+
+QRect SearchEdit::IconRectAt(const QPixmap& icon, bool rightSide) const
+{
+    const QRect area = rect();
+    const int top = (area.top() + area.bottom()) / 2 - (icon.height() - 1) / 2;
+    const int left = rightSide ? area.right() - 10 - icon.width() + 1 : area.left() + 10;
+    return QRect(left, top, icon.width(), icon.height());
+}
+
+void SearchEdit::PaintIcon(bool clear)
+{
+    QPainter painter(this);
+    if (clear) {
+        clearRect_ = IconRectAt(clearIcon_, true);
+        painter.drawPixmap(clearRect_.topLeft(), clearIcon_);
+        return;
+    }
+    const QRect icon = SearchIconRect();
+    painter.drawPixmap(icon.topLeft(), searchIcon_);
+    if (guideText.isEmpty())
+        return;
+    const QRect guide(QPoint(icon.right() + 6, rect().top()), QPoint(rect().right() - 10, rect().bottom()));
+    DrawTextInRectWithFont(&painter, guide, Qt::AlignLeft | Qt::AlignVCenter, guideText, font(),
+                           QColor(Qt::lightGray), true, false);
+}
+
+bool SearchEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != this)
+        return ContextEdit::eventFilter(watched, event);
+    const bool hasText = !text().trimmed().isEmpty();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (hasText)
+            pressedOnClear_ = clearRect_.contains(static_cast<QMouseEvent*>(event)->pos());
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (hasText && pressedOnClear_) {
+            if (clearRect_.contains(static_cast<QMouseEvent*>(event)->pos())) {
+                clear();
+                emit sig_deleteClicked();
+            }
+            setCursor(Qt::IBeamCursor);
+            pressedOnClear_ = false;
+        }
+        return false;
+    case QEvent::MouseMove: {
+        const bool overClear = hasText && clearRect_.contains(static_cast<QMouseEvent*>(event)->pos());
+        setCursor(overClear ? Qt::PointingHandCursor : Qt::IBeamCursor);
+        return false;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            if (hasText) {
+                clear();
+                return true;
+            }
+            emit sig_keyDownPressed();
+        } else if (key == Qt::Key_Down) {
+            emit sig_keyDownPressed();
+        }
+        return false;
+    }
+    case QEvent::Paint:
+        if (hasText || (text().isEmpty() && preeditText_.isEmpty())) {
+            // The field first, then its icon over it.
+            ContextEdit::event(event);
+            PaintIcon(hasText);
+            return true;
+        }
+        return false;
+    case QEvent::InputMethod:
+        preeditText_ = static_cast<QInputMethodEvent*>(event)->preeditString();
+        return false;
+    default:
+        return false;
+    }
+}
