@@ -1,8 +1,8 @@
 #include "widgets/PixPool.h"
 
 #include "common/SkinImages.h"
-#include "common/SystemFacts.h"
 #include "common/TraceLog.h"
+#include "platform/DataFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,10 +77,7 @@ QStringList PixPool::EmojiList(int category) const
 
 void PixPool::LoadEmoji()
 {
-    const QString folder = ProgramFolderPath();
-    if (folder.isEmpty())
-        return;
-    LoadEmojiFrom(folder + QStringLiteral("/image/emoji"));
+    LoadEmojiFrom(platform::ProgramDataPath(QStringLiteral("image/emoji")));
 }
 
 void PixPool::LoadEmojiFrom(const QString& folder)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/TagRange.h"
+
+#include <QTextEdit>
+#include <QVector>
+
+class QTextDocument;
+
+// The program's rich-text input: emoji are shown as small images named by
+// their text and turned back into text for posting. Owners set the public
+// switches after construction.
+class ContentsEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit ContentsEdit(QWidget* parent = nullptr);
+
+    qint64 teamId = 0;
+    qint64 groupId = 0;
+    int tagSwitches = 0;
+    // Return and Enter are left to the parent; pasted text becomes one line.
+    bool singleLine = false;
+    // In code points; 0 = no limit. Longer text is cut back after each change.
+    int maxLength = 0;
+
+    // Loads posted plain text (emoji as images) without change handling.
+    void SetContentsText(const QString& text, const QVector<qint64>* memberIds, bool clear);
+    // The content as text to post; empty when it is only blank. The
+    // editor's own document is never changed.
+    QString ToPostText(QVector<TagRange>* tags) const;
+    void SetTagPopupParent(QWidget* parent);
+    QWidget* TagPopupParent() const { return tagPopupParent_; }
+
+    // Every emoji image with a name becomes its text again.
+    static void ImagesToText(QTextDocument* document);
+
+signals:
+    void sig_EscapeKey();
+
+public slots:
+    void OnInsertEmojiText(const QString& emoji);
+    void OnInsertEmojiPixmap(uint unicode);
+
+protected slots:
+    void OnEditTextChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void ConnectChangeHandlers(bool connected);
+
+    QWidget* tagPopupParent_ = nullptr;
+};

@@ -1,0 +1,104 @@
+#include "widgets/TimePicker.h"
+
+#include "app/GlobalConfig.h"
+#include "common/SkinImages.h"
+#include "widgets/QSkinComboItemDelegate.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+
+namespace {
+
+// The language setting's locale; an empty or unknown name gives "C".
+QLocale languageLocale()
+{
+    const QString name = GlobalConfig::instance() ? GlobalConfig::instance()->GetLanguage() : QString();
+    if (name.isEmpty())
+        return QLocale::c();
+    const QLocale locale(name);
+    if (locale.language() == QLocale::C)
+        return QLocale::c();
+    return locale;
+}
+
+} // namespace
+
+TimePicker::TimePicker(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SetTime(itemText(index)); });
+    connect(lineEdit(), &QLineEdit::editingFinished, this, [this]() { SetTime(currentText()); });
+    FillTimes();
+    setItemDelegate(new QSkinComboItemDelegate(this));
+    arrow_ = ResourcePixmap(QStringLiteral("icon_dropbox.png"));
+}
+
+void TimePicker::FillTimes()
+{
+    for (int seconds = 0; seconds < 24 * 3600; seconds += 900)
+        addItem(QIcon(), FormatTime(QTime(0, 0).addSecs(seconds)));
+}
+
+QString TimePicker::FormatTime(const QTime& time)
+{
+    if (!time.isValid())
+        return QString();
+    const QLocale locale = languageLocale();
+    const QString meridiem = (time.hour() < 12 ? locale.amText() : locale.pmText()).toUpper();
+    int hour = time.hour() % 12;
+    if (hour == 0)
+        hour = 12;
+    return QStringLiteral("%0 %1:%2")
+        .arg(meridiem)
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
+QTime TimePicker::ParseTime(const QString& text)
+{
+    const QLocale locale = languageLocale();
+    QString english = text;
+    if (!locale.amText().isEmpty())
+        english.replace(locale.amText(), QStringLiteral("AM"), Qt::CaseSensitive);
+    if (!locale.pmText().isEmpty())
+        english.replace(locale.pmText(), QStringLiteral("PM"), Qt::CaseSensitive);
+    static const char* const formats[]
+        = { "AP hh:mm", "AP h:mm", "AP hh:m", "AP h:m", "ap hh:mm", "ap h:mm", "ap hh:m", "ap h:m" };
+    const QLocale reader(QLocale::English);
+    for (const char* format : formats) {
+        const QTime time = reader.toTime(english, QString::fromLatin1(format));
+        if (time.isValid())
+            return time;
+    }
+    return QTime();
+}
+
+void TimePicker::SetTime(const QTime& time)
+{
+    if (time.isValid())
+        time_ = time;
+    setEditText(FormatTime(time_));
+    emit sig_SetTime(time_);
+}
+
+void TimePicker::SetTime(const QString& time)
+{
+    SetTime(ParseTime(time));
+}
+
+void TimePicker::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = rect();
+    painter.fillRect(area, Qt::white);
+    painter.setPen(QPen(QColor(217, 217, 217), 1));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    if (!arrow_.isNull()) {
+        const int left = area.right() - arrow_.width() - 4;
+        const int top = (area.top() + area.bottom()) / 2 - (arrow_.height() - 1) / 2;
+        painter.drawPixmap(left, top, arrow_);
+    }
+}
