@@ -36,6 +36,12 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A lock file as the settings writer leaves it: owner pid, program, host.
+QByteArray lockContents(qint64 pid, const QByteArray& program)
+{
+    return QByteArray::number(pid) + "\n" + program + "\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+}
+
 qint64 deadPid()
 {
     QProcess p;
@@ -293,15 +299,26 @@ private slots:
         QVERIFY(!QFile::exists(platform::AutostartEntryPath("Zentro_qel")));
     }
 
+    void staleLockIsDeleted_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("owner process gone") << 0;
+        QTest::newRow("unreadable and old") << 1;
+    }
+
     void staleLockIsDeleted()
     {
+        QFETCH(int, kind);
         const QString lock = iniPath() + ".lock";
         QDir().mkpath(QFileInfo(lock).absolutePath());
         {
             QFile file(lock);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::number(deadPid()) + "\nZentro_qel\n" + QSysInfo::machineHostName().toUtf8()
-                       + "\n");
+            if (kind == 0)
+                file.write(lockContents(deadPid(), "Zentro_qel"));
+            file.flush();
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                     QFileDevice::FileModificationTime));
         }
         config_->SetAutoLogin(true);
         QVERIFY(!QFile::exists(lock));
@@ -314,12 +331,32 @@ private slots:
         QCOMPARE(fresh()->GetAutoLogin(), true);
     }
 
+    void liveLockSurvives_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("held by this process") << 0;
+        QTest::newRow("held by another running process") << 1;
+        QTest::newRow("being written (unreadable, fresh)") << 2;
+    }
+
     void liveLockSurvives()
     {
+        QFETCH(int, kind);
         const QString lock = iniPath() + ".lock";
         QDir().mkpath(QFileInfo(lock).absolutePath());
         QLockFile held(lock);
-        QVERIFY(held.tryLock(0));
+        QProcess owner;
+        if (kind == 0) {
+            QVERIFY(held.tryLock(0));
+        } else {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == 1) {
+                owner.start("sleep", { "60" });
+                QVERIFY(owner.waitForStarted());
+                file.write(lockContents(owner.processId(), "sleep"));
+            }
+        }
         const QByteArray before = readFile(lock);
         config_->SetAutoLogin(true);
         config_->SetLanguage("ko");
@@ -327,7 +364,15 @@ private slots:
         QCOMPARE(readFile(lock), before);
         QVERIFY(!readFile(TraceLogFilePath()).contains("delete lock file"));
         // Once the other writer is done, the pending values reach the file.
-        held.unlock();
+        if (kind == 0) {
+            held.unlock();
+        } else {
+            if (kind == 1) {
+                owner.kill();
+                owner.waitForFinished();
+            }
+            QFile::remove(lock);
+        }
         config_->sync();
         QCOMPARE(fresh()->GetLanguage(), QString("ko"));
     }

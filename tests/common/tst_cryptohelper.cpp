@@ -143,9 +143,13 @@ private slots:
     {
         CryptoHelper crypto;
         QSet<QByteArray> keys;
+        const QList<QByteArray> deployment = QByteArray(EXPECTED_CIPHER_KEYS).split(',');
+        QCOMPARE(deployment.size(), 4);
         for (int i = 0; i < 4; ++i) {
             const QByteArray key = crypto.BuiltInKey(i);
             QCOMPARE(key.size(), 32);
+            // Rebuilt at run time, the key is the deployment's value.
+            QCOMPARE(key.toHex(), deployment.at(i).toLower());
             keys.insert(key);
             const QByteArray cipher = crypto.EncryptWithBuiltInKey("value", i);
             QCOMPARE(cipher, crypto.Encrypt("value", key, 0, 1));

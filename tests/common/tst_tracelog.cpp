@@ -139,6 +139,35 @@ private slots:
         QVERIFY(readLog().contains(" Test::percent : 100%1 and %0 %d\r\n"));
     }
 
+    void secretsAreMasked_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("json fields")
+            << "{\"password\":\"p@ss \\\"w\\\"\",\"refresh_token\":\"r.t\",\"name\":\"kim\"}"
+            << "{\"password\":\"***\",\"refresh_token\":\"***\",\"name\":\"kim\"}";
+        QTest::newRow("form fields")
+            << "grant_type=refresh_token&refresh_token=abc.def&client_id=zentro-windows"
+            << "grant_type=refresh_token&refresh_token=***&client_id=zentro-windows";
+        QTest::newRow("bearer header") << "Authorization: Bearer eyJ.x.y, next"
+                                       << "Authorization: Bearer ***, next";
+        QTest::newRow("registered value") << "id 42 key s3cr3t-value end"
+                                          << "id 42 key *** end";
+        QTest::newRow("look-alike names kept") << "error_code=1316 \"code\":1316 \"otp_to\":\"010\""
+                                               << "error_code=1316 \"code\":1316 \"otp_to\":\"010\"";
+    }
+
+    void secretsAreMasked()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, written);
+        AddTraceSecret(QStringLiteral("s3cr3t-value"));
+        SetTraceLevel(1);
+        WriteTraceLog(1, QStringLiteral("Test::mask"), "%ls", qUtf16Printable(message));
+        const QByteArray log = readLog();
+        QVERIFY2(log.contains(" Test::mask : " + written.toUtf8() + "\r\n"), log.constData());
+    }
+
     void sizeLimit_data()
     {
         QTest::addColumn<qint64>("size");
