@@ -76,8 +76,10 @@ void QSkinToggleButton::paintEvent(QPaintEvent*)
 
     if (text().isEmpty())
         return;
+    // Unchecked keeps the widget's own font, bold or not.
     QFont textFont = font();
-    textFont.setWeight(isChecked() ? 75 : 50);
+    if (isChecked())
+        textFont.setWeight(75);
     painter.setFont(textFont);
     const QColor& pen = isChecked() ? checkedTextColor : textColor;
     if (pen.isValid())

@@ -106,14 +106,22 @@ private slots:
     void closedWithoutAChoiceAnswersCancel_data()
     {
         QTest::addColumn<int>("buttons");
-        QTest::newRow("question") << int(QMessageBox::Yes | QMessageBox::No);
-        QTest::newRow("no buttons at all") << 0;
+        QTest::addColumn<bool>("closeButton"); // the title bar's close button, else Esc
+        QTest::newRow("question, Esc") << int(QMessageBox::Yes | QMessageBox::No) << false;
+        QTest::newRow("question, close button") << int(QMessageBox::Yes | QMessageBox::No) << true;
+        QTest::newRow("no buttons at all") << 0 << false;
     }
 
     void closedWithoutAChoiceAnswersCancel()
     {
         QFETCH(int, buttons);
-        whenBoxShown([](MsgBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QFETCH(bool, closeButton);
+        whenBoxShown([closeButton](MsgBox* box) {
+            if (closeButton)
+                box->close();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
         QCOMPARE(
             MsgBox::Question(nullptr, "Zentro_qel", "Sure?", QMessageBox::StandardButtons(QFlag(buttons))),
             int(QMessageBox::Cancel));

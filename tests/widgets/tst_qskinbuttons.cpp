@@ -393,6 +393,35 @@ private slots:
         QCOMPARE(CountColour(Render(&button), kCells[1], QRect(5, 5, 20, 10)), 200);
     }
 
+    // Checked makes the text bold; unchecked shows the widget's own font, so
+    // a caller's bold font stays bold.
+    void toggleTextIsBoldWhenChecked_data()
+    {
+        QTest::addColumn<bool>("boldFont");
+        QTest::addColumn<bool>("sameAsChecked");
+        QTest::newRow("plain font") << false << false;
+        QTest::newRow("bold font") << true << true;
+    }
+
+    void toggleTextIsBoldWhenChecked()
+    {
+        QFETCH(bool, boldFont);
+        QFETCH(bool, sameAsChecked);
+        QSkinToggleButton button;
+        button.setText(QStringLiteral("Bold"));
+        button.SetFontPointSize(20);
+        QFont font = button.font();
+        font.setWeight(boldFont ? 75 : 50);
+        button.setFont(font);
+        button.textColor = Qt::black;
+        button.checkedTextColor = Qt::black;
+        button.resize(160, 40);
+        const QImage unchecked = Render(&button);
+        QVERIFY(columnRuns(unchecked, isDark) > 0);
+        button.setChecked(true);
+        QCOMPARE(Render(&button) == unchecked, sameAsChecked);
+    }
+
     void toggleBackgroundFollowsThePointer()
     {
         QSkinToggleButton button;
