@@ -251,8 +251,8 @@ void DateTimePickWidget::OnChangedYearText(const QString& text)
 
 void DateTimePickWidget::Inform(const QString& text)
 {
-    MsgBox::InformationWithIcon(this, AppConfig::instance()->ApplicationName(), text, QMessageBox::Ok,
-                                QMessageBox::NoButton, QPixmap());
+    const QString title = AppConfig::instance() ? AppConfig::instance()->ApplicationName() : QString();
+    MsgBox::InformationWithIcon(this, title, text, QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
 }
 
 void DateTimePickWidget::OnAccepted()
