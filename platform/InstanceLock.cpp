@@ -74,4 +74,13 @@ QString InstanceLock::LocalServerName(const QString& key)
     return folder + QStringLiteral("/z") + QString::fromLatin1(digest);
 }
 
+QString InstanceLock::SessionBlockName(const QString& name)
+{
+    const QByteArray scope
+        = QCryptographicHash::hash(QFile::encodeName(runtimeFolder()), QCryptographicHash::Sha1)
+              .toHex()
+              .left(12);
+    return name + QLatin1Char('_') + QString::fromLatin1(scope);
+}
+
 } // namespace platform

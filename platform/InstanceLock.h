@@ -30,6 +30,11 @@ public:
     // The per-user name of the local server keyed by key: the key in the
     // runtime folder (a name derived from it where the path would be too long).
     static QString LocalServerName(const QString& key);
+    // The name of a shared-memory block of this user's session. Shared
+    // memory here is machine-wide and only its creator may attach, so a
+    // block named after the key alone would lock every other user out;
+    // the runtime folder that scopes the lock and the server scopes it too.
+    static QString SessionBlockName(const QString& name);
 
 private:
     std::unique_ptr<QLockFile> lock_;

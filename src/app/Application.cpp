@@ -78,7 +78,8 @@ Application::Application(int& argc, char** argv)
     WriteTraceLog(2, QStringLiteral("Application::Application"), "[dpi factor:%f, text scale:%d]",
                   double(DpiScaleFactor()), textScale);
 
-    commandBlock_->SetKey(config->IpcKey() + QStringLiteral("_Command"));
+    commandBlock_->SetKey(
+        platform::InstanceLock::SessionBlockName(config->IpcKey() + QStringLiteral("_Command")));
     instanceLock_ = std::make_unique<platform::InstanceLock>(config->IpcKey());
 
     settings->SetAutoRunOnBoot(settings->GetAutoRunOnBoot());

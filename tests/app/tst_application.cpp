@@ -232,6 +232,15 @@ private slots:
         QCOMPARE(account, QString("a@b"));
         delete MainWindow::existingInstance();
     }
+
+    // Runs last: main checks the entry after the application object is gone.
+    void exitRemovesTheAutostartEntryWhenOff()
+    {
+        GlobalConfig::instance()->SetAutoRunOnBoot(false);
+        // Something else writes the entry while the program runs.
+        QVERIFY(platform::SetAutostartEntry("Zentro_qel", "\"/opt/elsewhere/zentro\""));
+        QVERIFY(!platform::AutostartEntryCommand("Zentro_qel").isEmpty());
+    }
 };
 
 int main(int argc, char* argv[])
@@ -242,9 +251,20 @@ int main(int argc, char* argv[])
         settings.setValue("Option/TextScale", 0);
     }
     Q_INIT_RESOURCE(zentro);
-    Application app(argc, argv);
-    TestApplication test;
-    return QTest::qExec(&test, argc, argv);
+    int result = 0;
+    bool autostartOff = false;
+    {
+        Application app(argc, argv);
+        TestApplication test;
+        result = QTest::qExec(&test, argc, argv);
+        autostartOff = !GlobalConfig::instance()->GetAutoRunOnBoot();
+    }
+    // The end steps rewrite the start-with-the-session entry after the setting.
+    if (result == 0 && autostartOff && !platform::AutostartEntryCommand("Zentro_qel").isEmpty()) {
+        fprintf(stderr, "FAIL: the autostart entry survived the exit with the setting off\n");
+        return 1;
+    }
+    return result;
 }
 
 #include "tst_application.moc"

@@ -80,6 +80,36 @@ private slots:
         QVERIFY(IpcClient().Probe(name));
     }
 
+    void blockNamePerSession()
+    {
+        struct Restore
+        {
+            QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+            ~Restore() { qputenv("XDG_RUNTIME_DIR", saved); }
+        } restore;
+        const QString key = uniqueKey() + "_Command";
+        const QString mine = platform::InstanceLock::SessionBlockName(key);
+        QVERIFY(mine.startsWith(key + "_"));
+        QCOMPARE(platform::InstanceLock::SessionBlockName(key), mine);
+
+        // Another user's session has another runtime folder, so its copies
+        // never meet this user's block (which only its creator may attach).
+        const QString other = QString::fromLocal8Bit(restore.saved) + "/other-user";
+        QVERIFY(QDir().mkpath(other));
+        QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(other));
+        const QString theirs = platform::InstanceLock::SessionBlockName(key);
+        QVERIFY(theirs != mine);
+
+        IpcMemory ours;
+        ours.SetKey(mine);
+        QVERIFY(ours.Write("chat/?team=1&account=a"));
+        IpcMemory foreign;
+        foreign.SetKey(theirs);
+        QByteArray data;
+        QVERIFY(!foreign.Read(data));
+    }
+
     void staleServerNameIsTakenOver()
     {
         const QString name = platform::InstanceLock::LocalServerName(uniqueKey());

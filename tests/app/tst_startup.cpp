@@ -186,7 +186,7 @@ private slots:
         xvfb_.waitForFinished();
         // Nobody is attached any more: let the command block go.
         IpcMemory block;
-        block.SetKey(kKey + "_Command");
+        block.SetKey(platform::InstanceLock::SessionBlockName(kKey + "_Command"));
         QByteArray unused;
         block.Read(unused);
     }
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(third->exitCode(), 0);
         QVERIFY(waitForLine(firstPid, "Application::OnIpcMessage : [type:2]"));
         IpcMemory block;
-        block.SetKey(kKey + "_Command");
+        block.SetKey(platform::InstanceLock::SessionBlockName(kKey + "_Command"));
         QByteArray command;
         QVERIFY(block.Read(command));
         QCOMPARE(command, QByteArray("chat?team=1&account=a@b"));
