@@ -1,6 +1,7 @@
 #include "CallTestKit.h"
 #include "app/AppConfig.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -419,6 +420,8 @@ private slots:
         QTest::newRow("expired, on an error status")
             << TestReply::raw(R"({"status":"otp expired","result":"fail"})", 400) << 400
             << QStringList { "otp expired", "fail", "" };
+        QTest::newRow("not JSON") << TestReply::raw("<html>", 502, "text/html") << 502
+                                  << QStringList { "", "", "" };
     }
 
     void redeemReplies()
@@ -436,6 +439,43 @@ private slots:
         QVERIFY(log.contains("Zentroapi::get_password_proxy_otp_account : "));
         QVERIFY(!log.contains("847261"));
         QVERIFY(!log.contains("Tq7!pw-1"));
+    }
+
+    void shortCodeStaysOutOfTheLog()
+    {
+        // Too short to be masked as a word of its own: the address is masked whole.
+        const auto* r = answer<get_password_proxy_otp_account_Ret>(
+            issueRedeem("kim", "847"), "GET", "/v1/password_proxy/otp/{a}/{c}",
+            TestReply::raw(R"({"status":"otp auth fail"})"));
+        QVERIFY(r);
+        QCOMPARE(r->status, QString("otp auth fail"));
+        QCOMPARE(service_->lastRequest().rawPath, QByteArray("/v1/password_proxy/otp/kim/847"));
+        const QByteArray log = ReadTraceLog();
+        QVERIFY(log.contains("Zentroapi::get_password_proxy_otp_account : send "));
+        QVERIFY(!log.contains("/847"));
+    }
+
+    void passwordsNeverLogged()
+    {
+        // Every call of this family that carries a password, at the most detailed level.
+        service_->route("PUT", "/v1/enterprise/password/simple", TestReply::empty(204));
+        service_->route("PUT", "/v1/enterprise/user/password", TestReply::raw("1", 200, "text/plain"));
+        service_->route("POST", "/v1/enterprise/password",
+                        TestReply::raw(R"({"error_description":"Reused password."})", 400));
+        service_->route("POST", "/user/password/reset/req",
+                        TestReply::json(QJsonObject { { "result", 1 }, { "password", "Tmp-Reset-31" } }));
+        QVERIFY(issueSetLockPassword("Lock-Pw-77")(*client_, received_));
+        QVERIFY(issueChangePassword("Acct-Pw-88")(*client_, received_));
+        QVERIFY(issueRenewPassword("kim", "Old-Pw-66", "New-Pw-55")(*client_, received_));
+        QVERIFY(issueReset("4711")(*client_, received_));
+        QVERIFY(received_.Wait(4));
+        QList<int> results = received_.results; // in the order the answers came
+        std::sort(results.begin(), results.end());
+        QCOMPARE(results, (QList<int> { 0, 0, 0, 400 }));
+        const QByteArray log = ReadTraceLog();
+        QVERIFY(log.contains("Zentroapi::post_enterprise_password : send "));
+        for (const char* secret : { "Lock-Pw-77", "Acct-Pw-88", "Old-Pw-66", "New-Pw-55", "Tmp-Reset-31" })
+            QVERIFY2(!log.contains(secret), secret);
     }
 
     void codeRequestLogsItsAddress()
@@ -503,6 +543,8 @@ private slots:
         QTest::newRow("true") << TestReply::raw("true", 200, "text/plain") << 0 << true;
         QTest::newRow("true and a line break") << TestReply::raw("true\n", 200, "text/plain") << 0 << false;
         QTest::newRow("false") << TestReply::raw("false", 200, "text/plain") << 0 << false;
+        QTest::newRow("in capitals") << TestReply::raw("TRUE", 200, "text/plain") << 0 << false;
+        QTest::newRow("the digit one") << TestReply::raw("1", 200, "text/plain") << 0 << false;
         QTest::newRow("204") << TestReply::empty(204) << 0 << false;
         QTest::newRow("invalid token") << TestReply::raw(R"({"error":"invalid_token"})", 401) << 401 << false;
     }
@@ -601,27 +643,33 @@ private slots:
     void expiryReply_data()
     {
         QTest::addColumn<TestReply>("reply");
+        QTest::addColumn<int>("result");
         QTest::addColumn<qint64>("serverTimeMs");
         QTest::addColumn<qint64>("expires");
         QTest::newRow("with the service's clock") << TestReply::raw(R"({"expires_time":"1900000000000"})")
                                                          .withHeader("Date", "Wed, 15 Nov 2023 22:13:20 GMT")
-                                                  << qint64(1700086400000LL) << qint64(1900000000000LL);
+                                                  << 0 << qint64(1700086400000LL) << qint64(1900000000000LL);
         QTest::newRow("offset date")
             << TestReply::raw(R"({"expires_time":5})").withHeader("Date", "Thu, 16 Nov 2023 00:13:20 +0200")
-            << qint64(1700086400000LL) << qint64(5);
-        QTest::newRow("no date") << TestReply::raw(R"({"expires_time":5})") << qint64(0) << qint64(5);
-        QTest::newRow("204") << TestReply::empty(204) << qint64(0) << qint64(0);
+            << 0 << qint64(1700086400000LL) << qint64(5);
+        QTest::newRow("no date") << TestReply::raw(R"({"expires_time":5})") << 0 << qint64(0) << qint64(5);
+        QTest::newRow("204") << TestReply::empty(204) << 0 << qint64(0) << qint64(0);
+        // A refusal fills nothing, not even the service's clock.
+        QTest::newRow("refused") << TestReply::raw(R"({"expires_time":5})", 500)
+                                        .withHeader("Date", "Wed, 15 Nov 2023 22:13:20 GMT")
+                                 << 500 << qint64(0) << qint64(0);
     }
 
     void expiryReply()
     {
         QFETCH(TestReply, reply);
+        QFETCH(int, result);
         QFETCH(qint64, serverTimeMs);
         QFETCH(qint64, expires);
         const auto* r = answer<get_enterprise_user_expires_Ret>(issueExpires(), "GET",
                                                                 "/v1/enterprise/user/expires", reply);
         QVERIFY(r);
-        QCOMPARE(r->result, 0);
+        QCOMPARE(r->result, result);
         QCOMPARE(r->serverTimeMs, serverTimeMs);
         QCOMPARE(r->expires_time, expires);
     }
