@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "DemoData.h"
 #include "app/AppConfig.h"
 
 #include <algorithm>
@@ -476,6 +477,71 @@ private slots:
         QVERIFY(log.contains("Zentroapi::post_enterprise_password : send "));
         for (const char* secret : { "Lock-Pw-77", "Acct-Pw-88", "Old-Pw-66", "New-Pw-55", "Tmp-Reset-31" })
             QVERIFY2(!log.contains(secret), secret);
+    }
+
+    void demoRoad()
+    {
+        // The stand-alone service's table answers every call of this family
+        // as the running program sends it, tunnelled PUT and DELETE included.
+        DemoData::install(*service_);
+        Zentroapi::ClearSession();
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(true, s, s, s, s, s);
+        const QString account = DemoData::account();
+        auto last = [this]() { return received_.results.last(); };
+        auto step = [this](const IssueCall& issue) {
+            const int before = received_.results.size();
+            return issue(*client_, received_) && received_.Wait(before + 1);
+        };
+
+        QVERIFY(step(issueReset(account)));
+        QCOMPARE(last(), 0);
+        QCOMPARE(received_.Last<post_user_password_reset_req_Ret>()->name, QString("Demo Manager"));
+        QVERIFY(step(issueReset("nobody", true)));
+        QCOMPARE(last(), 404);
+
+        QVERIFY(step(issueCodeRequest(account, DemoData::phoneNumber())));
+        QCOMPARE(received_.Last<get_password_proxy_otp_Ret>()->otp_expire, QString("180"));
+        QVERIFY(step(issueRedeem(account, DemoData::oneTimeCode())));
+        const auto* issued = received_.Last<get_password_proxy_otp_account_Ret>();
+        QCOMPARE(issued->status, QString("success"));
+        const QString temporary = issued->temp_password;
+        QVERIFY(!temporary.isEmpty());
+
+        QVERIFY(step(issueRenewPassword(account, temporary, "Demo-New-2")));
+        QCOMPARE(last(), 0);
+        QCOMPARE(received_.Last<post_enterprise_password_Ret>()->replyValue, qint64(1));
+
+        post_token_password_Arg signIn;
+        signIn.username = account;
+        signIn.password = "Demo-New-2";
+        signIn.client_id = AppConfig::instance()->ClientId();
+        signIn.client_secret = AppConfig::instance()->ClientSecret();
+        QVERIFY(client_->post_token_password(signIn, &received_, &Received::Keep<post_token_password_Ret>));
+        QVERIFY(received_.Wait(6));
+        QCOMPARE(last(), 0);
+
+        QVERIFY(step(issueHasLockPassword()));
+        QVERIFY(!received_.Last<get_enterprise_password_simple_Ret>()->hasSimplePassword);
+        QVERIFY(step(issueSetLockPassword("4321")));
+        QCOMPARE(last(), 0);
+        QVERIFY(step(issueHasLockPassword()));
+        QVERIFY(received_.Last<get_enterprise_password_simple_Ret>()->hasSimplePassword);
+        QVERIFY(step(issueRemoveLockPassword()));
+        QCOMPARE(received_.Last<delete_enterprise_password_simple_Ret>()->replyValue, 1);
+        QVERIFY(step(issueHasLockPassword()));
+        QVERIFY(!received_.Last<get_enterprise_password_simple_Ret>()->hasSimplePassword);
+
+        QVERIFY(step(issueChangePassword("Demo-New-3")));
+        QCOMPARE(last(), 0);
+        QVERIFY(step(issueExpires()));
+        QCOMPARE(received_.Last<get_enterprise_user_expires_Ret>()->expires_time, qint64(4102444800000LL));
+        QVERIFY(received_.Last<get_enterprise_user_expires_Ret>()->serverTimeMs > 0);
+        QVERIFY(step(issueOrganogram(1)));
+        QCOMPARE(last(), 0);
+        QVERIFY(step(issueNoticeLog()));
+        QCOMPARE(last(), 0);
+        QVERIFY(!ReadTraceLog().contains(temporary.toUtf8()));
     }
 
     void codeRequestLogsItsAddress()
