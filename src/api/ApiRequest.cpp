@@ -87,6 +87,12 @@ ApiRequest& ApiRequest::Retry()
     return *this;
 }
 
+ApiRequest& ApiRequest::AlwaysNetwork()
+{
+    alwaysNetwork = true;
+    return *this;
+}
+
 QString Seg(qint64 id)
 {
     return QString::number(quint64(id));

@@ -38,6 +38,7 @@ public:
     ApiRequest& NoAuthorization(); // no "Authorization" header
     ApiRequest& NoRetry(); // never sent a second time
     ApiRequest& Retry(); // may be sent a second time (POSTs that change nothing)
+    ApiRequest& AlwaysNetwork(); // never answered from a cache
 
     const char* name;
     ApiServer server;
@@ -55,6 +56,7 @@ public:
     bool retry;
     ApiTransfer transfer = ApiTransfer::None;
     bool logRequest = true; // false when the call writes its own "request" line
+    bool alwaysNetwork = false;
     QHttpMultiPart* multipart = nullptr;
 };
 

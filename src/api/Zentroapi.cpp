@@ -410,6 +410,8 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
         SetAuthorization(request);
     if (!r.contentType.isEmpty())
         SetContentType(request, r.contentType);
+    if (r.alwaysNetwork)
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
     const bool tunnel = Tunnelling();
     QNetworkReply* reply = nullptr;

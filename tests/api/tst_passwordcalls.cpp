@@ -1,6 +1,8 @@
 #include "CallTestKit.h"
+#include "DemoData.h"
 #include "app/AppConfig.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -419,6 +421,8 @@ private slots:
         QTest::newRow("expired, on an error status")
             << TestReply::raw(R"({"status":"otp expired","result":"fail"})", 400) << 400
             << QStringList { "otp expired", "fail", "" };
+        QTest::newRow("not JSON") << TestReply::raw("<html>", 502, "text/html") << 502
+                                  << QStringList { "", "", "" };
     }
 
     void redeemReplies()
@@ -436,6 +440,108 @@ private slots:
         QVERIFY(log.contains("Zentroapi::get_password_proxy_otp_account : "));
         QVERIFY(!log.contains("847261"));
         QVERIFY(!log.contains("Tq7!pw-1"));
+    }
+
+    void shortCodeStaysOutOfTheLog()
+    {
+        // Too short to be masked as a word of its own: the address is masked whole.
+        const auto* r = answer<get_password_proxy_otp_account_Ret>(
+            issueRedeem("kim", "847"), "GET", "/v1/password_proxy/otp/{a}/{c}",
+            TestReply::raw(R"({"status":"otp auth fail"})"));
+        QVERIFY(r);
+        QCOMPARE(r->status, QString("otp auth fail"));
+        QCOMPARE(service_->lastRequest().rawPath, QByteArray("/v1/password_proxy/otp/kim/847"));
+        const QByteArray log = ReadTraceLog();
+        QVERIFY(log.contains("Zentroapi::get_password_proxy_otp_account : send "));
+        QVERIFY(!log.contains("/847"));
+    }
+
+    void passwordsNeverLogged()
+    {
+        // Every call of this family that carries a password, at the most detailed level.
+        service_->route("PUT", "/v1/enterprise/password/simple", TestReply::empty(204));
+        service_->route("PUT", "/v1/enterprise/user/password", TestReply::raw("1", 200, "text/plain"));
+        service_->route("POST", "/v1/enterprise/password",
+                        TestReply::raw(R"({"error_description":"Reused password."})", 400));
+        service_->route("POST", "/user/password/reset/req",
+                        TestReply::json(QJsonObject { { "result", 1 }, { "password", "Tmp-Reset-31" } }));
+        QVERIFY(issueSetLockPassword("Lock-Pw-77")(*client_, received_));
+        QVERIFY(issueChangePassword("Acct-Pw-88")(*client_, received_));
+        QVERIFY(issueRenewPassword("kim", "Old-Pw-66", "New-Pw-55")(*client_, received_));
+        QVERIFY(issueReset("4711")(*client_, received_));
+        QVERIFY(received_.Wait(4));
+        QList<int> results = received_.results; // in the order the answers came
+        std::sort(results.begin(), results.end());
+        QCOMPARE(results, (QList<int> { 0, 0, 0, 400 }));
+        const QByteArray log = ReadTraceLog();
+        QVERIFY(log.contains("Zentroapi::post_enterprise_password : send "));
+        for (const char* secret : { "Lock-Pw-77", "Acct-Pw-88", "Old-Pw-66", "New-Pw-55", "Tmp-Reset-31" })
+            QVERIFY2(!log.contains(secret), secret);
+    }
+
+    void demoRoad()
+    {
+        // The stand-alone service's table answers every call of this family
+        // as the running program sends it, tunnelled PUT and DELETE included.
+        DemoData::install(*service_);
+        Zentroapi::ClearSession();
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(true, s, s, s, s, s);
+        const QString account = DemoData::account();
+        auto last = [this]() { return received_.results.last(); };
+        auto step = [this](const IssueCall& issue) {
+            const int before = received_.results.size();
+            return issue(*client_, received_) && received_.Wait(before + 1);
+        };
+
+        QVERIFY(step(issueReset(account)));
+        QCOMPARE(last(), 0);
+        QCOMPARE(received_.Last<post_user_password_reset_req_Ret>()->name, QString("Demo Manager"));
+        QVERIFY(step(issueReset("nobody", true)));
+        QCOMPARE(last(), 404);
+
+        QVERIFY(step(issueCodeRequest(account, DemoData::phoneNumber())));
+        QCOMPARE(received_.Last<get_password_proxy_otp_Ret>()->otp_expire, QString("180"));
+        QVERIFY(step(issueRedeem(account, DemoData::oneTimeCode())));
+        const auto* issued = received_.Last<get_password_proxy_otp_account_Ret>();
+        QCOMPARE(issued->status, QString("success"));
+        const QString temporary = issued->temp_password;
+        QVERIFY(!temporary.isEmpty());
+
+        QVERIFY(step(issueRenewPassword(account, temporary, "Demo-New-2")));
+        QCOMPARE(last(), 0);
+        QCOMPARE(received_.Last<post_enterprise_password_Ret>()->replyValue, qint64(1));
+
+        post_token_password_Arg signIn;
+        signIn.username = account;
+        signIn.password = "Demo-New-2";
+        signIn.client_id = AppConfig::instance()->ClientId();
+        signIn.client_secret = AppConfig::instance()->ClientSecret();
+        QVERIFY(client_->post_token_password(signIn, &received_, &Received::Keep<post_token_password_Ret>));
+        QVERIFY(received_.Wait(6));
+        QCOMPARE(last(), 0);
+
+        QVERIFY(step(issueHasLockPassword()));
+        QVERIFY(!received_.Last<get_enterprise_password_simple_Ret>()->hasSimplePassword);
+        QVERIFY(step(issueSetLockPassword("4321")));
+        QCOMPARE(last(), 0);
+        QVERIFY(step(issueHasLockPassword()));
+        QVERIFY(received_.Last<get_enterprise_password_simple_Ret>()->hasSimplePassword);
+        QVERIFY(step(issueRemoveLockPassword()));
+        QCOMPARE(received_.Last<delete_enterprise_password_simple_Ret>()->replyValue, 1);
+        QVERIFY(step(issueHasLockPassword()));
+        QVERIFY(!received_.Last<get_enterprise_password_simple_Ret>()->hasSimplePassword);
+
+        QVERIFY(step(issueChangePassword("Demo-New-3")));
+        QCOMPARE(last(), 0);
+        QVERIFY(step(issueExpires()));
+        QCOMPARE(received_.Last<get_enterprise_user_expires_Ret>()->expires_time, qint64(4102444800000LL));
+        QVERIFY(received_.Last<get_enterprise_user_expires_Ret>()->serverTimeMs > 0);
+        QVERIFY(step(issueOrganogram(1)));
+        QCOMPARE(last(), 0);
+        QVERIFY(step(issueNoticeLog()));
+        QCOMPARE(last(), 0);
+        QVERIFY(!ReadTraceLog().contains(temporary.toUtf8()));
     }
 
     void codeRequestLogsItsAddress()
@@ -503,6 +609,8 @@ private slots:
         QTest::newRow("true") << TestReply::raw("true", 200, "text/plain") << 0 << true;
         QTest::newRow("true and a line break") << TestReply::raw("true\n", 200, "text/plain") << 0 << false;
         QTest::newRow("false") << TestReply::raw("false", 200, "text/plain") << 0 << false;
+        QTest::newRow("in capitals") << TestReply::raw("TRUE", 200, "text/plain") << 0 << false;
+        QTest::newRow("the digit one") << TestReply::raw("1", 200, "text/plain") << 0 << false;
         QTest::newRow("204") << TestReply::empty(204) << 0 << false;
         QTest::newRow("invalid token") << TestReply::raw(R"({"error":"invalid_token"})", 401) << 401 << false;
     }
@@ -601,27 +709,33 @@ private slots:
     void expiryReply_data()
     {
         QTest::addColumn<TestReply>("reply");
+        QTest::addColumn<int>("result");
         QTest::addColumn<qint64>("serverTimeMs");
         QTest::addColumn<qint64>("expires");
         QTest::newRow("with the service's clock") << TestReply::raw(R"({"expires_time":"1900000000000"})")
                                                          .withHeader("Date", "Wed, 15 Nov 2023 22:13:20 GMT")
-                                                  << qint64(1700086400000LL) << qint64(1900000000000LL);
+                                                  << 0 << qint64(1700086400000LL) << qint64(1900000000000LL);
         QTest::newRow("offset date")
             << TestReply::raw(R"({"expires_time":5})").withHeader("Date", "Thu, 16 Nov 2023 00:13:20 +0200")
-            << qint64(1700086400000LL) << qint64(5);
-        QTest::newRow("no date") << TestReply::raw(R"({"expires_time":5})") << qint64(0) << qint64(5);
-        QTest::newRow("204") << TestReply::empty(204) << qint64(0) << qint64(0);
+            << 0 << qint64(1700086400000LL) << qint64(5);
+        QTest::newRow("no date") << TestReply::raw(R"({"expires_time":5})") << 0 << qint64(0) << qint64(5);
+        QTest::newRow("204") << TestReply::empty(204) << 0 << qint64(0) << qint64(0);
+        // A refusal fills nothing, not even the service's clock.
+        QTest::newRow("refused") << TestReply::raw(R"({"expires_time":5})", 500)
+                                        .withHeader("Date", "Wed, 15 Nov 2023 22:13:20 GMT")
+                                 << 500 << qint64(0) << qint64(0);
     }
 
     void expiryReply()
     {
         QFETCH(TestReply, reply);
+        QFETCH(int, result);
         QFETCH(qint64, serverTimeMs);
         QFETCH(qint64, expires);
         const auto* r = answer<get_enterprise_user_expires_Ret>(issueExpires(), "GET",
                                                                 "/v1/enterprise/user/expires", reply);
         QVERIFY(r);
-        QCOMPARE(r->result, 0);
+        QCOMPARE(r->result, result);
         QCOMPARE(r->serverTimeMs, serverTimeMs);
         QCOMPARE(r->expires_time, expires);
     }

@@ -439,6 +439,8 @@ private slots:
         QTest::newRow("permitted") << TestReply::empty(200) << 0;
         QTest::newRow("forbidden") << TestReply::raw(R"({"message":"no"})", 403) << 403;
         QTest::newRow("204 is not accepted") << TestReply::empty(204) << 204;
+        // An empty answer still reaches the caller.
+        QTest::newRow("304 is not accepted") << TestReply::empty(304) << 304;
     }
 
     void permission()

@@ -302,3 +302,13 @@ QString DemoData::initialPassword()
 {
     return QLatin1String(kInitialPassword);
 }
+
+QString DemoData::phoneNumber()
+{
+    return QLatin1String(kPhoneNumber);
+}
+
+QString DemoData::oneTimeCode()
+{
+    return QLatin1String(kOneTimeCode);
+}

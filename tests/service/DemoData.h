@@ -16,4 +16,7 @@ public:
     // The demo account and the password it starts with.
     static QString account();
     static QString initialPassword();
+    // The mobile number of the account and the code the proxy "texts" to it.
+    static QString phoneNumber();
+    static QString oneTimeCode();
 };

@@ -184,10 +184,14 @@ bool Zentroapi::get_password_proxy_otp_account(get_password_proxy_otp_account_Ar
                                                void (*callback)(void*, get_password_proxy_otp_account_Ret*))
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::get_password_proxy_otp_account"), 1000);
-    // The path carries the code: every logged address masks it.
+    // The path carries the code: every logged address masks it. The whole
+    // address is masked too, so that a code too short to mask on its own
+    // stays out of the log as well.
     registerSecret(arg.verificationCode);
-    ApiRequest r("get_password_proxy_otp_account", ApiServer::Auth, ApiMethod::Get,
-                 ApiPath("/v1/password_proxy/otp/%1/%2", { Seg(arg.account), Seg(arg.verificationCode) }));
+    const QString path
+        = ApiPath("/v1/password_proxy/otp/%1/%2", { Seg(arg.account), Seg(arg.verificationCode) });
+    AddTraceSecret(BuildRequest(MakeServerUrl(Server(ApiServer::Auth)), path).url().toString());
+    ApiRequest r("get_password_proxy_otp_account", ApiServer::Auth, ApiMethod::Get, path);
     // The code is spent by the first send.
     r.NoToken().NoAuthorization().NoRetry();
     static const ApiBindingOf<get_password_proxy_otp_account_Arg, get_password_proxy_otp_account_Ret> binding(

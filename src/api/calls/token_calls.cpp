@@ -120,7 +120,7 @@ bool Zentroapi::post_token_password(post_token_password_Arg& arg, void* userData
                       { "grant_type", QStringLiteral("password") } }));
     // A second try would count as a second attempt, and may have a second
     // code sent: the caller hears of the failure instead.
-    r.ContentType(kForm).NoToken().NoAuthorization().NoRetry();
+    r.ContentType(kForm).NoToken().NoAuthorization().NoRetry().AlwaysNetwork();
     static const ApiBindingOf<post_token_password_Arg, post_token_password_Ret> binding(
         &Zentroapi::post_token_password, &Zentroapi::post_token_password_finished,
         &readSignInRefusal<post_token_password_Ret>);
@@ -145,7 +145,11 @@ bool Zentroapi::post_token_otp(post_token_otp_Arg& arg, void* userData,
                       { "otp", arg.otp },
                       { "grant_type", QStringLiteral("otp") } }));
     // The code is spent by the first send.
-    r.ContentType("application/x-www-form-urlencoded; charset=utf-8").NoToken().NoAuthorization().NoRetry();
+    r.ContentType("application/x-www-form-urlencoded; charset=utf-8")
+        .NoToken()
+        .NoAuthorization()
+        .NoRetry()
+        .AlwaysNetwork();
     static const ApiBindingOf<post_token_otp_Arg, post_token_otp_Ret> binding(
         &Zentroapi::post_token_otp, &Zentroapi::post_token_otp_finished);
     dropIdleConnections(asyncManager_);
@@ -175,7 +179,7 @@ bool Zentroapi::post_token_sso(post_token_sso_Arg& arg, void* userData,
                       { "username", arg.username },
                       { "grant_type", QStringLiteral("password") } }));
     // It opens a session: a lost answer is the caller's to retry.
-    r.ContentType(kForm).NoToken().NoAuthorization().NoRetry();
+    r.ContentType(kForm).NoToken().NoAuthorization().NoRetry().AlwaysNetwork();
     static const ApiBindingOf<post_token_sso_Arg, post_token_sso_Ret> binding(
         &Zentroapi::post_token_sso, &Zentroapi::post_token_sso_finished,
         &readSignInRefusal<post_token_sso_Ret>);
@@ -199,7 +203,7 @@ bool Zentroapi::post_token_refresh(post_token_refresh_Arg& arg, void* userData,
         { { "grant_type", QStringLiteral("refresh_token") }, { "refresh_token", arg.refresh_token } }));
     // Renewing twice with the same token is harmless, so a lost answer is
     // sent once more.
-    r.ContentType(kForm).NoToken().NoAuthorization().Retry();
+    r.ContentType(kForm).NoToken().NoAuthorization().Retry().AlwaysNetwork();
     static const ApiBindingOf<post_token_refresh_Arg, post_token_refresh_Ret> binding(
         &Zentroapi::post_token_refresh, &Zentroapi::post_token_refresh_finished,
         &readPolicyAccount<post_token_refresh_Ret>);
@@ -223,7 +227,7 @@ bool Zentroapi::post_token_validation(post_token_validation_Arg& arg, void* user
                       { "username", arg.username },
                       { "password", arg.password } }));
     // A wrong password sent twice would count twice.
-    r.ContentType(kForm).NoToken().NoRetry();
+    r.ContentType(kForm).NoToken().NoRetry().AlwaysNetwork();
     static const ApiBindingOf<post_token_validation_Arg, post_token_validation_Ret> binding(
         &Zentroapi::post_token_validation, &Zentroapi::post_token_validation_finished);
     dropIdleConnections(asyncManager_);
