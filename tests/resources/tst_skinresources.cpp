@@ -208,12 +208,32 @@ private slots:
         QCOMPARE(files.size(), listed.size());
     }
 
+    // Every sub-folder of a program folder's "image/custom" is an album; the
+    // two editions with named albums carry exactly the folders they name.
+    void emoticonAlbums_data()
+    {
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("standard") << QString() << QStringList();
+        QStringList qb, tarvo;
+        for (int n = 1; n <= 8; ++n)
+            qb << QStringLiteral("qb_%1").arg(n);
+        for (int n = 1; n <= 6; ++n)
+            tarvo << QStringLiteral("tarvo_%1").arg(n);
+        QTest::newRow("qbmessenger") << "customer/qbmessenger/" << qb;
+        QTest::newRow("tarvotalk") << "customer/tarvotalk/" << tarvo;
+    }
+
     void emoticonAlbums()
     {
-        const QDir custom(resourcesDir() + QStringLiteral("/image/custom"));
+        QFETCH(QString, programFolder);
+        QFETCH(QStringList, names);
+        const QDir custom(resourcesDir() + QLatin1Char('/') + programFolder + QStringLiteral("image/custom"));
         const QStringList albums = custom.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         QVERIFY(!albums.isEmpty());
         QVERIFY(albums.size() <= 50);
+        if (!names.isEmpty())
+            QCOMPARE(albums, names);
         for (const QString& album : albums) {
             const QStringList pictures = QDir(custom.filePath(album)).entryList(QDir::Files, QDir::Name);
             QVERIFY2(!pictures.isEmpty(), qPrintable(album));
