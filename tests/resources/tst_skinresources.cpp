@@ -164,13 +164,24 @@ private slots:
                  manifest().Find(QStringLiteral("img_logo.png"))->size);
     }
 
-    // The tray takes 16 x 16 and 32 x 32 pictures out of the .ico files.
+    // The tray takes 16 x 16 and 32 x 32 pictures out of the .ico files,
+    // loaded as the program loads them: from the edition's image folder, with
+    // no fallback to the standard icons.
+    void trayIconSizes_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("standard") << QString();
+        QTest::newRow("qbmessenger") << "customer/qbmessenger/";
+        QTest::newRow("tarvotalk") << "customer/tarvotalk/";
+    }
+
     void trayIconSizes()
     {
+        QFETCH(QString, folder);
         for (const QString& name :
              { "icon_main", "icon_new", "icon_empty", "icon_new_empty", "icon_logout", "icon_lock" }) {
-            const QIcon icon(QStringLiteral(":/Zentro/image/%1.ico").arg(name));
-            QVERIFY2(!icon.isNull(), qPrintable(name));
+            const QIcon icon(QDir::cleanPath(QStringLiteral(":/Zentro/image/%1/%2.ico").arg(folder, name)));
+            QVERIFY2(!icon.isNull(), qPrintable(folder + name));
             QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
             QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
         }
