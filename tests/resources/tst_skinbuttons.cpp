@@ -74,6 +74,7 @@ struct SkinnedButton
         }
         button->setText(text);
         button->textColor = name.contains(QLatin1String("white")) ? Qt::black : Qt::white;
+        button->hoverTextColor = button->textColor;
         button->disabledTextColor = Qt::gray;
         button->setFixedSize(size);
     }
@@ -272,7 +273,7 @@ private slots:
         QVERIFY(sheet.grab().save(folder + QStringLiteral("/skin-login-images.png")));
 
         QWidget states;
-        states.setStyleSheet(QStringLiteral("QLabel { background: white; }"));
+        states.setStyleSheet(QStringLiteral("background: white;"));
         auto* table = new QGridLayout(&states);
         const char* stateNames[] = { "normal", "hover", "pressed", "disabled" };
         const SkinnedButton buttons[] = { { "btn_login.png", 0, QSize(200, 40), 0, "Login" },
@@ -284,6 +285,9 @@ private slots:
             for (int s = 0; s < 4; ++s) {
                 QSkinButton::State shown = QSkinButton::Normal;
                 auto* label = new QLabel;
+                // The header's buttons are white on the header's accent strip.
+                if (b.name.startsWith(QLatin1String("btn_head_menu")))
+                    label->setStyleSheet(QStringLiteral("background: #00A8FF; padding: 6px;"));
                 label->setPixmap(QPixmap::fromImage(renderInState(b, s, &shown)));
                 QCOMPARE(int(shown), s);
                 table->addWidget(label, r * 2, s, Qt::AlignCenter);
