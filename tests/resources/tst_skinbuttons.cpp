@@ -1,11 +1,13 @@
+#include "../widgets/SkinTestHelpers.h"
 #include "SkinManifest.h"
+#include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
+#include "widgets/QSkinButton.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -27,18 +29,6 @@ QVector<QRect> cutStrip(const QRect& strip)
     return cells;
 }
 
-// Left and right ends kept, the middle column repeated across the rest, as
-// the skinned buttons stretch their pictures.
-void drawThreeSlices(QPainter* p, const QRect& rect, const QPixmap& pixmap, int left, int middle, int right)
-{
-    const int rows = qMin(rect.height(), pixmap.height());
-    const int rightAt = rect.right() + 1 - right;
-    p->drawPixmap(rect.left(), rect.top(), pixmap, 0, 0, left, rows);
-    for (int x = rect.left() + left; x < rightAt; x += middle)
-        p->drawPixmap(x, rect.top(), pixmap, left, 0, qMin(middle, rightAt - x), rows);
-    p->drawPixmap(rightAt, rect.top(), pixmap, pixmap.width() - right, 0, right, rows);
-}
-
 QRect rowSpan(const QVector<QRect>& row)
 {
     QRect span;
@@ -47,62 +37,61 @@ QRect rowSpan(const QVector<QRect>& row)
     return QRect(0, span.top(), span.right() + 1, span.height());
 }
 
-// A push button that paints one cell of a four-state strip for its state,
-// the way the skinned button picks it: disabled, pressed, pointer over, normal.
-class StripButton : public QPushButton
+// The picture stretched to width as the program's three-slice drawing does it.
+QImage stretched(const QPixmap& pixmap, int width, int left, int middle, int right)
 {
-public:
-    StripButton(const QString& name, const QRect& strip, int slice)
-        : cells_(cutStrip(strip)), name_(name), slice_(slice)
-    {
-        setAttribute(Qt::WA_Hover);
-    }
-
-    int State() const
-    {
-        if (!isEnabled())
-            return 3;
-        if (testAttribute(Qt::WA_UnderMouse))
-            return isDown() ? 2 : 1;
-        return 0;
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QPixmap cell = ResourcePixmap(name_, cells_[State()]);
-        if (slice_ > 0)
-            drawThreeSlices(&p, rect(), cell, DpiScaled(slice_), DpiScaled(1), DpiScaled(slice_));
-        else
-            p.drawPixmap(rect(), cell);
-        const bool light = name_.contains(QLatin1String("white"));
-        p.setPen(State() == 3 ? QColor(Qt::lightGray) : QColor(light ? Qt::black : Qt::white));
-        if (!text().isEmpty())
-            p.drawText(rect(), Qt::AlignCenter, text());
-    }
-
-private:
-    QVector<QRect> cells_;
-    QString name_;
-    int slice_;
-};
-
-QImage grabInState(StripButton* button, int state)
-{
-    button->setEnabled(state != 3);
-    button->setAttribute(Qt::WA_UnderMouse, state == 1 || state == 2);
-    button->setDown(state == 2);
-    return button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image(width, pixmap.height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    DrawThreeSlicePixmap(&painter, image.rect(), pixmap, left, middle, right);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-bool hasInk(const QImage& image)
+QImage cellImage(const QString& name, const QRect& cell)
 {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                return true;
-    return false;
+    return ResourcePixmap(name, cell).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A program button holding one row of the image as its state strip, put
+// into the state by the events a person would cause.
+struct SkinnedButton
+{
+    QString name;
+    int row;
+    QSize size;
+    int slice; // the width of both ends; 0 for a picture drawn whole
+    QString text;
+
+    void SetUp(QSkinButton* button) const
+    {
+        const SkinEntry* e = manifest().Find(name);
+        button->SetSkinPixmap(ResourcePixmap(name, rowSpan(e->cells.at(row))), false);
+        if (slice > 0) {
+            button->sliceWidths[0] = slice;
+            button->sliceWidths[1] = 1;
+            button->sliceWidths[2] = slice;
+        }
+        button->setText(text);
+        button->textColor = name.contains(QLatin1String("white")) ? Qt::black : Qt::white;
+        button->hoverTextColor = button->textColor;
+        button->disabledTextColor = Qt::gray;
+        button->setFixedSize(size);
+    }
+};
+
+QImage renderInState(const SkinnedButton& b, int state, QSkinButton::State* shown)
+{
+    QSkinButton button;
+    b.SetUp(&button);
+    if (state == QSkinButton::Disabled)
+        button.setEnabled(false);
+    if (state == QSkinButton::Hover || state == QSkinButton::Pressed)
+        skintest::Enter(&button);
+    if (state == QSkinButton::Pressed)
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(2, 2));
+    *shown = button.CurrentState();
+    return skintest::Render(&button);
 }
 
 } // namespace
@@ -159,65 +148,80 @@ private slots:
     void buttonsInEachState_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("strip");
+        QTest::addColumn<int>("row");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("slice");
-        QTest::newRow("sign-in button") << "btn_login.png" << QRect(0, 0, 1043, 40) << QSize(260, 40) << 0;
-        QTest::newRow("message box button")
-            << "btn_round_white_s.png" << QRect(0, 0, 203, 30) << QSize(120, 30) << 15;
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sign-in button") << "btn_login.png" << 0 << QSize(260, 40) << 0 << QString();
+        QTest::newRow("message box button") << "btn_round_white_s.png" << 0 << QSize(120, 30) << 15 << "OK";
         QTest::newRow("header notification button")
-            << "btn_head_menu.png" << QRect(0, 31, 123, 30) << QSize(30, 30) << 0;
+            << "btn_head_menu.png" << 1 << QSize(30, 30) << 0 << QString();
     }
 
-    // Rendered offscreen in each state, the button shows four different pictures.
+    // The program's skinned button, rendered offscreen in each state, shows
+    // that state's cell of the image and looks different in every state.
     void buttonsInEachState()
     {
         QFETCH(QString, name);
-        QFETCH(QRect, strip);
+        QFETCH(int, row);
         QFETCH(QSize, size);
         QFETCH(int, slice);
-        StripButton button(name, strip, slice);
-        button.setFixedSize(size);
-        button.setText(slice ? QStringLiteral("OK") : QString());
-        QVector<QImage> grabs;
+        QFETCH(QString, text);
+        const SkinEntry* e = manifest().Find(name);
+        QVERIFY(e);
+        const SkinnedButton b { name, row, size, slice, text };
+        QVector<QImage> shown;
         for (int state = 0; state < 4; ++state) {
-            grabs.append(grabInState(&button, state));
-            QCOMPARE(button.State(), state);
-            QVERIFY(hasInk(grabs.last()));
+            QSkinButton::State buttonState = QSkinButton::Normal;
+            const QImage image = renderInState(b, state, &buttonState);
+            QCOMPARE(int(buttonState), state);
+            const QImage cell = cellImage(name, e->cells.at(row).at(state));
+            if (slice == 0) {
+                QCOMPARE(image, cell);
+            } else {
+                // The ends are the cell's own, whatever the text in between.
+                const QImage expected = stretched(QPixmap::fromImage(cell), size.width(), slice, 1, slice);
+                QCOMPARE(image.copy(0, 0, slice, size.height()), expected.copy(0, 0, slice, size.height()));
+                QCOMPARE(image.copy(size.width() - slice, 0, slice, size.height()),
+                         expected.copy(size.width() - slice, 0, slice, size.height()));
+            }
+            shown.append(image);
         }
         for (int a = 0; a < 4; ++a)
-            for (int b = a + 1; b < 4; ++b)
-                QVERIFY2(grabs[a] != grabs[b], qPrintable(QStringLiteral("states %1 and %2").arg(a).arg(b)));
+            for (int c = a + 1; c < 4; ++c)
+                QVERIFY2(shown[a] != shown[c],
+                         qPrintable(QStringLiteral("%1 and %2 look the same")
+                                        .arg(e->states.value(a), e->states.value(c))));
     }
 
-    void roundButtonSlices_data()
+    // Callers stretch the same cells with different end widths: each cell is
+    // drawn so that every stretch its callers use gives the same picture.
+    void stretchedEndWidths_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("ends"); // left, right pairs
+        const QList<int> round { 15, 15, 20, 20 };
         for (const QString& n : { "btn_round_blue.png", "btn_round_blue_s.png", "btn_round_white.png",
                                   "btn_round_white_s.png", "btn_round_red.png" })
-            QTest::newRow(qPrintable(n)) << n;
+            QTest::newRow(qPrintable(n)) << n << round;
+        QTest::newRow("btn_line_h30.png") << "btn_line_h30.png" << QList<int> { 5, 5, 10, 5, 3, 3 };
     }
 
-    // Callers stretch the round buttons with ends of 15 or of 20 pixels: the
-    // pictures are drawn so that both give the same button.
-    void roundButtonSlices()
+    void stretchedEndWidths()
     {
         QFETCH(QString, name);
+        QFETCH(QList<int>, ends);
         const SkinEntry* e = manifest().Find(name);
         QVERIFY(e);
         for (const QRect& cell : e->cells.first()) {
             const QPixmap pixmap = ResourcePixmap(name, cell);
-            QImage a(180, pixmap.height(), QImage::Format_ARGB32_Premultiplied);
-            QImage b(a.size(), a.format());
-            a.fill(Qt::transparent);
-            b.fill(Qt::transparent);
-            QPainter pa(&a);
-            drawThreeSlices(&pa, a.rect(), pixmap, 15, 1, 15);
-            pa.end();
-            QPainter pb(&b);
-            drawThreeSlices(&pb, b.rect(), pixmap, 20, 1, 20);
-            pb.end();
-            QCOMPARE(a, b);
+            const QImage first = stretched(pixmap, 180, ends[0], 1, ends[1]);
+            for (int i = 2; i + 1 < ends.size(); i += 2)
+                QVERIFY2(stretched(pixmap, 180, ends[i], 1, ends[i + 1]) == first,
+                         qPrintable(QStringLiteral("cell at %1 with ends %2, %3")
+                                        .arg(cell.x())
+                                        .arg(ends[i])
+                                        .arg(ends[i + 1])));
         }
     }
 
@@ -229,8 +233,9 @@ private slots:
         QCOMPARE(ResourcePixmap(QStringLiteral("btn_search.png"), cells[1]).size(), QSize(45, 45));
     }
 
-    // Pictures for the notes: the images the sign-in windows name, and one
-    // strip in all its states (written only when ZENTRO_SKIN_SCREENSHOTS names a folder).
+    // Pictures for the notes: the images the sign-in windows name, and the
+    // skinned buttons in all their states (written only when
+    // ZENTRO_SKIN_SCREENSHOTS names a folder).
     void screenshots()
     {
         const QString folder = qEnvironmentVariable("ZENTRO_SKIN_SCREENSHOTS");
@@ -265,37 +270,33 @@ private slots:
             grid->addWidget(caption, (i / 3) * 2 + 1, i % 3, Qt::AlignCenter);
             ++i;
         }
-        QVERIFY(sheet.grab().save(folder + QStringLiteral("/screenshot-login-images.png")));
+        QVERIFY(sheet.grab().save(folder + QStringLiteral("/skin-login-images.png")));
 
         QWidget states;
         states.setStyleSheet(QStringLiteral("background: white;"));
-        auto* row = new QGridLayout(&states);
+        auto* table = new QGridLayout(&states);
         const char* stateNames[] = { "normal", "hover", "pressed", "disabled" };
-        const struct
-        {
-            const char* name;
-            QRect strip;
-            QSize size;
-            int slice;
-        } buttons[] = { { "btn_login.png", QRect(0, 0, 1043, 40), QSize(200, 40), 0 },
-                        { "btn_round_white_s.png", QRect(0, 0, 203, 30), QSize(120, 30), 15 },
-                        { "btn_round_blue.png", QRect(0, 0, 203, 40), QSize(160, 40), 20 },
-                        { "btn_chat_room.png", QRect(0, 0, 123, 30), QSize(30, 30), 0 } };
+        const SkinnedButton buttons[] = { { "btn_login.png", 0, QSize(200, 40), 0, "Login" },
+                                          { "btn_round_white_s.png", 0, QSize(120, 30), 15, "OK" },
+                                          { "btn_round_blue.png", 0, QSize(160, 40), 20, "Confirm" },
+                                          { "btn_head_menu.png", 1, QSize(30, 30), 0, QString() } };
         int r = 0;
-        for (const auto& b : buttons) {
+        for (const SkinnedButton& b : buttons) {
             for (int s = 0; s < 4; ++s) {
-                StripButton button(QString::fromLatin1(b.name), b.strip, b.slice);
-                button.setFixedSize(b.size);
-                button.setText(b.slice || b.size.width() > 100 ? QStringLiteral("Login") : QString());
+                QSkinButton::State shown = QSkinButton::Normal;
                 auto* label = new QLabel;
-                label->setPixmap(QPixmap::fromImage(grabInState(&button, s)));
-                row->addWidget(label, r * 2, s, Qt::AlignCenter);
-                row->addWidget(new QLabel(QStringLiteral("%1 %2").arg(b.name, stateNames[s])), r * 2 + 1, s,
-                               Qt::AlignCenter);
+                // The header's buttons are white on the header's accent strip.
+                if (b.name.startsWith(QLatin1String("btn_head_menu")))
+                    label->setStyleSheet(QStringLiteral("background: #00A8FF; padding: 6px;"));
+                label->setPixmap(QPixmap::fromImage(renderInState(b, s, &shown)));
+                QCOMPARE(int(shown), s);
+                table->addWidget(label, r * 2, s, Qt::AlignCenter);
+                table->addWidget(new QLabel(QStringLiteral("%1 %2").arg(b.name, stateNames[s])), r * 2 + 1, s,
+                                 Qt::AlignCenter);
             }
             ++r;
         }
-        QVERIFY(states.grab().save(folder + QStringLiteral("/screenshot-button-states.png")));
+        QVERIFY(states.grab().save(folder + QStringLiteral("/skin-button-states.png")));
     }
 };
 

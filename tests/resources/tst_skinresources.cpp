@@ -164,13 +164,24 @@ private slots:
                  manifest().Find(QStringLiteral("img_logo.png"))->size);
     }
 
-    // The tray takes 16 x 16 and 32 x 32 pictures out of the .ico files.
+    // The tray takes 16 x 16 and 32 x 32 pictures out of the .ico files,
+    // loaded as the program loads them: from the edition's image folder, with
+    // no fallback to the standard icons.
+    void trayIconSizes_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("standard") << QString();
+        QTest::newRow("qbmessenger") << "customer/qbmessenger/";
+        QTest::newRow("tarvotalk") << "customer/tarvotalk/";
+    }
+
     void trayIconSizes()
     {
+        QFETCH(QString, folder);
         for (const QString& name :
              { "icon_main", "icon_new", "icon_empty", "icon_new_empty", "icon_logout", "icon_lock" }) {
-            const QIcon icon(QStringLiteral(":/Zentro/image/%1.ico").arg(name));
-            QVERIFY2(!icon.isNull(), qPrintable(name));
+            const QIcon icon(QDir::cleanPath(QStringLiteral(":/Zentro/image/%1/%2.ico").arg(folder, name)));
+            QVERIFY2(!icon.isNull(), qPrintable(folder + name));
             QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
             QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
         }
@@ -208,12 +219,32 @@ private slots:
         QCOMPARE(files.size(), listed.size());
     }
 
+    // Every sub-folder of a program folder's "image/custom" is an album; the
+    // two editions with named albums carry exactly the folders they name.
+    void emoticonAlbums_data()
+    {
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("standard") << QString() << QStringList();
+        QStringList qb, tarvo;
+        for (int n = 1; n <= 8; ++n)
+            qb << QStringLiteral("qb_%1").arg(n);
+        for (int n = 1; n <= 6; ++n)
+            tarvo << QStringLiteral("tarvo_%1").arg(n);
+        QTest::newRow("qbmessenger") << "customer/qbmessenger/" << qb;
+        QTest::newRow("tarvotalk") << "customer/tarvotalk/" << tarvo;
+    }
+
     void emoticonAlbums()
     {
-        const QDir custom(resourcesDir() + QStringLiteral("/image/custom"));
+        QFETCH(QString, programFolder);
+        QFETCH(QStringList, names);
+        const QDir custom(resourcesDir() + QLatin1Char('/') + programFolder + QStringLiteral("image/custom"));
         const QStringList albums = custom.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         QVERIFY(!albums.isEmpty());
         QVERIFY(albums.size() <= 50);
+        if (!names.isEmpty())
+            QCOMPARE(albums, names);
         for (const QString& album : albums) {
             const QStringList pictures = QDir(custom.filePath(album)).entryList(QDir::Files, QDir::Name);
             QVERIFY2(!pictures.isEmpty(), qPrintable(album));

@@ -88,14 +88,14 @@ QImage SkinPainter::Draw(const SkinEntry& entry, const QSize& size, int frame) c
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage SkinPainter::DrawAlbumPicture(const SkinEntry& entry, int index) const
+QImage SkinPainter::DrawAlbumPicture(const SkinEntry& entry, int album, int index) const
 {
     error_.clear();
     QImage image(entry.size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    DrawCell(&p, entry, 0, index, QRect(QPoint(0, 0), entry.size), 0);
+    DrawCell(&p, entry, album, index, QRect(QPoint(0, 0), entry.size), 0);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -103,8 +103,9 @@ QImage SkinPainter::DrawAlbumPicture(const SkinEntry& entry, int index) const
 void SkinPainter::DrawCell(QPainter* p, const SkinEntry& e, int row, int column, const QRect& cellRect,
                            int frame) const
 {
+    // Album rows are albums, not rows of cells: only rows of cells count.
     int index = 0;
-    for (int r = 0; r < row; ++r)
+    for (int r = 0; r < row && r < e.cells.size(); ++r)
         index += e.cells[r].size();
     index += column;
     if (e.blankCells().contains(index))

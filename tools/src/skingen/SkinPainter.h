@@ -17,8 +17,8 @@ public:
 
     // The entry drawn at its manifest size, or at size for the sizes of an .ico.
     QImage Draw(const SkinEntry& entry, const QSize& size = QSize(), int frame = 0) const;
-    // One picture of an album entry (the nth face of its glyph list).
-    QImage DrawAlbumPicture(const SkinEntry& entry, int index) const;
+    // One picture of an album entry: the nth face of the album's row of the glyph list.
+    QImage DrawAlbumPicture(const SkinEntry& entry, int album, int index) const;
     QString LastError() const { return error_; }
 
 private:

@@ -66,17 +66,24 @@ bool drawResource(const SkinPainter& painter, const SkinEntry& e, const QString&
     return savePng(painter.Draw(e), target, error);
 }
 
+// One album folder per row of faces; "<n>" in the path numbers the albums
+// from 1, "<nn>" the pictures of an album.
 bool drawAlbum(const SkinPainter& painter, const SkinEntry& e, const QString& resources, QString* error)
 {
     const QString pattern = diskTarget(resources, e);
-    const QString folder = QFileInfo(pattern).absolutePath();
-    QDir(folder).removeRecursively();
-    const QStringList faces = e.glyphs.value(0);
-    for (int i = 0; i < faces.size(); ++i) {
-        const QString file
-            = QString(pattern).replace(QLatin1String("<nn>"), QString::asprintf("%02d", i + 1));
-        if (!savePng(painter.DrawAlbumPicture(e, i), file, error))
-            return false;
+    const bool numbered = pattern.contains(QLatin1String("<n>"));
+    const int albums = numbered ? e.glyphs.size() : 1;
+    for (int album = 0; album < albums; ++album) {
+        const QString albumPattern
+            = QString(pattern).replace(QLatin1String("<n>"), QString::number(album + 1));
+        QDir(QFileInfo(albumPattern).absolutePath()).removeRecursively();
+        const QStringList faces = e.glyphs.value(album);
+        for (int i = 0; i < faces.size(); ++i) {
+            const QString file
+                = QString(albumPattern).replace(QLatin1String("<nn>"), QString::asprintf("%02d", i + 1));
+            if (!savePng(painter.DrawAlbumPicture(e, album, i), file, error))
+                return false;
+        }
     }
     return true;
 }
