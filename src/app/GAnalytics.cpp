@@ -25,9 +25,10 @@ const char kClientIdKey[] = "GAnalytics-cid";
 const char kUserIdKey[] = "GAnalytics-uid";
 constexpr int kDefaultSendInterval = 30000;
 
+// Over TLS: every hit carries the client id and, once signed in, the user id.
 QUrl& collectUrl()
 {
-    static QUrl url(QStringLiteral("http://www.google-analytics.com/collect"));
+    static QUrl url(QStringLiteral("https://www.google-analytics.com/collect"));
     return url;
 }
 

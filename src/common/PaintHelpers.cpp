@@ -4,6 +4,7 @@
 #include "common/SkinImages.h"
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
+#include "note/DocumentHighlights.h"
 #include "platform/SystemFacts.h"
 #include "widgets/Highlighter.h"
 

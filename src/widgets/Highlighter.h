@@ -45,9 +45,3 @@ private:
     QVector<PatternRule> patternRules_;
     QVector<RangeRule> rangeRules_;
 };
-
-// Replaces the highlighter's rules by the items, each with the format, and
-// highlights the document again; nothing without a document.
-void SetDocumentHighlights(Highlighter* highlighter, const QStringList& words, const QTextCharFormat& format);
-void SetDocumentHighlights(Highlighter* highlighter, const QList<QTextCursor>& ranges,
-                           const QTextCharFormat& format);

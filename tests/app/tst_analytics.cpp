@@ -48,6 +48,8 @@ private slots:
         QCoreApplication::setApplicationName("Zentro_qel");
         QCoreApplication::setApplicationVersion("4.1.6.4");
         QVERIFY(service_.listen());
+        // The ids never go out in clear.
+        QCOMPARE(GAnalytics::CollectUrl().scheme(), QString("https"));
         GAnalytics::SetCollectUrl(service_.url("/collect"));
     }
 
@@ -231,6 +233,33 @@ private slots:
         QCOMPARE(hit.header("Content-Length").toInt(), hit.body.size());
         for (char c : hit.body)
             QVERIFY2(uchar(c) < 0x80 && c != ' ' && c != '+', hit.body.constData());
+    }
+
+    void postsOverVerifiedTls()
+    {
+        TestService tls;
+        TestService::trustTestCa();
+        QVERIFY(tls.listenTls());
+        tls.route("POST", "/collect", TestReply::raw("", 200));
+        GAnalytics::SetCollectUrl(tls.url("/collect"));
+        GAnalytics analytics("UA-1");
+        analytics.endSession();
+        analytics.startSending();
+        QVERIFY(tls.waitForRequests(1));
+        QCOMPARE(valueOf(tls.requests().first(), "sc"), QString("end"));
+
+        // A certificate nobody vouches for gets nothing; the hit stays queued.
+        TestService untrusted;
+        QVERIFY(untrusted.listenTlsUntrusted());
+        untrusted.route("POST", "/collect", TestReply::raw("", 200));
+        GAnalytics::SetCollectUrl(untrusted.url("/collect"));
+        GAnalytics refused("UA-1");
+        QSignalSpy sending(&refused, &GAnalytics::isSendingChanged);
+        refused.endSession();
+        refused.startSending();
+        QTRY_COMPARE(sending.size(), 2);
+        QCOMPARE(untrusted.requestCount(), 0);
+        GAnalytics::SetCollectUrl(service_.url("/collect"));
     }
 
     void settersChangeOnlyOnChange()

@@ -385,6 +385,31 @@ private slots:
         QVERIFY(!QFile::exists(marker_));
     }
 
+    void signedSetupThatCannotStartIsNotTakenForAnUpdate_data()
+    {
+        QTest::addColumn<bool>("mandatory");
+        QTest::newRow("optional: the program carries on") << false;
+        QTest::newRow("mandatory: the program still ends") << true;
+    }
+
+    void signedSetupThatCannotStartIsNotTakenForAnUpdate()
+    {
+        // Properly signed, but no program this desktop can run.
+        QFETCH(bool, mandatory);
+        const QByteArray notAProgram("\x7f"
+                                     "ELF\x01\x01 not really a program");
+        serveDocument(mandatory ? versions("4.2.0.0", "4.2.0.0") : versions("4.1.7.0"));
+        service_.routeDownload(kSetupPath, notAProgram);
+        service_.routeDownload(kSetupPath + ".sig", trusted_.sign(notAProgram));
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const Outcome outcome = runCheck(true);
+        QCOMPARE(outcome.result, mandatory ? 1 : 0);
+        QCOMPARE(shownTexts(), QStringList({ mandatory ? kMandatoryQuestion : kOptionalQuestion, kRefused }));
+        // It passed its check (a refused file is deleted); only the start failed.
+        QVERIFY(QFile::exists(setupCopy()));
+    }
+
     void hiddenCheckKeepsTheVerifiedCopy()
     {
         serveDocument(versions("4.1.7.0"));

@@ -357,8 +357,8 @@ private slots:
                                             << "needle" << false << true;
         QTest::newRow("word as text colour") << "find the needle here"
                                              << "needle" << true << true;
-        QTest::newRow("pattern characters are literal") << "aab xyz"
-                                                        << "a+b" << false << false;
+        QTest::newRow("found only when read as a pattern") << "aab xyz"
+                                                           << "a+b" << false << false;
         QTest::newRow("absent word") << "find the needle here"
                                      << "zzz" << false << false;
         QTest::newRow("no keyword") << "find the needle here"
@@ -385,6 +385,23 @@ private slots:
         QVERIFY(DrawSearchHighlightedText(nullptr, rect, text, keyword, font, Qt::black, Qt::yellow, 18,
                                           false, false)
                     .isNull());
+    }
+
+    void searchWordIsMarkedLiterally()
+    {
+        // "a.b" occurs as written at the end; read as a pattern it would
+        // also mark "axb" at the start.
+        QImage image = canvas(300, 40);
+        QPainter painter(&image);
+        QFont font;
+        font.setPointSize(12);
+        DrawSearchHighlightedText(&painter, QRect(0, 0, 300, 40), QStringLiteral("axb a.b"),
+                                  QStringLiteral("a.b"), font, Qt::black, QColor(Qt::yellow), 18, false,
+                                  false);
+        painter.end();
+        const int split = QFontMetrics(font).horizontalAdvance(QStringLiteral("axb "));
+        QCOMPARE(countColour(image, QRect(0, 0, split - 1, 40), Qt::yellow), 0);
+        QVERIFY(countColour(image, QRect(split, 0, 300 - split, 40), Qt::yellow) > 0);
     }
 
 private:

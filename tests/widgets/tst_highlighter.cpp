@@ -1,5 +1,6 @@
 #include "common/RichText.h"
 #include "common/TraceLog.h"
+#include "note/DocumentHighlights.h"
 #include "widgets/Highlighter.h"
 
 #include <QFile>
