@@ -193,8 +193,10 @@ void HeadWidget::FinalEventThread()
     eventThread_ = nullptr;
     thread->exit(0);
     const bool finished = thread->wait(5000);
+    // Released later in every case: a receiver may end the session from
+    // inside one of the thread's own deliveries, which is still on the stack.
     if (finished) {
-        delete thread;
+        thread->deleteLater();
     } else {
         // Never destroyed while it runs: it goes once it has finished.
         connect(thread, &QThread::finished, thread, &QObject::deleteLater);

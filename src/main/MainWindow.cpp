@@ -220,7 +220,22 @@ void MainWindow::OnEventRefresh()
 
 void MainWindow::OnToken()
 {
-    WriteTraceLog(1, QStringLiteral("MainWindow::OnToken"), "login:%d", int(SignedIn()));
+    const QString name = QStringLiteral("MainWindow::OnToken");
+    WriteTraceLog(1, name, "login:%d", int(SignedIn()));
+    if (!signedIn)
+        return;
+    // The answer's parser stores the new tokens; the event channel polls with them.
+    post_token_refresh_Arg arg;
+    arg.refresh_token = Zentroapi::RefreshToken();
+    if (!client_->post_token_refresh(arg, this, &MainWindow::OnTokenRefreshed))
+        WriteTraceLog(1, name, "[ERROR] post token failed (refresh token [%d])",
+                      int(!arg.refresh_token.isEmpty()));
+}
+
+void MainWindow::OnTokenRefreshed(void*, post_token_refresh_Ret* record)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "[result:%d, expires_in:%lld]",
+                  record->result, record->expires_in);
 }
 
 void MainWindow::OnEventUser(const get_events_Ret::Event* e)

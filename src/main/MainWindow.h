@@ -8,6 +8,7 @@
 
 class GAnalytics;
 class NotifyWidget;
+class post_token_refresh_Ret;
 class VorUpdater;
 class Zentroapi;
 
@@ -96,6 +97,7 @@ protected:
 
 private:
     explicit MainWindow(QWidget* parent = nullptr);
+    static void OnTokenRefreshed(void* self, post_token_refresh_Ret* record);
     void ShowSignInWindow();
     void StartTrayHelper();
 

@@ -1,3 +1,4 @@
+#include "CallTestKit.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -152,6 +153,59 @@ private slots:
         QCOMPARE(client_->get_events(arg, record), accepted);
         QCOMPARE(record.result, result);
         QVERIFY(record.events.isEmpty());
+    }
+
+    // Every type code, served as one poll answer: each element becomes the
+    // record of its category, in the order sent, with its data read from the
+    // category's own object (the fixture puts the code into it).
+    void everyTypeCodeFromAFixture()
+    {
+        service_->route("GET", "/v3/events", TestReply::raw(Fixture("events_all.json")));
+        get_events_Arg arg;
+        get_events_Ret record;
+        QVERIFY(client_->get_events(arg, record));
+        QCOMPARE(record.events.size(), 64);
+        using Ev = get_events_Ret;
+        for (int i = 0; i < record.events.size(); ++i) {
+            const Ev::Event* e = record.events.at(i);
+            const int code = i + 1;
+            QCOMPARE(e->EventType, code);
+            qint64 data = -1;
+            if (code <= 7) {
+                if (auto* r = dynamic_cast<const Ev::Event_Chat*>(e))
+                    data = r->team;
+            } else if (code <= 20) {
+                if (auto* r = dynamic_cast<const Ev::Event_Feed*>(e))
+                    data = r->team;
+            } else if (code <= 27) {
+                if (auto* r = dynamic_cast<const Ev::Event_FeedGroup*>(e))
+                    data = r->team;
+            } else if (code <= 29) {
+                if (auto* r = dynamic_cast<const Ev::Event_Inform*>(e))
+                    data = r->team;
+            } else if (code <= 36) {
+                if (auto* r = dynamic_cast<const Ev::Event_User*>(e))
+                    data = r->team;
+            } else if (code <= 40) {
+                if (auto* r = dynamic_cast<const Ev::Event_Note*>(e))
+                    data = r->team;
+            } else if (code <= 43) {
+                if (auto* r = dynamic_cast<const Ev::Event_Notice*>(e))
+                    data = r->notice;
+            } else if (code <= 51) {
+                if (auto* r = dynamic_cast<const Ev::Event_Vote*>(e))
+                    data = r->team;
+            } else if (code <= 57) {
+                if (auto* r = dynamic_cast<const Ev::Event_Todo*>(e))
+                    data = r->team;
+            } else if (code <= 63) {
+                if (auto* r = dynamic_cast<const Ev::Event_Schedule*>(e))
+                    data = r->team;
+            } else if (auto* r = dynamic_cast<const Ev::Event_Etc*>(e)) {
+                data = r->relaykey == QStringLiteral("rk-64") ? 64 : 0;
+            }
+            QVERIFY2(data == code, qPrintable(QStringLiteral("code %1 read %2").arg(code).arg(data)));
+        }
     }
 
     void pollWithoutToken()

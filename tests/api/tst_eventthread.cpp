@@ -6,6 +6,7 @@
 #include "app/AppConfig.h"
 #include "app/UserActivity.h"
 
+#include <QPointer>
 #include <QThread>
 #include <QtTest>
 #include <memory>
@@ -109,6 +110,7 @@ private slots:
         Zentroapi::SetPollTimings(0, 2);
         Zentroapi::SetEventReceiver(&receiver_);
         Zentroapi::SetSuspended(false);
+        ResponseEventThread::SetPauses(20, 20);
         receiver_.codes.clear();
         seen_.clear();
     }
@@ -183,10 +185,57 @@ private slots:
         QList<TestReply> replies;
         for (int i = 0; i < 10; ++i)
             replies << TestReply::raw("{}", 500);
-        replies << TestReply::dropped() << TestReply::raw("{}", 500);
+        // The network layer sends a request once more by itself when the
+        // connection closes before an answer, so two drops make one poll
+        // that ends with result 7.
+        replies << TestReply::dropped() << TestReply::dropped() << TestReply::raw("{}", 500)
+                << TestReply::never();
         service_->routeSequence("GET", "/v3/events", replies);
         start();
         QTRY_COMPARE_WITH_TIMEOUT(receiver_.codes, QList<int> { 1 }, 10000);
+        // Neither counted nor reset: the failure after it is the eleventh.
+        QCOMPARE(service_->requestCount(), 13);
+    }
+
+    // The gaps between polls answered alike: the poll pause after an empty
+    // answer and after a closed connection, the error pause after a counted
+    // failure, and none after an answer with events.
+    void pauses_data()
+    {
+        QTest::addColumn<TestReply>("reply");
+        QTest::addColumn<int>("minGapMs");
+        QTest::addColumn<int>("maxGapMs");
+        QTest::newRow("empty answer: poll pause") << TestReply::empty(204) << 900 << 5000;
+        QTest::newRow("closed connection: poll pause") << TestReply::dropped() << 900 << 5000;
+        QTest::newRow("failure: error pause") << TestReply::raw("{}", 500) << 550 << 1500;
+        QTest::newRow("events: no pause")
+            << events(R"({"type":"chat.message","chat":{"room":1}})") << 0 << 500;
+    }
+
+    void pauses()
+    {
+        QFETCH(TestReply, reply);
+        QFETCH(int, minGapMs);
+        QFETCH(int, maxGapMs);
+        Zentroapi::SetPollTimings(1, 5);
+        ResponseEventThread::SetPauses(600, 20);
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> at;
+        service_->route("GET", "/v3/events", [&](const TestRequest&) {
+            at << clock.elapsed();
+            return reply;
+        });
+        start();
+        QTest::qWait(2500);
+        QVERIFY(stop());
+        QVERIFY(at.size() >= 2);
+        // The network layer itself sends a request again at once when the
+        // connection closes before an answer: the pause is the longest gap.
+        qint64 longest = 0;
+        for (int i = 1; i < at.size(); ++i)
+            longest = qMax(longest, at.at(i) - at.at(i - 1));
+        QVERIFY2(longest >= minGapMs && longest <= maxGapMs, qPrintable(QString::number(longest)));
     }
 
     void unauthorisedAsksForAToken()
@@ -263,6 +312,43 @@ private slots:
         QCOMPARE(open.recent, QList<quint64> { 44 });
         QCOMPARE(open.readCounts, 1);
         QCOMPARE(roomEvents, 2);
+    }
+
+    // The GUI opens and closes chat windows while events are dispatched: the
+    // window is looked up on the GUI thread after the room list has applied
+    // the event, so a window closed by then is not reached and one opened by
+    // then is.
+    void chatWindowLookupFollowsTheGui()
+    {
+        service_->routeSequence("GET", "/v3/events",
+                                { events(R"({"type":"chat.message","chat":{"room":5,"user":44}},
+                                            {"type":"chat.message","chat":{"room":5,"user":45}})"),
+                                  TestReply::never() });
+        QPointer<ChatWindow> window = new ChatWindow;
+        QPointer<ChatWindow> closed = window;
+        bool lookupsOnGui = true;
+        int lookups = 0;
+        thread_ = std::make_unique<ResponseEventThread>();
+        thread_->SetChatWindowFinder([&](qint64 room) -> QObject* {
+            ++lookups;
+            lookupsOnGui = lookupsOnGui && QThread::currentThread() == QCoreApplication::instance()->thread();
+            return room == 5 ? window.data() : nullptr;
+        });
+        int roomEvents = 0;
+        connect(thread_.get(), &ResponseEventThread::sig_UpdateRoomMsgEvent, this, [&] {
+            // The first event closes the room's window, the second opens a new one.
+            if (++roomEvents == 1)
+                delete window.data();
+            else
+                window = new ChatWindow;
+        });
+        thread_->start();
+        QTRY_COMPARE(lookups, 2);
+        QVERIFY(lookupsOnGui);
+        QVERIFY(closed.isNull());
+        QVERIFY(window);
+        QCOMPARE(window->recent, QList<quint64> { 45 });
+        delete window.data();
     }
 
     void noRoomListSkipsRoomEvents()

@@ -7,6 +7,7 @@
 #include "main/MainWindow.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QtTest>
 #include <memory>
 
@@ -94,6 +95,35 @@ private slots:
         QTRY_VERIFY(readLog().contains("ArimiWidget::OnEventNewNotice : [notice:5]"));
         QTRY_VERIFY(readLog().contains("P2P_SessionWidget::OnEventInfoP2P : [type:64]"));
         QVERIFY(!readLog().contains("secret-key"));
+    }
+
+    // A receiver may end the session from inside its slot, while the thread
+    // object is still dispatching the rest of the answer: the header stops
+    // the thread at once but releases the object only afterwards.
+    void sessionEndedFromInsideADispatch()
+    {
+        service_->route("GET", "/", TestReply::raw("{}"));
+        service_->routeSequence("GET", "/v3/events",
+                                { TestReply::raw(R"({"events":[{"type":"feed.feed","feed":{}},
+                                                            {"type":"feed.reply","feed":{}}]})")
+                                      .withDelay(300),
+                                  TestReply::never() });
+        HeadWidget* head = HeadWidget::instance();
+        head->StartSession();
+        QTRY_VERIFY(head->EventThread() != nullptr);
+        QPointer<ResponseEventThread> thread = head->EventThread();
+        int feeds = 0;
+        bool stopped = false;
+        connect(thread, &ResponseEventThread::sig_NewFeedEvent, this, [&] {
+            ++feeds;
+            head->FinalEventThread();
+            stopped = head->EventThread() == nullptr;
+        });
+        connect(thread, &ResponseEventThread::sig_NewReplyEvent, this, [&] { ++feeds; });
+        QTRY_VERIFY(stopped);
+        QTRY_VERIFY(thread.isNull());
+        QCOMPARE(feeds, 1);
+        QVERIFY(readLog().contains("HeadWidget::FinalEventThread : finish [eventThread_:0, waited:success]"));
     }
 
     void passwordChangeLogsOut()
