@@ -36,8 +36,10 @@ SimpleTextEditDlg::SimpleTextEditDlg(QWidget* parent) : QDialog(parent)
     inputEdit_->singleLine = true;
     inputEdit_->maxLength = MaxLength;
     SetBaseColorAndMargins(inputEdit_, kInputBackground, 10, 5, 30, 5);
-    // The margins, where the clear icon stands, belong to the grey field too;
-    // the pointer over them is tracked for the icon's hand cursor.
+    // A text edit's frame drops its contents margins when it is polished, so
+    // the margins go around its viewport instead. They belong to the grey
+    // field, and the pointer over them is tracked for the clear icon's cursor.
+    inputEdit_->SetTextMargins(10, 5, 30, 5);
     QPalette palette = inputEdit_->palette();
     palette.setColor(QPalette::Window, kInputBackground);
     inputEdit_->setPalette(palette);

@@ -1,0 +1,159 @@
+#include "app/AppConfig.h"
+#include "image/DpiScale.h"
+#include "widgets/ColorPickWidget.h"
+#include "widgets/DatePickWidget.h"
+#include "widgets/DateTimePickWidget.h"
+#include "widgets/EmojiPickWidget.h"
+#include "widgets/EmoticonPickWidget.h"
+#include "widgets/SkinPickWidget.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Makes the other window the active one, as a click on it would.
+bool activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 3000);
+}
+
+} // namespace
+
+// The pop-ups that close or hide when their window loses activation, on a
+// real X display without a window manager: another window of the program
+// taking the focus must deactivate them as the desktop does.
+class TestPopupsOnX : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        SetDpiScaleFactor(1.0f);
+        other_.setWindowTitle(QStringLiteral("other"));
+        other_.setGeometry(600, 400, 200, 150);
+        other_.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other_));
+    }
+
+    void closesOnDeactivation_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("emoji picker closes") << "emoji";
+        QTest::newRow("colour picker closes") << "colour";
+        QTest::newRow("skin colour picker closes") << "skin";
+        QTest::newRow("emoticon picker hides") << "emoticon";
+        QTest::newRow("reservation picker hides") << "reservation";
+    }
+    void closesOnDeactivation()
+    {
+        QFETCH(QString, kind);
+        AppConfig config;
+        QWidget* popup = nullptr;
+        if (kind == QLatin1String("emoji"))
+            popup = new EmojiPickWidget;
+        else if (kind == QLatin1String("colour"))
+            popup = new ColorPickWidget;
+        else if (kind == QLatin1String("skin"))
+            popup = new SkinPickWidget;
+        else if (kind == QLatin1String("emoticon"))
+            popup = new EmoticonPickWidget;
+        else
+            popup = new DateTimePickWidget;
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> guard(popup);
+        popup->move(50, 50);
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QVERIFY(activate(popup));
+        QVERIFY(activate(&other_));
+        QTRY_VERIFY(!guard || !guard->isVisible());
+        delete guard.data();
+    }
+
+    void colourPickedNothingWhenDeactivated()
+    {
+        auto* popup = new ColorPickWidget;
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        QSignalSpy spy(popup, &SwatchPickWidget::sig_ApplyColor);
+        QPointer<QWidget> guard(popup);
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QTRY_COMPARE(QApplication::activeWindow(), popup); // it activates itself on its first show
+        QVERIFY(activate(&other_));
+        QTRY_VERIFY(!guard);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void datePickerReportsDeactivationToItsOwner()
+    {
+        auto* picker = new DatePickWidget;
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->SetPeriodMode(false);
+        QPointer<DatePickWidget> guard(picker);
+        // The owners close it on the signal; it never closes itself.
+        connect(picker, &DatePickWidget::sig_Deativate, picker, &QWidget::close);
+        picker->show();
+        QVERIFY(QTest::qWaitForWindowExposed(picker));
+        QVERIFY(activate(picker));
+        QVERIFY(activate(&other_));
+        QTRY_VERIFY(!guard);
+    }
+
+private:
+    QWidget other_;
+};
+
+// Runs the tests on a private Xvfb display of their own: the parent starts
+// the server and runs this program again as the client on it.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("ZENTRO_POPUP_DISPLAY_CHILD")) {
+        QApplication app(argc, argv);
+        TestPopupsOnX test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        qWarning("Xvfb is needed (scripts/deps installs it); skipped");
+        return 0;
+    }
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"), { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                         QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                         QStringLiteral("tcp") });
+    if (!xvfb.waitForStarted(5000))
+        return 2;
+    QByteArray number;
+    for (int i = 0; i < 50 && !number.contains('\n'); ++i) {
+        xvfb.waitForReadyRead(200);
+        number += xvfb.readAllStandardOutput();
+    }
+    if (!number.contains('\n')) {
+        xvfb.kill();
+        return 3;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("ZENTRO_POPUP_DISPLAY_CHILD"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    child.waitForFinished(240000);
+    const int rc = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 4;
+    xvfb.terminate();
+    xvfb.waitForFinished(3000);
+    return rc;
+}
+
+#include "tst_popupsonx.moc"

@@ -1,0 +1,397 @@
+#include "app/GlobalConfig.h"
+#include "image/DpiScale.h"
+#include "widgets/DateTimePickWidget.h"
+#include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/QSkinComboBox.h"
+#include "widgets/TimePickWidget.h"
+#include "widgets/TimePicker.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QDateTime fixedNow;
+QDateTime testClock()
+{
+    return fixedNow;
+}
+
+QSkinComboBox* list(DateTimePickWidget* picker, const char* name)
+{
+    return picker->findChild<QSkinComboBox*>(QLatin1String(name));
+}
+
+QLineEdit* yearField(DateTimePickWidget* picker)
+{
+    return picker->findChild<QLineEdit*>(QStringLiteral("yearLineEdit_"));
+}
+
+void setFields(DateTimePickWidget* picker, const QString& year, int month, int day, int hour, int minute)
+{
+    yearField(picker)->setText(year);
+    list(picker, "monthCombo_")->setCurrentIndex(month - 1);
+    list(picker, "dayCombo_")->setCurrentIndex(day - 1);
+    list(picker, "hourCombo_")->setCurrentIndex(hour);
+    list(picker, "minCombo_")->setCurrentIndex(minute);
+}
+
+void clickApply(DateTimePickWidget* picker)
+{
+    QTest::mouseClick(picker->findChild<QSkinButton*>(QStringLiteral("acceptButton_")), Qt::LeftButton);
+}
+
+} // namespace
+
+// The reservation picker's rules against a fixed clock, and the two
+// time-of-day pickers.
+class TestTimePickers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        SetDpiScaleFactor(1.0f);
+        DateTimePickWidget::SetClock(testClock);
+    }
+    void cleanupTestCase() { DateTimePickWidget::SetClock(nullptr); }
+
+    void init()
+    {
+        config_.reset(new GlobalConfig);
+        config_->SetLanguage(QStringLiteral("en"));
+        MsgBox::ClearPendingAnswers();
+        MsgBox::ClearShownBoxes();
+    }
+    void cleanup()
+    {
+        const QString file = config_->fileName();
+        config_.reset();
+        QFile::remove(file);
+    }
+
+    void proposedMoment_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::newRow("afternoon") << QDateTime(QDate(2024, 6, 10), QTime(14, 37, 12)) << "2024"
+                                   << "06"
+                                   << "10"
+                                   << "15"
+                                   << "30";
+        QTest::newRow("next day, month and year") << QDateTime(QDate(2024, 12, 31), QTime(23, 55)) << "2025"
+                                                  << "01"
+                                                  << "01"
+                                                  << "00"
+                                                  << "50";
+    }
+    void proposedMoment()
+    {
+        QFETCH(QDateTime, now);
+        fixedNow = now;
+        DateTimePickWidget picker;
+        QTEST(yearField(&picker)->text(), "year");
+        QTEST(list(&picker, "monthCombo_")->currentText(), "month");
+        QTEST(list(&picker, "dayCombo_")->currentText(), "day");
+        QTEST(list(&picker, "hourCombo_")->currentText(), "hour");
+        QTEST(list(&picker, "minCombo_")->currentText(), "minute");
+        // Applying the proposal as it stands passes.
+        QSignalSpy accepted(&picker, &DateTimePickWidget::sig_selectedDateTime);
+        clickApply(&picker);
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(picker.DateTime() > now);
+    }
+
+    void applyRules_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        const QString later = "Please set the reservation time to a time later than the current time.";
+        const QString within = "Please set the reservation time within 6 months.";
+        const QString wrong = "Please enter the date and time correctly.";
+        // Now is 2024-03-05 09:30:20.
+        QTest::newRow("the current minute is not later") << "2024" << 3 << 5 << 9 << 30 << later;
+        QTest::newRow("the next minute is") << "2024" << 3 << 5 << 9 << 31 << QString();
+        QTest::newRow("exactly six months ahead") << "2024" << 9 << 5 << 9 << 30 << QString();
+        QTest::newRow("past six months") << "2024" << 9 << 5 << 9 << 31 << within;
+        QTest::newRow("two-digit year") << "24" << 3 << 6 << 9 << 30 << later;
+        QTest::newRow("year no number") << "20x4" << 3 << 6 << 9 << 30 << wrong;
+        QTest::newRow("empty year") << "" << 3 << 6 << 9 << 30 << wrong;
+    }
+    void applyRules()
+    {
+        QFETCH(QString, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, message);
+        fixedNow = QDateTime(QDate(2024, 3, 5), QTime(9, 30, 20));
+        DateTimePickWidget picker;
+        // At the six-month bound the seconds of now count.
+        if (QTest::currentDataTag() == QLatin1String("exactly six months ahead"))
+            fixedNow = QDateTime(QDate(2024, 3, 5), QTime(9, 30));
+        setFields(&picker, year, month, day, hour, minute);
+        QSignalSpy accepted(&picker, &DateTimePickWidget::sig_selectedDateTime);
+        if (!message.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        const QDateTime before = picker.DateTime();
+        clickApply(&picker);
+        if (message.isEmpty()) {
+            QCOMPARE(accepted.count(), 1);
+            QCOMPARE(MsgBox::ShownBoxes().size(), 0);
+        } else {
+            QCOMPARE(accepted.count(), 0);
+            QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+            QCOMPARE(MsgBox::ShownBoxes().first().text, message);
+            QCOMPARE(picker.DateTime(), before);
+        }
+    }
+
+    void reportedTextKeepsTheTypedYear()
+    {
+        fixedNow = QDateTime(QDate(2024, 3, 1), QTime(8, 0));
+        DateTimePickWidget picker;
+        setFields(&picker, QStringLiteral("2024"), 3, 5, 9, 30);
+        QSignalSpy accepted(&picker, &DateTimePickWidget::sig_selectedDateTime);
+        clickApply(&picker);
+        QCOMPARE(accepted.at(0).at(0).toString(), QStringLiteral("2024-03-05 09:30"));
+        QCOMPARE(picker.DateTime(), QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        QVERIFY(DateTimePickWidget::IsLaterThanNow(picker.DateTime()));
+    }
+
+    void daysFollowMonthAndYear_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("dayBefore");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("dayAfter");
+        QTest::newRow("leap February") << "2024" << 29 << 2 << 29 << "29";
+        QTest::newRow("29 into plain February") << "2025" << 29 << 2 << 28 << "01";
+        QTest::newRow("31 into April") << "2024" << 31 << 4 << 30 << "01";
+        QTest::newRow("30 into May") << "2024" << 30 << 5 << 31 << "30";
+        QTest::newRow("1900 is no leap year") << "1900" << 10 << 2 << 28 << "10";
+        QTest::newRow("2000 is one") << "2000" << 10 << 2 << 29 << "10";
+    }
+    void daysFollowMonthAndYear()
+    {
+        QFETCH(QString, year);
+        QFETCH(int, dayBefore);
+        QFETCH(int, month);
+        QFETCH(int, days);
+        QFETCH(QString, dayAfter);
+        fixedNow = QDateTime(QDate(2024, 1, 10), QTime(8, 0));
+        DateTimePickWidget picker;
+        list(&picker, "monthCombo_")->setCurrentIndex(0);
+        list(&picker, "dayCombo_")->setCurrentIndex(dayBefore - 1);
+        yearField(&picker)->setText(year);
+        list(&picker, "monthCombo_")->setCurrentIndex(month - 1);
+        QCOMPARE(list(&picker, "dayCombo_")->count(), days);
+        QCOMPARE(list(&picker, "dayCombo_")->currentText(), dayAfter);
+    }
+
+    void fillDaysOutsideTheYear()
+    {
+        fixedNow = QDateTime(QDate(2024, 1, 10), QTime(8, 0));
+        DateTimePickWidget picker;
+        picker.FillDays(2024, 13);
+        QCOMPARE(list(&picker, "dayCombo_")->count(), 0);
+        // A list without a current row gets none.
+        picker.FillDays(2024, 3);
+        QCOMPARE(list(&picker, "dayCombo_")->currentIndex(), -1);
+    }
+
+    void closeAndDeactivation()
+    {
+        fixedNow = QDateTime(QDate(2024, 1, 10), QTime(8, 0));
+        DateTimePickWidget picker;
+        picker.show();
+        QSignalSpy closed(&picker, &DateTimePickWidget::sig_closed);
+        QTest::mouseClick(picker.findChild<QSkinButton*>(QStringLiteral("closeButton_")), Qt::LeftButton);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(picker.isVisible()); // the owner closes it
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&picker, &deactivate);
+        QVERIFY(!picker.isVisible());
+        QVERIFY(picker.windowFlags() & Qt::FramelessWindowHint);
+    }
+
+    void formatTime_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("midnight") << QTime(0, 0) << "AM 12:00";
+        QTest::newRow("noon") << QTime(12, 0) << "PM 12:00";
+        QTest::newRow("afternoon") << QTime(13, 5) << "PM 01:05";
+        QTest::newRow("last quarter") << QTime(23, 45) << "PM 11:45";
+        QTest::newRow("invalid") << QTime() << "";
+    }
+    void formatTime()
+    {
+        QFETCH(QTime, time);
+        QTEST(TimePicker::FormatTime(time), "text");
+    }
+
+    void parseTime_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("short forms") << "AM 9:5" << QTime(9, 5);
+        QTest::newRow("noon") << "PM 12:30" << QTime(12, 30);
+        QTest::newRow("after midnight") << "AM 12:15" << QTime(0, 15);
+        QTest::newRow("lower case") << "pm 1:05" << QTime(13, 5);
+        QTest::newRow("24-hour text") << "13:05" << QTime();
+        QTest::newRow("digits only") << "0930" << QTime();
+        QTest::newRow("empty") << "" << QTime();
+    }
+    void parseTime()
+    {
+        QFETCH(QString, text);
+        QTEST(TimePicker::ParseTime(text), "time");
+    }
+
+    void localeWordsRoundTrip()
+    {
+        config_->SetLanguage(QStringLiteral("ko"));
+        const QLocale korean(QStringLiteral("ko"));
+        const QString text = TimePicker::FormatTime(QTime(15, 20));
+        QCOMPARE(text, korean.pmText().toUpper() + QStringLiteral(" 03:20"));
+        QCOMPARE(TimePicker::ParseTime(text), QTime(15, 20));
+        config_->SetLanguage(QStringLiteral("xx-nowhere"));
+        QCOMPARE(TimePicker::FormatTime(QTime(15, 20)), QStringLiteral("PM 03:20"));
+    }
+
+    void timePickerKeepsTheLastValidTime()
+    {
+        TimePicker picker;
+        QCOMPARE(picker.count(), 96);
+        QCOMPARE(picker.itemText(95), QStringLiteral("PM 11:45"));
+        QCOMPARE(picker.GetTime(), QTime(0, 0));
+        QCOMPARE(picker.currentText(), QStringLiteral("AM 12:00"));
+
+        QSignalSpy set(&picker, &TimePicker::sig_SetTime);
+        picker.setFocus();
+        picker.lineEdit()->selectAll();
+        QTest::keyClicks(picker.lineEdit(), QStringLiteral("PM 2:5"));
+        emit picker.lineEdit()->editingFinished();
+        QCOMPARE(picker.GetTime(), QTime(14, 5));
+        QCOMPARE(picker.currentText(), QStringLiteral("PM 02:05"));
+
+        // A text no format reads: the kept time comes back, still reported.
+        picker.lineEdit()->setText(QStringLiteral("1405"));
+        emit picker.lineEdit()->editingFinished();
+        QCOMPARE(picker.GetTime(), QTime(14, 5));
+        QCOMPARE(picker.currentText(), QStringLiteral("PM 02:05"));
+        QCOMPARE(set.last().at(0).toTime(), QTime(14, 5));
+
+        // Choosing an item reports even the time already kept.
+        picker.setCurrentIndex(4);
+        QCOMPARE(picker.GetTime(), QTime(1, 0));
+        const int before = set.count();
+        picker.SetTime(QTime(1, 0));
+        QCOMPARE(set.count(), before + 1);
+        QCOMPARE(picker.count(), 96); // typed texts never become items
+    }
+
+    void timePickWidgetSetAndGet_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("meridiem");
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::newRow("half past midnight") << QTime(0, 30) << "AM"
+                                            << "12"
+                                            << "30";
+        QTest::newRow("noon") << QTime(12, 0) << "PM"
+                              << "12"
+                              << "00";
+        QTest::newRow("evening") << QTime(19, 7) << "PM"
+                                 << "7"
+                                 << "07";
+        QTest::newRow("morning") << QTime(9, 59) << "AM"
+                                 << "9"
+                                 << "59";
+    }
+    void timePickWidgetSetAndGet()
+    {
+        QFETCH(QTime, time);
+        TimePickWidget picker;
+        QCOMPARE(picker.GetTime(), QTime(1, 0)); // AM 1 : 00 at first
+        picker.SetTime(time);
+        QTEST(picker.MeridiemButton()->text(), "meridiem");
+        QTEST(picker.HourButton()->text(), "hour");
+        QTEST(picker.MinuteButton()->text(), "minute");
+        QCOMPARE(picker.GetTime(), time);
+    }
+
+    void timePickWidgetArrowsStepTheLastClickedList()
+    {
+        TimePickWidget picker;
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        // Before any field was clicked the arrows do nothing.
+        QTest::mouseClick(picker.UpButton(), Qt::LeftButton);
+        QCOMPARE(picker.GetTime(), QTime(1, 0));
+
+        QTest::mouseClick(picker.HourButton(), Qt::LeftButton);
+        QVERIFY(picker.HourList()->isVisible());
+        QTest::mouseClick(picker.UpButton(), Qt::LeftButton);
+        QCOMPARE(picker.HourButton()->text(), QStringLiteral("2"));
+        QVERIFY(!picker.HourList()->isVisible());
+        QTest::mouseClick(picker.DownButton(), Qt::LeftButton);
+        QTest::mouseClick(picker.DownButton(), Qt::LeftButton); // at 1: no wrap-around
+        QCOMPARE(picker.HourButton()->text(), QStringLiteral("1"));
+        picker.SetHour(12);
+        QTest::mouseClick(picker.UpButton(), Qt::LeftButton); // at 12: no wrap-around
+        QCOMPARE(picker.HourButton()->text(), QStringLiteral("12"));
+        QVERIFY(picker.HourButton()->styleSheet().contains(AccentLightColorName()));
+
+        // A pick in a list shows on its button and closes the list.
+        QTest::mouseClick(picker.MinuteButton(), Qt::LeftButton);
+        QListWidget* minutes = picker.MinuteList();
+        minutes->setCurrentRow(45);
+        QCOMPARE(picker.MinuteButton()->text(), QStringLiteral("45"));
+        QVERIFY(!minutes->isVisible());
+        QCOMPARE(picker.GetTime(), QTime(0, 45));
+    }
+
+    void setHourIgnoresUnknownNumbers()
+    {
+        TimePickWidget picker;
+        picker.SetHour(13);
+        picker.SetHour(0);
+        picker.SetMinute(60);
+        QCOMPARE(picker.GetTime(), QTime(1, 0));
+    }
+
+private:
+    static QString AccentLightColorName();
+    std::unique_ptr<GlobalConfig> config_;
+};
+
+#include "constants/Palette.h"
+
+QString TestTimePickers::AccentLightColorName()
+{
+    return AccentLightColor.name();
+}
+
+QTEST_MAIN(TestTimePickers)
+#include "tst_timepickers.moc"
