@@ -424,6 +424,42 @@ private slots:
         QCOMPARE(service_->requestCount(), 1);
     }
 
+    void uploadIdleLimit_data()
+    {
+        QTest::addColumn<int>("uploadLimit");
+        QTest::addColumn<TestReply>("reply");
+        QTest::addColumn<int>("result");
+        // The request limit is 150 ms; once the upload reports progress the
+        // upload limit applies, also while the server works on the answer.
+        QTest::newRow("slow answer within the upload limit")
+            << 5000 << TestReply::raw(R"({"files":[]})").withDelay(600) << 0;
+        QTest::newRow("no answer: times out, not sent again") << 300 << TestReply::never() << 11;
+    }
+
+    void uploadIdleLimit()
+    {
+        QFETCH(int, uploadLimit);
+        QFETCH(TestReply, reply);
+        QFETCH(int, result);
+        ApiReply::SetIdleTimeouts(150, uploadLimit);
+        const QString local = dir_.filePath("idle.bin");
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(1024 * 1024, 'i'));
+        }
+        service_->route("POST", "/v3/files/{team}", reply);
+        post_files_Arg arg;
+        arg.team = 42;
+        arg.localPath = local;
+        QVERIFY(client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results, QList<int> { result });
+        QVERIFY(!progress_.done.isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(service_->requestCount(), 1);
+    }
+
     void uploadCancel()
     {
         const QString local = dir_.filePath("big.txt");
