@@ -4,6 +4,7 @@
 #include "api/records/common_Ret.h"
 #include "common/TraceLog.h"
 
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QTimer>
 #include <atomic>
@@ -129,4 +130,10 @@ void ApiReply::InvokeCallback()
 {
     if (binding)
         binding->Invoke(callback, userData, record);
+}
+
+void ApiReply::RemovePartialDownload(const QString& path)
+{
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        QFile::remove(path);
 }

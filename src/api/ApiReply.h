@@ -33,6 +33,9 @@ public:
     // when a write failed.
     bool FlushDownload();
     void InvokeCallback();
+    // Removes what a failed download left at its target, when the target is
+    // a plain file: a device or other special file the caller named stays.
+    static void RemovePartialDownload(const QString& path);
 
     QNetworkReply* reply = nullptr;
     void* userData = nullptr;

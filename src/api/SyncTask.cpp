@@ -90,7 +90,7 @@ void SyncTask::Run(bool& reentry, Arg& arg, bool (Zentroapi::*call)(Arg&, void*,
     reentry = true;
     busy = false;
     success = false;
-    Waiter waiter { this, {} };
+    Waiter waiter(this);
     if (cancelled || !(client_->*call)(arg, &waiter, callback))
         return;
     waiting_.append(&waiter);

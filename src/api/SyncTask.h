@@ -50,6 +50,7 @@ private:
     // One waiting call: its own loop, so calls of different kinds can nest.
     struct Waiter
     {
+        explicit Waiter(SyncTask* owner) : task(owner) { }
         SyncTask* task;
         QEventLoop loop;
     };

@@ -566,7 +566,7 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
     }
     if (error) {
         if (download)
-            QFile::remove(companion->filePath);
+            ApiReply::RemovePartialDownload(companion->filePath);
         if (companion->retry
             && NeedRetryCall(name, record->result, companion->binding->RequestCount(record))) {
             if (companion->binding->Resend(client, record, companion->userData, companion->callback))

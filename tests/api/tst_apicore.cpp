@@ -9,7 +9,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 Q_DECLARE_METATYPE(ApiMethod)
 
@@ -376,20 +378,71 @@ private slots:
         QCOMPARE(count, 9);
     }
 
-    void connectionRefused()
+    void unreachable_data()
     {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("result");
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         const quint16 port = probe.serverPort();
         probe.close();
-        useServers(QStringLiteral("127.0.0.1:%1").arg(port));
+        QTest::newRow("connection refused") << QStringLiteral("127.0.0.1:%1").arg(port) << 1;
+        QTest::newRow("host not found") << QStringLiteral("no-such-host.invalid") << 8;
+    }
+
+    void unreachable()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, result);
+        useServers(host);
         probe_Arg arg;
         QVERIFY(send(arg));
-        QVERIFY(waitAnswers(1));
-        QCOMPARE(answers_.first().result, 1);
+        QVERIFY(waitAnswers(1, 15000));
+        // Neither is sent again, and neither asks for a logout.
+        QCOMPARE(answers_.first().result, result);
         QCOMPARE(answers_.first().requestCount, 1);
         QTest::qWait(50);
+        QCOMPARE(answers_.size(), 1);
         QVERIFY(sink_.codes.isEmpty());
+    }
+
+    void sharedStateNeverTears()
+    {
+        // The event thread builds its poll while the GUI thread refreshes the
+        // token and the servers: it sees one whole pair or the other, never a mix.
+        const QString tokenA = QString(300, 'a'), tokenB = QString(500, 'b');
+        const QByteArray headerA = "Bearer " + tokenA.toUtf8(), headerB = "MAC " + tokenB.toUtf8();
+        const ServerInfo hostA { true, "a.example:1/x" }, hostB { false, "b.example:2/y" };
+        std::atomic<bool> stop { false };
+        std::atomic<int> torn { 0 }, reads { 0 };
+        std::thread poller([&] {
+            while (!stop.load()) {
+                QNetworkRequest request;
+                Zentroapi::SetAuthorization(request);
+                const QByteArray header = request.rawHeader("Authorization");
+                if (header != headerA && header != headerB)
+                    ++torn;
+                const QString url = Zentroapi::MakeServerUrl(Zentroapi::Server(ApiServer::Event)).toString();
+                if (url != QLatin1String("https://a.example:1/x")
+                    && url != QLatin1String("http://b.example:2/y"))
+                    ++torn;
+                ++reads;
+            }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; timer.elapsed() < 500 || reads.load() < 1000; ++i) {
+            const bool a = i % 2 == 0;
+            Zentroapi::SetTokens(a ? "Bearer" : "MAC", a ? tokenA : tokenB, a ? "refresh-a" : "refresh-b", i);
+            const ServerInfo& h = a ? hostA : hostB;
+            Zentroapi::SetServers(false, h, h, h, h, h);
+            if (timer.elapsed() > 10000)
+                break;
+        }
+        stop = true;
+        poller.join();
+        QVERIFY(reads.load() > 0);
+        QCOMPARE(torn.load(), 0);
     }
 
     void retryOnIdleTimeout()

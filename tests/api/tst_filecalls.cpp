@@ -5,9 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -232,14 +238,79 @@ private slots:
 
     void downloadWriteFails()
     {
-        if (!QFile::exists("/dev/full"))
-            QSKIP("no /dev/full here");
-        service_->routeDownload("/v3/file/{team}/{id}", QByteArray(256 * 1024, 'w'));
+#ifndef Q_OS_UNIX
+        QSKIP("needs a file size limit");
+#else
+        // A file size limit makes the disk "full" after 64 KiB, for this process only.
+        service_->routeDownload("/v3/file/{team}/{id}", QByteArray(512 * 1024, 'w'));
+        get_file_Arg arg = download("full.bin");
+        bool sent = false, answered = false;
+        {
+            struct Limit
+            {
+                rlimit old {};
+                void (*previous)(int) = SIG_DFL;
+                bool set = false;
+                Limit()
+                {
+                    getrlimit(RLIMIT_FSIZE, &old);
+                    previous = std::signal(SIGXFSZ, SIG_IGN);
+                    rlimit small = old;
+                    small.rlim_cur = 64 * 1024;
+                    set = setrlimit(RLIMIT_FSIZE, &small) == 0;
+                }
+                ~Limit()
+                {
+                    setrlimit(RLIMIT_FSIZE, &old);
+                    std::signal(SIGXFSZ, previous);
+                }
+            } limit;
+            QVERIFY(limit.set);
+            sent = client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload);
+            answered = sent && waitResults(1);
+        }
+        QVERIFY(sent);
+        QVERIFY(answered);
+        QCOMPARE(outcome_.results, QList<int> { 3 });
+        // The partly written target is gone.
+        QVERIFY(!QFile::exists(arg.savePath));
+        QCOMPARE(service_->requestCount(), 1);
+#endif
+    }
+
+    void failedDownloadKeepsSpecialTargets()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("needs a symbolic link to a device");
+#else
+        // The caller named something that is not a plain file: a failure
+        // must not remove it (a link to the null device stands in here).
+        const QString link = dir_.filePath("null-link");
+        QFile::remove(link);
+        QVERIFY(QFile::link("/dev/null", link));
+        service_->route("GET", "/v3/file/{team}/{id}", TestReply::raw(R"({"error":"x"})", 404));
         get_file_Arg arg = download("unused");
-        arg.savePath = "/dev/full";
+        arg.savePath = link;
         QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
         QVERIFY(waitResults(1));
-        QCOMPARE(outcome_.results, QList<int> { 3 });
+        QCOMPARE(outcome_.results, QList<int> { 404 });
+        QVERIFY(QFileInfo(link).isSymLink());
+        QFile::remove(link);
+#endif
+    }
+
+    void downloadConnectionReset()
+    {
+        service_->route("GET", "/v3/file/{team}/{id}",
+                        TestReply::droppedMidBody(QByteArray(300 * 1024, 'z'), 100 * 1024));
+        get_file_Arg arg = download("reset.bin");
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1));
+        QVERIFY(outcome_.results.first() != 0);
+        QTest::qWait(100);
+        QCOMPARE(outcome_.results.size(), 1);
+        QCOMPARE(service_->requestCount(), 1);
+        QVERIFY(!QFile::exists(arg.savePath));
     }
 
     void downloadStallTimesOutWithoutRetry()
@@ -350,6 +421,42 @@ private slots:
         QVERIFY(waitResults(1));
         QCOMPARE(outcome_.results, QList<int> { 500 });
         QTest::qWait(100);
+        QCOMPARE(service_->requestCount(), 1);
+    }
+
+    void uploadIdleLimit_data()
+    {
+        QTest::addColumn<int>("uploadLimit");
+        QTest::addColumn<TestReply>("reply");
+        QTest::addColumn<int>("result");
+        // The request limit is 150 ms; once the upload reports progress the
+        // upload limit applies, also while the server works on the answer.
+        QTest::newRow("slow answer within the upload limit")
+            << 5000 << TestReply::raw(R"({"files":[]})").withDelay(600) << 0;
+        QTest::newRow("no answer: times out, not sent again") << 300 << TestReply::never() << 11;
+    }
+
+    void uploadIdleLimit()
+    {
+        QFETCH(int, uploadLimit);
+        QFETCH(TestReply, reply);
+        QFETCH(int, result);
+        ApiReply::SetIdleTimeouts(150, uploadLimit);
+        const QString local = dir_.filePath("idle.bin");
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(1024 * 1024, 'i'));
+        }
+        service_->route("POST", "/v3/files/{team}", reply);
+        post_files_Arg arg;
+        arg.team = 42;
+        arg.localPath = local;
+        QVERIFY(client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results, QList<int> { result });
+        QVERIFY(!progress_.done.isEmpty());
+        QTest::qWait(200);
         QCOMPARE(service_->requestCount(), 1);
     }
 

@@ -77,7 +77,7 @@ bool Zentroapi::get_file(get_file_Arg& arg, void* progressUserData, ProgressCall
         nullptr, ApiBindingOf<get_file_Arg, get_file_Ret>::Reader(nullptr));
     ApiReply* companion = nullptr;
     if (!Send(r, arg, userData, callback, binding, true, &companion)) {
-        QFile::remove(arg.savePath);
+        ApiReply::RemovePartialDownload(arg.savePath);
         return false;
     }
     companion->filePath = arg.savePath;
