@@ -195,13 +195,21 @@ private slots:
     {
         QFile::remove(TraceLogFilePath());
         QProcess* program = start(ZENTRO_BINARY);
-        // The English box, closed as a person would with Enter.
-        QCOMPARE(tool("xdotool",
-                      { "search", "--sync", "--onlyvisible", "--name", "^Zentro_qel$", "key", "--window",
-                        "%1", "Return" },
-                      20000),
-                 0);
-        QVERIFY(program->waitForFinished(10000));
+        // The English box, closed as a person would with Enter. The box's
+        // native window can be replaced while it is being shown, so a key
+        // sent to the window found first may miss: press again until the
+        // program ends.
+        QElapsedTimer timer;
+        timer.start();
+        bool ended = false;
+        while (!ended && timer.elapsed() < 30000) {
+            tool("xdotool",
+                 { "search", "--sync", "--onlyvisible", "--name", "^Zentro_qel$", "key", "--window", "%1",
+                   "Return" },
+                 5000);
+            ended = program->waitForFinished(1000);
+        }
+        QVERIFY(ended);
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 1);
         QVERIFY(hasLine(pid(program), "main : no notification area"));
