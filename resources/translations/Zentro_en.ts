@@ -372,4 +372,197 @@ Download via hompage.</translation>
         <translation>▶</translation>
     </message>
 </context>
+<context>
+    <name>DatePickWidget</name>
+    <message>
+        <source>DatePickWidget</source>
+        <translation>DatePickWidget</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePickWidget</name>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>Reservations will be sent at the set time.</source>
+        <translation>Reservations will be sent at the set time.</translation>
+    </message>
+    <message>
+        <source>Please enter the date and time correctly.</source>
+        <translation>Please enter the date and time correctly.</translation>
+    </message>
+    <message>
+        <source>Please set the reservation time to a time later than the current time.</source>
+        <translation>Please set the reservation time to a time later than the current time.</translation>
+    </message>
+    <message>
+        <source>Please set the reservation time within 6 months.</source>
+        <translation>Please set the reservation time within 6 months.</translation>
+    </message>
+</context>
+<context>
+    <name>TimePickWidget</name>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPickWidget</name>
+    <message>
+        <source>EmojiPickWidget</source>
+        <translation>EmojiPickWidget</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>people</translation>
+    </message>
+    <message>
+        <source>nature</source>
+        <translation>nature</translation>
+    </message>
+    <message>
+        <source>food</source>
+        <translation>food</translation>
+    </message>
+    <message>
+        <source>celebration</source>
+        <translation>celebration</translation>
+    </message>
+    <message>
+        <source>activity</source>
+        <translation>activity</translation>
+    </message>
+    <message>
+        <source>travel</source>
+        <translation>travel</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objects</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleTextEditDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SkinPickWidget</name>
+    <message>
+        <source>Basic color</source>
+        <translation>Basic color</translation>
+    </message>
+    <message>
+        <source>Recommended color</source>
+        <translation>Recommended color</translation>
+    </message>
+</context>
+<context>
+    <name>EmoticonPickWidget</name>
+    <message>
+        <source>EmoticonPickWidget</source>
+        <translation>EmoticonPickWidget</translation>
+    </message>
+    <message>
+        <source>tarvo_1</source>
+        <translation>tarvo_1</translation>
+    </message>
+    <message>
+        <source>tarvo_2</source>
+        <translation>tarvo_2</translation>
+    </message>
+    <message>
+        <source>tarvo_3</source>
+        <translation>tarvo_3</translation>
+    </message>
+    <message>
+        <source>tarvo_4</source>
+        <translation>tarvo_4</translation>
+    </message>
+    <message>
+        <source>tarvo_5</source>
+        <translation>tarvo_5</translation>
+    </message>
+    <message>
+        <source>tarvo_6</source>
+        <translation>tarvo_6</translation>
+    </message>
+    <message>
+        <source>qb_1</source>
+        <translation>qb_1</translation>
+    </message>
+    <message>
+        <source>qb_2</source>
+        <translation>qb_2</translation>
+    </message>
+    <message>
+        <source>qb_3</source>
+        <translation>qb_3</translation>
+    </message>
+    <message>
+        <source>qb_4</source>
+        <translation>qb_4</translation>
+    </message>
+    <message>
+        <source>qb_5</source>
+        <translation>qb_5</translation>
+    </message>
+    <message>
+        <source>qb_6</source>
+        <translation>qb_6</translation>
+    </message>
+    <message>
+        <source>qb_7</source>
+        <translation>qb_7</translation>
+    </message>
+    <message>
+        <source>qb_8</source>
+        <translation>qb_8</translation>
+    </message>
+</context>
 </TS>

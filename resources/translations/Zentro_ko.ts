@@ -368,4 +368,197 @@ Download it from our website.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>DatePickWidget</name>
+    <message>
+        <source>DatePickWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePickWidget</name>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations will be sent at the set time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the date and time correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set the reservation time to a time later than the current time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set the reservation time within 6 months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimePickWidget</name>
+    <message>
+        <source>:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPickWidget</name>
+    <message>
+        <source>EmojiPickWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>celebration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimpleTextEditDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SkinPickWidget</name>
+    <message>
+        <source>Basic color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmoticonPickWidget</name>
+    <message>
+        <source>EmoticonPickWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -33,12 +33,12 @@ Range parseRange(const QByteArray& header, qint64 length, qint64* first, qint64*
 {
     if (!header.startsWith("bytes=") || header.contains(','))
         return Range::Whole;
-    const QByteArray spec = header.mid(6).trimmed();
-    const int dash = spec.indexOf('-');
+    const QByteArray rangeText = header.mid(6).trimmed();
+    const int dash = rangeText.indexOf('-');
     if (dash < 0)
         return Range::Whole;
-    const QByteArray from = spec.left(dash).trimmed();
-    const QByteArray to = spec.mid(dash + 1).trimmed();
+    const QByteArray from = rangeText.left(dash).trimmed();
+    const QByteArray to = rangeText.mid(dash + 1).trimmed();
     bool ok = true;
     if (from.isEmpty()) {
         const qint64 suffix = to.toLongLong(&ok);

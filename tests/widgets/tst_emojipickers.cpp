@@ -216,9 +216,9 @@ private slots:
         edit.maxLength = 60;
         edit.singleLine = true;
         edit.show();
-        QMimeData pasted;
-        pasted.setText(QStringLiteral("one\ntwo  three\n") + QString(80, QLatin1Char('a')));
-        QApplication::clipboard()->setMimeData(&pasted, QClipboard::Clipboard);
+        auto* pasted = new QMimeData; // the clipboard takes it
+        pasted->setText(QStringLiteral("one\ntwo  three\n") + QString(80, QLatin1Char('a')));
+        QApplication::clipboard()->setMimeData(pasted, QClipboard::Clipboard);
         edit.paste();
         QCOMPARE(edit.toPlainText().size(), 60);
         QVERIFY(edit.toPlainText().startsWith(QStringLiteral("one two three aaa")));

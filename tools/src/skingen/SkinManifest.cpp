@@ -9,7 +9,7 @@
 namespace {
 
 const char* const kColumns[] = { "path",  "kind",   "size",    "cells",   "states", "rows",
-                                 "shape", "glyphs", "colours", "options", "text",   "parts" };
+                                 "shape", "glyphs", "colours", "options", "text",   "users" };
 constexpr int kColumnCount = int(sizeof(kColumns) / sizeof(kColumns[0]));
 
 QString dashToEmpty(const QString& value)
@@ -209,7 +209,7 @@ SkinManifest SkinManifest::Parse(const QByteArray& text)
                 e.options.insert(option.left(eq), option.mid(eq + 1));
         }
         e.text = dashToEmpty(f[10]);
-        e.parts = dashToEmpty(f[11]);
+        e.users = dashToEmpty(f[11]);
         manifest.entries.append(e);
     }
     return manifest;
@@ -223,9 +223,9 @@ const SkinEntry* SkinManifest::Find(const QString& path) const
     return nullptr;
 }
 
-QColor SkinColour(const QString& spec)
+QColor SkinColour(const QString& text)
 {
-    const QString s = spec.trimmed();
+    const QString s = text.trimmed();
     if (s.isEmpty() || s == QLatin1String("-"))
         return QColor();
     if (s == QLatin1String("accent"))
@@ -244,9 +244,9 @@ QColor SkinColour(const QString& spec)
     return QColor(s);
 }
 
-void SplitSkinColours(const QString& spec, QColor* fg, QColor* bg, QColor* border)
+void SplitSkinColours(const QString& text, QColor* fg, QColor* bg, QColor* border)
 {
-    const QStringList p = spec.split(QLatin1Char('/'));
+    const QStringList p = text.split(QLatin1Char('/'));
     *fg = SkinColour(p.value(0));
     *bg = SkinColour(p.value(1));
     *border = SkinColour(p.value(2));

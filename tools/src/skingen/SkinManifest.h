@@ -25,7 +25,7 @@ struct SkinEntry
     QVector<QStringList> colours; // per row, per column: "fg/bg/border"
     QMap<QString, QString> options;
     QString text;
-    QString parts;
+    QString users;
     int line = 0;
 
     bool isResource() const { return kind == QLatin1String("image") || kind == QLatin1String("icon"); }
@@ -35,7 +35,7 @@ struct SkinEntry
     int cellCount() const;
     // Cells the layout reserves but leaves empty.
     QVector<int> blankCells() const;
-    // The glyph or colour spec of a cell; a row or column past the given ones repeats the last.
+    // The glyph or colour text of a cell; a row or column past the given ones repeats the last.
     QString glyphAt(int row, int column) const;
     QString colourAt(int row, int column) const;
     // An option that may differ per row ("a|b|c"); the last value repeats.
@@ -54,6 +54,6 @@ struct SkinManifest
 
 // "accent", "line", "#RRGGBB", "#AARRGGBB", "-" (invalid colour) and the
 // named theme colours of the palette.
-QColor SkinColour(const QString& spec);
-// The three parts of a "fg/bg/border" colour spec; a missing part is invalid.
-void SplitSkinColours(const QString& spec, QColor* fg, QColor* bg, QColor* border);
+QColor SkinColour(const QString& text);
+// The three parts of a "fg/bg/border" colour text; a missing part is invalid.
+void SplitSkinColours(const QString& text, QColor* fg, QColor* bg, QColor* border);
