@@ -32,7 +32,10 @@ public:
     void SetTagPopupParent(QWidget* parent);
     // Space between the frame and the text; the margins are the editor's
     // own area, outside its viewport.
-    void SetTextMargins(int left, int top, int right, int bottom) { setViewportMargins(left, top, right, bottom); }
+    void SetTextMargins(int left, int top, int right, int bottom)
+    {
+        setViewportMargins(left, top, right, bottom);
+    }
     QWidget* TagPopupParent() const { return tagPopupParent_; }
 
     // Every emoji image with a name becomes its text again.

@@ -6,6 +6,7 @@
 #include "common/StyleSheets.h"
 #include "image/DpiScale.h"
 #include "widgets/CalendarWidget.h"
+#include "widgets/PickerPopups.h"
 #include "widgets/QSkinButton.h"
 
 #include <QAction>
@@ -52,16 +53,10 @@ DatePickWidget::DatePickWidget(QWidget* parent) : QWidget(parent)
     SetWidgetFont(dateLabel_, 10, true, false);
 
     // The arrows' keys work wherever the focus is inside the picker.
-    auto* prevAction = new QAction(this);
-    prevAction->setShortcut(QKeySequence(Qt::Key_Left));
-    prevAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(prevAction, &QAction::triggered, this, &DatePickWidget::onPrevButtonClicked);
-    addAction(prevAction);
-    auto* nextAction = new QAction(this);
-    nextAction->setShortcut(QKeySequence(Qt::Key_Right));
-    nextAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(nextAction, &QAction::triggered, this, &DatePickWidget::onNextButtonClicked);
-    addAction(nextAction);
+    connect(AddKeyAction(this, QKeySequence(Qt::Key_Left), Qt::WidgetWithChildrenShortcut),
+            &QAction::triggered, this, &DatePickWidget::onPrevButtonClicked);
+    connect(AddKeyAction(this, QKeySequence(Qt::Key_Right), Qt::WidgetWithChildrenShortcut),
+            &QAction::triggered, this, &DatePickWidget::onNextButtonClicked);
 
     QTextCharFormat weekday;
     weekday.setBackground(QBrush(Qt::white, Qt::SolidPattern));

@@ -6,6 +6,7 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "widgets/EmojiIconListItem.h"
+#include "widgets/PickerPopups.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 
@@ -67,14 +68,9 @@ EmojiPickWidget::EmojiPickWidget(QWidget* parent) : QWidget(parent)
         connect(button, &QAbstractButton::clicked, this, [this, n]() { ShowCategory(n + 1); });
     }
 
-    auto* escape = new QAction(this);
-    escape->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(escape, &QAction::triggered, this, &QWidget::close);
-    addAction(escape);
-    auto* tab = new QAction(this);
-    tab->setShortcut(QKeySequence(Qt::Key_Tab));
-    connect(tab, &QAction::triggered, this, &EmojiPickWidget::OnTabKey);
-    addAction(tab);
+    connect(AddKeyAction(this, QKeySequence(Qt::Key_Escape)), &QAction::triggered, this, &QWidget::close);
+    connect(AddKeyAction(this, QKeySequence(Qt::Key_Tab)), &QAction::triggered, this,
+            &EmojiPickWidget::OnTabKey);
 
     ScaleWidgetTreeForDpi(this);
 }
@@ -227,10 +223,7 @@ bool EmojiPickWidget::event(QEvent* event)
 bool EmojiPickWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tabWidget_ && event->type() == QEvent::Paint) {
-        QPainter painter(tabWidget_);
-        painter.fillRect(tabWidget_->rect(), Qt::white);
-        painter.setPen(LineColor);
-        painter.drawLine(tabWidget_->rect().topLeft(), tabWidget_->rect().topRight());
+        PaintPopupTabBar(tabWidget_);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -252,16 +245,7 @@ void EmojiPickWidget::mouseMoveEvent(QMouseEvent* event)
 
 void EmojiPickWidget::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QPen(LineColor, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    DrawTextInRect(&painter, rect().adjusted(10, 8, 0, 0), Qt::AlignLeft | Qt::AlignTop, title_, 9, false,
-                   Qt::black, false, false);
-    const int y = DpiScaled(30) - 1;
-    painter.setPen(LineColor);
-    painter.drawLine(0, y, width() - 1, y);
-    painter.end();
+    PaintTitledPopup(this, title_);
     QWidget::paintEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "platform/DataFolders.h"
+#include "widgets/PickerPopups.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -78,14 +79,9 @@ EmoticonPickWidget::EmoticonPickWidget(QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("EmoticonPickWidget"));
 
-    auto* escape = new QAction(this);
-    escape->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(escape, &QAction::triggered, this, &QWidget::close);
-    addAction(escape);
-    auto* tab = new QAction(this);
-    tab->setShortcut(QKeySequence(Qt::Key_Tab));
-    connect(tab, &QAction::triggered, this, &EmoticonPickWidget::OnTabKey);
-    addAction(tab);
+    connect(AddKeyAction(this, QKeySequence(Qt::Key_Escape)), &QAction::triggered, this, &QWidget::close);
+    connect(AddKeyAction(this, QKeySequence(Qt::Key_Tab)), &QAction::triggered, this,
+            &EmoticonPickWidget::OnTabKey);
 
     tabWidget_->installEventFilter(this);
     ScaleWidgetTreeForDpi(this);
@@ -325,10 +321,7 @@ bool EmoticonPickWidget::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == tabWidget_ && event->type() == QEvent::Paint) {
-        QPainter painter(tabWidget_);
-        painter.fillRect(tabWidget_->rect(), Qt::white);
-        painter.setPen(LineColor);
-        painter.drawLine(tabWidget_->rect().topLeft(), tabWidget_->rect().topRight());
+        PaintPopupTabBar(tabWidget_);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -350,17 +343,7 @@ void EmoticonPickWidget::mouseMoveEvent(QMouseEvent* event)
 
 void EmoticonPickWidget::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QPen(LineColor, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (QPushButton* tab = CheckedTab())
-        DrawTextInRect(&painter, rect().adjusted(10, 8, 0, 0), Qt::AlignLeft | Qt::AlignTop, tab->toolTip(),
-                       9, false, Qt::black, false, false);
-    const int y = DpiScaled(30) - 1;
-    painter.setPen(LineColor);
-    painter.drawLine(0, y, width() - 1, y);
-    painter.end();
+    PaintTitledPopup(this, Title());
     QWidget::paintEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/SwatchPickWidget.h"
 
 #include "image/DpiScale.h"
+#include "widgets/PickerPopups.h"
 #include "widgets/QSkinButton.h"
 
 #include <QAction>
@@ -43,10 +44,7 @@ QSkinButton* SwatchPickWidget::AddSwatch(QWidget* parent, const QString& name, i
 void SwatchPickWidget::FinishSetup()
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    auto* escape = new QAction(this);
-    escape->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(escape, &QAction::triggered, this, &QWidget::close);
-    addAction(escape);
+    connect(AddKeyAction(this, QKeySequence(Qt::Key_Escape)), &QAction::triggered, this, &QWidget::close);
     ScaleWidgetTreeForDpi(this);
 }
 

@@ -172,10 +172,14 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("picture");
-        QTest::newRow("QB built-in album") << 4 << "qb_3" << "" << true;
-        QTest::newRow("QB other folder") << 4 << "mine" << "mine" << false;
-        QTest::newRow("Tarvo album") << 3 << "tarvo_2" << "tarvo_2" << false;
-        QTest::newRow("QB name elsewhere") << 0 << "qb_3" << "qb_3" << false;
+        QTest::newRow("QB built-in album") << 4 << "qb_3"
+                                           << "" << true;
+        QTest::newRow("QB other folder") << 4 << "mine"
+                                         << "mine" << false;
+        QTest::newRow("Tarvo album") << 3 << "tarvo_2"
+                                     << "tarvo_2" << false;
+        QTest::newRow("QB name elsewhere") << 0 << "qb_3"
+                                           << "qb_3" << false;
     }
     void editionAlbumNames()
     {

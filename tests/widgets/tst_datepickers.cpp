@@ -58,7 +58,8 @@ RenderedCalendar render(RecordingCalendar* calendar)
 {
     if (!calendar->isVisible()) {
         calendar->show();
-        QTest::qWaitForWindowExposed(calendar);
+        if (!QTest::qWaitForWindowExposed(calendar))
+            qWarning("calendar not exposed");
     }
     calendar->cells.clear();
     RenderedCalendar result;
@@ -89,7 +90,8 @@ void clickDate(QCalendarWidget* calendar, const QDate& date)
             // The shown month's day, not a neighbour month's same number.
             if ((date.day() > 20 && row < 2) || (date.day() < 10 && row > 3))
                 continue;
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(index).center());
             return;
         }
     }
@@ -129,18 +131,18 @@ private slots:
         QTest::addColumn<QList<QDate>>("begins");
         QTest::addColumn<QList<QDate>>("ends");
         const QDate tue(2024, 3, 5), sat(2024, 3, 9), sun(2024, 3, 10);
-        QTest::newRow("none picks nothing") << 0 << QList<QDate> { tue } << QList<QDate> { QDate() }
-                                            << QList<QDate> { QDate() };
+        QTest::newRow("none picks nothing")
+            << 0 << QList<QDate> { tue } << QList<QDate> { QDate() } << QList<QDate> { QDate() };
         QTest::newRow("single") << 1 << QList<QDate> { tue, sat } << QList<QDate> { tue, sat }
                                 << QList<QDate> { tue, sat };
-        QTest::newRow("period in click order") << 2 << QList<QDate> { sat, tue } << QList<QDate> { sat, sat }
-                                               << QList<QDate> { sat, tue };
+        QTest::newRow("period in click order")
+            << 2 << QList<QDate> { sat, tue } << QList<QDate> { sat, sat } << QList<QDate> { sat, tue };
         QTest::newRow("same day twice, then a third click starts over")
             << 2 << QList<QDate> { tue, tue, sun, sat } << QList<QDate> { tue, tue, tue, sat }
             << QList<QDate> { tue, tue, sun, sat };
-        QTest::newRow("third click is a new one-day pick") << 2 << QList<QDate> { tue, sat, sun }
-                                                           << QList<QDate> { tue, tue, sun }
-                                                           << QList<QDate> { tue, sat, sun };
+        QTest::newRow("third click is a new one-day pick")
+            << 2 << QList<QDate> { tue, sat, sun } << QList<QDate> { tue, tue, sun }
+            << QList<QDate> { tue, sat, sun };
     }
     void picking()
     {
@@ -286,8 +288,8 @@ private slots:
         QTest::newRow("one day") << QList<QDate> { QDate(2024, 3, 5) } << "2024-03-05 ~ 2024-03-05";
         QTest::newRow("later first") << QList<QDate> { QDate(2024, 3, 20), QDate(2024, 3, 5) }
                                      << "2024-03-05 ~ 2024-03-20";
-        QTest::newRow("earlier first") << QList<QDate> { QDate(2024, 3, 5), QDate(2024, 3, 20) }
-                                       << "2024-03-05 ~ 2024-03-20";
+        QTest::newRow("earlier first")
+            << QList<QDate> { QDate(2024, 3, 5), QDate(2024, 3, 20) } << "2024-03-05 ~ 2024-03-20";
     }
     void periodSelectionTexts()
     {
@@ -317,11 +319,10 @@ private slots:
         picker.SetPeriodMode(false);
         auto* edit = picker.findChild<QTextEdit*>(QStringLiteral("selectedEdit_"));
         QString textAtSignal = QStringLiteral("unset");
-        connect(&picker, &DatePickWidget::sig_singleSelected, this,
-                [&](const QDate& date) {
-                    QCOMPARE(date, QDate(2024, 3, 5));
-                    textAtSignal = edit->toPlainText();
-                });
+        connect(&picker, &DatePickWidget::sig_singleSelected, this, [&](const QDate& date) {
+            QCOMPARE(date, QDate(2024, 3, 5));
+            textAtSignal = edit->toPlainText();
+        });
         emit picker.Calendar()->clicked(QDate(2024, 3, 5));
         QCOMPARE(textAtSignal, QString());
         QCOMPARE(edit->toPlainText(), QStringLiteral("2024-03-05"));

@@ -9,10 +9,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
@@ -122,7 +122,9 @@ private slots:
         EmojiPickWidget picker;
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        const QStringList titles { "nature", "food", "celebration", "activity", "travel", "Objects", "people" };
+        const QStringList titles {
+            "nature", "food", "celebration", "activity", "travel", "Objects", "people"
+        };
         for (const QString& title : titles) {
             picker.OnTabKey();
             QCOMPARE(picker.Title(), title);
@@ -195,10 +197,10 @@ private slots:
         edit.SetContentsText(QStringLiteral("hi ") + QString::fromUcs4(U"\U0001F600") + QStringLiteral(" x"),
                              nullptr, true);
         // The emoji is one image in the document and text again for posting.
-        QCOMPARE(edit.toPlainText(), QStringLiteral("hi ") + QChar(QChar::ObjectReplacementCharacter)
-                                         + QStringLiteral(" x"));
-        QCOMPARE(edit.ToPostText(nullptr), QStringLiteral("hi ") + QString::fromUcs4(U"\U0001F600")
-                                               + QStringLiteral(" x"));
+        QCOMPARE(edit.toPlainText(),
+                 QStringLiteral("hi ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" x"));
+        QCOMPARE(edit.ToPostText(nullptr),
+                 QStringLiteral("hi ") + QString::fromUcs4(U"\U0001F600") + QStringLiteral(" x"));
         QVERIFY(!edit.document()->isUndoAvailable());
         edit.moveCursor(QTextCursor::End);
         edit.OnInsertEmojiPixmap(0x1f354);
@@ -235,10 +237,14 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("text");
-        QTest::newRow("apply trims") << "  new name  " << "apply" << 0x400 << "new name";
-        QTest::newRow("apply with blanks only") << "   " << "apply" << 0x400 << "";
-        QTest::newRow("cancel") << "other" << "cancel" << 0x400000 << "old";
-        QTest::newRow("escape") << "other" << "escape" << 0 << "old";
+        QTest::newRow("apply trims") << "  new name  "
+                                     << "apply" << 0x400 << "new name";
+        QTest::newRow("apply with blanks only") << "   "
+                                                << "apply" << 0x400 << "";
+        QTest::newRow("cancel") << "other"
+                                << "cancel" << 0x400000 << "old";
+        QTest::newRow("escape") << "other"
+                                << "escape" << 0 << "old";
     }
     void dialogApplyCancelAndEscape()
     {

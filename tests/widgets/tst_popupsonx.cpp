@@ -127,9 +127,10 @@ int main(int argc, char** argv)
         return 0;
     }
     QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                         QStringLiteral("tcp") });
+    xvfb.start(QStringLiteral("Xvfb"),
+               { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                 QStringLiteral("tcp") });
     if (!xvfb.waitForStarted(5000))
         return 2;
     QByteArray number;
