@@ -4,6 +4,7 @@
 #include "app/GlobalConfig.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
+#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "widgets/CalendarWidget.h"
 #include "widgets/PickerPopups.h"
@@ -275,7 +276,7 @@ bool DatePickWidget::event(QEvent* event)
 void DatePickWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setPen(QPen(QColor(217, 217, 217), 1));
+    painter.setPen(QPen(LineColor, 1));
     painter.drawLine(rect().topLeft(), rect().topRight());
     painter.end();
     QWidget::paintEvent(event);

@@ -4,6 +4,7 @@
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
+#include "constants/Palette.h"
 #include "feed/ContentsEdit.h"
 #include "image/DpiScale.h"
 #include "widgets/EmojiPickWidget.h"
@@ -22,7 +23,6 @@ namespace {
 // Only one dialog is open at a time, so one flag serves all of them.
 bool pressedOnClear = false;
 
-const QColor kInputBackground(242, 242, 242);
 } // namespace
 
 SimpleTextEditDlg::SimpleTextEditDlg(QWidget* parent) : QDialog(parent)
@@ -35,13 +35,13 @@ SimpleTextEditDlg::SimpleTextEditDlg(QWidget* parent) : QDialog(parent)
     inputEdit_->SetTagPopupParent(this);
     inputEdit_->singleLine = true;
     inputEdit_->maxLength = MaxLength;
-    SetBaseColorAndMargins(inputEdit_, kInputBackground, 10, 5, 30, 5);
+    SetBaseColorAndMargins(inputEdit_, LightFillColor, 10, 5, 30, 5);
     // A text edit's frame drops its contents margins when it is polished, so
     // the margins go around its viewport instead. They belong to the grey
     // field, and the pointer over them is tracked for the clear icon's cursor.
     inputEdit_->SetTextMargins(10, 5, 30, 5);
     QPalette palette = inputEdit_->palette();
-    palette.setColor(QPalette::Window, kInputBackground);
+    palette.setColor(QPalette::Window, LightFillColor);
     inputEdit_->setPalette(palette);
     inputEdit_->setAutoFillBackground(true);
     inputEdit_->setMouseTracking(true);

@@ -1,5 +1,6 @@
 #include "widgets/SwatchPickWidget.h"
 
+#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "widgets/PickerPopups.h"
 #include "widgets/QSkinButton.h"
@@ -68,7 +69,7 @@ void SwatchPickWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QPen(QColor(217, 217, 217), 1));
+    painter.setPen(QPen(LineColor, 1));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.end();
     QWidget::paintEvent(event);

@@ -2,6 +2,7 @@
 
 #include "app/GlobalConfig.h"
 #include "common/SkinImages.h"
+#include "constants/Palette.h"
 #include "widgets/QSkinComboItemDelegate.h"
 
 #include <QLineEdit>
@@ -94,7 +95,7 @@ void TimePicker::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect area = rect();
     painter.fillRect(area, Qt::white);
-    painter.setPen(QPen(QColor(217, 217, 217), 1));
+    painter.setPen(QPen(LineColor, 1));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
     if (!arrow_.isNull()) {
         const int left = area.right() - arrow_.width() - 4;
