@@ -157,7 +157,9 @@ QString SimpleTextEditDlg::CounterText() const
 
 bool SimpleTextEditDlg::EditorHasText() const
 {
-    return !inputEdit_->ToPostText(nullptr).trimmed().isEmpty();
+    // Blank exactly when the post text is: an image counts as a character
+    // either way. Cheaper than the post text, which copies the document.
+    return !inputEdit_->toPlainText().trimmed().isEmpty();
 }
 
 void SimpleTextEditDlg::SetEmojiButtonVisible(bool visible)
@@ -186,6 +188,15 @@ void SimpleTextEditDlg::PaintUpperArea()
 
 bool SimpleTextEditDlg::FilterEditorEvent(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        break;
+    default:
+        return false;
+    }
     if (!EditorHasText())
         return false;
     switch (event->type()) {
@@ -242,7 +253,7 @@ void SimpleTextEditDlg::paintEvent(QPaintEvent*)
 
 void SimpleTextEditDlg::OnInputEditTextChanged()
 {
-    if (inputEdit_->ToPostText(nullptr).isEmpty())
+    if (!EditorHasText())
         inputEdit_->setPlaceholderText(placeholder);
     widget_->repaint();
     inputEdit_->update();

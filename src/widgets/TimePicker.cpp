@@ -23,6 +23,21 @@ QLocale languageLocale()
     return locale;
 }
 
+// "AP hh:mm" with the locale's upper-case AM or PM word.
+QString formatTime(const QLocale& locale, const QTime& time)
+{
+    if (!time.isValid())
+        return QString();
+    const QString meridiem = (time.hour() < 12 ? locale.amText() : locale.pmText()).toUpper();
+    int hour = time.hour() % 12;
+    if (hour == 0)
+        hour = 12;
+    return QStringLiteral("%0 %1:%2")
+        .arg(meridiem)
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 TimePicker::TimePicker(QWidget* parent) : QComboBox(parent)
@@ -39,23 +54,14 @@ TimePicker::TimePicker(QWidget* parent) : QComboBox(parent)
 
 void TimePicker::FillTimes()
 {
+    const QLocale locale = languageLocale();
     for (int seconds = 0; seconds < 24 * 3600; seconds += 900)
-        addItem(QIcon(), FormatTime(QTime(0, 0).addSecs(seconds)));
+        addItem(QIcon(), formatTime(locale, QTime(0, 0).addSecs(seconds)));
 }
 
 QString TimePicker::FormatTime(const QTime& time)
 {
-    if (!time.isValid())
-        return QString();
-    const QLocale locale = languageLocale();
-    const QString meridiem = (time.hour() < 12 ? locale.amText() : locale.pmText()).toUpper();
-    int hour = time.hour() % 12;
-    if (hour == 0)
-        hour = 12;
-    return QStringLiteral("%0 %1:%2")
-        .arg(meridiem)
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'));
+    return formatTime(languageLocale(), time);
 }
 
 QTime TimePicker::ParseTime(const QString& text)
