@@ -1,22 +1,27 @@
 #pragma once
 
+#include "api/ReplyContext.h"
 #include "api/records/common_Ret.h"
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <type_traits>
 
+class QString;
 class Zentroapi;
 
 // What the shared reply parser needs to know of one call: how to read its
 // record, how to hand the record to the caller, and how to send the call
-// again. One static instance per call.
+// again. One constant instance per call, made from the call's own types.
 class ApiBinding
 {
 public:
     virtual ~ApiBinding() = default;
     virtual common_Ret* NewRecord() const = 0;
-    virtual void Fill(const QJsonObject& reply, const QByteArray& body, common_Ret* record) const = 0;
-    virtual void ReadErrorExtras(const QJsonObject& reply, common_Ret* record) const = 0;
+    virtual void Fill(const ReplyContext& reply, common_Ret* record) const = 0;
+    virtual void ReadErrorExtras(const ReplyContext& reply, common_Ret* record) const = 0;
     virtual int RequestCount(const common_Ret* record) const = 0;
     virtual void SetRequest(common_Ret* record, const void* arg, const QString& url) const = 0;
     // False when the call could not be sent again.
@@ -24,32 +29,43 @@ public:
     virtual void Invoke(void (*callback)(), void* userData, common_Ret* record) const = 0;
 };
 
-template<class Arg, class Ret> class ApiBindingOf final : public ApiBinding
+// Hands a reader what it asks for by its first parameter: the JSON object,
+// a JSON array, the whole document, the raw body (answers that are not
+// JSON) or the reply context. nullptr reads nothing.
+template<auto Reader, class Ret> void RunReplyReader(const ReplyContext& reply, Ret* record)
+{
+    using R = decltype(Reader);
+    if constexpr (std::is_same_v<R, std::nullptr_t>) {
+        (void)reply;
+        (void)record;
+    } else if constexpr (std::is_invocable_v<R, const ReplyContext&, Ret*>) {
+        Reader(reply, record);
+    } else if constexpr (std::is_invocable_v<R, const QJsonObject&, Ret*>) {
+        Reader(reply.Object(), record);
+    } else if constexpr (std::is_invocable_v<R, const QJsonArray&, Ret*>) {
+        Reader(reply.Array(), record);
+    } else if constexpr (std::is_invocable_v<R, const QJsonDocument&, Ret*>) {
+        Reader(reply.Document(), record);
+    } else {
+        static_assert(std::is_invocable_v<R, const QByteArray&, Ret*>, "not a reply reader");
+        Reader(reply.Body(), record);
+    }
+}
+
+template<class Arg, class Ret, auto Call, auto Reader, auto Extras>
+class ApiBindingOf final : public ApiBinding
 {
 public:
     using Callback = void (*)(void*, Ret*);
-    using Call = bool (Zentroapi::*)(Arg&, void*, Callback);
-    using Reader = void (*)(const QJsonObject&, Ret*);
-    using BodyReader = void (*)(const QByteArray&, Ret*); // for answers that are not JSON
-
-    constexpr ApiBindingOf(Call call, Reader fill, Reader errorExtras = nullptr)
-        : call_(call), fill_(fill), errorExtras_(errorExtras)
-    {
-    }
-    constexpr ApiBindingOf(Call call, BodyReader fill) : call_(call), bodyFill_(fill) { }
 
     common_Ret* NewRecord() const override { return new Ret; }
-    void Fill(const QJsonObject& reply, const QByteArray& body, common_Ret* record) const override
+    void Fill(const ReplyContext& reply, common_Ret* record) const override
     {
-        if (fill_)
-            fill_(reply, static_cast<Ret*>(record));
-        if (bodyFill_)
-            bodyFill_(body, static_cast<Ret*>(record));
+        RunReplyReader<Reader>(reply, static_cast<Ret*>(record));
     }
-    void ReadErrorExtras(const QJsonObject& reply, common_Ret* record) const override
+    void ReadErrorExtras(const ReplyContext& reply, common_Ret* record) const override
     {
-        if (errorExtras_)
-            errorExtras_(reply, static_cast<Ret*>(record));
+        RunReplyReader<Extras>(reply, static_cast<Ret*>(record));
     }
     int RequestCount(const common_Ret* record) const override
     {
@@ -64,10 +80,17 @@ public:
     }
     bool Resend(Zentroapi* client, common_Ret* record, void* userData, void (*callback)()) const override
     {
-        if (!call_)
+        if constexpr (std::is_same_v<decltype(Call), std::nullptr_t>) {
+            (void)client;
+            (void)record;
+            (void)userData;
+            (void)callback;
             return false;
-        Arg again = static_cast<Ret*>(record)->arg;
-        return (client->*call_)(again, userData, reinterpret_cast<Callback>(callback));
+        } else {
+            Arg again = static_cast<Ret*>(record)->arg;
+            return (static_cast<typename ClassOf<decltype(Call)>::type*>(client)->*Call)(
+                again, userData, reinterpret_cast<Callback>(callback));
+        }
     }
     void Invoke(void (*callback)(), void* userData, common_Ret* record) const override
     {
@@ -76,8 +99,14 @@ public:
     }
 
 private:
-    Call call_ = nullptr;
-    Reader fill_ = nullptr;
-    Reader errorExtras_ = nullptr;
-    BodyReader bodyFill_ = nullptr;
+    // The class a call belongs to: the client, or a client derived from it.
+    template<class M> struct ClassOf;
+    template<class C, class R, class... A> struct ClassOf<R (C::*)(A...)>
+    {
+        using type = C;
+    };
 };
+
+// The one binding of each call.
+template<class Arg, class Ret, auto Call, auto Reader, auto Extras>
+inline const ApiBindingOf<Arg, Ret, Call, Reader, Extras> kApiBinding {};

@@ -1,10 +1,10 @@
 #include "api/ApiReply.h"
 
 #include "api/ApiBinding.h"
+#include "api/DownloadFile.h"
 #include "api/records/common_Ret.h"
 #include "common/TraceLog.h"
 
-#include <QFileInfo>
 #include <QNetworkReply>
 #include <QTimer>
 #include <atomic>
@@ -62,14 +62,14 @@ bool ApiReply::WriteAvailable()
 {
     // Only an accepted answer is the file: an error body stays in the reply
     // for the parser to read.
-    if (!reply || !targetFile.isOpen() || !StatusAccepted())
+    if (!reply || !download || !download->IsOpen() || !StatusAccepted())
         return true;
     const QByteArray data = reply->readAll();
     if (data.isEmpty())
         return true;
-    if (targetFile.write(data) != data.size() || !targetFile.flush()) {
+    if (!download->Write(data)) {
         WriteTraceLog(1, QStringLiteral("ApiReply::down_progress"), "write failed (reply:%llx) %ls",
-                      quint64(quintptr(reply)), qUtf16Printable(targetFile.errorString()));
+                      quint64(quintptr(reply)), qUtf16Printable(download->ErrorString()));
         writeFailed = true;
         return false;
     }
@@ -79,10 +79,8 @@ bool ApiReply::WriteAvailable()
 void ApiReply::down_progress(qint64 bytesProgress, qint64 bytesTotal)
 {
     idleTimer->start();
-    if (!reply) {
-        targetFile.close();
+    if (!reply)
         return;
-    }
     qint64 total = bytesTotal;
     if (total == -1 && expectedSize != -1)
         total = expectedSize;
@@ -98,7 +96,6 @@ void ApiReply::down_progress(qint64 bytesProgress, qint64 bytesTotal)
         reply = nullptr;
         cancelled = true;
         r->abort();
-        targetFile.close();
     }
 }
 
@@ -121,19 +118,18 @@ void ApiReply::up_progress(qint64 bytesProgress, qint64 bytesTotal)
 
 bool ApiReply::FlushDownload()
 {
-    const bool ok = writeFailed ? false : WriteAvailable();
-    targetFile.close();
-    return ok;
+    return writeFailed ? false : WriteAvailable();
 }
 
 void ApiReply::InvokeCallback()
 {
     if (binding)
         binding->Invoke(callback, userData, record);
+    ReleaseRecord();
 }
 
-void ApiReply::RemovePartialDownload(const QString& path)
+void ApiReply::ReleaseRecord()
 {
-    if (!path.isEmpty() && QFileInfo(path).isFile())
-        QFile::remove(path);
+    delete record;
+    record = nullptr;
 }

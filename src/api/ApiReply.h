@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QFile>
+#include "api/ApiRequest.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class ApiBinding;
+class DownloadFile;
 class Zentroapi;
 class common_Ret;
 class QNetworkReply;
@@ -19,7 +23,7 @@ class ApiReply : public QObject
     Q_OBJECT
 public:
     using Parser = void (*)(Zentroapi*, QNetworkReply*, ApiReply*);
-    using ProgressCallback = void (*)(void*, QString, qint64, qint64, bool*);
+    using ProgressCallback = ApiRequest::ProgressCallback;
 
     ApiReply(QObject* parent, int timeoutMs);
     ~ApiReply() override;
@@ -32,15 +36,16 @@ public:
     // Writes the rest of a download body once the reply has finished; false
     // when a write failed.
     bool FlushDownload();
+    // Hands the record to the caller, then frees it at once: callers copy
+    // what they keep, and a large record is not left for a later turn of the
+    // event loop.
     void InvokeCallback();
-    // Removes what a failed download left at its target, when the target is
-    // a plain file: a device or other special file the caller named stays.
-    static void RemovePartialDownload(const QString& path);
+    void ReleaseRecord();
 
     QNetworkReply* reply = nullptr;
     void* userData = nullptr;
     common_Ret* record = nullptr;
-    QFile targetFile;
+    std::unique_ptr<DownloadFile> download;
     QString filePath;
     qint64 expectedSize = -1;
     void* progressUserData = nullptr;

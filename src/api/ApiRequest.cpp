@@ -93,6 +93,37 @@ ApiRequest& ApiRequest::AlwaysNetwork()
     return *this;
 }
 
+ApiRequest& ApiRequest::Download(const QString& path, qint64 size, void* userData, ProgressCallback callback)
+{
+    transfer = ApiTransfer::Download;
+    downloadPath = path;
+    expectedSize = size;
+    progressUserData = userData;
+    progress = callback;
+    return *this;
+}
+
+ApiRequest& ApiRequest::Upload(QHttpMultiPart* body, void* userData, ProgressCallback callback)
+{
+    transfer = ApiTransfer::Upload;
+    multipart = body;
+    progressUserData = userData;
+    progress = callback;
+    return *this;
+}
+
+ApiRequest& ApiRequest::LogDetail(const QString& detail)
+{
+    logDetail = detail;
+    return *this;
+}
+
+ApiRequest& ApiRequest::LogUrl()
+{
+    logUrl = true;
+    return *this;
+}
+
 QString Seg(qint64 id)
 {
     return QString::number(quint64(id));

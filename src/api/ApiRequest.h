@@ -5,9 +5,12 @@
 #include <QString>
 #include <initializer_list>
 
+class ApiReply;
 class QHttpMultiPart;
 class QJsonObject;
+class QNetworkReply;
 class QUrlQuery;
+class Zentroapi;
 
 // Which server a call goes to. Qb is the authentication server with "auth"
 // replaced by "qb"; Url takes the whole address from the request itself.
@@ -40,6 +43,20 @@ public:
     ApiRequest& Retry(); // may be sent a second time (POSTs that change nothing)
     ApiRequest& AlwaysNetwork(); // never answered from a cache
 
+    // Progress of a transfer: user data, the local file, bytes so far, total
+    // (-1 when unknown), and a flag the callback sets to cancel.
+    using ProgressCallback = void (*)(void*, QString, qint64, qint64, bool*);
+    // The answer goes into a file at `path`, which an accepted, complete
+    // answer replaces; the file is opened before anything is sent.
+    ApiRequest& Download(const QString& path, qint64 expectedSize, void* progressUserData,
+                         ProgressCallback progress);
+    // The body is a multipart form; the request takes it over.
+    ApiRequest& Upload(QHttpMultiPart* body, void* progressUserData, ProgressCallback progress);
+    // Text added to the "request" line of the log; LogUrl adds the address
+    // instead, at the detail level.
+    ApiRequest& LogDetail(const QString& detail);
+    ApiRequest& LogUrl();
+
     const char* name;
     ApiServer server;
     ApiMethod method;
@@ -55,9 +72,16 @@ public:
     // the service may hold it already.
     bool retry;
     ApiTransfer transfer = ApiTransfer::None;
-    bool logRequest = true; // false when the call writes its own "request" line
     bool alwaysNetwork = false;
     QHttpMultiPart* multipart = nullptr;
+    QString downloadPath;
+    qint64 expectedSize = -1;
+    void* progressUserData = nullptr;
+    ProgressCallback progress = nullptr;
+    QString logDetail;
+    bool logUrl = false;
+    // A call that reads its answer itself (the send queue) sets its own parser.
+    void (*parser)(Zentroapi*, QNetworkReply*, ApiReply*) = nullptr;
 };
 
 // Path building: ApiPath("/v3/feed/%1/reply/%2", {Seg(feed), Seg(reply)}).

@@ -1,10 +1,12 @@
 #include "api/HttpTransfer.h"
 
+#include "api/DownloadFile.h"
 #include "api/Zentroapi.h"
 #include "common/TraceLog.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProgressBar>
 #include <QTimer>
 #include <atomic>
@@ -32,7 +34,7 @@ void HttpTransfer::SetStallTimeout(int ms)
     stallTimeoutMs.store(ms);
 }
 
-HttpTransfer::HttpTransfer(QObject* parent) : QObject(parent) { }
+HttpTransfer::HttpTransfer(QObject* parent) : QObject(parent), file_(std::make_unique<DownloadFile>()) { }
 
 HttpTransfer::~HttpTransfer()
 {
@@ -147,9 +149,9 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
 {
     const QString function = QStringLiteral("HttpTransfer::Download");
     const QString path = folder + QLatin1Char('/') + fileName;
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        WriteTraceLog(1, function, "[ERROR]Open file fail_(%ls)", qUtf16Printable(path));
+    if (!file_->Open(path)) {
+        WriteTraceLog(1, function, "[ERROR]Open file fail_(%ls) %ls", qUtf16Printable(path),
+                      qUtf16Printable(file_->ErrorString()));
         return false;
     }
     writeFailed_ = false;
@@ -180,18 +182,24 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::NoError && target.isEmpty() && !writeFailed_ && status >= 200
         && status <= 299 && reply->bytesAvailable() > 0) {
-        const QByteArray rest = reply->readAll();
-        writeFailed_ = file_.write(rest) != rest.size();
+        writeFailed_ = !file_->Write(reply->readAll());
     }
-    if (!file_.flush())
-        writeFailed_ = true;
-    file_.close();
+    // Only a complete answer that is the file itself replaces the target; a
+    // redirect's own body is dropped and the next hop writes afresh.
+    const bool isFile = status >= 200 && status <= 299;
+    if (reply->error() == QNetworkReply::NoError && target.isEmpty() && isFile && !writeFailed_)
+        writeFailed_ = !file_->Commit();
+    else
+        file_->Discard();
 
-    if (reply->error() != QNetworkReply::NoError || writeFailed_) {
+    if (reply->error() != QNetworkReply::NoError || writeFailed_ || (target.isEmpty() && !isFile)) {
         if (stalled)
             WriteTraceLog(1, function, "[ERROR] no data for %d ms", StallTimeout());
         else if (writeFailed_)
-            WriteTraceLog(1, function, "[ERROR] write failed (%ls)", qUtf16Printable(path));
+            WriteTraceLog(1, function, "[ERROR] write failed (%ls) %ls", qUtf16Printable(path),
+                          qUtf16Printable(file_->ErrorString()));
+        else if (reply->error() == QNetworkReply::NoError)
+            WriteTraceLog(1, function, "[ERROR] status %d", status);
         else
             WriteTraceLog(1, function, "[ERROR](%d)%ls", int(reply->error()),
                           qUtf16Printable(reply->errorString()));
@@ -224,8 +232,7 @@ void HttpTransfer::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
     // Neither a redirect's own body nor an error page is the file.
     if (redirect || writeFailed_ || status < 200 || status > 299)
         return;
-    const QByteArray data = currentReply_->readAll();
-    if (!data.isEmpty() && file_.write(data) != data.size()) {
+    if (!file_->Write(currentReply_->readAll())) {
         writeFailed_ = true;
         currentReply_->abort();
     }

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class DownloadFile;
 class QNetworkReply;
 class QProgressBar;
 
 // A plain GET outside the service protocol, made blocking by a nested event
-// loop: Get reads the body into memory, Download streams it into a file.
+// loop: Get reads the body into memory, Download streams it into a file,
+// which takes the place of an existing one only once it is complete.
 // Redirects are followed (at most five, never from HTTPS to HTTP).
 class HttpTransfer : public QObject
 {
@@ -43,6 +46,6 @@ private:
     QPointer<QProgressBar> progressBar_;
     QNetworkAccessManager manager_;
     QNetworkReply* currentReply_ = nullptr;
-    QFile file_;
+    std::unique_ptr<DownloadFile> file_;
     bool writeFailed_ = false;
 };

@@ -4,6 +4,33 @@
 #include <QRegularExpression>
 #include <QVariant>
 
+#include <cmath>
+
+bool DoubleToInt(double d, int& out)
+{
+    // -2^31 and 2^31 are exact doubles: the bounds are compared exactly.
+    if (!std::isfinite(d) || d < -2147483648.0 || d >= 2147483648.0)
+        return false;
+    out = int(d);
+    return true;
+}
+
+bool DoubleToInt64(double d, qint64& out)
+{
+    if (!std::isfinite(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
+        return false;
+    out = qint64(d);
+    return true;
+}
+
+bool DoubleToUInt64(double d, quint64& out)
+{
+    if (!std::isfinite(d) || d <= -1.0 || d >= 18446744073709551616.0)
+        return false;
+    out = quint64(d);
+    return true;
+}
+
 QString ReadText(const QJsonObject& o, const char* key)
 {
     return o.value(QLatin1String(key)).toString();
@@ -24,15 +51,38 @@ int ReadInt(const QJsonObject& o, const char* key, int fallback)
     return fallback;
 }
 
+namespace {
+
+// A JSON number: whole numbers that fit 64 bits come exact (the variant
+// keeps them beyond the double's 53 bits), anything else as a double.
+bool exactInteger(const QJsonValue& v, qint64& out)
+{
+    const QVariant n = v.toVariant();
+    if (n.userType() != QMetaType::LongLong)
+        return false;
+    out = n.toLongLong();
+    return true;
+}
+
+} // namespace
+
 quint64 ReadUInt64(const QJsonObject& o, const char* key)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
+    return UInt64Value(o.value(QLatin1String(key)));
+}
+
+quint64 UInt64Value(const QJsonValue& v)
+{
     if (v.isDouble()) {
-        // The variant keeps integers exact beyond the double's 53 bits.
-        const QVariant n = v.toVariant();
-        if (n.userType() == QMetaType::Double)
-            return n.toDouble() >= 0 ? quint64(n.toDouble()) : quint64(qint64(n.toDouble()));
-        return n.toULongLong();
+        qint64 exact = 0;
+        if (exactInteger(v, exact))
+            return quint64(exact);
+        const double d = v.toDouble();
+        quint64 unsignedValue = 0;
+        if (DoubleToUInt64(d, unsignedValue))
+            return unsignedValue;
+        qint64 signedValue = 0;
+        return DoubleToInt64(d, signedValue) ? quint64(signedValue) : 0;
     }
     if (v.isString()) {
         bool ok = false;
@@ -44,7 +94,23 @@ quint64 ReadUInt64(const QJsonObject& o, const char* key)
 
 qint64 ReadId(const QJsonObject& o, const char* key)
 {
-    return qint64(ReadUInt64(o, key));
+    return IdValue(o.value(QLatin1String(key)));
+}
+
+qint64 IdValue(const QJsonValue& v)
+{
+    if (v.isDouble()) {
+        qint64 n = 0;
+        if (exactInteger(v, n))
+            return n;
+        return DoubleToInt64(v.toDouble(), n) ? n : 0;
+    }
+    if (v.isString()) {
+        bool ok = false;
+        const qint64 n = v.toString().toLongLong(&ok);
+        return ok ? n : 0;
+    }
+    return 0;
 }
 
 bool ReadBool(const QJsonObject& o, const char* key)

@@ -1,7 +1,9 @@
 // Reading the "extras" of a chat message: the buttons and input area of bot
 // and answer messages, in their two versions.
 
+#include "api/JsonValues.h"
 #include "api/Zentroapi.h"
+#include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
 
 #include <QJsonArray>

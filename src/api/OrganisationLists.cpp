@@ -2,16 +2,17 @@
 // departments hold their members and sub-departments, and the flat short-key
 // form, where members name their department by id.
 
+#include "api/JsonValues.h"
 #include "api/Zentroapi.h"
+#include "api/records/team_records.h"
 
 #include <QJsonArray>
-#include <QVariant>
 
 namespace {
 
 qint64 id(const QJsonObject& o, const char* key)
 {
-    return qint64(o.value(QLatin1String(key)).toVariant().toULongLong());
+    return ReadId(o, key);
 }
 
 QString text(const QJsonObject& o, const char* key)

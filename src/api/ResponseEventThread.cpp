@@ -11,6 +11,8 @@
 #include <QSemaphore>
 #include <QTimerEvent>
 
+#include <limits>
+
 namespace {
 
 const QString kLoop = QStringLiteral("ResponseEventThread::Loop");
@@ -169,7 +171,8 @@ void ResponseEventThread::OnStartTokenTimer()
     const int lifetime = Zentroapi::TokenLifetime();
     if (lifetime <= 0)
         return;
-    const int interval = qMax(1, lifetime - 30);
+    // A lifetime beyond what a timer holds refreshes at the timer's limit.
+    const int interval = qBound(1, lifetime - 30, std::numeric_limits<int>::max() / 1000);
     if (tokenTimerId_)
         killTimer(tokenTimerId_);
     tokenTimerId_ = startTimer(interval * 1000, Qt::CoarseTimer);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "api/Zentroapi.h"
+#include "api/records/search_records.h"
+#include "api/records/user_settings_records.h"
 
 #include <QEventLoop>
 #include <QList>

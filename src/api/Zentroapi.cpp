@@ -1,7 +1,14 @@
 #include "api/Zentroapi.h"
 
+#include "api/ApiBinding.h"
+#include "api/ApiReply.h"
+#include "api/ApiRequest.h"
 #include "api/CustomEventNotify.h"
+#include "api/DownloadFile.h"
+#include "api/JsonValues.h"
 #include "api/OneShotBody.h"
+#include "api/ReplyContext.h"
+#include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
 
@@ -96,7 +103,7 @@ QString GetSystemDescription()
 
 // ---------------------------------------------------------------- life
 
-Zentroapi::Zentroapi(QObject* parent) : QObject(parent)
+Zentroapi::Zentroapi(QObject* parent) : QObject(parent), postMessageQueue_(new QList<post_message_Arg>)
 {
     LoadTraceSettings();
     syncManager_ = new QNetworkAccessManager(this);
@@ -113,9 +120,14 @@ Zentroapi::~Zentroapi()
     disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
     const auto pending = replyMap_;
     replyMap_.clear();
-    postMessageQueue_.clear();
+    postMessageQueue_->clear();
     for (auto it = pending.cbegin(); it != pending.cend(); ++it)
         it.key()->abort();
+}
+
+int Zentroapi::QueuedMessageCount() const
+{
+    return postMessageQueue_->size();
 }
 
 void Zentroapi::ConnectAsyncManager()
@@ -245,9 +257,11 @@ int Zentroapi::PollWait()
 
 void Zentroapi::SetPollTimings(int pauseSeconds, int waitSeconds)
 {
+    // The service's numbers become timer intervals in milliseconds: an
+    // hour at most keeps them far from overflowing.
     QMutexLocker lock(&state().mutex);
-    state().pollPause = pauseSeconds;
-    state().pollWait = waitSeconds;
+    state().pollPause = qBound(0, pauseSeconds, kMaxPollWait);
+    state().pollWait = qBound(1, waitSeconds, kMaxPollWait + 10);
 }
 
 QObject* Zentroapi::EventReceiver()
@@ -353,11 +367,6 @@ void Zentroapi::SetApplicationNameForUserAgent(const QString& name)
                   qUtf16Printable(agent));
 }
 
-QByteArray Zentroapi::ReadReplyBody(QNetworkReply* reply)
-{
-    return reply ? reply->readAll() : QByteArray();
-}
-
 bool Zentroapi::IsServiceUrl(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
@@ -380,6 +389,7 @@ bool Zentroapi::IsServiceUrl(const QUrl& url)
 
 QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager)
 {
+    // Every call but the few that go out before sign-in needs the token.
     if (r.needsToken && AccessToken().isEmpty())
         return nullptr;
 
@@ -455,12 +465,31 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
 }
 
 bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void (*callback)(),
-                            const ApiBinding& binding, bool alwaysTrack, ApiReply** companionOut)
+                            const ApiBinding& binding)
 {
+    ScopeTimer timer(logName(r.name), 1000);
+    // A form the request could not send goes with it.
+    std::unique_ptr<QHttpMultiPart> form(r.multipart);
+    if (r.needsToken && AccessToken().isEmpty())
+        return false;
+    std::unique_ptr<DownloadFile> download;
+    if (r.transfer == ApiTransfer::Download) {
+        // Opened before anything is sent, so a folder that cannot take the
+        // file costs no request.
+        download = std::make_unique<DownloadFile>();
+        if (!download->Open(r.downloadPath)) {
+            WriteTraceLog(1, logName(r.name), "open fail (%ls) %ls", qUtf16Printable(r.downloadPath),
+                          qUtf16Printable(download->ErrorString()));
+            FailBeforeSending(binding, arg, userData, callback, 3);
+            return false;
+        }
+    }
     QNetworkReply* reply = Dispatch(r, asyncManager_);
     if (!reply)
         return false;
-    if (!alwaysTrack && (!userData || !callback))
+    form.release(); // the reply owns it now
+    // A transfer is always tracked: its file is written and closed by it.
+    if (r.transfer == ApiTransfer::None && (!userData || !callback))
         return true;
 
     auto* companion = new ApiReply(reply, ApiReply::RequestTimeout());
@@ -468,19 +497,43 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
     companion->userData = userData;
     companion->record = binding.NewRecord();
     binding.SetRequest(companion->record, arg, reply->request().url().toString());
-    companion->parser = &Zentroapi::StandardParser;
+    companion->parser = r.parser ? r.parser : &Zentroapi::StandardParser;
     companion->callback = callback;
     companion->binding = &binding;
     companion->name = r.name;
     companion->accepted = r.accepted;
     companion->retry = r.retry;
+    companion->progressUserData = r.progressUserData;
+    companion->progressCallback = r.progress;
+    if (download) {
+        companion->download = std::move(download);
+        companion->filePath = r.downloadPath;
+        companion->expectedSize = r.expectedSize;
+        connect(reply, &QNetworkReply::downloadProgress, companion, &ApiReply::down_progress);
+    } else if (r.transfer == ApiTransfer::Upload) {
+        connect(reply, &QNetworkReply::uploadProgress, companion, &ApiReply::up_progress);
+    }
     replyMap_.insert(reply, companion);
     reply->setParent(asyncManager_);
-    if (companionOut)
-        *companionOut = companion;
-    if (r.logRequest)
-        WriteTraceLog(2, logName(r.name), "request (reply:%llx)", address(reply));
+    const int level = r.logUrl ? 3 : 2;
+    const QString detail = r.logUrl ? reply->url().toString() : r.logDetail;
+    if (detail.isEmpty())
+        WriteTraceLog(level, logName(r.name), "request (reply:%llx)", address(reply));
+    else
+        WriteTraceLog(level, logName(r.name), "request (reply:%llx) %ls", address(reply),
+                      qUtf16Printable(detail));
     return true;
+}
+
+void Zentroapi::FailBeforeSending(const ApiBinding& binding, const void* arg, void* userData,
+                                  void (*callback)(), int result)
+{
+    if (!callback)
+        return;
+    std::unique_ptr<common_Ret> record(binding.NewRecord());
+    binding.SetRequest(record.get(), arg, QString());
+    record->result = result;
+    binding.Invoke(callback, userData, record.get());
 }
 
 bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs, QJsonObject& object)
@@ -519,7 +572,7 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs, QJson
         record.result = 1;
         return false;
     }
-    const QByteArray body = ReadReplyBody(reply);
+    const QByteArray body = reply->readAll();
     object = QJsonDocument::fromJson(body).object();
     reply->deleteLater();
     if (ClassifyReply(name, object, reply, false, r.accepted, record.result))
@@ -548,36 +601,42 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
 {
     const QString name = logName(companion->name) + QStringLiteral("_finished");
     ScopeTimer timer(name, 1000);
-    const bool download = !companion->filePath.isEmpty();
+    DownloadFile* download = companion->download.get();
     const bool flushed = download ? companion->FlushDownload() : true;
-    const QByteArray body = ReadReplyBody(reply);
-    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    // Parsed once: the classification and the call's reader share it.
+    const QByteArray body = reply->readAll();
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const ReplyContext context(client, reply, body, document);
     common_Ret* record = companion->record;
-    bool error = ClassifyReply(name, object, reply, record->timedOut, companion->accepted, record->result);
+    bool error = ClassifyReply(name, document.object(), reply, record->timedOut, companion->accepted,
+                               record->result);
     // A transfer the caller cancelled is cancelled, even when its last bytes
     // were already in when the cancel came.
     if (companion->cancelled && !error) {
         record->result = 6;
         error = true;
     }
-    if (download && (companion->writeFailed || !flushed)) {
+    if (download && !error && (companion->writeFailed || !flushed || !download->Commit())) {
+        WriteTraceLog(1, name, "write failed (%ls) %ls", qUtf16Printable(companion->filePath),
+                      qUtf16Printable(download->ErrorString()));
         record->result = 3;
         error = true;
     }
     if (error) {
+        // The file the caller named stays as it was.
         if (download)
-            ApiReply::RemovePartialDownload(companion->filePath);
+            download->Discard();
         if (companion->retry
             && NeedRetryCall(name, record->result, companion->binding->RequestCount(record))) {
             if (companion->binding->Resend(client, record, companion->userData, companion->callback))
                 return;
             // The second send could not start: the caller still hears of the first failure.
         }
-        companion->binding->ReadErrorExtras(object, record);
+        companion->binding->ReadErrorExtras(context, record);
         companion->InvokeCallback();
         return;
     }
-    companion->binding->Fill(object, body, record);
+    companion->binding->Fill(context, record);
     companion->InvokeCallback();
 }
 
@@ -594,7 +653,7 @@ void Zentroapi::CancelAllRequests()
             it.key()->deleteLater();
         }
     }
-    postMessageQueue_.clear();
+    postMessageQueue_->clear();
     asyncManager_->clearAccessCache();
     syncManager_->clearAccessCache();
     ConnectAsyncManager();
@@ -609,7 +668,7 @@ void Zentroapi::OnNetworkReset()
 {
     const QString name = QStringLiteral("Zentroapi::OnNetworkReset");
     WriteTraceLog(1, name, "start [replyMap_:%d, postMessageQueue_:%d, currentSyncReply_:%llx]",
-                  int(replyMap_.size()), int(postMessageQueue_.size()), address(currentSyncReply_));
+                  int(replyMap_.size()), int(postMessageQueue_->size()), address(currentSyncReply_));
     const QList<QNetworkReply*> pending = replyMap_.keys();
     for (QNetworkReply* reply : pending) {
         if (!replyMap_.contains(reply))
@@ -619,7 +678,7 @@ void Zentroapi::OnNetworkReset()
         reply->abort();
     }
     replyMap_.clear();
-    postMessageQueue_.clear();
+    postMessageQueue_->clear();
     if (currentSyncReply_) {
         QNetworkReply* sync = currentSyncReply_;
         currentSyncReply_ = nullptr;
@@ -631,7 +690,7 @@ void Zentroapi::OnNetworkReset()
     asyncManager_ = new QNetworkAccessManager(this);
     ConnectAsyncManager();
     WriteTraceLog(1, name, "finish [replyMap_:%d, postMessageQueue_:%d, currentSyncReply_:%llx]",
-                  int(replyMap_.size()), int(postMessageQueue_.size()), address(currentSyncReply_));
+                  int(replyMap_.size()), int(postMessageQueue_->size()), address(currentSyncReply_));
 }
 
 // ---------------------------------------------------------------- results
@@ -725,8 +784,7 @@ void Zentroapi::ParseApiErrorCode(const QJsonObject& object, common_Ret* record)
     const QByteArray line(54, '+');
     WriteTraceLog(1, name, "%s", line.constData());
     WriteTraceLog(1, name, "errorCode : %d", record->errorCode);
-    WriteTraceLog(1, name, "timestamp : %llu",
-                  object.value(QLatin1String("timestamp")).toVariant().toULongLong());
+    WriteTraceLog(1, name, "timestamp : %llu", UInt64Value(object.value(QLatin1String("timestamp"))));
     WriteTraceLog(1, name, "status : %d", object.value(QLatin1String("status")).toInt());
     WriteTraceLog(1, name, "message : %ls",
                   qUtf16Printable(object.value(QLatin1String("message")).toString()));
@@ -746,7 +804,7 @@ void Zentroapi::ParseInvalidUsers(const QJsonObject& object, QVector<qint64>& us
         return;
     const QJsonArray list = object.value(QLatin1String("invalid_users")).toArray();
     for (const QJsonValue& v : list)
-        users.append(qint64(v.toVariant().toULongLong()));
+        users.append(IdValue(v));
 }
 
 void Zentroapi::ParseMaxUserCount(const QJsonObject& object, int& count)

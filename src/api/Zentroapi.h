@@ -1,32 +1,132 @@
 #pragma once
 
-#include "api/ApiBinding.h"
-#include "api/ApiReply.h"
-#include "api/ApiRequest.h"
 #include "api/ServerInfo.h"
-#include "api/records/chat_records.h"
-#include "api/records/event_records.h"
-#include "api/records/file_records.h"
-#include "api/records/org_records.h"
-#include "api/records/search_records.h"
-#include "api/records/server_records.h"
-#include "api/records/signin_records.h"
-#include "api/records/storage_records.h"
-#include "api/records/team_records.h"
-#include "api/records/user_settings_records.h"
 
-#include <QDateTime>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
-#include <QNetworkRequest>
 #include <QObject>
-#include <QUrl>
+#include <QString>
 #include <QVector>
 
+#include <memory>
+
+class ApiBinding;
+class ApiReply;
+class ApiRequest;
+class ReplyContext;
+class common_Ret;
+class QDateTime;
+class QJsonArray;
+class QJsonObject;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
+class QUrl;
+enum class ApiServer;
+
+// The records of every call, declared here and defined in their family's
+// header (src/api/records/), so that a change to one family's records
+// rebuilds only the code that uses that family.
+struct extras_info;
+// files
+struct get_file_Arg;
+class get_file_Ret;
+struct get_thumb_file_Arg;
+class get_thumb_file_Ret;
+struct post_files_Arg;
+class post_files_Ret;
+struct post_files_premium_Arg;
+class post_files_premium_Ret;
+// event channel
+struct get_event_base_Arg;
+class get_event_base_Ret;
+struct get_events_Arg;
+class get_events_Ret;
+struct put_events_Arg;
+class put_events_Ret;
+struct delete_events_Arg;
+class delete_events_Ret;
+// chat messages
+struct post_message_Arg;
+class post_message_Ret;
+// organisation lists
+class get_team_all_Ret;
+// department tree and ranks
+struct get_team_child_Arg;
+class get_team_child_Ret;
+struct post_team_child_department_Arg;
+class post_team_child_department_Ret;
+struct get_team_jobtitle_Arg;
+class get_team_jobtitle_Ret;
+struct get_team_position_Arg;
+class get_team_position_Ret;
+// search and mention candidates
+struct get_search_Arg;
+class get_search_Ret;
+struct post_search_Arg;
+class post_search_Ret;
+struct get_tag_users_Arg;
+class get_tag_users_Ret;
+struct get_tag_team_users_Arg;
+class get_tag_team_users_Ret;
+// user settings
+struct put_user_alert_Arg;
+class put_user_alert_Ret;
+struct post_user_remind_Arg;
+class post_user_remind_Ret;
+// tokens
+struct post_token_password_Arg;
+class post_token_password_Ret;
+struct post_token_otp_Arg;
+class post_token_otp_Ret;
+struct post_token_sso_Arg;
+class post_token_sso_Ret;
+struct post_token_refresh_Arg;
+class post_token_refresh_Ret;
+struct post_token_validation_Arg;
+class post_token_validation_Ret;
+struct get_token_Arg;
+class get_token_Ret;
+struct get_sso_token_Arg;
+class get_sso_token_Ret;
+// servers, edge settings, counts and plans
+struct get_server_Arg;
+class get_server_Ret;
+struct get_edge_base_Arg;
+class get_edge_base_Ret;
+struct get_edge_config_Arg;
+class get_edge_config_Ret;
+struct get_status_usercount_Arg;
+class get_status_usercount_Ret;
+struct get_licenses_Arg;
+class get_licenses_Ret;
+struct get_internal_permission_check_Arg;
+class get_internal_permission_check_Ret;
+// passwords and enterprise calls
+struct post_user_password_reset_req_Arg;
+class post_user_password_reset_req_Ret;
+struct post_user_password_simple_reset_req_Arg;
+class post_user_password_simple_reset_req_Ret;
+struct get_password_proxy_otp_Arg;
+class get_password_proxy_otp_Ret;
+struct get_password_proxy_otp_account_Arg;
+class get_password_proxy_otp_account_Ret;
+struct get_enterprise_organogram_Arg;
+class get_enterprise_organogram_Ret;
+struct get_enterprise_password_simple_Arg;
+class get_enterprise_password_simple_Ret;
+struct put_enterprise_password_simple_Arg;
+class put_enterprise_password_simple_Ret;
+struct delete_enterprise_password_simple_Arg;
+class delete_enterprise_password_simple_Ret;
+struct put_enterprise_user_password_Arg;
+class put_enterprise_user_password_Ret;
+struct post_enterprise_password_Arg;
+class post_enterprise_password_Ret;
+struct get_enterprise_user_expires_Arg;
+class get_enterprise_user_expires_Ret;
+struct post_enterprise_log_notice_Arg;
+class post_enterprise_log_notice_Ret;
 
 // The operating-system text of the User-Agent: "product kernel ; arch".
 QString GetSystemDescription();
@@ -39,7 +139,7 @@ class Zentroapi : public QObject
 {
     Q_OBJECT
 public:
-    using ProgressCallback = ApiReply::ProgressCallback;
+    using ProgressCallback = void (*)(void*, QString, qint64, qint64, bool*);
 
     explicit Zentroapi(QObject* parent = nullptr);
     ~Zentroapi() override;
@@ -61,7 +161,10 @@ public:
     static void SetSuspended(bool suspended);
     static int PollPause();
     static int PollWait();
+    // Taken as given within sense: a pause of 0 to kMaxPollWait seconds and a
+    // wait of 1 to kMaxPollWait + 10 seconds; anything else is cut to those.
     static void SetPollTimings(int pauseSeconds, int waitSeconds);
+    static constexpr int kMaxPollWait = 3600;
     static QObject* EventReceiver();
     static void SetEventReceiver(QObject* receiver);
     // The local address of the connection to the service (the poll's "ip").
@@ -75,7 +178,6 @@ public:
     static void SetUserAgent(QNetworkRequest& request);
     static QString GetUserAgent();
     static void SetApplicationNameForUserAgent(const QString& name);
-    static QByteArray ReadReplyBody(QNetworkReply* reply);
     // True when the address is one of the configured servers (scheme, host
     // and port), the only places the bearer token may go.
     static bool IsServiceUrl(const QUrl& url);
@@ -120,7 +222,7 @@ public:
     bool _post_message(post_message_Arg& arg, void* userData, void (*callback)(void*, post_message_Ret*));
     static void post_message_finished(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
     static QByteArray PostMessageBody(const post_message_Arg& arg);
-    int QueuedMessageCount() const { return postMessageQueue_.size(); }
+    int QueuedMessageCount() const;
     static void ParseMessageExtras(const QJsonObject& message, extras_info* extras);
     static void ParseMessageExtraV1(const QJsonObject& object, extras_info* extras);
     static void ParseMessageExtraV2(const QJsonObject& object, extras_info* extras);
@@ -138,11 +240,11 @@ public:
                            void (*callback)(void*, get_team_jobtitle_Ret*));
     bool get_team_position(get_team_position_Arg& arg, void* userData,
                            void (*callback)(void*, get_team_position_Ret*));
-    static void get_team_child_finished(const QByteArray& body, get_team_child_Ret* record);
+    static void get_team_child_finished(const ReplyContext& reply, get_team_child_Ret* record);
     static void post_team_child_department_finished(const QJsonObject& reply,
                                                     post_team_child_department_Ret* record);
-    static void get_team_jobtitle_finished(const QByteArray& body, get_team_jobtitle_Ret* record);
-    static void get_team_position_finished(const QByteArray& body, get_team_position_Ret* record);
+    static void get_team_jobtitle_finished(const QJsonArray& reply, get_team_jobtitle_Ret* record);
+    static void get_team_position_finished(const QJsonArray& reply, get_team_position_Ret* record);
 
     // ---- directory search and mention candidates ----
     bool get_search(get_search_Arg& arg, void* userData, void (*callback)(void*, get_search_Ret*));
@@ -152,8 +254,8 @@ public:
                             void (*callback)(void*, get_tag_team_users_Ret*));
     static void get_search_finished(const QJsonObject& reply, get_search_Ret* record);
     static void post_search_finished(const QJsonObject& reply, post_search_Ret* record);
-    static void get_tag_users_finished(const QByteArray& body, get_tag_users_Ret* record);
-    static void get_tag_team_users_finished(const QByteArray& body, get_tag_team_users_Ret* record);
+    static void get_tag_users_finished(const ReplyContext& reply, get_tag_users_Ret* record);
+    static void get_tag_team_users_finished(const ReplyContext& reply, get_tag_team_users_Ret* record);
 
     // ---- user settings: note notification and reminders ----
     bool put_user_alert(put_user_alert_Arg& arg, void* userData,
@@ -163,30 +265,6 @@ public:
     static void put_user_alert_finished(const QJsonObject& reply, put_user_alert_Ret* record);
     static void post_user_remind_finished(const QJsonObject& reply, post_user_remind_Ret* record);
 
-    // ---- readers that need the reply's headers or its client ----
-    // The shared parser, run with the reply and its client at hand; calls
-    // whose reader sends a follow-up or reads "Date" set it as their parser.
-    static void ParseWithContext(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
-    // Inside such a reader: the client whose reply is read (null elsewhere),
-    // and the reply's "Date" header (invalid when absent or unreadable).
-    static Zentroapi* ParsingClient();
-    static QDateTime ParsingReplyDate();
-
-protected:
-    // Send() for those calls: their reply is read by ParseWithContext.
-    template<class Arg, class Ret>
-    bool SendWithContext(ApiRequest& request, const Arg& arg, void* userData, void (*callback)(void*, Ret*),
-                         const ApiBindingOf<Arg, Ret>& binding)
-    {
-        ApiReply* companion = nullptr;
-        if (!Send(request, arg, userData, callback, binding, false, &companion))
-            return false;
-        if (companion)
-            companion->parser = &Zentroapi::ParseWithContext;
-        return true;
-    }
-
-public:
     // ---- sign-in tokens ----
     bool post_token_password(post_token_password_Arg& arg, void* userData,
                              void (*callback)(void*, post_token_password_Ret*));
@@ -201,9 +279,9 @@ public:
                                void (*callback)(void*, post_token_validation_Ret*));
     bool get_token(get_token_Arg& arg, void* userData, void (*callback)(void*, get_token_Ret*));
     bool get_sso_token(get_sso_token_Arg& arg, void* userData, void (*callback)(void*, get_sso_token_Ret*));
-    static void post_token_password_finished(const QJsonObject& reply, post_token_password_Ret* record);
+    static void post_token_password_finished(const ReplyContext& reply, post_token_password_Ret* record);
     static void post_token_otp_finished(const QJsonObject& reply, post_token_otp_Ret* record);
-    static void post_token_sso_finished(const QJsonObject& reply, post_token_sso_Ret* record);
+    static void post_token_sso_finished(const ReplyContext& reply, post_token_sso_Ret* record);
     static void post_token_refresh_finished(const QJsonObject& reply, post_token_refresh_Ret* record);
     static void post_token_validation_finished(const QByteArray& body, post_token_validation_Ret* record);
     static void get_token_finished(const QJsonObject& reply, get_token_Ret* record);
@@ -219,11 +297,11 @@ public:
     bool get_licenses(get_licenses_Arg& arg, void* userData, void (*callback)(void*, get_licenses_Ret*));
     bool get_internal_permission_check(get_internal_permission_check_Arg& arg, void* userData,
                                        void (*callback)(void*, get_internal_permission_check_Ret*));
-    static void get_server_finished(const QByteArray& body, get_server_Ret* record);
+    static void get_server_finished(const QJsonArray& reply, get_server_Ret* record);
     static void get_edge_base_finished(const QJsonObject& reply, get_edge_base_Ret* record);
-    static void get_edge_config_finished(const QJsonObject& reply, get_edge_config_Ret* record);
+    static void get_edge_config_finished(const ReplyContext& reply, get_edge_config_Ret* record);
     static void get_status_usercount_finished(const QJsonObject& reply, get_status_usercount_Ret* record);
-    static void get_licenses_finished(const QByteArray& body, get_licenses_Ret* record);
+    static void get_licenses_finished(const QJsonArray& reply, get_licenses_Ret* record);
 
     // ---- password reset, one-time-code proxy, enterprise password and account ----
     bool post_user_password_reset_req(post_user_password_reset_req_Arg& arg, void* userData,
@@ -258,7 +336,7 @@ public:
     static void get_password_proxy_otp_finished(const QJsonObject& reply, get_password_proxy_otp_Ret* record);
     static void get_password_proxy_otp_account_finished(const QJsonObject& reply,
                                                         get_password_proxy_otp_account_Ret* record);
-    static void get_enterprise_organogram_finished(const QByteArray& body,
+    static void get_enterprise_organogram_finished(const ReplyContext& reply,
                                                    get_enterprise_organogram_Ret* record);
     static void get_enterprise_password_simple_finished(const QByteArray& body,
                                                         get_enterprise_password_simple_Ret* record);
@@ -268,7 +346,7 @@ public:
                                                       put_enterprise_user_password_Ret* record);
     static void post_enterprise_password_finished(const QByteArray& body,
                                                   post_enterprise_password_Ret* record);
-    static void get_enterprise_user_expires_finished(const QJsonObject& reply,
+    static void get_enterprise_user_expires_finished(const ReplyContext& reply,
                                                      get_enterprise_user_expires_Ret* record);
 
 public slots:
@@ -276,19 +354,21 @@ public slots:
     void OnNetworkReset();
 
 protected:
-    // The shared sender: builds and sends the request the call describes and,
-    // when the caller wants an answer (or the call always tracks), tracks it.
-    template<class Arg, class Ret>
-    bool Send(ApiRequest& request, const Arg& arg, void* userData, void (*callback)(void*, Ret*),
-              const ApiBindingOf<Arg, Ret>& binding, bool alwaysTrack = false, ApiReply** companion = nullptr)
-    {
-        return SendTracked(request, &arg, userData, reinterpret_cast<void (*)()>(callback), binding,
-                           alwaysTrack, companion);
-    }
+    // The shared sender: builds and sends the request the call describes
+    // and, when the caller wants an answer (transfers always), tracks it.
+    // Call is the call itself, sent once more after a lost answer (nullptr
+    // for calls never sent again); Reader fills the record from an accepted
+    // answer, Extras from a refusal (see RunReplyReader for what each may
+    // take). Defined in api/ApiCall.h, which the calls include.
+    template<auto Call, auto Reader = nullptr, auto Extras = nullptr, class Arg, class Ret>
+    bool Send(ApiRequest& request, Arg& arg, void* userData, void (*callback)(void*, Ret*));
 
 private:
     bool SendTracked(ApiRequest& request, const void* arg, void* userData, void (*callback)(),
-                     const ApiBinding& binding, bool alwaysTrack, ApiReply** companion);
+                     const ApiBinding& binding);
+    // The caller of a download whose file cannot be opened hears of it at once.
+    static void FailBeforeSending(const ApiBinding& binding, const void* arg, void* userData,
+                                  void (*callback)(), int result);
     // A blocking call: waits on this thread up to waitMs for the answer and
     // classifies it; true when it was accepted.
     bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs, QJsonObject& object);
@@ -297,13 +377,11 @@ private:
     QNetworkReply* Dispatch(ApiRequest& request, QNetworkAccessManager* manager);
     static void StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
     void ConnectAsyncManager();
-    bool PostFilesTo(const char* name, const char* pattern, const post_files_Arg& arg, const void* argRecord,
-                     void* progressUserData, ProgressCallback progress, void* userData, void (*callback)(),
-                     const ApiBinding& binding);
 
     QMap<QNetworkReply*, ApiReply*> replyMap_;
     QNetworkAccessManager* syncManager_ = nullptr;
     QNetworkAccessManager* asyncManager_ = nullptr;
     QNetworkReply* currentSyncReply_ = nullptr;
-    QList<post_message_Arg> postMessageQueue_;
+    // The chat send queue: the head is on its way, the rest wait their turn.
+    std::unique_ptr<QList<post_message_Arg>> postMessageQueue_;
 };

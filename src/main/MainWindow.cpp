@@ -5,6 +5,7 @@
 
 #include "api/CustomEventNotify.h"
 #include "api/Zentroapi.h"
+#include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GAnalytics.h"

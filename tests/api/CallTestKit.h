@@ -4,6 +4,8 @@
 // copy of every record, fixture files, the trace log and server routing.
 
 #include "TestService.h"
+#include "api/ApiReply.h"
+#include "api/ApiRequest.h"
 #include "api/Zentroapi.h"
 #include "common/TraceLog.h"
 

@@ -1,6 +1,6 @@
 #include "ProbeClient.h"
 
-#include "api/JsonValues.h"
+#include "api/ApiCall.h"
 
 bool ProbeClient::probe(probe_Arg& arg, void* userData, void (*callback)(void*, probe_Ret*))
 {
@@ -13,10 +13,8 @@ bool ProbeClient::probe(probe_Arg& arg, void* userData, void (*callback)(void*, 
     r.authorization = arg.authorization;
     r.retry = arg.retry;
     r.url = arg.url;
-    using Call = ApiBindingOf<probe_Arg, probe_Ret>::Call;
-    static const ApiBindingOf<probe_Arg, probe_Ret> binding(
-        static_cast<Call>(&ProbeClient::probe), &ProbeClient::probe_finished, &ProbeClient::probe_error);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&ProbeClient::probe, &ProbeClient::probe_finished, &ProbeClient::probe_error>(
+        r, arg, userData, callback);
 }
 
 void ProbeClient::probe_finished(const QJsonObject& reply, probe_Ret* record)

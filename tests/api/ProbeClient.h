@@ -1,6 +1,8 @@
 #pragma once
 
+#include "api/ApiRequest.h"
 #include "api/Zentroapi.h"
+#include "api/records/common_Ret.h"
 
 #include <QList>
 #include <QVector>

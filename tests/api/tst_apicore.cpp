@@ -1,5 +1,6 @@
 #include "ProbeClient.h"
 #include "TestService.h"
+#include "api/ApiReply.h"
 #include "api/CustomEventNotify.h"
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"

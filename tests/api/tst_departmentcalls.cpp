@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "api/records/search_records.h"
 #include "app/AppConfig.h"
 
 #include <memory>

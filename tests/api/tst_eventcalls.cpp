@@ -1,6 +1,7 @@
 #include "CallTestKit.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
+#include "api/records/event_records.h"
 #include "app/AppConfig.h"
 
 #include <QtTest>
@@ -75,6 +76,14 @@ private slots:
         QTest::newRow("missing keeps both") << QByteArray("{}") << 1 << 40;
         QTest::newRow("not whole numbers")
             << QByteArray(R"({"lp_idle_time":"5","lp_wait_timeout":2.5})") << 1 << 40;
+        // The largest int: the poll still gets a wait that a timer can hold,
+        // never one that overflowed into the negative.
+        QTest::newRow("largest int") << QByteArray(
+            R"({"lp_idle_time":2147483647,"lp_wait_timeout":2147483647})")
+                                     << 3600 << 3610;
+        QTest::newRow("negative") << QByteArray(R"({"lp_idle_time":-5,"lp_wait_timeout":-20})") << 0 << 10;
+        QTest::newRow("beyond an int")
+            << QByteArray(R"({"lp_idle_time":1e300,"lp_wait_timeout":9223372036854775808})") << 1 << 40;
     }
 
     void eventBaseTimings()

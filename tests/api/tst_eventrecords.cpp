@@ -412,6 +412,15 @@ private slots:
         QTest::newRow("object") << QJsonValue(QJsonObject { { "id", 5 } }) << qint64(0);
         QTest::newRow("array") << QJsonValue(QJsonArray { 5 }) << qint64(0);
         QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << qint64(0);
+        // Numbers that do not fit an id read as none.
+        QTest::newRow("2^63") << QJsonValue(9223372036854775808.0) << qint64(0);
+        QTest::newRow("2^64") << QJsonValue(18446744073709551616.0) << qint64(0);
+        QTest::newRow("1e300") << QJsonValue(1e300) << qint64(0);
+        QTest::newRow("-1e300") << QJsonValue(-1e300) << qint64(0);
+        QTest::newRow("-0") << QJsonValue(-0.0) << qint64(0);
+        QTest::newRow("text 2^63") << QJsonValue("9223372036854775808") << qint64(0);
+        QTest::newRow("text 2^64") << QJsonValue("18446744073709551616") << qint64(0);
+        QTest::newRow("text -2^63-1") << QJsonValue("-9223372036854775809") << qint64(0);
     }
 
     // The same rule for a single id, each element of an id list and of an id set.
@@ -458,6 +467,14 @@ private slots:
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << 0 << 0;
         QTest::newRow("object") << QJsonValue(QJsonObject { { "a", 1 } }) << 0 << 0;
         QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << 0 << 0;
+        // Beyond an int: none, in either rule.
+        QTest::newRow("2^31") << QJsonValue(2147483648.0) << 0 << 0;
+        QTest::newRow("2^63") << QJsonValue(9223372036854775808.0) << 0 << 0;
+        QTest::newRow("1e300") << QJsonValue(1e300) << 0 << 0;
+        QTest::newRow("-1e300") << QJsonValue(-1e300) << 0 << 0;
+        QTest::newRow("text 1e300") << QJsonValue("1e300") << 0 << 0;
+        QTest::newRow("text 2^63") << QJsonValue("9223372036854775808") << 0 << 0;
+        QTest::newRow("-0") << QJsonValue(-0.0) << 0 << 0;
     }
 
     // Lenient and strict ints, and the flags derived from them, from one value.
@@ -530,6 +547,8 @@ private slots:
         QTest::newRow("empty") << QJsonValue("") << QDate();
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QDate();
         QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QDate();
+        QTest::newRow("2^63") << QJsonValue(9223372036854775808.0) << QDate();
+        QTest::newRow("1e300") << QJsonValue(1e300) << QDate();
     }
 
     void dateRule()

@@ -1,6 +1,9 @@
 #include "CallTestKit.h"
 #include "TestService.h"
+#include "api/ApiReply.h"
 #include "api/Zentroapi.h"
+#include "api/records/file_records.h"
+#include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 
 #include <QDir>
@@ -311,6 +314,76 @@ private slots:
         QCOMPARE(outcome_.results.size(), 1);
         QCOMPARE(service_->requestCount(), 1);
         QVERIFY(!QFile::exists(arg.savePath));
+    }
+
+    // A file the user chose to overwrite is replaced only by a complete
+    // download; whatever goes wrong, it stays byte for byte, and nothing of
+    // the failed download is left beside it.
+    void existingTargetSurvivesFailure_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("result");
+        QTest::newRow("error status") << "status" << 404;
+        QTest::newRow("cancelled") << "cancel" << 6;
+        QTest::newRow("cut mid-body") << "cut" << -1;
+        QTest::newRow("idle time-out") << "stall" << 11;
+    }
+
+    void existingTargetSurvivesFailure()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, result);
+        QTemporaryDir folder;
+        const QString target = folder.filePath("keep.bin");
+        const QByteArray original("the user's own file\n");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(original);
+        }
+        if (failure == "status")
+            service_->route("GET", "/v3/file/{team}/{id}",
+                            TestReply::raw(R"({"error":"not_found_file"})", 404));
+        else if (failure == "cancel")
+            service_->routeDownload("/v3/file/{team}/{id}", QByteArray(8 * 1024 * 1024, 'c'));
+        else if (failure == "cut")
+            service_->route("GET", "/v3/file/{team}/{id}",
+                            TestReply::droppedMidBody(QByteArray(300 * 1024, 'z'), 100 * 1024));
+        else
+            service_->route("GET", "/v3/file/{team}/{id}", TestReply::never());
+        if (failure == "cancel")
+            progress_.cancelAt = 0;
+        if (failure == "stall")
+            ApiReply::SetIdleTimeouts(200, 900000);
+        get_file_Arg arg = download("unused");
+        arg.savePath = target;
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1));
+        if (result >= 0)
+            QCOMPARE(outcome_.results, QList<int> { result });
+        else
+            QVERIFY(outcome_.results.first() != 0);
+        QCOMPARE(readFile(target), original);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "keep.bin" });
+    }
+
+    void successReplacesTarget()
+    {
+        QTemporaryDir folder;
+        const QString target = folder.filePath("keep.bin");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(5000, 'o'));
+        }
+        service_->routeDownload("/v3/file/{team}/{id}", "new content");
+        get_file_Arg arg = download("unused");
+        arg.savePath = target;
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1));
+        QCOMPARE(outcome_.results, QList<int> { 0 });
+        QCOMPARE(readFile(target), QByteArray("new content"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "keep.bin" });
     }
 
     void downloadStallTimesOutWithoutRetry()

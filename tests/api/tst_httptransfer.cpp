@@ -2,6 +2,7 @@
 #include "api/HttpTransfer.h"
 #include "common/TraceLog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -177,6 +178,61 @@ private slots:
             !transfer.Download(service_.url("/stall").toString(), dir_.path(), "stall.bin", nullptr, false));
         QVERIFY(t.elapsed() < 5000);
         QVERIFY(readLog().contains("no data for 200 ms"));
+    }
+
+    // An existing file is replaced only by a complete download; a failed or
+    // cut one leaves it byte for byte, with nothing beside it.
+    void existingFileSurvivesFailure_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("error status") << "status";
+        QTest::newRow("cut mid-body") << "cut";
+        QTest::newRow("stall") << "stall";
+        QTest::newRow("redirect loop") << "loop";
+    }
+
+    void existingFileSurvivesFailure()
+    {
+        QFETCH(QString, failure);
+        QTemporaryDir folder;
+        const QByteArray original("the setup the user already has\n");
+        {
+            QFile f(folder.filePath("setup.exe"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(original);
+        }
+        HttpTransfer::SetStallTimeout(200);
+        if (failure == "status")
+            service_.route("GET", "/f", TestReply::raw("error page", 500, "text/html"));
+        else if (failure == "cut")
+            service_.route("GET", "/f", TestReply::droppedMidBody(QByteArray(300 * 1024, 'z'), 100 * 1024));
+        else if (failure == "stall")
+            service_.route("GET", "/f", TestReply::never());
+        else
+            service_.route("GET", "/f", redirect("/f"));
+        HttpTransfer transfer;
+        QVERIFY(
+            !transfer.Download(service_.url("/f").toString(), folder.path(), "setup.exe", nullptr, false));
+        HttpTransfer::SetStallTimeout(30000);
+        QCOMPARE(readFile(folder.filePath("setup.exe")), original);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "setup.exe" });
+    }
+
+    void successReplacesFile()
+    {
+        QTemporaryDir folder;
+        {
+            QFile f(folder.filePath("setup.exe"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4000, 'o'));
+        }
+        service_.routeDownload("/new", "new setup");
+        service_.route("GET", "/go", redirect("/new"));
+        HttpTransfer transfer;
+        QVERIFY(
+            transfer.Download(service_.url("/go").toString(), folder.path(), "setup.exe", nullptr, false));
+        QCOMPARE(readFile(folder.filePath("setup.exe")), QByteArray("new setup"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "setup.exe" });
     }
 
     void abort()

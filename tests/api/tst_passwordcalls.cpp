@@ -1,5 +1,7 @@
 #include "CallTestKit.h"
 #include "DemoData.h"
+#include "api/records/server_records.h"
+#include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 
 #include <algorithm>

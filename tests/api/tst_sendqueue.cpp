@@ -1,6 +1,7 @@
 #include "CallTestKit.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
+#include "api/records/chat_records.h"
 #include "app/AppConfig.h"
 
 #include <QJsonDocument>

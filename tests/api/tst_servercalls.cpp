@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "api/records/server_records.h"
 #include "app/AppConfig.h"
 
 #include <memory>

@@ -1,6 +1,9 @@
 #include "CallTestKit.h"
 #include "DemoData.h"
 #include "api/TlsSupport.h"
+#include "api/records/event_records.h"
+#include "api/records/server_records.h"
+#include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 
 #include <memory>

@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "api/records/user_settings_records.h"
 #include "app/AppConfig.h"
 
 #include <QJsonArray>

@@ -1,3 +1,4 @@
+#include "api/ApiRequest.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"

@@ -1,21 +1,11 @@
 // Department tree, job title and position calls: the organisation below the
 // team level, one department level at a time, and a team's two rank lists.
 
-#include "api/JsonValues.h"
-#include "api/Zentroapi.h"
-#include "common/ScopeTimer.h"
+#include "api/ApiCall.h"
+#include "api/records/search_records.h"
 #include "common/TraceLog.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkReply>
-
 namespace {
-
-quint64 address(const void* p)
-{
-    return quint64(quintptr(p));
-}
 
 // The three switches of a level request, each only when the caller set it.
 template<class Arg> void addLevelSwitches(ApiRequest& r, const Arg& arg)
@@ -111,9 +101,10 @@ void readLevel(const QJsonObject& reply, Ret* record, bool longKeys, qint64 aske
 }
 
 // The rank lists come as a bare array; anything else reads as an empty list.
-template<class Info> void readRanks(const QByteArray& body, QVector<Info>& list)
+template<class Info> void readRanks(const QJsonArray& reply, QVector<Info>& list)
 {
-    for (const QJsonValue& v : QJsonDocument::fromJson(body).array()) {
+    list.reserve(reply.size());
+    for (const QJsonValue& v : reply) {
         const QJsonObject o = v.toObject();
         Info info;
         info.index = ReadId(o, "index");
@@ -128,33 +119,27 @@ template<class Info> void readRanks(const QByteArray& body, QVector<Info>& list)
 bool Zentroapi::get_team_child(get_team_child_Arg& arg, void* userData,
                                void (*callback)(void*, get_team_child_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_team_child"), 1000);
     // Team 0 has no precondition: it is sent as it is.
     QString path = ApiPath(arg.version == 1 ? "/v1/team/%1" : "/v3/team/child/%1", { Seg(arg.teamIndex) });
     if (arg.departmentIndex != 0)
         path += ApiPath("/%1", { Seg(arg.departmentIndex) });
-    ApiRequest r("get_team_child", ApiServer::Auth, ApiMethod::Get, path);
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get, path);
     addLevelSwitches(r, arg);
     r.ContentType("application/json");
-    static const ApiBindingOf<get_team_child_Arg, get_team_child_Ret> binding(
-        &Zentroapi::get_team_child, &Zentroapi::get_team_child_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_team_child, &Zentroapi::get_team_child_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_team_child_finished(const QByteArray& body, get_team_child_Ret* record)
+void Zentroapi::get_team_child_finished(const ReplyContext& reply, get_team_child_Ret* record)
 {
     // Directory data is personal: the log gets its size, not its text.
-    WriteTraceLog(3, QStringLiteral("Zentroapi::get_team_child_finished"), "%d bytes", int(body.size()));
-    readLevel(QJsonDocument::fromJson(body).object(), record, record->arg.version == 1,
-              record->arg.departmentIndex);
+    WriteTraceLog(3, QStringLiteral("Zentroapi::get_team_child_finished"), "%d bytes",
+                  int(reply.Body().size()));
+    readLevel(reply.Object(), record, record->arg.version == 1, record->arg.departmentIndex);
 }
 
 bool Zentroapi::post_team_child_department(post_team_child_department_Arg& arg, void* userData,
                                            void (*callback)(void*, post_team_child_department_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::post_team_child_department"), 1000);
-    if (AccessToken().isEmpty())
-        return false;
     if (arg.teamIndex == 0 || arg.departments.isEmpty())
         return false;
     QVector<qint64> ids;
@@ -162,23 +147,14 @@ bool Zentroapi::post_team_child_department(post_team_child_department_Arg& arg, 
         if (id != 0)
             ids.append(id);
     }
-    ApiRequest r("post_team_child_department", ApiServer::Auth, ApiMethod::Post,
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Post,
                  ApiPath("/v3/team/child/%1/department", { Seg(arg.teamIndex) }));
     addLevelSwitches(r, arg);
     // It only reads, so a lost request may go out again.
     r.Json(QJsonObject { { "departments", JsonIds(ids) } }, true).ContentType("application/json").Retry();
-    r.logRequest = false;
-    static const ApiBindingOf<post_team_child_department_Arg, post_team_child_department_Ret> binding(
-        &Zentroapi::post_team_child_department, &Zentroapi::post_team_child_department_finished);
-    ApiReply* companion = nullptr;
-    if (!Send(r, arg, userData, callback, binding, false, &companion))
-        return false;
-    if (companion) {
-        WriteTraceLog(2, QStringLiteral("Zentroapi::post_team_child_department"),
-                      "request (reply:%llx) (departments:%d)", address(companion->reply),
-                      int(arg.departments.size()));
-    }
-    return true;
+    r.LogDetail(QStringLiteral("(departments:%1)").arg(arg.departments.size()));
+    return Send<&Zentroapi::post_team_child_department, &Zentroapi::post_team_child_department_finished>(
+        r, arg, userData, callback);
 }
 
 void Zentroapi::post_team_child_department_finished(const QJsonObject& reply,
@@ -190,41 +166,33 @@ void Zentroapi::post_team_child_department_finished(const QJsonObject& reply,
 bool Zentroapi::get_team_jobtitle(get_team_jobtitle_Arg& arg, void* userData,
                                   void (*callback)(void*, get_team_jobtitle_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_team_jobtitle"), 1000);
-    if (AccessToken().isEmpty())
-        return false;
     if (arg.teamIndex == 0)
         return false;
-    ApiRequest r("get_team_jobtitle", ApiServer::Auth, ApiMethod::Get,
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get,
                  ApiPath("/v1/team/%1/jobtitle", { Seg(arg.teamIndex) }));
     r.ContentType("application/json").Accept({ 200, 204 });
-    static const ApiBindingOf<get_team_jobtitle_Arg, get_team_jobtitle_Ret> binding(
-        &Zentroapi::get_team_jobtitle, &Zentroapi::get_team_jobtitle_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_team_jobtitle, &Zentroapi::get_team_jobtitle_finished>(r, arg, userData,
+                                                                                       callback);
 }
 
-void Zentroapi::get_team_jobtitle_finished(const QByteArray& body, get_team_jobtitle_Ret* record)
+void Zentroapi::get_team_jobtitle_finished(const QJsonArray& reply, get_team_jobtitle_Ret* record)
 {
-    readRanks(body, record->jobTitles);
+    readRanks(reply, record->jobTitles);
 }
 
 bool Zentroapi::get_team_position(get_team_position_Arg& arg, void* userData,
                                   void (*callback)(void*, get_team_position_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_team_position"), 1000);
-    if (AccessToken().isEmpty())
-        return false;
     if (arg.teamIndex == 0)
         return false;
-    ApiRequest r("get_team_position", ApiServer::Auth, ApiMethod::Get,
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get,
                  ApiPath("/v1/team/%1/position", { Seg(arg.teamIndex) }));
     r.ContentType("application/json").Accept({ 200, 204 });
-    static const ApiBindingOf<get_team_position_Arg, get_team_position_Ret> binding(
-        &Zentroapi::get_team_position, &Zentroapi::get_team_position_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_team_position, &Zentroapi::get_team_position_finished>(r, arg, userData,
+                                                                                       callback);
 }
 
-void Zentroapi::get_team_position_finished(const QByteArray& body, get_team_position_Ret* record)
+void Zentroapi::get_team_position_finished(const QJsonArray& reply, get_team_position_Ret* record)
 {
-    readRanks(body, record->positions);
+    readRanks(reply, record->positions);
 }

@@ -1,13 +1,9 @@
 // The event channel: its timings, the long poll, presence, and removal of
 // the client's registration.
 
-#include "api/JsonValues.h"
-#include "api/Zentroapi.h"
+#include "api/ApiCall.h"
+#include "api/records/event_records.h"
 #include "common/ScopeTimer.h"
-#include "common/TraceLog.h"
-
-#include <QJsonArray>
-#include <QNetworkReply>
 
 namespace {
 
@@ -18,7 +14,8 @@ int wholeNumber(const QJsonObject& o, const char* key)
     if (!v.isDouble())
         return 0;
     const double d = v.toDouble();
-    return d == double(int(d)) ? int(d) : 0;
+    int n = 0;
+    return DoubleToInt(d, n) && double(n) == d ? n : 0;
 }
 
 } // namespace
@@ -26,12 +23,9 @@ int wholeNumber(const QJsonObject& o, const char* key)
 bool Zentroapi::get_event_base(get_event_base_Arg& arg, void* userData,
                                void (*callback)(void*, get_event_base_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_event_base"), 1000);
-    ApiRequest r("get_event_base", ApiServer::Event, ApiMethod::Get, QStringLiteral("/"));
+    ApiRequest r(__func__, ApiServer::Event, ApiMethod::Get, QStringLiteral("/"));
     r.NoAuthorization();
-    static const ApiBindingOf<get_event_base_Arg, get_event_base_Ret> binding(
-        &Zentroapi::get_event_base, &Zentroapi::get_event_base_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_event_base, &Zentroapi::get_event_base_finished>(r, arg, userData, callback);
 }
 
 void Zentroapi::get_event_base_finished(const QJsonObject& reply, get_event_base_Ret* record)
@@ -39,9 +33,12 @@ void Zentroapi::get_event_base_finished(const QJsonObject& reply, get_event_base
     record->version = ReadText(reply, "version");
     record->lp_idle_time = wholeNumber(reply, "lp_idle_time");
     record->lp_wait_timeout = wholeNumber(reply, "lp_wait_timeout");
-    // A zero or missing value keeps the timing the session already has.
+    // A zero or missing value keeps the timing the session already has; the
+    // poll's own wait is the service's plus 10 seconds. Timings beyond sense
+    // are cut to what SetPollTimings takes, before the sum can overflow.
     const int pause = record->lp_idle_time != 0 ? record->lp_idle_time : PollPause();
-    const int wait = record->lp_wait_timeout != 0 ? record->lp_wait_timeout + 10 : PollWait();
+    const int wait
+        = record->lp_wait_timeout != 0 ? qBound(0, record->lp_wait_timeout, kMaxPollWait) + 10 : PollWait();
     SetPollTimings(pause, wait);
 }
 
@@ -66,19 +63,9 @@ bool Zentroapi::get_events(get_events_Arg& arg, get_events_Ret& record)
 
 bool Zentroapi::put_events(put_events_Arg& arg, void* userData, void (*callback)(void*, put_events_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::put_events"), 1000);
-    ApiRequest r("put_events", ApiServer::Event, ApiMethod::Put,
-                 ApiPath("/v3/events/%1", { Seg(arg.state) }));
-    r.Accept(AllSuccessCodes());
-    static const ApiBindingOf<put_events_Arg, put_events_Ret> binding(&Zentroapi::put_events,
-                                                                      &Zentroapi::put_events_finished);
-    ApiReply* companion = nullptr;
-    if (!Send(r, arg, userData, callback, binding, false, &companion))
-        return false;
-    if (companion)
-        WriteTraceLog(2, QStringLiteral("Zentroapi::put_events"), "request (reply:%llx) (state:%d)",
-                      quint64(quintptr(companion->reply)), arg.state);
-    return true;
+    ApiRequest r(__func__, ApiServer::Event, ApiMethod::Put, ApiPath("/v3/events/%1", { Seg(arg.state) }));
+    r.Accept(AllSuccessCodes()).LogDetail(QStringLiteral("(state:%1)").arg(arg.state));
+    return Send<&Zentroapi::put_events, &Zentroapi::put_events_finished>(r, arg, userData, callback);
 }
 
 void Zentroapi::put_events_finished(const QJsonObject& reply, put_events_Ret* record)
@@ -90,10 +77,7 @@ void Zentroapi::put_events_finished(const QJsonObject& reply, put_events_Ret* re
 bool Zentroapi::delete_events(delete_events_Arg& arg, void* userData,
                               void (*callback)(void*, delete_events_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::delete_events"), 1000);
-    ApiRequest r("delete_events", ApiServer::Event, ApiMethod::Delete, QStringLiteral("/v3/events"));
+    ApiRequest r(__func__, ApiServer::Event, ApiMethod::Delete, QStringLiteral("/v3/events"));
     r.Accept({ 204 });
-    static const ApiBindingOf<delete_events_Arg, delete_events_Ret> binding(
-        &Zentroapi::delete_events, ApiBindingOf<delete_events_Arg, delete_events_Ret>::Reader(nullptr));
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::delete_events>(r, arg, userData, callback);
 }

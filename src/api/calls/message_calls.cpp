@@ -1,12 +1,11 @@
 // Chat messages: the send queue that sends one message at a time, in order.
 
-#include "api/JsonValues.h"
-#include "api/Zentroapi.h"
+#include "api/ApiCall.h"
+#include "api/ApiReply.h"
+#include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QNetworkReply>
 
 namespace {
@@ -77,20 +76,19 @@ bool Zentroapi::post_message(post_message_Arg& arg, void* userData,
     post_message_Arg copy = arg;
     copy.userData = userData;
     copy.callback = callback;
-    if (!postMessageQueue_.isEmpty()) {
-        postMessageQueue_.append(copy);
+    if (!postMessageQueue_->isEmpty()) {
+        postMessageQueue_->append(copy);
         return true;
     }
     if (!_post_message(copy, userData, callback))
         return false;
-    postMessageQueue_.append(copy);
+    postMessageQueue_->append(copy);
     return true;
 }
 
 bool Zentroapi::_post_message(post_message_Arg& arg, void* userData,
                               void (*callback)(void*, post_message_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::_post_message"), 1000);
     if (!userData || !callback)
         return false;
     QString path = ApiPath("/v3/message/%1", { Seg(arg.room) });
@@ -101,19 +99,14 @@ bool Zentroapi::_post_message(post_message_Arg& arg, void* userData,
     // The service may already hold a message whose answer got lost: it is
     // never sent again on its own; its sender hears of the failure.
     r.NoRetry();
-    static const ApiBindingOf<post_message_Arg, post_message_Ret> binding(
-        &Zentroapi::_post_message, ApiBindingOf<post_message_Arg, post_message_Ret>::Reader(nullptr));
-    ApiReply* companion = nullptr;
-    if (!Send(r, arg, userData, callback, binding, false, &companion))
-        return false;
-    companion->parser = &Zentroapi::post_message_finished;
-    return true;
+    r.parser = &Zentroapi::post_message_finished;
+    return Send<&Zentroapi::_post_message>(r, arg, userData, callback);
 }
 
 void Zentroapi::post_message_finished(Zentroapi* client, QNetworkReply* reply, ApiReply* companion)
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::post_message_finished"), 1000);
-    const QJsonObject object = QJsonDocument::fromJson(ReadReplyBody(reply)).object();
+    const QJsonObject object = QJsonDocument::fromJson(reply->readAll()).object();
     auto* record = static_cast<post_message_Ret*>(companion->record);
     const bool error = ClassifyReply(QStringLiteral("Zentroapi::post_message_finished"), object, reply,
                                      record->timedOut, companion->accepted, record->result);
@@ -121,8 +114,8 @@ void Zentroapi::post_message_finished(Zentroapi* client, QNetworkReply* reply, A
         client->FailMessageQueue(record->result);
         return;
     }
-    if (!client->postMessageQueue_.isEmpty())
-        client->postMessageQueue_.removeFirst();
+    if (!client->postMessageQueue_->isEmpty())
+        client->postMessageQueue_->removeFirst();
     record->msg = ReadId(object, "msg");
     companion->InvokeCallback();
     client->SendNextMessage();
@@ -130,14 +123,14 @@ void Zentroapi::post_message_finished(Zentroapi* client, QNetworkReply* reply, A
 
 void Zentroapi::SendNextMessage()
 {
-    if (postMessageQueue_.isEmpty())
+    if (postMessageQueue_->isEmpty())
         return;
-    post_message_Arg head = postMessageQueue_.first();
+    post_message_Arg head = postMessageQueue_->first();
     if (!_post_message(head, head.userData, head.callback)) {
         // Nothing may wait for ever: every waiting sender hears that its
         // message did not go out.
         WriteTraceLog(1, QStringLiteral("Zentroapi::SendNextMessage"),
-                      "next message could not be sent [queue:%d]", int(postMessageQueue_.size()));
+                      "next message could not be sent [queue:%d]", int(postMessageQueue_->size()));
         FailMessageQueue(1);
     }
 }
@@ -145,8 +138,8 @@ void Zentroapi::SendNextMessage()
 void Zentroapi::FailMessageQueue(int result)
 {
     // Taken out first: a callback may queue a new message, which then goes out at once.
-    const QList<post_message_Arg> waiting = postMessageQueue_;
-    postMessageQueue_.clear();
+    const QList<post_message_Arg> waiting = *postMessageQueue_;
+    postMessageQueue_->clear();
     for (const post_message_Arg& message : waiting) {
         post_message_Ret record;
         record.arg = message;

@@ -1,20 +1,10 @@
 // Directory search and mention candidate calls.
 
-#include "api/JsonValues.h"
-#include "api/Zentroapi.h"
-#include "common/ScopeTimer.h"
+#include "api/ApiCall.h"
+#include "api/records/search_records.h"
 #include "common/TraceLog.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QNetworkReply>
-
 namespace {
-
-quint64 address(const void* p)
-{
-    return quint64(quintptr(p));
-}
 
 void addSearchSwitches(ApiRequest& r, int concurrentPosition, int department, int user)
 {
@@ -73,11 +63,14 @@ template<class Ret> void readHits(const QJsonObject& reply, Ret* record)
     }
 }
 
-void readCandidates(const QByteArray& body, QVector<tag_user_info>& users, bool withJoined, const char* name)
+void readCandidates(const ReplyContext& reply, QVector<tag_user_info>& users, bool withJoined,
+                    const char* name)
 {
     // Directory data is personal: the log gets its size, not its text.
-    WriteTraceLog(3, QLatin1String(name), "%d bytes", int(body.size()));
-    for (const QJsonValue& v : ReadArray(QJsonDocument::fromJson(body).object(), "users")) {
+    WriteTraceLog(3, QLatin1String(name), "%d bytes", int(reply.Body().size()));
+    const QJsonArray list = ReadArray(reply.Object(), "users");
+    users.reserve(list.size());
+    for (const QJsonValue& v : list) {
         const QJsonObject o = v.toObject();
         tag_user_info candidate;
         candidate.user = ReadId(o, "user");
@@ -95,25 +88,16 @@ QString candidatePath(const char* pattern, qint64 owner, int limit, qint64 offse
     return ApiPath(pattern, { Seg(owner), Seg(limit), Seg(QString::number(offset)), Seg(searchText) });
 }
 
-void traceCandidateRequest(const char* name, ApiReply* companion)
-{
-    if (!companion)
-        return;
-    WriteTraceLog(3, QLatin1String(name), "request (reply:%llx) %ls", address(companion->reply),
-                  qUtf16Printable(companion->reply->url().toString()));
-}
-
 } // namespace
 
 bool Zentroapi::get_search(get_search_Arg& arg, void* userData, void (*callback)(void*, get_search_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_search"), 1000);
     if (arg.teamIndex == 0 || arg.limit == 0 || arg.query.isEmpty())
         return false;
     QString path = ApiPath("/v3/search/%1/%2", { Seg(arg.teamIndex), Seg(arg.limit) });
     if (arg.offset > 0)
         path += ApiPath("/%1", { Seg(arg.offset) });
-    ApiRequest r("get_search", ApiServer::Auth, ApiMethod::Get, path);
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get, path);
     r.Query("query", arg.query);
     if (!arg.type.isEmpty())
         r.Query("type", arg.type);
@@ -121,9 +105,7 @@ bool Zentroapi::get_search(get_search_Arg& arg, void* userData, void (*callback)
         r.Query("user_search_type", qint64(arg.user_search_type));
     addSearchSwitches(r, arg.concurrent_position, arg.department, arg.user);
     r.ContentType("application/json");
-    static const ApiBindingOf<get_search_Arg, get_search_Ret> binding(&Zentroapi::get_search,
-                                                                      &Zentroapi::get_search_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_search, &Zentroapi::get_search_finished>(r, arg, userData, callback);
 }
 
 void Zentroapi::get_search_finished(const QJsonObject& reply, get_search_Ret* record)
@@ -133,12 +115,9 @@ void Zentroapi::get_search_finished(const QJsonObject& reply, get_search_Ret* re
 
 bool Zentroapi::post_search(post_search_Arg& arg, void* userData, void (*callback)(void*, post_search_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::post_search"), 1000);
-    if (AccessToken().isEmpty())
-        return false;
     if (arg.teamIndex == 0 || arg.limit == 0 || arg.query.isEmpty())
         return false;
-    ApiRequest r("post_search", ApiServer::Auth, ApiMethod::Post,
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Post,
                  ApiPath("/v3/search/%1/%2/%3", { Seg(arg.teamIndex), Seg(arg.limit), Seg(arg.offset) }));
     r.Query("query", arg.query);
     if (!arg.type.isEmpty())
@@ -155,19 +134,11 @@ bool Zentroapi::post_search(post_search_Arg& arg, void* userData, void (*callbac
            true);
     // A search changes nothing, so a lost request may go out again.
     r.ContentType("application/json").Retry();
-    r.logRequest = false;
-    static const ApiBindingOf<post_search_Arg, post_search_Ret> binding(&Zentroapi::post_search,
-                                                                        &Zentroapi::post_search_finished);
-    ApiReply* companion = nullptr;
-    if (!Send(r, arg, userData, callback, binding, false, &companion))
-        return false;
-    if (companion) {
-        WriteTraceLog(2, QStringLiteral("Zentroapi::post_search"),
-                      "request (reply:%llx) (ust:%d, dst:%d, company:%ls, departments:%d)",
-                      address(companion->reply), arg.user_search_type, arg.department_search_type,
-                      qUtf16Printable(arg.company), int(arg.departments.size()));
-    }
-    return true;
+    // One pass: a "%" in the company name stays text.
+    r.LogDetail(QStringLiteral("(ust:%1, dst:%2, company:%3, departments:%4)")
+                    .arg(QString::number(arg.user_search_type), QString::number(arg.department_search_type),
+                         arg.company, QString::number(arg.departments.size())));
+    return Send<&Zentroapi::post_search, &Zentroapi::post_search_finished>(r, arg, userData, callback);
 }
 
 void Zentroapi::post_search_finished(const QJsonObject& reply, post_search_Ret* record)
@@ -178,42 +149,31 @@ void Zentroapi::post_search_finished(const QJsonObject& reply, post_search_Ret* 
 bool Zentroapi::get_tag_users(get_tag_users_Arg& arg, void* userData,
                               void (*callback)(void*, get_tag_users_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_tag_users"), 1000);
     ApiRequest r(
-        "get_tag_users", ApiServer::Api, ApiMethod::Get,
+        __func__, ApiServer::Api, ApiMethod::Get,
         candidatePath("/v3/tag/users/%1/%2/%3/%4", arg.groupIndex, arg.limit, arg.offset, arg.searchText));
-    static const ApiBindingOf<get_tag_users_Arg, get_tag_users_Ret> binding(
-        &Zentroapi::get_tag_users, &Zentroapi::get_tag_users_finished);
-    ApiReply* companion = nullptr;
-    if (!Send(r, arg, userData, callback, binding, false, &companion))
-        return false;
-    traceCandidateRequest("Zentroapi::get_tag_users", companion);
-    return true;
+    r.LogUrl();
+    return Send<&Zentroapi::get_tag_users, &Zentroapi::get_tag_users_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_tag_users_finished(const QByteArray& body, get_tag_users_Ret* record)
+void Zentroapi::get_tag_users_finished(const ReplyContext& reply, get_tag_users_Ret* record)
 {
-    readCandidates(body, record->users, true, "Zentroapi::get_tag_users_finished");
+    readCandidates(reply, record->users, true, "Zentroapi::get_tag_users_finished");
 }
 
 bool Zentroapi::get_tag_team_users(get_tag_team_users_Arg& arg, void* userData,
                                    void (*callback)(void*, get_tag_team_users_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_tag_team_users"), 1000);
-    ApiRequest r("get_tag_team_users", ApiServer::Api, ApiMethod::Get,
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get,
                  candidatePath("/v3/tag/team/users/%1/%2/%3/%4", arg.teamIndex, arg.limit, arg.offset,
                                arg.searchText));
-    static const ApiBindingOf<get_tag_team_users_Arg, get_tag_team_users_Ret> binding(
-        &Zentroapi::get_tag_team_users, &Zentroapi::get_tag_team_users_finished);
-    ApiReply* companion = nullptr;
-    if (!Send(r, arg, userData, callback, binding, false, &companion))
-        return false;
-    traceCandidateRequest("Zentroapi::get_tag_team_users", companion);
-    return true;
+    r.LogUrl();
+    return Send<&Zentroapi::get_tag_team_users, &Zentroapi::get_tag_team_users_finished>(r, arg, userData,
+                                                                                         callback);
 }
 
-void Zentroapi::get_tag_team_users_finished(const QByteArray& body, get_tag_team_users_Ret* record)
+void Zentroapi::get_tag_team_users_finished(const ReplyContext& reply, get_tag_team_users_Ret* record)
 {
     // Team candidates are never marked as joined, whatever the reply says.
-    readCandidates(body, record->users, false, "Zentroapi::get_tag_team_users_finished");
+    readCandidates(reply, record->users, false, "Zentroapi::get_tag_team_users_finished");
 }

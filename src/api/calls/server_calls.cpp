@@ -3,12 +3,10 @@
 // configuration sections, a team's member counts, the service plans and one
 // edition's permission check.
 
-#include "api/JsonValues.h"
-#include "api/Zentroapi.h"
-#include "common/ScopeTimer.h"
+#include "api/ApiCall.h"
+#include "api/records/server_records.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QDateTime>
 #include <QVariant>
 
 #include <limits>
@@ -30,10 +28,12 @@ bool megabytesToBytes(quint64 megabytes, qint64& bytes)
 qint64 megabytesOrUnset(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    if ((!v.isDouble() && !v.isString()) || (v.isDouble() && v.toDouble() < 0))
-        return -1;
+    quint64 megabytes = 0;
     bool ok = false;
-    const quint64 megabytes = v.toVariant().toULongLong(&ok);
+    if (v.isDouble())
+        ok = DoubleToUInt64(v.toDouble(), megabytes) && v.toDouble() >= 0;
+    else if (v.isString())
+        megabytes = v.toString().toULongLong(&ok);
     qint64 bytes = -1;
     return ok && megabytesToBytes(megabytes, bytes) ? bytes : -1;
 }
@@ -45,16 +45,24 @@ qint64 megabytesOrZero(const QJsonObject& o, const char* key)
     return megabytesToBytes(ReadUInt64(o, key), bytes) ? bytes : 0;
 }
 
+// A time in seconds; 0 when it is no number that fits.
 quint32 readUInt32(const QJsonObject& o, const char* key)
 {
-    return o.value(QLatin1String(key)).toVariant().toUInt();
+    const QJsonValue v = o.value(QLatin1String(key));
+    qint64 n = 0;
+    if (v.isDouble())
+        DoubleToInt64(v.toDouble(), n);
+    else if (v.isString())
+        n = v.toString().toLongLong();
+    return n >= 0 && n <= 0xFFFFFFFFll ? quint32(n) : 0;
 }
 
-// The non-empty objects of a bare array body, in order; any other body gives none.
-QVector<QJsonObject> objectsOf(const QByteArray& body)
+// The non-empty objects of a bare array, in order.
+QVector<QJsonObject> objectsOf(const QJsonArray& list)
 {
     QVector<QJsonObject> out;
-    for (const QJsonValue& v : QJsonDocument::fromJson(body).array()) {
+    out.reserve(list.size());
+    for (const QJsonValue& v : list) {
         if (v.isObject() && !v.toObject().isEmpty())
             out.append(v.toObject());
     }
@@ -70,7 +78,7 @@ int bannerType(const QString& text)
     return 2;
 }
 
-void readPopupNotice(const QJsonObject& o, popup_notice_info& notice)
+void readPopupNotice(const QJsonObject& o, const QDateTime& date, popup_notice_info& notice)
 {
     notice.is_show = ReadStrictBool(o, "is_show", false);
     notice.start_date = readUInt32(o, "start_date");
@@ -80,7 +88,6 @@ void readPopupNotice(const QJsonObject& o, popup_notice_info& notice)
     notice.update_date = readUInt32(o, "update_date");
     notice.view_type = ReadStrictInt(o, "view_type", 0);
     // The notice is timed by the service's clock, not the user's.
-    const QDateTime date = Zentroapi::ParsingReplyDate();
     notice.serverTime = date.isValid() ? quint32(date.toSecsSinceEpoch()) : 0xFFFFFFFFu;
 }
 
@@ -88,20 +95,17 @@ void readPopupNotice(const QJsonObject& o, popup_notice_info& notice)
 
 bool Zentroapi::get_server(get_server_Arg& arg, void* userData, void (*callback)(void*, get_server_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_server"), 1000);
     // Asked before any token exists; an empty host sends nothing.
-    ApiRequest r("get_server", ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v3/server"));
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v3/server"));
     if (!arg.email.isEmpty())
         r.Query("email", arg.email);
     r.ContentType("application/x-www-form-urlencoded").NoToken().NoAuthorization();
-    static const ApiBindingOf<get_server_Arg, get_server_Ret> binding(&Zentroapi::get_server,
-                                                                      &Zentroapi::get_server_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_server, &Zentroapi::get_server_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_server_finished(const QByteArray& body, get_server_Ret* record)
+void Zentroapi::get_server_finished(const QJsonArray& reply, get_server_Ret* record)
 {
-    for (const QJsonObject& o : objectsOf(body)) {
+    for (const QJsonObject& o : objectsOf(reply)) {
         server_info server;
         server.group_idx = ReadId(o, "group_idx");
         server.serviceName = QStringLiteral("Zentro");
@@ -115,12 +119,9 @@ void Zentroapi::get_server_finished(const QByteArray& body, get_server_Ret* reco
 bool Zentroapi::get_edge_base(get_edge_base_Arg& arg, void* userData,
                               void (*callback)(void*, get_edge_base_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_edge_base"), 1000);
-    ApiRequest r("get_edge_base", ApiServer::Api, ApiMethod::Get, QStringLiteral("/"));
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get, QStringLiteral("/"));
     r.NoAuthorization();
-    static const ApiBindingOf<get_edge_base_Arg, get_edge_base_Ret> binding(
-        &Zentroapi::get_edge_base, &Zentroapi::get_edge_base_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_edge_base, &Zentroapi::get_edge_base_finished>(r, arg, userData, callback);
 }
 
 void Zentroapi::get_edge_base_finished(const QJsonObject& reply, get_edge_base_Ret* record)
@@ -138,20 +139,18 @@ void Zentroapi::get_edge_base_finished(const QJsonObject& reply, get_edge_base_R
 bool Zentroapi::get_edge_config(get_edge_config_Arg& arg, void* userData,
                                 void (*callback)(void*, get_edge_config_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_edge_config"), 1000);
-    ApiRequest r("get_edge_config", ApiServer::Api, ApiMethod::Get, QStringLiteral("/v3/config"));
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get, QStringLiteral("/v3/config"));
     if (!arg.type.isEmpty())
         r.Query("type", arg.type);
     if (!arg.key.isEmpty())
         r.Query("key", arg.key);
-    static const ApiBindingOf<get_edge_config_Arg, get_edge_config_Ret> binding(
-        &Zentroapi::get_edge_config, &Zentroapi::get_edge_config_finished);
-    return SendWithContext(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_edge_config, &Zentroapi::get_edge_config_finished>(r, arg, userData,
+                                                                                   callback);
 }
 
-void Zentroapi::get_edge_config_finished(const QJsonObject& reply, get_edge_config_Ret* record)
+void Zentroapi::get_edge_config_finished(const ReplyContext& reply, get_edge_config_Ret* record)
 {
-    const QJsonObject data = ReadObject(reply, "data");
+    const QJsonObject data = ReadObject(reply.Object(), "data");
     edge_config_info& config = record->data;
     config.login_session_timeout = ReadStrictInt(data, "login_session_timeout", 0);
     for (const QJsonValue& v : ReadArray(data, "banner_footer")) {
@@ -183,21 +182,18 @@ void Zentroapi::get_edge_config_finished(const QJsonObject& reply, get_edge_conf
     }
     const QJsonObject notice = ReadObject(data, "popup_notice");
     if (!notice.isEmpty())
-        readPopupNotice(notice, config.popup_notice);
+        readPopupNotice(notice, reply.Date(), config.popup_notice);
 }
 
 bool Zentroapi::get_status_usercount(get_status_usercount_Arg& arg, void* userData,
                                      void (*callback)(void*, get_status_usercount_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_status_usercount"), 1000);
     if (arg.team == 0)
         return false;
-    ApiRequest r("get_status_usercount", ApiServer::Auth, ApiMethod::Get,
-                 QStringLiteral("/v3/status/usercount"));
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v3/status/usercount"));
     r.Query("team", QString::number(quint64(arg.team)));
-    static const ApiBindingOf<get_status_usercount_Arg, get_status_usercount_Ret> binding(
-        &Zentroapi::get_status_usercount, &Zentroapi::get_status_usercount_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_status_usercount, &Zentroapi::get_status_usercount_finished>(r, arg, userData,
+                                                                                             callback);
 }
 
 void Zentroapi::get_status_usercount_finished(const QJsonObject& reply, get_status_usercount_Ret* record)
@@ -212,17 +208,14 @@ void Zentroapi::get_status_usercount_finished(const QJsonObject& reply, get_stat
 bool Zentroapi::get_licenses(get_licenses_Arg& arg, void* userData,
                              void (*callback)(void*, get_licenses_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_licenses"), 1000);
-    ApiRequest r("get_licenses", ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v3/licenses"));
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v3/licenses"));
     r.ContentType("application/json");
-    static const ApiBindingOf<get_licenses_Arg, get_licenses_Ret> binding(&Zentroapi::get_licenses,
-                                                                          &Zentroapi::get_licenses_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_licenses, &Zentroapi::get_licenses_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_licenses_finished(const QByteArray& body, get_licenses_Ret* record)
+void Zentroapi::get_licenses_finished(const QJsonArray& reply, get_licenses_Ret* record)
 {
-    for (const QJsonObject& o : objectsOf(body)) {
+    for (const QJsonObject& o : objectsOf(reply)) {
         license_info license;
         license.team_index = ReadId(o, "team_index");
         license.user_count = ReadStrictInt(o, "user_count", 0);
@@ -239,13 +232,8 @@ void Zentroapi::get_licenses_finished(const QByteArray& body, get_licenses_Ret* 
 bool Zentroapi::get_internal_permission_check(get_internal_permission_check_Arg& arg, void* userData,
                                               void (*callback)(void*, get_internal_permission_check_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_internal_permission_check"), 1000);
-    ApiRequest r("get_internal_permission_check", ApiServer::Auth, ApiMethod::Get,
-                 QStringLiteral("/internal/permission/check"));
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get, QStringLiteral("/internal/permission/check"));
     r.ContentType("application/json").NoAuthorization();
     // The answer is the status alone.
-    static const ApiBindingOf<get_internal_permission_check_Arg, get_internal_permission_check_Ret> binding(
-        &Zentroapi::get_internal_permission_check,
-        ApiBindingOf<get_internal_permission_check_Arg, get_internal_permission_check_Ret>::Reader(nullptr));
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_internal_permission_check>(r, arg, userData, callback);
 }

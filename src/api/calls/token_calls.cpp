@@ -3,11 +3,11 @@
 // auxiliary tokens. The four sign-in and renewal readers replace the shared
 // tokens before their callback runs.
 
-#include "api/JsonValues.h"
+#include "api/ApiCall.h"
 #include "api/TlsSupport.h"
-#include "api/Zentroapi.h"
+#include "api/records/event_records.h"
+#include "api/records/signin_records.h"
 #include "app/AppConfig.h"
-#include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
 
 #include <QNetworkAccessManager>
@@ -53,9 +53,8 @@ void dropIdleConnections(QNetworkAccessManager* manager)
 
 // A new sign-in while a session is held first reports that session away,
 // with its own token.
-void leaveHeldSession()
+void leaveHeldSession(Zentroapi* client)
 {
-    Zentroapi* client = Zentroapi::ParsingClient();
     if (!client || Zentroapi::AccessToken().isEmpty())
         return;
     put_events_Arg away;
@@ -67,7 +66,7 @@ void leaveHeldSession()
 // request carry the new tokens; the lifetime is the low 32 bits. An accepted
 // answer without an access token is no sign-in: it fails with result 1 and
 // the held session stays as it was.
-template<class Ret> void readTokens(const QJsonObject& reply, Ret* record, bool replacesSession)
+template<class Ret> void readTokens(const QJsonObject& reply, Ret* record, Zentroapi* replacing = nullptr)
 {
     const QString accessToken = ReadText(reply, "access_token");
     if (accessToken.isEmpty()) {
@@ -75,8 +74,8 @@ template<class Ret> void readTokens(const QJsonObject& reply, Ret* record, bool 
         record->result = 1;
         return;
     }
-    if (replacesSession)
-        leaveHeldSession();
+    if (replacing)
+        leaveHeldSession(replacing);
     record->expires_in = qint64(ReadUInt64(reply, "expires_in"));
     record->access_token = accessToken;
     record->token_type = ReadText(reply, "token_type");
@@ -109,10 +108,9 @@ template<class Ret> void readSignInRefusal(const QJsonObject& reply, Ret* record
 bool Zentroapi::post_token_password(post_token_password_Arg& arg, void* userData,
                                     void (*callback)(void*, post_token_password_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::post_token_password"), 1000);
     if (!CheckTlsSupport())
         return false;
-    ApiRequest r("post_token_password", ApiServer::Auth, ApiMethod::Post, QStringLiteral("/oauth2/token?"));
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Post, QStringLiteral("/oauth2/token?"));
     r.Body(formBody({ { "client_id", arg.client_id },
                       { "client_secret", arg.client_secret },
                       { "password", arg.password },
@@ -121,23 +119,20 @@ bool Zentroapi::post_token_password(post_token_password_Arg& arg, void* userData
     // A second try would count as a second attempt, and may have a second
     // code sent: the caller hears of the failure instead.
     r.ContentType(kForm).NoToken().NoAuthorization().NoRetry().AlwaysNetwork();
-    static const ApiBindingOf<post_token_password_Arg, post_token_password_Ret> binding(
-        &Zentroapi::post_token_password, &Zentroapi::post_token_password_finished,
-        &readSignInRefusal<post_token_password_Ret>);
     dropIdleConnections(asyncManager_);
-    return SendWithContext(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::post_token_password, &Zentroapi::post_token_password_finished,
+                &readSignInRefusal<post_token_password_Ret>>(r, arg, userData, callback);
 }
 
-void Zentroapi::post_token_password_finished(const QJsonObject& reply, post_token_password_Ret* record)
+void Zentroapi::post_token_password_finished(const ReplyContext& reply, post_token_password_Ret* record)
 {
-    readTokens(reply, record, true);
+    readTokens(reply.Object(), record, reply.Client());
 }
 
 bool Zentroapi::post_token_otp(post_token_otp_Arg& arg, void* userData,
                                void (*callback)(void*, post_token_otp_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::post_token_otp"), 1000);
-    ApiRequest r("post_token_otp", ApiServer::Auth, ApiMethod::Post, QStringLiteral("/oauth2/token/otp?"));
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Post, QStringLiteral("/oauth2/token/otp?"));
     r.Body(formBody({ { "client_id", arg.client_id },
                       { "client_secret", arg.client_secret },
                       { "username", arg.username },
@@ -150,21 +145,18 @@ bool Zentroapi::post_token_otp(post_token_otp_Arg& arg, void* userData,
         .NoAuthorization()
         .NoRetry()
         .AlwaysNetwork();
-    static const ApiBindingOf<post_token_otp_Arg, post_token_otp_Ret> binding(
-        &Zentroapi::post_token_otp, &Zentroapi::post_token_otp_finished);
     dropIdleConnections(asyncManager_);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::post_token_otp, &Zentroapi::post_token_otp_finished>(r, arg, userData, callback);
 }
 
 void Zentroapi::post_token_otp_finished(const QJsonObject& reply, post_token_otp_Ret* record)
 {
-    readTokens(reply, record, false);
+    readTokens(reply, record);
 }
 
 bool Zentroapi::post_token_sso(post_token_sso_Arg& arg, void* userData,
                                void (*callback)(void*, post_token_sso_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::post_token_sso"), 1000);
     // The derived host is only the QB edition's own: anywhere else it names a
     // host that is none of the configured servers, and the client secret
     // must not go there.
@@ -173,65 +165,58 @@ bool Zentroapi::post_token_sso(post_token_sso_Arg& arg, void* userData,
         return false;
     if (!CheckTlsSupport())
         return false;
-    ApiRequest r("post_token_sso", ApiServer::Qb, ApiMethod::Post, QStringLiteral("/oauth2/sso?"));
+    ApiRequest r(__func__, ApiServer::Qb, ApiMethod::Post, QStringLiteral("/oauth2/sso?"));
     r.Body(formBody({ { "client_id", arg.client_id },
                       { "client_secret", arg.client_secret },
                       { "username", arg.username },
                       { "grant_type", QStringLiteral("password") } }));
     // It opens a session: a lost answer is the caller's to retry.
     r.ContentType(kForm).NoToken().NoAuthorization().NoRetry().AlwaysNetwork();
-    static const ApiBindingOf<post_token_sso_Arg, post_token_sso_Ret> binding(
-        &Zentroapi::post_token_sso, &Zentroapi::post_token_sso_finished,
-        &readSignInRefusal<post_token_sso_Ret>);
     dropIdleConnections(asyncManager_);
-    return SendWithContext(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::post_token_sso, &Zentroapi::post_token_sso_finished,
+                &readSignInRefusal<post_token_sso_Ret>>(r, arg, userData, callback);
 }
 
-void Zentroapi::post_token_sso_finished(const QJsonObject& reply, post_token_sso_Ret* record)
+void Zentroapi::post_token_sso_finished(const ReplyContext& reply, post_token_sso_Ret* record)
 {
-    readTokens(reply, record, true);
+    readTokens(reply.Object(), record, reply.Client());
 }
 
 bool Zentroapi::post_token_refresh(post_token_refresh_Arg& arg, void* userData,
                                    void (*callback)(void*, post_token_refresh_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::post_token_refresh"), 1000);
     if (arg.refresh_token.isEmpty())
         return false;
-    ApiRequest r("post_token_refresh", ApiServer::Auth, ApiMethod::Post, QStringLiteral("/oauth2/token?"));
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Post, QStringLiteral("/oauth2/token?"));
     r.Body(formBody(
         { { "grant_type", QStringLiteral("refresh_token") }, { "refresh_token", arg.refresh_token } }));
     // Renewing twice with the same token is harmless, so a lost answer is
     // sent once more.
     r.ContentType(kForm).NoToken().NoAuthorization().Retry().AlwaysNetwork();
-    static const ApiBindingOf<post_token_refresh_Arg, post_token_refresh_Ret> binding(
-        &Zentroapi::post_token_refresh, &Zentroapi::post_token_refresh_finished,
-        &readPolicyAccount<post_token_refresh_Ret>);
     dropIdleConnections(asyncManager_);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::post_token_refresh, &Zentroapi::post_token_refresh_finished,
+                &readPolicyAccount<post_token_refresh_Ret>>(r, arg, userData, callback);
 }
 
 void Zentroapi::post_token_refresh_finished(const QJsonObject& reply, post_token_refresh_Ret* record)
 {
-    readTokens(reply, record, false);
+    readTokens(reply, record);
 }
 
 bool Zentroapi::post_token_validation(post_token_validation_Arg& arg, void* userData,
                                       void (*callback)(void*, post_token_validation_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::post_token_validation"), 1000);
     if (arg.password.isEmpty())
         return false;
-    ApiRequest r("post_token_validation", ApiServer::Auth, ApiMethod::Post, QStringLiteral("/oauth2/token?"));
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Post, QStringLiteral("/oauth2/token?"));
     r.Body(formBody({ { "grant_type", QStringLiteral("validation") },
                       { "username", arg.username },
                       { "password", arg.password } }));
     // A wrong password sent twice would count twice.
     r.ContentType(kForm).NoToken().NoRetry().AlwaysNetwork();
-    static const ApiBindingOf<post_token_validation_Arg, post_token_validation_Ret> binding(
-        &Zentroapi::post_token_validation, &Zentroapi::post_token_validation_finished);
     dropIdleConnections(asyncManager_);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::post_token_validation, &Zentroapi::post_token_validation_finished>(
+        r, arg, userData, callback);
 }
 
 void Zentroapi::post_token_validation_finished(const QByteArray& body, post_token_validation_Ret* record)
@@ -243,17 +228,14 @@ void Zentroapi::post_token_validation_finished(const QByteArray& body, post_toke
 
 bool Zentroapi::get_token(get_token_Arg& arg, void* userData, void (*callback)(void*, get_token_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_token"), 1000);
     const QString token = AccessToken();
     if (token.isEmpty())
         return false;
     // The service wants the token in the query; the log masks it in either form.
     AddTraceSecret(QString::fromLatin1(QUrl::toPercentEncoding(token)));
-    ApiRequest r("get_token", ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v1"));
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v1"));
     r.Query("token", token).ContentType("application/json");
-    static const ApiBindingOf<get_token_Arg, get_token_Ret> binding(&Zentroapi::get_token,
-                                                                    &Zentroapi::get_token_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_token, &Zentroapi::get_token_finished>(r, arg, userData, callback);
 }
 
 void Zentroapi::get_token_finished(const QJsonObject& reply, get_token_Ret* record)
@@ -265,12 +247,9 @@ void Zentroapi::get_token_finished(const QJsonObject& reply, get_token_Ret* reco
 bool Zentroapi::get_sso_token(get_sso_token_Arg& arg, void* userData,
                               void (*callback)(void*, get_sso_token_Ret*))
 {
-    ScopeTimer timer(QStringLiteral("Zentroapi::get_sso_token"), 1000);
-    ApiRequest r("get_sso_token", ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v3/auth/sso_token"));
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get, QStringLiteral("/v3/auth/sso_token"));
     r.ContentType("application/json");
-    static const ApiBindingOf<get_sso_token_Arg, get_sso_token_Ret> binding(
-        &Zentroapi::get_sso_token, &Zentroapi::get_sso_token_finished);
-    return Send(r, arg, userData, callback, binding);
+    return Send<&Zentroapi::get_sso_token, &Zentroapi::get_sso_token_finished>(r, arg, userData, callback);
 }
 
 void Zentroapi::get_sso_token_finished(const QJsonObject& reply, get_sso_token_Ret* record)

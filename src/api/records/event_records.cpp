@@ -1,5 +1,6 @@
 #include "api/records/event_records.h"
 
+#include "api/JsonValues.h"
 #include "common/TraceLog.h"
 
 #include <QJsonArray>
@@ -19,16 +20,17 @@ qint64 readId(const QJsonObject& o, const char* key)
         return v.toBool() ? 1 : 0;
     if (v.isString()) {
         bool ok = false;
-        const quint64 n = v.toString().trimmed().toULongLong(&ok);
-        return ok ? qint64(n) : 0;
+        const qint64 n = v.toString().trimmed().toLongLong(&ok);
+        return ok ? n : 0;
     }
     if (v.isDouble()) {
         const QVariant n = v.toVariant();
-        if (n.userType() == QMetaType::Double) {
-            const double d = n.toDouble();
-            return (d == double(qint64(d))) ? qint64(d) : 0;
-        }
-        return qint64(n.toULongLong());
+        if (n.userType() == QMetaType::LongLong)
+            return n.toLongLong();
+        // Only a whole number that fits is an id.
+        const double d = v.toDouble();
+        qint64 id = 0;
+        return DoubleToInt64(d, id) && double(id) == d ? id : 0;
     }
     return 0;
 }
@@ -45,12 +47,13 @@ int lenientInt(const QJsonObject& o, const char* key)
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isBool())
         return v.toBool() ? 1 : 0;
+    int n = 0;
     if (v.isDouble())
-        return int(v.toDouble());
+        return DoubleToInt(v.toDouble(), n) ? n : 0;
     if (v.isString()) {
         bool ok = false;
         const double d = v.toString().trimmed().toDouble(&ok);
-        return ok ? int(d) : 0;
+        return ok && DoubleToInt(d, n) ? n : 0;
     }
     return 0;
 }
@@ -61,7 +64,8 @@ int strictInt(const QJsonObject& o, const char* key)
     if (!v.isDouble())
         return 0;
     const double d = v.toDouble();
-    return d == double(int(d)) ? int(d) : 0;
+    int n = 0;
+    return DoubleToInt(d, n) && double(n) == d ? n : 0;
 }
 
 QString text(const QJsonObject& o, const char* key)
@@ -72,7 +76,10 @@ QString text(const QJsonObject& o, const char* key)
 QDate date(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    const QString t = v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString();
+    qint64 number = 0;
+    const QString t = !v.isDouble()           ? v.toString()
+        : DoubleToInt64(v.toDouble(), number) ? QString::number(number)
+                                              : QString();
     return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
 }
 

@@ -1,0 +1,106 @@
+#include "api/DownloadFile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+DownloadFile::DownloadFile() = default;
+
+DownloadFile::~DownloadFile()
+{
+    Discard();
+}
+
+bool DownloadFile::Open(const QString& target)
+{
+    Discard();
+    target_ = target;
+    error_.clear();
+    if (target.isEmpty()) {
+        error_ = QStringLiteral("no target");
+        return false;
+    }
+    const QFileInfo info(target);
+    // isFile() follows links: a link to a device is a device here.
+    if (info.exists() && !info.isFile()) {
+        if (info.isDir()) {
+            error_ = QStringLiteral("target is a folder");
+            return false;
+        }
+        direct_ = std::make_unique<QFile>(target);
+        if (!direct_->open(QIODevice::WriteOnly)) {
+            error_ = direct_->errorString();
+            direct_.reset();
+            return false;
+        }
+        return true;
+    }
+    save_ = std::make_unique<QSaveFile>(target);
+    // Never fall back to writing the target itself: that is what must not
+    // happen before the download is complete.
+    save_->setDirectWriteFallback(false);
+    if (!save_->open(QIODevice::WriteOnly)) {
+        error_ = save_->errorString();
+        save_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool DownloadFile::IsOpen() const
+{
+    return save_ || direct_;
+}
+
+bool DownloadFile::Write(const QByteArray& data)
+{
+    QIODevice* device = save_ ? static_cast<QIODevice*>(save_.get()) : direct_.get();
+    if (!device) {
+        error_ = QStringLiteral("not open");
+        return false;
+    }
+    if (data.isEmpty())
+        return true;
+    if (device->write(data) != data.size()) {
+        error_ = device->errorString();
+        return false;
+    }
+    return true;
+}
+
+bool DownloadFile::Commit()
+{
+    if (direct_) {
+        const bool ok = direct_->flush();
+        if (!ok)
+            error_ = direct_->errorString();
+        direct_->close();
+        direct_.reset();
+        return ok;
+    }
+    if (!save_) {
+        error_ = QStringLiteral("not open");
+        return false;
+    }
+    const bool ok = save_->commit();
+    if (!ok)
+        error_ = save_->errorString();
+    save_.reset();
+    return ok;
+}
+
+void DownloadFile::Discard()
+{
+    if (save_) {
+        save_->cancelWriting();
+        save_.reset(); // removes the temporary file
+    }
+    if (direct_) {
+        direct_->close();
+        direct_.reset();
+    }
+}
+
+QString DownloadFile::ErrorString() const
+{
+    return error_;
+}

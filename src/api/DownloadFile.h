@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QFile;
+class QSaveFile;
+
+// The file a download writes. The body goes to a temporary file beside the
+// target, which takes the target's place only once the whole answer was
+// written: a failed, cut or cancelled download leaves an existing file as
+// it was. A target that exists and is no plain file (a device the caller
+// named) is written directly and never removed.
+class DownloadFile
+{
+public:
+    DownloadFile();
+    ~DownloadFile();
+    DownloadFile(const DownloadFile&) = delete;
+    DownloadFile& operator=(const DownloadFile&) = delete;
+
+    // False when the folder cannot take the file.
+    bool Open(const QString& target);
+    bool IsOpen() const;
+    // False when the bytes could not all be written.
+    bool Write(const QByteArray& data);
+    // Puts the written file in the target's place; false when that failed
+    // (nothing changed then).
+    bool Commit();
+    // Drops what was written; the target stays as it was.
+    void Discard();
+    QString ErrorString() const;
+    QString Target() const { return target_; }
+
+private:
+    QString target_;
+    std::unique_ptr<QSaveFile> save_;
+    std::unique_ptr<QFile> direct_;
+    QString error_;
+};

@@ -1,0 +1,120 @@
+#include "api/JsonValues.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+#include <limits>
+
+// The shared value readers meet numbers of every size a hostile reply can
+// hold: beyond a double's exact integers, beyond 64 bits, far beyond any
+// type. Each reads as the field's absent value when it does not fit, and
+// never runs an overflowing conversion (the sanitizer build checks that).
+class TestJsonValues : public QObject
+{
+    Q_OBJECT
+private:
+    static QJsonObject holder(const QByteArray& literal)
+    {
+        QJsonParseError error {};
+        const QJsonDocument doc = QJsonDocument::fromJson("{\"v\":" + literal + "}", &error);
+        if (error.error != QJsonParseError::NoError)
+            qFatal("bad test literal %s", literal.constData());
+        return doc.object();
+    }
+
+private slots:
+    void numbers_data()
+    {
+        constexpr qint64 min64 = std::numeric_limits<qint64>::min();
+        QTest::addColumn<QByteArray>("literal");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<quint64>("unsigned64");
+        QTest::addColumn<int>("lenientInt");
+        QTest::addColumn<int>("strictInt");
+        QTest::newRow("small") << QByteArray("42") << qint64(42) << quint64(42) << 42 << 42;
+        QTest::newRow("2^53+1") << QByteArray("9007199254740993") << qint64(9007199254740993LL)
+                                << quint64(9007199254740993ULL) << 0 << 0;
+        QTest::newRow("2^63-1") << QByteArray("9223372036854775807") << std::numeric_limits<qint64>::max()
+                                << quint64(9223372036854775807ULL) << 0 << 0;
+        // 2^63 no longer fits a signed id; as unsigned it does.
+        QTest::newRow("2^63") << QByteArray("9223372036854775808") << qint64(0)
+                              << quint64(9223372036854775808ULL) << 0 << 0;
+        QTest::newRow("2^64") << QByteArray("18446744073709551616") << qint64(0) << quint64(0) << 0 << 0;
+        // The parser keeps this one as the double -2^63, which fits.
+        QTest::newRow("-2^63-1") << QByteArray("-9223372036854775809") << min64 << quint64(min64) << 0 << 0;
+        QTest::newRow("-2^64") << QByteArray("-18446744073709551616") << qint64(0) << quint64(0) << 0 << 0;
+        QTest::newRow("1e300") << QByteArray("1e300") << qint64(0) << quint64(0) << 0 << 0;
+        QTest::newRow("-1e300") << QByteArray("-1e300") << qint64(0) << quint64(0) << 0 << 0;
+        QTest::newRow("-0") << QByteArray("-0") << qint64(0) << quint64(0) << 0 << 0;
+        QTest::newRow("2^31") << QByteArray("2147483648") << qint64(2147483648LL) << quint64(2147483648ULL)
+                              << 0 << 0;
+        QTest::newRow("-2^31-1") << QByteArray("-2147483649") << qint64(-2147483649LL)
+                                 << quint64(-2147483649LL) << 0 << 0;
+        QTest::newRow("text 2^53+1") << QByteArray("\"9007199254740993\"") << qint64(9007199254740993LL)
+                                     << quint64(9007199254740993ULL) << 0 << 0;
+        QTest::newRow("text 2^63") << QByteArray("\"9223372036854775808\"") << qint64(0)
+                                   << quint64(9223372036854775808ULL) << 0 << 0;
+        QTest::newRow("text 2^64") << QByteArray("\"18446744073709551616\"") << qint64(0) << quint64(0) << 0
+                                   << 0;
+        QTest::newRow("text -2^63-1")
+            << QByteArray("\"-9223372036854775809\"") << qint64(0) << quint64(0) << 0 << 0;
+        QTest::newRow("text 1e300") << QByteArray("\"1e300\"") << qint64(0) << quint64(0) << 0 << 0;
+        QTest::newRow("text 2^31") << QByteArray("\"2147483648\"") << qint64(2147483648LL)
+                                   << quint64(2147483648ULL) << 0 << 0;
+        QTest::newRow("text -0") << QByteArray("\"-0\"") << qint64(0) << quint64(0) << 0 << 0;
+    }
+
+    void numbers()
+    {
+        QFETCH(QByteArray, literal);
+        QFETCH(qint64, id);
+        QFETCH(quint64, unsigned64);
+        QFETCH(int, lenientInt);
+        QFETCH(int, strictInt);
+        const QJsonObject o = holder(literal);
+        QCOMPARE(ReadId(o, "v"), id);
+        QCOMPARE(ReadUInt64(o, "v"), unsigned64);
+        QCOMPARE(IdValue(o.value("v")), id);
+        QCOMPARE(ReadInt(o, "v"), lenientInt);
+        QCOMPARE(ReadStrictInt(o, "v", 0), strictInt);
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("fitsInt");
+        QTest::addColumn<bool>("fitsInt64");
+        QTest::addColumn<bool>("fitsUInt64");
+        QTest::newRow("2^31-1") << 2147483647.0 << true << true << true;
+        QTest::newRow("2^31") << 2147483648.0 << false << true << true;
+        QTest::newRow("-2^31") << -2147483648.0 << true << true << false;
+        QTest::newRow("2^63") << 9223372036854775808.0 << false << false << true;
+        QTest::newRow("-2^63") << -9223372036854775808.0 << false << true << false;
+        QTest::newRow("2^64") << 18446744073709551616.0 << false << false << false;
+        QTest::newRow("-0.5 (cut to 0)") << -0.5 << true << true << true;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << false << false;
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << false << false;
+    }
+
+    void conversions()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, fitsInt);
+        QFETCH(bool, fitsInt64);
+        QFETCH(bool, fitsUInt64);
+        int i = 7;
+        qint64 l = 7;
+        quint64 u = 7;
+        QCOMPARE(DoubleToInt(value, i), fitsInt);
+        QCOMPARE(DoubleToInt64(value, l), fitsInt64);
+        QCOMPARE(DoubleToUInt64(value, u), fitsUInt64);
+        // A value that does not fit leaves the target as it was.
+        if (!fitsInt)
+            QCOMPARE(i, 7);
+        if (!fitsInt64)
+            QCOMPARE(l, qint64(7));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestJsonValues)
+#include "tst_jsonvalues.moc"
