@@ -1,9 +1,10 @@
 #include "api/SyncTask.h"
 
 #include "common/TraceLog.h"
-#include "main/MainWindow.h"
 
 #include <QDialog>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -16,7 +17,19 @@ bool childDepartmentWaiting = false;
 bool remindWaiting = false;
 bool alertWaiting = false;
 
+// The sign-in and sign-out signals every task follows, and their sender.
+QPointer<QObject> sessionSource;
+QMetaMethod loginSignal;
+QMetaMethod logoutSignal;
+
 } // namespace
+
+void SyncTask::SetSessionSignals(QObject* source, const QMetaMethod& login, const QMetaMethod& logout)
+{
+    sessionSource = source;
+    loginSignal = login;
+    logoutSignal = logout;
+}
 
 SyncTask::SyncTask(QWidget* owner) : QObject(owner), client_(new Zentroapi)
 {
@@ -32,20 +45,28 @@ void SyncTask::Initialize(QWidget* owner)
 {
     if (!owner)
         return;
-    MainWindow* window = MainWindow::instance();
-    connect(window, &MainWindow::sig_Login, this, [this] {
-        WriteTraceLog(2, QStringLiteral("SyncTask::Initialize"), "sig_Login");
-        cancelled = false;
-    });
-    connect(window, &MainWindow::sig_Logout, this, [this] {
-        WriteTraceLog(2, QStringLiteral("SyncTask::Initialize"), "sig_Logout");
-        emit sig_cancel();
-    });
+    if (sessionSource) {
+        const QMetaObject& self = staticMetaObject;
+        connect(sessionSource, loginSignal, this, self.method(self.indexOfSlot("OnLogin()")));
+        connect(sessionSource, logoutSignal, this, self.method(self.indexOfSlot("OnLogout()")));
+    }
     QWidget* top = owner->window();
     if (auto* dialog = qobject_cast<QDialog*>(top))
         connect(dialog, &QDialog::finished, this, &SyncTask::sig_cancel);
     else
         connect(top, &QObject::destroyed, this, &SyncTask::sig_cancel);
+}
+
+void SyncTask::OnLogin()
+{
+    WriteTraceLog(2, QStringLiteral("SyncTask::Initialize"), "sig_Login");
+    cancelled = false;
+}
+
+void SyncTask::OnLogout()
+{
+    WriteTraceLog(2, QStringLiteral("SyncTask::Initialize"), "sig_Logout");
+    emit sig_cancel();
 }
 
 void SyncTask::OnCancel()

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 
+class QMetaMethod;
 class QWidget;
 
 // Runs one of five service calls as if it were blocking: the request goes out
@@ -23,6 +24,9 @@ public:
 
     // Binds the cancellation sources: logout, and the owner's window closing.
     void Initialize(QWidget* owner);
+    // The sender of the sign-in and sign-out signals that tasks bound from
+    // now on follow (the main window registers itself).
+    static void SetSessionSignals(QObject* source, const QMetaMethod& login, const QMetaMethod& logout);
 
     void get_search(get_search_Arg& arg);
     void get_team_child(get_team_child_Arg& arg);
@@ -47,6 +51,8 @@ signals:
 
 private slots:
     void OnCancel();
+    void OnLogin();
+    void OnLogout();
 
 private:
     // One waiting call: its own loop, so calls of different kinds can nest.

@@ -8,13 +8,18 @@
 #include "app/IpcMemory.h"
 #include "app/IpcServer.h"
 #include "app/VorUpdater.h"
+#include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
 #include "constants/FeatureConstants.h"
 #include "customer/EditionChecks.h"
+#include "customer/QBMessengerUtil.h"
+// The program's font builder, a value type kept with the feed windows.
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
+// The application object really creates and brings forward the main window.
 #include "main/MainWindow.h"
+// Theme colours: values set once at start, kept with the organisation windows.
 #include "org/ThemeColors.h"
 #include "platform/InstanceLock.h"
 
@@ -64,6 +69,7 @@ Application::Application(int& argc, char** argv)
     else
         SetThemeColors(QColor(0, 168, 255), QColor(218, 240, 255));
     SetSkinFolder(config->ImageFolder());
+    SetEditionUrlLauncher(&QBMessengerUtil::OpenUrlInIeMode);
 
     // The program lives in the notification area.
     setQuitOnLastWindowClosed(false);
@@ -294,8 +300,12 @@ bool Application::ConfigureServers()
 
 bool Application::CheckForUpdate()
 {
-    // With automatic updates switched off the dialog ends with Rejected as
-    // soon as its check begins.
+    // Switched off, the check could only end with Rejected: start goes on
+    // without building, showing or waiting for the dialog.
+    if (!AppConfig::instance()->useAutoUpdate) {
+        WriteTraceLog(1, QStringLiteral("Application::CheckForUpdate"), "[autoUpdate:0, result:0]");
+        return false;
+    }
     VorUpdater* updater = new VorUpdater;
     QEventLoop loop;
     const QMetaObject::Connection finished = connect(updater, &QDialog::finished, &loop, &QEventLoop::quit);

@@ -9,8 +9,8 @@
 #include "common/SystemFacts.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
-#include "main/MainWindow.h"
 #include "platform/SignatureCheck.h"
+// The check really asks and informs the user in message boxes.
 #include "widgets/MsgBox.h"
 
 #include <QCoreApplication>
@@ -35,6 +35,13 @@ QByteArray& pendingVersionInfo()
 {
     static QByteArray data;
     return data;
+}
+
+bool (*signedInCheck)() = nullptr;
+
+bool signedIn()
+{
+    return signedInCheck && signedInCheck();
 }
 
 AppConfig* config()
@@ -91,8 +98,6 @@ bool copyWithSignature(const QString& from, const QString& to)
 }
 
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 } // namespace
 
@@ -145,11 +150,22 @@ void VorUpdater::SetPendingVersionInfo(const QByteArray& data)
     pendingVersionInfo() = data;
 }
 
+void VorUpdater::SetSignedInCheck(bool (*check)())
+{
+    signedInCheck = check;
+}
+
 void VorUpdater::StartUpdateCheck(bool showDialog)
 {
     const QString name = QStringLiteral("VorUpdater::StartUpdateCheck");
     WriteTraceLog(1, name, "%s", "");
     interactive_ = showDialog;
+    step_ = 1;
+    // Switched off, the check ends at its first step: nothing to show or wait for.
+    if (!autoUpdateOn()) {
+        QTimer::singleShot(0, this, &VorUpdater::OnBeginUpdate);
+        return;
+    }
     if (showDialog) {
         show();
         raise();
@@ -157,7 +173,6 @@ void VorUpdater::StartUpdateCheck(bool showDialog)
     }
     WriteTraceLog(2, name, "SSLSock support: %d", int(QSslSocket::supportsSsl()));
     QTimer::singleShot(300, this, &VorUpdater::OnBeginUpdate);
-    step_ = 1;
 }
 
 void VorUpdater::ShowInformation(const QString& text)
@@ -208,23 +223,23 @@ void VorUpdater::OnBeginUpdate()
         return;
     }
     if (!NeedUpdate()) {
-        if (isVisible() && MainWindow::SignedIn())
+        if (isVisible() && signedIn())
             MsgBox::InformationWithIcon(this, title(), tr("You are using the latest version."),
                                         QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
         done(0);
         return;
     }
 
-    const bool signedIn = MainWindow::SignedIn();
+    const bool userSignedIn = signedIn();
     if (isVisible()) {
-        if (!signedIn) {
+        if (!userSignedIn) {
             const QString local = FindLocalSetup(currentVersion_);
             if (!local.isEmpty() && ExecuteSetup(local)) {
                 done(1);
                 return;
             }
         }
-        if (forced_ != 1 && !signedIn) {
+        if (forced_ != 1 && !userSignedIn) {
             if (config()->customType == 4 || !PercentChance(updateRate_)) {
                 done(0);
                 return;
@@ -535,23 +550,12 @@ bool VorUpdater::ExecuteSetup(const QString& path)
 QString VorUpdater::TempDirPath()
 {
     const QString name = QStringLiteral("VorUpdater::TempDirPath");
+    // The setup program is checked here and then started from here: the
+    // private folder is empty (refused, and the reason logged) unless it is
+    // the user's own, closed to everyone else and no link.
     const QString path = AppTempDir();
-    if (!QFileInfo::exists(path) && !QDir().mkpath(path)) {
+    if (path.isEmpty()) {
         WriteTraceLog(1, name, "[ERROR] Temp directory create fail_");
-        tempDir_.clear();
-        return QString();
-    }
-    if (!QFileInfo(path).isDir()) {
-        WriteTraceLog(1, name, "[ERROR] Temp directory not exist_");
-        tempDir_.clear();
-        return QString();
-    }
-    // The setup program is checked here and then started from here, so the
-    // folder must be the user's own and closed to everyone else. Changing the
-    // permissions succeeds only for its owner.
-    if (QFileInfo(path).isSymLink() || !QFile::setPermissions(path, kOwnerOnly)
-        || (QFileInfo(path).permissions() & kOthers)) {
-        WriteTraceLog(1, name, "[ERROR] Temp directory is not private_[%ls]", qUtf16Printable(path));
         tempDir_.clear();
         return QString();
     }

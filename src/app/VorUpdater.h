@@ -24,7 +24,9 @@ public:
     explicit VorUpdater(QWidget* parent = nullptr);
     ~VorUpdater() override;
 
-    // Shows the dialog when asked and starts the check 300 ms later.
+    // Shows the dialog when asked and starts the check 300 ms later. With
+    // automatic updates switched off nothing is shown and the check ends
+    // (result 0) on the next turn of the event loop.
     void StartUpdateCheck(bool show);
 
     // True when the dialog was shown, or a hidden check put its question to
@@ -35,6 +37,9 @@ public:
 
     // The version document the start-up splash already fetched; taken once.
     static void SetPendingVersionInfo(const QByteArray& data);
+    // Whether a user is signed in (the main window registers its own); nobody
+    // is while none is set.
+    static void SetSignedInCheck(bool (*check)());
 
     // Positive when a is newer; 0 when equal or either is not four numbers.
     static int CompareVersion(const QString& a, const QString& b);

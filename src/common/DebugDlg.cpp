@@ -7,6 +7,7 @@
 #include "common/ShellHelpers.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
+// The dialog really tells the user in message boxes.
 #include "widgets/MsgBox.h"
 
 #include <QApplication>

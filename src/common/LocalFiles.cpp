@@ -1,6 +1,8 @@
 #include "common/LocalFiles.h"
 
 #include "app/AppConfig.h"
+#include "common/TraceLog.h"
+#include "platform/PrivateFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,15 +23,29 @@ QString applicationName()
     return QCoreApplication::applicationName();
 }
 
-QString ensureFolder(const QString& path)
+// The folder, created or checked on every call; empty when refused.
+QString checkedFolder(const QString& path)
 {
-    QDir().mkpath(path);
-    return path;
+    QString why;
+    if (platform::MakePrivateFolder(path, &why))
+        return path;
+    WriteTraceLog(1, QStringLiteral("PrivateFolder"), "[ERROR] refused [%ls] %ls", qUtf16Printable(path),
+                  qUtf16Printable(why));
+    return QString();
 }
 
-QString tempRoot()
+QString privateRoot()
 {
-    return QDir::tempPath() + QLatin1Char('/') + applicationName();
+    return checkedFolder(platform::PrivateFolderPath(applicationName()));
+}
+
+// A folder under the private root ("" for the root itself); empty when refused.
+QString privateFolder(const char* suffix)
+{
+    const QString root = privateRoot();
+    if (root.isEmpty() || !*suffix)
+        return root;
+    return checkedFolder(root + QLatin1String(suffix));
 }
 
 const char* const kClearableCaches[] = { "/thumb", "/image", "/clip", "/team" };
@@ -38,31 +54,31 @@ const char* const kClearableCaches[] = { "/thumb", "/image", "/clip", "/team" };
 
 QString AppTempDir()
 {
-    return ensureFolder(tempRoot());
+    return privateFolder("");
 }
 QString ClipTempDir()
 {
-    return ensureFolder(tempRoot() + QStringLiteral("/clip"));
+    return privateFolder("/clip");
 }
 QString FileTempDir()
 {
-    return ensureFolder(tempRoot() + QStringLiteral("/file"));
+    return privateFolder("/file");
 }
 QString IconTempDir()
 {
-    return ensureFolder(tempRoot() + QStringLiteral("/icon"));
+    return privateFolder("/icon");
 }
 QString ImageTempDir()
 {
-    return ensureFolder(tempRoot() + QStringLiteral("/image"));
+    return privateFolder("/image");
 }
 QString TeamTempDir()
 {
-    return ensureFolder(tempRoot() + QStringLiteral("/team"));
+    return privateFolder("/team");
 }
 QString ThumbTempDir()
 {
-    return ensureFolder(tempRoot() + QStringLiteral("/thumb"));
+    return privateFolder("/thumb");
 }
 
 bool ClearTempFolders()
@@ -70,11 +86,15 @@ bool ClearTempFolders()
     const bool cursor = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     if (cursor)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool all = true;
-    for (const char* name : kClearableCaches) {
-        QDir dir(tempRoot() + QLatin1String(name));
-        if (dir.exists() && !dir.removeRecursively())
-            all = false;
+    // Nothing is removed through a refused root: it may lead anywhere.
+    const QString root = privateRoot();
+    bool all = !root.isEmpty();
+    if (all) {
+        for (const char* name : kClearableCaches) {
+            QDir dir(root + QLatin1String(name));
+            if (dir.exists() && !dir.removeRecursively())
+                all = false;
+        }
     }
     if (cursor)
         QApplication::restoreOverrideCursor();
@@ -83,14 +103,19 @@ bool ClearTempFolders()
 
 void ClearClipFolder()
 {
-    QDir(tempRoot() + QStringLiteral("/clip")).removeRecursively();
+    const QString root = privateRoot();
+    if (!root.isEmpty())
+        QDir(root + QStringLiteral("/clip")).removeRecursively();
 }
 
 quint64 TempFoldersSize()
 {
+    const QString root = privateRoot();
     quint64 total = 0;
+    if (root.isEmpty())
+        return total;
     for (const char* name : kClearableCaches)
-        total += DirSize(tempRoot() + QLatin1String(name));
+        total += DirSize(root + QLatin1String(name));
     return total;
 }
 

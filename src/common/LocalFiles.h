@@ -8,8 +8,10 @@
 
 class QWidget;
 
-// The program's folder tree under the temporary folder. Each accessor creates
-// its folder (with parents) when missing and returns it without a trailing "/".
+// The program's private folder tree (platform::PrivateFolder: only this user
+// can reach it). Each accessor creates its folder (with parents) when missing
+// and returns it without a trailing "/"; empty when the folder is refused (a
+// link, not a folder, another user's), which turns the caller's feature off.
 QString AppTempDir();
 QString ClipTempDir();
 QString FileTempDir();

@@ -2,10 +2,11 @@
 
 #include "common/RichText.h"
 #include "common/SkinImages.h"
+// The program's font builder, a value type kept with the feed windows.
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
-#include "note/DocumentHighlights.h"
 #include "platform/SystemFacts.h"
+// The search word really is painted through a highlighter.
 #include "widgets/Highlighter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -414,7 +415,8 @@ QRect DrawSearchHighlightedText(QPainter* painter, const QRect& rect, const QStr
             format.setForeground(highlightColour);
         else
             format.setBackground(highlightColour);
-        SetDocumentHighlights(highlighter, QStringList { keyword }, format);
+        highlighter->AppendHighlight(keyword, format);
+        highlighter->rehighlight();
     }
     if (centred) {
         QTextCursor cursor(&document);

@@ -2,7 +2,9 @@
 
 #include "constants/Palette.h"
 #include "constants/TextPatterns.h"
+// The program's font builder, a value type kept with the feed windows.
 #include "feed/AppFont.h"
+// The texts really are highlighted and given their emoji images here.
 #include "widgets/Highlighter.h"
 #include "widgets/PixPool.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
-#include "customer/QBMessengerUtil.h"
 #include "platform/Shell.h"
 
 #include <QDir>
@@ -27,6 +26,8 @@ public:
     Q_DISABLE_COPY(WaitCursorScope)
 };
 
+void (*editionUrlLauncher)(const QString&) = nullptr;
+
 } // namespace
 
 void OpenUrl(const QString& address)
@@ -42,13 +43,18 @@ void OpenUrl(const QString& address)
         return;
     }
     const AppConfig* config = AppConfig::instance();
-    if (config && config->customType == 4) {
-        QBMessengerUtil::OpenUrlInIeMode(text);
+    if (config && config->customType == 4 && editionUrlLauncher) {
+        editionUrlLauncher(text);
         return;
     }
     const bool opened = platform::OpenUrlInBrowser(url);
     WriteTraceLog(2, QStringLiteral("OpenUrl"), "%ls [opened:%d]", qUtf16Printable(maskedAddress(url)),
                   opened);
+}
+
+void SetEditionUrlLauncher(void (*launcher)(const QString& address))
+{
+    editionUrlLauncher = launcher;
 }
 
 void ShowFileInExplorer(const QString& folder, const QString& fileName)

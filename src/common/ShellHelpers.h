@@ -10,6 +10,10 @@
 // scheme is refused: a link in a message must not run a local program or
 // open a local file.
 void OpenUrl(const QString& address);
+// The QB edition's launcher that OpenUrl hands its web and mail addresses to
+// (the application registers it); without one that edition opens them as
+// any other does.
+void SetEditionUrlLauncher(void (*launcher)(const QString& address));
 // The file manager with the file selected.
 void ShowFileInExplorer(const QString& folder, const QString& fileName);
 // The folder in the file manager; false when it could not be opened.

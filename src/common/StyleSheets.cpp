@@ -2,6 +2,7 @@
 
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
+// The program's font builder, a value type kept with the feed windows.
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
 

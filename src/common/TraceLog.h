@@ -2,8 +2,11 @@
 
 #include <QString>
 
-// The program's trace log: one text file under the temporary folder, written
-// only for lines whose level is at most the "trace" switch of the registry.
+// The program's trace log: one text file (0600) in the program's private
+// folder (platform::PrivateFolderPath), written only for lines whose level is
+// at most the "trace" switch of the registry. The file stays open between
+// lines, each line written and flushed at once. A refused folder or file turns
+// the file off, told once on the standard error.
 // Levels: 1 errors and milestones, 2 progress, 3 detail.
 
 // printf-style; "%ls" takes a string's UTF-16 data (qUtf16Printable).
@@ -23,6 +26,7 @@ bool TraceOutput();
 void AddTraceSecret(const QString& secret);
 QString MaskTraceSecrets(const QString& text);
 
+// Creates the log folder when missing; empty when the folder is refused.
 QString TraceLogFilePath();
 QString TraceTimestamp();
 QString TraceRegistryKeyPath();

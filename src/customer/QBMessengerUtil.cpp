@@ -2,6 +2,7 @@
 
 #include "common/LocalFiles.h"
 #include "common/TraceLog.h"
+#include "platform/PrivateFiles.h"
 #include "platform/Shell.h"
 
 #include <QFile>
@@ -22,9 +23,10 @@ void QBMessengerUtil::OpenUrlInIeMode(const QString& url)
     if (!url.isEmpty() && web) {
         const QString address
             = url.startsWith(QLatin1String("www.")) ? QStringLiteral("https://") + url : url;
-        const QString path = QStringLiteral("%0/%1").arg(AppTempDir(), QStringLiteral("open_ie.html"));
+        const QString folder = AppTempDir();
+        const QString path = QStringLiteral("%0/%1").arg(folder, QStringLiteral("open_ie.html"));
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        if (!folder.isEmpty() && platform::OpenPrivateFile(file, QIODevice::Truncate | QIODevice::Text)) {
             QTextStream out(&file);
             out.setCodec("UTF-8");
             out << IeModeRedirectPage(address) << "\n";

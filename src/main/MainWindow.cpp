@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 
 #include "api/CustomEventNotify.h"
+#include "api/SyncTask.h"
 #include "api/Zentroapi.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
@@ -22,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -50,6 +52,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
 {
     setCentralWidget(HeadWidget::instance());
     Zentroapi::SetEventReceiver(this);
+    // The core follows the session through these, without knowing this window.
+    SyncTask::SetSessionSignals(this, QMetaMethod::fromSignal(&MainWindow::sig_Login),
+                                QMetaMethod::fromSignal(&MainWindow::sig_Logout));
+    VorUpdater::SetSignedInCheck(&MainWindow::SignedIn);
     setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
     SetMenuStyle(this);
     resize(DpiScaled(1200), DpiScaled(650));

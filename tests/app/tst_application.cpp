@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
 #include "app/IpcClient.h"
+#include "app/VorUpdater.h"
 #include "common/SkinImages.h"
 #include "common/SystemFacts.h"
 #include "constants/Palette.h"
@@ -14,7 +15,27 @@
 #include "platform/InstanceLock.h"
 
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
+
+namespace {
+
+// Counts the update dialogs shown anywhere in the application.
+class UpdaterShowCounter : public QObject
+{
+public:
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<VorUpdater*>(watched))
+            ++shown;
+        return false;
+    }
+};
+
+} // namespace
 
 // The application object in a process of its own: its constructor, the
 // language set-up, the servers and the command hand-over.
@@ -124,9 +145,24 @@ private slots:
         config->servicePort = 443;
     }
 
+    void updateCheckSwitchedOffGoesStraightOn()
+    {
+        // The built-in configuration has automatic updates off.
+        QVERIFY(!AppConfig::instance()->useAutoUpdate);
+        UpdaterShowCounter counter;
+        app()->installEventFilter(&counter);
+        bool loopRan = false;
+        QTimer::singleShot(0, this, [&loopRan] { loopRan = true; });
+        QVERIFY(!app()->CheckForUpdate());
+        // No event loop ran inside, so nothing was waited for, and no dialog came up.
+        QVERIFY(!loopRan);
+        app()->removeEventFilter(&counter);
+        QCOMPARE(counter.shown, 0);
+        QTRY_VERIFY(loopRan);
+    }
+
     void editionChecks()
     {
-        QVERIFY(!app()->CheckForUpdate());
         QVERIFY(app()->CheckCustomerEdition());
         AppConfig::instance()->customType = 3; // its agreement cannot be asked here
         QVERIFY(!app()->CheckCustomerEdition());

@@ -1,3 +1,4 @@
+#include "../common/PlantedFolders.h"
 #include "TestService.h"
 #include "TestSigningKey.h"
 
@@ -107,7 +108,10 @@ private:
         return outcome;
     }
 
-    QString tempDir() const { return QDir::tempPath() + "/" + config_->ApplicationName(); }
+    QString tempDir() const
+    {
+        return qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + config_->ApplicationName();
+    }
     QString setupCopy() const { return tempDir() + "/" + kSetupName; }
     // Requests by path, routed or not.
     int requestsFor(const QString& path) const
@@ -323,6 +327,57 @@ private slots:
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
     }
 
+    void switchedOffShowsNothingAndDoesNotWait_data()
+    {
+        QTest::addColumn<bool>("show");
+        QTest::newRow("start-up or user's check") << true;
+        QTest::newRow("hidden check") << false;
+    }
+
+    void switchedOffShowsNothingAndDoesNotWait()
+    {
+        QFETCH(bool, show);
+        config_->useAutoUpdate = false;
+        VorUpdater updater;
+        QSignalSpy finished(&updater, &QDialog::finished);
+        bool everShown = false;
+        struct ShowWatch : QObject
+        {
+            bool* shown;
+            explicit ShowWatch(bool* flag) : shown(flag) { }
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show)
+                    *shown = true;
+                return false;
+            }
+        } watch(&everShown);
+        updater.installEventFilter(&watch);
+        updater.StartUpdateCheck(show);
+        QVERIFY(!updater.isVisible());
+        QCOMPARE(finished.size(), 0); // finished is never sent from inside the call
+        // One pass of the event loop ends it: no 300 ms timer stands between.
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+        QVERIFY(!everShown);
+        QCOMPARE(service_.requestCount(), 0);
+    }
+
+    void switchedOnShowsTheDialogAndWaits()
+    {
+        serveDocument(versions("4.1.6.4"));
+        VorUpdater updater;
+        QSignalSpy finished(&updater, &QDialog::finished);
+        updater.StartUpdateCheck(true);
+        // Shown at once; the check itself is still to come.
+        QVERIFY(updater.isVisible());
+        QCOMPARE(updater.Step(), 1);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+    }
+
     void pendingDocumentIsTakenOnce()
     {
         serveDocument(versions("4.1.6.4"));
@@ -495,27 +550,37 @@ private slots:
         QVERIFY(!QFile::exists(QDir::tempPath() + "/outside.sh"));
     }
 
+    void folderThatIsNotPrivateIsRefused_data() { addPlantRows(); }
+
     void folderThatIsNotPrivateIsRefused()
     {
-        // The program's temporary folder replaced by a link to a folder elsewhere.
+        // The program's private folder replaced by something else.
+        QFETCH(Plant, plant);
+        if (!canPlant(plant))
+            QSKIP("only root can give a folder to another user");
         const QString elsewhere = QDir::tempPath() + "/elsewhere";
-        QVERIFY(QDir().mkpath(elsewhere));
-        QVERIFY(QDir(tempDir()).removeRecursively());
-        QVERIFY(QFile::link(elsewhere, tempDir()));
+        plantAt(plant, tempDir(), elsewhere);
         serveDocument(versions("4.1.7.0"));
         serveSetup(trusted_.sign(setup_));
         MsgBox::AnswerNext(QMessageBox::Yes);
         MsgBox::AnswerNext(QMessageBox::Ok);
         const Outcome outcome = runCheck(true);
-        QVERIFY(QFile::remove(tempDir()));
+        const QStringList written = entriesUnder(plant == Plant::ForeignFolder ? tempDir() : elsewhere);
+        removePlant(tempDir());
         QCOMPARE(outcome.result, 0);
         QCOMPARE(shownTexts(), QStringList({ kOptionalQuestion, kDownloadFailed }));
         QCOMPARE(setupRequests(), 0);
-        QVERIFY(QDir(elsewhere).isEmpty());
+        QCOMPARE(written, QStringList());
+        QVERIFY(!QFile::exists(marker_));
+    }
 
-        // A folder of the user's own that others could enter is closed first.
+    void ownFolderOpenToOthersIsClosedFirst()
+    {
+        removePlant(tempDir());
         QVERIFY(QDir().mkpath(tempDir()));
         QVERIFY(QFile::setPermissions(tempDir(), QFile::Permissions(0x7777)));
+        serveDocument(versions("4.1.7.0"));
+        serveSetup(trusted_.sign(setup_));
         MsgBox::AnswerNext(QMessageBox::Yes);
         QCOMPARE(runCheck(true).result, 1);
         QCOMPARE(QFileInfo(tempDir()).permissions() & 0x0077, QFile::Permissions());

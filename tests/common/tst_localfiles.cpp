@@ -1,15 +1,43 @@
+#include "PlantedFolders.h"
 #include "app/AppConfig.h"
 #include "common/LocalFiles.h"
+#include "common/TraceLog.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QWidget>
 #include <QtTest>
 #include <unistd.h>
 
 namespace {
+
+// Where the private folder lies in this test's private session.
+QString privateRoot()
+{
+    return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/Zentro_qel");
+}
+
+QString elsewhere()
+{
+    return QDir::tempPath() + QStringLiteral("/elsewhere");
+}
+
+QFile::Permissions otherThanOwner()
+{
+    return QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+        | QFile::ExeOther;
+}
+
+void verifyPrivate(const QString& folder)
+{
+    const QFileInfo info(folder);
+    QVERIFY2(info.isDir() && !info.isSymLink(), qPrintable(folder));
+    QCOMPARE(info.ownerId(), uint(geteuid()));
+    QCOMPARE(info.permissions() & otherThanOwner(), QFile::Permissions());
+}
 
 void writeFile(const QString& path, int size)
 {
@@ -27,7 +55,7 @@ class TestLocalFiles : public QObject
 private slots:
     void initTestCase() { new AppConfig(this); }
 
-    void init() { QDir(QDir::tempPath() + QStringLiteral("/Zentro_qel")).removeRecursively(); }
+    void init() { removePlant(privateRoot()); }
 
     void foldersAreCreated_data()
     {
@@ -59,9 +87,87 @@ private slots:
             { "thumb", ThumbTempDir },
         };
         const QString path = accessors.value(which)();
-        QCOMPARE(path, QDir::tempPath() + QStringLiteral("/Zentro_qel") + suffix);
-        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(path, privateRoot() + suffix);
         QVERIFY(!path.endsWith(QLatin1Char('/')));
+        verifyPrivate(privateRoot());
+        verifyPrivate(path);
+    }
+
+    void rootOpenToOthersIsClosed()
+    {
+        QVERIFY(QDir().mkpath(privateRoot() + "/thumb"));
+        QVERIFY(QFile::setPermissions(privateRoot(), QFile::Permissions(0x7777)));
+        QVERIFY(QFile::setPermissions(privateRoot() + "/thumb", QFile::Permissions(0x7755)));
+        QCOMPARE(ThumbTempDir(), privateRoot() + "/thumb");
+        verifyPrivate(privateRoot());
+        verifyPrivate(privateRoot() + "/thumb");
+    }
+
+    void rootWithoutARuntimeFolder_data()
+    {
+        QTest::addColumn<QByteArray>("runtime");
+        QTest::newRow("not set") << QByteArray();
+        QTest::newRow("not an absolute path") << QByteArray("relative/run");
+    }
+
+    void rootWithoutARuntimeFolder()
+    {
+        // The user's cache folder, which is theirs alone as well.
+        QFETCH(QByteArray, runtime);
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        const QString image = ImageTempDir();
+        qputenv("XDG_RUNTIME_DIR", saved);
+        QVERIFY(cache.startsWith(qEnvironmentVariable("XDG_CACHE_HOME") + "/"));
+        QCOMPARE(image, cache + "/image");
+        verifyPrivate(cache);
+        QVERIFY(!QFileInfo::exists("relative"));
+    }
+
+    void refusedRootIsNotUsed_data() { addPlantRows(); }
+
+    void refusedRootIsNotUsed()
+    {
+        QFETCH(Plant, plant);
+        if (!canPlant(plant))
+            QSKIP("only root can give a folder to another user");
+        plantAt(plant, privateRoot(), elsewhere());
+        // A cache the program would clear, were the folder its own.
+        const QString target = plant == Plant::LinkToFolder ? elsewhere() : privateRoot();
+        if (plant != Plant::File) {
+            writeFile(target + "/thumb/keep.png", 10);
+            writeFile(target + "/clip/keep.png", 10);
+        }
+        const QStringList before = plant == Plant::File ? QStringList() : entriesUnder(target);
+        SetTraceLevel(1);
+
+        const QList<QString (*)()> accessors { AppTempDir,   ClipTempDir, FileTempDir, IconTempDir,
+                                               ImageTempDir, TeamTempDir, ThumbTempDir };
+        for (auto accessor : accessors)
+            QCOMPARE(accessor(), QString());
+        QVERIFY(!ClearTempFolders());
+        ClearClipFolder();
+        QCOMPARE(TempFoldersSize(), quint64(0));
+
+        SetTraceLevel(0);
+        if (plant == Plant::File) {
+            QFile file(privateRoot());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("not a folder"));
+        } else {
+            QCOMPARE(entriesUnder(target), before);
+            QCOMPARE(QFileInfo(target).ownerId(), plant == Plant::ForeignFolder ? 65534u : uint(geteuid()));
+        }
+        // The refusal is told in the trace log, which lies under the test's own name.
+        QFile log(TraceLogFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("PrivateFolder : [ERROR] refused [" + privateRoot().toUtf8() + "] "));
+        log.remove();
+        removePlant(privateRoot());
     }
 
     void sizesAndClearing()
@@ -89,7 +195,7 @@ private slots:
     {
         writeFile(ClipTempDir() + "/c.png", 10);
         ClearClipFolder();
-        QVERIFY(!QFileInfo::exists(QDir::tempPath() + "/Zentro_qel/clip"));
+        QVERIFY(!QFileInfo::exists(privateRoot() + "/clip"));
     }
 
     void defaultFolders()

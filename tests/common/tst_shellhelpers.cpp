@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 #include "common/LocalFiles.h"
 #include "common/ShellHelpers.h"
+#include "customer/QBMessengerUtil.h"
 #include "platform/Shell.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@ private slots:
     void initTestCase()
     {
         config_ = new AppConfig(this);
+        // As the application registers it.
+        SetEditionUrlLauncher(&QBMessengerUtil::OpenUrlInIeMode);
         platform::SetShellRecorder([this](const platform::ShellRequest& request) {
             requests_.append(request);
             return accept_;
@@ -117,6 +120,18 @@ private slots:
             QString::fromUtf8(file.readAll()),
             QStringLiteral("<html><body><meta http-equiv=\"refresh\" content=\"0; url=%1\"></body></html>\n")
                 .arg(forwardsTo));
+        QCOMPARE(file.permissions() & 0x0077, QFile::Permissions()); // the user's alone
+    }
+
+    void qbEditionWithoutItsLauncherUsesTheBrowser()
+    {
+        config_->customType = 4;
+        SetEditionUrlLauncher(nullptr);
+        OpenUrl(QStringLiteral("www.example.com"));
+        SetEditionUrlLauncher(&QBMessengerUtil::OpenUrlInIeMode);
+        QCOMPARE(requests_.size(), 1);
+        QCOMPARE(requests_.first().action, platform::ShellRequest::OpenUrl);
+        QCOMPARE(requests_.first().target, QStringLiteral("http://www.example.com"));
     }
 
     void qbEditionWithoutItsBrowserOpensThePage()

@@ -1,3 +1,4 @@
+#include "PlantedFolders.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
 #include "common/TraceScope.h"
@@ -12,17 +13,29 @@
 namespace {
 
 QStringList capturedDebug;
+QStringList capturedWarnings;
 
 void captureHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtDebugMsg)
         capturedDebug << message;
+    else if (type == QtWarningMsg)
+        capturedWarnings << message;
 }
 
+// The private folder in this test's private session.
 QString logFolder()
 {
-    return QDir::tempPath() + QLatin1Char('/') + QCoreApplication::applicationName();
+    return qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + QCoreApplication::applicationName();
 }
+
+QString elsewhere()
+{
+    return QDir::tempPath() + QStringLiteral("/elsewhere");
+}
+
+constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 QByteArray readLog()
 {
@@ -66,7 +79,7 @@ private slots:
 
     void init()
     {
-        QDir(logFolder()).removeRecursively();
+        removePlant(logFolder());
         QFile::remove(platform::RegistryKey::storageFolder() + QStringLiteral("/HKEY_CURRENT_USER.ini"));
         LoadTraceSettings();
     }
@@ -155,6 +168,26 @@ private slots:
                                           << "id 42 key *** end";
         QTest::newRow("look-alike names kept") << "error_code=1316 \"code\":1316 \"otp_to\":\"010\""
                                                << "error_code=1316 \"code\":1316 \"otp_to\":\"010\"";
+        // Lines are scanned for the names before the patterns run: any case,
+        // and the letters the patterns take for ASCII ones, still reach them.
+        QTest::newRow("upper-case json field") << "{\"PASSWORD\": \"hunter2\"}"
+                                               << "{\"PASSWORD\": \"***\"}";
+        QTest::newRow("mixed-case form field") << "x=1&Access_Token=ab%2Fcd"
+                                               << "x=1&Access_Token=***";
+        QTest::newRow("short names") << "pw=123456 otp=778899"
+                                     << "pw=*** otp=***";
+        QTest::newRow("upper-case bearer") << "BEARER abc.def"
+                                           << "BEARER ***";
+        QTest::newRow("name at the very end") << "a=1&code="
+                                              << "a=1&code=***";
+        QTest::newRow("long s") << QString::fromUtf8("{\"pa\u017F\u017Fword\":\"x\"}")
+                                << QString::fromUtf8("{\"pa\u017F\u017Fword\":\"***\"}");
+        QTest::newRow("kelvin sign") << QString::fromUtf8("{\"to\u212Aen\":\"x\"}")
+                                     << QString::fromUtf8("{\"to\u212Aen\":\"***\"}");
+        QTest::newRow("registered value alone") << "s3cr3t-value"
+                                                << "***";
+        QTest::newRow("no secret") << "event[42] type[3] room[99] text[see you]"
+                                   << "event[42] type[3] room[99] text[see you]";
     }
 
     void secretsAreMasked()
@@ -212,6 +245,106 @@ private slots:
         QCOMPARE(capturedDebug.size(), 1);
         QVERIFY(capturedDebug.first().endsWith(QStringLiteral(" Test::output : to the debug output")));
         SetTraceOutput(false);
+    }
+
+    void logIsPrivate()
+    {
+        SetTraceLevel(1);
+        WriteTraceLog(1, QStringLiteral("Test::private"), "first");
+        const QFileInfo folder(logFolder());
+        const QFileInfo file(TraceLogFilePath());
+        QCOMPARE(file.absolutePath(), folder.absoluteFilePath());
+        QCOMPARE(folder.ownerId(), uint(geteuid()));
+        QCOMPARE(folder.permissions() & kOthers, QFile::Permissions());
+        QVERIFY(folder.permissions() & QFile::ExeOwner);
+        QCOMPARE(file.ownerId(), uint(geteuid()));
+        QCOMPARE(file.permissions() & (kOthers | QFile::ExeOwner), QFile::Permissions());
+
+        // A log someone left open to others is closed when it is next opened.
+        QVERIFY(QFile::remove(TraceLogFilePath()));
+        QFile old(TraceLogFilePath());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QVERIFY(QFile::setPermissions(TraceLogFilePath(), QFile::Permissions(0x6666)));
+        WriteTraceLog(1, QStringLiteral("Test::private"), "second");
+        QCOMPARE(QFileInfo(TraceLogFilePath()).permissions() & kOthers, QFile::Permissions());
+        QCOMPARE(logLines().size(), 1);
+    }
+
+    void refusedFolderIsNotWrittenThrough_data() { addPlantRows(); }
+
+    void refusedFolderIsNotWrittenThrough()
+    {
+        QFETCH(Plant, plant);
+        if (!canPlant(plant))
+            QSKIP("only root can give a folder to another user");
+        plantAt(plant, logFolder(), elsewhere());
+        SetTraceLevel(1);
+        capturedWarnings.clear();
+        QtMessageHandler previous = qInstallMessageHandler(captureHandler);
+        for (int i = 0; i < 3; ++i)
+            WriteTraceLog(1, QStringLiteral("Test::refused"), "line %d", i);
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(TraceLogFilePath(), QString());
+        QCOMPARE(entriesUnder(plant == Plant::ForeignFolder ? logFolder() : elsewhere()), QStringList());
+        if (plant == Plant::File)
+            QCOMPARE(QFileInfo(logFolder()).size(), qint64(12));
+        // Told once on the standard error, as the log itself is off.
+        QCOMPARE(capturedWarnings.size(), 1);
+        QVERIFY2(capturedWarnings.first().startsWith("trace log off: folder [" + logFolder() + "] "),
+                 qPrintable(capturedWarnings.first()));
+        removePlant(logFolder());
+
+        // Once the folder is the user's own again, the lines are written.
+        WriteTraceLog(1, QStringLiteral("Test::refused"), "back");
+        QCOMPARE(logLines().size(), 1);
+    }
+
+    void linkNamedLikeTheLogIsNotFollowed()
+    {
+        SetTraceLevel(1);
+        QVERIFY(QDir().mkpath(elsewhere()));
+        const QString target = elsewhere() + QStringLiteral("/target");
+        QFile::remove(target);
+        QVERIFY(QFile::link(target, TraceLogFilePath()));
+        capturedWarnings.clear();
+        QtMessageHandler previous = qInstallMessageHandler(captureHandler);
+        WriteTraceLog(1, QStringLiteral("Test::link"), "not through the link");
+        qInstallMessageHandler(previous);
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFileInfo(TraceLogFilePath()).isSymLink());
+        QCOMPARE(capturedWarnings.size(), 1);
+        QVERIFY(capturedWarnings.first().contains("Zentro.log] is a link"));
+        QFile::remove(TraceLogFilePath());
+    }
+
+    void fileIsReopenedWhenItGoesOrTheNameChanges()
+    {
+        SetTraceLevel(1);
+        WriteTraceLog(1, QStringLiteral("Test::reopen"), "one");
+        QVERIFY(QFile::remove(TraceLogFilePath()));
+        WriteTraceLog(1, QStringLiteral("Test::reopen"), "two");
+        QCOMPARE(logLines().size(), 1);
+        QVERIFY(logLines().first().contains("Test::reopen : two"));
+
+        // Each line is in the file as soon as the call returns.
+        QFile reader(TraceLogFilePath());
+        QVERIFY(reader.open(QIODevice::ReadOnly));
+        WriteTraceLog(1, QStringLiteral("Test::reopen"), "three");
+        QVERIFY(reader.readAll().endsWith("Test::reopen : three\r\n"));
+
+        const QString first = logFolder();
+        QCoreApplication::setApplicationName(QStringLiteral("Zentro_other"));
+        removePlant(logFolder());
+        WriteTraceLog(1, QStringLiteral("Test::reopen"), "four");
+        const QList<QByteArray> other = logLines();
+        removePlant(logFolder());
+        QCoreApplication::setApplicationName(QStringLiteral("Zentro_qel"));
+        QCOMPARE(other.size(), 1);
+        QVERIFY(other.first().contains("Test::reopen : four"));
+        QCOMPARE(logLines().size(), 2);
+        QCOMPARE(logFolder(), first);
     }
 
     void scopeTimer_data()
