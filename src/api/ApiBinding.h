@@ -110,3 +110,12 @@ private:
 // The one binding of each call.
 template<class Arg, class Ret, auto Call, auto Reader, auto Extras>
 inline const ApiBindingOf<Arg, Ret, Call, Reader, Extras> kApiBinding {};
+
+// What the shared parser does with an accepted answer, without the network:
+// the body parsed once and handed to the call's reader. The benchmarks time
+// it beside a bare parse of the same bytes.
+template<auto Reader, class Ret> void ParseAcceptedBody(const QByteArray& body, Ret* record)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    RunReplyReader<Reader>(ReplyContext(nullptr, nullptr, body, document), record);
+}
