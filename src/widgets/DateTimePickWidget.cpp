@@ -163,7 +163,7 @@ void DateTimePickWidget::SetupForm()
     yearLabel_ = MakeLabel(widget_2, QStringLiteral("yearLabel_"));
     dateRow->addWidget(yearLabel_);
     monthCombo_ = MakeList(widget_2, QStringLiteral("monthCombo_"));
-    monthCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
+    monthCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     dateRow->addWidget(monthCombo_);
     monthLabel_ = MakeLabel(widget_2, QStringLiteral("monthLabel_"));
     dateRow->addWidget(monthLabel_);

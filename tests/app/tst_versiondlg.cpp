@@ -21,8 +21,8 @@ private:
     {
         HeadWidget::instance()->OnVersionAction();
         VersionDlg* dialog = HeadWidget::instance()->GetVersionDlg();
-        if (dialog)
-            QTest::qWaitForWindowExposed(dialog);
+        if (dialog && !QTest::qWaitForWindowExposed(dialog))
+            qWarning("version dialog not exposed");
         return dialog;
     }
 

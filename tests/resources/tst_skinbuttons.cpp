@@ -201,7 +201,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<int>>("ends"); // left, right pairs
         const QList<int> round { 15, 15, 20, 20 };
-        for (const QString& n : { "btn_round_blue.png", "btn_round_blue_s.png", "btn_round_white.png",
+        for (const char* n : { "btn_round_blue.png", "btn_round_blue_s.png", "btn_round_white.png",
                                   "btn_round_white_s.png", "btn_round_red.png" })
             QTest::newRow(qPrintable(n)) << n << round;
         QTest::newRow("btn_line_h30.png") << "btn_line_h30.png" << QList<int> { 5, 5, 10, 5, 3, 3 };

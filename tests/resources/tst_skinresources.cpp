@@ -178,7 +178,7 @@ private slots:
     void trayIconSizes()
     {
         QFETCH(QString, folder);
-        for (const QString& name :
+        for (const char* name :
              { "icon_main", "icon_new", "icon_empty", "icon_new_empty", "icon_logout", "icon_lock" }) {
             const QIcon icon(QDir::cleanPath(QStringLiteral(":/Zentro/image/%1/%2.ico").arg(folder, name)));
             QVERIFY2(!icon.isNull(), qPrintable(folder + name));

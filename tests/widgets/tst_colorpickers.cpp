@@ -134,7 +134,7 @@ private slots:
     void albumsInNameOrder()
     {
         QTemporaryDir root;
-        for (const QString& name : { "b", "a", "C", ".hidden" })
+        for (const char* name : { "b", "a", "C", ".hidden" })
             makeAlbum(root.path(), name);
         EmoticonPickWidget picker;
         picker.albumFolder = root.path();
