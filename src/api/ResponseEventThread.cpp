@@ -16,6 +16,7 @@ namespace {
 const QString kLoop = QStringLiteral("ResponseEventThread::Loop");
 std::atomic<int> errorPauseMs { 3000 };
 std::atomic<int> suspendPauseMs { 3000 };
+ResponseEventThread::PauseHook pauseHook;
 
 bool inRange(int code, int first, int last)
 {
@@ -28,6 +29,11 @@ void ResponseEventThread::SetPauses(int errorPause, int suspendPause)
 {
     errorPauseMs.store(errorPause);
     suspendPauseMs.store(suspendPause);
+}
+
+void ResponseEventThread::SetPauseHook(const PauseHook& hook)
+{
+    pauseHook = hook;
 }
 
 ResponseEventThread::ResponseEventThread(QObject* parent) : QThread(parent)
@@ -74,6 +80,8 @@ void ResponseEventThread::run()
 
 void ResponseEventThread::Pause(int ms)
 {
+    if (pauseHook)
+        ms = pauseHook(ms);
     QMutexLocker lock(&pauseMutex_);
     if (!exit_.load())
         pauseWake_.wait(&pauseMutex_, ulong(qMax(0, ms)));
