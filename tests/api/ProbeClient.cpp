@@ -12,6 +12,7 @@ bool ProbeClient::probe(probe_Arg& arg, void* userData, void (*callback)(void*, 
     r.needsToken = arg.needsToken;
     r.authorization = arg.authorization;
     r.retry = arg.retry;
+    r.alwaysNetwork = arg.alwaysNetwork;
     r.url = arg.url;
     using Call = ApiBindingOf<probe_Arg, probe_Ret>::Call;
     static const ApiBindingOf<probe_Arg, probe_Ret> binding(
