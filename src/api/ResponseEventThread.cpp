@@ -18,6 +18,7 @@ namespace {
 const QString kLoop = QStringLiteral("ResponseEventThread::Loop");
 std::atomic<int> errorPauseMs { 3000 };
 std::atomic<int> suspendPauseMs { 3000 };
+ResponseEventThread::PauseHook pauseHook;
 
 bool inRange(int code, int first, int last)
 {
@@ -30,6 +31,11 @@ void ResponseEventThread::SetPauses(int errorPause, int suspendPause)
 {
     errorPauseMs.store(errorPause);
     suspendPauseMs.store(suspendPause);
+}
+
+void ResponseEventThread::SetPauseHook(const PauseHook& hook)
+{
+    pauseHook = hook;
 }
 
 ResponseEventThread::ResponseEventThread(QObject* parent) : QThread(parent)
@@ -76,6 +82,8 @@ void ResponseEventThread::run()
 
 void ResponseEventThread::Pause(int ms)
 {
+    if (pauseHook)
+        ms = pauseHook(ms);
     QMutexLocker lock(&pauseMutex_);
     if (!exit_.load())
         pauseWake_.wait(&pauseMutex_, ulong(qMax(0, ms)));

@@ -34,6 +34,11 @@ public:
 
     // Pauses of the loop, in milliseconds; tests shorten them.
     static void SetPauses(int errorPauseMs, int suspendPauseMs);
+    // Tests see every pause the loop takes: the hook gets its length in
+    // milliseconds and returns how long to wait instead. Set it only while no
+    // thread runs; an empty hook waits the pause itself.
+    using PauseHook = std::function<int(int ms)>;
+    static void SetPauseHook(const PauseHook& hook);
 
 signals:
     void sig_StartTokenTimer();

@@ -7,8 +7,6 @@
 
 namespace {
 
-const int kWaitMs = 1000;
-
 bool waitForBytes(QLocalSocket* socket, qint64 count, const QDeadlineTimer& deadline)
 {
     while (socket->bytesAvailable() < count) {
@@ -47,11 +45,11 @@ void IpcServer::RemoveStaleName(const QString& serverName)
     QLocalServer::removeServer(serverName);
 }
 
-bool IpcServer::ReadMessage(QLocalSocket* socket, int* type)
+bool IpcServer::ReadMessage(QLocalSocket* socket, int waitMs, int* type)
 {
     // The sender is another process: read exactly the announced bytes, within
     // the time limit, and parse them apart from the socket.
-    const QDeadlineTimer deadline(kWaitMs);
+    const QDeadlineTimer deadline(waitMs);
     if (!waitForBytes(socket, 2, deadline))
         return false;
     qint16 size = 0;
@@ -79,7 +77,7 @@ void IpcServer::OnConnect()
         return;
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     int type = 0;
-    const bool read = ReadMessage(socket, &type);
+    const bool read = ReadMessage(socket, messageWaitMs_, &type);
     if (!read)
         socket->disconnectFromServer();
     // A sender that was already gone sends no disconnected signal any more.

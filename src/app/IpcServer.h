@@ -20,6 +20,9 @@ public:
     // Removes a server name left behind by a copy that is gone. Only the
     // holder of the running-copy lock may call it.
     static void RemoveStaleName(const QString& serverName);
+    // How long a connection may take to deliver its message (1000 ms);
+    // tests shorten it.
+    void SetMessageWaitMs(int ms) { messageWaitMs_ = ms; }
 
 signals:
     void sig_ipcMessage(const int type);
@@ -28,7 +31,8 @@ public slots:
     void OnConnect();
 
 private:
-    static bool ReadMessage(QLocalSocket* socket, int* type);
+    static bool ReadMessage(QLocalSocket* socket, int waitMs, int* type);
 
     QLocalServer* server_ = nullptr;
+    int messageWaitMs_ = 1000;
 };

@@ -7,29 +7,49 @@ namespace {
 
 constexpr qint64 kRepeatMs = 300;
 
-QString& lastToolTipText()
+ToolTipClock clockSource = nullptr;
+
+qint64 nowMs()
 {
-    static QString text;
-    return text;
+    if (clockSource)
+        return clockSource();
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
 }
 
-QElapsedTimer& toolTipClock()
+struct LastToolTip
 {
-    static QElapsedTimer clock;
-    return clock;
+    QString text;
+    qint64 atMs = 0;
+};
+
+LastToolTip& lastToolTip()
+{
+    static LastToolTip last;
+    return last;
 }
 
 } // namespace
+
+void SetToolTipClock(ToolTipClock clock)
+{
+    clockSource = clock;
+}
 
 void ShowToolTipThrottled(const QPoint& globalPos, const QString& text)
 {
     if (text.isEmpty())
         return;
-    QElapsedTimer& clock = toolTipClock();
-    const bool repeated = text == lastToolTipText() && clock.isValid() && clock.elapsed() < kRepeatMs;
-    clock.restart();
-    if (repeated)
+    LastToolTip& last = lastToolTip();
+    if (text == last.text && nowMs() - last.atMs < kRepeatMs) {
+        last.atMs = nowMs();
         return;
-    lastToolTipText() = text;
+    }
+    last.text = text;
     QToolTip::showText(globalPos, text);
+    // Counted from when the tip stands, so a slow first show does not use
+    // up the window.
+    last.atMs = nowMs();
 }

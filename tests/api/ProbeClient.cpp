@@ -12,6 +12,7 @@ bool ProbeClient::probe(probe_Arg& arg, void* userData, void (*callback)(void*, 
     r.needsToken = arg.needsToken;
     r.authorization = arg.authorization;
     r.retry = arg.retry;
+    r.alwaysNetwork = arg.alwaysNetwork;
     r.url = arg.url;
     return Send<&ProbeClient::probe, &ProbeClient::probe_finished, &ProbeClient::probe_error>(
         r, arg, userData, callback);

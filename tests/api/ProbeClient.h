@@ -21,6 +21,7 @@ struct probe_Arg : common_Arg
     bool needsToken = true;
     bool authorization = true;
     bool retry = true;
+    bool alwaysNetwork = false;
     QString url;
 };
 

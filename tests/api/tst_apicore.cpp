@@ -6,9 +6,12 @@
 #include "common/TraceLog.h"
 
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
 #include <memory>
@@ -125,6 +128,42 @@ private slots:
         QVERIFY(!service_->lastRequest().hasHeader("Authorization"));
         QVERIFY(!service_->lastRequest().hasHeader("Content-Type"));
         QCOMPARE(arg.requestCount, 0);
+    }
+
+    // With a cache on the client a cacheable answer is kept and answers the
+    // same GET again; a call marked AlwaysNetwork still reaches the service
+    // and tells every cache on the way not to answer it.
+    void alwaysNetworkPassesTheCache()
+    {
+        QTemporaryDir cacheFolder;
+        QVERIFY(cacheFolder.isValid());
+        const auto managers = client_->findChildren<QNetworkAccessManager*>();
+        QVERIFY(!managers.isEmpty());
+        for (QNetworkAccessManager* manager : managers) {
+            auto* cache = new QNetworkDiskCache(manager);
+            cache->setCacheDirectory(cacheFolder.filePath(QString::number(quintptr(manager))));
+            manager->setCache(cache);
+        }
+        service_->route("GET", "/v3/probe",
+                        TestReply::json(QJsonObject { { "name", "kept" } })
+                            .withHeader("Cache-Control", "public, max-age=3600")
+                            .withHeader("Last-Modified", "Mon, 01 Jan 2024 00:00:00 GMT"));
+        probe_Arg arg;
+        arg.authorization = false;
+        QVERIFY(send(arg));
+        QVERIFY(waitAnswers(1));
+        QVERIFY(send(arg));
+        QVERIFY(waitAnswers(2));
+        QCOMPARE(service_->requestCount(), 1);
+        QCOMPARE(answers_.at(1).name, QString("kept"));
+
+        arg.alwaysNetwork = true;
+        QVERIFY(send(arg));
+        QVERIFY(waitAnswers(3));
+        QCOMPARE(service_->requestCount(), 2);
+        QCOMPARE(service_->lastRequest().header("Cache-Control"), QByteArray("no-cache"));
+        QCOMPARE(answers_.at(2).result, 0);
+        QCOMPARE(answers_.at(2).name, QString("kept"));
     }
 
     void systemDescription()
@@ -414,6 +453,15 @@ private slots:
         const QString tokenA = QString(300, 'a'), tokenB = QString(500, 'b');
         const QByteArray headerA = "Bearer " + tokenA.toUtf8(), headerB = "MAC " + tokenB.toUtf8();
         const ServerInfo hostA { true, "a.example:1/x" }, hostB { false, "b.example:2/y" };
+        const auto writePair = [&](int i) {
+            const bool a = i % 2 == 0;
+            Zentroapi::SetTokens(a ? "Bearer" : "MAC", a ? tokenA : tokenB, a ? "refresh-a" : "refresh-b", i);
+            const ServerInfo& h = a ? hostA : hostB;
+            Zentroapi::SetServers(false, h, h, h, h, h);
+        };
+        // The first pair stands before the reader starts: what init() left is
+        // neither pair and would count as torn.
+        writePair(0);
         std::atomic<bool> stop { false };
         std::atomic<int> torn { 0 }, reads { 0 };
         std::thread poller([&] {
@@ -432,11 +480,8 @@ private slots:
         });
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; timer.elapsed() < 500 || reads.load() < 1000; ++i) {
-            const bool a = i % 2 == 0;
-            Zentroapi::SetTokens(a ? "Bearer" : "MAC", a ? tokenA : tokenB, a ? "refresh-a" : "refresh-b", i);
-            const ServerInfo& h = a ? hostA : hostB;
-            Zentroapi::SetServers(false, h, h, h, h, h);
+        for (int i = 1; timer.elapsed() < 500 || reads.load() < 1000; ++i) {
+            writePair(i);
             if (timer.elapsed() > 10000)
                 break;
         }

@@ -6,6 +6,7 @@
 #include "app/AppConfig.h"
 #include "app/UserActivity.h"
 
+#include <QMutex>
 #include <QPointer>
 #include <QThread>
 #include <QtTest>
@@ -60,6 +61,8 @@ private:
     std::unique_ptr<ResponseEventThread> thread_;
     Receiver receiver_;
     QStringList seen_; // "signal:code" in delivery order
+    QMutex pausesMutex_;
+    QVector<int> pauses_; // written by the worker through the pause hook
 
     void start()
     {
@@ -81,6 +84,22 @@ private:
         connect(thread_.get(), &ResponseEventThread::sig_Refresh, this, [this] { seen_ << "refresh"; });
         connect(thread_.get(), &ResponseEventThread::sig_Token, this, [this] { seen_ << "token"; });
         thread_->start();
+    }
+
+    // Records every pause the loop takes and makes it a millisecond long.
+    void watchPauses()
+    {
+        ResponseEventThread::SetPauseHook([this](int ms) {
+            QMutexLocker lock(&pausesMutex_);
+            pauses_ << ms;
+            return 1;
+        });
+    }
+
+    QVector<int> pausesTaken()
+    {
+        QMutexLocker lock(&pausesMutex_);
+        return pauses_;
     }
 
     bool stop(int withinMs = 5000)
@@ -113,11 +132,13 @@ private slots:
         ResponseEventThread::SetPauses(20, 20);
         receiver_.codes.clear();
         seen_.clear();
+        pauses_.clear();
     }
 
     void cleanup()
     {
         QVERIFY(stop());
+        ResponseEventThread::SetPauseHook({});
         service_.reset();
     }
 
@@ -197,45 +218,39 @@ private slots:
         QCOMPARE(service_->requestCount(), 13);
     }
 
-    // The gaps between polls answered alike: the poll pause after an empty
-    // answer and after a closed connection, the error pause after a counted
-    // failure, and none after an answer with events.
+    // The pause the loop takes after each kind of answer: the poll pause
+    // after an empty answer and after a closed connection, the error pause
+    // after a counted failure, and none after an answer with events.
     void pauses_data()
     {
         QTest::addColumn<TestReply>("reply");
-        QTest::addColumn<int>("minGapMs");
-        QTest::addColumn<int>("maxGapMs");
-        QTest::newRow("empty answer: poll pause") << TestReply::empty(204) << 900 << 5000;
-        QTest::newRow("closed connection: poll pause") << TestReply::dropped() << 900 << 5000;
-        QTest::newRow("failure: error pause") << TestReply::raw("{}", 500) << 550 << 1500;
-        QTest::newRow("events: no pause")
-            << events(R"({"type":"chat.message","chat":{"room":1}})") << 0 << 500;
+        QTest::addColumn<int>("pauseMs"); // 0: none
+        QTest::newRow("empty answer: poll pause") << TestReply::empty(204) << 1000;
+        QTest::newRow("closed connection: poll pause") << TestReply::dropped() << 1000;
+        QTest::newRow("failure: error pause") << TestReply::raw("{}", 500) << 600;
+        QTest::newRow("events: no pause") << events(R"({"type":"chat.message","chat":{"room":1}})") << 0;
     }
 
     void pauses()
     {
         QFETCH(TestReply, reply);
-        QFETCH(int, minGapMs);
-        QFETCH(int, maxGapMs);
+        QFETCH(int, pauseMs);
         Zentroapi::SetPollTimings(1, 5);
         ResponseEventThread::SetPauses(600, 20);
-        QElapsedTimer clock;
-        clock.start();
-        QList<qint64> at;
-        service_->route("GET", "/v3/events", [&](const TestRequest&) {
-            at << clock.elapsed();
-            return reply;
-        });
+        watchPauses();
+        service_->route("GET", "/v3/events", reply);
         start();
-        QTest::qWait(2500);
+        // A closed connection is sent again once by the network layer itself,
+        // so four requests make at least two polls.
+        QTRY_VERIFY(service_->requestCount() >= 4);
         QVERIFY(stop());
-        QVERIFY(at.size() >= 2);
-        // The network layer itself sends a request again at once when the
-        // connection closes before an answer: the pause is the longest gap.
-        qint64 longest = 0;
-        for (int i = 1; i < at.size(); ++i)
-            longest = qMax(longest, at.at(i) - at.at(i - 1));
-        QVERIFY2(longest >= minGapMs && longest <= maxGapMs, qPrintable(QString::number(longest)));
+        const QVector<int> taken = pausesTaken();
+        if (pauseMs == 0) {
+            QCOMPARE(taken, QVector<int>());
+        } else {
+            QVERIFY(!taken.isEmpty());
+            QCOMPARE(taken, QVector<int>(taken.size(), pauseMs));
+        }
     }
 
     void unauthorisedAsksForAToken()
@@ -370,9 +385,13 @@ private slots:
     {
         service_->route("GET", "/v3/events", TestReply::empty(204));
         Zentroapi::SetSuspended(true);
+        ResponseEventThread::SetPauses(20, 700);
+        watchPauses();
         start();
-        QTest::qWait(300);
+        QTRY_VERIFY(pausesTaken().size() >= 3);
         QCOMPARE(service_->requestCount(), 0);
+        const QVector<int> taken = pausesTaken();
+        QCOMPARE(taken, QVector<int>(taken.size(), 700));
         Zentroapi::SetSuspended(false);
         QTRY_VERIFY(service_->requestCount() > 0);
     }

@@ -291,12 +291,8 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(received_.results.isEmpty());
-    }
-
-    void tlsAvailableHere()
-    {
-        // The refusal above is only ever met where the platform lacks TLS.
-        QVERIFY(CheckTlsSupport());
+        // Refused for the missing TLS exactly when TLS is missing.
+        QCOMPARE(ReadTraceLog().contains("CheckTlsSupport : no TLS support"), !tls);
     }
 
     void ssoHost_data()

@@ -3,7 +3,6 @@
 #include "app/VerifyThread.h"
 
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -111,14 +110,22 @@ private slots:
             writeFile(path + ".sig", trusted_.sign(program_));
         VerifyThread thread;
         thread.SetFilePath(path);
-        QSignalSpy spy(&thread, &VerifyThread::sig_VerifyThreadFinish);
+        // The reports are queued to this thread and counted here, as the
+        // updater receives them; nothing is touched from the verify thread.
+        QList<QPair<int, QString>> reports;
+        connect(
+            &thread, &VerifyThread::sig_VerifyThreadFinish, this,
+            [&reports](int r, const QString& p) {
+                reports.append({ r, p });
+            },
+            Qt::QueuedConnection);
         thread.start();
-        QVERIFY(spy.wait(10000));
-        QVERIFY(thread.wait(5000));
-        QCoreApplication::processEvents();
-        QCOMPARE(spy.size(), 1);
-        QCOMPARE(spy.first().at(0).toInt(), result);
-        QCOMPARE(spy.first().at(1).toString(), path);
+        QVERIFY(thread.wait(10000));
+        // Every report the thread made is posted by now; deliver them all.
+        QCoreApplication::sendPostedEvents(this);
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first().first, result);
+        QCOMPARE(reports.first().second, path);
     }
 };
 

@@ -150,6 +150,7 @@ private slots:
         QFETCH(int, emitted);
         const QString name = platform::InstanceLock::LocalServerName(uniqueKey());
         IpcServer server;
+        server.SetMessageWaitMs(100);
         QVERIFY(server.Listen(name));
         QSignalSpy messages(&server, &IpcServer::sig_ipcMessage);
         {
@@ -160,11 +161,12 @@ private slots:
                 socket.write(bytes);
                 QVERIFY(socket.waitForBytesWritten(1000));
             }
-            QTest::qWait(1300); // longer than the server waits for a message
             if (emitted < 0) {
+                // The server gives up on the message and hangs up, without one.
+                QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
                 QCOMPARE(messages.size(), 0);
             } else {
-                QCOMPARE(messages.size(), 1);
+                QTRY_COMPARE(messages.size(), 1);
                 QCOMPARE(messages.at(0).at(0).toInt(), emitted);
             }
         }

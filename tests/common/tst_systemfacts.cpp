@@ -106,12 +106,23 @@ private slots:
         QVERIFY(hits > 800 && hits < 1200);
     }
 
+    // Both bounds belong to the range, in either order.
+    void randomIntBounds_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("in order") << 30 << 33;
+        QTest::newRow("reversed") << 33 << 30;
+    }
+
     void randomIntBounds()
     {
+        QFETCH(int, first);
+        QFETCH(int, second);
         bool sawMin = false, sawMax = false;
         for (int i = 0; i < 500; ++i) {
-            const int v = RandomInt(30, 33);
-            QVERIFY(v >= 30 && v <= 33);
+            const int v = RandomInt(first, second);
+            QVERIFY2(v >= 30 && v <= 33, qPrintable(QString::number(v)));
             sawMin |= v == 30;
             sawMax |= v == 33;
         }

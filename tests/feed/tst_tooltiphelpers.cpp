@@ -6,6 +6,13 @@
 
 namespace {
 
+qint64 fakeNowMs = 0;
+
+qint64 fakeClock()
+{
+    return fakeNowMs;
+}
+
 // The toolkit's tool-tip window, or null while none is shown.
 QWidget* tipWindow()
 {
@@ -27,6 +34,25 @@ bool shows(const QString& text)
     return tip && QToolTip::text() == text;
 }
 
+// Makes every tool-tip window take its time to appear.
+class SlowShow : public QObject
+{
+public:
+    explicit SlowShow(qint64 ms) : ms_(ms) { qApp->installEventFilter(this); }
+    ~SlowShow() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("QTipLabel"))
+            fakeNowMs += ms_;
+        return false;
+    }
+
+private:
+    qint64 ms_;
+};
+
 } // namespace
 
 // The throttled tool tip: the same text is not shown again within 300 ms of
@@ -35,8 +61,11 @@ class TestToolTipHelpers : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { SetToolTipClock(fakeClock); }
+    void cleanupTestCase() { SetToolTipClock(nullptr); }
+
     // Each case starts with the clock run out.
-    void init() { QTest::qWait(350); }
+    void init() { fakeNowMs += 10000; }
 
     void cleanup()
     {
@@ -44,10 +73,23 @@ private slots:
             tip->hide();
     }
 
-    void sameTextSoonAfterIsNotShownAgain()
+    void sameTextAgain_data()
     {
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("at once") << 0 << false;
+        QTest::newRow("299 ms") << 299 << false;
+        QTest::newRow("300 ms") << 300 << true;
+        QTest::newRow("a second") << 1000 << true;
+    }
+
+    void sameTextAgain()
+    {
+        QFETCH(int, afterMs);
+        QFETCH(bool, shown);
         QVERIFY(shows("Bookmark"));
-        QVERIFY(!shows("Bookmark"));
+        fakeNowMs += afterMs;
+        QCOMPARE(shows("Bookmark"), shown);
     }
 
     void anotherTextIsShownAtOnce()
@@ -57,22 +99,29 @@ private slots:
         QVERIFY(shows("Bookmark"));
     }
 
-    void sameTextLaterIsShownAgain()
-    {
-        QVERIFY(shows("Like"));
-        QTest::qWait(350);
-        QVERIFY(shows("Like"));
-    }
-
     // Every suppressed call restarts the clock, so a stream of calls less
     // than 300 ms apart shows the text once.
     void suppressedCallsRestartTheClock()
     {
         QVERIFY(shows("Move"));
         for (int i = 0; i < 4; ++i) {
-            QTest::qWait(100);
+            fakeNowMs += 200;
             QVERIFY(!shows("Move"));
         }
+        fakeNowMs += 300;
+        QVERIFY(shows("Move"));
+    }
+
+    // The window counts from when the tip stands: a show that takes longer
+    // than 300 ms still suppresses the next call.
+    void slowShowKeepsItsWindow()
+    {
+        {
+            SlowShow slow(400);
+            QVERIFY(shows("Slow"));
+        }
+        fakeNowMs += 100;
+        QVERIFY(!shows("Slow"));
     }
 
     void emptyTextDoesNothing()

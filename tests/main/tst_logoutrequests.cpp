@@ -21,8 +21,9 @@ private slots:
 
     void receiverIsTheMainWindow()
     {
-        QCOMPARE(Zentroapi::EventReceiver(), static_cast<QObject*>(MainWindow::instance()));
-        QCOMPARE(MainWindow::instance(), MainWindow::instance());
+        QVERIFY(!Zentroapi::EventReceiver());
+        MainWindow* window = MainWindow::instance();
+        QCOMPARE(Zentroapi::EventReceiver(), static_cast<QObject*>(window));
     }
 
     void codes_data()
@@ -67,6 +68,17 @@ private slots:
         QCoreApplication::postEvent(MainWindow::instance(), new CustomEventNotify(9));
         QTest::qWait(50);
         QCOMPARE(logout.size(), 0);
+    }
+
+    // The event thread posts to the receiver at any time: it never outlives
+    // the window, and the next window takes its place.
+    void receiverGoesWithTheWindow()
+    {
+        delete MainWindow::instance();
+        QVERIFY(!MainWindow::existingInstance());
+        QVERIFY(!Zentroapi::EventReceiver());
+        MainWindow* next = MainWindow::instance();
+        QCOMPARE(Zentroapi::EventReceiver(), static_cast<QObject*>(next));
     }
 };
 

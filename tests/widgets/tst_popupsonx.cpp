@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
         qWarning("Xvfb is needed (scripts/deps installs it); skipped");
-        return 0;
+        return 77; // reported by CTest as a skip
     }
     QProcess xvfb;
     xvfb.start(QStringLiteral("Xvfb"),
