@@ -5,6 +5,23 @@
 # needs is missing) exits with 77, which CTest reports as a skip, not a pass.
 set(ZENTRO_RUN_TEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/RunTest.cmake)
 
+# The headers nearly every test includes, compiled once for all of them.
+function(zentro_test_pch)
+    if(TARGET zentro_testpch)
+        return()
+    endif()
+    set(_src ${CMAKE_BINARY_DIR}/zentro_testpch.cpp)
+    file(CONFIGURE OUTPUT ${_src} CONTENT "// The precompiled header of the tests is built from this file.\n")
+    add_library(zentro_testpch STATIC ${_src})
+    set_target_properties(zentro_testpch PROPERTIES AUTOMOC OFF)
+    target_link_libraries(zentro_testpch PRIVATE Qt5::Test zentro_core)
+    target_precompile_headers(zentro_testpch PRIVATE
+        <QtTest/QtTest> <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QVariant>
+        <QtCore/QList> <QtCore/QVector> <QtCore/QMap> <QtCore/QHash> <QtCore/QFile> <QtCore/QDir>
+        <QtCore/QTemporaryDir> <QtCore/QJsonObject> <QtCore/QJsonArray> <QtCore/QJsonDocument>
+        <QtWidgets/QWidget> <QtWidgets/QApplication> <memory> <functional>)
+endfunction()
+
 function(zentro_add_test)
     cmake_parse_arguments(T "NO_CORE" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
@@ -14,6 +31,8 @@ function(zentro_add_test)
     endif()
     if(NOT T_NO_CORE)
         target_link_libraries(${T_NAME} PRIVATE zentro_core)
+        zentro_test_pch()
+        target_precompile_headers(${T_NAME} REUSE_FROM zentro_testpch)
     endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
