@@ -109,7 +109,8 @@ QString DemoService::logLine(const TestRequest& request, int status) const
 {
     const QString outcome = status ? QString::number(status) : QStringLiteral("dropped");
     if (request.method.isEmpty())
-        return QStringLiteral("(unreadable request) %1").arg(outcome);
+        return (status ? QStringLiteral("(unreadable request) ") : QStringLiteral("(incomplete request) "))
+            + outcome;
     // The route's secret places are masked; so is the rest of an unknown path
     // from where a known secret-carrying route would have its secret.
     QByteArrayList segments = request.rawPath.split('/');
