@@ -2,6 +2,7 @@
 // time limit, the body limit, a flood of connections, the log, and the
 // program's options.
 
+#include "RawClient.h"
 #include "TestService.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
@@ -48,41 +49,6 @@ Answer send(QNetworkAccessManager& nam, const QByteArray& method, const QUrl& ur
     delete reply;
     return answer;
 }
-
-// Raw bytes to the service, for what a well-behaved client never sends.
-class RawClient
-{
-public:
-    explicit RawClient(quint16 port)
-    {
-        m_socket.connectToHost(QHostAddress::LocalHost, port);
-        m_socket.waitForConnected(3000);
-    }
-
-    void send(const QByteArray& bytes)
-    {
-        m_socket.write(bytes);
-        m_socket.flush();
-    }
-
-    // Everything until the service closes the connection (or the time is up).
-    QByteArray receiveUntilClosed(int timeoutMs = 5000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (m_socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < timeoutMs) {
-            QTest::qWait(5);
-            m_received += m_socket.readAll();
-        }
-        return m_received += m_socket.readAll();
-    }
-
-    bool closedByServer() const { return m_socket.state() != QAbstractSocket::ConnectedState; }
-
-private:
-    QTcpSocket m_socket;
-    QByteArray m_received;
-};
 
 int statusOf(const QByteArray& response)
 {
@@ -265,7 +231,7 @@ private slots:
         QFETCH(int, status);
         RawClient client(service_->port());
         client.send(request);
-        QCOMPARE(statusOf(client.receiveUntilClosed()), status);
+        QCOMPARE(statusOf(client.receive()), status);
         QVERIFY(client.closedByServer());
         QTRY_VERIFY(log_.taken().contains(QStringLiteral("(unreadable request) %1").arg(status)));
         QVERIFY(stillAnswers());
@@ -292,7 +258,7 @@ private slots:
             client.send(partial);
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(client.receiveUntilClosed(5000).isEmpty()); // dropped, not answered
+        QVERIFY(client.receive(5000).isEmpty()); // dropped, not answered
         QVERIFY(client.closedByServer());
         QVERIFY2(timer.elapsed() >= 250, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(log_.taken().contains("(incomplete request) dropped"), logged);

@@ -283,8 +283,7 @@ private slots:
                     seen.append({ e->room, e->user, e->msg });
                 });
         thread_->start();
-        const QString held = QStringLiteral("demo-events/%1").arg(kDemoId);
-        QTRY_COMPARE(service_->heldCount(held), 1);
+        QTRY_COMPARE(service_->heldCount(DemoEvents::holdKey(kDemoId)), 1);
 
         // The demo account writes to the colleague, who answers at once.
         const qint64 question = demo_->store().postMessage(kColleagueRoom, kDemoId, "Are you there?");

@@ -72,22 +72,28 @@ qint64 DemoAuthRoutes::matching(const QString& account, const QString& password,
     return id && m_store.user(id, user) && user->password == password ? id : 0;
 }
 
-// Accounts that may not sign in, whatever they sent.
-const char* DemoAuthRoutes::refusal(const DemoUser& user)
+// The account of a sign-in by account and password, or 0 and the refusal.
+// The password is checked first, so a refusal tells nothing to a stranger.
+qint64 DemoAuthRoutes::signingIn(const QHash<QString, QString>& form, DemoUser* user,
+                                 TestReply* refused) const
 {
-    if (!user.active)
-        return "inactive_account";
-    return user.passwordExpired ? "expired_password" : nullptr;
+    const qint64 id = matching(form.value("username"), form.value("password"), user);
+    const char* reason = !id    ? "id_pw_not_match"
+        : !user->active         ? "inactive_account"
+        : user->passwordExpired ? "expired_password"
+                                : nullptr;
+    if (reason)
+        *refused = DemoService::error(reason, 400);
+    return reason ? 0 : id;
 }
 
 TestReply DemoAuthRoutes::passwordGrant(const QHash<QString, QString>& form)
 {
     DemoUser user;
-    const qint64 id = matching(form.value("username"), form.value("password"), &user);
+    TestReply refused;
+    const qint64 id = signingIn(form, &user, &refused);
     if (!id)
-        return DemoService::error("id_pw_not_match", 400);
-    if (const char* refused = refusal(user))
-        return DemoService::error(refused, 400);
+        return refused;
     if (user.twoStep) {
         m_store.setCodeSent(id, m_demo.clock().nowMs());
         const QJsonObject sent { { "otp_to", maskedMobile(user.mobile) }, { "expires", kCodeLifetimeSecs } };
@@ -100,11 +106,10 @@ TestReply DemoAuthRoutes::passwordGrant(const QHash<QString, QString>& form)
 TestReply DemoAuthRoutes::codeGrant(const QHash<QString, QString>& form)
 {
     DemoUser user;
-    const qint64 id = matching(form.value("username"), form.value("password"), &user);
+    TestReply refused;
+    const qint64 id = signingIn(form, &user, &refused);
     if (!id)
-        return DemoService::error("id_pw_not_match", 400);
-    if (const char* refused = refusal(user))
-        return DemoService::error(refused, 400);
+        return refused;
     if (user.code.isEmpty() || form.value("otp") != user.code)
         return DemoService::error("otp_mismatch", 400);
     if (user.codeSentMs && m_demo.clock().nowMs() - user.codeSentMs > kCodeLifetimeSecs * 1000)

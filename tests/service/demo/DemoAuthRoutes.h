@@ -26,7 +26,7 @@ private:
 
     TestReply issue(qint64 user);
     qint64 matching(const QString& account, const QString& password, DemoUser* user) const;
-    static const char* refusal(const DemoUser& user);
+    qint64 signingIn(const QHash<QString, QString>& form, DemoUser* user, TestReply* refused) const;
     TestReply passwordGrant(const QHash<QString, QString>& form);
     TestReply codeGrant(const QHash<QString, QString>& form);
     TestReply refreshGrant(const QHash<QString, QString>& form);

@@ -33,12 +33,13 @@ public:
     void push(const QVector<qint64>& users, const QJsonObject& event);
     QList<QJsonObject> queued(qint64 user) const;
 
-    // The answer to one poll of the user: the queued events now, or a hold.
+    // The answer to one poll of the user: the queued events now, or a hold
+    // under holdKey(user) (TestService::heldCount tells whether one waits).
     TestReply poll(qint64 user);
+    static QString holdKey(qint64 user);
     void setHoldMs(int ms);
 
 private:
-    static QString holdKey(qint64 user);
     TestReply take(qint64 user);
 
     TestService& m_service;

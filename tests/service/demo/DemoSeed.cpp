@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <functional>
 
 // The built-in seed is compiled into this static library; its resources need
 // an explicit init, which must be spelled outside any namespace.
@@ -121,62 +122,65 @@ public:
         map.insert(id, value);
     }
 
-    void readTeams(const QJsonObject& seed, DemoContents& c);
-    void readUsers(const QJsonObject& seed, DemoContents& c);
+    using ReadOne = std::function<void(const QJsonObject& o, const QString& where)>;
+
+    // Reads each element of the array `key` as an object with its place,
+    // "teams[2]" or "teams[2].departments[0]", until the first fault.
+    void each(const QJsonObject& o, const char* key, const QString& where, bool required, const ReadOne& read)
+    {
+        const QJsonArray list = array(o, key, where, required);
+        const QString prefix = where == QLatin1String("seed") ? QString() : where + QLatin1Char('.');
+        for (int i = 0; i < list.size() && ok(); ++i) {
+            const QString at = prefix + QStringLiteral("%1[%2]").arg(QLatin1String(key)).arg(i);
+            read(object(list.at(i), at), at);
+        }
+    }
+
+    void readTeam(const QJsonObject& o, const QString& where, DemoContents& c);
+    void readUser(const QJsonObject& o, const QString& where, DemoContents& c);
     void readMembership(const QJsonObject& o, const QString& where, const DemoContents& c, DemoUser& user);
     DemoOrgEntry readEntry(const QJsonObject& o, const QString& where, const DemoContents& c, qint64 team);
-    void readRooms(const QJsonObject& seed, qint64 nowSecs, DemoContents& c);
+    void readRoom(const QJsonObject& o, const QString& where, qint64 nowSecs, DemoContents& c);
     void readExtras(const QJsonObject& seed, DemoContents& c);
     void checkDepartmentTree(const DemoContents& c);
 
     qint64 nextOrgEntry = 1;
+    qint64 nextMessage = 1;
+    QSet<QString> accounts;
 };
 
-void Reader::readTeams(const QJsonObject& seed, DemoContents& c)
+void Reader::readTeam(const QJsonObject& o, const QString& where, DemoContents& c)
 {
-    const QJsonArray teams = array(seed, "teams", QStringLiteral("seed"), true);
-    if (ok() && teams.isEmpty())
-        fail(QStringLiteral("seed"), QStringLiteral("needs at least one team"));
-    for (int i = 0; i < teams.size() && ok(); ++i) {
-        const QString where = QStringLiteral("teams[%1]").arg(i);
-        const QJsonObject o = object(teams.at(i), where);
-        DemoTeam team;
-        team.index = id(o, "index", where);
-        team.name = requiredText(o, "name", where);
-        team.inviteUser = text(o, "invite_user", where, team.inviteUser);
-        team.directUrl = text(o, "direct_url", where);
-        team.directWidth = integer(o, "direct_width", 0, where);
-        team.directHeight = integer(o, "direct_height", 0, where);
-        const QJsonArray statuses = array(o, "user_statuses", where);
-        for (int s = 0; s < statuses.size() && ok(); ++s) {
-            const QString at = where + QStringLiteral(".user_statuses[%1]").arg(s);
-            const QJsonObject so = object(statuses.at(s), at);
-            team.userStatuses.append(
-                { id(so, "index", at), requiredText(so, "name", at), integer(so, "seq", 0, at) });
-        }
-        if (o.contains("license")) {
-            const QString at = where + QStringLiteral(".license");
-            const QJsonObject lo = object(o.value("license"), at);
-            team.licenseUsers = integer(lo, "user_count", team.licenseUsers, at);
-            team.diskSizeMb = integer(lo, "user_disk_size", int(team.diskSizeMb), at);
-            team.uploadLimitMb = integer(lo, "upload_limit", int(team.uploadLimitMb), at);
-            team.licenseType = text(lo, "license_type", at, team.licenseType);
-        }
-        insertOnce(c.teams, team.index, team, where, "team");
-        const QJsonArray departments = array(o, "departments", where);
-        for (int d = 0; d < departments.size() && ok(); ++d) {
-            const QString at = where + QStringLiteral(".departments[%1]").arg(d);
-            const QJsonObject dobj = object(departments.at(d), at);
-            DemoDepartment dept;
-            dept.index = id(dobj, "index", at);
-            dept.team = team.index;
-            dept.name = requiredText(dobj, "name", at);
-            dept.parent = id(dobj, "parent", at, false);
-            dept.phone = text(dobj, "phone", at);
-            dept.email = text(dobj, "email", at);
-            insertOnce(c.departments, dept.index, dept, at, "department");
-        }
+    DemoTeam team;
+    team.index = id(o, "index", where);
+    team.name = requiredText(o, "name", where);
+    team.inviteUser = text(o, "invite_user", where, team.inviteUser);
+    team.directUrl = text(o, "direct_url", where);
+    team.directWidth = integer(o, "direct_width", 0, where);
+    team.directHeight = integer(o, "direct_height", 0, where);
+    each(o, "user_statuses", where, false, [&](const QJsonObject& so, const QString& at) {
+        team.userStatuses.append(
+            { id(so, "index", at), requiredText(so, "name", at), integer(so, "seq", 0, at) });
+    });
+    if (o.contains("license")) {
+        const QString at = where + QStringLiteral(".license");
+        const QJsonObject lo = object(o.value("license"), at);
+        team.licenseUsers = integer(lo, "user_count", team.licenseUsers, at);
+        team.diskSizeMb = integer(lo, "user_disk_size", int(team.diskSizeMb), at);
+        team.uploadLimitMb = integer(lo, "upload_limit", int(team.uploadLimitMb), at);
+        team.licenseType = text(lo, "license_type", at, team.licenseType);
     }
+    insertOnce(c.teams, team.index, team, where, "team");
+    each(o, "departments", where, false, [&](const QJsonObject& dobj, const QString& at) {
+        DemoDepartment dept;
+        dept.index = id(dobj, "index", at);
+        dept.team = team.index;
+        dept.name = requiredText(dobj, "name", at);
+        dept.parent = id(dobj, "parent", at, false);
+        dept.phone = text(dobj, "phone", at);
+        dept.email = text(dobj, "email", at);
+        insertOnce(c.departments, dept.index, dept, at, "department");
+    });
 }
 
 void Reader::checkDepartmentTree(const DemoContents& c)
@@ -229,96 +233,77 @@ void Reader::readMembership(const QJsonObject& o, const QString& where, const De
     m.mobile = text(o, "mobile", where, user.mobile);
     m.profileImage = text(o, "profile_image", where, QStringLiteral("/profile/%1.png").arg(user.index));
     m.etc = text(o, "etc", where);
+    // One department in the membership itself, or several under "departments".
     if (o.contains("departments")) {
-        const QJsonArray entries = array(o, "departments", where);
-        for (int e = 0; e < entries.size() && ok(); ++e) {
-            const QString at = where + QStringLiteral(".departments[%1]").arg(e);
-            m.entries.append(readEntry(object(entries.at(e), at), at, c, m.team));
-        }
+        each(o, "departments", where, false, [&](const QJsonObject& eo, const QString& at) {
+            m.entries.append(readEntry(eo, at, c, m.team));
+        });
     } else {
         m.entries.append(readEntry(o, where, c, m.team));
     }
     user.memberships.append(m);
 }
 
-void Reader::readUsers(const QJsonObject& seed, DemoContents& c)
+void Reader::readUser(const QJsonObject& o, const QString& where, DemoContents& c)
 {
-    QSet<QString> accounts;
-    const QJsonArray users = array(seed, "users", QStringLiteral("seed"), true);
-    for (int i = 0; i < users.size() && ok(); ++i) {
-        const QString where = QStringLiteral("users[%1]").arg(i);
-        const QJsonObject o = object(users.at(i), where);
-        DemoUser user;
-        user.index = id(o, "index", where);
-        user.account = requiredText(o, "account", where);
-        user.email = text(o, "email", where, user.account);
-        user.name = requiredText(o, "name", where);
-        user.birthday = text(o, "birthday", where);
-        user.password = requiredText(o, "password", where);
-        user.mobile = text(o, "mobile", where);
-        user.code = text(o, "code", where);
-        user.twoStep = flag(o, "two_step", false, where);
-        if (user.twoStep && (user.code.isEmpty() || user.mobile.isEmpty()))
-            fail(where, QStringLiteral("a two-step account needs a \"mobile\" and a \"code\""));
-        user.active = flag(o, "active", true, where);
-        user.passwordExpired = flag(o, "password_expired", false, where);
-        user.pcStatus = text(o, "pc_status", where, user.pcStatus);
-        if (!kPcStatuses.contains(user.pcStatus))
-            fail(where, QStringLiteral("unknown \"pc_status\" %1").arg(user.pcStatus));
-        user.mobileStatus = text(o, "mobile_status", where, user.mobileStatus);
-        if (!kMobileStatuses.contains(user.mobileStatus))
-            fail(where, QStringLiteral("unknown \"mobile_status\" %1").arg(user.mobileStatus));
-        if (accounts.contains(user.account.toLower()))
-            fail(where, QStringLiteral("account %1 appears twice").arg(user.account));
-        accounts.insert(user.account.toLower());
-        const QJsonArray teams = array(o, "teams", where);
-        for (int t = 0; t < teams.size() && ok(); ++t) {
-            const QString at = where + QStringLiteral(".teams[%1]").arg(t);
-            readMembership(object(teams.at(t), at), at, c, user);
-        }
-        insertOnce(c.users, user.index, user, where, "user");
-    }
+    DemoUser user;
+    user.index = id(o, "index", where);
+    user.account = requiredText(o, "account", where);
+    user.email = text(o, "email", where, user.account);
+    user.name = requiredText(o, "name", where);
+    user.birthday = text(o, "birthday", where);
+    user.password = requiredText(o, "password", where);
+    user.mobile = text(o, "mobile", where);
+    user.code = text(o, "code", where);
+    user.twoStep = flag(o, "two_step", false, where);
+    if (user.twoStep && (user.code.isEmpty() || user.mobile.isEmpty()))
+        fail(where, QStringLiteral("a two-step account needs a \"mobile\" and a \"code\""));
+    user.active = flag(o, "active", true, where);
+    user.passwordExpired = flag(o, "password_expired", false, where);
+    user.pcStatus = text(o, "pc_status", where, user.pcStatus);
+    if (!kPcStatuses.contains(user.pcStatus))
+        fail(where, QStringLiteral("unknown \"pc_status\" %1").arg(user.pcStatus));
+    user.mobileStatus = text(o, "mobile_status", where, user.mobileStatus);
+    if (!kMobileStatuses.contains(user.mobileStatus))
+        fail(where, QStringLiteral("unknown \"mobile_status\" %1").arg(user.mobileStatus));
+    if (accounts.contains(user.account.toLower()))
+        fail(where, QStringLiteral("account %1 appears twice").arg(user.account));
+    accounts.insert(user.account.toLower());
+    each(o, "teams", where, false,
+         [&](const QJsonObject& mo, const QString& at) { readMembership(mo, at, c, user); });
+    insertOnce(c.users, user.index, user, where, "user");
 }
 
-void Reader::readRooms(const QJsonObject& seed, qint64 nowSecs, DemoContents& c)
+void Reader::readRoom(const QJsonObject& o, const QString& where, qint64 nowSecs, DemoContents& c)
 {
-    const QJsonArray rooms = array(seed, "rooms", QStringLiteral("seed"));
-    qint64 nextMessage = 1;
-    for (int i = 0; i < rooms.size() && ok(); ++i) {
-        const QString where = QStringLiteral("rooms[%1]").arg(i);
-        const QJsonObject o = object(rooms.at(i), where);
-        DemoRoom room;
-        room.index = id(o, "room", where);
-        room.team = id(o, "team", where);
-        room.roomType = integer(o, "roomtype", room.roomType, where);
-        room.name = text(o, "name", where);
-        for (const QJsonValue& v : array(o, "users", where, true)) {
-            const qint64 user = qint64(v.toDouble());
-            if (!c.users.contains(user) || !c.users.value(user).membership(room.team)) {
-                fail(where, QStringLiteral("user %1 is not a member of team %2").arg(user).arg(room.team));
-                break;
-            }
-            room.users.append(user);
-            room.seats.insert(user, DemoSeat());
+    DemoRoom room;
+    room.index = id(o, "room", where);
+    room.team = id(o, "team", where);
+    room.roomType = integer(o, "roomtype", room.roomType, where);
+    room.name = text(o, "name", where);
+    for (const QJsonValue& v : array(o, "users", where, true)) {
+        const qint64 user = qint64(v.toDouble());
+        if (!c.users.contains(user) || !c.users.value(user).membership(room.team)) {
+            fail(where, QStringLiteral("user %1 is not a member of team %2").arg(user).arg(room.team));
+            break;
         }
-        const QJsonArray messages = array(o, "messages", where);
-        for (int m = 0; m < messages.size() && ok(); ++m) {
-            const QString at = where + QStringLiteral(".messages[%1]").arg(m);
-            const QJsonObject mo = object(messages.at(m), at);
-            DemoMessage message;
-            message.index = nextMessage++;
-            message.user = id(mo, "user", at);
-            if (!room.users.contains(message.user))
-                fail(at, QStringLiteral("user %1 is not in the room").arg(message.user));
-            message.content = requiredText(mo, "content", at);
-            message.createdSecs = nowSecs - 60 * qint64(integer(mo, "minutes_ago", 0, at));
-            room.messages.append(message);
-        }
-        // The seed's history counts as read by its own authors only.
-        for (const DemoMessage& message : room.messages)
-            room.seats[message.user].lastRead = message.index;
-        insertOnce(c.rooms, room.index, room, where, "room");
+        room.users.append(user);
+        room.seats.insert(user, DemoSeat());
     }
+    each(o, "messages", where, false, [&](const QJsonObject& mo, const QString& at) {
+        DemoMessage message;
+        message.index = nextMessage++;
+        message.user = id(mo, "user", at);
+        if (!room.users.contains(message.user))
+            fail(at, QStringLiteral("user %1 is not in the room").arg(message.user));
+        message.content = requiredText(mo, "content", at);
+        message.createdSecs = nowSecs - 60 * qint64(integer(mo, "minutes_ago", 0, at));
+        room.messages.append(message);
+    });
+    // The seed's history counts as read by its own authors only.
+    for (const DemoMessage& message : qAsConst(room.messages))
+        room.seats[message.user].lastRead = message.index;
+    insertOnce(c.rooms, room.index, room, where, "room");
 }
 
 void Reader::readExtras(const QJsonObject& seed, DemoContents& c)
@@ -372,14 +357,17 @@ bool DemoSeed::read(const QByteArray& json, qint64 nowSecs, DemoContents* out, Q
 
     DemoContents contents;
     const QJsonObject seed = document.object();
-    if (reader.ok())
-        reader.readTeams(seed, contents);
+    const QString top = QStringLiteral("seed");
+    reader.each(seed, "teams", top, true,
+                [&](const QJsonObject& o, const QString& at) { reader.readTeam(o, at, contents); });
+    if (reader.ok() && contents.teams.isEmpty())
+        reader.fail(top, QStringLiteral("needs at least one team"));
     if (reader.ok())
         reader.checkDepartmentTree(contents);
-    if (reader.ok())
-        reader.readUsers(seed, contents);
-    if (reader.ok())
-        reader.readRooms(seed, nowSecs, contents);
+    reader.each(seed, "users", top, true,
+                [&](const QJsonObject& o, const QString& at) { reader.readUser(o, at, contents); });
+    reader.each(seed, "rooms", top, false,
+                [&](const QJsonObject& o, const QString& at) { reader.readRoom(o, at, nowSecs, contents); });
     if (reader.ok())
         reader.readExtras(seed, contents);
     if (!reader.ok()) {
