@@ -2,8 +2,8 @@
 
 #include "DemoRecords.h"
 
+#include <QMutex>
 #include <QObject>
-#include <QRecursiveMutex>
 
 class DemoClock;
 class DemoEvents;
@@ -55,7 +55,7 @@ public:
     int recordCount(DemoKind kind) const;
 
 signals:
-    // Emitted after a message was stored, on the thread that posted it.
+    // Emitted after a message was stored, outside the lock, on the thread that posted it.
     void messagePosted(qint64 room, qint64 message, qint64 sender);
 
 private:
@@ -66,8 +66,7 @@ private:
 
     const DemoClock& m_clock;
     DemoEvents& m_events;
-    // Recursive, so that a receiver of messagePosted connected directly may read the store.
-    mutable QRecursiveMutex m_mutex;
+    mutable QMutex m_mutex; // held while events are pushed, so they go out in the order of the changes
     DemoContents m_data;
     qint64 m_nextMessage = 1;
     qint64 m_nextRoom = 1;
