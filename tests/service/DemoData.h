@@ -2,21 +2,21 @@
 
 #include <QString>
 
+class DemoService;
 class TestService;
 
-// The route table of the stand-alone test service, so the client can be run
-// against it by hand: one account that signs in with a password, the tokens
-// the service issues and accepts, and the discovery, edge configuration,
-// event channel and password answers.
+// The demo service for tests that sign in with the demo account: installs it
+// on a test service (as the service's child) with the built-in seed, whose
+// demo account these accessors name.
 class DemoData
 {
 public:
-    static void install(TestService& service);
+    static DemoService* install(TestService& service);
 
     // The demo account and the password it starts with.
     static QString account();
     static QString initialPassword();
-    // The mobile number of the account and the code the proxy "texts" to it.
+    // The mobile number of the account and the code the service "texts" to it.
     static QString phoneNumber();
     static QString oneTimeCode();
 };

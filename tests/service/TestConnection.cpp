@@ -57,6 +57,8 @@ TestConnection::TestConnection(QTcpSocket* socket, quint64 id, bool tls, TestSer
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early; a delay is a minimum
     connect(&m_timer, &QTimer::timeout, this, &TestConnection::onTimer);
+    m_timeLimit.setSingleShot(true);
+    connect(&m_timeLimit, &QTimer::timeout, this, &TestConnection::onTimeLimit);
     connect(m_socket, &QTcpSocket::readyRead, this, &TestConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &TestConnection::cleanUp);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
@@ -65,6 +67,7 @@ TestConnection::TestConnection(QTcpSocket* socket, quint64 id, bool tls, TestSer
             m_socket->abort();
         cleanUp();
     });
+    enterIdle();
 }
 
 void TestConnection::answerHeld(const TestReply& reply)
@@ -90,6 +93,7 @@ void TestConnection::cleanUp()
     const bool wasHolding = m_state == Holding;
     m_state = Closed;
     m_timer.stop();
+    m_timeLimit.stop();
     if (wasHolding)
         m_service->releaseHeld(m_id);
     deleteLater();
@@ -101,8 +105,14 @@ void TestConnection::onReadyRead()
         m_socket->readAll();
         return;
     }
-    m_parser.feed(m_socket->readAll());
+    const QByteArray data = m_socket->readAll();
+    m_parser.feed(data);
     if (m_state == Idle) {
+        if (!m_requestStarted && !data.isEmpty()) {
+            // The request gets the whole limit from its first byte on.
+            m_requestStarted = true;
+            startTimeLimit();
+        }
         processRequests();
     } else if (m_parser.bufferedBytes()
                > HttpRequestParser::MaxHeaderBytes + HttpRequestParser::MaxBodyBytes) {
@@ -132,11 +142,14 @@ void TestConnection::processRequests()
         TestRequest request = m_parser.takeRequest();
         request.tls = m_tls;
         m_keepAlive = m_parser.keepAlive();
-        m_method = request.method;
+        m_timeLimit.stop();
 
         int holdMs = -1;
         m_state = Dispatching;
         const TestReply reply = m_service->dispatch(m_id, request, &holdMs);
+        m_current = request;
+        m_current.body.clear();
+        m_current.parts.clear();
         if (m_state == Closed)
             break; // the handler closed the service
         if (holdMs >= 0) {
@@ -161,6 +174,31 @@ void TestConnection::respond(const TestReply& reply)
     send(reply);
 }
 
+void TestConnection::enterIdle()
+{
+    m_state = Idle;
+    m_requestStarted = m_parser.bufferedBytes() > 0;
+    startTimeLimit();
+}
+
+void TestConnection::startTimeLimit()
+{
+    const int limit = m_service->requestTimeLimit();
+    if (limit > 0)
+        m_timeLimit.start(limit);
+    else
+        m_timeLimit.stop();
+}
+
+void TestConnection::onTimeLimit()
+{
+    if (m_state != Idle)
+        return;
+    if (m_requestStarted)
+        emit m_service->requestAnswered(TestRequest(), 0);
+    shutdown();
+}
+
 void TestConnection::onTimer()
 {
     if (m_state == Delaying) {
@@ -178,6 +216,7 @@ void TestConnection::send(const TestReply& reply)
         return;
     switch (reply.kind) {
     case TestReply::Drop:
+        emit m_service->requestAnswered(m_current, 0);
         closeAfterWrite();
         return;
     case TestReply::NeverAnswer:
@@ -185,8 +224,10 @@ void TestConnection::send(const TestReply& reply)
         return;
     case TestReply::Normal:
     case TestReply::DropMidBody:
+    case TestReply::Hold: // dispatch() has turned a hold into its timeout answer
         break;
     }
+    emit m_service->requestAnswered(m_current, reply.status);
 
     const bool dropMidBody = reply.kind == TestReply::DropMidBody;
     const bool close = !m_keepAlive || dropMidBody
@@ -207,13 +248,13 @@ void TestConnection::send(const TestReply& reply)
 
     // The socket buffers and drains on its own, so even a large body never blocks the loop.
     m_socket->write(head);
-    if (m_method != "HEAD")
+    if (m_current.method != "HEAD")
         m_socket->write(dropMidBody ? body.left(qMax(0, reply.sendBytesBeforeDrop)) : body);
 
     if (close) {
         closeAfterWrite();
     } else {
-        m_state = Idle;
+        enterIdle();
         processRequests();
     }
 }
@@ -221,7 +262,7 @@ void TestConnection::send(const TestReply& reply)
 void TestConnection::sendError(int status)
 {
     m_keepAlive = false;
-    m_method.clear();
+    m_current = TestRequest();
     send(TestReply::raw("{\"error\":\"" + reasonPhrase(status).toLower().replace(' ', '_') + "\"}", status));
 }
 
@@ -229,6 +270,7 @@ void TestConnection::closeAfterWrite()
 {
     m_state = Closing;
     m_timer.stop();
+    m_timeLimit.stop();
     // Waits for the written bytes to drain, then emits disconnected() -> cleanUp().
     m_socket->disconnectFromHost();
 }

@@ -19,6 +19,7 @@ public:
     TestConnection(QTcpSocket* socket, quint64 id, bool tls, TestService* service, QObject* parent);
 
     void answerHeld(const TestReply& reply); // a pushed answer for the held long-poll request
+    bool isHolding() const { return m_state == Holding; }
     void shutdown(); // drop the client now
 
 private:
@@ -34,6 +35,9 @@ private:
 
     void onReadyRead();
     void onTimer();
+    void onTimeLimit();
+    void enterIdle();
+    void startTimeLimit();
     void processRequests();
     void respond(const TestReply& reply);
     void send(const TestReply& reply);
@@ -47,9 +51,11 @@ private:
     TestService* m_service;
     HttpRequestParser m_parser;
     QTimer m_timer; // delay or hold timeout, whichever is pending
+    QTimer m_timeLimit; // while Idle: the service's request time limit
     State m_state = Idle;
     TestReply m_pending;
-    QByteArray m_method; // of the request being answered
+    TestRequest m_current; // what the answer being made is for, without its body
+    bool m_requestStarted = false; // bytes of the next request arrived
     bool m_keepAlive = true;
     bool m_processing = false;
 };

@@ -59,6 +59,13 @@ void TestListener::answerHeld(quint64 connectionId, const TestReply& reply)
         connection->answerHeld(reply);
 }
 
+void TestListener::wakeHeld(quint64 connectionId, const std::function<TestReply()>& answer)
+{
+    TestConnection* connection = m_connections.value(connectionId);
+    if (connection && connection->isHolding())
+        connection->answerHeld(answer());
+}
+
 void TestListener::incomingConnection(qintptr socketDescriptor)
 {
     QTcpSocket* socket = m_mode == Plain ? new QTcpSocket : new QSslSocket;

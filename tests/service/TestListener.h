@@ -4,6 +4,8 @@
 #include <QSslConfiguration>
 #include <QTcpServer>
 
+#include <functional>
+
 class TestConnection;
 class TestService;
 struct TestReply;
@@ -22,6 +24,8 @@ public:
     bool start(quint16 port, Mode mode);
     void stop(); // stops listening and drops every connection
     void answerHeld(quint64 connectionId, const TestReply& reply);
+    // answer() runs only when the connection still holds its request.
+    void wakeHeld(quint64 connectionId, const std::function<TestReply()>& answer);
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;

@@ -51,6 +51,18 @@ TestReply TestReply::never()
     return reply;
 }
 
+TestReply TestReply::held(const QString& key, int holdMs, const TestReply& onTimeout,
+                          std::function<TestReply()> answer, std::function<bool()> ready)
+{
+    TestReply reply = onTimeout;
+    reply.kind = Hold;
+    reply.holdKey = key;
+    reply.holdMs = qMax(0, holdMs);
+    reply.wakeAnswer = std::move(answer);
+    reply.ready = std::move(ready);
+    return reply;
+}
+
 TestReply& TestReply::withHeader(const QByteArray& name, const QByteArray& value)
 {
     headers.append({ name, value });

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QMetaType>
 #include <QPair>
+#include <QString>
+
+#include <functional>
 
 // A scripted answer of the test service.
 struct TestReply
@@ -14,7 +17,8 @@ struct TestReply
         Normal,
         Drop, // close the connection without an answer
         DropMidBody, // announce the full body, send sendBytesBeforeDrop bytes of it, close
-        NeverAnswer // hold the request until the client goes away
+        NeverAnswer, // hold the request until the client goes away
+        Hold // a handler's long poll: see held()
     };
 
     Kind kind = Normal;
@@ -23,6 +27,10 @@ struct TestReply
     QByteArray body;
     int delayMs = 0; // wait this long before answering (or dropping)
     int sendBytesBeforeDrop = 0;
+    QString holdKey; // Hold
+    int holdMs = 0; // Hold
+    std::function<TestReply()> wakeAnswer; // Hold
+    std::function<bool()> ready; // Hold
 
     static TestReply json(const QJsonObject& object, int status = 200);
     static TestReply json(const QJsonArray& array, int status = 200);
@@ -32,6 +40,12 @@ struct TestReply
     static TestReply dropped();
     static TestReply droppedMidBody(const QByteArray& body, int sendBytes, int status = 200);
     static TestReply never();
+    // From a handler: the request waits under key until TestService::wake(key),
+    // which sends answer() as it is then, or until holdMs pass, which sends
+    // onTimeout. ready() is asked once more as the hold begins: when it is
+    // true, answer() is sent at once, so a wake just before the hold is not lost.
+    static TestReply held(const QString& key, int holdMs, const TestReply& onTimeout,
+                          std::function<TestReply()> answer, std::function<bool()> ready);
 
     TestReply& withHeader(const QByteArray& name, const QByteArray& value);
     TestReply& withDelay(int ms);

@@ -85,6 +85,10 @@ TestService::~TestService()
     } else {
         delete m_listener;
     }
+    // Children go while the service is still whole: they may own routes and
+    // remove them as they go.
+    const QObjectList children = this->children();
+    qDeleteAll(children);
 }
 
 void TestService::runOnServerThread(const std::function<void()>& work)
@@ -257,8 +261,8 @@ void TestService::push(const QString& pattern, const TestReply& reply)
     {
         QMutexLocker lock(&m_mutex);
         for (int i = 0; i < m_held.size(); ++i) {
-            if (m_held.at(i).second == pattern) {
-                target = m_held.takeAt(i).first;
+            if (m_held.at(i).key == pattern && !m_held.at(i).wakeAnswer) {
+                target = m_held.takeAt(i).connectionId;
                 break;
             }
         }
@@ -280,20 +284,60 @@ void TestService::push(const QString& pattern, const TestReply& reply)
         listener, [listener, target, reply] { listener->answerHeld(target, reply); }, Qt::QueuedConnection);
 }
 
-int TestService::heldCount(const QString& pattern) const
+bool TestService::wake(const QString& key)
+{
+    quint64 target = 0;
+    std::function<TestReply()> answer;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (int i = 0; i < m_held.size(); ++i) {
+            if (m_held.at(i).key == key && m_held.at(i).wakeAnswer) {
+                const Held held = m_held.takeAt(i);
+                target = held.connectionId;
+                answer = held.wakeAnswer;
+                break;
+            }
+        }
+    }
+    if (!target)
+        return false;
+    // The answer is made on the server's thread just before it goes out, so it
+    // carries whatever came in up to then.
+    TestListener* listener = m_listener;
+    QMetaObject::invokeMethod(
+        listener, [listener, target, answer] { listener->wakeHeld(target, answer); }, Qt::QueuedConnection);
+    return true;
+}
+
+int TestService::heldCount(const QString& patternOrKey) const
 {
     QMutexLocker lock(&m_mutex);
     int count = 0;
-    for (const auto& held : m_held)
-        count += held.second == pattern ? 1 : 0;
+    for (const Held& held : m_held)
+        count += held.key == patternOrKey ? 1 : 0;
     return count;
+}
+
+void TestService::setRequestTimeLimit(int ms)
+{
+    m_requestTimeLimit = qMax(0, ms);
+}
+
+int TestService::requestTimeLimit() const
+{
+    return m_requestTimeLimit;
+}
+
+void TestService::setRecording(bool on)
+{
+    m_recording = on;
 }
 
 bool TestService::releaseHeld(quint64 connectionId)
 {
     QMutexLocker lock(&m_mutex);
     for (int i = 0; i < m_held.size(); ++i) {
-        if (m_held.at(i).first == connectionId) {
+        if (m_held.at(i).connectionId == connectionId) {
             m_held.removeAt(i);
             return true;
         }
@@ -349,7 +393,7 @@ TestReply TestService::dispatch(quint64 connectionId, TestRequest& request, int*
                 if (!route.pushed.isEmpty()) {
                     reply = route.pushed.takeFirst();
                 } else {
-                    m_held.append({ connectionId, route.pattern });
+                    m_held.append({ connectionId, route.pattern, {} });
                     reply = route.onTimeout;
                     *holdMs = route.holdMs;
                 }
@@ -357,13 +401,36 @@ TestReply TestService::dispatch(quint64 connectionId, TestRequest& request, int*
             }
             break;
         }
-        m_requests.append(request);
+        if (m_recording)
+            m_requests.append(request);
     }
     emit requestReceived(request);
     // Outside the lock: a handler may call back into the service.
     if (handler)
         reply = handler(request);
+    if (reply.kind == TestReply::Hold)
+        reply = beginHold(connectionId, reply, holdMs);
     return reply;
+}
+
+TestReply TestService::beginHold(quint64 connectionId, TestReply reply, int* holdMs)
+{
+    std::function<TestReply()> answer;
+    std::swap(answer, reply.wakeAnswer);
+    {
+        // Asked under the lock that wake() takes, so a wake comes either
+        // before this check (ready() sees it) or after the hold is listed.
+        QMutexLocker lock(&m_mutex);
+        if (!answer || !reply.ready || !reply.ready()) {
+            if (answer)
+                m_held.append({ connectionId, reply.holdKey, answer });
+            *holdMs = answer ? reply.holdMs : -1;
+            answer = nullptr;
+        }
+    }
+    reply.kind = TestReply::Normal;
+    reply.ready = nullptr;
+    return answer ? answer() : reply;
 }
 
 QList<TestRequest> TestService::requests() const

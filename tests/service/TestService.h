@@ -58,7 +58,16 @@ public:
                        const TestReply& onTimeout);
     // Answers the oldest held request of that long-poll route, or the next one when none is held.
     void push(const QString& pattern, const TestReply& reply);
-    int heldCount(const QString& pattern) const;
+    // Answers the oldest request a handler holds under key (TestReply::held);
+    // false when none is held.
+    bool wake(const QString& key);
+    int heldCount(const QString& patternOrKey) const;
+
+    // A connection whose request is not complete this long after it began (or
+    // that sends nothing this long after its last answer) is dropped. 0, the
+    // default, waits for ever.
+    void setRequestTimeLimit(int ms);
+    int requestTimeLimit() const;
 
     // GET and HEAD of the pattern serve data, honouring single byte ranges.
     void routeDownload(const QString& pattern, const QByteArray& data,
@@ -70,11 +79,16 @@ public:
     int requestCount() const;
     void clearRequests();
     bool waitForRequests(int count, int timeoutMs = 5000); // spins the caller's event loop
+    void setRecording(bool on); // off: requests are no longer kept (a long-running service)
 
     void moveToOwnThread(); // call before listen*()
 
 signals:
     void requestReceived(const TestRequest& request); // emitted on the server's thread
+    // Emitted on the server's thread as an answer goes out: status 0 when the
+    // connection was dropped instead. A request that could not be read has an
+    // empty method.
+    void requestAnswered(const TestRequest& request, int status);
 
 private:
     friend class TestConnection;
@@ -86,16 +100,26 @@ private:
     // Server thread: records the request and picks its answer. A holdMs >= 0 on
     // return means "hold it", and the reply is the one to send on timeout.
     TestReply dispatch(quint64 connectionId, TestRequest& request, int* holdMs);
+    TestReply beginHold(quint64 connectionId, TestReply reply, int* holdMs);
     bool releaseHeld(quint64 connectionId); // false when a push already claimed it
+
+    struct Held
+    {
+        quint64 connectionId;
+        QString key; // the route pattern, or the handler's hold key
+        std::function<TestReply()> wakeAnswer; // handler holds only
+    };
 
     mutable QMutex m_mutex; // guards the routes, requests and held list
     QList<TestRoute> m_routes; // newest last
     QList<TestRequest> m_requests;
-    QList<QPair<quint64, QString>> m_held; // connection id, route pattern; oldest first
+    QList<Held> m_held; // oldest first
 
     TestListener* m_listener;
     QThread* m_thread = nullptr;
     std::atomic<quint16> m_port { 0 };
     std::atomic<bool> m_tls { false };
     QAtomicInt m_connectionCount;
+    std::atomic<int> m_requestTimeLimit { 0 };
+    std::atomic<bool> m_recording { true };
 };

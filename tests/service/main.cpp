@@ -1,11 +1,13 @@
-// zentro-testservice [--port N] [--tls]: the test service as a program, to run
-// the client against by hand. Serves the demo data until SIGINT or SIGTERM.
+// zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--log]: the
+// demo service as a program, to run the client against by hand. Serves until
+// SIGINT or SIGTERM; every change lives in memory until then.
 
-#include "DemoData.h"
 #include "TestService.h"
+#include "demo/DemoService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 
 #include <csignal>
@@ -20,6 +22,12 @@ void requestStop(int)
     stopRequested = 1;
 }
 
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -28,26 +36,58 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zentro-testservice"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Local HTTP test service of Zentro."));
+    parser.setApplicationDescription(QStringLiteral("Local demo service of Zentro."));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port to listen on (0 picks a free one)."),
                                         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption tlsOption(QStringLiteral("tls"),
                                        QStringLiteral("Serve HTTPS with the test CA's certificate."));
-    parser.addOption(portOption);
-    parser.addOption(tlsOption);
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Start from this seed in place of the built-in one."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption orgOption(
+        QStringLiteral("org"),
+        QStringLiteral("Add a generated organisation of N colleagues in N/20 departments."),
+        QStringLiteral("N"));
+    const QCommandLineOption logOption(QStringLiteral("log"),
+                                       QStringLiteral("Print one line per request: method, path, status."));
+    parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption });
     parser.process(app);
 
     bool ok = false;
     const uint port = parser.value(portOption).toUInt(&ok);
-    if (!ok || port > 65535) {
-        std::fprintf(stderr, "invalid port: %s\n", qPrintable(parser.value(portOption)));
-        return 2;
-    }
+    if (!ok || port > 65535)
+        return fail(QStringLiteral("invalid port: ") + parser.value(portOption));
 
     TestService service;
-    DemoData::install(service);
+    service.setRecording(false); // a long run must not keep every request
+    auto demo = new DemoService(service, &service);
+    QString error;
+    if (parser.isSet(seedOption)) {
+        QFile file(parser.value(seedOption));
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(
+                QStringLiteral("cannot read the seed %1: %2").arg(file.fileName(), file.errorString()));
+        if (!demo->loadSeed(file.readAll(), &error))
+            return fail(QStringLiteral("seed %1: %2").arg(file.fileName(), error));
+    }
+    if (parser.isSet(orgOption)) {
+        const int colleagues = parser.value(orgOption).toInt(&ok);
+        if (!ok)
+            return fail(QStringLiteral("--org wants a number of colleagues, not ") + parser.value(orgOption));
+        if (!demo->addOrganisation(colleagues, &error))
+            return fail(QStringLiteral("--org: ") + error);
+    }
+    const bool everyRequest = parser.isSet(logOption);
+    demo->setLog(
+        [everyRequest](const QString& line) {
+            std::FILE* out = everyRequest ? stdout : stderr;
+            std::fprintf(out, "%s\n", qPrintable(line));
+            std::fflush(out);
+        },
+        everyRequest);
+
     const bool listening
         = parser.isSet(tlsOption) ? service.listenTls(quint16(port)) : service.listen(quint16(port));
     if (!listening) {

@@ -1,0 +1,86 @@
+#include "DemoPicture.h"
+
+#include <QtEndian>
+
+#include <array>
+
+namespace {
+
+quint32 crc32(const QByteArray& data)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t {};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xffffffffu;
+    for (char byte : data)
+        c = table[(c ^ uchar(byte)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray chunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    return bigEndian(quint32(data.size())) + typed + bigEndian(crc32(typed));
+}
+
+// A colour of the user's own, spread round the colour wheel.
+void userColour(qint64 user, uchar* rgb)
+{
+    const int hue = int((quint64(user) * 47) % 360);
+    const int sector = hue / 60;
+    const int rising = (hue % 60) * 255 / 60;
+    const int v[6][3] = { { 255, rising, 0 },       { 255 - rising, 255, 0 }, { 0, 255, rising },
+                          { 0, 255 - rising, 255 }, { rising, 0, 255 },       { 255, 0, 255 - rising } };
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = uchar(60 + v[sector][i] * 150 / 255); // toned down, never white
+}
+
+} // namespace
+
+QByteArray DemoPicture::profilePng(qint64 user, int size)
+{
+    size = qBound(16, size, MaxSize);
+    uchar colour[3];
+    userColour(user, colour);
+    const uchar ground[3] = { 236, 239, 243 };
+
+    // Scanlines, each with filter byte 0, then zlib-compressed.
+    QByteArray pixels;
+    pixels.reserve(size * (size * 3 + 1));
+    const double headX = size / 2.0;
+    const double headY = size * 0.38;
+    const double headR = size * 0.19;
+    for (int y = 0; y < size; ++y) {
+        pixels.append('\0');
+        for (int x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - headX;
+            const double head = dx * dx + (y + 0.5 - headY) * (y + 0.5 - headY);
+            const double bodyY = (y + 0.5 - size * 1.02) / (size * 0.42);
+            const double body = (dx / (size * 0.36)) * (dx / (size * 0.36)) + bodyY * bodyY;
+            const bool figure = head <= headR * headR || body <= 1.0;
+            for (int i = 0; i < 3; ++i)
+                pixels.append(char(figure ? colour[i] : ground[i]));
+        }
+    }
+    // qCompress puts the length in front of the zlib stream; PNG wants the stream alone.
+    const QByteArray compressed = qCompress(pixels, 9).mid(4);
+
+    QByteArray header = bigEndian(quint32(size)) + bigEndian(quint32(size));
+    header += QByteArray("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, no filter, no interlace
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", compressed)
+        + chunk("IEND", QByteArray());
+}

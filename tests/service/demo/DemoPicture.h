@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// Plain profile pictures for the demo's members: a head and shoulders in a
+// colour of the user's own on a light ground, as a PNG file. Made on the fly,
+// so that a seed of any size has a picture for everybody.
+class DemoPicture
+{
+public:
+    static constexpr int DefaultSize = 160;
+    static constexpr int MaxSize = 640;
+
+    static QByteArray profilePng(qint64 user, int size = DefaultSize);
+};

@@ -1,0 +1,215 @@
+#include "DemoService.h"
+
+#include "DemoAuthRoutes.h"
+#include "DemoColleague.h"
+#include "DemoEventRoutes.h"
+#include "DemoPictureRoutes.h"
+#include "DemoSeed.h"
+#include "DemoStore.h"
+#include "TestService.h"
+
+#include <QJsonDocument>
+#include <QUrl>
+
+namespace {
+
+// Path segments that carry a secret; the log shows "***" in their place.
+bool isSecretPlaceholder(const QByteArray& segment)
+{
+    return segment == "{code}" || segment == "{password}" || segment == "{token}";
+}
+
+bool isPlaceholder(const QByteArray& segment)
+{
+    return segment.startsWith('{') && segment.endsWith('}');
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Strict form decoding: '+' is a space, '%' needs two hex digits.
+bool decodeFormText(const QByteArray& encoded, QString* out)
+{
+    QByteArray bytes;
+    bytes.reserve(encoded.size());
+    for (int i = 0; i < encoded.size(); ++i) {
+        const char c = encoded.at(i);
+        if (c == '%') {
+            const int high = i + 2 < encoded.size() ? hexValue(encoded.at(i + 1)) : -1;
+            const int low = high >= 0 ? hexValue(encoded.at(i + 2)) : -1;
+            if (low < 0)
+                return false;
+            bytes.append(char(high * 16 + low));
+            i += 2;
+        } else {
+            bytes.append(c == '+' ? ' ' : c);
+        }
+    }
+    *out = QString::fromUtf8(bytes);
+    return true;
+}
+
+} // namespace
+
+DemoService::DemoService(TestService& service, QObject* parent)
+    : QObject(parent),
+      m_service(service),
+      m_events(service),
+      m_sessions(m_clock),
+      m_store(new DemoStore(m_clock, m_events, this)),
+      m_colleague(new DemoColleague(*m_store, this)),
+      m_log([](const QString& line) { qWarning("%s", qPrintable(line)); })
+{
+    QString error;
+    if (!m_store->load(DemoSeed::builtIn(), &error))
+        qWarning("demo service: the built-in seed is broken: %s", qPrintable(error));
+    m_service.setRequestTimeLimit(RequestTimeLimitMs);
+    connect(&m_service, &TestService::requestAnswered, this, &DemoService::onAnswered, Qt::DirectConnection);
+    m_authRoutes = std::make_unique<DemoAuthRoutes>(*this);
+    m_eventRoutes = std::make_unique<DemoEventRoutes>(*this);
+    m_pictureRoutes = std::make_unique<DemoPictureRoutes>(*this);
+    m_authRoutes->install();
+    m_eventRoutes->install();
+    m_pictureRoutes->install();
+}
+
+DemoService::~DemoService()
+{
+    disconnect(&m_service, nullptr, this, nullptr);
+    for (const auto& route : qAsConst(m_routes))
+        m_service.removeRoute(route.first, route.second);
+}
+
+bool DemoService::loadSeed(const QByteArray& json, QString* error)
+{
+    return m_store->load(json, error);
+}
+
+bool DemoService::addOrganisation(int colleagues, QString* error)
+{
+    return m_store->addOrganisation(colleagues, error);
+}
+
+void DemoService::setLog(const LogSink& sink, bool everyRequest)
+{
+    QMutexLocker lock(&m_logMutex);
+    m_log = sink;
+    m_logEveryRequest = everyRequest;
+}
+
+QString DemoService::logLine(const TestRequest& request, int status) const
+{
+    const QString outcome = status ? QString::number(status) : QStringLiteral("dropped");
+    if (request.method.isEmpty())
+        return (status ? QStringLiteral("(unreadable request) ") : QStringLiteral("(incomplete request) "))
+            + outcome;
+    // The route's secret places are masked; so is the rest of an unknown path
+    // from where a known secret-carrying route would have its secret.
+    QByteArrayList segments = request.rawPath.split('/');
+    QMutexLocker lock(&m_logMutex);
+    for (const auto& route : qAsConst(m_routes)) {
+        const QByteArrayList pattern = route.second.toUtf8().split('/');
+        for (int i = 0; i < pattern.size() && i < segments.size(); ++i) {
+            if (isSecretPlaceholder(pattern.at(i))) {
+                for (int k = i; k < segments.size(); ++k)
+                    segments[k] = "***";
+                break;
+            }
+            if (!isPlaceholder(pattern.at(i)) && pattern.at(i) != segments.at(i))
+                break;
+        }
+    }
+    const QString path = QString::fromUtf8(segments.join('/'));
+    const QString line = QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(request.method), path, outcome);
+    return request.routePattern.isEmpty() ? QStringLiteral("no route: ") + line : line;
+}
+
+void DemoService::onAnswered(const TestRequest& request, int status)
+{
+    const bool unknown = !request.method.isEmpty() && request.routePattern.isEmpty();
+    LogSink sink;
+    {
+        QMutexLocker lock(&m_logMutex);
+        if (!m_logEveryRequest && !unknown)
+            return;
+        sink = m_log;
+    }
+    if (sink)
+        sink(logLine(request, status));
+}
+
+void DemoService::route(const QByteArray& method, const QString& pattern,
+                        const TestRoute::HandlerFunction& handler)
+{
+    m_service.route(method, pattern, handler);
+    QMutexLocker lock(&m_logMutex);
+    m_routes.append({ method, pattern });
+}
+
+void DemoService::routeSignedIn(const QByteArray& method, const QString& pattern,
+                                const SignedInHandler& handler)
+{
+    route(method, pattern, [this, handler](const TestRequest& request) {
+        const qint64 user = m_sessions.userOfRequest(request);
+        return user ? handler(user, request) : error("invalid_token", 401);
+    });
+}
+
+void DemoService::routeTunnelled(const QByteArray& method, const QString& pattern,
+                                 const SignedInHandler& handler)
+{
+    routeSignedIn(method, pattern, handler);
+    routeSignedIn("POST", (method == "PUT" ? QStringLiteral("/put") : QStringLiteral("/delete")) + pattern,
+                  handler);
+}
+
+TestReply DemoService::error(const char* text, int status)
+{
+    return TestReply::json(QJsonObject { { "error", text } }, status);
+}
+
+TestReply DemoService::badRequest()
+{
+    return error("invalid_request", 400);
+}
+
+TestReply DemoService::notFound()
+{
+    return error("not_found", 404);
+}
+
+bool DemoService::readJson(const TestRequest& request, QJsonObject* out)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(request.body, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    *out = document.object();
+    return true;
+}
+
+bool DemoService::readForm(const TestRequest& request, QHash<QString, QString>* out)
+{
+    QHash<QString, QString> fields;
+    for (const QByteArray& pair : request.body.split('&')) {
+        if (pair.isEmpty())
+            continue;
+        const int eq = pair.indexOf('=');
+        QString key;
+        QString value;
+        if (eq <= 0 || !decodeFormText(pair.left(eq), &key) || !decodeFormText(pair.mid(eq + 1), &value))
+            return false;
+        if (!fields.contains(key))
+            fields.insert(key, value);
+    }
+    *out = fields;
+    return true;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "DemoClock.h"
+#include "DemoEvents.h"
+#include "DemoSessions.h"
+#include "TestRoute.h"
+
+#include <QMutex>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class DemoAuthRoutes;
+class DemoColleague;
+class DemoEventRoutes;
+class DemoPictureRoutes;
+class DemoStore;
+class TestService;
+
+// The demo service on a TestService: the store with the built-in seed, the
+// event queues, the sessions and the colleague, and the route families that
+// answer from them. Each family is one Demo<Family>Routes class; the helpers
+// here give them the service's common answers (signed-in check, tunnelled
+// forms, error replies, strict body reading).
+//
+// Make it a child of the TestService (or end it before the service), so no
+// route outlives what it reads.
+class DemoService : public QObject
+{
+    Q_OBJECT
+public:
+    using SignedInHandler = std::function<TestReply(qint64 user, const TestRequest& request)>;
+    using LogSink = std::function<void(const QString& line)>;
+
+    static constexpr int RequestTimeLimitMs = 30000;
+
+    explicit DemoService(TestService& service, QObject* parent = nullptr);
+    ~DemoService() override;
+
+    // Replaces the data with another seed; on a fault keeps the data it had.
+    bool loadSeed(const QByteArray& json, QString* error);
+    bool addOrganisation(int colleagues, QString* error);
+
+    TestService& service() { return m_service; }
+    DemoStore& store() { return *m_store; }
+    DemoEvents& events() { return m_events; }
+    DemoSessions& sessions() { return m_sessions; }
+    DemoColleague& colleague() { return *m_colleague; }
+    DemoClock& clock() { return m_clock; }
+
+    // Requests without a route always go to the sink; with everyRequest, one
+    // line for each request (method, path, status). No line carries a token,
+    // a password or a code. The default sink is qWarning.
+    void setLog(const LogSink& sink, bool everyRequest);
+    QString logLine(const TestRequest& request, int status) const;
+
+    // For the route families.
+    void route(const QByteArray& method, const QString& pattern, const TestRoute::HandlerFunction& handler);
+    // Answers 401 "invalid_token" without a live access token.
+    void routeSignedIn(const QByteArray& method, const QString& pattern, const SignedInHandler& handler);
+    // PUT or DELETE, also in the tunnelled form: POST "/put..." or "/delete...".
+    void routeTunnelled(const QByteArray& method, const QString& pattern, const SignedInHandler& handler);
+
+    static TestReply error(const char* text, int status);
+    static TestReply badRequest(); // 400 "invalid_request": a body that cannot be read
+    static TestReply notFound(); // 404 "not_found": an id that does not exist
+    // The body as a JSON object; false when it is anything else.
+    static bool readJson(const TestRequest& request, QJsonObject* out);
+    // The body as a form ("a=1&b=x%20y"); false when it is not one.
+    static bool readForm(const TestRequest& request, QHash<QString, QString>* out);
+
+private:
+    void onAnswered(const TestRequest& request, int status);
+
+    TestService& m_service;
+    DemoClock m_clock;
+    DemoEvents m_events;
+    DemoSessions m_sessions;
+    DemoStore* m_store;
+    DemoColleague* m_colleague;
+    mutable QMutex m_logMutex; // guards the routes list and the log settings
+    QList<QPair<QByteArray, QString>> m_routes;
+    LogSink m_log;
+    bool m_logEveryRequest = false;
+    std::unique_ptr<DemoAuthRoutes> m_authRoutes;
+    std::unique_ptr<DemoEventRoutes> m_eventRoutes;
+    std::unique_ptr<DemoPictureRoutes> m_pictureRoutes;
+};

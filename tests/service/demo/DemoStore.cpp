@@ -1,0 +1,289 @@
+#include "DemoStore.h"
+
+#include "DemoClock.h"
+#include "DemoEvents.h"
+#include "DemoSeed.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+template<class Map> qint64 nextKey(const Map& map)
+{
+    return map.isEmpty() ? 1 : map.lastKey() + 1;
+}
+
+template<class Map, class Record> bool copyOut(const Map& map, qint64 id, Record* out)
+{
+    const auto it = map.constFind(id);
+    if (it == map.constEnd())
+        return false;
+    if (out)
+        *out = *it;
+    return true;
+}
+
+} // namespace
+
+DemoStore::DemoStore(const DemoClock& clock, DemoEvents& events, QObject* parent)
+    : QObject(parent), m_clock(clock), m_events(events)
+{
+}
+
+bool DemoStore::load(const QByteArray& seed, QString* error)
+{
+    DemoContents contents;
+    if (!DemoSeed::read(seed, m_clock.nowSecs(), &contents, error))
+        return false;
+    QMutexLocker lock(&m_mutex);
+    m_data = contents;
+    resetIds();
+    return true;
+}
+
+bool DemoStore::addOrganisation(int colleagues, QString* error)
+{
+    QMutexLocker lock(&m_mutex);
+    return DemoSeed::addOrganisation(&m_data, colleagues, error);
+}
+
+void DemoStore::resetIds()
+{
+    m_nextRoom = nextKey(m_data.rooms);
+    m_nextMessage = 1;
+    for (const DemoRoom& room : qAsConst(m_data.rooms)) {
+        if (!room.messages.isEmpty())
+            m_nextMessage = qMax(m_nextMessage, room.messages.last().index + 1);
+    }
+    m_nextRecord.clear();
+    for (auto it = m_data.records.constBegin(); it != m_data.records.constEnd(); ++it)
+        m_nextRecord.insert(it.key(), nextKey(it.value()));
+}
+
+DemoUser* DemoStore::findUser(qint64 id)
+{
+    const auto it = m_data.users.find(id);
+    return it == m_data.users.end() ? nullptr : &*it;
+}
+
+qint64 DemoStore::userIdByAccount(const QString& account) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const DemoUser& user : m_data.users) {
+        if (user.account.compare(account, Qt::CaseInsensitive) == 0)
+            return user.index;
+    }
+    return 0;
+}
+
+bool DemoStore::user(qint64 id, DemoUser* out) const
+{
+    QMutexLocker lock(&m_mutex);
+    return copyOut(m_data.users, id, out);
+}
+
+bool DemoStore::team(qint64 id, DemoTeam* out) const
+{
+    QMutexLocker lock(&m_mutex);
+    return copyOut(m_data.teams, id, out);
+}
+
+QVector<DemoTeam> DemoStore::teams() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_data.teams.values().toVector();
+}
+
+QVector<DemoDepartment> DemoStore::departments(qint64 team) const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<DemoDepartment> list;
+    for (const DemoDepartment& d : m_data.departments) {
+        if (d.team == team)
+            list.append(d);
+    }
+    return list;
+}
+
+QVector<DemoUser> DemoStore::members(qint64 team) const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<DemoUser> list;
+    for (const DemoUser& u : m_data.users) {
+        if (u.membership(team))
+            list.append(u);
+    }
+    return list;
+}
+
+DemoManager DemoStore::manager() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_data.manager;
+}
+
+qint64 DemoStore::colleague() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_data.colleague;
+}
+
+qint64 DemoStore::colleagueRoom() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_data.colleagueRoom;
+}
+
+bool DemoStore::setPassword(qint64 user, const QString& password)
+{
+    QMutexLocker lock(&m_mutex);
+    DemoUser* u = findUser(user);
+    if (!u || password.isEmpty())
+        return false;
+    u->password = password;
+    u->passwordExpired = false;
+    return true;
+}
+
+bool DemoStore::setLockPassword(qint64 user, const QString& password)
+{
+    QMutexLocker lock(&m_mutex);
+    DemoUser* u = findUser(user);
+    if (u)
+        u->lockPassword = password;
+    return u;
+}
+
+bool DemoStore::setCodeSent(qint64 user, qint64 whenMs)
+{
+    QMutexLocker lock(&m_mutex);
+    DemoUser* u = findUser(user);
+    if (u)
+        u->codeSentMs = whenMs;
+    return u;
+}
+
+bool DemoStore::setPresence(qint64 user, const QString& pc, const QString& mobile)
+{
+    QMutexLocker lock(&m_mutex);
+    DemoUser* u = findUser(user);
+    if (!u)
+        return false;
+    // Presence has no event of its own: clients read it again now and then.
+    u->pcStatus = pc;
+    if (!mobile.isEmpty())
+        u->mobileStatus = mobile;
+    return true;
+}
+
+bool DemoStore::setStatusMessage(qint64 user, qint64 team, const QString& message)
+{
+    QMutexLocker lock(&m_mutex);
+    DemoUser* u = findUser(user);
+    if (!u)
+        return false;
+    for (DemoMembership& m : u->memberships) {
+        if (m.team == team) {
+            m.message = message;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DemoStore::room(qint64 id, DemoRoom* out) const
+{
+    QMutexLocker lock(&m_mutex);
+    return copyOut(m_data.rooms, id, out);
+}
+
+QVector<qint64> DemoStore::roomsOf(qint64 user) const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<qint64> ids;
+    for (const DemoRoom& room : m_data.rooms) {
+        if (room.users.contains(user))
+            ids.append(room.index);
+    }
+    return ids;
+}
+
+void DemoStore::pushChatEvent(const DemoRoom& room, const QString& name, const QJsonObject& data)
+{
+    for (qint64 member : room.users) {
+        QJsonObject chat = data;
+        chat.insert("team", room.team);
+        chat.insert("room", room.index);
+        chat.insert("alert", room.seats.value(member).alert ? 1 : 0);
+        if (!room.name.isEmpty())
+            chat.insert("name", room.name);
+        m_events.push({ member }, DemoEvents::record(QStringLiteral("chat"), name, chat));
+    }
+}
+
+qint64 DemoStore::postMessage(qint64 room, qint64 sender, const QString& text, qint64 answered)
+{
+    qint64 id = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_data.rooms.find(room);
+        if (it == m_data.rooms.end() || !it->users.contains(sender) || text.isEmpty())
+            return 0;
+        DemoMessage message;
+        message.index = id = m_nextMessage++;
+        message.user = sender;
+        message.content = text;
+        message.createdSecs = m_clock.nowSecs();
+        message.parent = answered;
+        it->messages.append(message);
+        it->seats[sender].lastRead = id; // one's own message counts as read
+        pushChatEvent(*it, QStringLiteral("message"), { { "msg", id }, { "user", sender } });
+    }
+    emit messagePosted(room, id, sender);
+    return id;
+}
+
+bool DemoStore::markRead(qint64 room, qint64 reader, qint64 upTo)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_data.rooms.find(room);
+    if (it == m_data.rooms.end() || !it->users.contains(reader))
+        return false;
+    DemoSeat& seat = it->seats[reader];
+    const qint64 last = it->messages.isEmpty() ? 0 : it->messages.last().index;
+    const qint64 read = qMin(upTo, last);
+    if (read <= seat.lastRead)
+        return true;
+    seat.lastRead = read;
+    pushChatEvent(*it, QStringLiteral("read"), { { "msg", read }, { "user", reader } });
+    return true;
+}
+
+qint64 DemoStore::addRecord(DemoKind kind, const QJsonObject& record)
+{
+    QMutexLocker lock(&m_mutex);
+    qint64& next = m_nextRecord[kind];
+    next = qMax<qint64>(next, 1);
+    const qint64 id = next++;
+    m_data.records[kind].insert(id, record);
+    return id;
+}
+
+bool DemoStore::record(DemoKind kind, qint64 id, QJsonObject* out) const
+{
+    QMutexLocker lock(&m_mutex);
+    return copyOut(m_data.records.value(kind), id, out);
+}
+
+bool DemoStore::removeRecord(DemoKind kind, qint64 id)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_data.records.find(kind);
+    return it != m_data.records.end() && it->remove(id) > 0;
+}
+
+int DemoStore::recordCount(DemoKind kind) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_data.records.value(kind).size();
+}

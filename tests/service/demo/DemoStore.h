@@ -1,0 +1,74 @@
+#pragma once
+
+#include "DemoRecords.h"
+
+#include <QMutex>
+#include <QObject>
+
+class DemoClock;
+class DemoEvents;
+
+// The demo service's data: teams, departments, members with their presence,
+// rooms and messages, and the records of the families that later calls fill.
+// Everything lives in memory until the service stops. The store issues the
+// ids of what is made after the seed, and every change pushes its event to
+// the users it concerns. Safe from any thread; readers get copies.
+class DemoStore : public QObject
+{
+    Q_OBJECT
+public:
+    DemoStore(const DemoClock& clock, DemoEvents& events, QObject* parent = nullptr);
+
+    // Replaces everything with the seed; on a fault keeps what it had.
+    bool load(const QByteArray& seed, QString* error);
+    bool addOrganisation(int colleagues, QString* error);
+
+    // Members and teams.
+    qint64 userIdByAccount(const QString& account) const; // case-insensitive; 0 when unknown
+    bool user(qint64 id, DemoUser* out) const;
+    bool team(qint64 id, DemoTeam* out) const;
+    QVector<DemoTeam> teams() const;
+    QVector<DemoDepartment> departments(qint64 team) const; // in id order
+    QVector<DemoUser> members(qint64 team) const; // in id order
+    DemoManager manager() const;
+    qint64 colleague() const;
+    qint64 colleagueRoom() const;
+
+    bool setPassword(qint64 user, const QString& password);
+    bool setLockPassword(qint64 user, const QString& password);
+    bool setCodeSent(qint64 user, qint64 whenMs);
+    // An empty mobile text keeps the mobile presence as it is.
+    bool setPresence(qint64 user, const QString& pc, const QString& mobile = QString());
+    bool setStatusMessage(qint64 user, qint64 team, const QString& message);
+
+    // Rooms and messages.
+    bool room(qint64 id, DemoRoom* out) const;
+    QVector<qint64> roomsOf(qint64 user) const; // rooms the user is in now
+    // The new message's id, or 0 when the room is unknown or the sender not in it.
+    qint64 postMessage(qint64 room, qint64 sender, const QString& text, qint64 answered = 0);
+    bool markRead(qint64 room, qint64 reader, qint64 upTo);
+
+    // The families of later calls, as JSON records under store-issued ids.
+    qint64 addRecord(DemoKind kind, const QJsonObject& record);
+    bool record(DemoKind kind, qint64 id, QJsonObject* out) const;
+    bool removeRecord(DemoKind kind, qint64 id);
+    int recordCount(DemoKind kind) const;
+
+signals:
+    // Emitted after a message was stored, outside the lock, on the thread that posted it.
+    void messagePosted(qint64 room, qint64 message, qint64 sender);
+
+private:
+    void resetIds();
+    DemoUser* findUser(qint64 id);
+    // Pushes one chat event to every current member of the room.
+    void pushChatEvent(const DemoRoom& room, const QString& name, const QJsonObject& data);
+
+    const DemoClock& m_clock;
+    DemoEvents& m_events;
+    mutable QMutex m_mutex; // held while events are pushed, so they go out in the order of the changes
+    DemoContents m_data;
+    qint64 m_nextMessage = 1;
+    qint64 m_nextRoom = 1;
+    QMap<DemoKind, qint64> m_nextRecord;
+};
