@@ -4,6 +4,8 @@
 #include "TestService.h"
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
+#include "api/records/event_records.h"
+#include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
