@@ -127,7 +127,7 @@ private slots:
         if (!glIntegration.isEmpty())
             environment_.insert("QT_XCB_GL_INTEGRATION", glIntegration);
         const int asked = qEnvironmentVariableIntValue("ZENTRO_BENCH_RUNS");
-        const int runs = asked > 0 ? asked : 7;
+        const int runs = asked > 0 ? asked : 11;
         const QString programs[] = { MINIMAL_WINDOW_BINARY, ZENTRO_BINARY };
         // The first start of each writes its settings and fills the file cache.
         for (const QString& program : programs)
