@@ -45,6 +45,29 @@ class BenchStartup : public QObject
         double zentroMs;
     };
     QVector<Row> rows_;
+    bool privateHome_ = false;
+
+    void printTable() const
+    {
+        QFile table(qEnvironmentVariable("ZENTRO_BENCH_TABLE"));
+        const bool toFile = !table.fileName().isEmpty() && table.open(QIODevice::Append | QIODevice::Text);
+        std::printf("\n%-40s %5s %12s %12s %7s\n", "start-up (medians)", "runs", "minimal ms", "zentro ms",
+                    "ratio");
+        for (const Row& row : rows_) {
+            const double ratio = row.zentroMs / row.minimalMs;
+            std::printf("%-40s %5d %12.1f %12.1f %7.2f\n", qPrintable(row.what), row.runs, row.minimalMs,
+                        row.zentroMs, ratio);
+            if (toFile)
+                table.write(QStringLiteral("startup\t%1\t%2\t%3\t%4\t%5\n")
+                                .arg(row.what)
+                                .arg(row.runs)
+                                .arg(row.minimalMs, 0, 'f', 1)
+                                .arg(row.zentroMs, 0, 'f', 1)
+                                .arg(ratio, 0, 'f', 2)
+                                .toUtf8());
+        }
+        std::fflush(stdout);
+    }
 
     // Milliseconds from the start of the process to its window mapped; -1
     // when no window came.
@@ -83,6 +106,7 @@ private slots:
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
             qputenv(name, QFile::encodeName(path));
         }
+        privateHome_ = true;
         environment_ = QProcessEnvironment::systemEnvironment();
 
         xvfb_.start("Xvfb",
@@ -146,31 +170,16 @@ private slots:
 
     void cleanupTestCase()
     {
-        QFile table(qEnvironmentVariable("ZENTRO_BENCH_TABLE"));
-        const bool toFile = !table.fileName().isEmpty() && table.open(QIODevice::Append | QIODevice::Text);
-        std::printf("\n%-40s %5s %12s %12s %7s\n", "start-up (medians)", "runs", "minimal ms", "zentro ms",
-                    "ratio");
-        for (const Row& row : rows_) {
-            const double ratio = row.zentroMs / row.minimalMs;
-            std::printf("%-40s %5d %12.1f %12.1f %7.2f\n", qPrintable(row.what), row.runs, row.minimalMs,
-                        row.zentroMs, ratio);
-            if (toFile)
-                table.write(QStringLiteral("startup\t%1\t%2\t%3\t%4\t%5\n")
-                                .arg(row.what)
-                                .arg(row.runs)
-                                .arg(row.minimalMs, 0, 'f', 1)
-                                .arg(row.zentroMs, 0, 'f', 1)
-                                .arg(ratio, 0, 'f', 2)
-                                .toUtf8());
-        }
-        std::fflush(stdout);
-
+        if (!rows_.isEmpty())
+            printTable();
         // The killed copies left their command block; with nobody attached
         // any more, the last detach removes it.
-        IpcMemory block;
-        block.SetKey(platform::InstanceLock::SessionBlockName(AppConfig().IpcKey() + "_Command"));
-        QByteArray unused;
-        block.Read(unused);
+        if (privateHome_) {
+            IpcMemory block;
+            block.SetKey(platform::InstanceLock::SessionBlockName(AppConfig().IpcKey() + "_Command"));
+            QByteArray unused;
+            block.Read(unused);
+        }
         watch_.Close();
         tray_.kill();
         tray_.waitForFinished(5000);
