@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <algorithm>
+#include <functional>
+
+// Times the project's parse of a reply beside a bare QJsonDocument::fromJson
+// of the same bytes, in QBENCHMARK, and prints the medians with their ratio.
+//
+// A program registers its replies in initTestCase, hands AddRows to its
+// _data function and Run to its test function, and prints from
+// cleanupTestCase. Every iteration is also timed on its own, so that the
+// table holds the median of single parses beside QTest's figures.
+class ParseBench
+{
+public:
+    // Parses one body the way the project does and returns how many entries
+    // came out complete (an id and a name read); the record is made and
+    // freed inside, since the caller pays for both.
+    using Parse = std::function<int(const QByteArray&)>;
+
+    static const QVector<int>& Sizes(); // 1,000, 10,000 and 50,000 entries
+
+    // Records with an id and a name: what a reader that knows the reply's keys fills.
+    template<class List> static int Complete(const List& list)
+    {
+        return int(std::count_if(list.cbegin(), list.cend(),
+                                 [](const auto& e) { return e.index != 0 && !e.name.isEmpty(); }));
+    }
+
+    // Checks once that the parse reads every entry, so that a benchmark of a
+    // reply whose keys the reader does not know fails instead of timing nothing.
+    void Add(const QString& reply, int entries, const QByteArray& body, const Parse& project);
+    void AddRows() const;
+    void Run();
+    // Also appends the rows to the file named by ZENTRO_BENCH_TABLE, for scripts/bench.
+    void PrintTable() const;
+
+private:
+    struct Case
+    {
+        QString reply;
+        int entries = 0;
+        QByteArray body;
+        Parse project;
+        QVector<qint64> bareNs;
+        QVector<qint64> projectNs;
+    };
+    QVector<Case> cases_;
+};
