@@ -1,3 +1,4 @@
+#include "api/JsonFields.h"
 #include "api/JsonValues.h"
 
 #include <QJsonDocument>
@@ -116,5 +117,68 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestJsonValues)
+// The one-pass field table: each key reaches its own field and no other,
+// whatever keys share its length and first and last letters.
+struct Sample
+{
+    QString abc = "unset";
+    QString adc = "unset";
+    qint64 id = -1;
+    int count = -1;
+    bool flag = false;
+};
+
+class TestJsonFields : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fields_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("abc");
+        QTest::addColumn<QString>("adc");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("all") << QByteArray(R"({"abc":"1","adc":"2","id":"77","count":3,"flag":false})") << "1"
+                             << "2" << qint64(77) << 3 << false;
+        QTest::newRow("absent keep the record's values") << QByteArray("{}") << "unset"
+                                                         << "unset" << qint64(-1) << -1 << true;
+        QTest::newRow("unknown and near keys are skipped")
+            << QByteArray(R"({"ABC":"x","ab":"x","abcd":"x","aXc":"x","":"x","ids":5})") << "unset"
+            << "unset" << qint64(-1) << -1 << true;
+        QTest::newRow("a key beyond Latin-1")
+            << QByteArray("{\"ab\u0107\":\"x\",\"ad\u0063\":\"y\"}") << "unset"
+            << "y" << qint64(-1) << -1 << true;
+        QTest::newRow("values of another type")
+            << QByteArray(R"({"abc":5,"id":1e300,"count":"3","flag":1})") << ""
+            << "unset" << qint64(0) << 0 << true;
+    }
+
+    void fields()
+    {
+        QFETCH(QByteArray, json);
+        using F = JsonFields<Sample>::Field;
+        static const JsonFields<Sample> table { F::Text("abc", &Sample::abc), F::Text("adc", &Sample::adc),
+                                                F::Id("id", &Sample::id),
+                                                F::StrictInt("count", &Sample::count),
+                                                F::StrictBool("flag", &Sample::flag, true) };
+        Sample s;
+        s.flag = true;
+        table.Read(QJsonDocument::fromJson(json).object(), s);
+        QTEST(s.abc, "abc");
+        QTEST(s.adc, "adc");
+        QTEST(s.id, "id");
+        QTEST(s.count, "count");
+        QTEST(s.flag, "flag");
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TestJsonValues values;
+    TestJsonFields fields;
+    return QTest::qExec(&values, argc, argv) | QTest::qExec(&fields, argc, argv);
+}
+
 #include "tst_jsonvalues.moc"

@@ -2,6 +2,7 @@
 // team level, one department level at a time, and a team's two rank lists.
 
 #include "api/ApiCall.h"
+#include "api/JsonFields.h"
 #include "api/records/search_records.h"
 #include "common/TraceLog.h"
 
@@ -18,55 +19,55 @@ template<class Arg> void addLevelSwitches(ApiRequest& r, const Arg& arg)
         r.Query("concurrent_position", qint64(arg.concurrent_position));
 }
 
-// Members of the old tree reply, in the long key form.
-void readLongMember(const QJsonObject& o, user_info& u)
-{
-    u.index = ReadId(o, "index");
-    u.name = ReadText(o, "name");
-    u.email = ReadText(o, "email");
-    u.account = ReadText(o, "account");
-    u.profile_image = ReadText(o, "profile_image");
-    u.message = ReadText(o, "message");
-    u.duty = ReadText(o, "duty");
-    u.label = ReadText(o, "label");
-    u.label_idx = ReadStrictInt(o, "label_idx");
-    u.status = ReadText(o, "status");
-    u.phone = ReadText(o, "phone");
-    u.mobile = ReadText(o, "mobile");
-    u.position = ReadText(o, "position");
-    u.job_title = ReadText(o, "job_title");
-    u.user_status = ReadText(o, "user_status");
-    u.organization_index = ReadId(o, "organization_index");
-    u.is_primary = ReadStrictBool(o, "is_primary", true);
-    u.pc_status = ReadText(o, "pc_status");
-    u.mobile_status = ReadText(o, "mobile_status");
-}
+using MemberFields = JsonFields<user_info>;
+using F = MemberFields::Field;
 
-// Members of the current tree replies, in the short key form. A missing
-// "is_p" means a secondary entry.
-void readShortMember(const QJsonObject& o, user_info& u)
-{
-    u.index = ReadId(o, "id");
-    u.name = ReadText(o, "nm");
-    u.department_index = ReadId(o, "did");
-    u.email = ReadText(o, "eml");
-    u.account = ReadText(o, "ac");
-    u.profile_image = ReadText(o, "pimg");
-    u.message = ReadText(o, "msg");
-    u.duty = ReadText(o, "duty");
-    u.label = ReadText(o, "label");
-    u.label_idx = ReadStrictInt(o, "label_idx");
-    u.status = ReadText(o, "stat");
-    u.phone = ReadText(o, "pn");
-    u.mobile = ReadText(o, "mn");
-    u.position = ReadText(o, "jp");
-    u.job_title = ReadText(o, "jt");
-    u.user_status = ReadText(o, "ustat");
-    u.organization_index = ReadId(o, "oid");
-    u.is_primary = ReadStrictInt(o, "is_p") != 0;
-    u.pc_status = ReadText(o, "pstat");
-    u.mobile_status = ReadText(o, "mstat");
-}
+// Members of the old tree reply, in the long key form.
+const MemberFields kLongMember {
+    F::Id("index", &user_info::index),
+    F::Text("name", &user_info::name),
+    F::Text("email", &user_info::email),
+    F::Text("account", &user_info::account),
+    F::Text("profile_image", &user_info::profile_image),
+    F::Text("message", &user_info::message),
+    F::Text("duty", &user_info::duty),
+    F::Text("label", &user_info::label),
+    F::StrictInt("label_idx", &user_info::label_idx),
+    F::Text("status", &user_info::status),
+    F::Text("phone", &user_info::phone),
+    F::Text("mobile", &user_info::mobile),
+    F::Text("position", &user_info::position),
+    F::Text("job_title", &user_info::job_title),
+    F::Text("user_status", &user_info::user_status),
+    F::Id("organization_index", &user_info::organization_index),
+    F::StrictBool("is_primary", &user_info::is_primary, true),
+    F::Text("pc_status", &user_info::pc_status),
+    F::Text("mobile_status", &user_info::mobile_status),
+};
+
+// Members of the current tree replies, in the short key form.
+const MemberFields kShortMember {
+    F::Id("id", &user_info::index),
+    F::Text("nm", &user_info::name),
+    F::Id("did", &user_info::department_index),
+    F::Text("eml", &user_info::email),
+    F::Text("ac", &user_info::account),
+    F::Text("pimg", &user_info::profile_image),
+    F::Text("msg", &user_info::message),
+    F::Text("duty", &user_info::duty),
+    F::Text("label", &user_info::label),
+    F::StrictInt("label_idx", &user_info::label_idx),
+    F::Text("stat", &user_info::status),
+    F::Text("pn", &user_info::phone),
+    F::Text("mn", &user_info::mobile),
+    F::Text("jp", &user_info::position),
+    F::Text("jt", &user_info::job_title),
+    F::Text("ustat", &user_info::user_status),
+    F::Id("oid", &user_info::organization_index),
+    F::Read("is_p", [](const QJsonValue& v, user_info& u) { u.is_primary = v.toInt(0) != 0; }),
+    F::Text("pstat", &user_info::pc_status),
+    F::Text("mstat", &user_info::mobile_status),
+};
 
 // One tree level. Every element is kept, one that is not an object with its
 // initial values, so the lists match the reply entry for entry.
@@ -76,27 +77,33 @@ void readLevel(const QJsonObject& reply, Ret* record, bool longKeys, qint64 aske
     record->index = ReadId(reply, "index");
     record->name = ReadText(reply, "name");
     record->time = ReadId(reply, "time");
-    for (const QJsonValue& v : ReadArray(reply, "department")) {
-        department_info department;
-        department.teamIndex = record->index;
+    const QJsonArray departments = ReadArray(reply, "department");
+    record->department.resize(departments.size());
+    auto department = record->department.begin();
+    for (const QJsonValue& v : departments) {
+        department->teamIndex = record->index;
         if (v.isObject())
-            ReadDepartmentInfo(v.toObject(), department);
-        record->department.append(department);
+            ReadDepartmentInfo(v.toObject(), *department);
+        ++department;
     }
-    for (const QJsonValue& v : ReadArray(reply, "users")) {
-        user_info user;
-        user.teamIndex = record->index;
+    const QJsonArray users = ReadArray(reply, "users");
+    record->users.resize(users.size());
+    auto user = record->users.begin();
+    for (const QJsonValue& v : users) {
+        user->teamIndex = record->index;
         if (v.isObject()) {
             if (longKeys) {
-                readLongMember(v.toObject(), user);
+                kLongMember.Read(v.toObject(), *user);
                 // The old reply does not say where a member sits: it is the asked department.
-                user.department_index = askedDepartment;
+                user->department_index = askedDepartment;
             } else {
-                readShortMember(v.toObject(), user);
+                // A missing "is_p" means a secondary entry.
+                user->is_primary = false;
+                kShortMember.Read(v.toObject(), *user);
             }
-            user.ClearNonEmailAccount();
+            user->ClearNonEmailAccount();
         }
-        record->users.append(user);
+        ++user;
     }
 }
 

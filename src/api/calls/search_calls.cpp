@@ -1,6 +1,7 @@
 // Directory search and mention candidate calls.
 
 #include "api/ApiCall.h"
+#include "api/JsonFields.h"
 #include "api/records/search_records.h"
 #include "common/TraceLog.h"
 
@@ -16,50 +17,59 @@ void addSearchSwitches(ApiRequest& r, int concurrentPosition, int department, in
         r.Query("user", qint64(user));
 }
 
+using F = JsonFields<user_info>::Field;
+
 // A search hit, in the long key form.
-void readHit(const QJsonObject& o, user_info& u)
-{
-    u.index = ReadId(o, "index");
-    u.name = ReadText(o, "name");
-    u.email = ReadText(o, "email");
-    u.ClearNonEmailAccount();
-    u.account = ReadText(o, "account");
-    u.status = ReadText(o, "status");
-    u.organization_index = ReadId(o, "organization_index");
-    u.is_primary = ReadStrictBool(o, "is_primary", true);
-    u.job_title = ReadText(o, "job_title");
-    u.position = ReadText(o, "position");
-    u.user_status = ReadText(o, "user_status");
-    u.phone = ReadText(o, "phone");
-    u.mobile = ReadText(o, "mobile");
-    u.profile_image = ReadText(o, "profile_image");
-    u.message = ReadText(o, "message");
-    u.duty = ReadText(o, "duty");
-    u.pc_status = ReadText(o, "pc_status");
-    u.mobile_status = ReadText(o, "mobile_status");
-    const QJsonObject department = ReadObject(o, "department");
-    if (!department.isEmpty())
-        u.department_index = ReadId(department, "index");
-}
+const JsonFields<user_info> kHit {
+    F::Id("index", &user_info::index),
+    F::Text("name", &user_info::name),
+    F::Text("email", &user_info::email),
+    F::Text("account", &user_info::account),
+    F::Text("status", &user_info::status),
+    F::Id("organization_index", &user_info::organization_index),
+    F::StrictBool("is_primary", &user_info::is_primary, true),
+    F::Text("job_title", &user_info::job_title),
+    F::Text("position", &user_info::position),
+    F::Text("user_status", &user_info::user_status),
+    F::Text("phone", &user_info::phone),
+    F::Text("mobile", &user_info::mobile),
+    F::Text("profile_image", &user_info::profile_image),
+    F::Text("message", &user_info::message),
+    F::Text("duty", &user_info::duty),
+    F::Text("pc_status", &user_info::pc_status),
+    F::Text("mobile_status", &user_info::mobile_status),
+    F::Read("department",
+            [](const QJsonValue& v, user_info& u) {
+                const QJsonObject department = v.toObject();
+                if (!department.isEmpty())
+                    u.department_index = ReadId(department, "index");
+            }),
+};
 
 // Every element is kept, one that is not an object with its initial values.
 template<class Ret> void readHits(const QJsonObject& reply, Ret* record)
 {
     record->index = ReadId(reply, "index");
     record->name = ReadText(reply, "name");
-    for (const QJsonValue& v : ReadArray(reply, "department")) {
-        department_info department;
-        department.teamIndex = record->index;
+    const QJsonArray departments = ReadArray(reply, "department");
+    record->department.resize(departments.size());
+    auto department = record->department.begin();
+    for (const QJsonValue& v : departments) {
+        department->teamIndex = record->index;
         if (v.isObject())
-            ReadDepartmentInfo(v.toObject(), department);
-        record->department.append(department);
+            ReadDepartmentInfo(v.toObject(), *department);
+        ++department;
     }
-    for (const QJsonValue& v : ReadArray(reply, "users")) {
-        user_info user;
-        user.teamIndex = record->index;
-        if (v.isObject())
-            readHit(v.toObject(), user);
-        record->users.append(user);
+    const QJsonArray users = ReadArray(reply, "users");
+    record->users.resize(users.size());
+    auto user = record->users.begin();
+    for (const QJsonValue& v : users) {
+        user->teamIndex = record->index;
+        if (v.isObject()) {
+            kHit.Read(v.toObject(), *user);
+            user->ClearNonEmailAccount();
+        }
+        ++user;
     }
 }
 

@@ -117,7 +117,7 @@ QVector<int> changeList(const QJsonObject& o, const char* key, const QStringList
     return out;
 }
 
-int codeOf(const QString& name, const QStringList& names, int first)
+int codeOf(const QStringRef& name, const QStringList& names, int first)
 {
     for (int i = 0; i < names.size(); ++i) {
         if (name.compare(names.at(i), Qt::CaseInsensitive) == 0)
@@ -141,16 +141,17 @@ const QStringList kSchedule { "informread", "informremove", "schedule", "remove"
 const QStringList kTodoChanges { "TITLE", "STATUS", "EXPIRED", "USER", "DESC", "USER_OUT" };
 const QStringList kScheduleChanges { "TITLE", "PLACE", "DATE", "USER", "DESC", "USER_OUT", "REPEAT" };
 
-void logUnknown(const QString& category, const QString& name)
+void logUnknown(const QString& category, const QStringRef& name)
 {
     WriteTraceLog(1, kParser, "event type unknown (%ls.%ls)", qUtf16Printable(category),
-                  qUtf16Printable(name));
+                  qUtf16Printable(name.toString()));
 }
 
-get_events_Ret::Event* parseOne(const QString& category, const QString& name, const QJsonObject& o)
+// The category comes in lower case; the name as the type text gave it.
+get_events_Ret::Event* parseOne(const QString& category, const QStringRef& name, const QJsonObject& o)
 {
     using R = get_events_Ret;
-    const QString c = category.toLower();
+    const QString& c = category;
     if (c == QLatin1String("chat")) {
         auto* e = new R::Event_Chat;
         e->EventType = codeOf(name, kChat, 1);
@@ -329,15 +330,17 @@ void get_events_Ret::ParseEvents(const QJsonArray& list)
             continue;
         const QString type = element.value(QLatin1String("type")).toString();
         WriteTraceLog(2, kParser, "[%ls]", qUtf16Printable(type));
-        const QStringList parts = type.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+        // "category.name": exactly two non-empty parts (dots at the ends or
+        // doubled do not count as parts).
+        const QVector<QStringRef> parts = type.splitRef(QLatin1Char('.'), Qt::SkipEmptyParts);
         if (parts.size() != 2) {
             WriteTraceLog(1, kParser, "event type json error");
             continue;
         }
         // The category's own object holds the data; its key is the category's
         // name as listed, whatever the case of the type text.
-        const QString category = parts.at(0);
-        const QJsonObject data = element.value(category.toLower()).toObject();
+        const QString category = parts.at(0).toString().toLower();
+        const QJsonObject data = element.value(category).toObject();
         Event* event = parseOne(category, parts.at(1), data);
         if (!event) {
             WriteTraceLog(1, kParser, "json event type unknown (type:%s)", type.toLocal8Bit().constData());

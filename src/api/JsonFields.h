@@ -1,0 +1,142 @@
+#pragma once
+
+#include "api/JsonValues.h"
+
+#include <QJsonObject>
+#include <QLatin1String>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <initializer_list>
+
+// Reads the members of a JSON object into a record in one pass over the
+// object: each member's key is found in the table, and its value stored in
+// the record's field by the shared value rules (JsonValues.h). For records
+// of many fields read in bulk (an organisation of thousands of members) this
+// costs a fraction of one lookup per field. Keys the table does not name are
+// skipped; fields whose key is absent keep what the record held.
+template<class Record> class JsonFields
+{
+public:
+    using Custom = void (*)(const QJsonValue&, Record&);
+
+    class Field
+    {
+    public:
+        // Text of a string value; any other value reads as empty.
+        static Field Text(const char* key, QString Record::*member) { return Field(key, member); }
+        // A 64-bit id: a whole number or a decimal text; 0 when it does not fit.
+        static Field Id(const char* key, qint64 Record::*member) { return Field(key, member); }
+        // Only a JSON number that is a whole int counts; anything else reads as 0.
+        static Field StrictInt(const char* key, int Record::*member) { return Field(key, member); }
+        // Only a JSON boolean counts; anything else reads as the fallback.
+        static Field StrictBool(const char* key, bool Record::*member, bool fallback)
+        {
+            Field f(key, member);
+            f.fallback_ = fallback;
+            return f;
+        }
+        static Field Read(const char* key, Custom read) { return Field(key, read); }
+
+    private:
+        friend class JsonFields;
+        enum class Kind { Text, Id, StrictInt, StrictBool, Custom };
+        Field(const char* key, QString Record::*m) : key_(key), kind_(Kind::Text), text_(m) { }
+        Field(const char* key, qint64 Record::*m) : key_(key), kind_(Kind::Id), id_(m) { }
+        Field(const char* key, int Record::*m) : key_(key), kind_(Kind::StrictInt), int_(m) { }
+        Field(const char* key, bool Record::*m) : key_(key), kind_(Kind::StrictBool), bool_(m) { }
+        Field(const char* key, Custom read) : key_(key), kind_(Kind::Custom), custom_(read) { }
+
+        QLatin1String key_;
+        Kind kind_;
+        bool fallback_ = false;
+        QString Record::*text_ = nullptr;
+        qint64 Record::*id_ = nullptr;
+        int Record::*int_ = nullptr;
+        bool Record::*bool_ = nullptr;
+        Custom custom_ = nullptr;
+    };
+
+    JsonFields(std::initializer_list<Field> fields) : fields_(fields)
+    {
+        for (int i = 0; i < fields_.size(); ++i) {
+            const QLatin1String key = fields_.at(i).key_;
+            int& slot = first_[Bucket(key.size(), key.at(0).unicode(), key.at(key.size() - 1).unicode())];
+            // A chain through next_: the buckets are few, the keys of one record fewer.
+            next_.append(slot);
+            slot = i;
+        }
+    }
+
+    void Read(const QJsonObject& object, Record& record) const
+    {
+        for (auto it = object.constBegin(), end = object.constEnd(); it != end; ++it) {
+            if (const Field* field = Find(it.key()))
+                Store(*field, it.value(), record);
+        }
+    }
+
+private:
+    static constexpr int kBuckets = 64;
+    static int Bucket(int size, ushort first, ushort last)
+    {
+        return (size * 7 + first * 3 + last) & (kBuckets - 1);
+    }
+
+    // Compares code units directly: this runs for every member of every
+    // element, and a call into the string library costs more than the test.
+    const Field* Find(const QString& key) const
+    {
+        const int size = key.size();
+        if (size == 0)
+            return nullptr;
+        const QChar* k = key.constData();
+        for (int i = first_[Bucket(size, k[0].unicode(), k[size - 1].unicode())]; i >= 0; i = next_.at(i)) {
+            const Field& f = fields_.at(i);
+            if (f.key_.size() != size)
+                continue;
+            const char* c = f.key_.data();
+            int n = 0;
+            while (n < size && k[n].unicode() == uchar(c[n]))
+                ++n;
+            if (n == size)
+                return &f;
+        }
+        return nullptr;
+    }
+
+    static void Store(const Field& f, const QJsonValue& v, Record& r);
+
+    QVector<Field> fields_;
+    QVector<int> next_;
+    std::array<int, kBuckets> first_ = filledWith(-1);
+
+    static std::array<int, kBuckets> filledWith(int value)
+    {
+        std::array<int, kBuckets> a {};
+        a.fill(value);
+        return a;
+    }
+};
+
+template<class Record> void JsonFields<Record>::Store(const Field& f, const QJsonValue& v, Record& r)
+{
+    switch (f.kind_) {
+    case Field::Kind::Text:
+        r.*f.text_ = v.toString();
+        break;
+    case Field::Kind::Id:
+        r.*f.id_ = IdValue(v);
+        break;
+    case Field::Kind::StrictInt:
+        r.*f.int_ = v.toInt(0);
+        break;
+    case Field::Kind::StrictBool:
+        r.*f.bool_ = v.toBool(f.fallback_);
+        break;
+    case Field::Kind::Custom:
+        f.custom_(v, r);
+        break;
+    }
+}
