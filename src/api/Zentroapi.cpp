@@ -616,7 +616,9 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
         record->result = 6;
         error = true;
     }
-    if (download && !error && (companion->writeFailed || !flushed || !download->Commit())) {
+    // A failed write is the failure, whatever the abort it caused reads as.
+    const bool writeFailed = download && (companion->writeFailed || !flushed);
+    if (download && (writeFailed || (!error && !download->Commit()))) {
         WriteTraceLog(1, name, "write failed (%ls) %ls", qUtf16Printable(companion->filePath),
                       qUtf16Printable(download->ErrorString()));
         record->result = 3;

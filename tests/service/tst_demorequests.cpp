@@ -273,18 +273,26 @@ private slots:
         service_->moveToOwnThread();
         demo_ = new DemoService(*service_, service_.get());
         demo_->colleague().setActInterval(0);
-        service_->setRequestTimeLimit(2000);
+        // Long enough for a slow (sanitizer) build to finish asking on a busy machine.
+        service_->setRequestTimeLimit(10000);
         QVERIFY(service_->listen());
 
         // A thousand at once: half ask properly, half never finish asking.
+        // Each asks as soon as it is connected.
         constexpr int count = 1000;
         std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        std::vector<bool> sent(count, false);
         for (int i = 0; i < count; ++i) {
             sockets.push_back(std::make_unique<QTcpSocket>());
-            sockets.back()->connectToHost(QHostAddress::LocalHost, service_->port());
+            QTcpSocket* s = sockets.back().get();
+            connect(s, &QTcpSocket::connected, this, [s, i, &sent] {
+                s->write(i % 2 ? QByteArray("GET / HTTP/1.1\r\nHost: x\r\n")
+                               : QByteArray("GET / HTTP/1.1\r\n\r\n"));
+                sent[i] = true;
+            });
+            s->connectToHost(QHostAddress::LocalHost, service_->port());
         }
         std::vector<QByteArray> received(count);
-        std::vector<bool> sent(count, false);
         QElapsedTimer timer;
         timer.start();
         int answered = 0;
@@ -294,11 +302,6 @@ private slots:
             answered = dropped = 0;
             for (int i = 0; i < count; ++i) {
                 QTcpSocket& s = *sockets[i];
-                if (!sent[i] && s.state() == QAbstractSocket::ConnectedState) {
-                    s.write(i % 2 ? QByteArray("GET / HTTP/1.1\r\nHost: x\r\n")
-                                  : QByteArray("GET / HTTP/1.1\r\n\r\n"));
-                    sent[i] = true;
-                }
                 received[i] += s.readAll();
                 if (i % 2 == 0 && statusOf(received[i]) == 200)
                     ++answered;
@@ -310,6 +313,8 @@ private slots:
         QCOMPARE(dropped, count / 2);
         for (int i = 1; i < count; i += 2)
             QVERIFY2(received[i].isEmpty(), "an unfinished request gets no answer");
+        for (auto& socket : sockets)
+            socket->disconnect(this);
         sockets.clear();
         QVERIFY(stillAnswers());
         QCOMPARE(service_->connectionCount(), count + 1);
