@@ -49,8 +49,25 @@ class delete_events_Ret;
 // chat messages
 struct post_message_Arg;
 class post_message_Ret;
-// organisation lists
+// the signed-in user, teams and team members
+struct get_my_teams_Arg;
+class get_my_teams_Ret;
+struct get_my_user_Arg;
+class get_my_user_Ret;
+struct get_my_user_team_Arg;
+class get_my_user_team_Ret;
+struct put_my_user_team_Arg;
+class put_my_user_team_Ret;
+struct get_user_team_Arg;
+class get_user_team_Ret;
+struct get_team_all_Arg;
 class get_team_all_Ret;
+struct get_team_users_Arg;
+class get_team_users_Ret;
+struct get_team_userstatus_Arg;
+class get_team_userstatus_Ret;
+struct post_team_users_summay_Arg;
+class post_team_users_summay_Ret;
 // department tree and ranks
 struct get_team_child_Arg;
 class get_team_child_Ret;
@@ -227,7 +244,35 @@ public:
     static void ParseMessageExtraV1(const QJsonObject& object, extras_info* extras);
     static void ParseMessageExtraV2(const QJsonObject& object, extras_info* extras);
 
-    // ---- a team's whole organisation, in its two forms ----
+    // ---- the signed-in user and its teams ----
+    bool get_my_teams(get_my_teams_Arg& arg, void* userData, void (*callback)(void*, get_my_teams_Ret*));
+    bool get_my_user(get_my_user_Arg& arg, void* userData, void (*callback)(void*, get_my_user_Ret*));
+    bool get_my_user_team(get_my_user_team_Arg& arg, void* userData,
+                          void (*callback)(void*, get_my_user_team_Ret*));
+    bool put_my_user_team(put_my_user_team_Arg& arg, void* userData,
+                          void (*callback)(void*, put_my_user_team_Ret*));
+    bool get_user_team(get_user_team_Arg& arg, void* userData, void (*callback)(void*, get_user_team_Ret*));
+    // Blocks up to 3 s for the answer; true only when it was accepted and
+    // read into the caller's record. Never sent a second time.
+    bool get_user_team(get_user_team_Arg& arg, get_user_team_Ret* record);
+    static void get_my_teams_finished(const QJsonArray& reply, get_my_teams_Ret* record);
+    static void get_my_user_finished(const ReplyContext& reply, get_my_user_Ret* record);
+    static void get_my_user_team_finished(const QJsonObject& reply, get_my_user_team_Ret* record);
+    static void get_user_team_finished(const ReplyContext& reply, get_user_team_Ret* record);
+
+    // ---- team members: a team's whole organisation, in its two forms ----
+    bool get_team_all(get_team_all_Arg& arg, void* userData, void (*callback)(void*, get_team_all_Ret*));
+    // Any number of ids, in requests of at most 200; the caller hears once,
+    // with every batch's users, or with the first failure.
+    bool get_team_users(get_team_users_Arg& arg, void* userData, void (*callback)(void*, get_team_users_Ret*));
+    bool get_team_userstatus(get_team_userstatus_Arg& arg, void* userData,
+                             void (*callback)(void*, get_team_userstatus_Ret*));
+    bool post_team_users_summay(post_team_users_summay_Arg& arg, void* userData,
+                                void (*callback)(void*, post_team_users_summay_Ret*));
+    static void get_team_all_finished(const QJsonObject& reply, get_team_all_Ret* record);
+    static void get_team_users_finished(const QJsonArray& reply, get_team_users_Ret* record);
+    static void get_team_userstatus_finished(const QJsonArray& reply, get_team_userstatus_Ret* record);
+    static void post_team_users_summay_finished(const QJsonArray& reply, post_team_users_summay_Ret* record);
     static void ParseDepartmentList(const QJsonArray& list, get_team_all_Ret* record);
     static void ParseUserList(const QJsonArray& list, qint64 departmentId, get_team_all_Ret* record);
 
