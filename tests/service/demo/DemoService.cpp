@@ -3,6 +3,7 @@
 #include "DemoAuthRoutes.h"
 #include "DemoColleague.h"
 #include "DemoEventRoutes.h"
+#include "DemoOrgRoutes.h"
 #include "DemoPictureRoutes.h"
 #include "DemoSeed.h"
 #include "DemoStore.h"
@@ -79,6 +80,8 @@ DemoService::DemoService(TestService& service, QObject* parent)
     m_authRoutes->install();
     m_eventRoutes->install();
     m_pictureRoutes->install();
+    m_orgRoutes = std::make_unique<DemoOrgRoutes>(*this);
+    m_orgRoutes->install();
 }
 
 DemoService::~DemoService()

@@ -14,6 +14,7 @@
 class DemoAuthRoutes;
 class DemoColleague;
 class DemoEventRoutes;
+class DemoOrgRoutes;
 class DemoPictureRoutes;
 class DemoStore;
 class TestService;
@@ -85,5 +86,6 @@ private:
     bool m_logEveryRequest = false;
     std::unique_ptr<DemoAuthRoutes> m_authRoutes;
     std::unique_ptr<DemoEventRoutes> m_eventRoutes;
+    std::unique_ptr<DemoOrgRoutes> m_orgRoutes;
     std::unique_ptr<DemoPictureRoutes> m_pictureRoutes;
 };

@@ -191,6 +191,31 @@ bool DemoStore::setStatusMessage(qint64 user, qint64 team, const QString& messag
     return false;
 }
 
+bool DemoStore::changeMembership(qint64 user, qint64 team,
+                                 const std::function<bool(DemoUser& user, DemoMembership& membership)>& change)
+{
+    QMutexLocker lock(&m_mutex);
+    DemoUser* u = findUser(user);
+    if (!u)
+        return false;
+    for (DemoMembership& m : u->memberships) {
+        if (m.team != team)
+            continue;
+        // A copy takes the change, so a refused one leaves nothing half done.
+        DemoUser changed = *u;
+        DemoMembership* membership = nullptr;
+        for (DemoMembership& cm : changed.memberships) {
+            if (cm.team == team)
+                membership = &cm;
+        }
+        if (!change(changed, *membership))
+            return false;
+        *u = changed;
+        return true;
+    }
+    return false;
+}
+
 bool DemoStore::room(qint64 id, DemoRoom* out) const
 {
     QMutexLocker lock(&m_mutex);

@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QObject>
 
+#include <functional>
+
 class DemoClock;
 class DemoEvents;
 
@@ -40,6 +42,11 @@ public:
     // An empty mobile text keeps the mobile presence as it is.
     bool setPresence(qint64 user, const QString& pc, const QString& mobile = QString());
     bool setStatusMessage(qint64 user, qint64 team, const QString& message);
+    // Changes the user's membership of the team under the lock; the change
+    // answers false to leave everything as it was. False when there is no
+    // such membership or the change refused.
+    bool changeMembership(qint64 user, qint64 team,
+                          const std::function<bool(DemoUser& user, DemoMembership& membership)>& change);
 
     // Rooms and messages.
     bool room(qint64 id, DemoRoom* out) const;
