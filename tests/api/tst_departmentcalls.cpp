@@ -322,6 +322,13 @@ private slots:
                 << positions << TestReply::raw(R"({"index":1,"name":"x"})") << 0 << QStringList();
             QTest::addRow("%s: not JSON", list)
                 << positions << TestReply::raw("<html>", 200, "text/html") << 0 << QStringList();
+            QTest::addRow("%s: ids beyond 2^63, numbers of the wrong kind", list)
+                << positions
+                << TestReply::raw(R"([{"index":9223372036854775808,"name":"x","seq":"3"},)"
+                                  R"({"index":"18446744073709551616","name":"y","seq":2.5}])")
+                << 0 << QStringList { "0|x|0", "0|y|0" };
+            QTest::addRow("%s: truncated", list)
+                << positions << TestReply::raw(Fixture("team_ranks.json").left(20)) << 0 << QStringList();
             QTest::addRow("%s: 404", list)
                 << positions << TestReply::raw(Fixture("team_ranks.json"), 404) << 404 << QStringList();
         }
@@ -356,6 +363,13 @@ private slots:
         QTest::newRow("keys of the wrong type")
             << TestReply::raw(R"({"index":{},"name":7,"time":"soon","users":"x","department":{"index":1}})")
             << 0;
+        QTest::newRow("truncated") << TestReply::raw(fixture.left(fixture.size() / 2)) << 0;
+        QTest::newRow("array in place of the object") << TestReply::raw(R"([{"index":7,"users":[]}])") << 0;
+        QTest::newRow("empty object") << TestReply::raw("{}") << 0;
+        QByteArray huge = R"({"index":7,"name":"big","users":[)";
+        while (huge.size() < 10 * 1024 * 1024)
+            huge += R"({"id":1,"nm":"n","eml":"a@b","msg":"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"},)";
+        QTest::newRow("10 MB cut short") << TestReply::raw(huge) << 0;
     }
 
     void treeErrors()

@@ -356,6 +356,9 @@ private slots:
             { "group candidates", issueGroupCandidates(42, "k") },
             { "team candidates", issueTeamCandidates(3, "k") },
         };
+        QByteArray huge = R"({"index":3,"name":"big","users":[)";
+        while (huge.size() < 10 * 1024 * 1024)
+            huge += R"({"index":1,"user":1,"name":"n","email":"a@b","message":"xxxxxxxxxxxxxxxxxxxxxxxx"},)";
         for (const auto& call : calls) {
             const QByteArray full = call.first[0] == 's' || call.first[0] == 'd'
                 ? Fixture("search_hits.json")
@@ -368,6 +371,12 @@ private slots:
                 << call.second << TestReply::raw(R"({"error":"invalid_token"})", 401) << 401;
             QTest::addRow("%s: not JSON", call.first)
                 << call.second << TestReply::raw("<html>", 200, "text/html") << 0;
+            QTest::addRow("%s: truncated", call.first)
+                << call.second << TestReply::raw(full.left(full.size() / 2)) << 0;
+            QTest::addRow("%s: array in place of the object", call.first)
+                << call.second << TestReply::raw(R"([{"users":[{"index":1,"user":1}]}])") << 0;
+            QTest::addRow("%s: empty object", call.first) << call.second << TestReply::raw("{}") << 0;
+            QTest::addRow("%s: 10 MB cut short", call.first) << call.second << TestReply::raw(huge) << 0;
             QTest::addRow("%s: keys of the wrong type", call.first)
                 << call.second
                 << TestReply::raw(R"({"index":[1],"name":{},"users":{"user":1},"department":"x"})") << 0;

@@ -78,6 +78,42 @@ private slots:
         QCOMPARE(task.getSearch.arg.query, QString("han"));
     }
 
+    void treeLevelsKeepTheirRecords()
+    {
+        // The department tree reads a level through the task after the reply is gone.
+        service_->route("GET", "/v3/team/child/{team}/{department}",
+                        TestReply::raw(R"({"index":3,"name":"T","users":[{"id":11,"nm":"Han","did":12}],)"
+                                       R"("department":[{"index":13,"parent":12,"name":"Sub"}]})")
+                            .withDelay(50));
+        service_->route("POST", "/v3/team/child/{team}/department",
+                        TestReply::raw(R"({"index":3,"department":[{"index":21,"parent":12},{"index":22}]})"));
+        QWidget owner;
+        SyncTask task(&owner);
+        get_team_child_Arg level;
+        level.teamIndex = 3;
+        level.departmentIndex = 12;
+        level.user = 1;
+        task.get_team_child(level);
+        QVERIFY(task.success);
+        QCOMPARE(task.getTeamChild.users.size(), 1);
+        QCOMPARE(task.getTeamChild.users.first().department_index, qint64(12));
+        QCOMPARE(task.getTeamChild.department.first().name, QString("Sub"));
+        QCOMPARE(task.getTeamChild.arg.departmentIndex, qint64(12));
+        post_team_child_department_Arg several;
+        several.teamIndex = 3;
+        several.departments = { 12, 0 };
+        task.post_team_child_department(several);
+        QVERIFY(task.success);
+        QCOMPARE(task.postTeamChildDepartment.department.size(), 2);
+        QCOMPARE(task.postTeamChildDepartment.arg.departments, QVector<qint64>({ 12, 0 }));
+        QCOMPARE(service_->lastRequest().body, QByteArray(R"({"departments":[12]})"));
+        // A refused call does not go out and does not succeed.
+        several.departments.clear();
+        task.post_team_child_department(several);
+        QVERIFY(!task.success);
+        QCOMPARE(service_->requestCount(), 2);
+    }
+
     void notSentReturnsAtOnce()
     {
         QWidget owner;

@@ -160,6 +160,8 @@ QString contentsOf(const common_Ret* record)
     }
     if (auto* r = dynamic_cast<const get_my_user_Ret*>(record))
         return users(r->users);
+    if (auto* r = dynamic_cast<const get_my_user_team_Ret*>(record))
+        return users(r->users);
     if (auto* r = dynamic_cast<const get_user_team_Ret*>(record))
         return r->userInfo.index || !r->userInfo.name.isEmpty() ? users({ r->userInfo }) : QString();
     if (auto* r = dynamic_cast<const get_team_all_Ret*>(record))
@@ -731,7 +733,7 @@ private slots:
             << TestReply::raw(R"([{"index":"x","name":7,"status":"approval"},{"index":18446744073709551617,)"
                               R"("name":"big","status":"approval"},{"index":9007199254740993,"name":"x",)"
                               R"("status":"approval"}])")
-            << 0 << QString("0/,0/big,9007199254740992/x");
+            << 0 << QString("0/,0/big,9007199254740993/x");
         QTest::newRow("my user: teams is an object")
             << myUser() << TestReply::raw(R"({"index":1,"name":"n","teams":{"index":5,"status":"approval"}})")
             << 0 << QString();
@@ -961,7 +963,7 @@ private slots:
         QTest::addColumn<int>("atLeastMs");
         QTest::newRow("not found") << TestReply::raw(R"({"index":5})", 404) << 404 << 0;
         QTest::newRow("invalid_token") << TestReply::raw(R"({"error":"invalid_token"})", 401) << 401 << 0;
-        QTest::newRow("dropped, not retried") << TestReply::dropped() << 7 << 0;
+        QTest::newRow("server error") << TestReply::raw(Fixture("user_team.json"), 500) << 500 << 0;
         QTest::newRow("no answer in 3 s") << TestReply::never() << 11 << 2900;
     }
 
