@@ -11,7 +11,9 @@ namespace {
 
 int bareParse(const QByteArray& body)
 {
-    return QJsonDocument::fromJson(body).isObject() ? 1 : 0;
+    // Some replies are a bare array.
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    return document.isObject() || document.isArray() ? 1 : 0;
 }
 
 double medianMs(QVector<qint64> ns)
@@ -34,7 +36,7 @@ const QVector<int>& ParseBench::Sizes()
 void ParseBench::Add(const QString& reply, int entries, const QByteArray& body, const Parse& project)
 {
     QVERIFY2(bareParse(body) == 1,
-             qPrintable(reply + QStringLiteral(": the generated reply is no JSON object")));
+             qPrintable(reply + QStringLiteral(": the generated reply is no JSON object or array")));
     const int read = project(body);
     QVERIFY2(read == entries,
              qPrintable(QStringLiteral("%1: %2 of %3 entries read").arg(reply).arg(read).arg(entries)));
