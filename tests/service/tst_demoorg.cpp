@@ -209,6 +209,30 @@ private slots:
         QCOMPARE(userOfTeam(kDemoId, kTeam).userInfo.message, QString("Back at three"));
     }
 
+    void tunnelledProfileWrite()
+    {
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(true, s, s, s, s, s);
+        get_my_user_team_Arg mine;
+        mine.teamIndex = kTeam;
+        const get_my_user_team_Ret before = answer(*client_, &Zentroapi::get_my_user_team, mine);
+        QCOMPARE(before.users.size(), 1);
+        put_my_user_team_Arg put;
+        put.teamIndex = kTeam;
+        put.organizationIndex = before.users.first().organization_index;
+        put.message = "Through the tunnel";
+        put.profile_image_name = "delete_image";
+        QCOMPARE(answer(*client_, &Zentroapi::put_my_user_team, put).result, 0);
+        QCOMPARE(service_->lastRequest().method, QByteArray("POST"));
+        QVERIFY(service_->lastRequest().path.startsWith("/put/v1/user/team/1/"));
+        const get_my_user_team_Ret after = answer(*client_, &Zentroapi::get_my_user_team, mine);
+        QCOMPARE(after.users.first().message, QString("Through the tunnel"));
+        QCOMPARE(after.users.first().profile_image, QString()); // the picture was removed
+        // An organisation entry the user does not have is refused.
+        put.organizationIndex = 999999;
+        QCOMPARE(answer(*client_, &Zentroapi::put_my_user_team, put).result, 400);
+    }
+
     void bothOrganisationFormsAgree()
     {
         const get_team_all_Ret flat = organisation(kTeam, 2);
