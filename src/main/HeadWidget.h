@@ -40,6 +40,12 @@ public:
 public slots:
     // The "about" entry: the version dialog, raised when already open.
     void OnVersionAction();
+    // The service's notices page, the support address and the home page.
+    void OnNoticeAction();
+    void OnSupportAction();
+    void OnHomePageAction();
+    // Asks first; on Yes the saved sign-in is dropped and the session ends.
+    void OnLogOutAction();
 
     void OnEventNews(const get_events_Ret::Event* e);
     void OnEventNewFeed(const get_events_Ret::Event_Feed* e);
