@@ -1246,7 +1246,7 @@ void LoginDlg::ShowAgreement(const QString& account)
     connect(view, &WebView::urlChanged, this, &LoginDlg::OnAgreementLinkChanged);
     view->setWindowTitle(tr("Personal Information Collection Agreement"));
     const QString base = config() ? config()->EnterpriseUrl() : QString();
-    view->load(QUrl(QStringLiteral("%1/privacy?user=%2")
+    view->Open(QUrl(QStringLiteral("%1/privacy?user=%2")
                         .arg(base, QString::fromLatin1(QUrl::toPercentEncoding(account)))));
     BringWindowToFront(view, true);
 }

@@ -238,7 +238,6 @@ void TwoFactorAuthWidget::closeEvent(QCloseEvent* event)
 {
     // The password is needed only while the panel waits for the code.
     WipePassword();
-    client_.CancelAllRequests();
     QWidget::closeEvent(event);
 }
 

@@ -12,3 +12,9 @@ void WebView::SetVerticalScrollBarAsNeeded()
 {
     page()->mainFrame()->setScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAsNeeded);
 }
+
+void WebView::Open(const QUrl& url)
+{
+    opened_ = url;
+    load(url);
+}

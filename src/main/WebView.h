@@ -10,4 +10,10 @@ public:
     explicit WebView(QWidget* parent = nullptr);
 
     void SetVerticalScrollBarAsNeeded();
+    // Loads the address and keeps it, whatever the page does later.
+    void Open(const QUrl& url);
+    QUrl OpenedUrl() const { return opened_; }
+
+private:
+    QUrl opened_;
 };
