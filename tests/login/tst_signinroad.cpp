@@ -11,6 +11,7 @@
 #include "main/HeadWidget.h"
 #include "login/TwoFactorAuthWidget.h"
 #include "main/WebView.h"
+#include "widgets/ContextEdit.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
@@ -19,6 +20,7 @@
 #include <QClipboard>
 #include <QHostAddress>
 #include <QLabel>
+#include <QMenu>
 #include <QTcpServer>
 #include <QWindow>
 
@@ -429,6 +431,11 @@ private slots:
         pw->copy();
         QTest::keyClick(pw, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("before"));
+        std::unique_ptr<QMenu> menu(static_cast<ContextEdit*>(pw)->CreateEditedMenu());
+        for (QAction* action : menu->actions()) {
+            if (action->text().contains("Copy") || action->text().contains("Cu&t"))
+                QVERIFY(!action->isEnabled());
+        }
 
         emailEdit()->clear();
         QTest::keyClicks(emailEdit(), kTwoStep);
