@@ -158,6 +158,10 @@ LoginDlg::LoginDlg(QWidget* parent) : QDialog(parent)
     passwordLinkButton_->textAlign = Qt::AlignLeft | Qt::AlignVCenter;
     homepageLinkButton_->textAlign = Qt::AlignRight | Qt::AlignVCenter;
     homepageLinkButton_->setText(QStringLiteral("%1 %2").arg(applicationName(), homepageLinkButton_->text()));
+    // The application name before "Home page" needs more than 120 pixels:
+    // the two links share the row's width.
+    homepageLinkButton_->setFixedWidth(168);
+    passwordLinkButton_->setFixedWidth(128);
     connect(passwordLinkButton_, &QPushButton::clicked, this, &LoginDlg::OnPasswordLinkButtonClicked);
     connect(homepageLinkButton_, &QPushButton::clicked, this, &LoginDlg::OnHomepageLinkButtonClicked);
 
@@ -533,6 +537,11 @@ void LoginDlg::ApplyLook()
     for (QWidget* w : std::initializer_list<QWidget*> { appLockText_, emailEdit_, passwordEdit_, inputInfoText_,
                                                         bottomBtnBar_ })
         SetWidgetColors(w, Qt::black, QColor());
+    for (ContextEdit* edit : { emailEdit_, passwordEdit_ }) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::PlaceholderText, Qt::gray);
+        edit->setPalette(palette);
+    }
     for (QSkinButton* b : { loginButton_, accountButton_ }) {
         b->textColor = Qt::white;
         b->hoverTextColor = Qt::white;

@@ -44,7 +44,17 @@ PasswordChangeWidget::PasswordChangeWidget(int mode, QWidget* parent) : QWidget(
     else if (mode == 1)
         descriptionLabel_->setText(
             tr("You cannot log in with an expired password.\nPlease change your password and log in again."));
-    pwPolicyLabel_->setText(tr("password_policy_text"));
+    // The catalogues hold the policy under its key; without one the English
+    // rules stand in.
+    QString policy = tr("password_policy_text");
+    if (policy == QLatin1String("password_policy_text"))
+        policy = QStringLiteral(
+            "1. The current password cannot be used again.\n"
+            "2. It may neither be nor contain the ID.\n"
+            "3. 8 or more of letters, digits, symbols (3 kinds).\n"
+            "4. At most 3 repeated or consecutive digits.\n"
+            "5. It is changed every 90 days.");
+    pwPolicyLabel_->setText(policy);
     connect(changeButton_, &QPushButton::clicked, this, &PasswordChangeWidget::onClickedChangeButton);
     changeButton_->setAutoDefault(false);
     changeButton_->textColor = Qt::black;

@@ -84,7 +84,8 @@ int main(int argc, char* argv[])
     LoginDlg* login = LoginDlg::instance();
     login->SetConnectionTarget(QStringLiteral("127.0.0.1"), service.port());
     MainWindow::instance()->Start();
-    QTest::qWaitForWindowExposed(login);
+    if (!QTest::qWaitForWindowExposed(login))
+        return 1;
     login->findChild<QLineEdit*>("emailEdit_")->setText(QStringLiteral("demo@zentro.example"));
     int failures = 0;
     failures += !save(login, out.filePath("login-window.png"));
@@ -112,7 +113,7 @@ int main(int argc, char* argv[])
     signIn(QStringLiteral("demo@zentro.example"), QStringLiteral("zentro-demo-1"));
     if (waitFor([] { return MainWindow::SignedIn(); })) {
         MainWindow::instance()->ShowLockScreen();
-        QTest::qWaitForWindowExposed(login);
+        failures += !QTest::qWaitForWindowExposed(login);
         failures += !save(login, out.filePath("lock-screen.png"));
     } else {
         ++failures;
