@@ -320,3 +320,8 @@ void HeadWidget::OnLogOutAction()
     }
     MainWindow::instance()->StartLogOut(MainWindow::LogoutSilent);
 }
+
+void HeadWidget::ShowSignedInAccount(const QString& account)
+{
+    stateLabel_->setText(account.isEmpty() ? tr("Not signed in") : tr("Signed in as %1").arg(account));
+}

@@ -32,6 +32,9 @@ public:
     ResponseEventThread* EventThread() const { return eventThread_; }
     RoomListDlg* GetRoomListDlg() const;
 
+    // The signed-in account under the program's name; empty for nobody.
+    void ShowSignedInAccount(const QString& account);
+
     // The developer dialog, at most one; nothing while one is open.
     void ShowDebugDlg();
     DebugDlg* GetDebugDlg() const;

@@ -136,6 +136,7 @@ void MainWindow::OnLoginSucceeded()
         splash->ShowLoginProgress();
     signedIn = true;
     appLocked = false;
+    HeadWidget::instance()->ShowSignedInAccount(account_);
     emit sig_Login();
     if (LoginDlg* login = LoginDlg::existingInstance())
         login->hide();
@@ -292,6 +293,7 @@ void MainWindow::StartLogOut(int reason)
     signedIn = false;
     appLocked = false;
     account_.clear();
+    HeadWidget::instance()->ShowSignedInAccount(QString());
     busy_ = false;
     if (reason == LogoutQuit) {
         QuitApplication();
