@@ -140,7 +140,7 @@ private slots:
     void startup_data()
     {
         QTest::addColumn<QString>("glIntegration");
-        QTest::newRow("exec to the main window mapped") << QString();
+        QTest::newRow("exec to the login window mapped") << QString();
         QTest::newRow("the same, QT_XCB_GL_INTEGRATION=none") << QStringLiteral("none");
     }
 

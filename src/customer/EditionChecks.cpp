@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
+#include "customer/QBMessengerUtil.h"
 
 namespace {
 
@@ -27,9 +28,11 @@ bool CheckOnPremiseServers(const QList<ServerAddress>& addresses)
 {
     if (editionCode() != 4 || addresses.isEmpty())
         return true;
-    // The start-up splash that probes the addresses is not part of this
-    // program yet, so no address is known to answer.
-    WriteTraceLog(1, QStringLiteral("CheckOnPremiseServers"), "no address probe, %d addresses unconfirmed",
-                  int(addresses.size()));
-    return false;
+    QVector<QPair<QString, quint16>> list;
+    for (const ServerAddress& a : addresses)
+        list.append(qMakePair(a.host, a.port));
+    const bool connected = QBMessengerUtil::ConnectWithSplash(list);
+    WriteTraceLog(1, QStringLiteral("CheckOnPremiseServers"), "[addresses:%d, connected:%d]", int(addresses.size()),
+                  int(connected));
+    return connected;
 }

@@ -1,7 +1,9 @@
 #include "customer/QBMessengerUtil.h"
 
+#include "app/AppConfig.h"
 #include "common/LocalFiles.h"
 #include "common/TraceLog.h"
+#include "login/LoadingSplash.h"
 #include "platform/PrivateFiles.h"
 #include "platform/Shell.h"
 
@@ -43,4 +45,25 @@ void QBMessengerUtil::OpenUrlInIeMode(const QString& url)
         WriteTraceLog(1, QStringLiteral("QBMessengerUtil::OpenUrlInIeMode"), "page not written");
     }
     platform::OpenUrlInBrowser(QUrl(url, QUrl::TolerantMode));
+}
+
+bool QBMessengerUtil::IsPartnerNumber(const QString& text)
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || config->customType != 4)
+        return false;
+    return text.startsWith(QLatin1String("CS"), Qt::CaseSensitive)
+        || text.startsWith(QLatin1String("NM"), Qt::CaseSensitive);
+}
+
+bool QBMessengerUtil::ConnectWithSplash(const QVector<QPair<QString, quint16>>& addresses)
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || config->customType != 4 || addresses.isEmpty())
+        return true;
+    LoadingSplash* splash = LoadingSplash::instance();
+    splash->SetAddressList(addresses);
+    if (!splash->CheckConnectAddress())
+        splash->ShowAndWait();
+    return splash->isConnected_;
 }

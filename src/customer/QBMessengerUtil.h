@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 // The QB edition's utility class: static operations only, the meta-object
 // serving its translations.
@@ -13,6 +15,11 @@ public:
     // local page that forwards to them in the edition's browser; any other
     // address goes to the desktop's handler.
     static void OpenUrlInIeMode(const QString& url);
+    // Only in edition 4: a text beginning with "CS" or "NM" (case-sensitive).
+    static bool IsPartnerNumber(const QString& text);
+    // Edition 4 with addresses: the start-up splash finds one that answers;
+    // true at once otherwise. False when the user gave up.
+    static bool ConnectWithSplash(const QVector<QPair<QString, quint16>>& addresses);
 
 private:
     // The forwarding page for the address.

@@ -3,17 +3,21 @@
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
 #include "app/VersionDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
 #include "common/DebugDlg.h"
+#include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
+#include "login/LoginDlg.h"
 #include "main/MainWindow.h"
+#include "widgets/MsgBox.h"
 #include "notify/ArimiWidget.h"
 #include "notify/NotifyWidget.h"
 #include "storage/P2P_SessionWidget.h"
@@ -280,4 +284,44 @@ void HeadWidget::OnVersionAction()
     dialog->show();
     if (!IsWidgetShown(this))
         CenterWindowOnScreen(dialog, -1);
+}
+
+void HeadWidget::OnNoticeAction()
+{
+    if (AppConfig* config = AppConfig::instance())
+        OpenUrl(config->NoticePageUrl());
+}
+
+void HeadWidget::OnSupportAction()
+{
+    if (AppConfig* config = AppConfig::instance())
+        OpenUrl(config->SupportPageUrl());
+}
+
+void HeadWidget::OnHomePageAction()
+{
+    if (AppConfig* config = AppConfig::instance())
+        OpenUrl(config->HomePageUrl());
+}
+
+void HeadWidget::OnLogOutAction()
+{
+    AppConfig* config = AppConfig::instance();
+    QWidget* parent = LoginDlg::existingInstance() && LoginDlg::existingInstance()->isVisible()
+        ? static_cast<QWidget*>(LoginDlg::existingInstance())
+        : static_cast<QWidget*>(MainWindow::instance());
+    if (MsgBox::Question(parent, config ? config->ApplicationName() : QString(),
+                         tr("Are you sure you want to log out?"))
+        != QMessageBox::Yes)
+        return;
+    if (GlobalConfig* settings = GlobalConfig::instance()) {
+        settings->SetAutoLoginToken(QString());
+        settings->SetAutoLogin(false);
+    }
+    MainWindow::instance()->StartLogOut(MainWindow::LogoutSilent);
+}
+
+void HeadWidget::ShowSignedInAccount(const QString& account)
+{
+    stateLabel_->setText(account.isEmpty() ? tr("Not signed in") : tr("Signed in as %1").arg(account));
 }

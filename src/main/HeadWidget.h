@@ -32,6 +32,9 @@ public:
     ResponseEventThread* EventThread() const { return eventThread_; }
     RoomListDlg* GetRoomListDlg() const;
 
+    // The signed-in account under the program's name; empty for nobody.
+    void ShowSignedInAccount(const QString& account);
+
     // The developer dialog, at most one; nothing while one is open.
     void ShowDebugDlg();
     DebugDlg* GetDebugDlg() const;
@@ -40,6 +43,12 @@ public:
 public slots:
     // The "about" entry: the version dialog, raised when already open.
     void OnVersionAction();
+    // The service's notices page, the support address and the home page.
+    void OnNoticeAction();
+    void OnSupportAction();
+    void OnHomePageAction();
+    // Asks first; on Yes the saved sign-in is dropped and the session ends.
+    void OnLogOutAction();
 
     void OnEventNews(const get_events_Ret::Event* e);
     void OnEventNewFeed(const get_events_Ret::Event_Feed* e);

@@ -18,6 +18,8 @@
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
+#include "login/LoadingSplash.h"
+#include "login/LoginDlg.h"
 #include "main/HeadWidget.h"
 #include "notify/NotifyWidget.h"
 
@@ -27,6 +29,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
+#include <QTimer>
 #include <QTimerEvent>
 
 namespace {
@@ -102,11 +105,82 @@ void MainWindow::Start()
 
 void MainWindow::ShowSignInWindow()
 {
-    // The sign-in window is not part of the program yet: the main window
-    // stands in for it and shows the signed-out header.
+    LoginDlg* login = LoginDlg::instance();
+    login->SetLockMode(false);
+    login->show();
+    login->raise();
+    login->activateWindow();
+}
+
+void MainWindow::Login(const QString& account, bool automatic)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::Login"), "[automatic:%d]", int(automatic));
+    account_ = account;
+    QTimer::singleShot(10, this, &MainWindow::OnLoginSucceeded);
+}
+
+void MainWindow::LoginWithLockCheck(const QString& account, bool automatic)
+{
+    // The lock time that the flag sets belongs to the user settings of the
+    // session; the session itself starts as after any sign-in.
+    Login(account, automatic);
+}
+
+void MainWindow::OnLoginSucceeded()
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnLoginSucceeded"), "[signedIn:%d]", int(signedIn));
+    if (signedIn)
+        return;
+    CreateUserConfig(account_);
+    if (LoadingSplash* splash = LoadingSplash::existingInstance())
+        splash->ShowLoginProgress();
+    signedIn = true;
+    appLocked = false;
+    HeadWidget::instance()->ShowSignedInAccount(account_);
+    emit sig_Login();
+    if (LoginDlg* login = LoginDlg::existingInstance())
+        login->hide();
+    if (LoadingSplash* splash = LoadingSplash::existingInstance()) {
+        if (splash->isVisible())
+            splash->close();
+    }
     showNormal();
     raise();
     activateWindow();
+}
+
+void MainWindow::EndAppLock()
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::EndAppLock"), "[appLocked:%d]", int(appLocked));
+    appLocked = false;
+    if (LoginDlg* login = LoginDlg::existingInstance())
+        login->hide();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::ShowLockScreen()
+{
+    if (lockGuard_ || !signedIn)
+        return;
+    lockGuard_ = true;
+    appLocked = true;
+    LoginDlg* login = LoginDlg::instance();
+    if (!login->isVisible())
+        CenterWindowOnScreen(login, -1);
+    login->SetLockMode(true);
+    hide();
+    login->show();
+    login->raise();
+    login->activateWindow();
+    lockGuard_ = false;
+}
+
+void MainWindow::PostLogOut(int reason)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::PostLogOut"), "reason:%d", reason);
+    QTimer::singleShot(100, this, [this, reason] { StartLogOut(reason); });
 }
 
 QString MainWindow::TrayHelperProgram()
@@ -207,11 +281,28 @@ void MainWindow::StartLogOut(int reason)
     WriteTraceLog(1, QStringLiteral("MainWindow::StartLogOut"), "reason:%d", reason);
     busy_ = true;
     lastLogoutReason_ = reason;
+    if (reason != LogoutQuit) {
+        if (LoginDlg* login = LoginDlg::existingInstance())
+            login->LeaveLockMode();
+    }
+    const bool wasSignedIn = signedIn;
     emit sig_Logout();
     // The event channel stops before the tokens it polls with are cleared.
     HeadWidget::instance()->FinalEventThread();
     AfterLogOut();
+    signedIn = false;
+    appLocked = false;
+    account_.clear();
+    HeadWidget::instance()->ShowSignedInAccount(QString());
     busy_ = false;
+    if (reason == LogoutQuit) {
+        QuitApplication();
+        return;
+    }
+    if (wasSignedIn) {
+        hide();
+        Start();
+    }
 }
 
 void MainWindow::AfterLogOut()

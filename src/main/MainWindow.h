@@ -26,6 +26,8 @@ public:
     // Logout reasons.
     enum LogoutReason {
         LogoutUser = 0,
+        LogoutQuit = 1,
+        LogoutSilent = 2,
         LogoutNetwork = 3,
         LogoutPasswordChanged = 4,
         LogoutOtherPc = 5,
@@ -45,6 +47,19 @@ public:
     // The per-user settings of the account that signed in.
     void CreateUserConfig(const QString& account);
 
+    // The sign-in window's hand-over: the session starts 10 ms later; with
+    // automatic set and an automatic lock time it starts locked.
+    void Login(const QString& account, bool automatic);
+    // The lock-password variant: asks the account's lock-password flag first.
+    void LoginWithLockCheck(const QString& account, bool automatic);
+    void OnLoginSucceeded();
+    QString SignedInAccount() const { return account_; }
+    // After an unlock: the sign-in window hides and the session goes on.
+    void EndAppLock();
+    // Hides the session behind the sign-in window in lock mode.
+    void ShowLockScreen();
+    // StartLogOut 100 ms later.
+    void PostLogOut(int reason);
     void StartLogOut(int reason);
     void AfterLogOut();
     int LastLogoutReason() const { return lastLogoutReason_; }
@@ -109,5 +124,7 @@ private:
     int updateCheckInterval_ = 0;
     GAnalytics* analytics_ = nullptr;
     bool firstShow_ = true;
+    QString account_;
+    bool lockGuard_ = false;
     bool busy_ = false;
 };

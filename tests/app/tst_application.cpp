@@ -10,6 +10,7 @@
 #include "constants/Palette.h"
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
+#include "login/LoginDlg.h"
 #include "main/MainWindow.h"
 #include "platform/Autostart.h"
 #include "platform/InstanceLock.h"
@@ -255,9 +256,11 @@ private slots:
         QVERIFY(!app()->IsRunning());
         QVERIFY(!MainWindow::existingInstance());
         const QString server = platform::InstanceLock::LocalServerName(AppConfig::instance()->IpcKey());
-        // ... and message 1 creates the main window and brings it forward.
+        // ... and message 1 creates the main window, which brings the sign-in
+        // window forward while nobody is signed in.
         QVERIFY(IpcClient().Send(server, 1));
-        QTRY_VERIFY(MainWindow::existingInstance() && MainWindow::existingInstance()->isVisible());
+        QTRY_VERIFY(MainWindow::existingInstance() && LoginDlg::existingInstance()
+                    && LoginDlg::existingInstance()->isVisible());
         // A forwarded command waits in the block while nobody is signed in.
         command("zentro://chat/?team=1&account=a@b");
         QVERIFY(IpcClient().Send(server, 2));

@@ -227,7 +227,7 @@ private slots:
         QProcess* first = start(ZENTRO_BINARY);
         const qint64 firstPid = pid(first);
         QVERIFY(waitForLine(firstPid, "MainWindow::Start :"));
-        QVERIFY(windowShown("Zentro_qel", 10000));
+        QVERIFY(windowShown("Zentro Login", 10000));
         const QList<QByteArray> order { "start : 4.1.6.4",
                                         "Application::IsRunning : running copy",
                                         "Application::InitializeLanguage : language:",

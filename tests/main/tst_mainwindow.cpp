@@ -3,6 +3,7 @@
 #include "app/UserConfig.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
+#include "login/LoginDlg.h"
 #include "main/MainWindow.h"
 
 #include <QFile>
@@ -52,7 +53,10 @@ private slots:
         MainWindow* window = MainWindow::instance();
         window->hide();
         window->Start();
-        QVERIFY(window->isVisible());
+        // Signed out, the sign-in window shows in place of the main window.
+        QVERIFY(LoginDlg::instance()->isVisible());
+        QVERIFY(!LoginDlg::instance()->LockMode());
+        QVERIFY(!window->isVisible());
         QVERIFY(GlobalConfig::instance()->GetPrevExecute());
         QTRY_VERIFY(QFile::exists(record_));
         QTRY_COMPARE(QFile(record_).size(),
@@ -63,9 +67,9 @@ private slots:
                  QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8());
 
         // Later starts and the tray action leave the helper alone.
-        window->hide();
+        LoginDlg::instance()->hide();
         window->OnTrayShowMainAction();
-        QVERIFY(window->isVisible());
+        QVERIFY(LoginDlg::instance()->isVisible());
         window->Start();
         QTest::qWait(300);
         QCOMPARE(QFile(record_).size(),

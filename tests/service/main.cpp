@@ -1,4 +1,4 @@
-// zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--log]: the
+// zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--log] [--maintenance]: the
 // demo service as a program, to run the client against by hand. Serves until
 // SIGINT or SIGTERM; every change lives in memory until then.
 
@@ -52,7 +52,9 @@ int main(int argc, char* argv[])
         QStringLiteral("N"));
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("Print one line per request: method, path, status."));
-    parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption });
+    const QCommandLineOption maintenanceOption(
+        QStringLiteral("maintenance"), QStringLiteral("Server discovery announces a maintenance window."));
+    parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption, maintenanceOption });
     parser.process(app);
 
     bool ok = false;
@@ -79,6 +81,9 @@ int main(int argc, char* argv[])
         if (!demo->addOrganisation(colleagues, &error))
             return fail(QStringLiteral("--org: ") + error);
     }
+    if (parser.isSet(maintenanceOption))
+        demo->setMaintenance(QStringLiteral("The service is under maintenance from 00:00 to 06:00 (UTC). "
+                                            "Please sign in again afterwards."));
     const bool everyRequest = parser.isSet(logOption);
     demo->setLog(
         [everyRequest](const QString& line) {

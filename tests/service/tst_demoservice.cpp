@@ -5,6 +5,7 @@
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
 #include "api/records/event_records.h"
+#include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "demo/DemoColleague.h"
@@ -12,6 +13,8 @@
 #include "demo/DemoStore.h"
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 #include <memory>
@@ -145,6 +148,10 @@ private slots:
         QTest::newRow("password expired") << "expired@zentro.example"
                                           << "zentro-demo-4" << 15 << qint64(0);
         QTest::newRow("two-step account") << kTwoStep << kTwoStepPassword << 17 << qint64(0);
+        QTest::newRow("privacy agreement pending") << "agreement@zentro.example"
+                                                   << "zentro-demo-5" << 22 << qint64(0);
+        QTest::newRow("account past its end") << "ended@zentro.example"
+                                              << "zentro-demo-6" << 23 << qint64(0);
     }
 
     void signIn()
@@ -164,11 +171,53 @@ private slots:
             QCOMPARE(check.result, 0);
             QCOMPARE(check.userIdx, user);
         }
+        if (result == 22)
+            QCOMPARE(answer.account, account);
         if (result == 17) {
             // Where the code went, without giving the number away.
             QCOMPARE(answer.otp_to, QString("010-****-2468"));
             QCOMPARE(answer.expires, 180);
         }
+    }
+
+    void discoveryAnnouncesMaintenance_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("everybody");
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("demo account") << kDemo << QString() << false;
+        QTest::newRow("seeded maintenance account") << "maintenance@zentro.example" << QString() << true;
+        QTest::newRow("--maintenance") << kDemo << QString("down for a while") << true;
+    }
+
+    void discoveryAnnouncesMaintenance()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, everybody);
+        QFETCH(bool, announced);
+        demo_->setMaintenance(everybody);
+        get_server_Arg arg;
+        arg.email = account;
+        const get_server_Ret answer = ::answer(*client_, &Zentroapi::get_server, arg);
+        QCOMPARE(answer.result, 0);
+        QCOMPARE(answer.servers.size(), 1);
+        QCOMPARE(answer.servers.first().check_message.isEmpty(), !announced);
+        if (!everybody.isEmpty())
+            QCOMPARE(answer.servers.first().check_message, everybody);
+    }
+
+    void privacyAgreementPage()
+    {
+        QCOMPARE(signIn("agreement@zentro.example", "zentro-demo-5").result, 22);
+        QNetworkAccessManager web;
+        const QString base = service_->url().toString() + "/enterprise/privacy";
+        std::unique_ptr<QNetworkReply> page(web.get(QNetworkRequest(QUrl(base + "?user=agreement%40zentro.example"))));
+        QTRY_VERIFY_WITH_TIMEOUT(page->isFinished(), 10000);
+        QVERIFY(page->readAll().contains("agree=true"));
+        std::unique_ptr<QNetworkReply> agree(
+            web.get(QNetworkRequest(QUrl(base + "/answer?user=agreement%40zentro.example&agree=true"))));
+        QTRY_VERIFY_WITH_TIMEOUT(agree->isFinished(), 10000);
+        QCOMPARE(signIn("agreement@zentro.example", "zentro-demo-5").result, 0);
     }
 
     void twoStepSignIn()

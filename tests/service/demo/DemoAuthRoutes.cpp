@@ -53,6 +53,7 @@ void DemoAuthRoutes::install()
     installServers();
     installPasswordResets();
     installPasswords();
+    installPrivacyPage();
 }
 
 TestReply DemoAuthRoutes::issue(qint64 user)
@@ -80,11 +81,20 @@ qint64 DemoAuthRoutes::signingIn(const QHash<QString, QString>& form, DemoUser* 
     const qint64 id = matching(form.value("username"), form.value("password"), user);
     const char* reason = !id    ? "id_pw_not_match"
         : !user->active         ? "inactive_account"
+        : user->accountExpired  ? "expired_account"
         : user->passwordExpired ? "expired_password"
                                 : nullptr;
-    if (reason)
+    if (reason) {
         *refused = DemoService::error(reason, 400);
-    return reason ? 0 : id;
+        return 0;
+    }
+    if (user->privacyPending) {
+        *refused = TestReply::json(QJsonObject { { "error", "privacy_policy_required" },
+                                                 { "error_description", QJsonObject { { "account", user->account } } } },
+                                   400);
+        return 0;
+    }
+    return id;
 }
 
 TestReply DemoAuthRoutes::passwordGrant(const QHash<QString, QString>& form)
@@ -184,11 +194,19 @@ void DemoAuthRoutes::installTokens()
 
 void DemoAuthRoutes::installServers()
 {
-    m_demo.route("GET", "/v3/server", [](const TestRequest&) {
+    m_demo.route("GET", "/v3/server", [this](const TestRequest& request) {
+        // A maintenance window: for everybody (--maintenance) or for one
+        // seeded account.
+        QString notice = m_demo.maintenance();
+        DemoUser user;
+        const qint64 id = m_store.userIdByAccount(request.query.queryItemValue("email", QUrl::FullyDecoded));
+        if (notice.isEmpty() && id && m_store.user(id, &user))
+            notice = user.maintenanceMessage;
+        const bool due = !notice.isEmpty();
         return TestReply::json(QJsonArray { QJsonObject { { "group_idx", 1 },
-                                                          { "check_start_date", "" },
-                                                          { "check_end_date", "" },
-                                                          { "check_message", "" } } });
+                                                          { "check_start_date", due ? "2026-12-17 00:00" : "" },
+                                                          { "check_end_date", due ? "2026-12-17 06:00" : "" },
+                                                          { "check_message", notice } } });
     });
     m_demo.routeSignedIn("GET", "/v3/config", [this](qint64, const TestRequest&) {
         const QJsonObject data { { "login_session_timeout", 0 },
@@ -234,6 +252,35 @@ void DemoAuthRoutes::installServers()
     });
     m_demo.routeSignedIn("GET", "/internal/permission/check",
                          [](qint64, const TestRequest&) { return TestReply::raw("{}"); });
+}
+
+void DemoAuthRoutes::installPrivacyPage()
+{
+    // The agreement page of the enterprise web; its two links answer through
+    // the page address, which the client watches.
+    for (const char* base : { "/enterprise/privacy", "/web/enterprise/privacy" }) {
+        const QString page = QLatin1String(base);
+        m_demo.route("GET", page, [page](const TestRequest& request) {
+            const QString user = request.query.queryItemValue("user", QUrl::FullyDecoded);
+            const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(user));
+            const QString html = QStringLiteral(
+                "<html><body><h3>Personal information collection</h3>"
+                "<p>The service keeps your name, e-mail address and phone number to run your account.</p>"
+                "<p><a href=\"%1/answer?user=%2&amp;agree=true\">I agree</a> &nbsp; "
+                "<a href=\"%1/answer?user=%2&amp;agree=false\">I do not agree</a></p></body></html>")
+                                     .arg(page, encoded);
+            return TestReply::raw(html.toUtf8(), 200, "text/html; charset=utf-8");
+        });
+        m_demo.route("GET", page + QStringLiteral("/answer"), [this](const TestRequest& request) {
+            const qint64 id = m_store.userIdByAccount(request.query.queryItemValue("user", QUrl::FullyDecoded));
+            const bool agreed = request.query.queryItemValue("agree") == QLatin1String("true");
+            if (id && agreed)
+                m_store.setPrivacyAgreed(id);
+            return TestReply::raw(agreed ? "<html><body>Thank you.</body></html>"
+                                         : "<html><body>Not agreed.</body></html>",
+                                  200, "text/html; charset=utf-8");
+        });
+    }
 }
 
 void DemoAuthRoutes::installPasswordResets()

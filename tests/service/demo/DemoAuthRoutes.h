@@ -23,6 +23,7 @@ private:
     void installServers();
     void installPasswordResets();
     void installPasswords();
+    void installPrivacyPage();
 
     TestReply issue(qint64 user);
     qint64 matching(const QString& account, const QString& password, DemoUser* user) const;

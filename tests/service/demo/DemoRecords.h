@@ -88,6 +88,9 @@ struct DemoUser
     bool twoStep = false; // a password sign-in asks for the texted code
     bool active = true;
     bool passwordExpired = false;
+    bool accountExpired = false; // past the account's end date: no sign-in at all
+    bool privacyPending = false; // a sign-in first asks for the privacy agreement
+    QString maintenanceMessage; // server discovery for this account announces it
     qint64 passwordExpiresMs = 4102444800000; // 2100-01-01
     qint64 codeSentMs = 0; // when a sign-in last asked for the code, 0 never
     QString pcStatus = QStringLiteral("off_line"); // "on_line", "left_seat", "on_notice", "off_line"

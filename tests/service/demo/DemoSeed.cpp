@@ -260,6 +260,9 @@ void Reader::readUser(const QJsonObject& o, const QString& where, DemoContents& 
         fail(where, QStringLiteral("a two-step account needs a \"mobile\" and a \"code\""));
     user.active = flag(o, "active", true, where);
     user.passwordExpired = flag(o, "password_expired", false, where);
+    user.accountExpired = flag(o, "account_expired", false, where);
+    user.privacyPending = flag(o, "privacy_required", false, where);
+    user.maintenanceMessage = text(o, "maintenance_message", where);
     user.pcStatus = text(o, "pc_status", where, user.pcStatus);
     if (!kPcStatuses.contains(user.pcStatus))
         fail(where, QStringLiteral("unknown \"pc_status\" %1").arg(user.pcStatus));

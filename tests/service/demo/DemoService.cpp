@@ -216,3 +216,15 @@ bool DemoService::readForm(const TestRequest& request, QHash<QString, QString>* 
     *out = fields;
     return true;
 }
+
+void DemoService::setMaintenance(const QString& notice)
+{
+    QMutexLocker lock(&m_logMutex);
+    m_maintenance = notice;
+}
+
+QString DemoService::maintenance() const
+{
+    QMutexLocker lock(&m_logMutex);
+    return m_maintenance;
+}

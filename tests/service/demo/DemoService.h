@@ -50,6 +50,11 @@ public:
     DemoColleague& colleague() { return *m_colleague; }
     DemoClock& clock() { return m_clock; }
 
+    // While not empty, server discovery announces this maintenance notice for
+    // every account.
+    void setMaintenance(const QString& notice);
+    QString maintenance() const;
+
     // Requests without a route always go to the sink; with everyRequest, one
     // line for each request (method, path, status). No line carries a token,
     // a password or a code. The default sink is qWarning.
@@ -84,6 +89,7 @@ private:
     QList<QPair<QByteArray, QString>> m_routes;
     LogSink m_log;
     bool m_logEveryRequest = false;
+    QString m_maintenance; // guarded by m_logMutex
     std::unique_ptr<DemoAuthRoutes> m_authRoutes;
     std::unique_ptr<DemoEventRoutes> m_eventRoutes;
     std::unique_ptr<DemoOrgRoutes> m_orgRoutes;

@@ -163,6 +163,15 @@ bool DemoStore::setCodeSent(qint64 user, qint64 whenMs)
     return u;
 }
 
+bool DemoStore::setPrivacyAgreed(qint64 user)
+{
+    QMutexLocker lock(&m_mutex);
+    DemoUser* u = findUser(user);
+    if (u)
+        u->privacyPending = false;
+    return u;
+}
+
 bool DemoStore::setPresence(qint64 user, const QString& pc, const QString& mobile)
 {
     QMutexLocker lock(&m_mutex);

@@ -39,6 +39,7 @@ public:
     bool setPassword(qint64 user, const QString& password);
     bool setLockPassword(qint64 user, const QString& password);
     bool setCodeSent(qint64 user, qint64 whenMs);
+    bool setPrivacyAgreed(qint64 user);
     // An empty mobile text keeps the mobile presence as it is.
     bool setPresence(qint64 user, const QString& pc, const QString& mobile = QString());
     bool setStatusMessage(qint64 user, qint64 team, const QString& message);

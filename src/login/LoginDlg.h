@@ -1,0 +1,158 @@
+#pragma once
+
+#include "api/Zentroapi.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <QPointer>
+#include <QUrl>
+
+class CQBSSOIntegration;
+class ContextEdit;
+class PasswordChangeWidget;
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QSkinButton;
+class QSkinCheckButton;
+class QTimer;
+class TwoFactorAuthWidget;
+class WebView;
+class get_enterprise_password_simple_Ret;
+class get_server_Ret;
+class post_token_password_Ret;
+class post_token_refresh_Ret;
+class post_token_sso_Ret;
+class post_token_validation_Ret;
+
+// The sign-in window, one per process, which doubles as the lock screen of a
+// signed-in session. Closing only hides it. In lock mode nothing but an
+// unlock or a sign-out ends it: Escape, the close button and the window
+// manager's close are refused.
+class LoginDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    static LoginDlg* instance();
+    static LoginDlg* existingInstance(); // null when not created yet
+    ~LoginDlg() override;
+
+    void SetLockMode(bool lock);
+    void LeaveLockMode();
+    bool LockMode() const { return lockMode_; }
+    void TryAutoLogin();
+
+    void ApplyState(bool hideAccountButton);
+    void SetPlaceholders();
+    void UpdateLockText();
+    void UpdateInputInfo();
+    void FocusFirstEmptyInput();
+    void SetInputsDisabled(bool disabled);
+    void ApplyLook();
+    void RestoreInputs();
+    void ShowLoginError(int result);
+    void ClearAutoLoginAndLogOut();
+
+    // Where the connection check before a token request goes: by default
+    // the authentication host, whose own ":port" wins over the service port.
+    void SetConnectionTarget(const QString& host, quint16 port);
+    static void SplitHostPort(const QString& hostText, quint16 defaultPort, QString* host, quint16* port);
+
+    TwoFactorAuthWidget* TwoFactor() const;
+    PasswordChangeWidget* PasswordChange() const;
+    WebView* Agreement() const;
+    Zentroapi& Client() { return client_; }
+    bool EnterActionEnabled() const;
+
+public slots:
+    void OnRefreshLogo();
+    void OnCloseButtonClicked();
+    void OnLanguageChanged();
+    void OnLoginButtonClicked();
+    void OnAfterLogin(const QString& username, const QString& password, const QString& refresh_token,
+                      bool isTokenLogin);
+    void OnAgreementLinkChanged(const QUrl& url);
+    void OnAccountButtonClicked();
+    void OnQBSSOCheckTimer();
+    void OnMenuButtonClicked();
+    void OnQuitAction();
+    void OnPasswordLinkButtonClicked();
+    void OnHomepageLinkButtonClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    explicit LoginDlg(QWidget* parent = nullptr);
+    void SetupForm();
+    void SetFormTexts();
+    void RequestToken(const QString& account);
+    void RequestSsoToken(const QString& account);
+    bool CheckConnection();
+    void StartSsoWait();
+    void ShowTwoFactor(const QString& username, const QString& password, const QString& otpTo, int expires);
+    void ShowPasswordChange(int result, const QString& username, const QString& password);
+    void ShowAgreement(const QString& account);
+    void FocusAfterShow();
+    void ShowMessage(const QString& text);
+    bool StoredAutoLoginUsable();
+    static void OnGetServer(void* self, get_server_Ret* record);
+    static void OnTokenPassword(void* self, post_token_password_Ret* record);
+    static void OnTokenRefresh(void* self, post_token_refresh_Ret* record);
+    static void OnTokenSso(void* self, post_token_sso_Ret* record);
+    static void OnTokenValidation(void* self, post_token_validation_Ret* record);
+    static void OnLockPasswordFlag(void* self, get_enterprise_password_simple_Ret* record);
+
+    int dragX_ = 0;
+    int dragY_ = 0;
+
+    QWidget* widget0_ = nullptr;
+    QSkinButton* menuBtn_ = nullptr;
+    QSkinButton* closeButton_ = nullptr;
+    QWidget* widget1_ = nullptr;
+    QWidget* logoWidget_ = nullptr;
+    QLabel* appLockText_ = nullptr;
+    QWidget* widget2_loginStyleWidget_ = nullptr;
+    QButtonGroup* loginStyleBtnGroup_ = nullptr;
+    QPushButton* loginStyleSSOBtn_ = nullptr;
+    QPushButton* loginStyleIDBtn_ = nullptr;
+    QWidget* widget3_ = nullptr;
+    ContextEdit* emailEdit_ = nullptr;
+    ContextEdit* passwordEdit_ = nullptr;
+    QLabel* inputInfoText_ = nullptr;
+    QSkinButton* loginButton_ = nullptr;
+    QSkinButton* accountButton_ = nullptr;
+    QWidget* widget4_ = nullptr;
+    QSkinCheckButton* autoCheckBox_ = nullptr;
+    QWidget* widget5_ = nullptr;
+    QLabel* ssoInfoLabel_ = nullptr;
+    QWidget* widget6_ = nullptr;
+    QSkinButton* homepageLinkButton_ = nullptr;
+    QLabel* bottomBtnBar_ = nullptr;
+    QSkinButton* passwordLinkButton_ = nullptr;
+
+    bool whiteLook_ = false;
+    bool lockMode_ = false;
+    QPixmap logo_;
+    QPixmap background_;
+    QPixmap lockImage_;
+    QAction* enterAction_ = nullptr;
+    QPointer<TwoFactorAuthWidget> twoFactor_;
+    QTimer* ssoTimer_ = nullptr;
+    CQBSSOIntegration* ssoClient_ = nullptr;
+    QPointer<WebView> agreement_;
+    QPointer<PasswordChangeWidget> passwordChange_;
+    QString connectionHost_;
+    quint16 connectionPort_ = 0;
+    bool connectionTargetSet_ = false;
+    Zentroapi client_;
+};

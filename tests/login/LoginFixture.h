@@ -1,0 +1,115 @@
+#pragma once
+
+// What the sign-in tests share: the demo service in-process, the client's
+// servers pointed at it, and the real login window driven by QTest input.
+
+#include "TestService.h"
+#include "api/Zentroapi.h"
+#include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
+#include "demo/DemoColleague.h"
+#include "demo/DemoService.h"
+#include "login/LoginDlg.h"
+#include "main/MainWindow.h"
+#include "widgets/MsgBox.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace login_test {
+
+const QString kDemo = QStringLiteral("demo@zentro.example");
+const QString kDemoPassword = QStringLiteral("zentro-demo-1");
+const QString kTwoStep = QStringLiteral("twostep@zentro.example");
+const QString kTwoStepPassword = QStringLiteral("zentro-demo-2");
+const QString kTwoStepCode = QStringLiteral("246810");
+
+template<class T>
+T* child(QObject* parent, const char* name)
+{
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+inline QLineEdit* emailEdit()
+{
+    return child<QLineEdit>(LoginDlg::instance(), "emailEdit_");
+}
+
+inline QLineEdit* passwordEdit()
+{
+    return child<QLineEdit>(LoginDlg::instance(), "passwordEdit_");
+}
+
+// The texts of the boxes shown since the last clear.
+inline QStringList shownTexts()
+{
+    QStringList texts;
+    for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
+        texts << box.text;
+    return texts;
+}
+
+class Fixture
+{
+public:
+    std::unique_ptr<TestService> service;
+    DemoService* demo = nullptr;
+
+    void start()
+    {
+        service = std::make_unique<TestService>();
+        service->setRecording(true);
+        demo = new DemoService(*service, service.get());
+        demo->colleague().setActInterval(0);
+        demo->setLog([](const QString&) {}, false);
+        QVERIFY(service->listen());
+        const ServerInfo s { false, service->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::ClearSession();
+        Zentroapi::SetSuspended(false);
+        LoginDlg::instance()->SetConnectionTarget(QStringLiteral("127.0.0.1"), service->port());
+        MsgBox::ClearShownBoxes();
+        MsgBox::ClearPendingAnswers();
+    }
+
+    void stop()
+    {
+        MsgBox::ClearPendingAnswers();
+        if (MainWindow::SignedIn())
+            MainWindow::instance()->StartLogOut(MainWindow::LogoutSilent);
+        LoginDlg* login = LoginDlg::instance();
+        login->LeaveLockMode();
+        login->Client().CancelAllRequests();
+        service.reset();
+        Zentroapi::ClearSession();
+    }
+
+    // The login window as a user finds it after the start.
+    static void showForm()
+    {
+        LoginDlg* login = LoginDlg::instance();
+        if (!login->isVisible())
+            MainWindow::instance()->Start();
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        QTRY_VERIFY(child<QWidget>(login, "loginButton_")->isEnabled());
+    }
+
+    // Types the account and password and presses Enter in the password field.
+    static void signIn(const QString& account, const QString& password)
+    {
+        showForm();
+        QLineEdit* email = emailEdit();
+        if (email->isEnabled()) {
+            email->clear();
+            QTest::keyClicks(email, account);
+        }
+        QLineEdit* pw = passwordEdit();
+        pw->clear();
+        QTest::keyClicks(pw, password);
+        QTest::keyClick(pw, Qt::Key_Return);
+    }
+};
+
+} // namespace login_test

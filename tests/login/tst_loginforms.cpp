@@ -1,0 +1,319 @@
+// The sign-in window's forms on their own: the two-step panel's countdown
+// and guards, the password change form's checks and failures, and the QB
+// edition's reset dialog.
+
+#include "LoginFixture.h"
+
+#include "login/PasswordChangeWidget.h"
+#include "login/PasswordResetDlg.h"
+#include "login/PasswordResetResultDlg.h"
+#include "image/DpiScale.h"
+#include "login/TwoFactorAuthWidget.h"
+#include "widgets/QSkinButton.h"
+
+#include <QLabel>
+#include <QPointer>
+
+using namespace login_test;
+
+namespace {
+
+PasswordResetResultDlg* lastResult = nullptr;
+QString lastResultContents;
+bool lastResultComment = false;
+
+void answerResult(PasswordResetResultDlg* dlg)
+{
+    lastResult = dlg;
+    lastResultContents = dlg->Contents();
+    lastResultComment = dlg->CommentShown();
+    QTimer::singleShot(0, dlg, &QDialog::reject); // closed with its close button
+}
+
+} // namespace
+
+class TestLoginForms : public QObject
+{
+    Q_OBJECT
+    Fixture f_;
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        new GlobalConfig(this);
+    }
+
+    void init() { f_.start(); }
+    void cleanup()
+    {
+        AppConfig::instance()->customType = 0;
+        f_.stop();
+    }
+
+    void remainingTimeText_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << "00:00";
+        QTest::newRow("125") << 125 << "02:05";
+        QTest::newRow("3725") << 3725 << "62:05";
+        QTest::newRow("6000") << 6000 << "100:00";
+    }
+
+    void remainingTimeText()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(TwoFactorAuthWidget::RemainingTimeText(seconds), text);
+    }
+
+    void countdown()
+    {
+        QWidget host;
+        auto* overlay = new TwoFactorAuthWidget(&host);
+        overlay->SetOtpInfo(kTwoStep, kTwoStepPassword, "010-****-2468", 180);
+        QPushButton* expire = child<QPushButton>(overlay, "expireButton_");
+        QCOMPARE(expire->text(), QString("Expiration time 03:00"));
+        QVERIFY(!overlay->CountdownRunning()); // starts at the first show
+        host.show();
+        QVERIFY(overlay->CountdownRunning());
+        for (int i = 0; i < 180; ++i)
+            overlay->CountdownTick();
+        QCOMPARE(expire->text(), QString("Expiration time 00:00"));
+        QVERIFY(overlay->CodeExpired());
+        overlay->CountdownTick();
+        QCOMPARE(expire->text(), QString("Resend"));
+        QVERIFY(!overlay->CountdownRunning());
+    }
+
+    void expiredCodeIsNotSent()
+    {
+        QWidget host;
+        auto* overlay = new TwoFactorAuthWidget(&host);
+        overlay->SetOtpInfo(kTwoStep, kTwoStepPassword, QString(), 1);
+        host.show();
+        overlay->CountdownTick();
+        QTest::keyClicks(child<QLineEdit>(overlay, "codeEdit_"), kTwoStepCode);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        overlay->OnConfirmButtonClicked();
+        QCOMPARE(shownTexts().last(), QString("The verification code has expired.\nPress the [Resend] button to "
+                                              "receive the verification code again."));
+        QCOMPARE(f_.service->requests().size(), 0);
+    }
+
+    void resendOnlyWhenExpired()
+    {
+        QWidget host;
+        auto* overlay = new TwoFactorAuthWidget(&host);
+        overlay->SetOtpInfo(kTwoStep, kTwoStepPassword, "010-****-2468", 180);
+        host.show();
+        QTest::mouseClick(child<QPushButton>(overlay, "expireButton_"), Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(f_.service->requests().size(), 0);
+        QVERIFY(child<QLineEdit>(overlay, "codeEdit_")->isEnabled());
+    }
+
+    void noValidity()
+    {
+        QWidget host;
+        auto* overlay = new TwoFactorAuthWidget(&host);
+        overlay->SetOtpInfo(kTwoStep, kTwoStepPassword, QString(), 0);
+        host.show();
+        QVERIFY(child<QPushButton>(overlay, "expireButton_")->isHidden());
+        QCOMPARE(child<QLabel>(overlay, "infoLabel_")->text(), QString("Please enter the verification code."));
+        QVERIFY(!overlay->CodeExpired());
+        // The code can still be sent, and is accepted.
+        QSignalSpy done(overlay, &TwoFactorAuthWidget::sig_otpComplete);
+        QPointer<TwoFactorAuthWidget> alive = overlay;
+        overlay->setAttribute(Qt::WA_DeleteOnClose);
+        QTest::keyClicks(child<QLineEdit>(overlay, "codeEdit_"), kTwoStepCode);
+        overlay->OnConfirmButtonClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 15000);
+        QCOMPARE(done.first().at(1).toString(), kTwoStepPassword); // clear text again
+        QVERIFY(!done.first().at(2).toString().isEmpty());
+        QTRY_VERIFY(!alive);
+    }
+
+    void passwordChecks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("again");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "" << "" << "Please enter the password to be changed.";
+        QTest::newRow("repetition empty") << "new-pass-1" << "" << "Please enter the password to be changed.";
+        QTest::newRow("case differs") << "New-pass-1" << "new-pass-1"
+                                      << "Passwords do not match. Please re-enter your password.";
+    }
+
+    void passwordChecks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, again);
+        QFETCH(QString, text);
+        PasswordChangeWidget form(1);
+        form.SetAccount("expired@zentro.example");
+        form.SetCurrentPassword("zentro-demo-4");
+        QTest::keyClicks(child<QLineEdit>(&form, "pwLineEdit_"), typed);
+        QTest::keyClicks(child<QLineEdit>(&form, "pwAgainLineEdit_"), again);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        form.onClickedChangeButton();
+        QCOMPARE(shownTexts().last(), text);
+        QCOMPARE(child<QLineEdit>(&form, "pwLineEdit_")->text(), typed); // kept
+        QTest::qWait(50);
+        QCOMPARE(f_.service->requests().size(), 0);
+    }
+
+    void descriptions_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("temporary") << 0
+                                   << "You cannot log in with a temporary password.\nPlease change your password "
+                                      "and log in again.";
+        QTest::newRow("expired") << 1
+                                 << "You cannot log in with an expired password.\nPlease change your password and "
+                                    "log in again.";
+        QTest::newRow("signed in") << 2 << "";
+    }
+
+    void descriptions()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        PasswordChangeWidget form(mode);
+        QCOMPARE(child<QLabel>(&form, "descriptionLabel_")->text(), text);
+        QCOMPARE(form.windowTitle(), QString("Account Password Change"));
+    }
+
+    void changeFailures_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("refused by the policy") << false << "Password change failed due to password policy.";
+        QTest::newRow("connection lost") << true
+                                         << "The password could not be changed because the server could not be "
+                                            "reached.\nPlease check your network and try again.";
+    }
+
+    void changeFailures()
+    {
+        QFETCH(bool, dropped);
+        QFETCH(QString, text);
+        if (dropped)
+            f_.service->route("POST", "/v1/enterprise/password", TestReply::dropped());
+        PasswordChangeWidget form(1);
+        form.SetAccount("expired@zentro.example");
+        form.SetCurrentPassword(dropped ? "zentro-demo-4" : "not-the-current-one");
+        QTest::keyClicks(child<QLineEdit>(&form, "pwLineEdit_"), "brand-new-9");
+        QTest::keyClicks(child<QLineEdit>(&form, "pwAgainLineEdit_"), "brand-new-9");
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        form.onClickedChangeButton();
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains(text), 20000);
+        QVERIFY(child<QLineEdit>(&form, "pwLineEdit_")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(&form, "pwAgainLineEdit_")->text().isEmpty());
+    }
+
+    void signedInChangeSendsOnlyTheNewPassword()
+    {
+        f_.service->setRecording(true);
+        f_.service->route("PUT", "/v1/enterprise/user/password", TestReply::raw("1", 200, "text/plain"));
+        f_.service->route("POST", "/put/v1/enterprise/user/password", TestReply::raw("1", 200, "text/plain"));
+        Zentroapi::SetTokens("Bearer", "access-x", "refresh-x", 600);
+        auto* form = new PasswordChangeWidget(2);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<PasswordChangeWidget> alive = form;
+        form->SetAccount(kDemo);
+        form->SetCurrentPassword("never-sent");
+        QTest::keyClicks(child<QLineEdit>(form, "pwLineEdit_"), "  ");
+        QTest::keyClicks(child<QLineEdit>(form, "pwAgainLineEdit_"), "  ");
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        form->onClickedChangeButton();
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Password has been changed."), 15000);
+        QTRY_VERIFY(!alive);
+        const QList<TestRequest> sent = f_.service->requests();
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(!sent.first().body.contains("never-sent"));
+        QCOMPARE(QJsonDocument::fromJson(sent.first().body).object().value("password").toString(), QString("  "));
+    }
+
+    void escapeClosesTheForm()
+    {
+        auto* form = new PasswordChangeWidget(0);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<PasswordChangeWidget> alive = form;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTest::keyClick(child<QLineEdit>(form, "pwLineEdit_"), Qt::Key_Escape);
+        QTRY_VERIFY(!alive);
+    }
+
+    void partnerReset_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("CS, blanks around") << "  CS123456  " << true;
+        QTest::newRow("NM") << "NM42" << true;
+        QTest::newRow("lower-case cs") << "cs123456" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void partnerReset()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, sent);
+        AppConfig::instance()->customType = 4;
+        f_.service->setRecording(true);
+        f_.service->route("POST", "/user/password/reset/req",
+                          TestReply::json(QJsonObject { { "result", 0 },
+                                                        { "account", "CS123456" },
+                                                        { "password", "pw123456" },
+                                                        { "oa",
+                                                          QJsonObject { { "name", "Ada" },
+                                                                        { "department", "Supply" },
+                                                                        { "position", "Lead" } } } }));
+        PasswordResetDlg dlg;
+        dlg.show();
+        QTest::keyClicks(child<QLineEdit>(&dlg, "accountEdit_"), number);
+        lastResult = nullptr;
+        PasswordResetDlg::SetResultHook(&answerResult);
+        if (!sent)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        dlg.RequestPartnerReset();
+        if (!sent) {
+            QCOMPARE(shownTexts().last(), QString("The partner's personal number is incorrect.\nPlease re-enter."));
+            QCOMPARE(f_.service->requests().size(), 0);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(lastResult, 15000);
+        QTRY_COMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(QJsonDocument::fromJson(f_.service->requests().first().body).object().value("account").toString(),
+                 number.trimmed());
+        QVERIFY(lastResultContents.contains("Individual number: CS123456\n  Password: pw123456"));
+        QVERIFY(lastResultContents.contains("Department: Supply\n  Name/Title: Ada Lead"));
+        QVERIFY(lastResultComment);
+    }
+
+    void unlockRequest()
+    {
+        AppConfig::instance()->customType = 4;
+        GlobalConfig::instance()->SetId(kDemo);
+        PasswordResetDlg dlg;
+        dlg.unlockMode_ = true;
+        dlg.show();
+        QVERIFY(!child<QLineEdit>(&dlg, "accountEdit_")->isEnabled());
+        QCOMPARE(child<QLineEdit>(&dlg, "accountEdit_")->text(), kDemo);
+        QVERIFY(child<QWidget>(&dlg, "comment1_")->isHidden());
+        QCOMPARE(dlg.height(), DpiScaled(167));
+        lastResult = nullptr;
+        PasswordResetDlg::SetResultHook(&answerResult);
+        dlg.RequestUnlock();
+        QTRY_VERIFY_WITH_TIMEOUT(lastResult, 15000);
+        QVERIFY(!lastResultComment);
+        QVERIFY(lastResultContents.startsWith("1. Responsible Manager Information"));
+    }
+};
+
+QTEST_MAIN(TestLoginForms)
+#include "tst_loginforms.moc"
