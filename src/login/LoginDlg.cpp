@@ -1000,11 +1000,6 @@ void LoginDlg::OnTokenPassword(void* self, post_token_password_Ret* record)
         dlg->ShowPasswordChange(21, record->arg.username, record->arg.password);
         return;
     }
-    if (e == 0 && result == 15) {
-        // The standard edition changes an expired password in place.
-        dlg->ShowPasswordChange(15, record->arg.username, record->arg.password);
-        return;
-    }
     dlg->ShowLoginError(result);
     dlg->SetInputsDisabled(false);
     dlg->passwordEdit_->clear();

@@ -15,6 +15,8 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
+#include "platform/Shell.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +30,7 @@ using namespace login_test;
 
 namespace {
 
-enum Outcome { MainShown, Box, TwoStep, ChangeForm, AgreementPage };
+enum Outcome { MainShown, Box, TwoStep, ChangeForm, AgreementPage, ReissuePage };
 
 } // namespace
 Q_DECLARE_METATYPE(Outcome)
@@ -37,6 +39,7 @@ class TestSignInRoad : public QObject
 {
     Q_OBJECT
     Fixture f_;
+    QStringList opened_; // addresses handed to the desktop
 
     static void waitIdle()
     {
@@ -50,12 +53,21 @@ private slots:
         new GlobalConfig(this);
         SetTraceLevel(3);
         SetTraceOutput(true);
+        // No browser is ever started; the addresses asked for are kept.
+        platform::SetShellRecorder([this](const platform::ShellRequest& request) {
+            opened_ << request.target;
+            return true;
+        });
     }
+
+    void cleanupTestCase() { platform::SetShellRecorder({}); }
 
     void init()
     {
         GlobalConfig::instance()->SetAutoLogin(false);
         GlobalConfig::instance()->SetAutoLoginToken(QString());
+        AppConfig::instance()->customType = 0;
+        opened_.clear();
         f_.start();
         LoginDlg::instance()->ApplyState(false);
     }
@@ -81,29 +93,38 @@ private slots:
         QTest::addColumn<int>("answer"); // the button the box is answered with
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QString>("text"); // of the box
+        QTest::addColumn<int>("edition");
 
-        QTest::newRow("success") << kDemo << kDemoPassword << 0 << MainShown << QString();
+        QTest::newRow("success") << kDemo << kDemoPassword << 0 << MainShown << QString() << 0;
         QTest::newRow("wrong password (10)") << kDemo << "not-the-password" << int(QMessageBox::Ok) << Box
-                                             << "the email or password is incorrect.";
+                                             << "the email or password is incorrect." << 0;
         QTest::newRow("unknown account (10)") << "nobody@zentro.example" << kDemoPassword << int(QMessageBox::Ok)
-                                              << Box << "the email or password is incorrect.";
+                                              << Box << "the email or password is incorrect." << 0;
         QTest::newRow("inactive account (13)")
             << "inactive@zentro.example" << "zentro-demo-3" << int(QMessageBox::No) << Box
             << "Your account turned into dormant status to comply privacy policy. Would you like to activate you "
-               "account?";
+               "account?" << 0;
         QTest::newRow("expired account (23)") << "ended@zentro.example" << "zentro-demo-6" << int(QMessageBox::Ok)
-                                              << Box << "Login is not possible after the account expiration date.";
-        QTest::newRow("expired password (15)") << "expired@zentro.example" << "zentro-demo-4" << 0 << ChangeForm
-                                               << QString();
-        QTest::newRow("one-time code required (17)") << kTwoStep << kTwoStepPassword << 0 << TwoStep << QString();
+                                              << Box << "Login is not possible after the account expiration date." << 0;
+        // The standard edition sends an expired password to the reissue page;
+        // the Morv edition changes it in place after saying why.
+        QTest::newRow("expired password (15)")
+            << "expired@zentro.example" << "zentro-demo-4" << int(QMessageBox::Ok) << ReissuePage
+            << "Password reissue is required. Click 'OK' to go to the reissue page." << 0;
+        QTest::newRow("expired password (15), Morv edition")
+            << "expired@zentro.example" << "zentro-demo-4" << int(QMessageBox::Ok) << ChangeForm
+            << "After 90 days after password change, password change is required.\nIf you press the OK button, "
+               "go to the Change Password screen."
+            << 6;
+        QTest::newRow("one-time code required (17)") << kTwoStep << kTwoStepPassword << 0 << TwoStep << QString() << 0;
         QTest::newRow("privacy agreement (22)") << "agreement@zentro.example" << "zentro-demo-5" << 0
-                                                << AgreementPage << QString();
+                                                << AgreementPage << QString() << 0;
         QTest::newRow("maintenance") << "maintenance@zentro.example" << "zentro-demo-7" << int(QMessageBox::Ok)
                                      << Box
                                      << "Your server group is under maintenance until 06:00 (UTC). Please sign in "
-                                        "again afterwards.";
+                                        "again afterwards." << 0;
         QTest::newRow("malformed account") << "demo.zentro.example" << kDemoPassword << int(QMessageBox::Ok) << Box
-                                           << "This email format is incorrect.";
+                                           << "This email format is incorrect." << 0;
     }
 
     void road()
@@ -113,6 +134,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(Outcome, outcome);
         QFETCH(QString, text);
+        QFETCH(int, edition);
+        AppConfig::instance()->customType = edition;
         if (answer)
             MsgBox::AnswerNext(answer);
         Fixture::signIn(account, password);
@@ -139,7 +162,15 @@ private slots:
                      QString("Expiration time 03:00"));
             QVERIFY(child<QLabel>(login->TwoFactor(), "infoLabel_")->text().contains("010-****-2468"));
             break;
+        case ReissuePage:
+            QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains(text), 15000);
+            QTRY_VERIFY(opened_.contains(AppConfig::instance()->WebServer() + "/signin/password"));
+            QVERIFY(!login->PasswordChange());
+            QVERIFY(!MainWindow::SignedIn());
+            break;
         case ChangeForm:
+            if (!text.isEmpty())
+                QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains(text), 15000);
             QTRY_VERIFY_WITH_TIMEOUT(login->PasswordChange(), 15000);
             QCOMPARE(login->PasswordChange()->Mode(), 1);
             QCOMPARE(child<QLineEdit>(login->PasswordChange(), "idLineEdit_")->text(), account);
@@ -254,6 +285,8 @@ private slots:
 
     void expiredPasswordChangedThenSignIn()
     {
+        AppConfig::instance()->customType = 6; // the edition that changes it in place
+        MsgBox::AnswerNext(QMessageBox::Ok);
         Fixture::signIn("expired@zentro.example", "zentro-demo-4");
         LoginDlg* login = LoginDlg::instance();
         QTRY_VERIFY_WITH_TIMEOUT(login->PasswordChange(), 15000);
