@@ -1,6 +1,7 @@
 #include "DemoService.h"
 
 #include "DemoAuthRoutes.h"
+#include "DemoChatRoutes.h"
 #include "DemoColleague.h"
 #include "DemoEventRoutes.h"
 #include "DemoPictureRoutes.h"
@@ -79,6 +80,8 @@ DemoService::DemoService(TestService& service, QObject* parent)
     m_authRoutes->install();
     m_eventRoutes->install();
     m_pictureRoutes->install();
+    m_chatRoutes = std::make_unique<DemoChatRoutes>(*this);
+    m_chatRoutes->install();
 }
 
 DemoService::~DemoService()

@@ -12,6 +12,7 @@
 #include <memory>
 
 class DemoAuthRoutes;
+class DemoChatRoutes;
 class DemoColleague;
 class DemoEventRoutes;
 class DemoPictureRoutes;
@@ -86,4 +87,5 @@ private:
     std::unique_ptr<DemoAuthRoutes> m_authRoutes;
     std::unique_ptr<DemoEventRoutes> m_eventRoutes;
     std::unique_ptr<DemoPictureRoutes> m_pictureRoutes;
+    std::unique_ptr<DemoChatRoutes> m_chatRoutes;
 };
