@@ -335,7 +335,7 @@ void Zentroapi::post_message_finished(Zentroapi* client, QNetworkReply* reply, A
     }
     if (!client->postMessageQueue_->isEmpty())
         client->postMessageQueue_->removeFirst();
-    record->msg = ReadId(object, "msg");
+    record->msg = ReadIdKey(object, "msg");
     companion->InvokeCallback();
     client->SendNextMessage();
 }
