@@ -5,9 +5,131 @@
 #include "api/records/vote_records.h"
 
 #include <QJsonArray>
+#include <QLocale>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The indented JSON text of a value, as QJsonDocument::toJson writes it, but
+// straight into the QString the record keeps: a page of messages writes one
+// for every message, and the detour through UTF-8 bytes doubled that cost.
+void appendIndent(QString& out, int level)
+{
+    static const char kSpaces[] = "                                                                ";
+    for (int n = 4 * level; n > 0; n -= 64)
+        out.append(QLatin1String(kSpaces, qMin(n, 64)));
+}
+
+void appendEscaped(QString& out, const QString& text)
+{
+    static const char kHex[] = "0123456789abcdef";
+    out.append(QLatin1Char('"'));
+    const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('"') && c != QLatin1Char('\\'); };
+    if (std::all_of(text.cbegin(), text.cend(), plain)) {
+        out.append(text);
+        out.append(QLatin1Char('"'));
+        return;
+    }
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        switch (u) {
+        case '"':
+            out.append(QLatin1String("\\\""));
+            break;
+        case '\\':
+            out.append(QLatin1String("\\\\"));
+            break;
+        case '\b':
+            out.append(QLatin1String("\\b"));
+            break;
+        case '\f':
+            out.append(QLatin1String("\\f"));
+            break;
+        case '\n':
+            out.append(QLatin1String("\\n"));
+            break;
+        case '\r':
+            out.append(QLatin1String("\\r"));
+            break;
+        case '\t':
+            out.append(QLatin1String("\\t"));
+            break;
+        default:
+            if (u < 0x20) {
+                const char escape[] = { '\\', 'u', '0', '0', kHex[u >> 4], kHex[u & 0xf], 0 };
+                out.append(QLatin1String(escape));
+            } else {
+                out.append(c);
+            }
+        }
+    }
+    out.append(QLatin1Char('"'));
+}
+
+void appendValue(QString& out, const QJsonValue& value, int level);
+
+void appendObject(QString& out, const QJsonObject& object, int level)
+{
+    out.append(QLatin1String("{\n"));
+    for (auto it = object.constBegin(), end = object.constEnd(); it != end;) {
+        appendIndent(out, level + 1);
+        appendEscaped(out, it.key());
+        out.append(QLatin1String(": "));
+        appendValue(out, it.value(), level + 1);
+        ++it;
+        out.append(it == end ? QLatin1String("\n") : QLatin1String(",\n"));
+    }
+    appendIndent(out, level);
+    out.append(QLatin1Char('}'));
+}
+
+void appendArray(QString& out, const QJsonArray& array, int level)
+{
+    out.append(QLatin1String("[\n"));
+    for (int i = 0, n = array.size(); i < n; ++i) {
+        appendIndent(out, level + 1);
+        appendValue(out, array.at(i), level + 1);
+        out.append(i + 1 == n ? QLatin1String("\n") : QLatin1String(",\n"));
+    }
+    appendIndent(out, level);
+    out.append(QLatin1Char(']'));
+}
+
+void appendValue(QString& out, const QJsonValue& value, int level)
+{
+    switch (value.type()) {
+    case QJsonValue::Object:
+        appendObject(out, value.toObject(), level);
+        break;
+    case QJsonValue::Array:
+        appendArray(out, value.toArray(), level);
+        break;
+    case QJsonValue::String:
+        appendEscaped(out, value.toString());
+        break;
+    case QJsonValue::Bool:
+        out.append(value.toBool() ? QLatin1String("true") : QLatin1String("false"));
+        break;
+    case QJsonValue::Double: {
+        // Whole numbers as integers, the rest in the shortest form that reads back the same.
+        const QVariant n = value.toVariant();
+        if (n.userType() == QMetaType::LongLong)
+            out.append(QString::number(n.toLongLong()));
+        else if (qIsFinite(value.toDouble()))
+            out.append(QString::fromLatin1(QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)));
+        else
+            out.append(QLatin1String("null"));
+        break;
+    }
+    default:
+        out.append(QLatin1String("null"));
+    }
+}
+
+} // namespace
 
 qint64 IdReading(const QJsonValue& v)
 {
@@ -160,4 +282,16 @@ void ReadVoteSummary(const QJsonValue& vote, vote_info& out)
         out.voteOptionInfoList.append(
             { LooseText(option.value(QLatin1String("optionType"))), LooseText(option.value(QLatin1String("status"))) });
     }
+}
+
+QString IndentedJsonText(const QJsonObject& object)
+{
+    // Written into a buffer that keeps its room from one message to the
+    // next, then copied out at its size: one allocation per text.
+    static thread_local QString scratch;
+    scratch.reserve(4096);
+    scratch.resize(0);
+    appendObject(scratch, object, 0);
+    scratch.append(QLatin1Char('\n'));
+    return QString(scratch.constData(), scratch.size());
 }

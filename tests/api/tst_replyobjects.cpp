@@ -194,6 +194,35 @@ private slots:
         QCOMPARE(v.itemType, QString("TEXT_TYPE")); // only the full vote reader sets it
     }
 
+    void indentedText_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("bot extras")
+            << QByteArray(R"({"2":{"type":"bot","message_buttons":[{"id":"b1","type":"text","button_text":"Yes"}],)"
+                          R"("bottom":{"type":"calendar","range":true}}})");
+        QTest::newRow("numbers") << QByteArray(R"({"a":1,"b":-2.5,"c":1e300,"d":9007199254740992,"e":0.1,"f":-0})");
+        QTest::newRow("escapes and other scripts")
+            << QByteArray("{\"t\":\"a\\\"b\\\\c\\n\\t\\u0001\\u001f\\u007f \xc3\xa9 \xf0\x9f\x98\x80\"}");
+        QTest::newRow("empty containers and null") << QByteArray(R"({"a":{},"b":[],"c":null,"d":[[],{}],"e":false})");
+        QTest::newRow("deep") << QByteArray(R"({"a":{"b":{"c":{"d":{"e":{"f":{"g":{"h":{"i":{"j":{"k":{"l":{"m":{"n":{"o":{"p":{"q":{"r":[1,2]}}}}}}}}}}}}}}}}}})");
+    }
+
+    void indentedText()
+    {
+        // The extras are kept as the text Qt itself writes.
+        QFETCH(QByteArray, json);
+        const QJsonObject o = QJsonDocument::fromJson(json).object();
+        QVERIFY(!o.isEmpty());
+        QCOMPARE(IndentedJsonText(o), QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)));
+    }
+
+    void indentedTextKeepsIds()
+    {
+        // Qt writes whole numbers through a double; a bot's id beyond 2^53 stays whole here.
+        const QJsonObject o = QJsonDocument::fromJson(R"({"id":9007199254740993})").object();
+        QCOMPARE(IndentedJsonText(o), QString("{\n    \"id\": 9007199254740993\n}\n"));
+    }
+
     void recordDefaults()
     {
         // Later code relies on these starting values.
