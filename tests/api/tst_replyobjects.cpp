@@ -250,6 +250,11 @@ private slots:
         const get_messages_Arg page;
         QCOMPARE(page.direction, -1);
         QCOMPARE(page.all, -1);
+        const get_room_files_search_Arg fileSearch;
+        QCOMPARE(fileSearch.room, qint64(-1));
+        QCOMPARE(fileSearch.reverse, -1);
+        QCOMPARE(fileSearch.own, -1);
+        QCOMPARE(fileSearch.file.owner, qint64(-1));
         room_invite_info invite;
         QVERIFY(!invite.HasContent());
         invite.conference = true;

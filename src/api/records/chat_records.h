@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QObject;
@@ -428,4 +429,167 @@ class post_message_bot_init_Ret : public common_Ret
 {
 public:
     post_message_bot_init_Arg arg;
+};
+
+// ---- files of rooms
+
+struct get_room_files_Arg : common_Arg
+{
+    qint64 room = 0;
+    int pageSize = 0;
+    qint64 start = 0;
+    QString type; // the image viewer asks for "media"
+    QString order;
+    int reverse = -1;
+    int own = -1;
+    qint64 msg = 0;
+    file_info file; // not sent: the file the caller starts from
+};
+
+class get_room_files_Ret : public common_Ret
+{
+public:
+    int cnt = 0; // all matching files
+    QVector<file_info> files;
+    get_room_files_Arg arg;
+};
+
+struct get_room_files_search_Arg : common_Arg
+{
+    qint64 team = 0;
+    int pageSize = 0;
+    qint64 start = 0;
+    QString query; // at least two characters
+    qint64 room = -1;
+    QString type;
+    QString order;
+    int reverse = -1;
+    int own = -1;
+    qint64 msg = 0;
+    file_info file;
+};
+
+class get_room_files_search_Ret : public common_Ret
+{
+public:
+    int cnt = 0;
+    QVector<file_info> files;
+    get_room_files_search_Arg arg;
+};
+
+// ---- unread counters
+
+struct get_news_Arg : common_Arg
+{
+    int categories = 0; // one bit per counter: 4 feed notices, 16 notes, 32 votes, 64 to-dos, 128 schedules
+    qint64 team = 0;
+};
+
+class get_news_Ret : public common_Ret
+{
+public:
+    unsigned int chat = 0;
+    unsigned int newsgroup = 0;
+    unsigned int informfeed = 0;
+    unsigned int note = 0;
+    unsigned int vote = 0;
+    unsigned int todo = 0;
+    unsigned int schedule = 0;
+    get_news_Arg arg;
+};
+
+// The unread counters of one team.
+struct news_team_info
+{
+    qint64 team = 0;
+    unsigned int chat = 0;
+    unsigned int newsgroup = 0;
+    unsigned int informfeed = 0;
+    unsigned int note = 0;
+    unsigned int vote = 0;
+    unsigned int todo = 0;
+    unsigned int schedule = 0;
+};
+
+struct get_news_team_Arg : common_Arg
+{
+    int categories = 0;
+    QVector<qint64> teams; // joined with ","
+};
+
+class get_news_team_Ret : public common_Ret
+{
+public:
+    QVector<news_team_info> badges;
+    get_news_team_Arg arg;
+};
+
+// ---- peer-to-peer transfers and the conference call
+
+struct get_relay_user_Arg : common_Arg
+{
+    QString relaykey;
+};
+
+class get_relay_user_Ret : public common_Ret
+{
+public:
+    qint64 team = 0;
+    qint64 user = 0;
+    QString remoteip;
+    QString clientip;
+    QString relayhost;
+    get_relay_user_Arg arg;
+};
+
+// One address of the other side of a transfer.
+struct relay_peer_info
+{
+    QString remoteip;
+    QString clientip;
+};
+
+struct post_relay_Arg : common_Arg
+{
+    qint64 team = 0;
+    qint64 user = 0;
+    QList<QString> files; // not sent: the local files to transfer
+};
+
+class post_relay_Ret : public common_Ret
+{
+public:
+    QString relaykey;
+    QString relayhost;
+    QString remoteip;
+    QString clientip;
+    QVector<relay_peer_info> others;
+    post_relay_Arg arg;
+};
+
+struct delete_relay_Arg : common_Arg
+{
+    QString relaykey;
+};
+
+class delete_relay_Ret : public common_Ret
+{
+public:
+    delete_relay_Arg arg;
+};
+
+struct post_morvtalk_conf_dir_enter_Arg : common_Arg
+{
+    QString serverUrl; // the edition's conference service
+    QStringList userIds; // sent joined with "||"
+    qint64 room = 0; // not sent
+};
+
+class post_morvtalk_conf_dir_enter_Ret : public common_Ret
+{
+public:
+    QString code;
+    QString message;
+    QString results; // the "results" array as JSON text
+    post_morvtalk_conf_dir_enter_Arg arg;
 };
