@@ -24,7 +24,8 @@ QByteArray messagePage(int count)
                         { "user", 1000 + i % 40 },
                         { "type", 1 },
                         { "len", 60 + i % 7 },
-                        { "content", QStringLiteral("Message %1 about the release plan, see the notes below").arg(i) },
+                        { "content",
+                          QStringLiteral("Message %1 about the release plan, see the notes below").arg(i) },
                         { "tagfeeds", "" },
                         { "created", 1700000000 + i },
                         { "users", QJsonArray() } };
@@ -35,23 +36,54 @@ QByteArray messagePage(int count)
                                              { "type", "text" },
                                              { "button_text", QStringLiteral("Choice %1").arg(b) },
                                              { "response_text", QStringLiteral("choice %1").arg(b) } });
-            m.insert("extras", QJsonObject { { "2", QJsonObject { { "type", "bot" }, { "message_buttons", buttons },
-                                                                  { "bottom", QJsonObject { { "type", "text" }, { "id", "q1" } } } } } });
+            m.insert(
+                "extras",
+                QJsonObject {
+                    { "2",
+                      QJsonObject { { "type", "bot" },
+                                    { "message_buttons", buttons },
+                                    { "bottom", QJsonObject { { "type", "text" }, { "id", "q1" } } } } } });
         } else {
-            m.insert("extras", QJsonArray { QJsonObject { { "version", 1 }, { "type", "answer" },
-                                                          { "msg_buttons", QJsonArray { QJsonObject { { "text", "Open" }, { "type", "url" }, { "url", "https://example.com/x" } } } } } });
+            m.insert("extras",
+                     QJsonArray { QJsonObject {
+                         { "version", 1 },
+                         { "type", "answer" },
+                         { "msg_buttons",
+                           QJsonArray { QJsonObject { { "text", "Open" },
+                                                      { "type", "url" },
+                                                      { "url", "https://example.com/x" } } } } } });
         }
         if (i % 3 == 0)
-            m.insert("file", QJsonObject { { "id", QStringLiteral("f%1").arg(i) }, { "owner", 1001 }, { "type", "image" },
-                                           { "name", "shot.png" }, { "size", 123456 },
-                                           { "thumbnail", QJsonObject { { "host", "thumbs.example" }, { "path", "/t/1" }, { "width", 320 }, { "height", 200 } } } });
+            m.insert("file",
+                     QJsonObject { { "id", QStringLiteral("f%1").arg(i) },
+                                   { "owner", 1001 },
+                                   { "type", "image" },
+                                   { "name", "shot.png" },
+                                   { "size", 123456 },
+                                   { "thumbnail",
+                                     QJsonObject { { "host", "thumbs.example" },
+                                                   { "path", "/t/1" },
+                                                   { "width", 320 },
+                                                   { "height", 200 } } } });
         if (i % 5 == 0)
-            m.insert("parentMsg", QJsonObject { { "msg", id - 3 }, { "user", 1001 }, { "type", 1 }, { "len", 5 },
-                                                { "content", "hello" }, { "created", 1699999999 }, { "existence", true } });
+            m.insert("parentMsg",
+                     QJsonObject { { "msg", id - 3 },
+                                   { "user", 1001 },
+                                   { "type", 1 },
+                                   { "len", 5 },
+                                   { "content", "hello" },
+                                   { "created", 1699999999 },
+                                   { "existence", true } });
         if (i % 7 == 0)
-            m.insert("vote", QJsonObject { { "voteSeq", 77 + i }, { "userSeq", 1001 }, { "title", "Lunch?" }, { "endTime", 1700086400 },
-                                           { "status", "ING" },
-                                           { "voteOptionInfoList", QJsonArray { QJsonObject { { "optionType", "MULTI_CHOICE" }, { "status", "YES" } } } } });
+            m.insert("vote",
+                     QJsonObject { { "voteSeq", 77 + i },
+                                   { "userSeq", 1001 },
+                                   { "title", "Lunch?" },
+                                   { "endTime", 1700086400 },
+                                   { "status", "ING" },
+                                   { "voteOptionInfoList",
+                                     QJsonArray { QJsonObject { { "optionType", "MULTI_CHOICE" },
+                                                                { "status", "YES" } } } } });
         msgs.append(m);
     }
     return QJsonDocument(QJsonObject { { "msgs", msgs } }).toJson(QJsonDocument::Compact);

@@ -27,7 +27,8 @@ void appendEscaped(QString& out, const QString& text)
 {
     static const char kHex[] = "0123456789abcdef";
     out.append(QLatin1Char('"'));
-    const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('"') && c != QLatin1Char('\\'); };
+    const auto plain
+        = [](QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('"') && c != QLatin1Char('\\'); };
     if (std::all_of(text.cbegin(), text.cend(), plain)) {
         out.append(text);
         out.append(QLatin1Char('"'));
@@ -119,7 +120,8 @@ void appendValue(QString& out, const QJsonValue& value, int level)
         if (n.userType() == QMetaType::LongLong)
             out.append(QString::number(n.toLongLong()));
         else if (qIsFinite(value.toDouble()))
-            out.append(QString::fromLatin1(QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)));
+            out.append(QString::fromLatin1(
+                QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)));
         else
             out.append(QLatin1String("null"));
         break;
@@ -279,8 +281,8 @@ void ReadVoteSummary(const QJsonValue& vote, vote_info& out)
     out.voteOptionInfoList.reserve(out.voteOptionInfoList.size() + options.size());
     for (const QJsonValue& element : options) {
         const QJsonObject option = element.toObject();
-        out.voteOptionInfoList.append(
-            { LooseText(option.value(QLatin1String("optionType"))), LooseText(option.value(QLatin1String("status"))) });
+        out.voteOptionInfoList.append({ LooseText(option.value(QLatin1String("optionType"))),
+                                        LooseText(option.value(QLatin1String("status"))) });
     }
 }
 

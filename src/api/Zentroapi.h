@@ -256,13 +256,15 @@ public:
     bool get_rooms(get_rooms_Arg& arg, void* userData, void (*callback)(void*, get_rooms_Ret*));
     bool get_room(get_room_Arg& arg, void* userData, void (*callback)(void*, get_room_Ret*));
     bool post_room(post_room_Arg& arg, void* userData, void (*callback)(void*, post_room_Ret*));
-    bool post_room_join(post_room_join_Arg& arg, void* userData, void (*callback)(void*, post_room_join_Ret*));
+    bool post_room_join(post_room_join_Arg& arg, void* userData,
+                        void (*callback)(void*, post_room_join_Ret*));
     bool put_room(put_room_Arg& arg, void* userData, void (*callback)(void*, put_room_Ret*));
     bool put_room_pin(put_room_pin_Arg& arg, void* userData, void (*callback)(void*, put_room_pin_Ret*));
     bool delete_room(delete_room_Arg& arg, void* userData, void (*callback)(void*, delete_room_Ret*));
     bool delete_force_room(delete_force_room_Arg& arg, void* userData,
                            void (*callback)(void*, delete_force_room_Ret*));
-    bool get_room_backup(get_room_backup_Arg& arg, void* userData, void (*callback)(void*, get_room_backup_Ret*));
+    bool get_room_backup(get_room_backup_Arg& arg, void* userData,
+                         void (*callback)(void*, get_room_backup_Ret*));
     static void get_rooms_finished(const QJsonObject& reply, get_rooms_Ret* record);
     static void get_room_finished(const QJsonObject& reply, get_room_Ret* record);
     static void post_room_finished(const QJsonObject& reply, post_room_Ret* record);
@@ -278,7 +280,8 @@ public:
                              void (*callback)(void*, get_messages_status_Ret*));
     bool get_message_search(get_message_search_Arg& arg, void* userData,
                             void (*callback)(void*, get_message_search_Ret*));
-    bool delete_message(delete_message_Arg& arg, void* userData, void (*callback)(void*, delete_message_Ret*));
+    bool delete_message(delete_message_Arg& arg, void* userData,
+                        void (*callback)(void*, delete_message_Ret*));
     bool delete_messages_all(delete_messages_all_Arg& arg, void* userData,
                              void (*callback)(void*, delete_messages_all_Ret*));
     bool post_message_bot_init(post_message_bot_init_Arg& arg, void* userData,

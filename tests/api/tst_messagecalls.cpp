@@ -153,55 +153,56 @@ private slots:
         QTest::addColumn<int>("status");
 
         QTest::newRow("newest page") << issue(&Zentroapi::get_messages, page(5001, 20, 0, 0)) << false
-                                     << QByteArray("GET") << QByteArray("/v3/messages/5001/20/0/0") << QByteArray()
+                                     << QByteArray("GET") << QByteArray("/v3/messages/5001/20/0/0")
+                                     << QByteArray() << QByteArray() << 200;
+        QTest::newRow("older page, all")
+            << issue(&Zentroapi::get_messages, page(5001, 100, 1, 9007199254740993LL, 1)) << true
+            << QByteArray("GET") << QByteArray("/v3/messages/5001/100/1/9007199254740993")
+            << QByteArray("all=1") << QByteArray() << 200;
+        QTest::newRow("one message") << issue(&Zentroapi::get_message, one(5001, 30)) << false
+                                     << QByteArray("GET") << QByteArray("/v3/message/5001/30") << QByteArray()
                                      << QByteArray() << 200;
-        QTest::newRow("older page, all") << issue(&Zentroapi::get_messages, page(5001, 100, 1, 9007199254740993LL, 1))
-                                         << true << QByteArray("GET")
-                                         << QByteArray("/v3/messages/5001/100/1/9007199254740993")
-                                         << QByteArray("all=1") << QByteArray() << 200;
-        QTest::newRow("one message") << issue(&Zentroapi::get_message, one(5001, 30)) << false << QByteArray("GET")
-                                     << QByteArray("/v3/message/5001/30") << QByteArray() << QByteArray() << 200;
-        QTest::newRow("count of the room") << issue(&Zentroapi::get_messages_count, count(5001, 0)) << false
-                                           << QByteArray("GET") << QByteArray("/v3/messages/count/5001/0")
-                                           << QByteArray() << QByteArray() << 200;
-        QTest::newRow("read state, confirming") << issue(&Zentroapi::get_messages_status, status(5001, true))
-                                                << false << QByteArray("GET")
-                                                << QByteArray("/v3/messages/status/5001/1") << QByteArray()
-                                                << QByteArray() << 200;
+        QTest::newRow("count of the room")
+            << issue(&Zentroapi::get_messages_count, count(5001, 0)) << false << QByteArray("GET")
+            << QByteArray("/v3/messages/count/5001/0") << QByteArray() << QByteArray() << 200;
+        QTest::newRow("read state, confirming")
+            << issue(&Zentroapi::get_messages_status, status(5001, true)) << false << QByteArray("GET")
+            << QByteArray("/v3/messages/status/5001/1") << QByteArray() << QByteArray() << 200;
         QTest::newRow("read state") << issue(&Zentroapi::get_messages_status, status(5001, false)) << false
-                                    << QByteArray("GET") << QByteArray("/v3/messages/status/5001/0") << QByteArray()
-                                    << QByteArray() << 204;
+                                    << QByteArray("GET") << QByteArray("/v3/messages/status/5001/0")
+                                    << QByteArray() << QByteArray() << 204;
         QTest::newRow("search, every item")
             << issue(&Zentroapi::get_message_search, search(1, 20, 30, "a b&c=d+e%f \xc3\xa9", 2, 5001, 1002))
             << false << QByteArray("GET") << QByteArray("/v3/message/search/1/20/30")
-            << QByteArray("type=all&room=5001&user=1002&query=a%20b%26c%3Dd%2Be%25f%20%C3%A9") << QByteArray() << 200;
-        QTest::newRow("search, active") << issue(&Zentroapi::get_message_search, search(1, 20, 0, "hi", 0, 0, 0))
-                                        << false << QByteArray("GET") << QByteArray("/v3/message/search/1/20/0")
-                                        << QByteArray("type=active&query=hi") << QByteArray() << 200;
+            << QByteArray("type=all&room=5001&user=1002&query=a%20b%26c%3Dd%2Be%25f%20%C3%A9") << QByteArray()
+            << 200;
+        QTest::newRow("search, active")
+            << issue(&Zentroapi::get_message_search, search(1, 20, 0, "hi", 0, 0, 0)) << false
+            << QByteArray("GET") << QByteArray("/v3/message/search/1/20/0")
+            << QByteArray("type=active&query=hi") << QByteArray() << 200;
         QTest::newRow("search, inactive, negative page size as unsigned")
             << issue(&Zentroapi::get_message_search, search(1, -1, 0, QString(), 1, 0, 0)) << false
-            << QByteArray("GET") << QByteArray("/v3/message/search/1/4294967295/0") << QByteArray("type=inactive")
-            << QByteArray() << 200;
-        QTest::newRow("search, selection 5: no query") << issue(&Zentroapi::get_message_search,
-                                                                search(1, 20, 0, QString(), 5, 0, 0))
-                                                       << false << QByteArray("GET")
-                                                       << QByteArray("/v3/message/search/1/20/0") << QByteArray()
-                                                       << QByteArray() << 200;
-        QTest::newRow("delete, no scope") << issue(&Zentroapi::delete_message, remove(5001, 30, -1)) << false
-                                          << QByteArray("DELETE") << QByteArray("/v3/message/5001/30")
-                                          << QByteArray() << QByteArray() << 204;
-        QTest::newRow("delete, own view") << issue(&Zentroapi::delete_message, remove(5001, 30, 0)) << false
-                                          << QByteArray("DELETE") << QByteArray("/v3/message/5001/30/0")
-                                          << QByteArray() << QByteArray() << 200;
+            << QByteArray("GET") << QByteArray("/v3/message/search/1/4294967295/0")
+            << QByteArray("type=inactive") << QByteArray() << 200;
+        QTest::newRow("search, selection 5: no query")
+            << issue(&Zentroapi::get_message_search, search(1, 20, 0, QString(), 5, 0, 0)) << false
+            << QByteArray("GET") << QByteArray("/v3/message/search/1/20/0") << QByteArray() << QByteArray()
+            << 200;
+        QTest::newRow("delete, no scope")
+            << issue(&Zentroapi::delete_message, remove(5001, 30, -1)) << false << QByteArray("DELETE")
+            << QByteArray("/v3/message/5001/30") << QByteArray() << QByteArray() << 204;
+        QTest::newRow("delete, own view")
+            << issue(&Zentroapi::delete_message, remove(5001, 30, 0)) << false << QByteArray("DELETE")
+            << QByteArray("/v3/message/5001/30/0") << QByteArray() << QByteArray() << 200;
         QTest::newRow("delete for all, tunnelled")
             << issue(&Zentroapi::delete_message, remove(5001, 30, 1)) << true << QByteArray("POST")
             << QByteArray("/delete/v3/message/5001/30/1") << QByteArray() << QByteArray() << 204;
         QTest::newRow("delete all") << issue(&Zentroapi::delete_messages_all, removeAll(5001)) << false
-                                    << QByteArray("DELETE") << QByteArray("/v3/messages/all/5001/") << QByteArray()
-                                    << QByteArray() << 204;
-        QTest::newRow("delete all, tunnelled") << issue(&Zentroapi::delete_messages_all, removeAll(5001)) << true
-                                               << QByteArray("POST") << QByteArray("/delete/v3/messages/all/5001/")
-                                               << QByteArray() << QByteArray() << 204;
+                                    << QByteArray("DELETE") << QByteArray("/v3/messages/all/5001/")
+                                    << QByteArray() << QByteArray() << 204;
+        QTest::newRow("delete all, tunnelled")
+            << issue(&Zentroapi::delete_messages_all, removeAll(5001)) << true << QByteArray("POST")
+            << QByteArray("/delete/v3/messages/all/5001/") << QByteArray() << QByteArray() << 204;
         QTest::newRow("bot start") << issue(&Zentroapi::post_message_bot_init, botInit(5001, 1099)) << true
                                    << QByteArray("POST") << QByteArray("/v3/message/bot/init/5001/1099")
                                    << QByteArray() << QByteArray() << 204;
@@ -241,9 +242,10 @@ private slots:
         QTest::newRow("delete message 0") << issue(&Zentroapi::delete_message, remove(5, 0, 1)) << true;
         QTest::newRow("delete all of room 0") << issue(&Zentroapi::delete_messages_all, removeAll(0)) << true;
         QTest::newRow("page, signed out") << issue(&Zentroapi::get_messages, page(5, 20, 0, 0)) << false;
-        QTest::newRow("search, signed out") << issue(&Zentroapi::get_message_search, search(1, 20, 0, "x", 0, 0, 0))
-                                            << false;
-        QTest::newRow("bot start, signed out") << issue(&Zentroapi::post_message_bot_init, botInit(5, 6)) << false;
+        QTest::newRow("search, signed out")
+            << issue(&Zentroapi::get_message_search, search(1, 20, 0, "x", 0, 0, 0)) << false;
+        QTest::newRow("bot start, signed out")
+            << issue(&Zentroapi::post_message_bot_init, botInit(5, 6)) << false;
     }
 
     void refusals()
@@ -341,9 +343,9 @@ private slots:
     {
         QFETCH(int, direction);
         QFETCH(QVector<qint64>, order);
-        const get_messages_Ret* r =
-            readPage(R"({"msgs":[{"msg":30,"content":"c"},{"msg":10,"content":"a"},{"msg":20,"content":"b"}]})",
-                     direction);
+        const get_messages_Ret* r = readPage(
+            R"({"msgs":[{"msg":30,"content":"c"},{"msg":10,"content":"a"},{"msg":20,"content":"b"}]})",
+            direction);
         QVERIFY(r);
         QCOMPARE(idsOf(r->msgs), order);
         QCOMPARE(r->arg.direction, direction);
@@ -352,15 +354,16 @@ private slots:
     void idsBeyondSigned()
     {
         // An id above 2^63 sorts as the unsigned number it is.
-        const get_messages_Ret* r =
-            readPage(R"({"msgs":[{"msg":"18446744073709551615"},{"msg":5},{"msg":9007199254740993}]})", 2);
+        const get_messages_Ret* r
+            = readPage(R"({"msgs":[{"msg":"18446744073709551615"},{"msg":5},{"msg":9007199254740993}]})", 2);
         QVERIFY(r);
         QCOMPARE(idsOf(r->msgs), (QVector<qint64> { 5, 9007199254740993LL, -1 }));
     }
 
     void messageBody()
     {
-        service_->route("GET", "/v3/message/{room}/{msg}", TestReply::raw(R"({"msg":30,"content":"long text"})"));
+        service_->route("GET", "/v3/message/{room}/{msg}",
+                        TestReply::raw(R"({"msg":30,"content":"long text"})"));
         QVERIFY(issue(&Zentroapi::get_message, one(5001, 30))(*client_, received_));
         QVERIFY(received_.Wait(1));
         const auto* r = received_.Last<get_message_Ret>();
@@ -374,7 +377,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<qint64>("cnt");
         QTest::newRow("count") << QByteArray(R"({"cnt":12})") << qint64(12);
-        QTest::newRow("above 2^31 is unsigned") << QByteArray(R"({"cnt":3000000000})") << qint64(3000000000LL);
+        QTest::newRow("above 2^31 is unsigned")
+            << QByteArray(R"({"cnt":3000000000})") << qint64(3000000000LL);
         QTest::newRow("cut to 32 bits") << QByteArray(R"({"cnt":4294967297})") << qint64(1);
         QTest::newRow("text of digits") << QByteArray(R"({"cnt":"7"})") << qint64(7);
         QTest::newRow("absent") << QByteArray(R"({})") << qint64(0);
@@ -394,7 +398,8 @@ private slots:
 
     void readRanges()
     {
-        service_->route("GET", "/v3/messages/status/{room}/{flag}", TestReply::raw(Fixture("message_status.json")));
+        service_->route("GET", "/v3/messages/status/{room}/{flag}",
+                        TestReply::raw(Fixture("message_status.json")));
         QVERIFY(issue(&Zentroapi::get_messages_status, status(5, true))(*client_, received_));
         QVERIFY(received_.Wait(1));
         const auto* r = received_.Last<get_messages_status_Ret>();
@@ -411,9 +416,10 @@ private slots:
 
     void searchHits()
     {
-        service_->route("GET", "/v3/message/search/{team}/{size}/{start}", TestReply::raw(Fixture("message_search.json")));
+        service_->route("GET", "/v3/message/search/{team}/{size}/{start}",
+                        TestReply::raw(Fixture("message_search.json")));
         QVERIFY(issue(&Zentroapi::get_message_search, search(3, 20, 0, "private words", 2, 0, 0))(*client_,
-                                                                                                received_));
+                                                                                                  received_));
         QVERIFY(received_.Wait(1));
         const auto* r = received_.Last<get_message_search_Ret>();
         QCOMPARE(r->result, 0);
@@ -444,9 +450,10 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::newRow("204 is not accepted for a page") << TestReply::empty(204) << 204;
         QTest::newRow("500 with a full page") << TestReply::raw(Fixture("messages.json"), 500) << 500;
-        QTest::newRow("invalid_token on 200") << TestReply::raw(R"({"error":"invalid_token","msgs":[{"msg":1}]})")
-                                              << 401;
-        QTest::newRow("unknown error string on 200") << TestReply::raw(R"({"error":"nonsense","msgs":[]})") << 0;
+        QTest::newRow("invalid_token on 200")
+            << TestReply::raw(R"({"error":"invalid_token","msgs":[{"msg":1}]})") << 401;
+        QTest::newRow("unknown error string on 200")
+            << TestReply::raw(R"({"error":"nonsense","msgs":[]})") << 0;
         QTest::newRow("unknown error string on 500") << TestReply::raw(R"({"error":"nonsense"})", 500) << 500;
         QTest::newRow("404") << TestReply::raw("{}", 404) << 404;
     }
@@ -469,8 +476,9 @@ private slots:
     {
         // Reading changes nothing: a lost answer is asked for once more.
         ApiReply::SetIdleTimeouts(150, 900000);
-        service_->routeSequence("GET", "/v3/messages/{room}/{count}/{direction}/{msg}",
-                                QList<TestReply> { TestReply::never(), TestReply::raw(R"({"msgs":[{"msg":4}]})") });
+        service_->routeSequence(
+            "GET", "/v3/messages/{room}/{count}/{direction}/{msg}",
+            QList<TestReply> { TestReply::never(), TestReply::raw(R"({"msgs":[{"msg":4}]})") });
         QVERIFY(issue(&Zentroapi::get_messages, page(5, 20, 0, 0))(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
         QCOMPARE(service_->requestCount(), 2);
@@ -487,11 +495,13 @@ private slots:
         QTest::newRow("array for object") << QByteArray(R"([{"msgs":[{"msg":1}]}])") << 0;
         QTest::newRow("msgs is an object") << QByteArray(R"({"msgs":{"msg":1}})") << 0;
         QTest::newRow("strings for numbers")
-            << QByteArray(R"({"msgs":[{"msg":"x1","type":"2","len":"abc","users":"1|2","created":"soon"}]})") << 1;
-        QTest::newRow("numbers for strings and objects")
-            << QByteArray(R"({"msgs":[{"content":5,"tagfeeds":6,"file":7,"parentMsg":8,"extras":9,"vote":10}]})") << 1;
-        QTest::newRow("ids beyond 2^64") << QByteArray(R"({"msgs":[{"msg":1e300,"user":"99999999999999999999999"}]})")
-                                         << 1;
+            << QByteArray(R"({"msgs":[{"msg":"x1","type":"2","len":"abc","users":"1|2","created":"soon"}]})")
+            << 1;
+        QTest::newRow("numbers for strings and objects") << QByteArray(
+            R"({"msgs":[{"content":5,"tagfeeds":6,"file":7,"parentMsg":8,"extras":9,"vote":10}]})")
+                                                         << 1;
+        QTest::newRow("ids beyond 2^64")
+            << QByteArray(R"({"msgs":[{"msg":1e300,"user":"99999999999999999999999"}]})") << 1;
         QTest::newRow("negative fraction id") << QByteArray(R"({"msgs":[{"msg":-1e300}]})") << 1;
         QTest::newRow("empty objects") << QByteArray(R"({"msgs":[{},{}]})") << 2;
         QTest::newRow("empty body") << QByteArray() << 0;

@@ -32,10 +32,11 @@ private slots:
                                 << qint64(9007199254740993LL);
         QTest::newRow("digits beyond 2^63")
             << QByteArray(R"({"v":"18446744073709551615"})") << qint64(-1) << qint64(-1);
-        QTest::newRow("digits beyond 2^64") << QByteArray(R"({"v":"18446744073709551616"})") << qint64(0)
-                                            << qint64(0);
-        QTest::newRow("number beyond 2^53 is exact") << QByteArray(R"({"v":9007199254740993})")
-                                                     << qint64(9007199254740993LL) << qint64(9007199254740993LL);
+        QTest::newRow("digits beyond 2^64")
+            << QByteArray(R"({"v":"18446744073709551616"})") << qint64(0) << qint64(0);
+        QTest::newRow("number beyond 2^53 is exact")
+            << QByteArray(R"({"v":9007199254740993})") << qint64(9007199254740993LL)
+            << qint64(9007199254740993LL);
         QTest::newRow("exponent") << QByteArray(R"({"v":1.5e3})") << qint64(1500) << qint64(1500);
         QTest::newRow("minus one keeps its bits") << QByteArray(R"({"v":-1})") << qint64(-1) << qint64(-1);
         QTest::newRow("beyond 2^64") << QByteArray(R"({"v":1e30})") << qint64(0) << qint64(0);
@@ -101,7 +102,9 @@ private slots:
 
     void codePoints()
     {
-        QCOMPARE(CodePointCount(QString::fromUtf8("a\xf0\x9f\x98\x80" "b")), 3);
+        QCOMPARE(CodePointCount(QString::fromUtf8("a\xf0\x9f\x98\x80"
+                                                  "b")),
+                 3);
         QVERIFY(IsCutShort(QString::fromUtf8("\xf0\x9f\x98\x80"), 2));
         QVERIFY(!IsCutShort(QString::fromUtf8("\xf0\x9f\x98\x80"), 1));
         QCOMPARE(CodePointCount(QString(QChar(0xD800))), 1); // a lone half still counts
@@ -113,21 +116,23 @@ private slots:
         QTest::addColumn<unsigned>("keys");
         QTest::addColumn<QString>("fields");
         // owner|type|size|thumbnail host,path,width,height|created|msg|user|room
-        QTest::newRow("common keys only")
-            << QByteArray(R"({"id":"f","owner":"7","type":"video","name":"n","size":"12","created":5,"msg":6,"user":7,"room":8,)"
-                          R"("thumbnail":{"host":"h","path":"/p","width":10,"height":20}})")
-            << 0u << "7|3|12|h,/p,10,20|0|0|0|0";
-        QTest::newRow("with the listed keys")
-            << QByteArray(R"({"id":"f","owner":null,"type":"image","size":1.5e3,"created":5,"msg":6,"user":7,"room":8})")
-            << unsigned(FileCreated | FileMsg | FileUser | FileRoom) << "-1|2|1500|,,0,0|5|6|7|8";
+        QTest::newRow("common keys only") << QByteArray(
+            R"({"id":"f","owner":"7","type":"video","name":"n","size":"12","created":5,"msg":6,"user":7,"room":8,)"
+            R"("thumbnail":{"host":"h","path":"/p","width":10,"height":20}})")
+                                          << 0u << "7|3|12|h,/p,10,20|0|0|0|0";
+        QTest::newRow("with the listed keys") << QByteArray(
+            R"({"id":"f","owner":null,"type":"image","size":1.5e3,"created":5,"msg":6,"user":7,"room":8})")
+                                              << unsigned(FileCreated | FileMsg | FileUser | FileRoom)
+                                              << "-1|2|1500|,,0,0|5|6|7|8";
         QTest::newRow("kind in capitals, owner 0")
             << QByteArray(R"({"type":"IMAGE","owner":0,"thumbnail":"x"})") << 0u << "0|0|0|,,0,0|0|0|0|0";
-        QTest::newRow("folder is not a chat file kind") << QByteArray(R"({"type":"folder"})") << 0u
-                                                        << "-1|0|0|,,0,0|0|0|0|0";
+        QTest::newRow("folder is not a chat file kind")
+            << QByteArray(R"({"type":"folder"})") << 0u << "-1|0|0|,,0,0|0|0|0|0";
         QTest::newRow("thumbnail numbers as texts and fractions")
-            << QByteArray(R"({"thumbnail":{"host":"h","width":"10","height":2.5}})") << 0u << "-1|0|0|h,,0,0|0|0|0|0";
-        QTest::newRow("empty thumbnail") << QByteArray(R"({"name":"n","thumbnail":{}})") << 0u
-                                         << "-1|0|0|,,0,0|0|0|0|0";
+            << QByteArray(R"({"thumbnail":{"host":"h","width":"10","height":2.5}})") << 0u
+            << "-1|0|0|h,,0,0|0|0|0|0";
+        QTest::newRow("empty thumbnail")
+            << QByteArray(R"({"name":"n","thumbnail":{}})") << 0u << "-1|0|0|,,0,0|0|0|0|0";
     }
 
     void fileObject()
@@ -171,8 +176,9 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<qint64>("seq");
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("full") << QByteArray(R"({"vote":{"voteSeq":"9","userSeq":2,"title":"t","endTime":100,"status":"END",)"
-                                            R"("voteOptionInfoList":[{"optionType":"ANONYMOUS","status":"YES"},{"optionType":1},5]}})")
+        QTest::newRow("full") << QByteArray(
+            R"({"vote":{"voteSeq":"9","userSeq":2,"title":"t","endTime":100,"status":"END",)"
+            R"("voteOptionInfoList":[{"optionType":"ANONYMOUS","status":"YES"},{"optionType":1},5]}})")
                               << qint64(9) << QStringList { "ANONYMOUS=YES", "1=", "=" };
         QTest::newRow("empty") << QByteArray(R"({"vote":{}})") << qint64(0) << QStringList();
         QTest::newRow("absent") << QByteArray(R"({})") << qint64(0) << QStringList();
@@ -197,14 +203,17 @@ private slots:
     void indentedText_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::newRow("bot extras")
-            << QByteArray(R"({"2":{"type":"bot","message_buttons":[{"id":"b1","type":"text","button_text":"Yes"}],)"
-                          R"("bottom":{"type":"calendar","range":true}}})");
-        QTest::newRow("numbers") << QByteArray(R"({"a":1,"b":-2.5,"c":1e300,"d":9007199254740992,"e":0.1,"f":-0})");
+        QTest::newRow("bot extras") << QByteArray(
+            R"({"2":{"type":"bot","message_buttons":[{"id":"b1","type":"text","button_text":"Yes"}],)"
+            R"("bottom":{"type":"calendar","range":true}}})");
+        QTest::newRow("numbers") << QByteArray(
+            R"({"a":1,"b":-2.5,"c":1e300,"d":9007199254740992,"e":0.1,"f":-0})");
         QTest::newRow("escapes and other scripts")
             << QByteArray("{\"t\":\"a\\\"b\\\\c\\n\\t\\u0001\\u001f\\u007f \xc3\xa9 \xf0\x9f\x98\x80\"}");
-        QTest::newRow("empty containers and null") << QByteArray(R"({"a":{},"b":[],"c":null,"d":[[],{}],"e":false})");
-        QTest::newRow("deep") << QByteArray(R"({"a":{"b":{"c":{"d":{"e":{"f":{"g":{"h":{"i":{"j":{"k":{"l":{"m":{"n":{"o":{"p":{"q":{"r":[1,2]}}}}}}}}}}}}}}}}}})");
+        QTest::newRow("empty containers and null")
+            << QByteArray(R"({"a":{},"b":[],"c":null,"d":[[],{}],"e":false})");
+        QTest::newRow("deep") << QByteArray(
+            R"({"a":{"b":{"c":{"d":{"e":{"f":{"g":{"h":{"i":{"j":{"k":{"l":{"m":{"n":{"o":{"p":{"q":{"r":[1,2]}}}}}}}}}}}}}}}}}})");
     }
 
     void indentedText()

@@ -149,24 +149,25 @@ private slots:
         QTest::addColumn<int>("status");
 
         const QByteArray json("application/json");
-        QTest::newRow("room list, all") << issue(&Zentroapi::get_rooms, rooms(0, 2)) << false << QByteArray("GET")
-                                        << QByteArray("/v3/rooms") << QByteArray("type=all") << QByteArray()
-                                        << QByteArray() << 200;
+        QTest::newRow("room list, all")
+            << issue(&Zentroapi::get_rooms, rooms(0, 2)) << false << QByteArray("GET")
+            << QByteArray("/v3/rooms") << QByteArray("type=all") << QByteArray() << QByteArray() << 200;
         QTest::newRow("room list of a team, active")
-            << issue(&Zentroapi::get_rooms, rooms(7, 0)) << false << QByteArray("GET") << QByteArray("/v3/rooms/7")
-            << QByteArray("type=active") << QByteArray() << QByteArray() << 200;
-        QTest::newRow("room list, inactive") << issue(&Zentroapi::get_rooms, rooms(0, 1)) << false
-                                             << QByteArray("GET") << QByteArray("/v3/rooms")
-                                             << QByteArray("type=inactive") << QByteArray() << QByteArray() << 200;
+            << issue(&Zentroapi::get_rooms, rooms(7, 0)) << false << QByteArray("GET")
+            << QByteArray("/v3/rooms/7") << QByteArray("type=active") << QByteArray() << QByteArray() << 200;
+        QTest::newRow("room list, inactive")
+            << issue(&Zentroapi::get_rooms, rooms(0, 1)) << false << QByteArray("GET")
+            << QByteArray("/v3/rooms") << QByteArray("type=inactive") << QByteArray() << QByteArray() << 200;
         QTest::newRow("room list, selection 3: no query")
-            << issue(&Zentroapi::get_rooms, rooms(0, 3)) << false << QByteArray("GET") << QByteArray("/v3/rooms")
-            << QByteArray() << QByteArray() << QByteArray() << 200;
+            << issue(&Zentroapi::get_rooms, rooms(0, 3)) << false << QByteArray("GET")
+            << QByteArray("/v3/rooms") << QByteArray() << QByteArray() << QByteArray() << 200;
         QTest::newRow("one room, id beyond 2^63")
             << issue(&Zentroapi::get_room, room(qint64(0x8000000000000001ULL))) << false << QByteArray("GET")
-            << QByteArray("/v3/room/9223372036854775809") << QByteArray() << QByteArray() << QByteArray() << 200;
+            << QByteArray("/v3/room/9223372036854775809") << QByteArray() << QByteArray() << QByteArray()
+            << 200;
         QTest::newRow("new room with a name")
-            << issue(&Zentroapi::post_room, newRoom(3, { 1001, 9007199254740993LL }, "Plan & go"))
-            << true << QByteArray("POST") << QByteArray("/v3/room/3") << QByteArray()
+            << issue(&Zentroapi::post_room, newRoom(3, { 1001, 9007199254740993LL }, "Plan & go")) << true
+            << QByteArray("POST") << QByteArray("/v3/room/3") << QByteArray()
             << QByteArray(R"({"name":"Plan & go","users":["1001","9007199254740993"]})") << json << 200;
         QTest::newRow("new room without a name")
             << issue(&Zentroapi::post_room, newRoom(3, { 1001 })) << false << QByteArray("POST")
@@ -174,16 +175,18 @@ private slots:
         QTest::newRow("join") << issue(&Zentroapi::post_room_join, join(5001, { 7, 9 })) << true
                               << QByteArray("POST") << QByteArray("/v3/room/join/5001") << QByteArray()
                               << QByteArray(R"({"users":["7","9"]})") << json << 200;
-        QTest::newRow("rename and alert") << issue(&Zentroapi::put_room, rename(5001, "Team", 1)) << false
-                                          << QByteArray("PUT") << QByteArray("/v3/room/5001") << QByteArray()
-                                          << QByteArray(R"({"alert":1,"name":"Team"})") << QByteArray() << 204;
+        QTest::newRow("rename and alert")
+            << issue(&Zentroapi::put_room, rename(5001, "Team", 1)) << false << QByteArray("PUT")
+            << QByteArray("/v3/room/5001") << QByteArray() << QByteArray(R"({"alert":1,"name":"Team"})")
+            << QByteArray() << 204;
         QTest::newRow("rename, tunnelled")
             << issue(&Zentroapi::put_room, rename(5001, "Team", -1)) << true << QByteArray("POST")
-            << QByteArray("/put/v3/room/5001") << QByteArray() << QByteArray(R"({"name":"Team"})") << QByteArray()
-            << 204;
+            << QByteArray("/put/v3/room/5001") << QByteArray() << QByteArray(R"({"name":"Team"})")
+            << QByteArray() << 204;
         QTest::newRow("an empty but set name is sent")
             << issue(&Zentroapi::put_room, rename(5001, QLatin1String(""), -1)) << false << QByteArray("PUT")
-            << QByteArray("/v3/room/5001") << QByteArray() << QByteArray(R"({"name":""})") << QByteArray() << 204;
+            << QByteArray("/v3/room/5001") << QByteArray() << QByteArray(R"({"name":""})") << QByteArray()
+            << 204;
         QTest::newRow("nothing to change: empty body")
             << issue(&Zentroapi::put_room, rename(5001, QString(), -1)) << false << QByteArray("PUT")
             << QByteArray("/v3/room/5001") << QByteArray() << QByteArray() << QByteArray() << 204;
@@ -191,34 +194,38 @@ private slots:
                                         << QByteArray("PUT") << QByteArray("/v3/room/5001") << QByteArray()
                                         << QByteArray(R"({"alert":0})") << QByteArray() << 204;
         QTest::newRow("pin") << issue(&Zentroapi::put_room_pin, pin(5001, true)) << false << QByteArray("PUT")
-                             << QByteArray("/v3/room/pin/5001/1") << QByteArray() << QByteArray() << json << 204;
-        QTest::newRow("unpin, tunnelled") << issue(&Zentroapi::put_room_pin, pin(5001, false)) << true
-                                          << QByteArray("POST") << QByteArray("/put/v3/room/pin/5001/0")
-                                          << QByteArray() << QByteArray() << json << 204;
+                             << QByteArray("/v3/room/pin/5001/1") << QByteArray() << QByteArray() << json
+                             << 204;
+        QTest::newRow("unpin, tunnelled")
+            << issue(&Zentroapi::put_room_pin, pin(5001, false)) << true << QByteArray("POST")
+            << QByteArray("/put/v3/room/pin/5001/0") << QByteArray() << QByteArray() << json << 204;
         QTest::newRow("leave with name and flag")
-            << issue(&Zentroapi::delete_room, leave(5001, "Mina & Alex+1 100%", 1)) << false << QByteArray("DELETE")
-            << QByteArray("/v3/room/5001") << QByteArray("name=Mina%20%26%20Alex%2B1%20100%25&delete=1")
-            << QByteArray() << QByteArray() << 204;
+            << issue(&Zentroapi::delete_room, leave(5001, "Mina & Alex+1 100%", 1)) << false
+            << QByteArray("DELETE") << QByteArray("/v3/room/5001")
+            << QByteArray("name=Mina%20%26%20Alex%2B1%20100%25&delete=1") << QByteArray() << QByteArray()
+            << 204;
         QTest::newRow("leave, tunnelled, no query")
             << issue(&Zentroapi::delete_room, leave(5001, QString(), 0)) << true << QByteArray("POST")
             << QByteArray("/delete/v3/room/5001") << QByteArray() << QByteArray() << QByteArray() << 204;
-        QTest::newRow("leave a room of id 0 is sent") << issue(&Zentroapi::delete_room, leave(0, QString(), 0))
-                                                      << false << QByteArray("DELETE") << QByteArray("/v3/room/0")
-                                                      << QByteArray() << QByteArray() << QByteArray() << 204;
-        QTest::newRow("remove members") << issue(&Zentroapi::delete_force_room, prune(5001, { 7, 9 })) << false
-                                        << QByteArray("DELETE") << QByteArray("/v3/force/room/5001/7/9")
-                                        << QByteArray() << QByteArray() << QByteArray() << 204;
+        QTest::newRow("leave a room of id 0 is sent")
+            << issue(&Zentroapi::delete_room, leave(0, QString(), 0)) << false << QByteArray("DELETE")
+            << QByteArray("/v3/room/0") << QByteArray() << QByteArray() << QByteArray() << 204;
+        QTest::newRow("remove members")
+            << issue(&Zentroapi::delete_force_room, prune(5001, { 7, 9 })) << false << QByteArray("DELETE")
+            << QByteArray("/v3/force/room/5001/7/9") << QByteArray() << QByteArray() << QByteArray() << 204;
         QTest::newRow("remove members, tunnelled")
             << issue(&Zentroapi::delete_force_room, prune(5001, { 7, 9 })) << true << QByteArray("POST")
-            << QByteArray("/delete/v3/force/room/5001/7/9") << QByteArray() << QByteArray() << QByteArray() << 204;
+            << QByteArray("/delete/v3/force/room/5001/7/9") << QByteArray() << QByteArray() << QByteArray()
+            << 204;
         QTest::newRow("backup, every query")
-            << issue(&Zentroapi::get_room_backup, backup(5001, 100, 1, 33, 1, 1700000000, 1700086400)) << false
-            << QByteArray("GET") << QByteArray("/v3/room/5001/backup")
-            << QByteArray("start=33&way=1&count=100&startDate=1700000000&endDate=1700086400&all=1") << QByteArray()
+            << issue(&Zentroapi::get_room_backup, backup(5001, 100, 1, 33, 1, 1700000000, 1700086400))
+            << false << QByteArray("GET") << QByteArray("/v3/room/5001/backup")
+            << QByteArray("start=33&way=1&count=100&startDate=1700000000&endDate=1700086400&all=1")
+            << QByteArray() << QByteArray() << 200;
+        QTest::newRow("backup, nothing set")
+            << issue(&Zentroapi::get_room_backup, backup(5001, 0, -1, 0, -1, 0, 0)) << false
+            << QByteArray("GET") << QByteArray("/v3/room/5001/backup") << QByteArray() << QByteArray()
             << QByteArray() << 200;
-        QTest::newRow("backup, nothing set") << issue(&Zentroapi::get_room_backup, backup(5001, 0, -1, 0, -1, 0, 0))
-                                             << false << QByteArray("GET") << QByteArray("/v3/room/5001/backup")
-                                             << QByteArray() << QByteArray() << QByteArray() << 200;
     }
 
     void requests()
@@ -265,8 +272,8 @@ private slots:
         QTest::newRow("remove nobody") << issue(&Zentroapi::delete_force_room, prune(5, {})) << true;
         QTest::newRow("room list, signed out") << issue(&Zentroapi::get_rooms, rooms(0, 2)) << false;
         QTest::newRow("leave, signed out") << issue(&Zentroapi::delete_room, leave(5, "x", 0)) << false;
-        QTest::newRow("backup, signed out") << issue(&Zentroapi::get_room_backup, backup(5, 1, -1, 0, -1, 0, 0))
-                                            << false;
+        QTest::newRow("backup, signed out")
+            << issue(&Zentroapi::get_room_backup, backup(5, 1, -1, 0, -1, 0, 0)) << false;
     }
 
     void refusals()
@@ -372,16 +379,17 @@ private slots:
         QTest::addColumn<int>("limit");
         for (bool joining : { false, true }) {
             const char* call = joining ? "join" : "new room";
-            QTest::addRow("%s: made", call) << joining << TestReply::raw(R"({"room":"9007199254740993"})") << 0
-                                            << qint64(9007199254740993LL) << QVector<qint64>() << -1;
+            QTest::addRow("%s: made", call) << joining << TestReply::raw(R"({"room":"9007199254740993"})")
+                                            << 0 << qint64(9007199254740993LL) << QVector<qint64>() << -1;
             QTest::addRow("%s: refused members", call)
-                << joining << TestReply::raw(R"({"error":"invalid_users","invalid_users":[7,"9"]})", 403) << 403
-                << qint64(0) << QVector<qint64> { 7, 9 } << -1;
+                << joining << TestReply::raw(R"({"error":"invalid_users","invalid_users":[7,"9"]})", 403)
+                << 403 << qint64(0) << QVector<qint64> { 7, 9 } << -1;
             QTest::addRow("%s: too many members", call)
                 << joining << TestReply::raw(R"({"max_usercount":50,"room":3})", 413) << 413 << qint64(0)
                 << QVector<qint64>() << 50;
             QTest::addRow("%s: too many, no limit given", call)
-                << joining << TestReply::raw(R"({"error":"x"})", 413) << 413 << qint64(0) << QVector<qint64>() << -1;
+                << joining << TestReply::raw(R"({"error":"x"})", 413) << 413 << qint64(0) << QVector<qint64>()
+                << -1;
             QTest::addRow("%s: 500 with ids", call)
                 << joining << TestReply::raw(R"({"invalid_users":[7],"room":3})", 500) << 500 << qint64(0)
                 << QVector<qint64>() << -1;
@@ -444,14 +452,15 @@ private slots:
                                                     << QByteArray("PUT") << TestReply::raw("{}") << 200;
         QTest::newRow("pin 403") << issue(&Zentroapi::put_room_pin, pin(5, true)) << QByteArray("PUT")
                                  << TestReply::raw(R"({"error":"x"})", 403) << 403;
-        QTest::newRow("leave 204") << issue(&Zentroapi::delete_room, leave(5, QString(), 0)) << QByteArray("DELETE")
-                                   << TestReply::empty(204) << 0;
-        QTest::newRow("leave 404") << issue(&Zentroapi::delete_room, leave(5, QString(), 0)) << QByteArray("DELETE")
-                                   << TestReply::raw("{}", 404) << 404;
-        QTest::newRow("remove 204") << issue(&Zentroapi::delete_force_room, prune(5, { 7 })) << QByteArray("DELETE")
-                                    << TestReply::empty(204) << 0;
-        QTest::newRow("bad token on 204") << issue(&Zentroapi::put_room, rename(5, "x", -1)) << QByteArray("PUT")
-                                          << TestReply::raw(R"({"error":"invalid_token"})", 401) << 401;
+        QTest::newRow("leave 204") << issue(&Zentroapi::delete_room, leave(5, QString(), 0))
+                                   << QByteArray("DELETE") << TestReply::empty(204) << 0;
+        QTest::newRow("leave 404") << issue(&Zentroapi::delete_room, leave(5, QString(), 0))
+                                   << QByteArray("DELETE") << TestReply::raw("{}", 404) << 404;
+        QTest::newRow("remove 204") << issue(&Zentroapi::delete_force_room, prune(5, { 7 }))
+                                    << QByteArray("DELETE") << TestReply::empty(204) << 0;
+        QTest::newRow("bad token on 204")
+            << issue(&Zentroapi::put_room, rename(5, "x", -1)) << QByteArray("PUT")
+            << TestReply::raw(R"({"error":"invalid_token"})", 401) << 401;
     }
 
     void noContentReplies()
@@ -492,11 +501,12 @@ private slots:
         QTest::newRow("array for object") << QByteArray(R"([{"rooms":[{}]}])") << 0;
         QTest::newRow("rooms is an object") << QByteArray(R"({"rooms":{"room":5}})") << 0;
         QTest::newRow("strings for numbers")
-            << QByteArray(R"({"rooms":[{"room":"x","len":"3","newcount":"4","roomtype":"2","users":"1,2"}]})") << 1;
-        QTest::newRow("numbers for strings") << QByteArray(R"({"rooms":[{"name":5,"content":7,"file":{"id":3}}]})")
-                                             << 1;
-        QTest::newRow("ids beyond 2^64") << QByteArray(R"({"rooms":[{"room":1e30,"msg":"99999999999999999999999"}]})")
-                                         << 1;
+            << QByteArray(R"({"rooms":[{"room":"x","len":"3","newcount":"4","roomtype":"2","users":"1,2"}]})")
+            << 1;
+        QTest::newRow("numbers for strings")
+            << QByteArray(R"({"rooms":[{"name":5,"content":7,"file":{"id":3}}]})") << 1;
+        QTest::newRow("ids beyond 2^64")
+            << QByteArray(R"({"rooms":[{"room":1e30,"msg":"99999999999999999999999"}]})") << 1;
         QTest::newRow("empty objects") << QByteArray(R"({"rooms":[{},{}]})") << 2;
         QTest::newRow("empty body") << QByteArray() << 0;
         QByteArray big = R"({"rooms":[)";

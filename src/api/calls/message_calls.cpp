@@ -30,7 +30,8 @@ const MessageFields kMessage {
                  const int type = v.toInt(0);
                  m.type = type >= 7 ? 1 : type;
              }),
-    MF::Read("len", [](const QJsonValue& v, msg_info& m) { m.len = static_cast<unsigned int>(IdReading(v)); }),
+    MF::Read("len",
+             [](const QJsonValue& v, msg_info& m) { m.len = static_cast<unsigned int>(IdReading(v)); }),
     MF::Text("content", &msg_info::content),
     MF::Text("tagfeeds", &msg_info::tagfeeds),
     MF::Read("fromuser", [](const QJsonValue& v, msg_info& m) { m.fromuser = IdReading(v); }),
@@ -128,7 +129,8 @@ QJsonValue extrasValue(const extras_info& extras)
 
 } // namespace
 
-bool Zentroapi::get_messages(get_messages_Arg& arg, void* userData, void (*callback)(void*, get_messages_Ret*))
+bool Zentroapi::get_messages(get_messages_Arg& arg, void* userData,
+                             void (*callback)(void*, get_messages_Ret*))
 {
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get,
                  ApiPath("/v3/messages/%1/%2/%3/%4",
@@ -262,7 +264,8 @@ bool Zentroapi::delete_messages_all(delete_messages_all_Arg& arg, void* userData
     if (arg.room == 0)
         return false;
     // The trailing "/" belongs to the service's path.
-    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Delete, ApiPath("/v3/messages/all/%1/", { Seg(arg.room) }));
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Delete,
+                 ApiPath("/v3/messages/all/%1/", { Seg(arg.room) }));
     r.Accept({ 200, 204 });
     return Send<&Zentroapi::delete_messages_all>(r, arg, userData, callback);
 }

@@ -36,7 +36,8 @@ const RoomFields kRoom {
     RF::StrictInt("roomtype", &room_info::roomtype),
     RF::StrictInt("state", &room_info::state),
     RF::Read("pinstate", [](const QJsonValue& v, room_info& r) { r.pinstate = v.toInt(0) != 0; }),
-    RF::Read("alert", [](const QJsonValue& v, room_info& r) { r.alert = v.isDouble() && v.toDouble() == 1.0; }),
+    RF::Read("alert",
+             [](const QJsonValue& v, room_info& r) { r.alert = v.isDouble() && v.toDouble() == 1.0; }),
     RF::Text("name", &room_info::name),
     RF::StrictInt("msgtype", &room_info::msgtype),
     RF::Read("msg", [](const QJsonValue& v, room_info& r) { r.msg = IdReading(v); }),
@@ -167,7 +168,8 @@ bool Zentroapi::put_room(put_room_Arg& arg, void* userData, void (*callback)(voi
     return Send<&Zentroapi::put_room>(r, arg, userData, callback);
 }
 
-bool Zentroapi::put_room_pin(put_room_pin_Arg& arg, void* userData, void (*callback)(void*, put_room_pin_Ret*))
+bool Zentroapi::put_room_pin(put_room_pin_Arg& arg, void* userData,
+                             void (*callback)(void*, put_room_pin_Ret*))
 {
     if (arg.room == 0)
         return false;
@@ -217,7 +219,8 @@ bool Zentroapi::get_room_backup(get_room_backup_Arg& arg, void* userData,
         r.Query("endDate", arg.endDate);
     if (arg.all != -1)
         r.Query("all", qint64(arg.all));
-    return Send<&Zentroapi::get_room_backup, &Zentroapi::get_room_backup_finished>(r, arg, userData, callback);
+    return Send<&Zentroapi::get_room_backup, &Zentroapi::get_room_backup_finished>(r, arg, userData,
+                                                                                   callback);
 }
 
 void Zentroapi::get_room_backup_finished(const QJsonObject& reply, get_room_backup_Ret* record)

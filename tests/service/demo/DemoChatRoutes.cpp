@@ -71,13 +71,14 @@ bool selected(const TestRequest& request, const DemoSeat& seat)
 
 TestReply roomRefusal(const QVector<qint64>& refused)
 {
-    return TestReply::json(QJsonObject { { "error", "invalid_users" }, { "invalid_users", idList(refused) } }, 403);
+    return TestReply::json(QJsonObject { { "error", "invalid_users" }, { "invalid_users", idList(refused) } },
+                           403);
 }
 
 TestReply tooMany()
 {
-    return TestReply::json(QJsonObject { { "error", "max_usercount" }, { "max_usercount", DemoChatRoutes::MaxRoomUsers } },
-                           413);
+    return TestReply::json(
+        QJsonObject { { "error", "max_usercount" }, { "max_usercount", DemoChatRoutes::MaxRoomUsers } }, 413);
 }
 
 } // namespace
@@ -138,12 +139,9 @@ QJsonObject DemoChatRoutes::roomObject(const DemoRoom& room, qint64 user) const
 
 QJsonObject DemoChatRoutes::messageObject(const DemoRoom& room, const DemoMessage& m) const
 {
-    QJsonObject o { { "msg", m.index },
-                    { "user", m.user },
-                    { "type", m.type },
-                    { "len", codePoints(m.content) },
-                    { "content", m.content },
-                    { "created", m.createdSecs },
+    QJsonObject o { { "msg", m.index },          { "user", m.user },
+                    { "type", m.type },          { "len", codePoints(m.content) },
+                    { "content", m.content },    { "created", m.createdSecs },
                     { "users", idList(m.users) } };
     if (m.fromUser)
         o.insert("fromuser", m.fromUser);
@@ -151,9 +149,9 @@ QJsonObject DemoChatRoutes::messageObject(const DemoRoom& room, const DemoMessag
         QJsonObject parent { { "msg", m.parent }, { "existence", false } };
         for (const DemoMessage& p : room.messages) {
             if (p.index == m.parent) {
-                parent = QJsonObject { { "msg", p.index },     { "user", p.user },
-                                       { "type", p.type },     { "len", codePoints(p.content) },
-                                       { "content", p.content }, { "created", p.createdSecs },
+                parent = QJsonObject { { "msg", p.index },          { "user", p.user },
+                                       { "type", p.type },          { "len", codePoints(p.content) },
+                                       { "content", p.content },    { "created", p.createdSecs },
                                        { "existence", p.type != 5 } };
                 break;
             }
@@ -191,7 +189,8 @@ void DemoChatRoutes::installRooms()
         qint64 team = 0;
         QJsonObject body;
         QVector<qint64> users;
-        if (!number(request, "team", &team) || !DemoService::readJson(request, &body) || !readUsers(body, &users))
+        if (!number(request, "team", &team) || !DemoService::readJson(request, &body)
+            || !readUsers(body, &users))
             return DemoService::badRequest();
         if (users.size() + 1 > MaxRoomUsers)
             return tooMany();
@@ -209,7 +208,8 @@ void DemoChatRoutes::installRooms()
         QJsonObject body;
         QVector<qint64> users;
         DemoRoom room;
-        if (!number(request, "room", &id) || !DemoService::readJson(request, &body) || !readUsers(body, &users))
+        if (!number(request, "room", &id) || !DemoService::readJson(request, &body)
+            || !readUsers(body, &users))
             return DemoService::badRequest();
         if (!m_store.room(id, &room) || !room.users.contains(user))
             return DemoService::notFound();
@@ -239,13 +239,14 @@ void DemoChatRoutes::installRooms()
         return TestReply::empty(204);
     });
 
-    m_demo.routeTunnelled("PUT", "/v3/room/pin/{room}/{pin}", [this](qint64 user, const TestRequest& request) {
-        qint64 id = 0;
-        qint64 pin = 0;
-        if (!number(request, "room", &id) || !number(request, "pin", &pin) || (pin != 0 && pin != 1))
-            return DemoService::badRequest();
-        return m_store.pinRoom(id, user, pin == 1) ? TestReply::empty(204) : DemoService::notFound();
-    });
+    m_demo.routeTunnelled(
+        "PUT", "/v3/room/pin/{room}/{pin}", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            qint64 pin = 0;
+            if (!number(request, "room", &id) || !number(request, "pin", &pin) || (pin != 0 && pin != 1))
+                return DemoService::badRequest();
+            return m_store.pinRoom(id, user, pin == 1) ? TestReply::empty(204) : DemoService::notFound();
+        });
 
     m_demo.routeTunnelled("DELETE", "/v3/room/{room}", [this](qint64 user, const TestRequest& request) {
         qint64 id = 0;
@@ -259,19 +260,20 @@ void DemoChatRoutes::installRooms()
         return TestReply::empty(204);
     });
 
-    m_demo.routeTunnelled("DELETE", "/v3/force/room/{room}/{*users}", [this](qint64 user, const TestRequest& request) {
-        qint64 id = 0;
-        QVector<qint64> users;
-        for (const QString& part : request.params.value("users").split('/')) {
-            bool ok = false;
-            users.append(part.toLongLong(&ok));
-            if (!ok)
+    m_demo.routeTunnelled(
+        "DELETE", "/v3/force/room/{room}/{*users}", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            QVector<qint64> users;
+            for (const QString& part : request.params.value("users").split('/')) {
+                bool ok = false;
+                users.append(part.toLongLong(&ok));
+                if (!ok)
+                    return DemoService::badRequest();
+            }
+            if (!number(request, "room", &id))
                 return DemoService::badRequest();
-        }
-        if (!number(request, "room", &id))
-            return DemoService::badRequest();
-        return m_store.removeFromRoom(id, user, users) ? TestReply::empty(204) : DemoService::notFound();
-    });
+            return m_store.removeFromRoom(id, user, users) ? TestReply::empty(204) : DemoService::notFound();
+        });
 
     m_demo.routeSignedIn("GET", "/v3/room/{room}/backup", [this](qint64 user, const TestRequest& request) {
         qint64 id = 0;
@@ -290,8 +292,10 @@ void DemoChatRoutes::installRooms()
                 break;
             DemoUser sender;
             m_store.user(m.user, &sender);
-            lines.append(QJsonObject {
-                { "msg", m.index }, { "username", sender.name }, { "content", m.content }, { "created", m.createdSecs } });
+            lines.append(QJsonObject { { "msg", m.index },
+                                       { "username", sender.name },
+                                       { "content", m.content },
+                                       { "created", m.createdSecs } });
         }
         return TestReply::json(QJsonObject { { "msgs", lines } });
     });
@@ -300,37 +304,39 @@ void DemoChatRoutes::installRooms()
 void DemoChatRoutes::installMessages()
 {
     // Pages come newest first; the client puts a page of newer messages in order.
-    m_demo.routeSignedIn("GET", "/v3/messages/{room}/{count}/{direction}/{msg}", [this](qint64 user,
-                                                                                      const TestRequest& request) {
-        qint64 id = 0;
-        qint64 count = 0;
-        qint64 direction = 0;
-        qint64 anchor = 0;
-        DemoRoom room;
-        if (!number(request, "room", &id) || !number(request, "count", &count) || !number(request, "direction", &direction)
-            || !number(request, "msg", &anchor) || count <= 0 || direction < 0 || direction > 2)
-            return DemoService::badRequest();
-        if (!m_store.room(id, &room) || !room.seats.contains(user))
-            return DemoService::notFound();
-        const QVector<DemoMessage> all = visible(room, user);
-        QVector<DemoMessage> page;
-        if (direction == 2) {
-            for (const DemoMessage& m : all) {
-                if (m.index > anchor && page.size() < count)
-                    page.append(m);
-            }
-            std::reverse(page.begin(), page.end());
-        } else {
-            for (int i = all.size() - 1; i >= 0 && page.size() < count; --i) {
-                if (direction == 0 || all.at(i).index < anchor)
-                    page.append(all.at(i));
-            }
-        }
-        QJsonArray msgs;
-        for (const DemoMessage& m : page)
-            msgs.append(messageObject(room, m));
-        return TestReply::json(QJsonObject { { "msgs", msgs } });
-    });
+    m_demo.routeSignedIn("GET", "/v3/messages/{room}/{count}/{direction}/{msg}",
+                         [this](qint64 user, const TestRequest& request) {
+                             qint64 id = 0;
+                             qint64 count = 0;
+                             qint64 direction = 0;
+                             qint64 anchor = 0;
+                             DemoRoom room;
+                             if (!number(request, "room", &id) || !number(request, "count", &count)
+                                 || !number(request, "direction", &direction)
+                                 || !number(request, "msg", &anchor) || count <= 0 || direction < 0
+                                 || direction > 2)
+                                 return DemoService::badRequest();
+                             if (!m_store.room(id, &room) || !room.seats.contains(user))
+                                 return DemoService::notFound();
+                             const QVector<DemoMessage> all = visible(room, user);
+                             QVector<DemoMessage> page;
+                             if (direction == 2) {
+                                 for (const DemoMessage& m : all) {
+                                     if (m.index > anchor && page.size() < count)
+                                         page.append(m);
+                                 }
+                                 std::reverse(page.begin(), page.end());
+                             } else {
+                                 for (int i = all.size() - 1; i >= 0 && page.size() < count; --i) {
+                                     if (direction == 0 || all.at(i).index < anchor)
+                                         page.append(all.at(i));
+                                 }
+                             }
+                             QJsonArray msgs;
+                             for (const DemoMessage& m : page)
+                                 msgs.append(messageObject(room, m));
+                             return TestReply::json(QJsonObject { { "msgs", msgs } });
+                         });
 
     m_demo.routeSignedIn("GET", "/v3/message/{room}/{msg}", [this](qint64 user, const TestRequest& request) {
         qint64 id = 0;
@@ -346,100 +352,105 @@ void DemoChatRoutes::installMessages()
         return DemoService::notFound();
     });
 
-    m_demo.routeSignedIn("GET", "/v3/messages/count/{room}/{msg}", [this](qint64 user, const TestRequest& request) {
-        qint64 id = 0;
-        qint64 msg = 0;
-        DemoRoom room;
-        if (!number(request, "room", &id) || !number(request, "msg", &msg) || !m_store.room(id, &room)
-            || !room.seats.contains(user))
-            return DemoService::notFound();
-        int count = 0;
-        for (const DemoMessage& m : visible(room, user))
-            count += m.index > msg ? 1 : 0;
-        return TestReply::json(QJsonObject { { "cnt", count } });
-    });
+    m_demo.routeSignedIn("GET", "/v3/messages/count/{room}/{msg}",
+                         [this](qint64 user, const TestRequest& request) {
+                             qint64 id = 0;
+                             qint64 msg = 0;
+                             DemoRoom room;
+                             if (!number(request, "room", &id) || !number(request, "msg", &msg)
+                                 || !m_store.room(id, &room) || !room.seats.contains(user))
+                                 return DemoService::notFound();
+                             int count = 0;
+                             for (const DemoMessage& m : visible(room, user))
+                                 count += m.index > msg ? 1 : 0;
+                             return TestReply::json(QJsonObject { { "cnt", count } });
+                         });
 
     // The ranges of messages that some members have not read, with how many.
-    m_demo.routeSignedIn("GET", "/v3/messages/status/{room}/{flag}", [this](qint64 user, const TestRequest& request) {
-        qint64 id = 0;
-        qint64 flag = 0;
-        DemoRoom room;
-        if (!number(request, "room", &id) || !number(request, "flag", &flag) || !m_store.room(id, &room)
-            || !room.users.contains(user))
-            return DemoService::notFound();
-        if (flag == 1 && !room.messages.isEmpty()) {
-            m_store.markRead(id, user, room.messages.last().index);
-            m_store.room(id, &room);
-        }
-        QJsonArray counts;
-        int runCount = 0;
-        qint64 runStart = 0;
-        qint64 runEnd = 0;
-        const auto close = [&]() {
-            if (runCount > 0)
-                counts.append(QJsonObject { { "cnt", runCount }, { "msgstart", runStart }, { "msgend", runEnd } });
-        };
-        for (const DemoMessage& m : room.messages) {
-            int unread = 0;
-            for (qint64 member : room.users)
-                unread += member != m.user && room.seats.value(member).lastRead < m.index ? 1 : 0;
-            if (unread != runCount) {
-                close();
-                runCount = unread;
-                runStart = m.index;
-            }
-            runEnd = m.index;
-        }
-        close();
-        if (counts.isEmpty())
-            return TestReply::empty(204);
-        return TestReply::json(QJsonObject { { "counts", counts } });
-    });
-
-    m_demo.routeSignedIn("GET", "/v3/message/search/{team}/{size}/{start}", [this](qint64 user,
-                                                                                const TestRequest& request) {
-        qint64 team = 0;
-        qint64 size = 0;
-        qint64 start = 0;
-        if (!number(request, "team", &team) || !number(request, "size", &size) || !number(request, "start", &start)
-            || size <= 0)
-            return DemoService::badRequest();
-        const qint64 onlyRoom = queryNumber(request, "room", 0);
-        const qint64 onlyUser = queryNumber(request, "user", 0);
-        const QString text = request.query.queryItemValue("query", QUrl::FullyDecoded);
-        struct Hit
-        {
+    m_demo.routeSignedIn(
+        "GET", "/v3/messages/status/{room}/{flag}", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            qint64 flag = 0;
             DemoRoom room;
-            DemoMessage message;
-        };
-        QVector<Hit> hits;
-        for (const DemoRoom& room : m_store.roomsSeenBy(user)) {
-            if (room.team != team || (onlyRoom && room.index != onlyRoom) || !selected(request, room.seats.value(user)))
-                continue;
-            for (const DemoMessage& m : visible(room, user)) {
-                if (m.type != 1 || (onlyUser && m.user != onlyUser) || (start && m.index >= start))
-                    continue;
-                if (!text.isEmpty() && !m.content.contains(text, Qt::CaseInsensitive))
-                    continue;
-                hits.append({ room, m });
+            if (!number(request, "room", &id) || !number(request, "flag", &flag) || !m_store.room(id, &room)
+                || !room.users.contains(user))
+                return DemoService::notFound();
+            if (flag == 1 && !room.messages.isEmpty()) {
+                m_store.markRead(id, user, room.messages.last().index);
+                m_store.room(id, &room);
             }
-        }
-        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.message.index > b.message.index; });
-        QJsonArray msgs;
-        for (int i = 0; i < hits.size() && i < size; ++i) {
-            const Hit& h = hits.at(i);
-            msgs.append(QJsonObject { { "room", h.room.index },
-                                      { "type", h.room.roomType },
-                                      { "state", h.room.seats.value(user).state },
-                                      { "name", h.room.name },
-                                      { "msg", h.message.index },
-                                      { "user", h.message.user },
-                                      { "len", codePoints(h.message.content) },
-                                      { "content", h.message.content },
-                                      { "created", h.message.createdSecs } });
-        }
-        return TestReply::json(QJsonObject { { "msgs", msgs } });
-    });
+            QJsonArray counts;
+            int runCount = 0;
+            qint64 runStart = 0;
+            qint64 runEnd = 0;
+            const auto close = [&]() {
+                if (runCount > 0)
+                    counts.append(
+                        QJsonObject { { "cnt", runCount }, { "msgstart", runStart }, { "msgend", runEnd } });
+            };
+            for (const DemoMessage& m : room.messages) {
+                int unread = 0;
+                for (qint64 member : room.users)
+                    unread += member != m.user && room.seats.value(member).lastRead < m.index ? 1 : 0;
+                if (unread != runCount) {
+                    close();
+                    runCount = unread;
+                    runStart = m.index;
+                }
+                runEnd = m.index;
+            }
+            close();
+            if (counts.isEmpty())
+                return TestReply::empty(204);
+            return TestReply::json(QJsonObject { { "counts", counts } });
+        });
+
+    m_demo.routeSignedIn(
+        "GET", "/v3/message/search/{team}/{size}/{start}", [this](qint64 user, const TestRequest& request) {
+            qint64 team = 0;
+            qint64 size = 0;
+            qint64 start = 0;
+            if (!number(request, "team", &team) || !number(request, "size", &size)
+                || !number(request, "start", &start) || size <= 0)
+                return DemoService::badRequest();
+            const qint64 onlyRoom = queryNumber(request, "room", 0);
+            const qint64 onlyUser = queryNumber(request, "user", 0);
+            const QString text = request.query.queryItemValue("query", QUrl::FullyDecoded);
+            struct Hit
+            {
+                DemoRoom room;
+                DemoMessage message;
+            };
+            QVector<Hit> hits;
+            for (const DemoRoom& room : m_store.roomsSeenBy(user)) {
+                if (room.team != team || (onlyRoom && room.index != onlyRoom)
+                    || !selected(request, room.seats.value(user)))
+                    continue;
+                for (const DemoMessage& m : visible(room, user)) {
+                    if (m.type != 1 || (onlyUser && m.user != onlyUser) || (start && m.index >= start))
+                        continue;
+                    if (!text.isEmpty() && !m.content.contains(text, Qt::CaseInsensitive))
+                        continue;
+                    hits.append({ room, m });
+                }
+            }
+            std::sort(hits.begin(), hits.end(),
+                      [](const Hit& a, const Hit& b) { return a.message.index > b.message.index; });
+            QJsonArray msgs;
+            for (int i = 0; i < hits.size() && i < size; ++i) {
+                const Hit& h = hits.at(i);
+                msgs.append(QJsonObject { { "room", h.room.index },
+                                          { "type", h.room.roomType },
+                                          { "state", h.room.seats.value(user).state },
+                                          { "name", h.room.name },
+                                          { "msg", h.message.index },
+                                          { "user", h.message.user },
+                                          { "len", codePoints(h.message.content) },
+                                          { "content", h.message.content },
+                                          { "created", h.message.createdSecs } });
+            }
+            return TestReply::json(QJsonObject { { "msgs", msgs } });
+        });
 
     const auto send = [this](qint64 user, const TestRequest& request) {
         qint64 id = 0;
@@ -465,24 +476,27 @@ void DemoChatRoutes::installMessages()
         if (!number(request, "room", &id) || !number(request, "msg", &msg)
             || (request.params.contains("scope") && !number(request, "scope", &scope)))
             return DemoService::badRequest();
-        return m_store.deleteMessage(id, user, msg, int(scope)) ? TestReply::empty(204) : DemoService::notFound();
+        return m_store.deleteMessage(id, user, msg, int(scope)) ? TestReply::empty(204)
+                                                                : DemoService::notFound();
     };
     m_demo.routeTunnelled("DELETE", "/v3/message/{room}/{msg}", remove);
     m_demo.routeTunnelled("DELETE", "/v3/message/{room}/{msg}/{scope}", remove);
 
-    m_demo.routeTunnelled("DELETE", "/v3/messages/all/{room}/", [this](qint64 user, const TestRequest& request) {
-        qint64 id = 0;
-        if (!number(request, "room", &id))
-            return DemoService::badRequest();
-        return m_store.clearMessages(id, user) ? TestReply::empty(204) : DemoService::notFound();
-    });
+    m_demo.routeTunnelled(
+        "DELETE", "/v3/messages/all/{room}/", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            if (!number(request, "room", &id))
+                return DemoService::badRequest();
+            return m_store.clearMessages(id, user) ? TestReply::empty(204) : DemoService::notFound();
+        });
 
     // The demo has no bots: the start is taken and nothing follows.
-    m_demo.routeSignedIn("POST", "/v3/message/bot/init/{room}/{user}", [this](qint64 user, const TestRequest& request) {
-        qint64 id = 0;
-        DemoRoom room;
-        if (!number(request, "room", &id) || !m_store.room(id, &room) || !room.users.contains(user))
-            return DemoService::notFound();
-        return TestReply::empty(204);
-    });
+    m_demo.routeSignedIn(
+        "POST", "/v3/message/bot/init/{room}/{user}", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            DemoRoom room;
+            if (!number(request, "room", &id) || !m_store.room(id, &room) || !room.users.contains(user))
+                return DemoService::notFound();
+            return TestReply::empty(204);
+        });
 }

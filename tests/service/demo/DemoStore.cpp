@@ -392,7 +392,8 @@ bool DemoStore::joinRoom(qint64 roomId, qint64 by, const QVector<qint64>& users,
     if (it->roomType == 1)
         it->roomType = 2;
     const qint64 msg = addSystemMessage(*it, by, 3, added);
-    pushChatEvent(*it, QStringLiteral("join"), { { "msg", msg }, { "user", by }, { "tousers", idList(added) } });
+    pushChatEvent(*it, QStringLiteral("join"),
+                  { { "msg", msg }, { "user", by }, { "tousers", idList(added) } });
     return true;
 }
 
