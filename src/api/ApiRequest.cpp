@@ -161,3 +161,9 @@ QString ApiPath(const char* pattern, std::initializer_list<QString> segments)
     }
     return out;
 }
+
+ApiRequest& ApiRequest::PrivateQuery()
+{
+    privateQuery = true;
+    return *this;
+}

@@ -56,6 +56,8 @@ public:
     // instead, at the detail level.
     ApiRequest& LogDetail(const QString& detail);
     ApiRequest& LogUrl();
+    // The query holds the user's own text (a search): the log gets its size only.
+    ApiRequest& PrivateQuery();
 
     const char* name;
     ApiServer server;
@@ -80,6 +82,7 @@ public:
     ProgressCallback progress = nullptr;
     QString logDetail;
     bool logUrl = false;
+    bool privateQuery = false;
     // A call that reads its answer itself (the send queue) sets its own parser.
     void (*parser)(Zentroapi*, QNetworkReply*, ApiReply*) = nullptr;
 };

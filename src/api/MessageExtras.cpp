@@ -2,6 +2,7 @@
 // and answer messages, in their two versions.
 
 #include "api/JsonValues.h"
+#include "api/ReplyObjects.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
@@ -76,7 +77,7 @@ void Zentroapi::ParseMessageExtras(const QJsonObject& message, extras_info* extr
     const QJsonValue value = message.value(QLatin1String("extras"));
     const QJsonObject object = value.toObject();
     if (!object.isEmpty())
-        extras->json = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+        extras->json = IndentedJsonText(object);
     const QJsonValue two = object.value(QLatin1String("2"));
     if (!two.isUndefined() && !two.isNull()) {
         ParseMessageExtraV2(two.toObject(), extras);

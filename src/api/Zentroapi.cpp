@@ -458,8 +458,11 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
     if (reply) {
         // Detail level: the address with every secret masked, and the size
         // of the body, whose text may be private.
+        QUrl shown = request.url();
+        if (r.privateQuery && shown.hasQuery())
+            shown.setQuery(QStringLiteral("(%1 bytes)").arg(shown.query(QUrl::FullyEncoded).size()));
         WriteTraceLog(3, logName(r.name), "send %ls (reply:%llx) body:%d bytes",
-                      qUtf16Printable(request.url().toString()), address(reply), int(r.body.size()));
+                      qUtf16Printable(shown.toString()), address(reply), int(r.body.size()));
     }
     return reply;
 }

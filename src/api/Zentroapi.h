@@ -46,9 +46,44 @@ struct put_events_Arg;
 class put_events_Ret;
 struct delete_events_Arg;
 class delete_events_Ret;
+// chat rooms
+struct get_rooms_Arg;
+class get_rooms_Ret;
+struct get_room_Arg;
+class get_room_Ret;
+struct post_room_Arg;
+class post_room_Ret;
+struct post_room_join_Arg;
+class post_room_join_Ret;
+struct put_room_Arg;
+class put_room_Ret;
+struct put_room_pin_Arg;
+class put_room_pin_Ret;
+struct delete_room_Arg;
+class delete_room_Ret;
+struct delete_force_room_Arg;
+class delete_force_room_Ret;
+struct get_room_backup_Arg;
+class get_room_backup_Ret;
 // chat messages
 struct post_message_Arg;
 class post_message_Ret;
+struct get_messages_Arg;
+class get_messages_Ret;
+struct get_message_Arg;
+class get_message_Ret;
+struct get_messages_count_Arg;
+class get_messages_count_Ret;
+struct get_messages_status_Arg;
+class get_messages_status_Ret;
+struct get_message_search_Arg;
+class get_message_search_Ret;
+struct delete_message_Arg;
+class delete_message_Ret;
+struct delete_messages_all_Arg;
+class delete_messages_all_Ret;
+struct post_message_bot_init_Arg;
+class post_message_bot_init_Ret;
 // the signed-in user, teams and team members
 struct get_my_teams_Arg;
 class get_my_teams_Ret;
@@ -233,6 +268,46 @@ public:
     bool delete_events(delete_events_Arg& arg, void* userData, void (*callback)(void*, delete_events_Ret*));
     static void get_event_base_finished(const QJsonObject& reply, get_event_base_Ret* record);
     static void put_events_finished(const QJsonObject& reply, put_events_Ret* record);
+
+    // ---- chat rooms ----
+    bool get_rooms(get_rooms_Arg& arg, void* userData, void (*callback)(void*, get_rooms_Ret*));
+    bool get_room(get_room_Arg& arg, void* userData, void (*callback)(void*, get_room_Ret*));
+    bool post_room(post_room_Arg& arg, void* userData, void (*callback)(void*, post_room_Ret*));
+    bool post_room_join(post_room_join_Arg& arg, void* userData,
+                        void (*callback)(void*, post_room_join_Ret*));
+    bool put_room(put_room_Arg& arg, void* userData, void (*callback)(void*, put_room_Ret*));
+    bool put_room_pin(put_room_pin_Arg& arg, void* userData, void (*callback)(void*, put_room_pin_Ret*));
+    bool delete_room(delete_room_Arg& arg, void* userData, void (*callback)(void*, delete_room_Ret*));
+    bool delete_force_room(delete_force_room_Arg& arg, void* userData,
+                           void (*callback)(void*, delete_force_room_Ret*));
+    bool get_room_backup(get_room_backup_Arg& arg, void* userData,
+                         void (*callback)(void*, get_room_backup_Ret*));
+    static void get_rooms_finished(const QJsonObject& reply, get_rooms_Ret* record);
+    static void get_room_finished(const QJsonObject& reply, get_room_Ret* record);
+    static void post_room_finished(const QJsonObject& reply, post_room_Ret* record);
+    static void post_room_join_finished(const QJsonObject& reply, post_room_join_Ret* record);
+    static void get_room_backup_finished(const QJsonObject& reply, get_room_backup_Ret* record);
+
+    // ---- chat messages: pages, counts, search, deletion ----
+    bool get_messages(get_messages_Arg& arg, void* userData, void (*callback)(void*, get_messages_Ret*));
+    bool get_message(get_message_Arg& arg, void* userData, void (*callback)(void*, get_message_Ret*));
+    bool get_messages_count(get_messages_count_Arg& arg, void* userData,
+                            void (*callback)(void*, get_messages_count_Ret*));
+    bool get_messages_status(get_messages_status_Arg& arg, void* userData,
+                             void (*callback)(void*, get_messages_status_Ret*));
+    bool get_message_search(get_message_search_Arg& arg, void* userData,
+                            void (*callback)(void*, get_message_search_Ret*));
+    bool delete_message(delete_message_Arg& arg, void* userData,
+                        void (*callback)(void*, delete_message_Ret*));
+    bool delete_messages_all(delete_messages_all_Arg& arg, void* userData,
+                             void (*callback)(void*, delete_messages_all_Ret*));
+    bool post_message_bot_init(post_message_bot_init_Arg& arg, void* userData,
+                               void (*callback)(void*, post_message_bot_init_Ret*));
+    static void get_messages_finished(const QJsonObject& reply, get_messages_Ret* record);
+    static void get_message_finished(const QByteArray& body, get_message_Ret* record);
+    static void get_messages_count_finished(const QJsonObject& reply, get_messages_count_Ret* record);
+    static void get_messages_status_finished(const QJsonObject& reply, get_messages_status_Ret* record);
+    static void get_message_search_finished(const QJsonObject& reply, get_message_search_Ret* record);
 
     // ---- chat messages: the send queue and message extras ----
     bool post_message(post_message_Arg& arg, void* userData, void (*callback)(void*, post_message_Ret*));

@@ -360,8 +360,8 @@ private slots:
         demo_->setLog(log_.sink(), false);
         log_.lines.clear();
         QVERIFY(stillAnswers());
-        QCOMPARE(send(nam_, "GET", url("/v3/rooms")).status, 404);
-        QTRY_COMPARE(log_.taken(), QStringList { "no route: GET /v3/rooms 404" });
+        QCOMPARE(send(nam_, "GET", url("/v3/nowhere")).status, 404);
+        QTRY_COMPARE(log_.taken(), QStringList { "no route: GET /v3/nowhere 404" });
     }
 
     void programOptions_data()

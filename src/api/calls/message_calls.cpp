@@ -1,14 +1,86 @@
-// Chat messages: the send queue that sends one message at a time, in order.
+// Chat messages: pages of a room's messages, one message, counts, read
+// state, search and deletion, the bot start, and the send queue that sends
+// one message at a time, in order.
 
 #include "api/ApiCall.h"
 #include "api/ApiReply.h"
+#include "api/JsonFields.h"
+#include "api/ReplyObjects.h"
 #include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
 
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace {
+
+using MessageFields = JsonFields<msg_info>;
+using MF = MessageFields::Field;
+
+// The plain keys of a message, read in one pass over its object; the nested
+// objects are read after it.
+const MessageFields kMessage {
+    MF::Read("msg", [](const QJsonValue& v, msg_info& m) { m.msg = IdReading(v); }),
+    MF::Read("user", [](const QJsonValue& v, msg_info& m) { m.user = IdReading(v); }),
+    MF::Read("type",
+             [](const QJsonValue& v, msg_info& m) {
+                 // Kinds this client does not know show as text.
+                 const int type = v.toInt(0);
+                 m.type = type >= 7 ? 1 : type;
+             }),
+    MF::Read("len",
+             [](const QJsonValue& v, msg_info& m) { m.len = static_cast<unsigned int>(IdReading(v)); }),
+    MF::Text("content", &msg_info::content),
+    MF::Text("tagfeeds", &msg_info::tagfeeds),
+    MF::Read("fromuser", [](const QJsonValue& v, msg_info& m) { m.fromuser = IdReading(v); }),
+    MF::Read("created", [](const QJsonValue& v, msg_info& m) { m.created = IdReading(v); }),
+    MF::Read("users", [](const QJsonValue& v, msg_info& m) { m.users = IdArray(v); }),
+};
+
+void readParent(const QJsonObject& o, msg_parent_info& parent)
+{
+    parent.msg = ReadIdKey(o, "msg");
+    parent.user = ReadIdKey(o, "user");
+    parent.type = ReadStrictInt(o, "type");
+    parent.len = ReadCount(o, "len");
+    parent.content = ReadText(o, "content");
+    parent.created = ReadIdKey(o, "created");
+    parent.tagfeeds = ReadText(o, "tagfeeds");
+    parent.existence = ReadStrictBool(o, "existence", false);
+    parent.isTruncated = IsCutShort(parent.content, parent.len);
+}
+
+// One message object; team and room come from the request.
+void readMessage(const QJsonValue& value, qint64 team, qint64 room, msg_info& m)
+{
+    m.team = team;
+    m.room = room;
+    const QJsonObject o = value.toObject();
+    if (o.isEmpty())
+        return;
+    kMessage.Read(o, m);
+    m.isTruncated = IsCutShort(m.content, m.len);
+    const QJsonObject file = ReadObject(o, "file");
+    if (!file.isEmpty()) {
+        m.file.msg = m.msg;
+        m.file.room = room;
+        ReadFileObject(file, m.file);
+    }
+    const QJsonObject parent = ReadObject(o, "parentMsg");
+    if (!parent.isEmpty())
+        readParent(parent, m.parentMsg);
+    Zentroapi::ParseMessageExtras(o, &m.extras);
+    ReadVoteSummary(o.value(QLatin1String("vote")), m.vote);
+}
+
+void addRoomSelection(ApiRequest& r, int selection)
+{
+    static const char* const kSelections[] = { "active", "inactive", "all" };
+    if (selection >= 0 && selection < 3)
+        r.Query("type", QString::fromLatin1(kSelections[selection]));
+}
 
 QJsonObject voteObject(const vote_info& vote)
 {
@@ -56,6 +128,156 @@ QJsonValue extrasValue(const extras_info& extras)
 }
 
 } // namespace
+
+bool Zentroapi::get_messages(get_messages_Arg& arg, void* userData,
+                             void (*callback)(void*, get_messages_Ret*))
+{
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get,
+                 ApiPath("/v3/messages/%1/%2/%3/%4",
+                         { Seg(arg.room), Seg(arg.pageSize), Seg(arg.direction), Seg(arg.startMsg) }));
+    if (arg.all != -1)
+        r.Query("all", qint64(arg.all));
+    return Send<&Zentroapi::get_messages, &Zentroapi::get_messages_finished>(r, arg, userData, callback);
+}
+
+void Zentroapi::get_messages_finished(const QJsonObject& reply, get_messages_Ret* record)
+{
+    const QJsonArray msgs = ReadArray(reply, "msgs");
+    record->msgs.resize(msgs.size());
+    auto message = record->msgs.begin();
+    for (const QJsonValue& v : msgs)
+        readMessage(v, record->arg.team, record->arg.room, *message++);
+    if (record->arg.direction == 2) {
+        std::stable_sort(record->msgs.begin(), record->msgs.end(), [](const msg_info& a, const msg_info& b) {
+            return quint64(a.msg) < quint64(b.msg);
+        });
+    }
+}
+
+bool Zentroapi::get_message(get_message_Arg& arg, void* userData, void (*callback)(void*, get_message_Ret*))
+{
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get,
+                 ApiPath("/v3/message/%1/%2", { Seg(arg.room), Seg(arg.msg) }));
+    return Send<&Zentroapi::get_message, &Zentroapi::get_message_finished>(r, arg, userData, callback);
+}
+
+void Zentroapi::get_message_finished(const QByteArray& body, get_message_Ret* record)
+{
+    record->body = QString::fromUtf8(body);
+}
+
+bool Zentroapi::get_messages_count(get_messages_count_Arg& arg, void* userData,
+                                   void (*callback)(void*, get_messages_count_Ret*))
+{
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get,
+                 ApiPath("/v3/messages/count/%1/%2", { Seg(arg.room), Seg(arg.msg) }));
+    return Send<&Zentroapi::get_messages_count, &Zentroapi::get_messages_count_finished>(r, arg, userData,
+                                                                                         callback);
+}
+
+void Zentroapi::get_messages_count_finished(const QJsonObject& reply, get_messages_count_Ret* record)
+{
+    record->cnt = ReadCount(reply, "cnt");
+}
+
+bool Zentroapi::get_messages_status(get_messages_status_Arg& arg, void* userData,
+                                    void (*callback)(void*, get_messages_status_Ret*))
+{
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get,
+                 ApiPath("/v3/messages/status/%1/%2", { Seg(arg.room), Seg(arg.readConfirm ? 1 : 0) }));
+    r.Accept({ 200, 204 });
+    return Send<&Zentroapi::get_messages_status, &Zentroapi::get_messages_status_finished>(r, arg, userData,
+                                                                                           callback);
+}
+
+void Zentroapi::get_messages_status_finished(const QJsonObject& reply, get_messages_status_Ret* record)
+{
+    const QJsonArray counts = ReadArray(reply, "counts");
+    record->counts.resize(counts.size());
+    auto range = record->counts.begin();
+    for (const QJsonValue& v : counts) {
+        const QJsonObject o = v.toObject();
+        range->cnt = ReadCount(o, "cnt");
+        range->msgstart = ReadIdKey(o, "msgstart");
+        range->msgend = ReadIdKey(o, "msgend");
+        ++range;
+    }
+}
+
+bool Zentroapi::get_message_search(get_message_search_Arg& arg, void* userData,
+                                   void (*callback)(void*, get_message_search_Ret*))
+{
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get,
+                 ApiPath("/v3/message/search/%1/%2/%3",
+                         { Seg(arg.team), Seg(quint64(unsigned(arg.pageSize))), Seg(arg.start) }));
+    addRoomSelection(r, arg.type);
+    if (arg.room != 0)
+        r.Query("room", QString::number(quint64(arg.room)));
+    if (arg.user != 0)
+        r.Query("user", QString::number(quint64(arg.user)));
+    if (!arg.query.isEmpty())
+        r.Query("query", arg.query);
+    // The search text is the user's own: the log gets its length.
+    r.LogDetail(QStringLiteral("(query:%1 chars)").arg(arg.query.size())).PrivateQuery();
+    return Send<&Zentroapi::get_message_search, &Zentroapi::get_message_search_finished>(r, arg, userData,
+                                                                                         callback);
+}
+
+void Zentroapi::get_message_search_finished(const QJsonObject& reply, get_message_search_Ret* record)
+{
+    const QJsonArray msgs = ReadArray(reply, "msgs");
+    record->msgs.resize(msgs.size());
+    auto hit = record->msgs.begin();
+    for (const QJsonValue& v : msgs) {
+        const QJsonObject o = v.toObject();
+        hit->team = record->arg.team;
+        hit->room = ReadIdKey(o, "room");
+        hit->type = ReadStrictInt(o, "type");
+        hit->state = ReadStrictInt(o, "state");
+        hit->name = ReadText(o, "name");
+        hit->msg = ReadIdKey(o, "msg");
+        hit->user = ReadIdKey(o, "user");
+        hit->len = ReadCount(o, "len");
+        hit->content = ReadText(o, "content");
+        hit->created = ReadIdKey(o, "created");
+        hit->isTruncated = IsCutShort(hit->content, hit->len);
+        ++hit;
+    }
+}
+
+bool Zentroapi::delete_message(delete_message_Arg& arg, void* userData,
+                               void (*callback)(void*, delete_message_Ret*))
+{
+    if (arg.room == 0 || arg.msg == 0)
+        return false;
+    QString path = ApiPath("/v3/message/%1/%2", { Seg(arg.room), Seg(arg.msg) });
+    if (arg.scope != -1)
+        path += ApiPath("/%1", { Seg(arg.scope) });
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Delete, path);
+    r.Accept({ 200, 204 });
+    return Send<&Zentroapi::delete_message>(r, arg, userData, callback);
+}
+
+bool Zentroapi::delete_messages_all(delete_messages_all_Arg& arg, void* userData,
+                                    void (*callback)(void*, delete_messages_all_Ret*))
+{
+    if (arg.room == 0)
+        return false;
+    // The trailing "/" belongs to the service's path.
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Delete,
+                 ApiPath("/v3/messages/all/%1/", { Seg(arg.room) }));
+    r.Accept({ 200, 204 });
+    return Send<&Zentroapi::delete_messages_all>(r, arg, userData, callback);
+}
+
+bool Zentroapi::post_message_bot_init(post_message_bot_init_Arg& arg, void* userData,
+                                      void (*callback)(void*, post_message_bot_init_Ret*))
+{
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Post,
+                 ApiPath("/v3/message/bot/init/%1/%2", { Seg(arg.room), Seg(arg.user) }));
+    r.ContentType("application/json").Accept({ 200, 204 });
+    return Send<&Zentroapi::post_message_bot_init>(r, arg, userData, callback);
+}
 
 QByteArray Zentroapi::PostMessageBody(const post_message_Arg& arg)
 {
@@ -116,7 +338,7 @@ void Zentroapi::post_message_finished(Zentroapi* client, QNetworkReply* reply, A
     }
     if (!client->postMessageQueue_->isEmpty())
         client->postMessageQueue_->removeFirst();
-    record->msg = ReadId(object, "msg");
+    record->msg = ReadIdKey(object, "msg");
     companion->InvokeCallback();
     client->SendNextMessage();
 }

@@ -23,6 +23,6 @@ void ReadThumbnail(const QJsonObject& object, thumb_info& thumbnail)
         return;
     thumbnail.host = ReadText(object, "host");
     thumbnail.path = ReadText(object, "path");
-    thumbnail.width = ReadInt(object, "width");
-    thumbnail.height = ReadInt(object, "height");
+    thumbnail.width = ReadStrictInt(object, "width");
+    thumbnail.height = ReadStrictInt(object, "height");
 }

@@ -40,6 +40,14 @@ public:
     qint64 room = 0;
     int isDrm = 0; // 1 true, 2 false, 0 not reported
     QString localPath; // a local file still to be uploaded
+
+    // The same file in the same place; the viewers find their current file by it.
+    bool operator==(const file_info& other) const
+    {
+        return id == other.id && feed == other.feed && msg == other.msg && reply == other.reply
+            && note == other.note && size == other.size;
+    }
+    bool operator!=(const file_info& other) const { return !(*this == other); }
 };
 
 // A storage folder with its sub-folders.

@@ -116,6 +116,7 @@ struct DemoMessage
     qint64 createdSecs = 0;
     qint64 parent = 0; // the answered message, 0 for none
     QVector<qint64> users; // invited or removed members
+    qint64 fromUser = 0; // who removed the members of a type 4 message
 };
 
 // What one member sees of a room.
@@ -125,6 +126,8 @@ struct DemoSeat
     bool pinned = false;
     bool alert = true;
     qint64 lastRead = 0; // id of the last message read
+    qint64 clearedUpTo = 0; // messages up to here are gone from this member's view
+    QVector<qint64> hidden; // messages deleted from this member's view only
 };
 
 struct DemoRoom

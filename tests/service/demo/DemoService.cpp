@@ -1,6 +1,7 @@
 #include "DemoService.h"
 
 #include "DemoAuthRoutes.h"
+#include "DemoChatRoutes.h"
 #include "DemoColleague.h"
 #include "DemoEventRoutes.h"
 #include "DemoOrgRoutes.h"
@@ -82,6 +83,8 @@ DemoService::DemoService(TestService& service, QObject* parent)
     m_pictureRoutes->install();
     m_orgRoutes = std::make_unique<DemoOrgRoutes>(*this);
     m_orgRoutes->install();
+    m_chatRoutes = std::make_unique<DemoChatRoutes>(*this);
+    m_chatRoutes->install();
 }
 
 DemoService::~DemoService()

@@ -12,6 +12,7 @@
 #include <memory>
 
 class DemoAuthRoutes;
+class DemoChatRoutes;
 class DemoColleague;
 class DemoEventRoutes;
 class DemoOrgRoutes;
@@ -94,4 +95,5 @@ private:
     std::unique_ptr<DemoEventRoutes> m_eventRoutes;
     std::unique_ptr<DemoOrgRoutes> m_orgRoutes;
     std::unique_ptr<DemoPictureRoutes> m_pictureRoutes;
+    std::unique_ptr<DemoChatRoutes> m_chatRoutes;
 };

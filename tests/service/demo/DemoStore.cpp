@@ -4,6 +4,7 @@
 #include "DemoEvents.h"
 #include "DemoSeed.h"
 
+#include <QJsonArray>
 #include <QMutexLocker>
 
 namespace {
@@ -320,4 +321,208 @@ int DemoStore::recordCount(DemoKind kind) const
 {
     QMutexLocker lock(&m_mutex);
     return m_data.records.value(kind).size();
+}
+
+// ---------------------------------------------------------------- room changes
+
+namespace {
+
+QJsonArray idList(const QVector<qint64>& ids)
+{
+    QJsonArray list;
+    for (qint64 id : ids)
+        list.append(id);
+    return list;
+}
+
+} // namespace
+
+QVector<DemoRoom> DemoStore::roomsSeenBy(qint64 user) const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<DemoRoom> list;
+    for (const DemoRoom& room : m_data.rooms) {
+        if (room.seats.contains(user))
+            list.append(room);
+    }
+    return list;
+}
+
+qint64 DemoStore::addSystemMessage(DemoRoom& room, qint64 user, int type, const QVector<qint64>& users,
+                                   qint64 fromUser)
+{
+    DemoMessage message;
+    message.index = m_nextMessage++;
+    message.user = user;
+    message.type = type;
+    message.createdSecs = m_clock.nowSecs();
+    message.users = users;
+    message.fromUser = fromUser;
+    room.messages.append(message);
+    if (room.seats.contains(user))
+        room.seats[user].lastRead = message.index;
+    return message.index;
+}
+
+qint64 DemoStore::createRoom(qint64 team, qint64 creator, const QVector<qint64>& users, const QString& name,
+                             QVector<qint64>* refused)
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<qint64> members { creator };
+    for (qint64 id : users) {
+        const auto it = m_data.users.constFind(id);
+        if (it == m_data.users.constEnd() || !it->membership(team))
+            refused->append(id);
+        else if (!members.contains(id))
+            members.append(id);
+    }
+    const auto me = m_data.users.constFind(creator);
+    if (!refused->isEmpty() || me == m_data.users.constEnd() || !me->membership(team))
+        return 0;
+    // Two people have one room between them: asking again gives it back.
+    if (members.size() == 2 && name.isEmpty()) {
+        for (const DemoRoom& room : qAsConst(m_data.rooms)) {
+            if (room.team == team && room.roomType == 1 && room.seats.size() == 2
+                && room.seats.contains(members[0]) && room.seats.contains(members[1]))
+                return room.index;
+        }
+    }
+    DemoRoom room;
+    room.index = m_nextRoom++;
+    room.team = team;
+    room.roomType = members.size() == 1 ? 0 : members.size() == 2 ? 1 : 2;
+    room.name = name;
+    room.users = members;
+    for (qint64 id : members)
+        room.seats.insert(id, DemoSeat());
+    m_data.rooms.insert(room.index, room);
+    pushChatEvent(room, QStringLiteral("join"), { { "user", creator }, { "tousers", idList(members) } });
+    return room.index;
+}
+
+bool DemoStore::joinRoom(qint64 roomId, qint64 by, const QVector<qint64>& users, QVector<qint64>* refused)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_data.rooms.find(roomId);
+    if (it == m_data.rooms.end() || !it->users.contains(by))
+        return false;
+    QVector<qint64> added;
+    for (qint64 id : users) {
+        const auto user = m_data.users.constFind(id);
+        if (user == m_data.users.constEnd() || !user->membership(it->team))
+            refused->append(id);
+        else if (!it->users.contains(id) && !added.contains(id))
+            added.append(id);
+    }
+    if (!refused->isEmpty())
+        return false;
+    if (added.isEmpty())
+        return true;
+    for (qint64 id : added) {
+        it->users.append(id);
+        DemoSeat& seat = it->seats[id];
+        seat.state = 1;
+    }
+    if (it->roomType == 1)
+        it->roomType = 2;
+    const qint64 msg = addSystemMessage(*it, by, 3, added);
+    pushChatEvent(*it, QStringLiteral("join"),
+                  { { "msg", msg }, { "user", by }, { "tousers", idList(added) } });
+    return true;
+}
+
+bool DemoStore::changeRoom(qint64 roomId, qint64 user, const QString& name, int alert)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_data.rooms.find(roomId);
+    if (it == m_data.rooms.end() || !it->users.contains(user))
+        return false;
+    if (alert != -1)
+        it->seats[user].alert = alert == 1;
+    if (!name.isNull()) {
+        it->name = name;
+        pushChatEvent(*it, QStringLiteral("room"), { { "user", user } });
+    }
+    return true;
+}
+
+bool DemoStore::pinRoom(qint64 roomId, qint64 user, bool pinned)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_data.rooms.find(roomId);
+    if (it == m_data.rooms.end() || !it->seats.contains(user))
+        return false;
+    it->seats[user].pinned = pinned;
+    return true;
+}
+
+bool DemoStore::leaveRoom(qint64 roomId, qint64 user)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_data.rooms.find(roomId);
+    if (it == m_data.rooms.end() || !it->users.contains(user))
+        return false;
+    const qint64 msg = addSystemMessage(*it, user, 4, {});
+    // The one who leaves hears of it too, so the other windows of that user close the room.
+    pushChatEvent(*it, QStringLiteral("detach"), { { "msg", msg }, { "user", user } });
+    it->users.removeAll(user);
+    it->seats[user].state = 0;
+    return true;
+}
+
+bool DemoStore::removeFromRoom(qint64 roomId, qint64 by, const QVector<qint64>& users)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_data.rooms.find(roomId);
+    if (it == m_data.rooms.end() || !it->users.contains(by))
+        return false;
+    QVector<qint64> removed;
+    for (qint64 id : users) {
+        if (id != by && it->users.contains(id) && !removed.contains(id))
+            removed.append(id);
+    }
+    if (removed.isEmpty())
+        return false;
+    const qint64 msg = addSystemMessage(*it, by, 4, removed, by);
+    pushChatEvent(*it, QStringLiteral("forcedetach"),
+                  { { "msg", msg }, { "user", by }, { "fromuser", by }, { "tousers", idList(removed) } });
+    for (qint64 id : removed) {
+        it->users.removeAll(id);
+        it->seats[id].state = 0;
+    }
+    return true;
+}
+
+bool DemoStore::deleteMessage(qint64 roomId, qint64 user, qint64 message, int scope)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_data.rooms.find(roomId);
+    if (it == m_data.rooms.end() || !it->seats.contains(user))
+        return false;
+    for (DemoMessage& m : it->messages) {
+        if (m.index != message)
+            continue;
+        if (scope == 1) {
+            // Only the sender takes a message back from everyone.
+            if (m.user != user || !it->users.contains(user))
+                return false;
+            m.type = 5;
+            m.content.clear();
+            pushChatEvent(*it, QStringLiteral("retrieve"), { { "msg", message }, { "user", user } });
+        } else if (!it->seats[user].hidden.contains(message)) {
+            it->seats[user].hidden.append(message);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool DemoStore::clearMessages(qint64 roomId, qint64 user)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_data.rooms.find(roomId);
+    if (it == m_data.rooms.end() || !it->seats.contains(user))
+        return false;
+    it->seats[user].clearedUpTo = it->messages.isEmpty() ? 0 : it->messages.last().index;
+    return true;
 }

@@ -56,6 +56,22 @@ public:
     qint64 postMessage(qint64 room, qint64 sender, const QString& text, qint64 answered = 0);
     bool markRead(qint64 room, qint64 reader, qint64 upTo);
 
+    // Room changes; each pushes its chat event to the members it concerns.
+    // A new room or an invitation takes only members of the room's team: the
+    // others go to `refused` and, when there are any, nothing changes.
+    QVector<DemoRoom> roomsSeenBy(qint64 user) const; // also those the user left
+    qint64 createRoom(qint64 team, qint64 creator, const QVector<qint64>& users, const QString& name,
+                      QVector<qint64>* refused);
+    bool joinRoom(qint64 room, qint64 by, const QVector<qint64>& users, QVector<qint64>* refused);
+    // A null name keeps the name; alert -1 keeps the setting.
+    bool changeRoom(qint64 room, qint64 user, const QString& name, int alert);
+    bool pinRoom(qint64 room, qint64 user, bool pinned);
+    bool leaveRoom(qint64 room, qint64 user);
+    bool removeFromRoom(qint64 room, qint64 by, const QVector<qint64>& users);
+    // Scope 1 deletes the sender's message for everyone; otherwise only from the user's view.
+    bool deleteMessage(qint64 room, qint64 user, qint64 message, int scope);
+    bool clearMessages(qint64 room, qint64 user);
+
     // The families of later calls, as JSON records under store-issued ids.
     qint64 addRecord(DemoKind kind, const QJsonObject& record);
     bool record(DemoKind kind, qint64 id, QJsonObject* out) const;
@@ -71,6 +87,9 @@ private:
     DemoUser* findUser(qint64 id);
     // Pushes one chat event to every current member of the room.
     void pushChatEvent(const DemoRoom& room, const QString& name, const QJsonObject& data);
+    // Appends a message the service writes itself (invited, gone, deleted).
+    qint64 addSystemMessage(DemoRoom& room, qint64 user, int type, const QVector<qint64>& users,
+                            qint64 fromUser = 0);
 
     const DemoClock& m_clock;
     DemoEvents& m_events;

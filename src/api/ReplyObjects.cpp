@@ -1,0 +1,299 @@
+#include "api/ReplyObjects.h"
+
+#include "api/JsonValues.h"
+#include "api/records/file_records.h"
+#include "api/records/vote_records.h"
+
+#include <QJsonArray>
+#include <QLocale>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The indented JSON text of a value, as QJsonDocument::toJson writes it, but
+// straight into the QString the record keeps: a page of messages writes one
+// for every message, and the detour through UTF-8 bytes doubled that cost.
+void appendIndent(QString& out, int level)
+{
+    static const char kSpaces[] = "                                                                ";
+    for (int n = 4 * level; n > 0; n -= 64)
+        out.append(QLatin1String(kSpaces, qMin(n, 64)));
+}
+
+void appendEscaped(QString& out, const QString& text)
+{
+    static const char kHex[] = "0123456789abcdef";
+    out.append(QLatin1Char('"'));
+    const auto plain
+        = [](QChar c) { return c.unicode() >= 0x20 && c != QLatin1Char('"') && c != QLatin1Char('\\'); };
+    if (std::all_of(text.cbegin(), text.cend(), plain)) {
+        out.append(text);
+        out.append(QLatin1Char('"'));
+        return;
+    }
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        switch (u) {
+        case '"':
+            out.append(QLatin1String("\\\""));
+            break;
+        case '\\':
+            out.append(QLatin1String("\\\\"));
+            break;
+        case '\b':
+            out.append(QLatin1String("\\b"));
+            break;
+        case '\f':
+            out.append(QLatin1String("\\f"));
+            break;
+        case '\n':
+            out.append(QLatin1String("\\n"));
+            break;
+        case '\r':
+            out.append(QLatin1String("\\r"));
+            break;
+        case '\t':
+            out.append(QLatin1String("\\t"));
+            break;
+        default:
+            if (u < 0x20) {
+                const char escape[] = { '\\', 'u', '0', '0', kHex[u >> 4], kHex[u & 0xf], 0 };
+                out.append(QLatin1String(escape));
+            } else {
+                out.append(c);
+            }
+        }
+    }
+    out.append(QLatin1Char('"'));
+}
+
+void appendValue(QString& out, const QJsonValue& value, int level);
+
+void appendObject(QString& out, const QJsonObject& object, int level)
+{
+    out.append(QLatin1String("{\n"));
+    for (auto it = object.constBegin(), end = object.constEnd(); it != end;) {
+        appendIndent(out, level + 1);
+        appendEscaped(out, it.key());
+        out.append(QLatin1String(": "));
+        appendValue(out, it.value(), level + 1);
+        ++it;
+        out.append(it == end ? QLatin1String("\n") : QLatin1String(",\n"));
+    }
+    appendIndent(out, level);
+    out.append(QLatin1Char('}'));
+}
+
+void appendArray(QString& out, const QJsonArray& array, int level)
+{
+    out.append(QLatin1String("[\n"));
+    for (int i = 0, n = array.size(); i < n; ++i) {
+        appendIndent(out, level + 1);
+        appendValue(out, array.at(i), level + 1);
+        out.append(i + 1 == n ? QLatin1String("\n") : QLatin1String(",\n"));
+    }
+    appendIndent(out, level);
+    out.append(QLatin1Char(']'));
+}
+
+void appendValue(QString& out, const QJsonValue& value, int level)
+{
+    switch (value.type()) {
+    case QJsonValue::Object:
+        appendObject(out, value.toObject(), level);
+        break;
+    case QJsonValue::Array:
+        appendArray(out, value.toArray(), level);
+        break;
+    case QJsonValue::String:
+        appendEscaped(out, value.toString());
+        break;
+    case QJsonValue::Bool:
+        out.append(value.toBool() ? QLatin1String("true") : QLatin1String("false"));
+        break;
+    case QJsonValue::Double: {
+        // Whole numbers as integers, the rest in the shortest form that reads back the same.
+        const QVariant n = value.toVariant();
+        if (n.userType() == QMetaType::LongLong)
+            out.append(QString::number(n.toLongLong()));
+        else if (qIsFinite(value.toDouble()))
+            out.append(QString::fromLatin1(
+                QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)));
+        else
+            out.append(QLatin1String("null"));
+        break;
+    }
+    default:
+        out.append(QLatin1String("null"));
+    }
+}
+
+} // namespace
+
+qint64 IdReading(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::Double: {
+        // Whole numbers within 64 bits arrive exact through the variant.
+        const QVariant n = v.toVariant();
+        if (n.userType() == QMetaType::LongLong)
+            return n.toLongLong();
+        const double d = std::round(v.toDouble());
+        quint64 u = 0;
+        if (DoubleToUInt64(d, u))
+            return qint64(u);
+        qint64 s = 0;
+        return DoubleToInt64(d, s) ? s : 0;
+    }
+    case QJsonValue::String: {
+        const QString text = v.toString();
+        // Digits only: a sign, spaces or a fraction are not an id.
+        if (text.isEmpty() || text.size() > 20)
+            return 0;
+        for (const QChar c : text) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return 0;
+        }
+        bool ok = false;
+        const quint64 u = text.toULongLong(&ok);
+        return ok ? qint64(u) : 0;
+    }
+    case QJsonValue::Bool:
+        return v.toBool() ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+qint64 ReadIdOrNone(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined() || v.isNull())
+        return -1;
+    return IdReading(v);
+}
+
+unsigned int ReadCount(const QJsonObject& o, const char* key)
+{
+    return static_cast<unsigned int>(quint64(ReadIdKey(o, key)));
+}
+
+bool ReadFlag(const QJsonObject& o, const char* key)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isDouble() && v.toDouble() == 1.0;
+}
+
+QString LooseText(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Double: {
+        const QVariant n = v.toVariant();
+        if (n.userType() == QMetaType::LongLong)
+            return QString::number(n.toLongLong());
+        return QString::number(v.toDouble(), 'g', 17);
+    }
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return QString();
+    }
+}
+
+QVector<qint64> IdArray(const QJsonValue& v)
+{
+    const QJsonArray list = v.toArray();
+    QVector<qint64> ids;
+    ids.reserve(list.size());
+    for (const QJsonValue& element : list)
+        ids.append(IdReading(element));
+    return ids;
+}
+
+QVector<qint64> SplitIdText(const QString& text)
+{
+    QVector<qint64> ids;
+    for (const QStringRef& part : text.splitRef(QLatin1Char('|'), Qt::SkipEmptyParts))
+        ids.append(qint64(part.toULongLong()));
+    return ids;
+}
+
+int CodePointCount(const QString& text)
+{
+    int count = text.size();
+    const QChar* p = text.constData();
+    const QChar* end = p + text.size();
+    for (; p < end; ++p) {
+        if (p->isHighSurrogate() && p + 1 < end && (p + 1)->isLowSurrogate()) {
+            --count;
+            ++p;
+        }
+    }
+    return count;
+}
+
+void ReadFileObject(const QJsonObject& o, file_info& file, unsigned keys)
+{
+    file.id = ReadText(o, "id");
+    file.owner = ReadIdOrNone(o, "owner");
+    const int kind = FileTypeFromText(ReadText(o, "type"), false);
+    if (kind != 0)
+        file.type = kind;
+    file.name = ReadText(o, "name");
+    file.size = ReadIdKey(o, "size");
+    if (keys & FileCreated)
+        file.created = ReadIdKey(o, "created");
+    if (keys & FileMsg)
+        file.msg = ReadIdKey(o, "msg");
+    if (keys & FileUser)
+        file.user = ReadIdKey(o, "user");
+    if (keys & FileFeed)
+        file.feed = ReadIdKey(o, "feed");
+    if (keys & FileReply)
+        file.reply = ReadIdKey(o, "reply");
+    if (keys & FileFeedGroup)
+        file.feedgroup = ReadIdKey(o, "feedgroup");
+    if (keys & FileGroupName)
+        file.groupname = ReadText(o, "groupname");
+    if (keys & FileParent)
+        file.parent = ReadIdKey(o, "parent");
+    if (keys & FileRoom)
+        file.room = ReadIdKey(o, "room");
+    ReadThumbnail(ReadObject(o, "thumbnail"), file.thumbnail);
+}
+
+void ReadVoteSummary(const QJsonValue& vote, vote_info& out)
+{
+    const QJsonObject o = vote.toObject();
+    if (o.isEmpty())
+        return;
+    out.voteSeq = ReadIdKey(o, "voteSeq");
+    out.userSeq = ReadIdKey(o, "userSeq");
+    out.title = ReadText(o, "title");
+    out.endTime = ReadIdKey(o, "endTime");
+    out.status = ReadText(o, "status");
+    const QJsonArray options = ReadArray(o, "voteOptionInfoList");
+    out.voteOptionInfoList.reserve(out.voteOptionInfoList.size() + options.size());
+    for (const QJsonValue& element : options) {
+        const QJsonObject option = element.toObject();
+        out.voteOptionInfoList.append({ LooseText(option.value(QLatin1String("optionType"))),
+                                        LooseText(option.value(QLatin1String("status"))) });
+    }
+}
+
+QString IndentedJsonText(const QJsonObject& object)
+{
+    // Written into a buffer that keeps its room from one message to the
+    // next, then copied out at its size: one allocation per text.
+    static thread_local QString scratch;
+    scratch.reserve(4096);
+    scratch.resize(0);
+    appendObject(scratch, object, 0);
+    scratch.append(QLatin1Char('\n'));
+    return QString(scratch.constData(), scratch.size());
+}

@@ -1,0 +1,3 @@
+#include "api/records/note_records.h"
+
+note_info::~note_info() = default;

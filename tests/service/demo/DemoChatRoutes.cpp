@@ -1,0 +1,502 @@
+#include "DemoChatRoutes.h"
+
+#include "DemoService.h"
+#include "DemoStore.h"
+#include "TestService.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+int codePoints(const QString& text)
+{
+    return text.toUcs4().size();
+}
+
+QJsonArray idList(const QVector<qint64>& ids)
+{
+    QJsonArray list;
+    for (qint64 id : ids)
+        list.append(id);
+    return list;
+}
+
+// Ids of a body's "users": numbers or decimal texts; false on anything else.
+bool readUsers(const QJsonObject& body, QVector<qint64>* users)
+{
+    const QJsonValue value = body.value("users");
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue& v : value.toArray()) {
+        bool ok = v.isDouble();
+        qint64 id = qint64(v.toDouble());
+        if (v.isString())
+            id = v.toString().toLongLong(&ok);
+        if (!ok || id <= 0)
+            return false;
+        users->append(id);
+    }
+    return !users->isEmpty();
+}
+
+// A path number; false when it is none.
+bool number(const TestRequest& request, const char* name, qint64* out)
+{
+    bool ok = false;
+    *out = request.params.value(QLatin1String(name)).toLongLong(&ok);
+    return ok;
+}
+
+// A query number, or the fallback when it is not given.
+qint64 queryNumber(const TestRequest& request, const char* key, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 n = request.query.queryItemValue(QLatin1String(key)).toLongLong(&ok);
+    return ok ? n : fallback;
+}
+
+// "type" of the room lists and the search: which rooms by membership.
+bool selected(const TestRequest& request, const DemoSeat& seat)
+{
+    const QString type = request.query.queryItemValue("type");
+    if (type == QLatin1String("active"))
+        return seat.state == 1;
+    if (type == QLatin1String("inactive"))
+        return seat.state != 1;
+    return true;
+}
+
+TestReply roomRefusal(const QVector<qint64>& refused)
+{
+    return TestReply::json(QJsonObject { { "error", "invalid_users" }, { "invalid_users", idList(refused) } },
+                           403);
+}
+
+TestReply tooMany()
+{
+    return TestReply::json(
+        QJsonObject { { "error", "max_usercount" }, { "max_usercount", DemoChatRoutes::MaxRoomUsers } }, 413);
+}
+
+} // namespace
+
+DemoChatRoutes::DemoChatRoutes(DemoService& demo) : m_demo(demo), m_store(demo.store()) { }
+
+void DemoChatRoutes::install()
+{
+    installRooms();
+    installMessages();
+}
+
+QVector<DemoMessage> DemoChatRoutes::visible(const DemoRoom& room, qint64 user)
+{
+    const DemoSeat seat = room.seats.value(user);
+    QVector<DemoMessage> list;
+    for (const DemoMessage& m : room.messages) {
+        if (m.index > seat.clearedUpTo && !seat.hidden.contains(m.index))
+            list.append(m);
+    }
+    return list;
+}
+
+QJsonObject DemoChatRoutes::roomObject(const DemoRoom& room, qint64 user) const
+{
+    const DemoSeat seat = room.seats.value(user);
+    QJsonObject o { { "team", room.team },
+                    { "room", room.index },
+                    { "roomtype", room.roomType },
+                    { "state", seat.state },
+                    { "pinstate", seat.pinned ? 1 : 0 },
+                    { "alert", seat.alert ? 1 : 0 },
+                    { "name", room.name },
+                    { "users", idList(room.users) } };
+    const QVector<DemoMessage> messages = visible(room, user);
+    int unread = 0;
+    qint64 firstUnread = 0;
+    for (const DemoMessage& m : messages) {
+        if (m.index > seat.lastRead && m.user != user) {
+            if (!firstUnread)
+                firstUnread = m.index;
+            ++unread;
+        }
+    }
+    o.insert("newcount", unread);
+    o.insert("newmsg", firstUnread);
+    if (!messages.isEmpty()) {
+        const DemoMessage& last = messages.last();
+        o.insert("msgtype", last.type);
+        o.insert("msg", last.index);
+        o.insert("user", last.user);
+        o.insert("len", codePoints(last.content));
+        o.insert("content", last.content);
+        o.insert("created", last.createdSecs);
+    }
+    return o;
+}
+
+QJsonObject DemoChatRoutes::messageObject(const DemoRoom& room, const DemoMessage& m) const
+{
+    QJsonObject o { { "msg", m.index },          { "user", m.user },
+                    { "type", m.type },          { "len", codePoints(m.content) },
+                    { "content", m.content },    { "created", m.createdSecs },
+                    { "users", idList(m.users) } };
+    if (m.fromUser)
+        o.insert("fromuser", m.fromUser);
+    if (m.parent) {
+        QJsonObject parent { { "msg", m.parent }, { "existence", false } };
+        for (const DemoMessage& p : room.messages) {
+            if (p.index == m.parent) {
+                parent = QJsonObject { { "msg", p.index },          { "user", p.user },
+                                       { "type", p.type },          { "len", codePoints(p.content) },
+                                       { "content", p.content },    { "created", p.createdSecs },
+                                       { "existence", p.type != 5 } };
+                break;
+            }
+        }
+        o.insert("parentMsg", parent);
+    }
+    return o;
+}
+
+void DemoChatRoutes::installRooms()
+{
+    const auto list = [this](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        if (request.params.contains("team") && !number(request, "team", &team))
+            return DemoService::badRequest();
+        QJsonArray rooms;
+        for (const DemoRoom& room : m_store.roomsSeenBy(user)) {
+            if ((team == 0 || room.team == team) && selected(request, room.seats.value(user)))
+                rooms.append(roomObject(room, user));
+        }
+        return TestReply::json(QJsonObject { { "rooms", rooms } });
+    };
+    m_demo.routeSignedIn("GET", "/v3/rooms", list);
+    m_demo.routeSignedIn("GET", "/v3/rooms/{team}", list);
+
+    m_demo.routeSignedIn("GET", "/v3/room/{room}", [this](qint64 user, const TestRequest& request) {
+        qint64 id = 0;
+        DemoRoom room;
+        if (!number(request, "room", &id) || !m_store.room(id, &room) || !room.seats.contains(user))
+            return DemoService::notFound();
+        return TestReply::json(roomObject(room, user));
+    });
+
+    m_demo.routeSignedIn("POST", "/v3/room/{team}", [this](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        QJsonObject body;
+        QVector<qint64> users;
+        if (!number(request, "team", &team) || !DemoService::readJson(request, &body)
+            || !readUsers(body, &users))
+            return DemoService::badRequest();
+        if (users.size() + 1 > MaxRoomUsers)
+            return tooMany();
+        QVector<qint64> refused;
+        const qint64 room = m_store.createRoom(team, user, users, body.value("name").toString(), &refused);
+        if (!refused.isEmpty())
+            return roomRefusal(refused);
+        if (!room)
+            return DemoService::error("invalid_team", 403);
+        return TestReply::json(QJsonObject { { "room", room } });
+    });
+
+    m_demo.routeSignedIn("POST", "/v3/room/join/{room}", [this](qint64 user, const TestRequest& request) {
+        qint64 id = 0;
+        QJsonObject body;
+        QVector<qint64> users;
+        DemoRoom room;
+        if (!number(request, "room", &id) || !DemoService::readJson(request, &body)
+            || !readUsers(body, &users))
+            return DemoService::badRequest();
+        if (!m_store.room(id, &room) || !room.users.contains(user))
+            return DemoService::notFound();
+        if (room.users.size() + users.size() > MaxRoomUsers)
+            return tooMany();
+        QVector<qint64> refused;
+        if (!m_store.joinRoom(id, user, users, &refused))
+            return refused.isEmpty() ? DemoService::notFound() : roomRefusal(refused);
+        return TestReply::json(QJsonObject { { "room", id } });
+    });
+
+    m_demo.routeTunnelled("PUT", "/v3/room/{room}", [this](qint64 user, const TestRequest& request) {
+        qint64 id = 0;
+        if (!number(request, "room", &id))
+            return DemoService::badRequest();
+        // Nothing to change comes as an empty body.
+        QJsonObject body;
+        if (!request.body.trimmed().isEmpty() && !DemoService::readJson(request, &body))
+            return DemoService::badRequest();
+        const QJsonValue name = body.value("name");
+        const QJsonValue alert = body.value("alert");
+        if ((!name.isUndefined() && !name.isString()) || (!alert.isUndefined() && !alert.isDouble()))
+            return DemoService::badRequest();
+        if (!m_store.changeRoom(id, user, name.isString() ? name.toString() : QString(),
+                                alert.isDouble() ? alert.toInt() : -1))
+            return DemoService::notFound();
+        return TestReply::empty(204);
+    });
+
+    m_demo.routeTunnelled(
+        "PUT", "/v3/room/pin/{room}/{pin}", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            qint64 pin = 0;
+            if (!number(request, "room", &id) || !number(request, "pin", &pin) || (pin != 0 && pin != 1))
+                return DemoService::badRequest();
+            return m_store.pinRoom(id, user, pin == 1) ? TestReply::empty(204) : DemoService::notFound();
+        });
+
+    m_demo.routeTunnelled("DELETE", "/v3/room/{room}", [this](qint64 user, const TestRequest& request) {
+        qint64 id = 0;
+        if (!number(request, "room", &id))
+            return DemoService::badRequest();
+        if (!m_store.leaveRoom(id, user))
+            return DemoService::notFound();
+        // "delete" also clears the room from the leaver's own history.
+        if (queryNumber(request, "delete", 0) != 0)
+            m_store.clearMessages(id, user);
+        return TestReply::empty(204);
+    });
+
+    m_demo.routeTunnelled(
+        "DELETE", "/v3/force/room/{room}/{*users}", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            QVector<qint64> users;
+            for (const QString& part : request.params.value("users").split('/')) {
+                bool ok = false;
+                users.append(part.toLongLong(&ok));
+                if (!ok)
+                    return DemoService::badRequest();
+            }
+            if (!number(request, "room", &id))
+                return DemoService::badRequest();
+            return m_store.removeFromRoom(id, user, users) ? TestReply::empty(204) : DemoService::notFound();
+        });
+
+    m_demo.routeSignedIn("GET", "/v3/room/{room}/backup", [this](qint64 user, const TestRequest& request) {
+        qint64 id = 0;
+        DemoRoom room;
+        if (!number(request, "room", &id) || !m_store.room(id, &room) || !room.seats.contains(user))
+            return DemoService::notFound();
+        const qint64 start = queryNumber(request, "start", 0);
+        const qint64 count = qBound<qint64>(1, queryNumber(request, "count", 100), 1000);
+        const qint64 from = queryNumber(request, "startDate", 0);
+        const qint64 to = queryNumber(request, "endDate", 0);
+        QJsonArray lines;
+        for (const DemoMessage& m : visible(room, user)) {
+            if (m.index <= start || (from && m.createdSecs < from) || (to && m.createdSecs > to))
+                continue;
+            if (lines.size() >= count)
+                break;
+            DemoUser sender;
+            m_store.user(m.user, &sender);
+            lines.append(QJsonObject { { "msg", m.index },
+                                       { "username", sender.name },
+                                       { "content", m.content },
+                                       { "created", m.createdSecs } });
+        }
+        return TestReply::json(QJsonObject { { "msgs", lines } });
+    });
+}
+
+void DemoChatRoutes::installMessages()
+{
+    // Pages come newest first; the client puts a page of newer messages in order.
+    m_demo.routeSignedIn("GET", "/v3/messages/{room}/{count}/{direction}/{msg}",
+                         [this](qint64 user, const TestRequest& request) {
+                             qint64 id = 0;
+                             qint64 count = 0;
+                             qint64 direction = 0;
+                             qint64 anchor = 0;
+                             DemoRoom room;
+                             if (!number(request, "room", &id) || !number(request, "count", &count)
+                                 || !number(request, "direction", &direction)
+                                 || !number(request, "msg", &anchor) || count <= 0 || direction < 0
+                                 || direction > 2)
+                                 return DemoService::badRequest();
+                             if (!m_store.room(id, &room) || !room.seats.contains(user))
+                                 return DemoService::notFound();
+                             const QVector<DemoMessage> all = visible(room, user);
+                             QVector<DemoMessage> page;
+                             if (direction == 2) {
+                                 for (const DemoMessage& m : all) {
+                                     if (m.index > anchor && page.size() < count)
+                                         page.append(m);
+                                 }
+                                 std::reverse(page.begin(), page.end());
+                             } else {
+                                 for (int i = all.size() - 1; i >= 0 && page.size() < count; --i) {
+                                     if (direction == 0 || all.at(i).index < anchor)
+                                         page.append(all.at(i));
+                                 }
+                             }
+                             QJsonArray msgs;
+                             for (const DemoMessage& m : page)
+                                 msgs.append(messageObject(room, m));
+                             return TestReply::json(QJsonObject { { "msgs", msgs } });
+                         });
+
+    m_demo.routeSignedIn("GET", "/v3/message/{room}/{msg}", [this](qint64 user, const TestRequest& request) {
+        qint64 id = 0;
+        qint64 msg = 0;
+        DemoRoom room;
+        if (!number(request, "room", &id) || !number(request, "msg", &msg) || !m_store.room(id, &room)
+            || !room.seats.contains(user))
+            return DemoService::notFound();
+        for (const DemoMessage& m : visible(room, user)) {
+            if (m.index == msg)
+                return TestReply::json(messageObject(room, m));
+        }
+        return DemoService::notFound();
+    });
+
+    m_demo.routeSignedIn("GET", "/v3/messages/count/{room}/{msg}",
+                         [this](qint64 user, const TestRequest& request) {
+                             qint64 id = 0;
+                             qint64 msg = 0;
+                             DemoRoom room;
+                             if (!number(request, "room", &id) || !number(request, "msg", &msg)
+                                 || !m_store.room(id, &room) || !room.seats.contains(user))
+                                 return DemoService::notFound();
+                             int count = 0;
+                             for (const DemoMessage& m : visible(room, user))
+                                 count += m.index > msg ? 1 : 0;
+                             return TestReply::json(QJsonObject { { "cnt", count } });
+                         });
+
+    // The ranges of messages that some members have not read, with how many.
+    m_demo.routeSignedIn(
+        "GET", "/v3/messages/status/{room}/{flag}", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            qint64 flag = 0;
+            DemoRoom room;
+            if (!number(request, "room", &id) || !number(request, "flag", &flag) || !m_store.room(id, &room)
+                || !room.users.contains(user))
+                return DemoService::notFound();
+            if (flag == 1 && !room.messages.isEmpty()) {
+                m_store.markRead(id, user, room.messages.last().index);
+                m_store.room(id, &room);
+            }
+            QJsonArray counts;
+            int runCount = 0;
+            qint64 runStart = 0;
+            qint64 runEnd = 0;
+            const auto close = [&]() {
+                if (runCount > 0)
+                    counts.append(
+                        QJsonObject { { "cnt", runCount }, { "msgstart", runStart }, { "msgend", runEnd } });
+            };
+            for (const DemoMessage& m : room.messages) {
+                int unread = 0;
+                for (qint64 member : room.users)
+                    unread += member != m.user && room.seats.value(member).lastRead < m.index ? 1 : 0;
+                if (unread != runCount) {
+                    close();
+                    runCount = unread;
+                    runStart = m.index;
+                }
+                runEnd = m.index;
+            }
+            close();
+            if (counts.isEmpty())
+                return TestReply::empty(204);
+            return TestReply::json(QJsonObject { { "counts", counts } });
+        });
+
+    m_demo.routeSignedIn(
+        "GET", "/v3/message/search/{team}/{size}/{start}", [this](qint64 user, const TestRequest& request) {
+            qint64 team = 0;
+            qint64 size = 0;
+            qint64 start = 0;
+            if (!number(request, "team", &team) || !number(request, "size", &size)
+                || !number(request, "start", &start) || size <= 0)
+                return DemoService::badRequest();
+            const qint64 onlyRoom = queryNumber(request, "room", 0);
+            const qint64 onlyUser = queryNumber(request, "user", 0);
+            const QString text = request.query.queryItemValue("query", QUrl::FullyDecoded);
+            struct Hit
+            {
+                DemoRoom room;
+                DemoMessage message;
+            };
+            QVector<Hit> hits;
+            for (const DemoRoom& room : m_store.roomsSeenBy(user)) {
+                if (room.team != team || (onlyRoom && room.index != onlyRoom)
+                    || !selected(request, room.seats.value(user)))
+                    continue;
+                for (const DemoMessage& m : visible(room, user)) {
+                    if (m.type != 1 || (onlyUser && m.user != onlyUser) || (start && m.index >= start))
+                        continue;
+                    if (!text.isEmpty() && !m.content.contains(text, Qt::CaseInsensitive))
+                        continue;
+                    hits.append({ room, m });
+                }
+            }
+            std::sort(hits.begin(), hits.end(),
+                      [](const Hit& a, const Hit& b) { return a.message.index > b.message.index; });
+            QJsonArray msgs;
+            for (int i = 0; i < hits.size() && i < size; ++i) {
+                const Hit& h = hits.at(i);
+                msgs.append(QJsonObject { { "room", h.room.index },
+                                          { "type", h.room.roomType },
+                                          { "state", h.room.seats.value(user).state },
+                                          { "name", h.room.name },
+                                          { "msg", h.message.index },
+                                          { "user", h.message.user },
+                                          { "len", codePoints(h.message.content) },
+                                          { "content", h.message.content },
+                                          { "created", h.message.createdSecs } });
+            }
+            return TestReply::json(QJsonObject { { "msgs", msgs } });
+        });
+
+    const auto send = [this](qint64 user, const TestRequest& request) {
+        qint64 id = 0;
+        QJsonObject body;
+        if (!number(request, "room", &id) || !DemoService::readJson(request, &body))
+            return DemoService::badRequest();
+        const QJsonValue content = body.value("content");
+        if (!content.isString() || content.toString().isEmpty())
+            return DemoService::badRequest();
+        const qint64 answered = qint64(body.value("parentMsg").toDouble());
+        const qint64 msg = m_store.postMessage(id, user, content.toString(), answered);
+        if (!msg)
+            return DemoService::notFound();
+        return TestReply::json(QJsonObject { { "msg", msg } });
+    };
+    m_demo.routeSignedIn("POST", "/v3/message/{room}", send);
+    m_demo.routeSignedIn("POST", "/v3/message/{room}/{type}", send);
+
+    const auto remove = [this](qint64 user, const TestRequest& request) {
+        qint64 id = 0;
+        qint64 msg = 0;
+        qint64 scope = -1;
+        if (!number(request, "room", &id) || !number(request, "msg", &msg)
+            || (request.params.contains("scope") && !number(request, "scope", &scope)))
+            return DemoService::badRequest();
+        return m_store.deleteMessage(id, user, msg, int(scope)) ? TestReply::empty(204)
+                                                                : DemoService::notFound();
+    };
+    m_demo.routeTunnelled("DELETE", "/v3/message/{room}/{msg}", remove);
+    m_demo.routeTunnelled("DELETE", "/v3/message/{room}/{msg}/{scope}", remove);
+
+    m_demo.routeTunnelled(
+        "DELETE", "/v3/messages/all/{room}/", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            if (!number(request, "room", &id))
+                return DemoService::badRequest();
+            return m_store.clearMessages(id, user) ? TestReply::empty(204) : DemoService::notFound();
+        });
+
+    // The demo has no bots: the start is taken and nothing follows.
+    m_demo.routeSignedIn(
+        "POST", "/v3/message/bot/init/{room}/{user}", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            DemoRoom room;
+            if (!number(request, "room", &id) || !m_store.room(id, &room) || !room.users.contains(user))
+                return DemoService::notFound();
+            return TestReply::empty(204);
+        });
+}

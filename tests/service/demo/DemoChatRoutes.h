@@ -1,0 +1,35 @@
+#pragma once
+
+#include "DemoRecords.h"
+
+#include <QJsonObject>
+
+class DemoService;
+class DemoStore;
+struct TestReply;
+struct TestRequest;
+
+// The chat calls: the room list and one room, making, joining, renaming,
+// pinning, leaving and pruning rooms, a room's backup, message pages, counts,
+// read ranges, search, sending and deleting messages, and the bot start.
+// Every answer is what the signed-in user sees of the store.
+class DemoChatRoutes
+{
+public:
+    explicit DemoChatRoutes(DemoService& demo);
+    void install();
+
+    // The service allows this many members in one room; more is refused with 413.
+    static constexpr int MaxRoomUsers = 100;
+
+private:
+    void installRooms();
+    void installMessages();
+    QJsonObject roomObject(const DemoRoom& room, qint64 user) const;
+    QJsonObject messageObject(const DemoRoom& room, const DemoMessage& message) const;
+    // The messages the user may see, ascending.
+    static QVector<DemoMessage> visible(const DemoRoom& room, qint64 user);
+
+    DemoService& m_demo;
+    DemoStore& m_store;
+};
