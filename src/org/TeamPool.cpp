@@ -691,8 +691,11 @@ void TeamPool::SetTeamOrganization(quint64 team, const QString& name, QVector<us
     stored->name = name;
     Tables& t = tables();
     t.users.reserve(t.users.size() + users.size());
-    for (user_info& u : users)
+    // Everything in a team's organisation belongs to that team, whatever the reader set.
+    for (user_info& u : users) {
+        u.teamIndex = qint64(team);
         addUser(std::move(u));
+    }
     for (auto it = t.departments.begin(); it != t.departments.end();) {
         if (quint64(it.value().teamIndex) == team)
             it = t.departments.erase(it);
@@ -701,6 +704,7 @@ void TeamPool::SetTeamOrganization(quint64 team, const QString& name, QVector<us
     }
     t.departments.reserve(t.departments.size() + departments.size());
     for (department_info& d : departments) {
+        d.teamIndex = qint64(team);
         if (d.index == 0)
             continue;
         ParseDepartmentExtraJson(d.extraFlags, d.extra);
@@ -912,10 +916,6 @@ void TeamPool::OnTeamAll(void* data, get_team_all_Ret* reply)
     if (ok) {
         for (const user_info& u : reply->users)
             self->SetUserStatus(team, quint64(u.index), u.pc_status, u.mobile_status);
-        for (user_info& u : reply->users)
-            u.teamIndex = qint64(team);
-        for (department_info& d : reply->department)
-            d.teamIndex = qint64(team);
         const QString name = reply->name.isEmpty() ? self->GetTeamName(team) : reply->name;
         self->SetTeamOrganization(team, name, std::move(reply->users), std::move(reply->department));
     } else {

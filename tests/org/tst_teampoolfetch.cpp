@@ -4,6 +4,7 @@
 // and the sign-in fill against the demo service.
 
 #include "CallTestKit.h"
+#include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "api/records/team_records.h"
 #include "app/AppConfig.h"
@@ -148,7 +149,7 @@ private slots:
         QTest::addColumn<TestReply>("failure");
         QTest::newRow("500") << TestReply::empty(500);
         QTest::newRow("error string") << TestReply::json(QJsonObject { { "error", "invalid_token" } }, 401);
-        QTest::newRow("truncated body") << TestReply::raw("[{\"id\": 5, \"nm\"");
+        QTest::newRow("dropped connection") << TestReply::dropped();
     }
 
     void failedBatchLeavesNothingPending()
@@ -160,11 +161,13 @@ private slots:
         QVERIFY(WaitFor([&] { return first.calls == 1; }));
         QCOMPARE(first.namesSeen, QStringList({ "   ", "   " }));
 
+        // A dropped connection is sent once more by the client itself.
+        const int before = service_->requestCount();
         service_->route("POST", kSummary, &summaryOf);
         Caller second;
         second.Load({ 5, 6 });
         QVERIFY(WaitFor([&] { return second.calls == 1; }));
-        QCOMPARE(service_->requestCount(), 2);
+        QCOMPARE(service_->requestCount(), before + 1);
         QCOMPARE(second.namesSeen, QStringList({ "User 5", "User 6" }));
     }
 
