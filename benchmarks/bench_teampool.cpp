@@ -74,6 +74,8 @@ private slots:
         std::shuffle(ids_.begin(), ids_.end(), random);
     }
 
+    // Each step also runs kRuns times outside QBENCHMARK, interleaved with
+    // the others, so the medians of a loaded machine compare like with like.
     void bareParse()
     {
         QBENCHMARK {
@@ -82,6 +84,34 @@ private slots:
             const QJsonDocument d = QJsonDocument::fromJson(body_);
             bareNs_ << t.nsecsElapsed();
             QVERIFY(d.isObject());
+        }
+    }
+
+    void interleaved()
+    {
+        for (int i = 0; i < kRuns; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const QJsonDocument d = QJsonDocument::fromJson(body_);
+            bareNs_ << t.nsecsElapsed();
+            QVERIFY(d.isObject());
+
+            t.start();
+            auto record = readReply(body_);
+            readNs_ << t.nsecsElapsed();
+
+            TeamPool::instance()->ClearAll();
+            addTeam();
+            t.start();
+            store(*record);
+            storeNs_ << t.nsecsElapsed();
+
+            TeamPool::instance()->ClearAll();
+            addTeam();
+            t.start();
+            auto again = readReply(body_);
+            store(*again);
+            fillNs_ << t.nsecsElapsed();
         }
     }
 
