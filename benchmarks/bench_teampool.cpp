@@ -78,7 +78,8 @@ private slots:
     // the others, so the medians of a loaded machine compare like with like.
     void bareParse()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QElapsedTimer t;
             t.start();
             const QJsonDocument d = QJsonDocument::fromJson(body_);
@@ -118,7 +119,8 @@ private slots:
     // What the client does with the reply before the pool sees it.
     void readByTheCall()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QElapsedTimer t;
             t.start();
             const auto record = readReply(body_);
@@ -129,7 +131,8 @@ private slots:
     // The pool's own share: the read lists stored into an emptied pool.
     void storeIntoPool()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             TeamPool::instance()->ClearAll();
             addTeam();
             auto record = readReply(body_);
@@ -146,7 +149,8 @@ private slots:
     // Reply bytes to a filled pool: parse, read and store.
     void fillFromReply()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             TeamPool::instance()->ClearAll();
             addTeam();
             QElapsedTimer t;
@@ -164,7 +168,8 @@ private slots:
         addTeam();
         auto record = readReply(body_);
         store(*record);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QElapsedTimer t;
             t.start();
             qint64 sum = 0;
@@ -193,14 +198,14 @@ private slots:
         auto row = [bare](const char* what, qint64 ns) {
             std::printf("%-34s %10.2f ms %8.2fx\n", what, double(ns) / 1e6, double(ns) / bare);
         };
-        std::printf("\nTeamPool, %d colleagues in %d departments (%d bytes); medians\n", kMembers, kMembers / 20,
-                    int(body_.size()));
+        std::printf("\nTeamPool, %d colleagues in %d departments (%d bytes); medians\n", kMembers,
+                    kMembers / 20, int(body_.size()));
         row("bare QJsonDocument::fromJson", qint64(bare));
         row("read by get_team_all", median(readNs_));
         row("store into the pool", median(storeNs_));
         row("fill from reply (read + store)", median(fillNs_));
-        std::printf("%-34s %10.1f ns per lookup (%d lookups)\n", "GetUser", double(median(lookupNs_)) / kLookups,
-                    kLookups);
+        std::printf("%-34s %10.1f ns per lookup (%d lookups)\n", "GetUser",
+                    double(median(lookupNs_)) / kLookups, kLookups);
         TeamPool::DestroyInstance();
     }
 };

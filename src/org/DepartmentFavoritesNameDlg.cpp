@@ -33,7 +33,8 @@ DepartmentFavoritesNameDlg::DepartmentFavoritesNameDlg(QWidget* parent) : QDialo
         QSkinButton* button;
         QColor text;
         const char* skin;
-    } buttons[] = { { applyBtn_, Qt::white, "btn_round_blue.png" }, { cancelBtn_, Qt::black, "btn_round_white.png" } };
+    } buttons[] = { { applyBtn_, Qt::white, "btn_round_blue.png" },
+                    { cancelBtn_, Qt::black, "btn_round_white.png" } };
     for (const auto& b : buttons) {
         b.button->textColor = b.text;
         b.button->SetFontPointSize(10);
@@ -123,7 +124,8 @@ void DepartmentFavoritesNameDlg::OnApplyButtonClicked()
     if (name.isEmpty()) {
         // The prompt doubles as the message, also an owner's own prompt.
         refusal = subTitle_->text();
-    } else if (std::any_of(kForbidden.cbegin(), kForbidden.cend(), [&name](QChar c) { return name.contains(c); })) {
+    } else if (std::any_of(kForbidden.cbegin(), kForbidden.cend(),
+                           [&name](QChar c) { return name.contains(c); })) {
         refusal = tr("Contains invalid characters.\nUnacceptable characters : \\ / \" < > |");
     } else {
         refused = false;

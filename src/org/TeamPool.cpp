@@ -255,8 +255,9 @@ void TeamPool::GetUsers(quint64 team, QVector<user_info>& list) const
         }
     }
     // Serials are distinct, so the table's own order does not show.
-    std::sort(list.begin(), list.end(),
-              [](const user_info& a, const user_info& b) { return quint64(a.insertSerial) < quint64(b.insertSerial); });
+    std::sort(list.begin(), list.end(), [](const user_info& a, const user_info& b) {
+        return quint64(a.insertSerial) < quint64(b.insertSerial);
+    });
 }
 
 quint64 TeamPool::FindUserIdByAccount(quint64 team, const QString& account) const
@@ -417,8 +418,8 @@ void TeamPool::LoadUsers(quint64 team, const QVector<quint64>& ids, LoadContext&
     arg.callbackArgs = context;
     arg.callback = callback;
     if (!client_->post_team_users_summay(arg, fetch, &TeamPool::OnUsersSummary)) {
-        WriteTraceLog(1, QStringLiteral("TeamPool::LoadUsers"), "[ERROR] not sent (team:%llu, users:%d)", team,
-                      int(wanted.size()));
+        WriteTraceLog(1, QStringLiteral("TeamPool::LoadUsers"), "[ERROR] not sent (team:%llu, users:%d)",
+                      team, int(wanted.size()));
         finishFetch(fetch, false, false);
     }
 }
@@ -476,8 +477,8 @@ void TeamPool::OnUserTeam(void* data, get_user_team_Ret* reply)
     const quint64 team = quint64(reply->arg.teamIndex);
     const quint64 user = quint64(reply->arg.userIndex);
     if (fetch->session != tables().session) {
-        WriteTraceLog(2, QStringLiteral("TeamPool::OnUserTeam"), "dropped: older session (team:%llu, user:%llu)",
-                      team, user);
+        WriteTraceLog(2, QStringLiteral("TeamPool::OnUserTeam"),
+                      "dropped: older session (team:%llu, user:%llu)", team, user);
         self->finishFetch(fetch, false, false);
         return;
     }
@@ -584,8 +585,9 @@ void TeamPool::GetTeams(QVector<team_info>& list) const
         list.append(entry.second);
     const AppConfig* config = AppConfig::instance();
     if (config && config->customType == 3) {
-        std::stable_sort(list.begin(), list.end(),
-                         [](const team_info& a, const team_info& b) { return quint64(a.index) < quint64(b.index); });
+        std::stable_sort(list.begin(), list.end(), [](const team_info& a, const team_info& b) {
+            return quint64(a.index) < quint64(b.index);
+        });
     } else {
         std::stable_sort(list.begin(), list.end(),
                          [](const team_info& a, const team_info& b) { return a.name < b.name; });
@@ -625,20 +627,50 @@ void setUnread(quint64 team, int team_unread_info::*counter, int count)
 }
 } // namespace
 
-int TeamPool::GetRoomUnreadCount(quint64 team) const { return unreadOf(team, &team_unread_info::room); }
-int TeamPool::GetInformFeedUnreadCount(quint64 team) const { return unreadOf(team, &team_unread_info::informFeed); }
-int TeamPool::GetNoteUnreadCount(quint64 team) const { return unreadOf(team, &team_unread_info::note); }
-int TeamPool::GetVoteUnreadCount(quint64 team) const { return unreadOf(team, &team_unread_info::vote); }
-int TeamPool::GetTodoUnreadCount(quint64 team) const { return unreadOf(team, &team_unread_info::todo); }
-int TeamPool::GetScheduleUnreadCount(quint64 team) const { return unreadOf(team, &team_unread_info::schedule); }
-void TeamPool::SetRoomUnreadCount(quint64 team, int count) { setUnread(team, &team_unread_info::room, count); }
+int TeamPool::GetRoomUnreadCount(quint64 team) const
+{
+    return unreadOf(team, &team_unread_info::room);
+}
+int TeamPool::GetInformFeedUnreadCount(quint64 team) const
+{
+    return unreadOf(team, &team_unread_info::informFeed);
+}
+int TeamPool::GetNoteUnreadCount(quint64 team) const
+{
+    return unreadOf(team, &team_unread_info::note);
+}
+int TeamPool::GetVoteUnreadCount(quint64 team) const
+{
+    return unreadOf(team, &team_unread_info::vote);
+}
+int TeamPool::GetTodoUnreadCount(quint64 team) const
+{
+    return unreadOf(team, &team_unread_info::todo);
+}
+int TeamPool::GetScheduleUnreadCount(quint64 team) const
+{
+    return unreadOf(team, &team_unread_info::schedule);
+}
+void TeamPool::SetRoomUnreadCount(quint64 team, int count)
+{
+    setUnread(team, &team_unread_info::room, count);
+}
 void TeamPool::SetInformFeedUnreadCount(quint64 team, int count)
 {
     setUnread(team, &team_unread_info::informFeed, count);
 }
-void TeamPool::SetNoteUnreadCount(quint64 team, int count) { setUnread(team, &team_unread_info::note, count); }
-void TeamPool::SetVoteUnreadCount(quint64 team, int count) { setUnread(team, &team_unread_info::vote, count); }
-void TeamPool::SetTodoUnreadCount(quint64 team, int count) { setUnread(team, &team_unread_info::todo, count); }
+void TeamPool::SetNoteUnreadCount(quint64 team, int count)
+{
+    setUnread(team, &team_unread_info::note, count);
+}
+void TeamPool::SetVoteUnreadCount(quint64 team, int count)
+{
+    setUnread(team, &team_unread_info::vote, count);
+}
+void TeamPool::SetTodoUnreadCount(quint64 team, int count)
+{
+    setUnread(team, &team_unread_info::todo, count);
+}
 void TeamPool::SetScheduleUnreadCount(quint64 team, int count)
 {
     setUnread(team, &team_unread_info::schedule, count);
@@ -778,7 +810,8 @@ QString TeamPool::GetDepartmentPathText(quint64 team, quint64 department) const
     return GetDepartmentPath(team, department).join(QStringLiteral(" > "));
 }
 
-void TeamPool::GetSubDepartmentIds(quint64 team, quint64 department, bool recursive, QVector<quint64>& out) const
+void TeamPool::GetSubDepartmentIds(quint64 team, quint64 department, bool recursive,
+                                   QVector<quint64>& out) const
 {
     QVector<department_info> list;
     GetDepartments(team, list);
@@ -936,8 +969,9 @@ void TeamPool::fillStep(Fill* fill, bool ok)
     for (const QVector<user_info>& entry : t.users)
         records += entry.size();
     WriteTraceLog(1, QStringLiteral("TeamPool::LoadMyTeams"),
-                  "filled (teams:%d, departments:%d, users:%d, records:%d, ms:%lld, ok:%d)", int(t.teams.size()),
-                  int(t.departments.size()), int(t.users.size()), records, fill->timer.elapsed(), int(fill->ok));
+                  "filled (teams:%d, departments:%d, users:%d, records:%d, ms:%lld, ok:%d)",
+                  int(t.teams.size()), int(t.departments.size()), int(t.users.size()), records,
+                  fill->timer.elapsed(), int(fill->ok));
     const std::function<void(bool)> done = fill->done;
     const bool allOk = fill->ok;
     const auto it = std::find_if(fills_.begin(), fills_.end(),

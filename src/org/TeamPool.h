@@ -55,7 +55,8 @@ public:
     // Fetches the listed users that are neither cached nor being fetched, in
     // one request, and calls back (when the context's receiver still exists)
     // once every user it waits for has been answered, also on failure.
-    void LoadUsers(quint64 team, const QVector<quint64>& ids, LoadContext& context, const LoadCallback& callback);
+    void LoadUsers(quint64 team, const QVector<quint64>& ids, LoadContext& context,
+                   const LoadCallback& callback);
 
     // ---- teams, plans, unread counts
     void AddTeam(const team_info& team);

@@ -29,12 +29,24 @@ private slots:
         QTest::addColumn<QString>("jobTitle");
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("text");
-        QTest::newRow("both, different") << "Engineering" << "Manager" << "Engineering/Manager";
-        QTest::newRow("both, equal") << "Lead" << "Lead" << "Lead";
-        QTest::newRow("job title only") << "Sales" << "" << "Sales";
-        QTest::newRow("position only") << "" << "Director" << "Director";
-        QTest::newRow("neither") << "" << "" << "";
-        QTest::newRow("percent signs kept") << "R%1" << "%2" << "R%1/%2";
+        QTest::newRow("both, different") << "Engineering"
+                                         << "Manager"
+                                         << "Engineering/Manager";
+        QTest::newRow("both, equal") << "Lead"
+                                     << "Lead"
+                                     << "Lead";
+        QTest::newRow("job title only") << "Sales"
+                                        << ""
+                                        << "Sales";
+        QTest::newRow("position only") << ""
+                                       << "Director"
+                                       << "Director";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("percent signs kept") << "R%1"
+                                            << "%2"
+                                            << "R%1/%2";
     }
 
     void titleText()
@@ -83,15 +95,22 @@ private slots:
         QTest::addColumn<QString>("field"); // after the click
         QTest::addColumn<QString>("message"); // empty: no message
         const QString invalid = "Contains invalid characters.\nUnacceptable characters : \\ / \" < > |";
-        QTest::newRow("blanks around") << "  Team A  " << true << "Team A" << "";
-        QTest::newRow("line break inside") << "Team\nA\r\nB" << true << "Team A  B" << "";
-        QTest::newRow("line breaks at the ends") << "\nTeam\n" << true << "Team" << "";
-        QTest::newRow("empty") << "" << false << "" << "Please enter favorites group name.";
-        QTest::newRow("only blanks and breaks") << "  \n " << false << "" << "Please enter favorites group name.";
+        QTest::newRow("blanks around") << "  Team A  " << true << "Team A"
+                                       << "";
+        QTest::newRow("line break inside") << "Team\nA\r\nB" << true << "Team A  B"
+                                           << "";
+        QTest::newRow("line breaks at the ends") << "\nTeam\n"
+                                                 << true << "Team"
+                                                 << "";
+        QTest::newRow("empty") << "" << false << ""
+                               << "Please enter favorites group name.";
+        QTest::newRow("only blanks and breaks") << "  \n " << false << ""
+                                                << "Please enter favorites group name.";
         QTest::newRow("slash") << " a/b " << false << "a/b" << invalid;
         for (const char* c : { "\\", "\"", "<", ">", "|" })
             QTest::newRow(c) << QString("x%1y").arg(c) << false << QString("x%1y").arg(c) << invalid;
-        QTest::newRow("colon is allowed") << "a:b" << true << "a:b" << "";
+        QTest::newRow("colon is allowed") << "a:b" << true << "a:b"
+                                          << "";
         QTest::newRow("fifty characters") << QString(50, 'n') << true << QString(50, 'n') << "";
     }
 

@@ -67,7 +67,8 @@ private slots:
     {
         QCOMPARE(TeamPool::MakeKey(7, 12345), QString("7|12345"));
         QCOMPARE(TeamPool::MakeKey(0, 5), QString("0|5"));
-        QCOMPARE(TeamPool::MakeKey(1, std::numeric_limits<quint64>::max()), QString("1|18446744073709551615"));
+        QCOMPARE(TeamPool::MakeKey(1, std::numeric_limits<quint64>::max()),
+                 QString("1|18446744073709551615"));
 
         add(makeUser(kTeam, 5, "Five"));
         QWidget requester;
@@ -159,7 +160,8 @@ private slots:
         QCOMPARE(list[2].name, QString("Ann (second)"));
 
         // Touching re-stamps in the listed order.
-        pool()->TouchUsers(kTeam, { makeUser(kTeam, 2, "x"), makeUser(kTeam, 1, "x"), makeUser(kTeam, 9, "x") });
+        pool()->TouchUsers(kTeam,
+                           { makeUser(kTeam, 2, "x"), makeUser(kTeam, 1, "x"), makeUser(kTeam, 9, "x") });
         pool()->TouchUsers(0, { makeUser(kTeam, 1, "x", 77) });
         list.clear();
         pool()->GetUsers(kTeam, list);
@@ -379,7 +381,8 @@ private slots:
         QCOMPARE(list.last().name, QString("B2"));
 
         // A missing parent starts the path even when the grandparent is there.
-        pool()->SetTeamOrganization(kTeam, "Seven", {}, { makeDepartment(kTeam, 1, "A", 0), makeDepartment(kTeam, 3, "C", 2) });
+        pool()->SetTeamOrganization(kTeam, "Seven", {},
+                                    { makeDepartment(kTeam, 1, "A", 0), makeDepartment(kTeam, 3, "C", 2) });
         QCOMPARE(pool()->GetDepartmentPath(kTeam, 3), QStringList({ "C" }));
         QVERIFY(!pool()->GetDepartment(kTeam, 4));
     }
@@ -391,7 +394,8 @@ private slots:
         pool()->AddTeam(makeTeam(kTeam, "Seven"));
         pool()->SetTeamOrganization(kTeam, "Seven", {},
                                     { makeDepartment(kTeam, 1, "One", 3), makeDepartment(kTeam, 2, "Two", 1),
-                                      makeDepartment(kTeam, 3, "Three", 2), makeDepartment(kTeam, 4, "Four", 3),
+                                      makeDepartment(kTeam, 3, "Three", 2),
+                                      makeDepartment(kTeam, 4, "Four", 3),
                                       makeDepartment(kTeam, 5, "Self", 5) });
         QCOMPARE(pool()->GetDepartmentPath(kTeam, 4), QStringList({ "One", "Two", "Three", "Four" }));
         QCOMPARE(pool()->GetDepartmentPath(kTeam, 1), QStringList({ "Two", "Three", "One" }));
@@ -413,7 +417,8 @@ private slots:
         department_info loose = makeDepartment(kTeam, 1, "A", 0);
         pool()->AddDepartment(loose);
         // An unknown team stores nothing at all.
-        pool()->SetTeamOrganization(kTeam, "Seven", { makeUser(kTeam, 1, "Ann") }, { makeDepartment(kTeam, 2, "B", 0) });
+        pool()->SetTeamOrganization(kTeam, "Seven", { makeUser(kTeam, 1, "Ann") },
+                                    { makeDepartment(kTeam, 2, "B", 0) });
         QVERIFY(!pool()->FindUser(kTeam, 1, 0));
         QVERIFY(!pool()->GetDepartment(kTeam, 2));
         QVERIFY(pool()->GetDepartment(kTeam, 1));
@@ -457,15 +462,24 @@ private slots:
         QTest::addColumn<QString>("pc");
         QTest::addColumn<QString>("mobile");
         QTest::addColumn<int>("code"); // 9: the earlier code stays
-        QTest::newRow("on line") << "on_line" << "installed" << 1;
-        QTest::newRow("left seat") << "left_seat" << "" << 2;
-        QTest::newRow("off line, not installed") << "off_line" << "not_installed" << 3;
-        QTest::newRow("off line, installed") << "off_line" << "installed" << 4;
-        QTest::newRow("on notice") << "on_notice" << "x" << 5;
-        QTest::newRow("off line, no mobile text") << "off_line" << "" << 9;
-        QTest::newRow("off line, other mobile text") << "off_line" << "maybe" << 9;
-        QTest::newRow("unknown pc text") << "On_line" << "installed" << 9;
-        QTest::newRow("both empty") << "" << "" << 9;
+        QTest::newRow("on line") << "on_line"
+                                 << "installed" << 1;
+        QTest::newRow("left seat") << "left_seat"
+                                   << "" << 2;
+        QTest::newRow("off line, not installed") << "off_line"
+                                                 << "not_installed" << 3;
+        QTest::newRow("off line, installed") << "off_line"
+                                             << "installed" << 4;
+        QTest::newRow("on notice") << "on_notice"
+                                   << "x" << 5;
+        QTest::newRow("off line, no mobile text") << "off_line"
+                                                  << "" << 9;
+        QTest::newRow("off line, other mobile text") << "off_line"
+                                                     << "maybe" << 9;
+        QTest::newRow("unknown pc text") << "On_line"
+                                         << "installed" << 9;
+        QTest::newRow("both empty") << ""
+                                    << "" << 9;
     }
 
     void presence()

@@ -31,7 +31,8 @@ TestReply summaryOf(const TestRequest& request)
     QJsonArray users;
     for (const QJsonValue& v : request.json().value("users").toArray()) {
         const qint64 id = v.toVariant().toLongLong();
-        users.append(QJsonObject { { "id", id }, { "nm", QStringLiteral("User %1").arg(id) }, { "stat", "approval" } });
+        users.append(QJsonObject {
+            { "id", id }, { "nm", QStringLiteral("User %1").arg(id) }, { "stat", "approval" } });
     }
     return TestReply::json(users);
 }
@@ -228,7 +229,8 @@ private slots:
     {
         service_->route("POST", kSummary, [](const TestRequest& r) { return summaryOf(r).withDelay(150); });
         service_->route("GET", kOneUser, [](const TestRequest&) {
-            return TestReply::json(QJsonObject { { "index", 8 }, { "name", "Eight" }, { "status", "approval" } })
+            return TestReply::json(
+                       QJsonObject { { "index", 8 }, { "name", "Eight" }, { "status", "approval" } })
                 .withDelay(150);
         });
         PaintCounter painter;
@@ -301,8 +303,9 @@ private slots:
         QCOMPARE(service_->requestCount(), 1);
         QVERIFY(!pool()->FindUser(kTeam, 8, 0));
 
-        service_->route("GET", kOneUser,
-                        TestReply::json(QJsonObject { { "index", 8 }, { "name", "Eight" }, { "status", "approval" } }));
+        service_->route(
+            "GET", kOneUser,
+            TestReply::json(QJsonObject { { "index", 8 }, { "name", "Eight" }, { "status", "approval" } }));
         pool()->GetUser(kTeam, 8, 0, &painter);
         QVERIFY(WaitFor([] { return pool()->FindUser(kTeam, 8, 0) != nullptr; }));
         QCOMPARE(service_->requestCount(), 2);
@@ -353,7 +356,8 @@ private slots:
             pool()->GetDepartments(quint64(team.index), departments);
             QVERIFY2(users.size() > 1, qPrintable(team.name));
             QVERIFY2(!departments.isEmpty(), qPrintable(team.name));
-            QVERIFY(!pool()->GetDepartmentPath(quint64(team.index), quint64(departments.last().index)).isEmpty());
+            QVERIFY(
+                !pool()->GetDepartmentPath(quint64(team.index), quint64(departments.last().index)).isEmpty());
         }
         QCOMPARE(pool()->GetUserName(1, 1001), QString("Alex Morgan"));
         QVERIFY(pool()->GetUserStatus(1, 1002) != 0);
