@@ -565,4 +565,29 @@ Download via hompage.</translation>
         <translation>qb_8</translation>
     </message>
 </context>
+<context>
+    <name>DepartmentFavoritesNameDlg</name>
+    <message>
+        <source>DepartmentFavoritesNameDlg</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Please enter favorites group name.</source>
+        <translation>Enter a group name.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Contains invalid characters.
+Unacceptable characters : \ / &quot; &lt; &gt; |</source>
+        <translation>Contains invalid characters.
+Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
+    </message>
+</context>
 </TS>

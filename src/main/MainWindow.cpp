@@ -22,6 +22,7 @@
 #include "login/LoginDlg.h"
 #include "main/HeadWidget.h"
 #include "notify/NotifyWidget.h"
+#include "org/TeamPool.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -77,6 +78,7 @@ MainWindow::~MainWindow()
 {
     if (Zentroapi::EventReceiver() == this)
         Zentroapi::SetEventReceiver(nullptr);
+    TeamPool::DestroyInstance();
 }
 
 bool MainWindow::SignedIn()
@@ -137,6 +139,8 @@ void MainWindow::OnLoginSucceeded()
     signedIn = true;
     appLocked = false;
     HeadWidget::instance()->ShowSignedInAccount(account_);
+    // The organisation every window reads: teams, plans, members, presence.
+    TeamPool::instance()->LoadMyTeams();
     emit sig_Login();
     if (LoginDlg* login = LoginDlg::existingInstance())
         login->hide();
@@ -309,6 +313,7 @@ void MainWindow::AfterLogOut()
 {
     Zentroapi::ClearSession();
     client_->CancelAllRequests();
+    TeamPool::instance()->ClearAll();
 }
 
 void MainWindow::OnEventRefresh()

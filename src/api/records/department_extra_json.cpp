@@ -1,0 +1,25 @@
+#include "api/records/department_extra_json.h"
+
+#include "api/records/org_records.h"
+#include "app/AppConfig.h"
+
+#include <QJsonObject>
+
+namespace {
+bool flagOf(const QJsonObject& extra, const char* group, const char* key)
+{
+    const QJsonValue v = extra.value(QLatin1String(group)).toObject().value(QLatin1String(key));
+    return v.isDouble() && v.toDouble() == 1.0;
+}
+} // namespace
+
+void ParseDepartmentExtraJson(department_extra& flags, const QJsonObject& extra)
+{
+    const AppConfig* config = AppConfig::instance();
+    if (extra.isEmpty() || !config)
+        return;
+    if (config->customType == 4)
+        flags.contractor = flagOf(extra, "qb", "contractor");
+    else if (config->customType == 6)
+        flags.executives = flagOf(extra, "morv", "executives");
+}
