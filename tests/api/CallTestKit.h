@@ -91,6 +91,21 @@ inline bool StartLocalService(std::unique_ptr<TestService>& service, bool tunnel
     return true;
 }
 
+// The start of each test of a calls family: an empty trace log, the usual
+// idle limits, a fresh local service, signed-in tokens and a new client.
+inline bool StartCallTest(std::unique_ptr<TestService>& service, std::unique_ptr<Zentroapi>& client,
+                          Received& received)
+{
+    QFile::remove(TraceLogFilePath());
+    ApiReply::SetIdleTimeouts(30000, 900000);
+    if (!StartLocalService(service))
+        return false;
+    Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
+    client = std::make_unique<Zentroapi>();
+    received = Received();
+    return true;
+}
+
 // Waits, spinning the event loop, until the condition holds or the time is up.
 inline bool WaitFor(const std::function<bool()>& done, int ms = 5000)
 {

@@ -158,15 +158,7 @@ private slots:
         SetTraceLevel(3);
     }
 
-    void init()
-    {
-        QFile::remove(TraceLogFilePath());
-        ApiReply::SetIdleTimeouts(30000, 900000);
-        QVERIFY(StartLocalService(service_));
-        Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
-        client_ = std::make_unique<Zentroapi>();
-        received_ = Received();
-    }
+    void init() { QVERIFY(StartCallTest(service_, client_, received_)); }
 
     void cleanup()
     {

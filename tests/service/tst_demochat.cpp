@@ -1,6 +1,7 @@
 // The demo service's chat routes against the real client calls: a write is
 // seen by the next read and pushes its event to the room's members.
 
+#include "CallAnswer.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -22,28 +23,6 @@ constexpr qint64 kDemoId = 1001;
 constexpr qint64 kTeam = 1;
 constexpr qint64 kTeamRoom = 5002; // 1001, 1002, 1011, 1012, 1027
 constexpr qint64 kOtherTeamUser = 1031;
-
-template<class Ret, class Arg>
-Ret answer(Zentroapi& client, bool (Zentroapi::*call)(Arg&, void*, void (*)(void*, Ret*)), Arg arg)
-{
-    struct Kept
-    {
-        bool done = false;
-        Ret record;
-    } kept;
-    auto keep = [](void* data, Ret* record) {
-        static_cast<Kept*>(data)->record = *record;
-        static_cast<Kept*>(data)->done = true;
-    };
-    kept.record.result = -1;
-    if ((client.*call)(arg, &kept, keep)) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!kept.done && timer.elapsed() < 10000)
-            QTest::qWait(5);
-    }
-    return kept.record;
-}
 
 QStringList typesOf(const QList<QJsonObject>& events)
 {

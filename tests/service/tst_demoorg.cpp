@@ -2,6 +2,7 @@
 // signed-in user, its teams and profile, the members in both forms, chosen
 // members in batches, the tree, the rank lists, search and mentions.
 
+#include "CallAnswer.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/search_records.h"
@@ -26,29 +27,6 @@ const QString kColleaguePassword = QStringLiteral("zentro-colleague");
 constexpr qint64 kDemoId = 1001;
 constexpr qint64 kColleagueId = 1002;
 constexpr qint64 kTeam = 1;
-
-// Sends one call and waits for its callback; the record is kept past it.
-template<class Ret, class Arg>
-Ret answer(Zentroapi& client, bool (Zentroapi::*call)(Arg&, void*, void (*)(void*, Ret*)), Arg arg)
-{
-    struct Kept
-    {
-        bool done = false;
-        Ret record;
-    } kept;
-    auto keep = [](void* data, Ret* record) {
-        static_cast<Kept*>(data)->record = *record;
-        static_cast<Kept*>(data)->done = true;
-    };
-    kept.record.result = -1;
-    if ((client.*call)(arg, &kept, keep)) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!kept.done && timer.elapsed() < 20000)
-            QTest::qWait(5);
-    }
-    return kept.record;
-}
 
 // Who sits where: one line per organisation entry, in a stable order.
 QStringList placesOf(const QVector<user_info>& users)

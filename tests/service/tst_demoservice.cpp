@@ -1,6 +1,7 @@
 // The demo service against the real client: its sign-in calls, its presence
 // calls and its event thread, over HTTP on loopback.
 
+#include "CallAnswer.h"
 #include "TestService.h"
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
@@ -29,29 +30,6 @@ const QString kTwoStepCode = QStringLiteral("246810");
 constexpr qint64 kDemoId = 1001;
 constexpr qint64 kColleagueId = 1002;
 constexpr qint64 kColleagueRoom = 5001;
-
-// Sends one call and waits for its callback; the record is kept past it.
-template<class Ret, class Arg>
-Ret answer(Zentroapi& client, bool (Zentroapi::*call)(Arg&, void*, void (*)(void*, Ret*)), Arg arg)
-{
-    struct Kept
-    {
-        bool done = false;
-        Ret record;
-    } kept;
-    auto keep = [](void* data, Ret* record) {
-        static_cast<Kept*>(data)->record = *record;
-        static_cast<Kept*>(data)->done = true;
-    };
-    kept.record.result = -1;
-    if ((client.*call)(arg, &kept, keep)) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!kept.done && timer.elapsed() < 10000)
-            QTest::qWait(5);
-    }
-    return kept.record;
-}
 
 struct ChatSeen
 {
