@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -153,6 +154,19 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
     int pos = 0;
     while ((pos = exp.indexIn(text, from)) >= 0) {
         out->append(text.mid(from, pos - from));
+        // A token that reaches into a range already rendered (a mention's
+        // name followed by "}") is no token its writer wrote: it stays text,
+        // and the range stays inside what is shown.
+        const int tokenStart = out->length();
+        const int tokenEnd = tokenStart + exp.matchedLength() - 1;
+        const bool overlaps = std::any_of(ranges->cbegin(), ranges->cend(), [&](const TagRange& r) {
+            return r.start <= tokenEnd && r.end >= tokenStart;
+        });
+        if (overlaps) {
+            out->append(text.at(pos));
+            from = pos + 1;
+            continue;
+        }
         const QString digits = tagDigits(exp.cap(0));
         TagRange range;
         range.kind = TagRange::FeedTag;
