@@ -437,7 +437,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QColor>("read");
-        QFile found(QStringLiteral(ZENTRO_APP_FIXTURE_DIR "/colour_kind_out_of_range.ini"));
+        QFile found(QString::fromUtf8(ZENTRO_APP_FIXTURE_DIR "/colour_kind_out_of_range.ini"));
         QVERIFY(found.open(QIODevice::ReadOnly));
         QTest::newRow("fuzzed file") << found.readAll() << QColor();
         QTest::newRow("kind -50")
