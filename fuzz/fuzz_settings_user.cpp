@@ -17,18 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    static const QString path
-        = UserConfig(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZentroFuzz"),
-                     QStringLiteral("zentro_fuzz@zentro.example"))
-              .fileName();
+    static const QString account = QStringLiteral("zentro_fuzz@zentro.example");
+    static const QString path = [] {
+        UserConfig::Create(account, nullptr);
+        return UserConfig::instance()->fileName();
+    }();
     const QByteArray rest(reinterpret_cast<const char*>(data + 1), int(size - 1));
     if (data[0] % 2 == 0)
         WriteSettingsFile(path, rest);
     else
         WriteSettingsFile(path, "[MainConfig]\nCurrentTeam=" + StoredCipher(rest) + "\n");
-    UserConfig config(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZentroFuzz"),
-                      QStringLiteral("zentro_fuzz@zentro.example"));
-    config.setFallbacksEnabled(false);
+    // As at a sign-in: the store made anew, reading the file.
+    UserConfig::Create(account, nullptr);
+    UserConfig& config = *UserConfig::instance();
     (void)config.GetCurrentTeam();
     (void)config.GetMainWndPos();
     (void)config.GetMainWndDefaultModeSize();

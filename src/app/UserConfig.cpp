@@ -140,6 +140,8 @@ void UserConfig::Create(const QString& account, QObject* parent)
                                   builtInOrganizationName() + QLatin1Char('/') + app,
                                   app + QLatin1Char('_') + AccountFileName(account), parent);
     config->setFallbacksEnabled(false);
+    if (!SettingsFileReadable(*config))
+        SetDamagedSettingsAside(*config, QStringLiteral("UserConfig::Create"));
     currentConfig = config;
     WriteTraceLog(1, QStringLiteral("UserConfig::Create"), "[file:%ls]", qUtf16Printable(config->fileName()));
 }

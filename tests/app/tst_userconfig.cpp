@@ -469,6 +469,29 @@ private slots:
         QCOMPARE(config->GetMainThemeColor(), read);
     }
 
+    // A file holding a value Qt cannot read at all (a list that claims more
+    // items than memory holds, as the fuzzer's file does) is set aside whole,
+    // and the store reads as a new one.
+    void unreadableFileSetAside()
+    {
+        QFile found(QString::fromUtf8(ZENTRO_APP_FIXTURE_DIR "/list_count_too_large.ini"));
+        QVERIFY(found.open(QIODevice::ReadOnly));
+        const QByteArray damaged = found.readAll() + "\n[MainConfig]\nAutoLockTime=7\n";
+        const QString path = UserConfig::instance()->fileName();
+        delete UserConfig::instance();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(damaged);
+        }
+        UserConfig* config = open();
+        QVERIFY(config->allKeys().isEmpty());
+        QCOMPARE(readFile(path + ".damaged"), damaged);
+        config->SetChatNewlineType(2);
+        QCOMPARE(open()->GetChatNewlineType(), 2);
+    }
+
     void teamIsEnciphered()
     {
         UserConfig::instance()->SetCurrentTeam(12345);
