@@ -25,8 +25,11 @@ const QColor kInactiveMentionColor(150, 150, 150);
 // A mention token without "@{" and "}", split at its first comma.
 bool parseMention(const QString& token, quint64* id, QString* name)
 {
-    QString body = token;
-    body.remove(QStringLiteral("@{")).remove(QLatin1Char('}'));
+    // Only the token's own "@{" and "}": a name may hold either, and must
+    // not come out shortened or empty.
+    if (!token.startsWith(QLatin1String("@{")) || !token.endsWith(QLatin1Char('}')) || token.size() < 3)
+        return false;
+    const QString body = token.mid(2, token.size() - 3);
     const int comma = body.indexOf(QLatin1Char(','));
     if (comma < 0)
         return false;

@@ -128,6 +128,9 @@ private slots:
         QTest::newRow("text, mention name and brace")
             << "#{1@{2,2}}" << QVector<quint64> {} << true << "#{12}"
             << QVector<TagRange> { range(1, 3, 3, "2", 2) };
+        QTest::newRow("name holding an opening brace")
+            << "@{0,a}@{2,@{}#{2}O" << QVector<quint64> {} << true << "a@{#2O"
+            << QVector<TagRange> { range(1, 0, 0, "a", 0), range(1, 1, 2, "@{", 2), range(3, 3, 4, "#2", 2) };
         QTest::newRow("malformed tokens are text") << "@{,x} @{1,} #{} #{1a}" << QVector<quint64> {} << true
                                                    << "@{,x} @{1,} #{} #{1a}" << QVector<TagRange> {};
     }
