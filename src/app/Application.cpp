@@ -178,6 +178,13 @@ bool Application::ParseCommandUrl(qint64& team, QString& account)
     QByteArray block;
     if (!commandBlock_->Read(block))
         return false;
+    return ParseCommandText(block, team, account);
+}
+
+bool Application::ParseCommandText(const QByteArray& block, qint64& team, QString& account)
+{
+    team = 0;
+    account.clear();
     const QString text = QString::fromUtf8(block);
     if (text == EmptyCommandMarker)
         return false;

@@ -50,6 +50,8 @@ public:
     // Reads the command block: false without a command; for the verb "chat"
     // the "team" and "account" values.
     bool ParseCommandUrl(qint64& team, QString& account);
+    // The same for the block's text as read.
+    static bool ParseCommandText(const QByteArray& block, qint64& team, QString& account);
     void ClearCommandArg();
 
     // The family InitializeFont gives the default font; empty keeps the

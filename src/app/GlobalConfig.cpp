@@ -52,6 +52,8 @@ GlobalConfig::GlobalConfig(QObject* parent)
     : QSettings(QSettings::IniFormat, QSettings::UserScope, organization(), application(), parent)
 {
     setFallbacksEnabled(false);
+    if (!SettingsFileReadable(*this))
+        SetDamagedSettingsAside(*this, QStringLiteral("GlobalConfig::GlobalConfig"));
     if (currentConfig && currentConfig != this)
         delete currentConfig;
     currentConfig = this;

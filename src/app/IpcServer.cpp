@@ -7,7 +7,7 @@
 
 namespace {
 
-bool waitForBytes(QLocalSocket* socket, qint64 count, const QDeadlineTimer& deadline)
+bool waitForBytes(QIODevice* socket, qint64 count, const QDeadlineTimer& deadline)
 {
     while (socket->bytesAvailable() < count) {
         const qint64 left = deadline.remainingTime();
@@ -45,7 +45,7 @@ void IpcServer::RemoveStaleName(const QString& serverName)
     QLocalServer::removeServer(serverName);
 }
 
-bool IpcServer::ReadMessage(QLocalSocket* socket, int waitMs, int* type)
+bool IpcServer::ReadMessage(QIODevice* socket, int waitMs, int* type)
 {
     // The sender is another process: read exactly the announced bytes, within
     // the time limit, and parse them apart from the socket.

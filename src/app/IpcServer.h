@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QIODevice;
 class QLocalServer;
-class QLocalSocket;
 
 // The running copy's side of the single-instance channel: a local server
 // that reads one message per connection and reports its number.
@@ -23,6 +23,9 @@ public:
     // How long a connection may take to deliver its message (1000 ms);
     // tests shorten it.
     void SetMessageWaitMs(int ms) { messageWaitMs_ = ms; }
+    // Reads one message (a 16-bit size, then a data-stream text) from a
+    // connection; true with the text's number in type.
+    static bool ReadMessage(QIODevice* device, int waitMs, int* type);
 
 signals:
     void sig_ipcMessage(const int type);
@@ -31,8 +34,6 @@ public slots:
     void OnConnect();
 
 private:
-    static bool ReadMessage(QLocalSocket* socket, int waitMs, int* type);
-
     QLocalServer* server_ = nullptr;
     int messageWaitMs_ = 1000;
 };

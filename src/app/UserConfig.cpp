@@ -7,6 +7,7 @@
 #include "common/TraceLog.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QStandardPaths>
 #include <limits>
@@ -82,6 +83,26 @@ QVariantList listValue(const QVariant& value)
     }
 }
 
+// A colour stored as such holds its kind as one byte, which the file may
+// have damaged: a kind Qt does not know is no colour, and even copying it
+// would read an enumeration out of its range. The kind is looked at in the
+// colour's stream form: the type, the null flag, then the kind.
+bool knownColourKind(const QVariant& value)
+{
+    if (value.userType() != QMetaType::QColor)
+        return true;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << value;
+    }
+    if (bytes.size() < 6)
+        return false;
+    const int kind = qint8(bytes.at(5));
+    return kind >= int(QColor::Invalid) && kind <= int(QColor::ExtendedRgb);
+}
+
 } // namespace
 
 UserConfig::UserConfig(QSettings::Format format, QSettings::Scope scope, const QString& organization,
@@ -119,6 +140,8 @@ void UserConfig::Create(const QString& account, QObject* parent)
                                   builtInOrganizationName() + QLatin1Char('/') + app,
                                   app + QLatin1Char('_') + AccountFileName(account), parent);
     config->setFallbacksEnabled(false);
+    if (!SettingsFileReadable(*config))
+        SetDamagedSettingsAside(*config, QStringLiteral("UserConfig::Create"));
     currentConfig = config;
     WriteTraceLog(1, QStringLiteral("UserConfig::Create"), "[file:%ls]", qUtf16Printable(config->fileName()));
 }
@@ -252,7 +275,7 @@ QColor UserConfig::ColorValue(const QString& group, const QString& key, const QC
     QColor result = defaultValue;
     if (contains(key)) {
         const QVariant value = QSettings::value(key);
-        result = value.canConvert<QColor>() ? value.value<QColor>() : QColor();
+        result = value.canConvert<QColor>() && knownColourKind(value) ? value.value<QColor>() : QColor();
     }
     endGroup();
     return result;

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
@@ -24,8 +25,11 @@ const QColor kInactiveMentionColor(150, 150, 150);
 // A mention token without "@{" and "}", split at its first comma.
 bool parseMention(const QString& token, quint64* id, QString* name)
 {
-    QString body = token;
-    body.remove(QStringLiteral("@{")).remove(QLatin1Char('}'));
+    // Only the token's own "@{" and "}": a name may hold either, and must
+    // not come out shortened or empty.
+    if (!token.startsWith(QLatin1String("@{")) || !token.endsWith(QLatin1Char('}')) || token.size() < 3)
+        return false;
+    const QString body = token.mid(2, token.size() - 3);
     const int comma = body.indexOf(QLatin1Char(','));
     if (comma < 0)
         return false;
@@ -153,6 +157,19 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
     int pos = 0;
     while ((pos = exp.indexIn(text, from)) >= 0) {
         out->append(text.mid(from, pos - from));
+        // A token that reaches into a range already rendered (a mention's
+        // name followed by "}") is no token its writer wrote: it stays text,
+        // and the range stays inside what is shown.
+        const int tokenStart = out->length();
+        const int tokenEnd = tokenStart + exp.matchedLength() - 1;
+        const bool overlaps = std::any_of(ranges->cbegin(), ranges->cend(), [&](const TagRange& r) {
+            return r.start <= tokenEnd && r.end >= tokenStart;
+        });
+        if (overlaps) {
+            out->append(text.at(pos));
+            from = pos + 1;
+            continue;
+        }
         const QString digits = tagDigits(exp.cap(0));
         TagRange range;
         range.kind = TagRange::FeedTag;

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSettings>
 #include <QStandardPaths>
+#include <new>
 
 bool SettingsBool(const QVariant& value)
 {
@@ -130,4 +132,27 @@ void RemoveStaleSettingsLocks(const QStringList& paths, const QString& function,
                           qUtf16Printable(group), qUtf16Printable(key), qUtf16Printable(path));
         }
     }
+}
+
+bool SettingsFileReadable(QSettings& settings)
+{
+    try {
+        for (const QString& key : settings.allKeys())
+            (void)settings.value(key);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void SetDamagedSettingsAside(QSettings& settings, const QString& function)
+{
+    const QString path = settings.fileName();
+    const QString aside = path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    const bool moved = QFile::rename(path, aside);
+    WriteTraceLog(1, function, "unreadable settings file set aside [file:%ls, moved:%d]", qUtf16Printable(path),
+                  int(moved));
+    // Reads the file again: now there is none.
+    settings.sync();
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSettings;
+
 // Typed reads of settings values. A value of another type is converted; a
 // damaged value (letters where a number belongs) reads as false, 0, or empty.
 bool SettingsBool(const QVariant& value);
@@ -24,3 +26,12 @@ QStringList SettingsLockFiles(const QString& settingsFile, const QString& lockFi
 // Removes the stale ones among them, tracing each under the writer's name.
 void RemoveStaleSettingsLocks(const QStringList& paths, const QString& function, const QString& group,
                               const QString& key);
+
+// Reads every value of the file once; false when one cannot be read at all
+// (Qt gives up on a stored value that claims more memory than there is, as a
+// damaged or hostile file may).
+bool SettingsFileReadable(QSettings& settings);
+// Moves an unreadable file aside to "<file>.damaged" (replacing an older
+// one), so that nothing of it is lost and the settings read as their
+// defaults; traced under the reader's name.
+void SetDamagedSettingsAside(QSettings& settings, const QString& function);

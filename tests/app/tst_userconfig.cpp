@@ -431,6 +431,67 @@ private slots:
         QCOMPARE(accessors().value(key).get(*UserConfig::instance()), read);
     }
 
+    // A colour whose kind byte the file damaged is no colour; the first row
+    // is the file the fuzzer found it with.
+    void damagedColourKind_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QColor>("read");
+        QFile found(QString::fromUtf8(ZENTRO_APP_FIXTURE_DIR "/colour_kind_out_of_range.ini"));
+        QVERIFY(found.open(QIODevice::ReadOnly));
+        QTest::newRow("fuzzed file") << found.readAll() << QColor();
+        QTest::newRow("kind -50")
+            << QByteArray("[MainConfig]\nMainThemeColor=@Variant(\\0\\0\\0\\x43\\xce\\xff\\xff\\xff\\xff"
+                          "\\xff\\xff\\xff\\xff\\0\\0)\n")
+            << QColor();
+        QTest::newRow("kind 6")
+            << QByteArray("[MainConfig]\nMainThemeColor=@Variant(\\0\\0\\0\\x43\\x6\\xff\\xff\\xff\\xff"
+                          "\\xff\\xff\\xff\\xff\\0\\0)\n")
+            << QColor();
+        QTest::newRow("rgb")
+            << QByteArray("[MainConfig]\nMainThemeColor=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\x12\\x12"
+                          "\\x34\\x34\\x56\\x56\\0\\0)\n")
+            << QColor(0x12, 0x34, 0x56);
+    }
+
+    void damagedColourKind()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QColor, read);
+        const QString path = UserConfig::instance()->fileName();
+        delete UserConfig::instance();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file);
+        out.close();
+        UserConfig* config = open();
+        QCOMPARE(config->GetMainThemeColor(), read);
+    }
+
+    // A file holding a value Qt cannot read at all (a list that claims more
+    // items than memory holds, as the fuzzer's file does) is set aside whole,
+    // and the store reads as a new one.
+    void unreadableFileSetAside()
+    {
+        QFile found(QString::fromUtf8(ZENTRO_APP_FIXTURE_DIR "/list_count_too_large.ini"));
+        QVERIFY(found.open(QIODevice::ReadOnly));
+        const QByteArray damaged = found.readAll() + "\n[MainConfig]\nAutoLockTime=7\n";
+        const QString path = UserConfig::instance()->fileName();
+        delete UserConfig::instance();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(damaged);
+        }
+        UserConfig* config = open();
+        QVERIFY(config->allKeys().isEmpty());
+        QCOMPARE(readFile(path + ".damaged"), damaged);
+        config->SetChatNewlineType(2);
+        QCOMPARE(open()->GetChatNewlineType(), 2);
+    }
+
     void teamIsEnciphered()
     {
         UserConfig::instance()->SetCurrentTeam(12345);

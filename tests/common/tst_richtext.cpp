@@ -120,6 +120,17 @@ private slots:
             << QVector<TagRange> { range(3, 7, 8, "#2", 2) };
         QTest::newRow("no tokens") << "plain @ text #" << QVector<quint64> {} << true << "plain @ text #"
                                    << QVector<TagRange> {};
+        // A mention's name and the text after it never form a tag: the
+        // first row is the input the fuzzer found a range before the text with.
+        QTest::newRow("mention name and brace after it")
+            << "@{5,#{1}}" << QVector<quint64> { 1, 2, 42, 1000000007 } << true << "#{1}"
+            << QVector<TagRange> { range(2, 0, 2, "#{1", 5) };
+        QTest::newRow("text, mention name and brace")
+            << "#{1@{2,2}}" << QVector<quint64> {} << true << "#{12}"
+            << QVector<TagRange> { range(1, 3, 3, "2", 2) };
+        QTest::newRow("name holding an opening brace")
+            << "@{0,a}@{2,@{}#{2}O" << QVector<quint64> {} << true << "a@{#2O"
+            << QVector<TagRange> { range(1, 0, 0, "a", 0), range(1, 1, 2, "@{", 2), range(3, 3, 4, "#2", 2) };
         QTest::newRow("malformed tokens are text") << "@{,x} @{1,} #{} #{1a}" << QVector<quint64> {} << true
                                                    << "@{,x} @{1,} #{} #{1a}" << QVector<TagRange> {};
     }

@@ -1,0 +1,74 @@
+#pragma once
+
+// What every fuzz target shares: the application object the readers expect,
+// a finished network reply over given bytes, and the run of one call's
+// reader on a reply the way the shared parser runs it.
+
+#include "api/ApiBinding.h"
+#include "api/ReplyContext.h"
+#include "api/Zentroapi.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+// Made once, before the first input: offscreen, with a private home so that
+// no target reads or writes the user's own settings.
+void StartFuzzApplication(int* argc, char*** argv, bool gui);
+
+// A reply that has finished: its body, its status and the headers the
+// shared parser and the readers look at.
+class FuzzReply final : public QNetworkReply
+{
+public:
+    FuzzReply(const QByteArray& body, int status, bool json, const QByteArray& date);
+    void abort() override { }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+
+private:
+    QByteArray body_;
+    qint64 offset_ = 0;
+};
+
+// An input of a reply target: the first byte picks the call, the second the
+// reply's status and headers, the rest is the body. With bit 4 of the second
+// byte the body's first line is the "Date" header.
+struct FuzzReplyInput
+{
+    int call = 0;
+    int status = 200;
+    bool json = true;
+    QByteArray date;
+    QByteArray body;
+};
+FuzzReplyInput SplitReplyInput(const uint8_t* data, size_t size);
+
+// The shared parser's steps on one answer, without the network: the body
+// parsed once, the answer classified and its error fields read, and the
+// call's reader run on it as on an accepted answer.
+void ReadReplyErrors(const FuzzReplyInput& input, QNetworkReply* reply, const QJsonDocument& document,
+                     common_Ret* record);
+
+template<auto Reader, class Ret> void RunCallReader(const FuzzReplyInput& input)
+{
+    FuzzReply reply(input.body, input.status, input.json, input.date);
+    const QJsonDocument document = QJsonDocument::fromJson(input.body);
+    {
+        Ret refused;
+        ReadReplyErrors(input, &reply, document, &refused);
+    }
+    Ret record;
+    RunReplyReader<Reader>(ReplyContext(nullptr, &reply, input.body, document), &record);
+}
+
+using CallRunner = void (*)(const FuzzReplyInput&);
+void RunChosenCall(const CallRunner* calls, int count, const uint8_t* data, size_t size);
+
+#define ZENTRO_FUZZ_CALL(name) &RunCallReader<&Zentroapi::name##_finished, name##_Ret>

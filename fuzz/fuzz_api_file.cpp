@@ -1,0 +1,27 @@
+// The readers of the file calls on fuzzed replies; the first byte picks the call.
+
+#include "FuzzKit.h"
+#include "api/records/storage_records.h"
+#include "api/records/file_records.h"
+
+namespace {
+
+const CallRunner kCalls[] = {
+    ZENTRO_FUZZ_CALL(get_thumb_file),
+    ZENTRO_FUZZ_CALL(post_files),
+    ZENTRO_FUZZ_CALL(post_files_premium),
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    StartFuzzApplication(argc, argv, false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    RunChosenCall(kCalls, int(std::size(kCalls)), data, size);
+    return 0;
+}

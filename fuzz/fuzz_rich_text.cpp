@@ -1,0 +1,83 @@
+// The mention "@{id,name}" and feed-number "#{n}" token readers, on plain
+// texts and in documents. The first byte picks the reader, the second
+// whether the member list is empty; the rest is the stored text. Every
+// range a reader reports must lie inside what it rendered.
+
+#include "FuzzKit.h"
+#include "common/RichText.h"
+
+#include <QTextDocument>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void checkTextRanges(const QString& out, const QVector<TagRange>& ranges)
+{
+    for (const TagRange& r : ranges) {
+        if (r.start < 0 || r.end < r.start - 1 || r.end >= out.size()) {
+            std::fprintf(stderr, "range %d..%d outside the rendered text of %d characters\n", r.start, r.end,
+                         int(out.size()));
+            std::abort();
+        }
+    }
+}
+
+void checkDocumentRanges(const QTextDocument& document, const QVector<TagRange>& ranges)
+{
+    const int last = document.characterCount() - 1;
+    for (const TagRange& r : ranges) {
+        if (r.start < 0 || r.end < r.start || r.end > last) {
+            std::fprintf(stderr, "range %d..%d outside the document of %d positions\n", r.start, r.end, last);
+            std::abort();
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    StartFuzzApplication(argc, argv, true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 2), int(size - 2));
+    const QVector<quint64> members = (data[1] & 1) ? QVector<quint64> { 1, 2, 42, 1000000007 } : QVector<quint64>();
+    QString out;
+    QVector<TagRange> ranges;
+    switch (data[0] % 7) {
+    case 0:
+        MentionTokensToText(text, members, &out, &ranges);
+        checkTextRanges(out, ranges);
+        break;
+    case 1:
+        TagTokensToText(text, &out, &ranges);
+        checkTextRanges(out, ranges);
+        break;
+    case 2:
+    case 3:
+        MarkupTokensToText(text, members, &out, &ranges, data[0] % 7 == 2);
+        checkTextRanges(out, ranges);
+        break;
+    case 4:
+        out = text;
+        StripTagBraces(&out);
+        break;
+    default: {
+        QTextDocument document;
+        document.setPlainText(text);
+        if (data[0] % 7 == 5)
+            ConvertTagMarkup(&document, members, &ranges);
+        else
+            ConvertTagTokensInDocument(&document, &ranges);
+        checkDocumentRanges(document, ranges);
+        break;
+    }
+    }
+    return 0;
+}

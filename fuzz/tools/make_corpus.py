@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora (fuzz/corpus/<target>/) and the dictionaries
+(fuzz/dict/<target>.dict) from the test fixtures, the answers the call tests
+script and the JSON keys the readers look up. Run again after a reader or
+its tests change; the files it writes are committed."""
+import hashlib
+import os
+import re
+import shutil
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+FIX = os.path.join(ROOT, "tests/api/fixtures")
+
+# Reply targets: the calls in the order of the target's table, the fixtures
+# (with the call they belong to, None for every call), the call test whose
+# scripted answers are seeds too, and the sources whose keys make the dictionary.
+FAMILIES = {
+    "api_department": (4, [("team_child_long.json", 0), ("team_child_short.json", 0),
+                           ("team_child_short.json", 1), ("team_ranks.json", 2), ("team_ranks.json", 3)],
+                       "tst_departmentcalls.cpp", ["src/api/calls/department_calls.cpp"]),
+    "api_event": (2, [], "tst_eventcalls.cpp", ["src/api/calls/event_calls.cpp"]),
+    "api_file": (3, [], "tst_filecalls.cpp", ["src/api/calls/file_calls.cpp", "src/api/records/file_records.cpp"]),
+    "api_message": (1, [], None, ["src/api/calls/message_calls.cpp"]),
+    "api_password": (10, [], "tst_passwordcalls.cpp", ["src/api/calls/password_calls.cpp"]),
+    "api_search": (4, [("search_hits.json", 0), ("search_hits.json", 1), ("tag_candidates.json", 2),
+                       ("tag_candidates.json", 3)], "tst_searchcalls.cpp", ["src/api/calls/search_calls.cpp"]),
+    "api_server": (5, [("server_list.json", 0), ("edge_config.json", 2), ("licenses.json", 4)],
+                   "tst_servercalls.cpp", ["src/api/calls/server_calls.cpp"]),
+    "api_token": (7, [("token_granted.json", None)], "tst_tokencalls.cpp", ["src/api/calls/token_calls.cpp"]),
+    "api_user_settings": (2, [], "tst_usersettingscalls.cpp", ["src/api/calls/user_settings_calls.cpp"]),
+}
+
+RAW = re.compile(r'R"\((.*?)\)"', re.S)
+KEY = re.compile(r'"([A-Za-z_][A-Za-z0-9_.]{1,40})"')
+
+
+def read(path):
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+        return f.read()
+
+
+def fixture(name):
+    with open(os.path.join(FIX, name), "rb") as f:
+        return f.read()
+
+
+def reset(path):
+    shutil.rmtree(path, ignore_errors=True)
+    os.makedirs(path)
+
+
+def write_seeds(target, seeds):
+    folder = os.path.join(ROOT, "fuzz/corpus", target)
+    reset(folder)
+    for seed in seeds:
+        name = hashlib.sha1(seed).hexdigest()[:16]
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(seed)
+
+
+def escape(text):
+    text = text.replace("\\", "\\\\").replace('"', '\\"')
+    return "".join(c if 32 <= ord(c) < 127 else "\\x%02X" % ord(c) for c in text)
+
+
+def write_dict(target, sources, extra=(), json=True):
+    """JSON keys as quoted JSON strings; for settings files "key=" instead."""
+    keys = set()
+    for source in sources:
+        keys.update(KEY.findall(read(source)))
+    lines = ['"true"', '"false"', '"-1"', '"1e308"', '"9007199254740993"', '"18446744073709551616"']
+    if json:
+        lines += ['"{"', '"}"', '"["', '"]"', '":"', '","', '"\\""', '"null"']
+    for key in sorted(keys):
+        lines.append('"%s"' % escape('"%s"' % key if json else key + "="))
+    for item in extra:
+        lines.append('"%s"' % escape(item))
+    os.makedirs(os.path.join(ROOT, "fuzz/dict"), exist_ok=True)
+    with open(os.path.join(ROOT, "fuzz/dict", target + ".dict"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def scripted(test):
+    if not test:
+        return []
+    return [m.encode("utf-8") for m in RAW.findall(read("tests/api/" + test))]
+
+
+for target, (calls, fixtures, test, sources) in FAMILIES.items():
+    seeds = set()
+    bodies = scripted(test) + [b"{}", b"[]"]
+    if target == "api_message":
+        bodies += [b'{"msg": 12345}', b'{"msg": "9007199254740993"}', b'{"error": "invalid_token"}']
+    for call in range(calls):
+        for body in bodies:
+            seeds.add(bytes([call, 0]) + body)
+            seeds.add(bytes([call, 3]) + body)
+    for name, call in fixtures:
+        for c in (range(calls) if call is None else [call]):
+            seeds.add(bytes([c, 0]) + fixture(name))
+    # A reply with a "Date" header, for the readers that read it.
+    for call in range(calls):
+        seeds.add(bytes([call, 16]) + b"Wed, 01 May 2024 02:00:00 GMT\n{}")
+    write_seeds(target, sorted(seeds))
+    write_dict(target, sources)
+
+# The poll answer.
+write_seeds("event_records", [fixture("events_all.json"), b'{"events": []}', b'{"events": [{"type": "chat.message"}]}'])
+write_dict("event_records", ["src/api/records/event_records.cpp"])
+
+write_seeds("org_lists", [bytes([v]) + fixture(f) for v in (1, 2) for f in ("org_v1.json", "org_v3.json")])
+write_dict("org_lists", ["src/api/OrganisationLists.cpp"])
+
+extras = scripted("tst_messageextras.cpp")
+write_seeds("message_extras", sorted({bytes([m]) + e for m in range(3) for e in extras + [b"{}"]}))
+write_dict("message_extras", ["src/api/MessageExtras.cpp"])
+
+
+def qstring(text):
+    data = text.encode("utf-16-be")
+    return len(data).to_bytes(4, "big") + data
+
+
+def message(text):
+    body = qstring(text)
+    return len(body).to_bytes(2, "big") + body
+
+
+write_seeds("ipc_message", [message("1"), message("2"), message("x"), b"\x00\x04\xff\xff\xff\xff", b"\x7f\xff"])
+
+commands = ["chat/?team=1&account=a@b", "chat/?team=18446744073709551615&account=x", "__empty__", "open/?x=1"]
+blocks = [bytes([1]) + c.encode() for c in commands]
+blocks += [bytes([0]) + len(c).to_bytes(4, "big") + c.encode() for c in commands]
+blocks += [bytes([0]) + b"\xff\xff\xff\xff", bytes([0]) + b"\x00\x10\x00\x00abc"]
+write_seeds("command_block", blocks)
+
+write_seeds("settings_global", [
+    b"\x00[Option]\nAutoLogin=true\nchost=host.example\ncport=70000\nDebug=1\nLanguage=ko\nTextScale=125\n",
+    b"\x00[Option]\nId=00ff\nToken=zz\nData=@ByteArray(abc)\nTextScale=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x7d)\n",
+    b"\x01demo@zentro.example", b"\x02token", b"\x03data",
+])
+write_seeds("settings_user", [
+    b"\x00[MainConfig]\nMainWndPos=100, 200\nMainWndDefaultModeSize=800, 600\nMainWndSplitSizes=1, 2, 3\n"
+    b"MainThemeColor=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\x12\\x12\\x34\\x34\\x56\\x56\\0\\0)\n"
+    b"ArimiInactiveCategoryAlarm=1, 2\nAutoLockTime=abc\nMainWndState=@ByteArray(\\0\\x1)\n"
+    b"[Information]\nFirstFileDownload=false\nLastOpenDirPath=/tmp\n",
+    b"\x00[MainConfig]\nMainWndPos=@Invalid()\nMainThemeColor=#123456\nPreviewPaintColor=red\n",
+    b"\x0112345", b"\x01-1",
+])
+INI = ["[MainConfig]", "[Information]", "[Option]", "@Variant(", "@ByteArray(", "@Invalid()", "\\x", "\\0", "\n"]
+write_dict("settings_user", ["src/app/UserConfig.cpp"], INI, json=False)
+write_dict("settings_global", ["src/app/GlobalConfig.cpp"], INI, json=False)
+
+write_seeds("rich_text", sorted({bytes([m, k]) + t for m in range(7) for k in (0, 1) for t in [
+    "hi @{42,Mina Park} see #{123}".encode(), b"@{1,a}@{2,b}#{1}#{2}", b"#{", b"@{5,#{1}}", b"#{007}x"]}))
+write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
