@@ -168,7 +168,11 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
     QNetworkReply* reply = manager_.get(makeRequest(url));
     currentReply_ = reply;
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpTransfer::OnDownloadProgress);
-    connect(reply, &QNetworkReply::downloadProgress, &stall, [&stall] { stall.start(); });
+    qint64 received = 0;
+    connect(reply, &QNetworkReply::downloadProgress, &stall, [&stall, &received](qint64 got, qint64) {
+        received = got;
+        stall.start();
+    });
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     stall.start(StallTimeout());
     if (!reply->isFinished())
@@ -184,16 +188,24 @@ bool HttpTransfer::DownloadHop(const QUrl& url, const QString& folder, const QSt
         && status <= 299 && reply->bytesAvailable() > 0) {
         writeFailed_ = !file_->Write(reply->readAll());
     }
+    // A connection closed early can end without an error on a loaded machine:
+    // a plain body shorter than its announced length is cut, not a file.
+    bool known = false;
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    const bool cut = reply->error() == QNetworkReply::NoError && target.isEmpty() && status >= 200
+        && status <= 299 && known && reply->rawHeader("Content-Encoding").isEmpty() && received < announced;
     // Only a complete answer that is the file itself replaces the target; a
     // redirect's own body is dropped and the next hop writes afresh.
     const bool isFile = status >= 200 && status <= 299;
-    if (reply->error() == QNetworkReply::NoError && target.isEmpty() && isFile && !writeFailed_)
+    if (reply->error() == QNetworkReply::NoError && target.isEmpty() && isFile && !writeFailed_ && !cut)
         writeFailed_ = !file_->Commit();
     else
         file_->Discard();
 
-    if (reply->error() != QNetworkReply::NoError || writeFailed_ || (target.isEmpty() && !isFile)) {
-        if (stalled)
+    if (reply->error() != QNetworkReply::NoError || writeFailed_ || cut || (target.isEmpty() && !isFile)) {
+        if (cut)
+            WriteTraceLog(1, function, "[ERROR] body shorter than its length");
+        else if (stalled)
             WriteTraceLog(1, function, "[ERROR] no data for %d ms", StallTimeout());
         else if (writeFailed_)
             WriteTraceLog(1, function, "[ERROR] write failed (%ls) %ls", qUtf16Printable(path),

@@ -1193,7 +1193,7 @@ void LoginDlg::ShowTwoFactor(const QString& username, const QString& password, c
     connect(overlay, &TwoFactorAuthWidget::sig_closeButton, this, &QWidget::hide);
     connect(overlay, &TwoFactorAuthWidget::sig_otpComplete, this, &LoginDlg::OnAfterLogin);
     connect(overlay, &QObject::destroyed, this, [this] {
-        twoFactor_ = nullptr;
+        twoFactor_.clear();
         SetInputsDisabled(false);
         FocusFirstEmptyInput();
         enterAction_->setEnabled(true);
@@ -1221,13 +1221,15 @@ void LoginDlg::ShowPasswordChange(int result, const QString& username, const QSt
     form->SetAccount(username);
     form->SetCurrentPassword(password);
     passwordChange_ = form;
-    connect(form, &QObject::destroyed, this, [this, form] {
-        if (passwordChange_ && passwordChange_ != form)
+    shownPasswordChange_ = form;
+    connect(form, &QObject::destroyed, this, [this](QObject* gone) {
+        if (shownPasswordChange_ != gone)
             return;
         SetInputsDisabled(false);
         ApplyState(false);
         passwordEdit_->clear();
-        passwordChange_ = nullptr;
+        shownPasswordChange_ = nullptr;
+        passwordChange_.clear();
     });
     BringWindowToFront(form, true);
 }
@@ -1240,12 +1242,14 @@ void LoginDlg::ShowAgreement(const QString& account)
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->SetVerticalScrollBarAsNeeded();
     agreement_ = view;
-    connect(view, &QObject::destroyed, this, [this, view] {
-        if (agreement_ && agreement_ != view)
+    shownAgreement_ = view;
+    connect(view, &QObject::destroyed, this, [this](QObject* gone) {
+        if (shownAgreement_ != gone)
             return;
         SetInputsDisabled(false);
         ApplyState(false);
-        agreement_ = nullptr;
+        shownAgreement_ = nullptr;
+        agreement_.clear();
     });
     connect(view, &WebView::urlChanged, this, &LoginDlg::OnAgreementLinkChanged);
     view->setWindowTitle(tr("Personal Information Collection Agreement"));

@@ -151,6 +151,10 @@ private:
     CQBSSOIntegration* ssoClient_ = nullptr;
     QPointer<WebView> agreement_;
     QPointer<PasswordChangeWidget> passwordChange_;
+    // Which sub-window is the current one, by identity: while a widget is
+    // being destroyed its pointer may no longer be read as its own type.
+    const QObject* shownAgreement_ = nullptr;
+    const QObject* shownPasswordChange_ = nullptr;
     QString connectionHost_;
     quint16 connectionPort_ = 0;
     bool connectionTargetSet_ = false;
