@@ -55,6 +55,16 @@ using IssueCall = std::function<bool(Zentroapi&, Received&)>;
 Q_DECLARE_METATYPE(IssueCall)
 Q_DECLARE_METATYPE(ApiServer)
 
+// A table row's call: each run sends a fresh copy of the arguments.
+template<class Arg, class Ret>
+IssueCall Issue(bool (Zentroapi::*call)(Arg&, void*, void (*)(void*, Ret*)), const Arg& arg)
+{
+    return [call, arg](Zentroapi& client, Received& received) {
+        Arg fresh = arg;
+        return (client.*call)(fresh, &received, &Received::Keep<Ret>);
+    };
+}
+
 inline QByteArray Fixture(const char* name)
 {
     QFile file(QStringLiteral(ZENTRO_FIXTURE_DIR "/") + QLatin1String(name));

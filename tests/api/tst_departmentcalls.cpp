@@ -1,4 +1,4 @@
-#include "CallTestKit.h"
+#include "CallTest.h"
 #include "api/records/search_records.h"
 #include "app/AppConfig.h"
 
@@ -124,29 +124,10 @@ template<class Ret> QStringList ranksOf(const QVector<Ret>& list)
 
 } // namespace
 
-class TestDepartmentCalls : public QObject
+class TestDepartmentCalls : public CallTest
 {
     Q_OBJECT
-private:
-    std::unique_ptr<TestService> service_;
-    std::unique_ptr<Zentroapi> client_;
-    Received received_;
-
 private slots:
-    void initTestCase()
-    {
-        new AppConfig(this);
-        SetTraceLevel(3);
-    }
-
-    void init() { QVERIFY(StartCallTest(service_, client_, received_)); }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-    }
-
     void requests_data()
     {
         QTest::addColumn<IssueCall>("issue");

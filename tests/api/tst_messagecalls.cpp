@@ -1,4 +1,4 @@
-#include "CallTestKit.h"
+#include "CallTest.h"
 #include "api/records/chat_records.h"
 #include "app/AppConfig.h"
 
@@ -7,15 +7,6 @@
 #include <memory>
 
 namespace {
-
-template<class Arg, class Ret>
-IssueCall issue(bool (Zentroapi::*call)(Arg&, void*, void (*)(void*, Ret*)), const Arg& arg)
-{
-    return [call, arg](Zentroapi& client, Received& received) {
-        Arg fresh = arg;
-        return (client.*call)(fresh, &received, &Received::Keep<Ret>);
-    };
-}
 
 get_messages_Arg page(qint64 room, int size, int direction, qint64 start, int all = -1, qint64 team = 0)
 {
@@ -101,18 +92,13 @@ QVector<qint64> idsOf(const QVector<msg_info>& msgs)
 
 } // namespace
 
-class TestMessageCalls : public QObject
+class TestMessageCalls : public CallTest
 {
     Q_OBJECT
-private:
-    std::unique_ptr<TestService> service_;
-    std::unique_ptr<Zentroapi> client_;
-    Received received_;
-
     const get_messages_Ret* readPage(const QByteArray& body, int direction)
     {
         service_->route("GET", "/v3/messages/{room}/{count}/{direction}/{msg}", TestReply::raw(body));
-        if (!issue(&Zentroapi::get_messages, page(5001, 20, direction, 40, -1, 7))(*client_, received_))
+        if (!Issue(&Zentroapi::get_messages, page(5001, 20, direction, 40, -1, 7))(*client_, received_))
             return nullptr;
         if (!received_.Wait(1, 20000))
             return nullptr;
@@ -120,20 +106,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        new AppConfig(this);
-        SetTraceLevel(3);
-    }
-
-    void init() { QVERIFY(StartCallTest(service_, client_, received_)); }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-    }
-
     void requests_data()
     {
         QTest::addColumn<IssueCall>("issue");
@@ -144,58 +116,58 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
 
-        QTest::newRow("newest page") << issue(&Zentroapi::get_messages, page(5001, 20, 0, 0)) << false
+        QTest::newRow("newest page") << Issue(&Zentroapi::get_messages, page(5001, 20, 0, 0)) << false
                                      << QByteArray("GET") << QByteArray("/v3/messages/5001/20/0/0")
                                      << QByteArray() << QByteArray() << 200;
         QTest::newRow("older page, all")
-            << issue(&Zentroapi::get_messages, page(5001, 100, 1, 9007199254740993LL, 1)) << true
+            << Issue(&Zentroapi::get_messages, page(5001, 100, 1, 9007199254740993LL, 1)) << true
             << QByteArray("GET") << QByteArray("/v3/messages/5001/100/1/9007199254740993")
             << QByteArray("all=1") << QByteArray() << 200;
-        QTest::newRow("one message") << issue(&Zentroapi::get_message, one(5001, 30)) << false
+        QTest::newRow("one message") << Issue(&Zentroapi::get_message, one(5001, 30)) << false
                                      << QByteArray("GET") << QByteArray("/v3/message/5001/30") << QByteArray()
                                      << QByteArray() << 200;
         QTest::newRow("count of the room")
-            << issue(&Zentroapi::get_messages_count, count(5001, 0)) << false << QByteArray("GET")
+            << Issue(&Zentroapi::get_messages_count, count(5001, 0)) << false << QByteArray("GET")
             << QByteArray("/v3/messages/count/5001/0") << QByteArray() << QByteArray() << 200;
         QTest::newRow("read state, confirming")
-            << issue(&Zentroapi::get_messages_status, status(5001, true)) << false << QByteArray("GET")
+            << Issue(&Zentroapi::get_messages_status, status(5001, true)) << false << QByteArray("GET")
             << QByteArray("/v3/messages/status/5001/1") << QByteArray() << QByteArray() << 200;
-        QTest::newRow("read state") << issue(&Zentroapi::get_messages_status, status(5001, false)) << false
+        QTest::newRow("read state") << Issue(&Zentroapi::get_messages_status, status(5001, false)) << false
                                     << QByteArray("GET") << QByteArray("/v3/messages/status/5001/0")
                                     << QByteArray() << QByteArray() << 204;
         QTest::newRow("search, every item")
-            << issue(&Zentroapi::get_message_search, search(1, 20, 30, "a b&c=d+e%f \xc3\xa9", 2, 5001, 1002))
+            << Issue(&Zentroapi::get_message_search, search(1, 20, 30, "a b&c=d+e%f \xc3\xa9", 2, 5001, 1002))
             << false << QByteArray("GET") << QByteArray("/v3/message/search/1/20/30")
             << QByteArray("type=all&room=5001&user=1002&query=a%20b%26c%3Dd%2Be%25f%20%C3%A9") << QByteArray()
             << 200;
         QTest::newRow("search, active")
-            << issue(&Zentroapi::get_message_search, search(1, 20, 0, "hi", 0, 0, 0)) << false
+            << Issue(&Zentroapi::get_message_search, search(1, 20, 0, "hi", 0, 0, 0)) << false
             << QByteArray("GET") << QByteArray("/v3/message/search/1/20/0")
             << QByteArray("type=active&query=hi") << QByteArray() << 200;
         QTest::newRow("search, inactive, negative page size as unsigned")
-            << issue(&Zentroapi::get_message_search, search(1, -1, 0, QString(), 1, 0, 0)) << false
+            << Issue(&Zentroapi::get_message_search, search(1, -1, 0, QString(), 1, 0, 0)) << false
             << QByteArray("GET") << QByteArray("/v3/message/search/1/4294967295/0")
             << QByteArray("type=inactive") << QByteArray() << 200;
         QTest::newRow("search, selection 5: no query")
-            << issue(&Zentroapi::get_message_search, search(1, 20, 0, QString(), 5, 0, 0)) << false
+            << Issue(&Zentroapi::get_message_search, search(1, 20, 0, QString(), 5, 0, 0)) << false
             << QByteArray("GET") << QByteArray("/v3/message/search/1/20/0") << QByteArray() << QByteArray()
             << 200;
         QTest::newRow("delete, no scope")
-            << issue(&Zentroapi::delete_message, remove(5001, 30, -1)) << false << QByteArray("DELETE")
+            << Issue(&Zentroapi::delete_message, remove(5001, 30, -1)) << false << QByteArray("DELETE")
             << QByteArray("/v3/message/5001/30") << QByteArray() << QByteArray() << 204;
         QTest::newRow("delete, own view")
-            << issue(&Zentroapi::delete_message, remove(5001, 30, 0)) << false << QByteArray("DELETE")
+            << Issue(&Zentroapi::delete_message, remove(5001, 30, 0)) << false << QByteArray("DELETE")
             << QByteArray("/v3/message/5001/30/0") << QByteArray() << QByteArray() << 200;
         QTest::newRow("delete for all, tunnelled")
-            << issue(&Zentroapi::delete_message, remove(5001, 30, 1)) << true << QByteArray("POST")
+            << Issue(&Zentroapi::delete_message, remove(5001, 30, 1)) << true << QByteArray("POST")
             << QByteArray("/delete/v3/message/5001/30/1") << QByteArray() << QByteArray() << 204;
-        QTest::newRow("delete all") << issue(&Zentroapi::delete_messages_all, removeAll(5001)) << false
+        QTest::newRow("delete all") << Issue(&Zentroapi::delete_messages_all, removeAll(5001)) << false
                                     << QByteArray("DELETE") << QByteArray("/v3/messages/all/5001/")
                                     << QByteArray() << QByteArray() << 204;
         QTest::newRow("delete all, tunnelled")
-            << issue(&Zentroapi::delete_messages_all, removeAll(5001)) << true << QByteArray("POST")
+            << Issue(&Zentroapi::delete_messages_all, removeAll(5001)) << true << QByteArray("POST")
             << QByteArray("/delete/v3/messages/all/5001/") << QByteArray() << QByteArray() << 204;
-        QTest::newRow("bot start") << issue(&Zentroapi::post_message_bot_init, botInit(5001, 1099)) << true
+        QTest::newRow("bot start") << Issue(&Zentroapi::post_message_bot_init, botInit(5001, 1099)) << true
                                    << QByteArray("POST") << QByteArray("/v3/message/bot/init/5001/1099")
                                    << QByteArray() << QByteArray() << 204;
     }
@@ -230,14 +202,14 @@ private slots:
     {
         QTest::addColumn<IssueCall>("issue");
         QTest::addColumn<bool>("signedIn");
-        QTest::newRow("delete in room 0") << issue(&Zentroapi::delete_message, remove(0, 30, 1)) << true;
-        QTest::newRow("delete message 0") << issue(&Zentroapi::delete_message, remove(5, 0, 1)) << true;
-        QTest::newRow("delete all of room 0") << issue(&Zentroapi::delete_messages_all, removeAll(0)) << true;
-        QTest::newRow("page, signed out") << issue(&Zentroapi::get_messages, page(5, 20, 0, 0)) << false;
+        QTest::newRow("delete in room 0") << Issue(&Zentroapi::delete_message, remove(0, 30, 1)) << true;
+        QTest::newRow("delete message 0") << Issue(&Zentroapi::delete_message, remove(5, 0, 1)) << true;
+        QTest::newRow("delete all of room 0") << Issue(&Zentroapi::delete_messages_all, removeAll(0)) << true;
+        QTest::newRow("page, signed out") << Issue(&Zentroapi::get_messages, page(5, 20, 0, 0)) << false;
         QTest::newRow("search, signed out")
-            << issue(&Zentroapi::get_message_search, search(1, 20, 0, "x", 0, 0, 0)) << false;
+            << Issue(&Zentroapi::get_message_search, search(1, 20, 0, "x", 0, 0, 0)) << false;
         QTest::newRow("bot start, signed out")
-            << issue(&Zentroapi::post_message_bot_init, botInit(5, 6)) << false;
+            << Issue(&Zentroapi::post_message_bot_init, botInit(5, 6)) << false;
     }
 
     void refusals()
@@ -356,7 +328,7 @@ private slots:
     {
         service_->route("GET", "/v3/message/{room}/{msg}",
                         TestReply::raw(R"({"msg":30,"content":"long text"})"));
-        QVERIFY(issue(&Zentroapi::get_message, one(5001, 30))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::get_message, one(5001, 30))(*client_, received_));
         QVERIFY(received_.Wait(1));
         const auto* r = received_.Last<get_message_Ret>();
         QCOMPARE(r->result, 0);
@@ -382,7 +354,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(qint64, cnt);
         service_->route("GET", "/v3/messages/count/{room}/{msg}", TestReply::raw(body));
-        QVERIFY(issue(&Zentroapi::get_messages_count, count(5, 0))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::get_messages_count, count(5, 0))(*client_, received_));
         QVERIFY(received_.Wait(1));
         QCOMPARE(received_.Last<get_messages_count_Ret>()->result, 0);
         QCOMPARE(received_.Last<get_messages_count_Ret>()->cnt, cnt);
@@ -392,7 +364,7 @@ private slots:
     {
         service_->route("GET", "/v3/messages/status/{room}/{flag}",
                         TestReply::raw(Fixture("message_status.json")));
-        QVERIFY(issue(&Zentroapi::get_messages_status, status(5, true))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::get_messages_status, status(5, true))(*client_, received_));
         QVERIFY(received_.Wait(1));
         const auto* r = received_.Last<get_messages_status_Ret>();
         QCOMPARE(r->result, 0);
@@ -410,7 +382,7 @@ private slots:
     {
         service_->route("GET", "/v3/message/search/{team}/{size}/{start}",
                         TestReply::raw(Fixture("message_search.json")));
-        QVERIFY(issue(&Zentroapi::get_message_search, search(3, 20, 0, "private words", 2, 0, 0))(*client_,
+        QVERIFY(Issue(&Zentroapi::get_message_search, search(3, 20, 0, "private words", 2, 0, 0))(*client_,
                                                                                                   received_));
         QVERIFY(received_.Wait(1));
         const auto* r = received_.Last<get_message_search_Ret>();
@@ -455,7 +427,7 @@ private slots:
         QFETCH(TestReply, reply);
         QFETCH(int, result);
         service_->route("GET", "/v3/messages/{room}/{count}/{direction}/{msg}", reply);
-        QVERIFY(issue(&Zentroapi::get_messages, page(5, 20, 0, 0))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::get_messages, page(5, 20, 0, 0))(*client_, received_));
         QVERIFY(received_.Wait(1));
         QTest::qWait(50);
         QCOMPARE(received_.results, QList<int> { result });
@@ -471,7 +443,7 @@ private slots:
         service_->routeSequence(
             "GET", "/v3/messages/{room}/{count}/{direction}/{msg}",
             QList<TestReply> { TestReply::never(), TestReply::raw(R"({"msgs":[{"msg":4}]})") });
-        QVERIFY(issue(&Zentroapi::get_messages, page(5, 20, 0, 0))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::get_messages, page(5, 20, 0, 0))(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
         QCOMPARE(service_->requestCount(), 2);
         QCOMPARE(received_.results, QList<int> { 0 });

@@ -1,4 +1,4 @@
-#include "CallTestKit.h"
+#include "CallTest.h"
 #include "DemoData.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
@@ -133,14 +133,9 @@ IssueCall issueNoticeLog()
 
 } // namespace
 
-class TestPasswordCalls : public QObject
+class TestPasswordCalls : public CallTest
 {
     Q_OBJECT
-private:
-    std::unique_ptr<TestService> service_;
-    std::unique_ptr<Zentroapi> client_;
-    Received received_;
-
     template<class Ret>
     const Ret* answer(const IssueCall& issue, const QByteArray& method, const QString& path,
                       const TestReply& reply)
@@ -152,20 +147,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        new AppConfig(this);
-        SetTraceLevel(3);
-    }
-
-    void init() { QVERIFY(StartCallTest(service_, client_, received_)); }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-    }
-
     void requests_data()
     {
         QTest::addColumn<IssueCall>("issue");

@@ -1,4 +1,4 @@
-#include "CallTestKit.h"
+#include "CallTest.h"
 #include "api/records/chat_records.h"
 #include "app/AppConfig.h"
 
@@ -7,15 +7,6 @@
 #include <memory>
 
 namespace {
-
-template<class Arg, class Ret>
-IssueCall issue(bool (Zentroapi::*call)(Arg&, void*, void (*)(void*, Ret*)), const Arg& arg)
-{
-    return [call, arg](Zentroapi& client, Received& received) {
-        Arg fresh = arg;
-        return (client.*call)(fresh, &received, &Received::Keep<Ret>);
-    };
-}
 
 get_rooms_Arg rooms(qint64 pathId, int type)
 {
@@ -106,29 +97,10 @@ QByteArray compact(const QByteArray& body)
 
 } // namespace
 
-class TestRoomCalls : public QObject
+class TestRoomCalls : public CallTest
 {
     Q_OBJECT
-private:
-    std::unique_ptr<TestService> service_;
-    std::unique_ptr<Zentroapi> client_;
-    Received received_;
-
 private slots:
-    void initTestCase()
-    {
-        new AppConfig(this);
-        SetTraceLevel(3);
-    }
-
-    void init() { QVERIFY(StartCallTest(service_, client_, received_)); }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-    }
-
     void requests_data()
     {
         QTest::addColumn<IssueCall>("issue");
@@ -142,80 +114,80 @@ private slots:
 
         const QByteArray json("application/json");
         QTest::newRow("room list, all")
-            << issue(&Zentroapi::get_rooms, rooms(0, 2)) << false << QByteArray("GET")
+            << Issue(&Zentroapi::get_rooms, rooms(0, 2)) << false << QByteArray("GET")
             << QByteArray("/v3/rooms") << QByteArray("type=all") << QByteArray() << QByteArray() << 200;
         QTest::newRow("room list of a team, active")
-            << issue(&Zentroapi::get_rooms, rooms(7, 0)) << false << QByteArray("GET")
+            << Issue(&Zentroapi::get_rooms, rooms(7, 0)) << false << QByteArray("GET")
             << QByteArray("/v3/rooms/7") << QByteArray("type=active") << QByteArray() << QByteArray() << 200;
         QTest::newRow("room list, inactive")
-            << issue(&Zentroapi::get_rooms, rooms(0, 1)) << false << QByteArray("GET")
+            << Issue(&Zentroapi::get_rooms, rooms(0, 1)) << false << QByteArray("GET")
             << QByteArray("/v3/rooms") << QByteArray("type=inactive") << QByteArray() << QByteArray() << 200;
         QTest::newRow("room list, selection 3: no query")
-            << issue(&Zentroapi::get_rooms, rooms(0, 3)) << false << QByteArray("GET")
+            << Issue(&Zentroapi::get_rooms, rooms(0, 3)) << false << QByteArray("GET")
             << QByteArray("/v3/rooms") << QByteArray() << QByteArray() << QByteArray() << 200;
         QTest::newRow("one room, id beyond 2^63")
-            << issue(&Zentroapi::get_room, room(qint64(0x8000000000000001ULL))) << false << QByteArray("GET")
+            << Issue(&Zentroapi::get_room, room(qint64(0x8000000000000001ULL))) << false << QByteArray("GET")
             << QByteArray("/v3/room/9223372036854775809") << QByteArray() << QByteArray() << QByteArray()
             << 200;
         QTest::newRow("new room with a name")
-            << issue(&Zentroapi::post_room, newRoom(3, { 1001, 9007199254740993LL }, "Plan & go")) << true
+            << Issue(&Zentroapi::post_room, newRoom(3, { 1001, 9007199254740993LL }, "Plan & go")) << true
             << QByteArray("POST") << QByteArray("/v3/room/3") << QByteArray()
             << QByteArray(R"({"name":"Plan & go","users":["1001","9007199254740993"]})") << json << 200;
         QTest::newRow("new room without a name")
-            << issue(&Zentroapi::post_room, newRoom(3, { 1001 })) << false << QByteArray("POST")
+            << Issue(&Zentroapi::post_room, newRoom(3, { 1001 })) << false << QByteArray("POST")
             << QByteArray("/v3/room/3") << QByteArray() << QByteArray(R"({"users":["1001"]})") << json << 200;
-        QTest::newRow("join") << issue(&Zentroapi::post_room_join, join(5001, { 7, 9 })) << true
+        QTest::newRow("join") << Issue(&Zentroapi::post_room_join, join(5001, { 7, 9 })) << true
                               << QByteArray("POST") << QByteArray("/v3/room/join/5001") << QByteArray()
                               << QByteArray(R"({"users":["7","9"]})") << json << 200;
         QTest::newRow("rename and alert")
-            << issue(&Zentroapi::put_room, rename(5001, "Team", 1)) << false << QByteArray("PUT")
+            << Issue(&Zentroapi::put_room, rename(5001, "Team", 1)) << false << QByteArray("PUT")
             << QByteArray("/v3/room/5001") << QByteArray() << QByteArray(R"({"alert":1,"name":"Team"})")
             << QByteArray() << 204;
         QTest::newRow("rename, tunnelled")
-            << issue(&Zentroapi::put_room, rename(5001, "Team", -1)) << true << QByteArray("POST")
+            << Issue(&Zentroapi::put_room, rename(5001, "Team", -1)) << true << QByteArray("POST")
             << QByteArray("/put/v3/room/5001") << QByteArray() << QByteArray(R"({"name":"Team"})")
             << QByteArray() << 204;
         QTest::newRow("an empty but set name is sent")
-            << issue(&Zentroapi::put_room, rename(5001, QLatin1String(""), -1)) << false << QByteArray("PUT")
+            << Issue(&Zentroapi::put_room, rename(5001, QLatin1String(""), -1)) << false << QByteArray("PUT")
             << QByteArray("/v3/room/5001") << QByteArray() << QByteArray(R"({"name":""})") << QByteArray()
             << 204;
         QTest::newRow("nothing to change: empty body")
-            << issue(&Zentroapi::put_room, rename(5001, QString(), -1)) << false << QByteArray("PUT")
+            << Issue(&Zentroapi::put_room, rename(5001, QString(), -1)) << false << QByteArray("PUT")
             << QByteArray("/v3/room/5001") << QByteArray() << QByteArray() << QByteArray() << 204;
-        QTest::newRow("alert off only") << issue(&Zentroapi::put_room, rename(5001, QString(), 0)) << false
+        QTest::newRow("alert off only") << Issue(&Zentroapi::put_room, rename(5001, QString(), 0)) << false
                                         << QByteArray("PUT") << QByteArray("/v3/room/5001") << QByteArray()
                                         << QByteArray(R"({"alert":0})") << QByteArray() << 204;
-        QTest::newRow("pin") << issue(&Zentroapi::put_room_pin, pin(5001, true)) << false << QByteArray("PUT")
+        QTest::newRow("pin") << Issue(&Zentroapi::put_room_pin, pin(5001, true)) << false << QByteArray("PUT")
                              << QByteArray("/v3/room/pin/5001/1") << QByteArray() << QByteArray() << json
                              << 204;
         QTest::newRow("unpin, tunnelled")
-            << issue(&Zentroapi::put_room_pin, pin(5001, false)) << true << QByteArray("POST")
+            << Issue(&Zentroapi::put_room_pin, pin(5001, false)) << true << QByteArray("POST")
             << QByteArray("/put/v3/room/pin/5001/0") << QByteArray() << QByteArray() << json << 204;
         QTest::newRow("leave with name and flag")
-            << issue(&Zentroapi::delete_room, leave(5001, "Mina & Alex+1 100%", 1)) << false
+            << Issue(&Zentroapi::delete_room, leave(5001, "Mina & Alex+1 100%", 1)) << false
             << QByteArray("DELETE") << QByteArray("/v3/room/5001")
             << QByteArray("name=Mina%20%26%20Alex%2B1%20100%25&delete=1") << QByteArray() << QByteArray()
             << 204;
         QTest::newRow("leave, tunnelled, no query")
-            << issue(&Zentroapi::delete_room, leave(5001, QString(), 0)) << true << QByteArray("POST")
+            << Issue(&Zentroapi::delete_room, leave(5001, QString(), 0)) << true << QByteArray("POST")
             << QByteArray("/delete/v3/room/5001") << QByteArray() << QByteArray() << QByteArray() << 204;
         QTest::newRow("leave a room of id 0 is sent")
-            << issue(&Zentroapi::delete_room, leave(0, QString(), 0)) << false << QByteArray("DELETE")
+            << Issue(&Zentroapi::delete_room, leave(0, QString(), 0)) << false << QByteArray("DELETE")
             << QByteArray("/v3/room/0") << QByteArray() << QByteArray() << QByteArray() << 204;
         QTest::newRow("remove members")
-            << issue(&Zentroapi::delete_force_room, prune(5001, { 7, 9 })) << false << QByteArray("DELETE")
+            << Issue(&Zentroapi::delete_force_room, prune(5001, { 7, 9 })) << false << QByteArray("DELETE")
             << QByteArray("/v3/force/room/5001/7/9") << QByteArray() << QByteArray() << QByteArray() << 204;
         QTest::newRow("remove members, tunnelled")
-            << issue(&Zentroapi::delete_force_room, prune(5001, { 7, 9 })) << true << QByteArray("POST")
+            << Issue(&Zentroapi::delete_force_room, prune(5001, { 7, 9 })) << true << QByteArray("POST")
             << QByteArray("/delete/v3/force/room/5001/7/9") << QByteArray() << QByteArray() << QByteArray()
             << 204;
         QTest::newRow("backup, every query")
-            << issue(&Zentroapi::get_room_backup, backup(5001, 100, 1, 33, 1, 1700000000, 1700086400))
+            << Issue(&Zentroapi::get_room_backup, backup(5001, 100, 1, 33, 1, 1700000000, 1700086400))
             << false << QByteArray("GET") << QByteArray("/v3/room/5001/backup")
             << QByteArray("start=33&way=1&count=100&startDate=1700000000&endDate=1700086400&all=1")
             << QByteArray() << QByteArray() << 200;
         QTest::newRow("backup, nothing set")
-            << issue(&Zentroapi::get_room_backup, backup(5001, 0, -1, 0, -1, 0, 0)) << false
+            << Issue(&Zentroapi::get_room_backup, backup(5001, 0, -1, 0, -1, 0, 0)) << false
             << QByteArray("GET") << QByteArray("/v3/room/5001/backup") << QByteArray() << QByteArray()
             << QByteArray() << 200;
     }
@@ -254,18 +226,18 @@ private slots:
     {
         QTest::addColumn<IssueCall>("issue");
         QTest::addColumn<bool>("signedIn");
-        QTest::newRow("one room of id 0") << issue(&Zentroapi::get_room, room(0)) << true;
-        QTest::newRow("new room without members") << issue(&Zentroapi::post_room, newRoom(3, {})) << true;
-        QTest::newRow("new room of team 0") << issue(&Zentroapi::post_room, newRoom(0, { 1 })) << true;
-        QTest::newRow("join without members") << issue(&Zentroapi::post_room_join, join(5, {})) << true;
-        QTest::newRow("rename room 0") << issue(&Zentroapi::put_room, rename(0, "x", 1)) << true;
-        QTest::newRow("pin room 0") << issue(&Zentroapi::put_room_pin, pin(0, true)) << true;
-        QTest::newRow("remove from room 0") << issue(&Zentroapi::delete_force_room, prune(0, { 7 })) << true;
-        QTest::newRow("remove nobody") << issue(&Zentroapi::delete_force_room, prune(5, {})) << true;
-        QTest::newRow("room list, signed out") << issue(&Zentroapi::get_rooms, rooms(0, 2)) << false;
-        QTest::newRow("leave, signed out") << issue(&Zentroapi::delete_room, leave(5, "x", 0)) << false;
+        QTest::newRow("one room of id 0") << Issue(&Zentroapi::get_room, room(0)) << true;
+        QTest::newRow("new room without members") << Issue(&Zentroapi::post_room, newRoom(3, {})) << true;
+        QTest::newRow("new room of team 0") << Issue(&Zentroapi::post_room, newRoom(0, { 1 })) << true;
+        QTest::newRow("join without members") << Issue(&Zentroapi::post_room_join, join(5, {})) << true;
+        QTest::newRow("rename room 0") << Issue(&Zentroapi::put_room, rename(0, "x", 1)) << true;
+        QTest::newRow("pin room 0") << Issue(&Zentroapi::put_room_pin, pin(0, true)) << true;
+        QTest::newRow("remove from room 0") << Issue(&Zentroapi::delete_force_room, prune(0, { 7 })) << true;
+        QTest::newRow("remove nobody") << Issue(&Zentroapi::delete_force_room, prune(5, {})) << true;
+        QTest::newRow("room list, signed out") << Issue(&Zentroapi::get_rooms, rooms(0, 2)) << false;
+        QTest::newRow("leave, signed out") << Issue(&Zentroapi::delete_room, leave(5, "x", 0)) << false;
         QTest::newRow("backup, signed out")
-            << issue(&Zentroapi::get_room_backup, backup(5, 1, -1, 0, -1, 0, 0)) << false;
+            << Issue(&Zentroapi::get_room_backup, backup(5, 1, -1, 0, -1, 0, 0)) << false;
     }
 
     void refusals()
@@ -285,7 +257,7 @@ private slots:
     void roomList()
     {
         service_->route("GET", "/v3/rooms", TestReply::raw(Fixture("rooms.json")));
-        QVERIFY(issue(&Zentroapi::get_rooms, rooms(0, 2))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::get_rooms, rooms(0, 2))(*client_, received_));
         QVERIFY(received_.Wait(1));
         const auto* r = received_.Last<get_rooms_Ret>();
         QVERIFY(r);
@@ -343,7 +315,7 @@ private slots:
     void singleRoom()
     {
         service_->route("GET", "/v3/room/{room}", TestReply::raw(Fixture("room.json")));
-        QVERIFY(issue(&Zentroapi::get_room, room(5555))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::get_room, room(5555))(*client_, received_));
         QVERIFY(received_.Wait(1));
         const auto* r = received_.Last<get_room_Ret>();
         QVERIFY(r);
@@ -398,9 +370,9 @@ private slots:
         QFETCH(int, limit);
         service_->route("POST", "/{*any}", reply);
         if (joining) {
-            QVERIFY(issue(&Zentroapi::post_room_join, join(5, { 7, 9 }))(*client_, received_));
+            QVERIFY(Issue(&Zentroapi::post_room_join, join(5, { 7, 9 }))(*client_, received_));
         } else {
-            QVERIFY(issue(&Zentroapi::post_room, newRoom(1, { 7, 9 }, "secret plans"))(*client_, received_));
+            QVERIFY(Issue(&Zentroapi::post_room, newRoom(1, { 7, 9 }, "secret plans"))(*client_, received_));
         }
         QVERIFY(received_.Wait(1));
         QCOMPARE(received_.results, QList<int> { result });
@@ -425,7 +397,7 @@ private slots:
         ApiReply::SetIdleTimeouts(150, 900000);
         service_->routeSequence("POST", "/v3/room/{team}",
                                 QList<TestReply> { TestReply::never(), TestReply::raw(R"({"room":5})") });
-        QVERIFY(issue(&Zentroapi::post_room, newRoom(1, { 7 }))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::post_room, newRoom(1, { 7 }))(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
         QTest::qWait(100);
         QCOMPARE(service_->requestCount(), 1);
@@ -438,20 +410,20 @@ private slots:
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<TestReply>("reply");
         QTest::addColumn<int>("result");
-        QTest::newRow("rename 204") << issue(&Zentroapi::put_room, rename(5, "x", -1)) << QByteArray("PUT")
+        QTest::newRow("rename 204") << Issue(&Zentroapi::put_room, rename(5, "x", -1)) << QByteArray("PUT")
                                     << TestReply::empty(204) << 0;
-        QTest::newRow("rename 200 is not accepted") << issue(&Zentroapi::put_room, rename(5, "x", -1))
+        QTest::newRow("rename 200 is not accepted") << Issue(&Zentroapi::put_room, rename(5, "x", -1))
                                                     << QByteArray("PUT") << TestReply::raw("{}") << 200;
-        QTest::newRow("pin 403") << issue(&Zentroapi::put_room_pin, pin(5, true)) << QByteArray("PUT")
+        QTest::newRow("pin 403") << Issue(&Zentroapi::put_room_pin, pin(5, true)) << QByteArray("PUT")
                                  << TestReply::raw(R"({"error":"x"})", 403) << 403;
-        QTest::newRow("leave 204") << issue(&Zentroapi::delete_room, leave(5, QString(), 0))
+        QTest::newRow("leave 204") << Issue(&Zentroapi::delete_room, leave(5, QString(), 0))
                                    << QByteArray("DELETE") << TestReply::empty(204) << 0;
-        QTest::newRow("leave 404") << issue(&Zentroapi::delete_room, leave(5, QString(), 0))
+        QTest::newRow("leave 404") << Issue(&Zentroapi::delete_room, leave(5, QString(), 0))
                                    << QByteArray("DELETE") << TestReply::raw("{}", 404) << 404;
-        QTest::newRow("remove 204") << issue(&Zentroapi::delete_force_room, prune(5, { 7 }))
+        QTest::newRow("remove 204") << Issue(&Zentroapi::delete_force_room, prune(5, { 7 }))
                                     << QByteArray("DELETE") << TestReply::empty(204) << 0;
         QTest::newRow("bad token on 204")
-            << issue(&Zentroapi::put_room, rename(5, "x", -1)) << QByteArray("PUT")
+            << Issue(&Zentroapi::put_room, rename(5, "x", -1)) << QByteArray("PUT")
             << TestReply::raw(R"({"error":"invalid_token"})", 401) << 401;
     }
 
@@ -470,7 +442,7 @@ private slots:
     void backupLines()
     {
         service_->route("GET", "/v3/room/{room}/backup", TestReply::raw(Fixture("room_backup.json")));
-        QVERIFY(issue(&Zentroapi::get_room_backup, backup(5, 100, -1, 0, -1, 0, 0))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::get_room_backup, backup(5, 100, -1, 0, -1, 0, 0))(*client_, received_));
         QVERIFY(received_.Wait(1));
         const auto* r = received_.Last<get_room_backup_Ret>();
         QCOMPARE(r->result, 0);
@@ -513,7 +485,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, count);
         service_->route("GET", "/v3/rooms", TestReply::raw(body));
-        QVERIFY(issue(&Zentroapi::get_rooms, rooms(0, 2))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::get_rooms, rooms(0, 2))(*client_, received_));
         QVERIFY(received_.Wait(1, 20000));
         const auto* r = received_.Last<get_rooms_Ret>();
         // The service answered 200: what could be read is kept, the rest stays at its defaults.

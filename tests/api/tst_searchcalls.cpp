@@ -1,4 +1,4 @@
-#include "CallTestKit.h"
+#include "CallTest.h"
 #include "api/records/search_records.h"
 #include "app/AppConfig.h"
 
@@ -147,29 +147,10 @@ template<class Ret> void checkCandidates(const Ret& r, const QList<bool>& joined
 
 } // namespace
 
-class TestSearchCalls : public QObject
+class TestSearchCalls : public CallTest
 {
     Q_OBJECT
-private:
-    std::unique_ptr<TestService> service_;
-    std::unique_ptr<Zentroapi> client_;
-    Received received_;
-
 private slots:
-    void initTestCase()
-    {
-        new AppConfig(this);
-        SetTraceLevel(3);
-    }
-
-    void init() { QVERIFY(StartCallTest(service_, client_, received_)); }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-    }
-
     void requests_data()
     {
         QTest::addColumn<IssueCall>("issue");

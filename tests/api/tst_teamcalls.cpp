@@ -1,4 +1,4 @@
-#include "CallTestKit.h"
+#include "CallTest.h"
 #include "api/JsonValues.h"
 #include "api/records/team_records.h"
 #include "app/AppConfig.h"
@@ -16,10 +16,7 @@ namespace {
 template<class Arg, class Ret>
 IssueCall issueWith(const Arg& arg, bool (Zentroapi::*call)(Arg&, void*, void (*)(void*, Ret*)))
 {
-    return [arg, call](Zentroapi& client, Received& received) {
-        Arg fresh = arg;
-        return (client.*call)(fresh, &received, &Received::Keep<Ret>);
-    };
+    return Issue(call, arg);
 }
 
 IssueCall myTeams()
@@ -187,14 +184,9 @@ QJsonObject bodyObject(const QByteArray& body)
 
 } // namespace
 
-class TestTeamCalls : public QObject
+class TestTeamCalls : public CallTest
 {
     Q_OBJECT
-private:
-    std::unique_ptr<TestService> service_;
-    std::unique_ptr<Zentroapi> client_;
-    Received received_;
-
     template<class Ret> const Ret* only(const IssueCall& issue, const TestReply& reply)
     {
         service_->route("GET", "/{*any}", reply);
@@ -206,20 +198,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        new AppConfig(this);
-        SetTraceLevel(3);
-    }
-
-    void init() { QVERIFY(StartCallTest(service_, client_, received_)); }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-    }
-
     void requests_data()
     {
         QTest::addColumn<IssueCall>("issue");
