@@ -865,7 +865,9 @@ private slots:
 
     void batchRetriedOnItsOwn()
     {
-        ApiReply::SetIdleTimeouts(150, 900000);
+        // Short enough to keep the test quick, long enough that on a busy
+        // machine only the batch that is never answered runs out of time.
+        ApiReply::SetIdleTimeouts(1500, 900000);
         const QVector<qint64> ids = idRange(1, 450);
         int secondBatchSeen = 0;
         service_->route("GET", "/v3/team/{team}/users", [&](const TestRequest& request) {

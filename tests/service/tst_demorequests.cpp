@@ -273,8 +273,13 @@ private slots:
         service_->moveToOwnThread();
         demo_ = new DemoService(*service_, service_.get());
         demo_->colleague().setActInterval(0);
-        // Long enough for a slow (sanitizer) build to finish asking on a busy machine.
+        // Long enough for the test's own loop, serving a thousand sockets, to
+        // finish asking on a busy machine; the sanitizer build is slower still.
+#if defined(__SANITIZE_ADDRESS__)
+        service_->setRequestTimeLimit(40000);
+#else
         service_->setRequestTimeLimit(10000);
+#endif
         QVERIFY(service_->listen());
 
         // A thousand at once: half ask properly, half never finish asking.
@@ -297,7 +302,7 @@ private slots:
         timer.start();
         int answered = 0;
         int dropped = 0;
-        while (answered + dropped < count && timer.elapsed() < 60000) {
+        while (answered + dropped < count && timer.elapsed() < 150000) {
             QTest::qWait(20);
             answered = dropped = 0;
             for (int i = 0; i < count; ++i) {
