@@ -28,6 +28,13 @@ FAMILIES = {
                    "tst_servercalls.cpp", ["src/api/calls/server_calls.cpp"]),
     "api_token": (7, [("token_granted.json", None)], "tst_tokencalls.cpp", ["src/api/calls/token_calls.cpp"]),
     "api_user_settings": (2, [], "tst_usersettingscalls.cpp", ["src/api/calls/user_settings_calls.cpp"]),
+    "api_team": (8, [("my_teams.json", 0), ("my_user.json", 1), ("user_team.json", 2), ("user_team.json", 3),
+                     ("team_users.json", 5), ("user_statuses.json", 6), ("users_summary.json", 7)],
+                 "tst_teamcalls.cpp", ["src/api/calls/team_calls.cpp"]),
+    "api_room": (10, [("rooms.json", 0), ("room.json", 1), ("room.json", 2), ("room_backup.json", 4),
+                      ("messages.json", 5), ("message_status.json", 8), ("message_search.json", 9)],
+                 "tst_roomcalls.cpp", ["src/api/calls/room_calls.cpp", "src/api/calls/message_calls.cpp",
+                                       "src/api/ReplyObjects.cpp"]),
 }
 
 RAW = re.compile(r'R"\((.*?)\)"', re.S)
