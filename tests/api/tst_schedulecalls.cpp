@@ -270,8 +270,10 @@ private slots:
         QVERIFY(Issue(&Zentroapi::put_schedule_inform, informRead(9007199254740993LL, 9001, 2))(*client_,
                                                                                                 received_));
         QVERIFY(received_.Wait(1));
-        QCOMPARE(compact(service_->lastRequest().body),
-                 QByteArray(R"({"notifySeq":9001,"status":2,"team":9007199254740993})"));
+        const QByteArray sent = service_->lastRequest().body;
+        QCOMPARE(compact(sent), compact(R"({"notifySeq":9001,"status":2,"team":9007199254740993})"));
+        // The team id is written exactly, beyond a double's 53 bits.
+        QVERIFY(sent.contains("9007199254740993"));
     }
 
     void refusals_data()

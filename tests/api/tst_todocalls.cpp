@@ -627,7 +627,7 @@ private slots:
     {
         ApiReply::SetIdleTimeouts(150, 900000);
         service_->routeSequence("PUT", "/v3/todo/{id}",
-                                QList<TestReply> { TestReply::dropped(), TestReply::raw("{}") });
+                                QList<TestReply> { TestReply::never(), TestReply::raw("{}") });
         QVERIFY(Issue(&Zentroapi::put_todo, change("d"))(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
         QCOMPARE(received_.results, QList<int> { 0 });
