@@ -8,6 +8,8 @@
 #include "api/records/schedule_records.h"
 #include "common/TraceLog.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -81,36 +83,62 @@ QDate dateOf(const QString& text)
     return (y < 0 || m < 0 || d < 0) ? QDate() : QDate(y, m, d);
 }
 
-// A local date-time from "yyyyMMdd" and "HHmm": invalid without a valid
-// date or with a time that is not one; midnight when the time is absent.
-QDateTime dateTimeOf(const QString& date, const QString& time)
+// The local date-times of one reply, from "yyyyMMdd" and "HHmm": invalid
+// without a valid date or with a time that is not one; midnight when the
+// time is absent. A calendar's entries share their days and hours, and each
+// conversion from local time consults the zone's rules, so each moment is
+// converted once.
+class LocalTimes
 {
-    const QDate day = dateOf(date);
-    if (!day.isValid())
-        return QDateTime();
-    if (time.isEmpty())
-        return QDateTime(day, QTime(0, 0), Qt::LocalTime);
-    const int h = time.size() == 4 ? digits(time.constData(), 2) : -1;
-    const int m = time.size() == 4 ? digits(time.constData() + 2, 2) : -1;
-    const QTime clock(h, m);
-    return (h < 0 || m < 0 || !clock.isValid()) ? QDateTime() : QDateTime(day, clock, Qt::LocalTime);
-}
+public:
+    QDateTime At(const QString& date, const QString& time)
+    {
+        const QDate day = dateOf(date);
+        if (!day.isValid())
+            return QDateTime();
+        int minutes = 0;
+        if (!time.isEmpty()) {
+            const int h = time.size() == 4 ? digits(time.constData(), 2) : -1;
+            const int m = time.size() == 4 ? digits(time.constData() + 2, 2) : -1;
+            if (h < 0 || h > 23 || m < 0 || m > 59)
+                return QDateTime();
+            minutes = h * 60 + m;
+        }
+        const qint64 key = day.toJulianDay() * 1440 + minutes;
+        const auto it = known_.constFind(key);
+        if (it != known_.constEnd())
+            return *it;
+        const QDateTime at(day, QTime(minutes / 60, minutes % 60), Qt::LocalTime);
+        known_.insert(key, at);
+        return at;
+    }
 
-// A schedule object with its date and time texts, which make the two
-// date-times only once all keys are read.
+private:
+    QHash<qint64, QDateTime> known_;
+};
+
+// A schedule object read into its record, with its date and time texts,
+// which make the date-times only once all keys are read.
 struct ScheduleReading
 {
-    schedule_info info;
+    ScheduleReading(schedule_info& target, LocalTimes& localTimes) : info(target), times(localTimes) { }
+
+    void Finish()
+    {
+        info.start = times.At(startDate, startTime);
+        info.end = times.At(endDate, endTime);
+        if (hasRepeatEnd)
+            info.repeatEndDate = times.At(repeatEnd, QString());
+    }
+
+    schedule_info& info;
+    LocalTimes& times;
     QString startDate;
     QString startTime;
     QString endDate;
     QString endTime;
-
-    void Finish()
-    {
-        info.start = dateTimeOf(startDate, startTime);
-        info.end = dateTimeOf(endDate, endTime);
-    }
+    QString repeatEnd;
+    bool hasRepeatEnd = false;
 };
 
 using ScheduleFields = JsonFields<ScheduleReading>;
@@ -144,12 +172,6 @@ int intOf(const QJsonValue& v)
     return ok ? n : 0;
 }
 
-QDateTime repeatEndOf(const QJsonValue& v)
-{
-    const QDate day = dateOf(LooseText(v));
-    return day.isValid() ? QDateTime(day, QTime(0, 0), Qt::LocalTime) : QDateTime();
-}
-
 // The keys one entry read by its id carries.
 const ScheduleFields kSingleSchedule {
     SCHEDULE_ID("teamSeq", teamSeq),
@@ -168,7 +190,10 @@ const ScheduleFields kSingleSchedule {
     SCHEDULE_TEXT("repeatInfo", repeatInfo),
     SF::Read("repeatPeriod", [](const QJsonValue& v, ScheduleReading& r) { r.info.repeatPeriod = intOf(v); }),
     SF::Read("repeatEndDate",
-             [](const QJsonValue& v, ScheduleReading& r) { r.info.repeatEndDate = repeatEndOf(v); }),
+             [](const QJsonValue& v, ScheduleReading& r) {
+                 r.repeatEnd = LooseText(v);
+                 r.hasRepeatEnd = true;
+             }),
     SCHEDULE_TEXT("title", title),
     SCHEDULE_TEXT("description", description),
     SCHEDULE_TEXT("place", place),
@@ -205,7 +230,10 @@ const ScheduleFields kFoundSchedule {
                  r.info.repeatStatus = codeOf(v.toString(), kRepeatStatus);
              }),
     SF::Read("repeatEndDate",
-             [](const QJsonValue& v, ScheduleReading& r) { r.info.repeatEndDate = repeatEndOf(v); }),
+             [](const QJsonValue& v, ScheduleReading& r) {
+                 r.repeatEnd = LooseText(v);
+                 r.hasRepeatEnd = true;
+             }),
     SCHEDULE_TEXT("url", url),
     SCHEDULE_ID("created", created),
 };
@@ -296,10 +324,10 @@ bool Zentroapi::get_schedule(get_schedule_Arg& arg, void* userData,
 void Zentroapi::get_schedule_finished(const ReplyContext& reply, get_schedule_Ret* record)
 {
     logBodySize("Zentroapi::get_schedule_finished", reply);
-    ScheduleReading reading;
+    LocalTimes times;
+    ScheduleReading reading(record->schedule, times);
     kSingleSchedule.Read(ReadObject(reply.Object(), "result"), reading);
     reading.Finish();
-    record->schedule = reading.info;
 }
 
 bool Zentroapi::get_schedule_holiday(get_schedule_holiday_Arg& arg, void* userData,
@@ -388,13 +416,12 @@ void Zentroapi::get_schedule_search_finished(const ReplyContext& reply, get_sche
     logBodySize("Zentroapi::get_schedule_search_finished", reply);
     const QJsonArray list = ReadArray(reply.Object(), "result");
     record->schedules.resize(list.size());
+    LocalTimes times;
     auto out = record->schedules.begin();
-    ScheduleReading reading;
     for (const QJsonValue& v : list) {
-        reading = ScheduleReading();
+        ScheduleReading reading(*out++, times);
         kFoundSchedule.Read(v.toObject(), reading);
         reading.Finish();
-        *out++ = std::move(reading.info);
     }
 }
 
