@@ -179,6 +179,50 @@ struct get_enterprise_user_expires_Arg;
 class get_enterprise_user_expires_Ret;
 struct post_enterprise_log_notice_Arg;
 class post_enterprise_log_notice_Ret;
+// schedules, holidays and schedule notifications
+struct get_schedule_Arg;
+class get_schedule_Ret;
+struct get_schedule_holiday_Arg;
+class get_schedule_holiday_Ret;
+struct get_schedule_inform_Arg;
+class get_schedule_inform_Ret;
+struct get_schedule_search_Arg;
+class get_schedule_search_Ret;
+struct delete_schedule_Arg;
+class delete_schedule_Ret;
+struct delete_schedule_inform_Arg;
+class delete_schedule_inform_Ret;
+struct post_schedule_Arg;
+class post_schedule_Ret;
+struct put_schedule_Arg;
+class put_schedule_Ret;
+struct put_schedule_inform_Arg;
+class put_schedule_inform_Ret;
+// to-dos, change logs and to-do notifications
+struct get_todo_Arg;
+class get_todo_Ret;
+struct get_todo_box_Arg;
+class get_todo_box_Ret;
+struct get_todo_changelog_Arg;
+class get_todo_changelog_Ret;
+struct get_todo_inform_Arg;
+class get_todo_inform_Ret;
+struct delete_todo_Arg;
+class delete_todo_Ret;
+struct delete_todo_changelog_Arg;
+class delete_todo_changelog_Ret;
+struct delete_todo_inform_Arg;
+class delete_todo_inform_Ret;
+struct post_todo_Arg;
+class post_todo_Ret;
+struct put_todo_Arg;
+class put_todo_Ret;
+struct post_todo_changelog_Arg;
+class post_todo_changelog_Ret;
+struct put_todo_changelog_Arg;
+class put_todo_changelog_Ret;
+struct put_todo_inform_Arg;
+class put_todo_inform_Ret;
 
 // The operating-system text of the User-Agent: "product kernel ; arch".
 QString GetSystemDescription();
@@ -468,6 +512,53 @@ public:
                                                   post_enterprise_password_Ret* record);
     static void get_enterprise_user_expires_finished(const ReplyContext& reply,
                                                      get_enterprise_user_expires_Ret* record);
+
+    // ---- schedules, public holidays and schedule notifications ----
+    bool get_schedule(get_schedule_Arg& arg, void* userData, void (*callback)(void*, get_schedule_Ret*));
+    bool get_schedule_holiday(get_schedule_holiday_Arg& arg, void* userData,
+                              void (*callback)(void*, get_schedule_holiday_Ret*));
+    bool get_schedule_inform(get_schedule_inform_Arg& arg, void* userData,
+                             void (*callback)(void*, get_schedule_inform_Ret*));
+    bool get_schedule_search(get_schedule_search_Arg& arg, void* userData,
+                             void (*callback)(void*, get_schedule_search_Ret*));
+    bool delete_schedule(delete_schedule_Arg& arg, void* userData,
+                         void (*callback)(void*, delete_schedule_Ret*));
+    bool delete_schedule_inform(delete_schedule_inform_Arg& arg, void* userData,
+                                void (*callback)(void*, delete_schedule_inform_Ret*));
+    bool post_schedule(post_schedule_Arg& arg, void* userData, void (*callback)(void*, post_schedule_Ret*));
+    bool put_schedule(put_schedule_Arg& arg, void* userData, void (*callback)(void*, put_schedule_Ret*));
+    bool put_schedule_inform(put_schedule_inform_Arg& arg, void* userData,
+                             void (*callback)(void*, put_schedule_inform_Ret*));
+    static void get_schedule_finished(const ReplyContext& reply, get_schedule_Ret* record);
+    static void get_schedule_holiday_finished(const ReplyContext& reply, get_schedule_holiday_Ret* record);
+    static void get_schedule_inform_finished(const QJsonObject& reply, get_schedule_inform_Ret* record);
+    static void get_schedule_search_finished(const ReplyContext& reply, get_schedule_search_Ret* record);
+    static void put_schedule_finished(const QJsonObject& reply, put_schedule_Ret* record);
+
+    // ---- to-dos, their change logs and to-do notifications ----
+    bool get_todo(get_todo_Arg& arg, void* userData, void (*callback)(void*, get_todo_Ret*));
+    bool get_todo_box(get_todo_box_Arg& arg, void* userData, void (*callback)(void*, get_todo_box_Ret*));
+    bool get_todo_changelog(get_todo_changelog_Arg& arg, void* userData,
+                            void (*callback)(void*, get_todo_changelog_Ret*));
+    bool get_todo_inform(get_todo_inform_Arg& arg, void* userData,
+                         void (*callback)(void*, get_todo_inform_Ret*));
+    bool delete_todo(delete_todo_Arg& arg, void* userData, void (*callback)(void*, delete_todo_Ret*));
+    bool delete_todo_changelog(delete_todo_changelog_Arg& arg, void* userData,
+                               void (*callback)(void*, delete_todo_changelog_Ret*));
+    bool delete_todo_inform(delete_todo_inform_Arg& arg, void* userData,
+                            void (*callback)(void*, delete_todo_inform_Ret*));
+    bool post_todo(post_todo_Arg& arg, void* userData, void (*callback)(void*, post_todo_Ret*));
+    bool put_todo(put_todo_Arg& arg, void* userData, void (*callback)(void*, put_todo_Ret*));
+    bool post_todo_changelog(post_todo_changelog_Arg& arg, void* userData,
+                             void (*callback)(void*, post_todo_changelog_Ret*));
+    bool put_todo_changelog(put_todo_changelog_Arg& arg, void* userData,
+                            void (*callback)(void*, put_todo_changelog_Ret*));
+    bool put_todo_inform(put_todo_inform_Arg& arg, void* userData,
+                         void (*callback)(void*, put_todo_inform_Ret*));
+    static void get_todo_finished(const QJsonObject& reply, get_todo_Ret* record);
+    static void get_todo_box_finished(const QJsonObject& reply, get_todo_box_Ret* record);
+    static void get_todo_changelog_finished(const QJsonObject& reply, get_todo_changelog_Ret* record);
+    static void get_todo_inform_finished(const QJsonObject& reply, get_todo_inform_Ret* record);
 
 public slots:
     void async_request_finished(QNetworkReply* reply);

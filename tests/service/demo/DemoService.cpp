@@ -6,6 +6,7 @@
 #include "DemoEventRoutes.h"
 #include "DemoOrgRoutes.h"
 #include "DemoPictureRoutes.h"
+#include "DemoScheduleRoutes.h"
 #include "DemoSeed.h"
 #include "DemoStore.h"
 #include "TestService.h"
@@ -85,6 +86,7 @@ DemoService::DemoService(TestService& service, QObject* parent)
     m_orgRoutes->install();
     m_chatRoutes = std::make_unique<DemoChatRoutes>(*this);
     m_chatRoutes->install();
+    (new DemoScheduleRoutes(*this))->install();
 }
 
 DemoService::~DemoService()

@@ -1,0 +1,399 @@
+// The demo service's schedule and to-do routes against the real client
+// calls: a write is seen by the next read, and pushes its event and its
+// notification to the users it concerns.
+
+#include "CallAnswer.h"
+#include "TestService.h"
+#include "api/Zentroapi.h"
+#include "api/records/schedule_records.h"
+#include "api/records/signin_records.h"
+#include "app/AppConfig.h"
+#include "demo/DemoColleague.h"
+#include "demo/DemoService.h"
+
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+const bool kZoneFixed = [] {
+    qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0");
+    tzset();
+    return true;
+}();
+
+constexpr qint64 kDemoId = 1001;
+constexpr qint64 kMina = 1002;
+constexpr qint64 kKenji = 1011;
+constexpr qint64 kTeam = 1;
+
+QStringList typesOf(const QList<QJsonObject>& events)
+{
+    QStringList types;
+    for (const QJsonObject& e : events)
+        types << e.value("type").toString();
+    return types;
+}
+
+struct Tokens
+{
+    QString type;
+    QString access;
+    QString refresh;
+};
+
+} // namespace
+
+class TestDemoSchedule : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestService> service_;
+    DemoService* demo_ = nullptr;
+    std::unique_ptr<Zentroapi> client_;
+    Tokens demo_tokens_;
+    Tokens mina_tokens_;
+
+    Tokens signIn(const QString& account, const QString& password)
+    {
+        post_token_password_Arg arg;
+        arg.username = account;
+        arg.password = password;
+        arg.client_id = AppConfig::instance()->ClientId();
+        arg.client_secret = AppConfig::instance()->ClientSecret();
+        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
+        return token.result == 0 ? Tokens { token.token_type, token.access_token, token.refresh_token }
+                                 : Tokens {};
+    }
+
+    static void actAs(const Tokens& t) { Zentroapi::SetTokens(t.type, t.access, t.refresh, 3600); }
+
+    QVector<schedule_info> found(const QString& text)
+    {
+        get_schedule_search_Arg arg;
+        arg.team = kTeam;
+        arg.search = text;
+        arg.sort = "STARTED";
+        arg.orderBy = "ASC";
+        return answer(*client_, &Zentroapi::get_schedule_search, arg).schedules;
+    }
+
+    get_schedule_Ret entry(qint64 id)
+    {
+        get_schedule_Arg arg;
+        arg.scheduleSeq = id;
+        return answer(*client_, &Zentroapi::get_schedule, arg);
+    }
+
+    schedule_info newEntry(const QString& title)
+    {
+        schedule_info s;
+        s.teamSeq = kTeam;
+        s.title = title;
+        s.description = "Agenda";
+        s.place = "Room 2";
+        s.start = QDateTime(QDate(2040, 3, 1), QTime(9, 30), Qt::LocalTime);
+        s.end = QDateTime(QDate(2040, 3, 1), QTime(11, 0), Qt::LocalTime);
+        s.repeatStatus = 2;
+        s.repeatInfo = "4";
+        s.attendees = { kDemoId, kMina };
+        return s;
+    }
+
+    QVector<todo_info> box()
+    {
+        get_todo_box_Arg arg;
+        arg.team = kTeam;
+        arg.count = 20;
+        return answer(*client_, &Zentroapi::get_todo_box, arg).todoList;
+    }
+
+    qint64 todoIdOf(const QString& title)
+    {
+        for (const todo_info& t : box()) {
+            if (t.title == title)
+                return t.todoSeq;
+        }
+        return 0;
+    }
+
+private slots:
+    void initTestCase() { new AppConfig(this); }
+
+    void init()
+    {
+        service_ = std::make_unique<TestService>();
+        demo_ = new DemoService(*service_, service_.get());
+        demo_->colleague().setActInterval(0);
+        demo_->colleague().setAnswerDelay(3600000);
+        QVERIFY(service_->listen());
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::ClearSession();
+        client_ = std::make_unique<Zentroapi>();
+        mina_tokens_ = signIn("mina.park@bluefield.example", "zentro-colleague");
+        demo_tokens_ = signIn("demo@zentro.example", "zentro-demo-1");
+        QVERIFY(!mina_tokens_.access.isEmpty() && !demo_tokens_.access.isEmpty());
+        actAs(demo_tokens_);
+        for (qint64 member : { kDemoId, kMina, kKenji })
+            demo_->events().open(member);
+    }
+
+    void cleanup()
+    {
+        client_.reset();
+        service_.reset();
+        Zentroapi::ClearSession();
+    }
+
+    void seededItems()
+    {
+        get_schedule_holiday_Arg year;
+        year.year = 2026;
+        const get_schedule_holiday_Ret holidays = answer(*client_, &Zentroapi::get_schedule_holiday, year);
+        QCOMPARE(holidays.result, 0);
+        QCOMPARE(holidays.holidays.size(), 2);
+        QCOMPARE(holidays.holidays.first().holiday, QString("20260101"));
+        const get_schedule_Ret planning = entry(7001);
+        QCOMPARE(planning.result, 0);
+        QCOMPARE(planning.schedule.title, QString("Weekly planning"));
+        QCOMPARE(planning.schedule.repeatStatus, 2);
+        QCOMPARE(planning.schedule.start, QDateTime(QDate(2026, 12, 14), QTime(9, 30), Qt::LocalTime));
+        QCOMPARE(planning.schedule.attendees, (QVector<qint64> { kDemoId, kMina, kKenji }));
+        QVERIFY(todoIdOf("Review the release notes") == 8001);
+    }
+
+    void scheduleWriteThenRead()
+    {
+        post_schedule_Arg made;
+        made.schedule = newEntry("Design review");
+        QCOMPARE(answer(*client_, &Zentroapi::post_schedule, made).result, 0);
+        const QVector<schedule_info> hits = found("design");
+        QCOMPARE(hits.size(), 1);
+        const schedule_info& hit = hits.first();
+        QCOMPARE(hit.start, made.schedule.start);
+        QCOMPARE(hit.creatorSeq, kDemoId);
+        QCOMPARE(hit.repeatStatus, 2);
+        // The attendee hears of it and finds it in the notifications.
+        QVERIFY(typesOf(demo_->events().queued(kMina)).contains("schedule.schedule"));
+        QVERIFY(!typesOf(demo_->events().queued(kDemoId)).contains("schedule.schedule"));
+        actAs(mina_tokens_);
+        get_schedule_inform_Arg page;
+        page.team = kTeam;
+        page.count = 20;
+        page.way = 0;
+        get_schedule_inform_Ret notis = answer(*client_, &Zentroapi::get_schedule_inform, page);
+        QCOMPARE(notis.result, 0);
+        QCOMPARE(notis.notis.size(), 1);
+        QCOMPARE(notis.notis.first().type, 1);
+        QCOMPARE(notis.notis.first().scheduleSeq, hit.scheduleSeq);
+        QCOMPARE(notis.notis.first().startDate, QDate(2040, 3, 1));
+        // Read, then gone.
+        put_schedule_inform_Arg read;
+        read.team = kTeam;
+        read.notifySeq = notis.notis.first().notiSeq;
+        read.status = 2;
+        QCOMPARE(answer(*client_, &Zentroapi::put_schedule_inform, read).result, 0);
+        QCOMPARE(answer(*client_, &Zentroapi::get_schedule_inform, page).notis.first().status, 2);
+        delete_schedule_inform_Arg readOnes;
+        readOnes.team = kTeam;
+        readOnes.type = "READ";
+        QCOMPARE(answer(*client_, &Zentroapi::delete_schedule_inform, readOnes).result, 0);
+        QVERIFY(answer(*client_, &Zentroapi::get_schedule_inform, page).notis.isEmpty());
+        actAs(demo_tokens_);
+
+        // A change: the title and the attendees; the one taken out hears of that.
+        put_schedule_Arg changed;
+        changed.scheduleSeq = hit.scheduleSeq;
+        changed.changeType = 1;
+        changed.schedule = newEntry("Design review, second round");
+        changed.schedule.attendees = { kDemoId, kKenji };
+        const put_schedule_Ret put = answer(*client_, &Zentroapi::put_schedule, changed);
+        QCOMPARE(put.result, 0);
+        QCOMPARE(put.resultSeq, hit.scheduleSeq);
+        const get_schedule_Ret after = entry(hit.scheduleSeq);
+        QCOMPARE(after.schedule.title, QString("Design review, second round"));
+        QCOMPARE(after.schedule.attendees, (QVector<qint64> { kDemoId, kKenji }));
+        const QJsonObject edit = demo_->events().queued(kKenji).last();
+        QCOMPARE(edit.value("type").toString(), QString("schedule.edit"));
+        QVERIFY(edit.value("schedule").toObject().value("logType").toArray().contains("TITLE"));
+        QVERIFY(edit.value("schedule").toObject().value("logType").toArray().contains("USER"));
+        QCOMPARE(demo_->events().queued(kMina).last().value("schedule").toObject().value("logType").toArray(),
+                 QJsonArray { "USER_OUT" });
+        // Mina is no attendee now: the entry is closed to her.
+        actAs(mina_tokens_);
+        QCOMPARE(entry(hit.scheduleSeq).result, 403);
+        actAs(demo_tokens_);
+
+        delete_schedule_Arg gone;
+        gone.scheduleSeq = hit.scheduleSeq;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_schedule, gone).result, 0);
+        QCOMPARE(entry(hit.scheduleSeq).result, 404);
+        QVERIFY(found("design").isEmpty());
+        QCOMPARE(demo_->events().queued(kKenji).last().value("type").toString(), QString("schedule.remove"));
+    }
+
+    void badScheduleIsRefused()
+    {
+        post_schedule_Arg made;
+        made.schedule = newEntry("Nobody");
+        made.schedule.start = QDateTime();
+        QCOMPARE(answer(*client_, &Zentroapi::post_schedule, made).result, 400);
+        made.schedule = newEntry("Outsider");
+        made.schedule.attendees = { 1031 };
+        QCOMPARE(answer(*client_, &Zentroapi::post_schedule, made).result, 403);
+        QVERIFY(found("Outsider").isEmpty());
+    }
+
+    void todoWriteThenRead()
+    {
+        // A deadline a year after 2040: past 32 bits of seconds.
+        const qint64 deadline = QDateTime(QDate(2041, 3, 1), QTime(18, 0), Qt::LocalTime).toSecsSinceEpoch();
+        post_todo_Arg made;
+        made.team = kTeam;
+        made.title = "Write the migration guide";
+        made.deadline = deadline;
+        made.users = { kMina };
+        made.description = "For the new API";
+        made.todoType = 1;
+        QCOMPARE(answer(*client_, &Zentroapi::post_todo, made).result, 0);
+        const qint64 id = todoIdOf(made.title);
+        QVERIFY(id != 0);
+        get_todo_Arg one;
+        one.todoSeq = id;
+        get_todo_Ret read = answer(*client_, &Zentroapi::get_todo, one);
+        QCOMPARE(read.result, 0);
+        QCOMPARE(read.todo.deadline, deadline);
+        QCOMPARE(read.todo.assignUsers, QVector<qint64> { kMina });
+        QCOMPARE(read.todo.todoType, 1);
+        QCOMPARE(read.todo.describe, QString("For the new API"));
+        QCOMPARE(demo_->events().queued(kMina).last().value("type").toString(), QString("todo.todo"));
+
+        // Only the state changes.
+        put_todo_Arg change;
+        change.todoSeq = id;
+        change.todoType = 3;
+        change.todoTypeChanged = true;
+        change.title = "ignored";
+        QCOMPARE(answer(*client_, &Zentroapi::put_todo, change).result, 0);
+        read = answer(*client_, &Zentroapi::get_todo, one);
+        QCOMPARE(read.todo.todoType, 3);
+        QCOMPARE(read.todo.title, made.title);
+        const QJsonObject edit = demo_->events().queued(kMina).last();
+        QCOMPARE(edit.value("type").toString(), QString("todo.edit"));
+        QCOMPARE(edit.value("todo").toObject().value("logType").toArray(), QJsonArray { "STATUS" });
+
+        // A comment, changed, in the log after the creation and the change.
+        post_todo_changelog_Arg note;
+        note.todoSeq = id;
+        note.detail = "Draft is in the wiki";
+        QCOMPARE(answer(*client_, &Zentroapi::post_todo_changelog, note).result, 0);
+        get_todo_changelog_Arg log;
+        log.todoSeq = id;
+        log.count = 20;
+        get_todo_changelog_Ret entries = answer(*client_, &Zentroapi::get_todo_changelog, log);
+        QCOMPARE(entries.result, 0);
+        QCOMPARE(entries.changeLogList.size(), 3);
+        QCOMPARE(entries.changeLogList.at(0).detailType, 2);
+        QCOMPARE(entries.changeLogList.at(0).detailManual, note.detail);
+        QCOMPARE(entries.changeLogList.at(1).detailType, 1);
+        QCOMPARE(entries.changeLogList.at(1).updateType, QVector<int> { 1 });
+        QCOMPARE(entries.changeLogList.at(1).detailStatus, 3);
+        QCOMPARE(entries.changeLogList.at(2).detailType, 0);
+        put_todo_changelog_Arg edited;
+        edited.todoSeq = id;
+        edited.changeLogSeq = entries.changeLogList.at(0).changeLogSeq;
+        edited.detail = "Draft is done";
+        QCOMPARE(answer(*client_, &Zentroapi::put_todo_changelog, edited).result, 0);
+        entries = answer(*client_, &Zentroapi::get_todo_changelog, log);
+        QCOMPARE(entries.changeLogList.at(0).detailManual, QString("Draft is done"));
+        // Someone else's entry is not the user's to change.
+        edited.changeLogSeq = entries.changeLogList.at(1).changeLogSeq;
+        QCOMPARE(answer(*client_, &Zentroapi::put_todo_changelog, edited).result, 404);
+        delete_todo_changelog_Arg uncomment;
+        uncomment.todoSeq = id;
+        uncomment.changeLogSeq = entries.changeLogList.at(0).changeLogSeq;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_todo_changelog, uncomment).result, 0);
+        QCOMPARE(answer(*client_, &Zentroapi::get_todo_changelog, log).changeLogList.size(), 2);
+
+        // Mina sees the assignment and the change, and marks one read.
+        actAs(mina_tokens_);
+        get_todo_inform_Arg page;
+        page.team = kTeam;
+        page.count = 20;
+        const get_todo_inform_Ret notis = answer(*client_, &Zentroapi::get_todo_inform, page);
+        QCOMPARE(notis.result, 0);
+        QCOMPARE(notis.notis.size(), 2);
+        QCOMPARE(notis.notis.at(0).type, 3);
+        QCOMPARE(notis.notis.at(0).detailType, QVector<int> { 2 });
+        QCOMPARE(notis.notis.at(1).type, 1);
+        QCOMPARE(notis.notis.at(1).todoSeq, id);
+        put_todo_inform_Arg seen;
+        seen.team = kTeam;
+        seen.notifySeq = notis.notis.at(1).notiSeq;
+        seen.status = 2;
+        QCOMPARE(answer(*client_, &Zentroapi::put_todo_inform, seen).result, 0);
+        QCOMPARE(demo_->events().queued(kMina).last().value("type").toString(), QString("todo.informread"));
+        delete_todo_inform_Arg all;
+        all.team = kTeam;
+        all.type = "ALL";
+        QCOMPARE(answer(*client_, &Zentroapi::delete_todo_inform, all).result, 0);
+        QVERIFY(answer(*client_, &Zentroapi::get_todo_inform, page).notis.isEmpty());
+        actAs(demo_tokens_);
+
+        delete_todo_Arg gone;
+        gone.todoSeq = id;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_todo, gone).result, 0);
+        QCOMPARE(answer(*client_, &Zentroapi::get_todo, one).result, 404);
+        QCOMPARE(demo_->events().queued(kMina).last().value("type").toString(), QString("todo.remove"));
+    }
+
+    void todoBoxFilters_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QVector<qint64>>("ids");
+        QTest::newRow("all, newest change first") << 0 << QVector<qint64> { 8002, 8001 };
+        QTest::newRow("plan") << 1 << QVector<qint64> { 8002 };
+        QTest::newRow("progress") << 2 << QVector<qint64> { 8001 };
+        QTest::newRow("done") << 3 << QVector<qint64>();
+    }
+
+    void todoBoxFilters()
+    {
+        QFETCH(int, state);
+        QFETCH(QVector<qint64>, ids);
+        get_todo_box_Arg arg;
+        arg.team = kTeam;
+        arg.todoType = state;
+        const get_todo_box_Ret r = answer(*client_, &Zentroapi::get_todo_box, arg);
+        QCOMPARE(r.result, 0);
+        QVector<qint64> got;
+        for (const todo_info& t : r.todoList) {
+            got << t.todoSeq;
+            QCOMPARE(t.teamSeq, kTeam);
+        }
+        QCOMPARE(got, ids);
+    }
+
+    void outsiderIsRefused()
+    {
+        get_todo_Arg one;
+        one.todoSeq = 8001;
+        QCOMPARE(answer(*client_, &Zentroapi::get_todo, one).result, 0);
+        post_todo_Arg made;
+        made.team = kTeam;
+        made.title = "x";
+        made.users = { 1031 }; // of another team
+        QCOMPARE(answer(*client_, &Zentroapi::post_todo, made).result, 403);
+        put_todo_inform_Arg unknown;
+        unknown.team = kTeam;
+        unknown.notifySeq = 999999;
+        unknown.status = 2;
+        QCOMPARE(answer(*client_, &Zentroapi::put_todo_inform, unknown).result, 404);
+    }
+};
+
+QTEST_MAIN(TestDemoSchedule)
+#include "tst_demoschedule.moc"
