@@ -11,24 +11,35 @@
 
 namespace {
 
-// Which keys of a recipient a reply gives: the lists give the read time too,
-// the full note also when the sender took it back.
-enum class RecipientKeys { User, Read, All };
+using RecipientFields = JsonFields<note_user_info>;
+using RF = RecipientFields::Field;
 
-// One role's recipients; an element that is not an object is a recipient of zeros.
-void readRecipients(const QJsonValue& value, RecipientKeys keys, QVector<note_user_info>& list,
+// Which keys of a recipient a reply gives: the search only the user, the
+// lists the read time too, the full note also when the sender took it back.
+const RecipientFields kRecipientUser {
+    RF::Read("user", [](const QJsonValue& v, note_user_info& u) { u.user = IdReading(v); }),
+};
+const RecipientFields kRecipientRead {
+    RF::Read("user", [](const QJsonValue& v, note_user_info& u) { u.user = IdReading(v); }),
+    RF::Read("readtime", [](const QJsonValue& v, note_user_info& u) { u.readtime = IdReading(v); }),
+};
+const RecipientFields kRecipientAll {
+    RF::Read("user", [](const QJsonValue& v, note_user_info& u) { u.user = IdReading(v); }),
+    RF::Read("readtime", [](const QJsonValue& v, note_user_info& u) { u.readtime = IdReading(v); }),
+    RF::Read("retrievetime", [](const QJsonValue& v, note_user_info& u) { u.retrievetime = IdReading(v); }),
+};
+
+// One role's recipients, each read in one pass over its keys; an element
+// that is not an object is a recipient of zeros.
+void readRecipients(const QJsonValue& value, const RecipientFields& keys, QVector<note_user_info>& list,
                     int* readCount = nullptr)
 {
     const QJsonArray array = value.toArray();
     list.resize(array.size());
     auto entry = list.begin();
     for (const QJsonValue& v : array) {
-        const QJsonObject o = v.toObject();
-        entry->user = ReadIdKey(o, "user");
-        if (keys != RecipientKeys::User)
-            entry->readtime = ReadIdKey(o, "readtime");
-        if (keys == RecipientKeys::All)
-            entry->retrievetime = ReadIdKey(o, "retrievetime");
+        if (v.isObject())
+            keys.Read(v.toObject(), *entry);
         if (readCount && entry->readtime != 0)
             ++*readCount;
         ++entry;
@@ -48,18 +59,15 @@ const NoteFields kListNote {
     NF::Read("team", [](const QJsonValue& v, notes_info& n) { n.team = IdReading(v); }),
     NF::Read("note", [](const QJsonValue& v, notes_info& n) { n.note = IdReading(v); }),
     NF::Read("user", [](const QJsonValue& v, notes_info& n) { n.user = IdReading(v); }),
-    NF::Read("to",
-             [](const QJsonValue& v, notes_info& n) {
-                 readRecipients(v, RecipientKeys::Read, n.to, &n.readcount);
-             }),
-    NF::Read("cc",
-             [](const QJsonValue& v, notes_info& n) {
-                 readRecipients(v, RecipientKeys::Read, n.cc, &n.readcount);
-             }),
-    NF::Read("bcc",
-             [](const QJsonValue& v, notes_info& n) {
-                 readRecipients(v, RecipientKeys::Read, n.bcc, &n.readcount);
-             }),
+    NF::Read(
+        "to",
+        [](const QJsonValue& v, notes_info& n) { readRecipients(v, kRecipientRead, n.to, &n.readcount); }),
+    NF::Read(
+        "cc",
+        [](const QJsonValue& v, notes_info& n) { readRecipients(v, kRecipientRead, n.cc, &n.readcount); }),
+    NF::Read(
+        "bcc",
+        [](const QJsonValue& v, notes_info& n) { readRecipients(v, kRecipientRead, n.bcc, &n.readcount); }),
     NF::Read("title", [](const QJsonValue& v, notes_info& n) { n.title = LooseText(v); }),
     NF::Read("created", [](const QJsonValue& v, notes_info& n) { n.created = IdReading(v); }),
     NF::Read("readtime", [](const QJsonValue& v, notes_info& n) { n.readtime = IdReading(v); }),
@@ -73,10 +81,9 @@ const NoteFields kListNote {
 const NoteFields kSearchNote {
     NF::Read("note", [](const QJsonValue& v, notes_info& n) { n.note = IdReading(v); }),
     NF::Read("user", [](const QJsonValue& v, notes_info& n) { n.user = IdReading(v); }),
-    NF::Read("to", [](const QJsonValue& v, notes_info& n) { readRecipients(v, RecipientKeys::User, n.to); }),
-    NF::Read("cc", [](const QJsonValue& v, notes_info& n) { readRecipients(v, RecipientKeys::User, n.cc); }),
-    NF::Read("bcc",
-             [](const QJsonValue& v, notes_info& n) { readRecipients(v, RecipientKeys::User, n.bcc); }),
+    NF::Read("to", [](const QJsonValue& v, notes_info& n) { readRecipients(v, kRecipientUser, n.to); }),
+    NF::Read("cc", [](const QJsonValue& v, notes_info& n) { readRecipients(v, kRecipientUser, n.cc); }),
+    NF::Read("bcc", [](const QJsonValue& v, notes_info& n) { readRecipients(v, kRecipientUser, n.bcc); }),
     NF::Read("title", [](const QJsonValue& v, notes_info& n) { n.title = LooseText(v); }),
     NF::Read("created", [](const QJsonValue& v, notes_info& n) { n.created = IdReading(v); }),
     NF::Read("sendtime", [](const QJsonValue& v, notes_info& n) { n.sendtime = countValue(v); }),
@@ -166,9 +173,9 @@ void Zentroapi::get_note_finished(const QJsonObject& reply, get_note_Ret* record
     n.note = record->arg.note;
     n.team = ReadIdKey(reply, "team");
     n.user = ReadIdKey(reply, "user");
-    readRecipients(reply.value(QLatin1String("to")), RecipientKeys::All, n.to);
-    readRecipients(reply.value(QLatin1String("cc")), RecipientKeys::All, n.cc);
-    readRecipients(reply.value(QLatin1String("bcc")), RecipientKeys::All, n.bcc);
+    readRecipients(reply.value(QLatin1String("to")), kRecipientAll, n.to);
+    readRecipients(reply.value(QLatin1String("cc")), kRecipientAll, n.cc);
+    readRecipients(reply.value(QLatin1String("bcc")), kRecipientAll, n.bcc);
     // A reply without "type" reads 0, not the record's own 1.
     n.type = ReadStrictInt(reply, "type");
     n.title = LooseText(reply.value(QLatin1String("title")));

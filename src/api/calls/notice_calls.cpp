@@ -2,6 +2,7 @@
 // the read state and deletion.
 
 #include "api/ApiCall.h"
+#include "api/JsonFields.h"
 #include "api/ReplyContext.h"
 #include "api/ReplyObjects.h"
 #include "api/records/notice_records.h"
@@ -11,20 +12,12 @@
 
 namespace {
 
-// Every key is written, so the three codes read 0 when the reply leaves them out.
-void readNotice(const QJsonObject& o, system_notice_info& n)
+using NoticeFields = JsonFields<system_notice_info>;
+using NF = NoticeFields::Field;
+
+void readLinks(const QJsonValue& value, system_notice_info& n)
 {
-    n.notice = ReadIdKey(o, "notice");
-    n.category = ReadIdKey(o, "category");
-    n.categoryname = ReadText(o, "categoryname");
-    n.title = ReadText(o, "title");
-    n.content = ReadText(o, "content");
-    n.sender = ReadIdKey(o, "sender");
-    n.sendername = ReadText(o, "sendername");
-    n.displaytype = ReadStrictInt(o, "displaytype");
-    n.readtype = ReadStrictInt(o, "readtype");
-    n.type = ReadStrictInt(o, "type");
-    const QJsonArray links = ReadArray(o, "url");
+    const QJsonArray links = value.toArray();
     n.url.resize(links.size());
     auto link = n.url.begin();
     for (const QJsonValue& v : links) {
@@ -33,7 +26,31 @@ void readNotice(const QJsonObject& o, system_notice_info& n)
         link->link = ReadText(l, "link");
         ++link;
     }
-    n.created = ReadIdKey(o, "created");
+}
+
+// The keys of a notice, read in one pass over its object.
+const NoticeFields kNotice {
+    NF::Read("notice", [](const QJsonValue& v, system_notice_info& n) { n.notice = IdReading(v); }),
+    NF::Read("category", [](const QJsonValue& v, system_notice_info& n) { n.category = IdReading(v); }),
+    NF::Text("categoryname", &system_notice_info::categoryname),
+    NF::Text("title", &system_notice_info::title),
+    NF::Text("content", &system_notice_info::content),
+    NF::Read("sender", [](const QJsonValue& v, system_notice_info& n) { n.sender = IdReading(v); }),
+    NF::Text("sendername", &system_notice_info::sendername),
+    NF::StrictInt("displaytype", &system_notice_info::displaytype),
+    NF::StrictInt("readtype", &system_notice_info::readtype),
+    NF::StrictInt("type", &system_notice_info::type),
+    NF::Read("url", &readLinks),
+    NF::Read("created", [](const QJsonValue& v, system_notice_info& n) { n.created = IdReading(v); }),
+};
+
+// Every key is written, so the three codes read 0 when the reply leaves them out.
+void readNotice(const QJsonObject& o, system_notice_info& n)
+{
+    n.displaytype = 0;
+    n.readtype = 0;
+    n.type = 0;
+    kNotice.Read(o, n);
 }
 
 void readNotices(const QJsonObject& reply, QVector<system_notice_info>& list)
