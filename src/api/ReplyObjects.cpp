@@ -297,3 +297,25 @@ QString IndentedJsonText(const QJsonObject& object)
     scratch.append(QLatin1Char('\n'));
     return QString(scratch.constData(), scratch.size());
 }
+
+QJsonObject VoteObject(const vote_info& vote)
+{
+    QJsonArray items;
+    for (const vote_item_info& item : vote.voteItemInfoList) {
+        QJsonObject file { { "fileId", item.voteFileInfo.fileId },
+                           { "voteFileType", item.voteFileInfo.voteFileType } };
+        items.append(QJsonObject { { "itemTitle", item.itemTitle }, { "voteFileInfo", file } });
+    }
+    QJsonArray options;
+    for (const vote_option_info& option : vote.voteOptionInfoList)
+        options.append(QJsonObject { { "optionType", option.optionType }, { "status", option.status } });
+    return QJsonObject {
+        { "title", vote.title },
+        { "endTime", JsonId(vote.endTime) },
+        { "itemType", vote.itemType },
+        { "description", vote.description },
+        { "create", JsonId(vote.created) },
+        { "voteItemInfoList", items },
+        { "voteOptionInfoList", options },
+    };
+}

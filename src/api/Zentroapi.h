@@ -223,6 +223,49 @@ struct put_todo_changelog_Arg;
 class put_todo_changelog_Ret;
 struct put_todo_inform_Arg;
 class put_todo_inform_Ret;
+// notes, votes and system notices
+struct get_notes_Arg;
+class get_notes_Ret;
+struct get_note_Arg;
+class get_note_Ret;
+struct get_note_summary_Arg;
+class get_note_summary_Ret;
+struct get_note_search_Arg;
+class get_note_search_Ret;
+struct delete_note_Arg;
+class delete_note_Ret;
+struct delete_batch_notes_Arg;
+class delete_batch_notes_Ret;
+struct post_note_Arg;
+class post_note_Ret;
+struct post_note_retrieve_Arg;
+class post_note_retrieve_Ret;
+struct get_vote_Arg;
+class get_vote_Ret;
+struct get_vote_box_Arg;
+class get_vote_box_Ret;
+struct delete_vote_Arg;
+class delete_vote_Ret;
+struct post_vote_item_Arg;
+class post_vote_item_Ret;
+struct post_vote_user_pick_Arg;
+class post_vote_user_pick_Ret;
+struct put_vote_end_Arg;
+class put_vote_end_Ret;
+struct get_system_notices_Arg;
+class get_system_notices_Ret;
+struct get_system_notice_search_Arg;
+class get_system_notice_search_Ret;
+struct get_system_notice_summary_Arg;
+class get_system_notice_summary_Ret;
+struct get_system_notice_news_Arg;
+class get_system_notice_news_Ret;
+struct put_system_notice_Arg;
+class put_system_notice_Ret;
+struct put_system_notices_Arg;
+class put_system_notices_Ret;
+struct delete_system_notice_Arg;
+class delete_system_notice_Ret;
 
 // The operating-system text of the User-Agent: "product kernel ; arch".
 QString GetSystemDescription();
@@ -559,6 +602,64 @@ public:
     static void get_todo_box_finished(const QJsonObject& reply, get_todo_box_Ret* record);
     static void get_todo_changelog_finished(const QJsonObject& reply, get_todo_changelog_Ret* record);
     static void get_todo_inform_finished(const QJsonObject& reply, get_todo_inform_Ret* record);
+    // ---- notes: pages, one note, search, deletion, sending and recall ----
+    bool get_notes(get_notes_Arg& arg, void* userData, void (*callback)(void*, get_notes_Ret*));
+    bool get_note(get_note_Arg& arg, void* userData, void (*callback)(void*, get_note_Ret*));
+    bool get_note_summary(get_note_summary_Arg& arg, void* userData,
+                          void (*callback)(void*, get_note_summary_Ret*));
+    bool get_note_search(get_note_search_Arg& arg, void* userData,
+                         void (*callback)(void*, get_note_search_Ret*));
+    bool delete_note(delete_note_Arg& arg, void* userData, void (*callback)(void*, delete_note_Ret*));
+    bool delete_batch_notes(delete_batch_notes_Arg& arg, void* userData,
+                            void (*callback)(void*, delete_batch_notes_Ret*));
+    // Never sent a second time on its own: a duplicate would reach every recipient.
+    bool post_note(post_note_Arg& arg, void* userData, void (*callback)(void*, post_note_Ret*));
+    bool post_note_retrieve(post_note_retrieve_Arg& arg, void* userData,
+                            void (*callback)(void*, post_note_retrieve_Ret*));
+    static void get_notes_finished(const ReplyContext& reply, get_notes_Ret* record);
+    static void get_note_finished(const QJsonObject& reply, get_note_Ret* record);
+    static void get_note_summary_finished(const QJsonObject& reply, get_note_summary_Ret* record);
+    static void get_note_search_finished(const QJsonObject& reply, get_note_search_Ret* record);
+    static void post_note_finished(const QJsonObject& reply, post_note_Ret* record);
+    static void post_note_retrieve_finished(const QJsonObject& reply, post_note_retrieve_Ret* record);
+    static QByteArray PostNoteBody(const post_note_Arg& arg);
+
+    // ---- votes: one vote, the vote box, items, picks, ending and deletion ----
+    bool get_vote(get_vote_Arg& arg, void* userData, void (*callback)(void*, get_vote_Ret*));
+    bool get_vote_box(get_vote_box_Arg& arg, void* userData, void (*callback)(void*, get_vote_box_Ret*));
+    bool delete_vote(delete_vote_Arg& arg, void* userData, void (*callback)(void*, delete_vote_Ret*));
+    bool post_vote_item(post_vote_item_Arg& arg, void* userData,
+                        void (*callback)(void*, post_vote_item_Ret*));
+    bool post_vote_user_pick(post_vote_user_pick_Arg& arg, void* userData,
+                             void (*callback)(void*, post_vote_user_pick_Ret*));
+    bool put_vote_end(put_vote_end_Arg& arg, void* userData, void (*callback)(void*, put_vote_end_Ret*));
+    static void get_vote_finished(const QJsonObject& reply, get_vote_Ret* record);
+    static void get_vote_box_finished(const QJsonObject& reply, get_vote_box_Ret* record);
+    static void post_vote_item_finished(const QJsonObject& reply, post_vote_item_Ret* record);
+    static void post_vote_user_pick_finished(const QJsonObject& reply, post_vote_user_pick_Ret* record);
+
+    // ---- system notices: pages, search, one notice, counts, read state, deletion ----
+    bool get_system_notices(get_system_notices_Arg& arg, void* userData,
+                            void (*callback)(void*, get_system_notices_Ret*));
+    bool get_system_notice_search(get_system_notice_search_Arg& arg, void* userData,
+                                  void (*callback)(void*, get_system_notice_search_Ret*));
+    bool get_system_notice_summary(get_system_notice_summary_Arg& arg, void* userData,
+                                   void (*callback)(void*, get_system_notice_summary_Ret*));
+    bool get_system_notice_news(get_system_notice_news_Arg& arg, void* userData,
+                                void (*callback)(void*, get_system_notice_news_Ret*));
+    bool put_system_notice(put_system_notice_Arg& arg, void* userData,
+                           void (*callback)(void*, put_system_notice_Ret*));
+    bool put_system_notices(put_system_notices_Arg& arg, void* userData,
+                            void (*callback)(void*, put_system_notices_Ret*));
+    bool delete_system_notice(delete_system_notice_Arg& arg, void* userData,
+                              void (*callback)(void*, delete_system_notice_Ret*));
+    static void get_system_notices_finished(const ReplyContext& reply, get_system_notices_Ret* record);
+    static void get_system_notice_search_finished(const QJsonObject& reply,
+                                                  get_system_notice_search_Ret* record);
+    static void get_system_notice_summary_finished(const QJsonObject& reply,
+                                                   get_system_notice_summary_Ret* record);
+    static void get_system_notice_news_finished(const ReplyContext& reply,
+                                                get_system_notice_news_Ret* record);
 
 public slots:
     void async_request_finished(QNetworkReply* reply);

@@ -25,6 +25,7 @@ struct notes_info
     QVector<note_user_info> to;
     QVector<note_user_info> cc;
     QVector<note_user_info> bcc;
+    int readcount = 0; // recipients with a read time (note lists only)
     QString title;
     qint64 created = 0;
     qint64 readtime = 0;

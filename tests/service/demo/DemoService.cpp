@@ -4,6 +4,7 @@
 #include "DemoChatRoutes.h"
 #include "DemoColleague.h"
 #include "DemoEventRoutes.h"
+#include "DemoNoteRoutes.h"
 #include "DemoOrgRoutes.h"
 #include "DemoPictureRoutes.h"
 #include "DemoScheduleRoutes.h"
@@ -87,6 +88,7 @@ DemoService::DemoService(TestService& service, QObject* parent)
     m_chatRoutes = std::make_unique<DemoChatRoutes>(*this);
     m_chatRoutes->install();
     (new DemoScheduleRoutes(*this))->install();
+    (new DemoNoteRoutes(*this))->install();
 }
 
 DemoService::~DemoService()

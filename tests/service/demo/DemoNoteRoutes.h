@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DemoNoteStore.h"
+
+#include <QObject>
+
+class DemoService;
+struct TestReply;
+struct TestRequest;
+
+// The note, vote and system notice calls: box pages, one note, its heading,
+// search, deleting, sending and taking back notes; one vote, the vote box,
+// new items, picks, ending and deleting votes; notice pages, search, one
+// notice, the counts per category, the read state and deleting notices.
+// Every answer is what the signed-in user sees of the store. A child of the
+// demo service, which removes the routes before it goes.
+class DemoNoteRoutes : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DemoNoteRoutes(DemoService& demo);
+    void install();
+
+    DemoNoteStore& store() { return m_store; }
+
+    // The service takes this many recipients in one note; more is refused with 413.
+    static constexpr int MaxRecipients = 100;
+
+private:
+    void installNotes();
+    void installVotes();
+    void installNotices();
+    QJsonObject noteObject(const DemoNote& note, qint64 viewer, bool full) const;
+    QJsonObject voteSummary(qint64 vote, qint64 viewer) const;
+
+    DemoService& m_demo;
+    DemoNoteStore m_store;
+};

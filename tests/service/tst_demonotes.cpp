@@ -1,0 +1,374 @@
+// The demo service's note, vote and notice routes against the real client
+// calls: a write is seen by the next read and pushes its event to the users
+// it concerns.
+
+#include "CallAnswer.h"
+#include "TestService.h"
+#include "api/Zentroapi.h"
+#include "api/records/note_records.h"
+#include "api/records/notice_records.h"
+#include "api/records/signin_records.h"
+#include "api/records/vote_records.h"
+#include "app/AppConfig.h"
+#include "demo/DemoColleague.h"
+#include "demo/DemoNoteRoutes.h"
+#include "demo/DemoService.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 kTeam = 1;
+constexpr qint64 kOtherTeamUser = 1031;
+
+QStringList typesOf(const QList<QJsonObject>& events)
+{
+    QStringList types;
+    for (const QJsonObject& e : events)
+        types << e.value("type").toString();
+    return types;
+}
+
+template<class List> QVector<qint64> noteIds(const List& notes)
+{
+    QVector<qint64> ids;
+    for (const notes_info& n : notes)
+        ids << n.note;
+    return ids;
+}
+
+note_user_info to(qint64 user)
+{
+    note_user_info u;
+    u.user = user;
+    u.name = QStringLiteral("User %1").arg(user);
+    return u;
+}
+
+} // namespace
+
+class TestDemoNotes : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestService> service_;
+    DemoService* demo_ = nullptr;
+    std::unique_ptr<Zentroapi> client_;
+
+    QVector<qint64> box(int box)
+    {
+        get_notes_Arg arg;
+        arg.limit = 20;
+        arg.pageMode = 0;
+        arg.box = box;
+        arg.team = kTeam;
+        const get_notes_Ret r = answer(*client_, &Zentroapi::get_notes, arg);
+        return r.result == 0 ? noteIds(r.notes) : QVector<qint64> { -1 };
+    }
+
+    post_note_Ret send(const QVector<note_user_info>& recipients, const QString& content,
+                       bool withVote = false)
+    {
+        post_note_Arg arg;
+        arg.team = kTeam;
+        arg.note.title = "Demo";
+        arg.note.content = content;
+        arg.note.to = recipients;
+        if (withVote) {
+            arg.note.vote.title = "Coffee or tea?";
+            arg.note.vote.endTime = 4102444800;
+            vote_item_info a;
+            a.itemTitle = "Coffee";
+            vote_item_info b;
+            b.itemTitle = "Tea";
+            arg.note.vote.voteItemInfoList = { a, b };
+        }
+        return answer(*client_, &Zentroapi::post_note, arg);
+    }
+
+    get_vote_Ret vote(qint64 id)
+    {
+        get_vote_Arg arg;
+        arg.voteSeq = id;
+        return answer(*client_, &Zentroapi::get_vote, arg);
+    }
+
+    QVector<qint64> voteBox(int status)
+    {
+        get_vote_box_Arg arg;
+        arg.team = kTeam;
+        arg.status = status;
+        arg.count = 20;
+        arg.way = 0;
+        QVector<qint64> ids;
+        const get_vote_box_Ret r = answer(*client_, &Zentroapi::get_vote_box, arg);
+        for (const vote_box_info& v : r.votes)
+            ids << v.vote.voteSeq;
+        return r.result == 0 ? ids : QVector<qint64> { -1 };
+    }
+
+    QMap<qint64, qint64> news()
+    {
+        QMap<qint64, qint64> counts;
+        const get_system_notice_news_Ret r
+            = answer(*client_, &Zentroapi::get_system_notice_news, get_system_notice_news_Arg());
+        for (const notice_news_info& n : r.notis)
+            counts.insert(n.category, n.cnt);
+        if (r.result != 0)
+            counts.insert(-1, r.result);
+        return counts;
+    }
+
+    QVector<qint64> notices(int readFilter)
+    {
+        get_system_notices_Arg arg;
+        arg.limit = 20;
+        arg.pageMode = 0;
+        arg.type = readFilter;
+        QVector<qint64> ids;
+        const get_system_notices_Ret r = answer(*client_, &Zentroapi::get_system_notices, arg);
+        for (const system_notice_info& n : r.notis)
+            ids << n.notice;
+        return r.result == 0 ? ids : QVector<qint64> { -1 };
+    }
+
+private slots:
+    void initTestCase() { new AppConfig(this); }
+
+    void init()
+    {
+        service_ = std::make_unique<TestService>();
+        demo_ = new DemoService(*service_, service_.get());
+        demo_->colleague().setActInterval(0);
+        demo_->colleague().setAnswerDelay(3600000);
+        QVERIFY(service_->listen());
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::ClearSession();
+        client_ = std::make_unique<Zentroapi>();
+        post_token_password_Arg arg;
+        arg.username = "demo@zentro.example";
+        arg.password = "zentro-demo-1";
+        arg.client_id = AppConfig::instance()->ClientId();
+        arg.client_secret = AppConfig::instance()->ClientSecret();
+        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
+        QCOMPARE(token.result, 0);
+        Zentroapi::SetTokens(token.token_type, token.access_token, token.refresh_token, 3600);
+        for (qint64 member : { 1001, 1002, 1011, 1012 })
+            demo_->events().open(member);
+    }
+
+    void cleanup()
+    {
+        client_.reset();
+        service_.reset();
+        Zentroapi::ClearSession();
+    }
+
+    void seededBoxes()
+    {
+        QCOMPARE(box(0), (QVector<qint64> { 3, 1 }));
+        QCOMPARE(box(1), (QVector<qint64> { 2 }));
+        get_note_Arg arg;
+        arg.note = 1;
+        const get_note_Ret r = answer(*client_, &Zentroapi::get_note, arg);
+        QCOMPARE(r.result, 0);
+        QCOMPARE(r.note.user, qint64(1002));
+        QVERIFY(r.note.content.startsWith("Hi, the plan"));
+        QCOMPARE(r.note.cc.at(0).user, qint64(1011));
+        QVERIFY(r.note.cc.at(0).readtime != 0);
+        // Reading it tells the sender.
+        QCOMPARE(typesOf(demo_->events().queued(1002)), QStringList { "note.read" });
+        // The sent note carries its vote.
+        arg.note = 2;
+        QCOMPARE(answer(*client_, &Zentroapi::get_note, arg).note.vote.voteSeq, qint64(1));
+    }
+
+    void sendReadRecallDelete()
+    {
+        const post_note_Ret sent = send({ to(1002), to(1011) }, "  See you at ten.  ");
+        QCOMPARE(sent.result, 0);
+        QVERIFY(sent.note > 3);
+        QCOMPARE(box(1).first(), sent.note);
+        QCOMPARE(typesOf(demo_->events().queued(1002)), QStringList { "note.note" });
+        QCOMPARE(typesOf(demo_->events().queued(1011)), QStringList { "note.note" });
+        get_note_Arg read;
+        read.note = sent.note;
+        const get_note_Ret full = answer(*client_, &Zentroapi::get_note, read);
+        QCOMPARE(full.note.content, QString("See you at ten."));
+        QCOMPARE(full.note.to.size(), 2);
+
+        // Neither has read it: both copies come back.
+        post_note_retrieve_Arg recall;
+        recall.note = sent.note;
+        const post_note_retrieve_Ret back = answer(*client_, &Zentroapi::post_note_retrieve, recall);
+        QCOMPARE(back.result, 0);
+        QCOMPARE(back.cnt, 2);
+        QVERIFY(typesOf(demo_->events().queued(1002)).contains("note.removenote"));
+        QCOMPARE(answer(*client_, &Zentroapi::post_note_retrieve, recall).cnt, 0);
+        QVERIFY(answer(*client_, &Zentroapi::get_note, read).note.to.at(0).retrievetime != 0);
+
+        delete_note_Arg removal;
+        removal.note = sent.note;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_note, removal).result, 0);
+        QVERIFY(!box(1).contains(sent.note));
+        QCOMPARE(answer(*client_, &Zentroapi::delete_note, removal).result, 404);
+    }
+
+    void refusedRecipients()
+    {
+        const post_note_Ret r = send({ to(1002), to(kOtherTeamUser) }, "x");
+        QCOMPARE(r.result, 403);
+        QCOMPARE(r.invalid_users, QVector<qint64> { kOtherTeamUser });
+        QCOMPARE(box(1), (QVector<qint64> { 2 })); // nothing was sent
+        QVector<note_user_info> many;
+        for (int i = 0; i <= DemoNoteRoutes::MaxRecipients; ++i)
+            many << to(1002);
+        const post_note_Ret tooMany = send(many, "x");
+        QCOMPARE(tooMany.result, 413);
+        QCOMPARE(tooMany.max_usercount, DemoNoteRoutes::MaxRecipients);
+    }
+
+    void searchAndBatchDelete()
+    {
+        get_note_search_Arg arg;
+        arg.team = kTeam;
+        arg.limit = 20;
+        arg.query = "release";
+        const get_note_search_Ret hits = answer(*client_, &Zentroapi::get_note_search, arg);
+        QCOMPARE(hits.result, 0);
+        QCOMPARE(noteIds(hits.notes), QVector<qint64> { 3 });
+        QCOMPARE(hits.notes.at(0).team, kTeam);
+
+        delete_batch_notes_Arg all;
+        all.batchType = 1; // the whole received box
+        QCOMPARE(answer(*client_, &Zentroapi::delete_batch_notes, all).result, 0);
+        QCOMPARE(box(0), QVector<qint64>());
+        QCOMPARE(box(1), (QVector<qint64> { 2 }));
+    }
+
+    void votes()
+    {
+        QCOMPARE(voteBox(3), (QVector<qint64> { 2, 1 }));
+        get_vote_Ret v = vote(1);
+        QCOMPARE(v.result, 0);
+        QCOMPARE(v.voteItemInfoList.size(), 3);
+        QCOMPARE(v.sendType, QString("NOTE"));
+        QCOMPARE(v.send1Seq, qint64(2));
+
+        post_vote_item_Arg item;
+        item.voteSeq = 1;
+        item.itemTitle = "Curry house";
+        const post_vote_item_Ret added = answer(*client_, &Zentroapi::post_vote_item, item);
+        QCOMPARE(added.result, 0);
+        QCOMPARE(added.resultSeq, qint64(4));
+        QCOMPARE(typesOf(demo_->events().queued(1012)), QStringList { "vote.itemadd" });
+
+        post_vote_user_pick_Arg picks;
+        picks.voteSeq = 1;
+        picks.pickItemSeqList = { 4 };
+        QCOMPARE(answer(*client_, &Zentroapi::post_vote_user_pick, picks).resultText, QString("SUCCESS"));
+        v = vote(1);
+        QCOMPARE(v.voteItemInfoList.size(), 4);
+        QCOMPARE(v.voteItemInfoList.at(3).count, 1);
+        QCOMPARE(v.firstGradeItemSeqList, QVector<qint64> { 4 });
+        QCOMPARE(v.participationUserList.size(), 1);
+        QCOMPARE(v.participationUserList.at(0).userItemInfoList, QVector<int> { 4 });
+        QCOMPARE(v.nonParticipationUserList, (QVector<qint64> { 1002, 1012 }));
+        QCOMPARE(voteBox(1), QVector<qint64> { 1 });
+        QCOMPARE(voteBox(0), QVector<qint64> { 2 });
+
+        put_vote_end_Arg end;
+        end.voteSeq = 1;
+        QCOMPARE(answer(*client_, &Zentroapi::put_vote_end, end).result, 0);
+        QCOMPARE(vote(1).status, QString("END"));
+        QCOMPARE(voteBox(2), QVector<qint64> { 1 });
+        QVERIFY(typesOf(demo_->events().queued(1002)).contains("vote.end"));
+        // An ended vote takes no more picks; a vote of someone else cannot be ended.
+        QCOMPARE(answer(*client_, &Zentroapi::post_vote_user_pick, picks).result, 404);
+        end.voteSeq = 2;
+        QCOMPARE(answer(*client_, &Zentroapi::put_vote_end, end).result, 404);
+
+        delete_vote_Arg removal;
+        removal.voteSeq = 1;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_vote, removal).result, 0);
+        QCOMPARE(vote(1).result, 404);
+        QCOMPARE(voteBox(3), QVector<qint64> { 2 });
+    }
+
+    void voteInANote()
+    {
+        const post_note_Ret sent = send({ to(1002) }, "Quick poll", true);
+        QCOMPARE(sent.result, 0);
+        get_note_Arg read;
+        read.note = sent.note;
+        const qint64 id = answer(*client_, &Zentroapi::get_note, read).note.vote.voteSeq;
+        QVERIFY(id > 2);
+        const get_vote_Ret v = vote(id);
+        QCOMPARE(v.title, QString("Coffee or tea?"));
+        QCOMPARE(v.voteItemInfoList.size(), 2);
+        QCOMPARE(v.send1Seq, sent.note);
+        QCOMPARE(v.nonParticipationUserList, (QVector<qint64> { 1001, 1002 }));
+    }
+
+    void noticeReadState()
+    {
+        QCOMPARE(notices(-1), (QVector<qint64> { 3, 2, 1 }));
+        QCOMPARE(notices(0), (QVector<qint64> { 2, 1 }));
+        QCOMPARE(news(), (QMap<qint64, qint64> { { 1, 1 }, { 2, 1 } }));
+
+        get_system_notice_summary_Arg one;
+        one.notice = 2;
+        const get_system_notice_summary_Ret s = answer(*client_, &Zentroapi::get_system_notice_summary, one);
+        QCOMPARE(s.noti.title, QString("Expense report approved"));
+        QCOMPARE(s.noti.displaytype, 1);
+
+        put_system_notice_Arg read;
+        read.notice = 2;
+        read.readtype = 2;
+        QCOMPARE(answer(*client_, &Zentroapi::put_system_notice, read).result, 0);
+        QCOMPARE(news(), (QMap<qint64, qint64> { { 1, 1 } }));
+        QCOMPARE(typesOf(demo_->events().queued(1001)), QStringList { "notice.readnotice" });
+
+        get_system_notice_search_Arg search;
+        search.limit = 20;
+        search.query = "maintenance";
+        QCOMPARE(answer(*client_, &Zentroapi::get_system_notice_search, search).notis.size(), 1);
+
+        delete_system_notice_Arg removal;
+        removal.notice = 1;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_system_notice, removal).result, 0);
+        QCOMPARE(notices(-1), (QVector<qint64> { 3, 2 }));
+
+        QCOMPARE(answer(*client_, &Zentroapi::put_system_notices, put_system_notices_Arg()).result, 0);
+        QCOMPARE(news(), (QMap<qint64, qint64>())); // 204: nothing new
+        // The read notices of category 1 go; category 2 keeps its one.
+        removal.notice = 0;
+        removal.category = 1;
+        removal.type = 2;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_system_notice, removal).result, 0);
+        QCOMPARE(notices(-1), QVector<qint64> { 2 });
+    }
+
+    void badRequests()
+    {
+        // Bad input gets the service's error replies, never a crash.
+        service_->clearRequests();
+        get_note_Arg missing;
+        missing.note = 999;
+        QCOMPARE(answer(*client_, &Zentroapi::get_note, missing).result, 404);
+        put_system_notice_Arg bad;
+        bad.notice = 2;
+        bad.readtype = 7;
+        QCOMPARE(answer(*client_, &Zentroapi::put_system_notice, bad).result, 400);
+        post_vote_user_pick_Arg unknownItem;
+        unknownItem.voteSeq = 1;
+        unknownItem.pickItemSeqList = { 99 };
+        QCOMPARE(answer(*client_, &Zentroapi::post_vote_user_pick, unknownItem).result, 404);
+    }
+};
+
+QTEST_MAIN(TestDemoNotes)
+#include "tst_demonotes.moc"
