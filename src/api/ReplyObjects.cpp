@@ -286,6 +286,28 @@ void ReadVoteSummary(const QJsonValue& vote, vote_info& out)
     }
 }
 
+QJsonObject VoteObject(const vote_info& vote)
+{
+    QJsonArray items;
+    for (const vote_item_info& item : vote.voteItemInfoList) {
+        QJsonObject file { { "fileId", item.voteFileInfo.fileId },
+                           { "voteFileType", item.voteFileInfo.voteFileType } };
+        items.append(QJsonObject { { "itemTitle", item.itemTitle }, { "voteFileInfo", file } });
+    }
+    QJsonArray options;
+    for (const vote_option_info& option : vote.voteOptionInfoList)
+        options.append(QJsonObject { { "optionType", option.optionType }, { "status", option.status } });
+    return QJsonObject {
+        { "title", vote.title },
+        { "endTime", JsonId(vote.endTime) },
+        { "itemType", vote.itemType },
+        { "description", vote.description },
+        { "create", JsonId(vote.created) },
+        { "voteItemInfoList", items },
+        { "voteOptionInfoList", options },
+    };
+}
+
 QString IndentedJsonText(const QJsonObject& object)
 {
     // Written into a buffer that keeps its room from one message to the

@@ -82,28 +82,6 @@ void addRoomSelection(ApiRequest& r, int selection)
         r.Query("type", QString::fromLatin1(kSelections[selection]));
 }
 
-QJsonObject voteObject(const vote_info& vote)
-{
-    QJsonArray items;
-    for (const vote_item_info& item : vote.voteItemInfoList) {
-        QJsonObject file { { "fileId", item.voteFileInfo.fileId },
-                           { "voteFileType", item.voteFileInfo.voteFileType } };
-        items.append(QJsonObject { { "itemTitle", item.itemTitle }, { "voteFileInfo", file } });
-    }
-    QJsonArray options;
-    for (const vote_option_info& option : vote.voteOptionInfoList)
-        options.append(QJsonObject { { "optionType", option.optionType }, { "status", option.status } });
-    return QJsonObject {
-        { "title", vote.title },
-        { "endTime", JsonId(vote.endTime) },
-        { "itemType", vote.itemType },
-        { "description", vote.description },
-        { "create", JsonId(vote.created) },
-        { "voteItemInfoList", items },
-        { "voteOptionInfoList", options },
-    };
-}
-
 // The "extras" member of an outgoing message; undefined when there is none.
 QJsonValue extrasValue(const extras_info& extras)
 {
@@ -288,7 +266,7 @@ QByteArray Zentroapi::PostMessageBody(const post_message_Arg& arg)
     if (!extras.isUndefined())
         body.insert(QStringLiteral("extras"), extras);
     if (arg.vote.IsValid())
-        body.insert(QStringLiteral("vote"), voteObject(arg.vote));
+        body.insert(QStringLiteral("vote"), VoteObject(arg.vote));
     return WriteJson(body);
 }
 
