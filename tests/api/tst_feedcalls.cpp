@@ -652,7 +652,7 @@ private slots:
         QVERIFY(QMetaType::type("reply_info") != QMetaType::UnknownType);
     }
 
-    void replyCount()
+    void replyCountRead()
     {
         service_->route("GET", "/v3/feed/replies/count/{feed}", TestReply::raw(R"({"cnt":12})"));
         const auto* r = answered<get_feed_replies_count_Ret>(
@@ -661,7 +661,7 @@ private slots:
         QCOMPARE(r->cnt, 12);
     }
 
-    void oneReply_data()
+    void replyFlags_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("removable");
@@ -674,7 +674,7 @@ private slots:
                                              << 0u;
     }
 
-    void oneReply()
+    void replyFlags()
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, removable);
@@ -712,7 +712,7 @@ private slots:
         QCOMPARE(r->files.at(0).owner, qint64(-1));
     }
 
-    void replySummary()
+    void replySummaryRead()
     {
         service_->route("GET", "/v3/feed/reply/summary/{*any}",
                         TestReply::raw(R"({"user":1003,"len":"7","content":"hello","joined":true,"parent":501,)"

@@ -4,6 +4,7 @@
 #include "DemoChatRoutes.h"
 #include "DemoColleague.h"
 #include "DemoEventRoutes.h"
+#include "DemoFeedRoutes.h"
 #include "DemoOrgRoutes.h"
 #include "DemoPictureRoutes.h"
 #include "DemoSeed.h"
@@ -85,6 +86,7 @@ DemoService::DemoService(TestService& service, QObject* parent)
     m_orgRoutes->install();
     m_chatRoutes = std::make_unique<DemoChatRoutes>(*this);
     m_chatRoutes->install();
+    (new DemoFeedRoutes(*this))->install();
 }
 
 DemoService::~DemoService()
