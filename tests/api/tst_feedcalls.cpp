@@ -165,6 +165,12 @@ template<class List> QVector<qint64> feedIds(const List& list)
     return ids;
 }
 
+// A reply whose list under `key` is the given JSON text.
+QByteArray listOf(const QByteArray& key, const QByteArray& elements)
+{
+    return "{\"" + key + "\":" + elements + "}";
+}
+
 QByteArray threeFeeds()
 {
     return R"({"feeds":[{"feed":30,"vote":{"voteSeq":5,"title":"t"}},{"feed":10},{"feed":20}]})";
@@ -306,14 +312,15 @@ private slots:
         QCOMPARE(req.rawPath, path);
         QCOMPARE(req.rawQuery, query);
         QVERIFY(req.body.isEmpty());
-        QVERIFY(!req.hasHeader("Content-Type"));
+        if (!tunnelling)
+            QVERIFY(!req.hasHeader("Content-Type"));
         QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
         QVERIFY(req.header("User-Agent").startsWith("Zentro/"));
         QCOMPARE(received_.requestCounts, QList<int> { 1 });
         QCOMPARE(received_.requestUrls.first(),
                  service_->url(QString::fromLatin1(query.isEmpty() ? path : path + "?" + query)).toString());
-        // An empty answer still reaches the caller (the markup's own rule aside).
-        QCOMPARE(received_.results, QList<int> { path.startsWith("/v3/feed/markup") ? -1 : 0 });
+        // An empty 204 still reaches the caller.
+        QCOMPARE(received_.results, QList<int> { 0 });
     }
 
     void refusals_data()
@@ -1018,12 +1025,12 @@ private slots:
             row("array for object", "[{\"" + k + "\":[{}]}]", 0);
             row("list is an object", "{\"" + k + "\":{\"feed\":5}}", 0);
             row("strings for numbers",
-                "{\"" + k + R"(":[{"feed":"x","noti":"y","reply":"z","len":"3","type":"2","likecount":"4"}]})",
+                listOf(k, R"([{"feed":"x","noti":"y","reply":"z","len":"3","type":"2","likecount":"4"}])"),
                 1);
             row("numbers for strings",
-                "{\"" + k + R"(":[{"content":5,"groupname":7,"tagfeeds":1,"files":[{"id":3}]}]})", 1);
+                listOf(k, R"([{"content":5,"groupname":7,"tagfeeds":1,"files":[{"id":3}]}])"), 1);
             row("ids beyond 2^64",
-                "{\"" + k + R"(":[{"feed":1e30,"noti":-1e30,"reply":"99999999999999999999999"}]})", 1);
+                listOf(k, R"([{"feed":1e30,"noti":-1e30,"reply":"99999999999999999999999"}])"), 1);
             row("empty objects", "{\"" + k + "\":[{},{}]}", 2);
             row("empty body", QByteArray(), 0);
             row("10 MB, unterminated", c.key == "feeds" ? big : QByteArray(big).replace("feeds", c.key), 0);

@@ -152,7 +152,7 @@ private slots:
             << json << 200;
         post_feed_Arg full = newPost(700, "<b>Ship</b>", true);
         full.contentFormat = 2;
-        full.tagusers = { 5, 9007199254740993LL };
+        full.tagusers = { 5, 4294967297LL };
         full.tagfeeds = { 30 };
         full.ids = { "f-1", "f-2" };
         full.vote = lunchVote(1700086400);
@@ -164,7 +164,7 @@ private slots:
             << Issue(&Zentroapi::post_feed, full) << true << QByteArray("POST") << QByteArray("/v3/feed/700/2")
             << QByteArray()
             << QByteArray(R"({"content":"<b>Ship</b>","ids":["f-1","f-2"],"push":1,"tagfeeds":[30],)"
-                          R"("tagusers":[5,9007199254740993],"vote":{"create":1700000000,"description":"",)"
+                          R"("tagusers":[5,4294967297],"vote":{"create":1700000000,"description":"",)"
                           R"("endTime":1700086400,"itemType":"TEXT_TYPE","title":"Lunch?","voteItemInfoList":)"
                           R"([{"itemTitle":"Noodles","voteFileInfo":{"fileId":"img-1","voteFileType":"ITEM"}}],)"
                           R"("voteOptionInfoList":[{"optionType":"MULTI_CHOICE","status":"YES"},)"
@@ -283,8 +283,10 @@ private slots:
         QCOMPARE(req.rawPath, path);
         QCOMPARE(req.rawQuery, query);
         QCOMPARE(compact(req.body), body);
-        if (contentType == "-")
+        if (contentType == "-" && !tunnelling)
             QVERIFY(!req.hasHeader("Content-Type"));
+        else if (contentType == "-") // the network layer may name a form for any POST
+            QVERIFY(req.header("Content-Type") != "application/json");
         else
             QCOMPARE(req.header("Content-Type"), contentType);
         QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
@@ -295,13 +297,15 @@ private slots:
     void idsAreNumbers()
     {
         post_feed_Arg a = newPost(700, "x");
-        a.tagusers = { 5, 7 };
+        a.tagusers = { 5, 9007199254740993LL };
         service_->route("POST", "/{*any}", TestReply::raw("{}"));
         QVERIFY(Issue(&Zentroapi::post_feed, a)(*client_, received_));
         QVERIFY(received_.Wait(1));
         const QJsonArray users = service_->lastRequest().json().value("tagusers").toArray();
         QCOMPARE(users.size(), 2);
         QVERIFY(users.at(0).isDouble() && users.at(1).isDouble());
+        // Written exactly, beyond what a double holds.
+        QVERIFY(service_->lastRequest().body.contains("9007199254740993"));
         QVERIFY(!service_->lastRequest().json().value("push").isBool());
     }
 
