@@ -24,8 +24,8 @@ get_feeds_Arg feeds(unsigned size, int direction, qint64 start, qint64 team = 0,
     return a;
 }
 
-get_feeds_bookmark_Arg bookmarks(unsigned size, int direction, qint64 start, qint64 team = 0, int filecount = 0,
-                                 const QString& filetype = QString())
+get_feeds_bookmark_Arg bookmarks(unsigned size, int direction, qint64 start, qint64 team = 0,
+                                 int filecount = 0, const QString& filetype = QString())
 {
     get_feeds_bookmark_Arg a;
     a.pageSize = size;
@@ -200,8 +200,9 @@ private slots:
         QTest::addColumn<int>("status");
 
         QTest::newRow("recent feeds, first page")
-            << Issue(&Zentroapi::get_feeds, feeds(10, 0, 0, 1, 0, 0, 20, "media")) << false << QByteArray("GET")
-            << QByteArray("/v3/feeds/10/0/0") << QByteArray("team=1&filecount=20&filetype=media") << 200;
+            << Issue(&Zentroapi::get_feeds, feeds(10, 0, 0, 1, 0, 0, 20, "media")) << false
+            << QByteArray("GET") << QByteArray("/v3/feeds/10/0/0")
+            << QByteArray("team=1&filecount=20&filetype=media") << 200;
         QTest::newRow("feeds, every query, ids beyond 2^63")
             << Issue(&Zentroapi::get_feeds,
                      feeds(10, 1, qint64(0x8000000000000001ULL), 1, 700, 1002, -1, "media files"))
@@ -214,10 +215,10 @@ private slots:
             << Issue(&Zentroapi::get_feeds, feeds(1, 2, 41, 0, 0, 0, 0, "a+b%c&d=e")) << false
             << QByteArray("GET") << QByteArray("/v3/feeds/1/2/41") << QByteArray("filetype=a%2Bb%25c%26d%3De")
             << 200;
-        QTest::newRow("bookmarks")
-            << Issue(&Zentroapi::get_feeds_bookmark, bookmarks(10, 2, 88, 1, 20, "media")) << false
-            << QByteArray("GET") << QByteArray("/v3/feeds/bookmark/10/2/88")
-            << QByteArray("team=1&filecount=20&filetype=media") << 200;
+        QTest::newRow("bookmarks") << Issue(&Zentroapi::get_feeds_bookmark,
+                                            bookmarks(10, 2, 88, 1, 20, "media"))
+                                   << false << QByteArray("GET") << QByteArray("/v3/feeds/bookmark/10/2/88")
+                                   << QByteArray("team=1&filecount=20&filetype=media") << 200;
         QTest::newRow("bookmarks, nothing set")
             << Issue(&Zentroapi::get_feeds_bookmark, bookmarks(0, -1, 0)) << false << QByteArray("GET")
             << QByteArray("/v3/feeds/bookmark/0/-1/0") << QByteArray() << 200;
@@ -236,11 +237,12 @@ private slots:
                                      << false << QByteArray("GET") << QByteArray("/v3/feed/replies/count/999")
                                      << QByteArray("parent=0") << 200;
         QTest::newRow("reply count with a sub-id")
-            << Issue(&Zentroapi::get_feed_replies_count, replyCount(999, 7, 501)) << false << QByteArray("GET")
-            << QByteArray("/v3/feed/replies/count/999/7") << QByteArray("parent=501") << 200;
-        QTest::newRow("one reply, all") << Issue(&Zentroapi::get_feed_reply, oneReply(501, true)) << false
-                                        << QByteArray("GET") << QByteArray("/v3/feed/reply/501")
-                                        << QByteArray("all=1") << 200;
+            << Issue(&Zentroapi::get_feed_replies_count, replyCount(999, 7, 501)) << false
+            << QByteArray("GET") << QByteArray("/v3/feed/replies/count/999/7") << QByteArray("parent=501")
+            << 200;
+        QTest::newRow("one reply, all")
+            << Issue(&Zentroapi::get_feed_reply, oneReply(501, true)) << false << QByteArray("GET")
+            << QByteArray("/v3/feed/reply/501") << QByteArray("all=1") << 200;
         QTest::newRow("one reply") << Issue(&Zentroapi::get_feed_reply, oneReply(501, false)) << false
                                    << QByteArray("GET") << QByteArray("/v3/feed/reply/501") << QByteArray()
                                    << 200;
@@ -250,11 +252,12 @@ private slots:
         QTest::newRow("summary") << Issue(&Zentroapi::get_feed_summary, summary(999, false)) << false
                                  << QByteArray("GET") << QByteArray("/v3/feed/summary/999/0") << QByteArray()
                                  << 200;
-        QTest::newRow("summary, flag set") << Issue(&Zentroapi::get_feed_summary, summary(999, true)) << false
-                                           << QByteArray("GET") << QByteArray("/v3/feed/summary/999/1")
-                                           << QByteArray() << 200;
-        QTest::newRow("markup") << Issue(&Zentroapi::get_feed_markup, markup(999)) << false << QByteArray("GET")
-                                << QByteArray("/v3/feed/markup/999") << QByteArray() << 200;
+        QTest::newRow("summary, flag set")
+            << Issue(&Zentroapi::get_feed_summary, summary(999, true)) << false << QByteArray("GET")
+            << QByteArray("/v3/feed/summary/999/1") << QByteArray() << 200;
+        QTest::newRow("markup") << Issue(&Zentroapi::get_feed_markup, markup(999)) << false
+                                << QByteArray("GET") << QByteArray("/v3/feed/markup/999") << QByteArray()
+                                << 200;
         QTest::newRow("search, spaces kept")
             << Issue(&Zentroapi::get_feed_search, search(1, 20, 0, " plan ")) << false << QByteArray("GET")
             << QByteArray("/v3/feed/search/1/20/0") << QByteArray("query=%20plan%20") << 200;
@@ -265,9 +268,9 @@ private slots:
         QTest::newRow("search, no words")
             << Issue(&Zentroapi::get_feed_search, search(1, 20, 0, QString())) << false << QByteArray("GET")
             << QByteArray("/v3/feed/search/1/20/0") << QByteArray() << 200;
-        QTest::newRow("tag completion") << Issue(&Zentroapi::get_tag_feeds, tagFeeds(1, 20, 0, 12)) << false
-                                        << QByteArray("GET") << QByteArray("/v3/tag/feeds/1/20/0/12")
-                                        << QByteArray() << 200;
+        QTest::newRow("tag completion")
+            << Issue(&Zentroapi::get_tag_feeds, tagFeeds(1, 20, 0, 12)) << false << QByteArray("GET")
+            << QByteArray("/v3/tag/feeds/1/20/0/12") << QByteArray() << 200;
         QTest::newRow("notifications, first page")
             << Issue(&Zentroapi::get_inform_feeds, notis(20, 0, 0, 7)) << false << QByteArray("GET")
             << QByteArray("/v3/inform/feeds/0/20/0/0") << QByteArray("team=7") << 200;
@@ -327,12 +330,12 @@ private slots:
     {
         QTest::addColumn<IssueCall>("issue");
         QTest::addColumn<bool>("signedIn");
-        QTest::newRow("reply count of post 0") << Issue(&Zentroapi::get_feed_replies_count, replyCount(0, 0, 0))
-                                               << true;
+        QTest::newRow("reply count of post 0")
+            << Issue(&Zentroapi::get_feed_replies_count, replyCount(0, 0, 0)) << true;
         QTest::newRow("feeds, signed out") << Issue(&Zentroapi::get_feeds, feeds(10, 0, 0)) << false;
         QTest::newRow("one post, signed out") << Issue(&Zentroapi::get_feed, feed(1)) << false;
-        QTest::newRow("notifications, signed out") << Issue(&Zentroapi::get_inform_feeds, notis(20, 0, 0))
-                                                   << false;
+        QTest::newRow("notifications, signed out")
+            << Issue(&Zentroapi::get_inform_feeds, notis(20, 0, 0)) << false;
         QTest::newRow("delete notifications, signed out")
             << Issue(&Zentroapi::delete_inform_feeds, dropNotis(0, 0, 1)) << false;
     }
@@ -536,9 +539,9 @@ private slots:
 
     void refusedSearchWordsAreDropped()
     {
-        service_->routeSequence(
-            "GET", "/v3/feed/{feed}",
-            QList<TestReply> { TestReply::raw(R"({"error":"x"})", 400), TestReply::raw(Fixture("feed.json")) });
+        service_->routeSequence("GET", "/v3/feed/{feed}",
+                                QList<TestReply> { TestReply::raw(R"({"error":"x"})", 400),
+                                                   TestReply::raw(Fixture("feed.json")) });
         QVERIFY(Issue(&Zentroapi::get_feed, feed(4242, "secret words"))(*client_, received_));
         QVERIFY(received_.Wait(1));
         QTest::qWait(100);
@@ -562,10 +565,11 @@ private slots:
         QTest::addColumn<TestReply>("reply");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("requests");
-        QTest::newRow("400 without words") << QString() << TestReply::raw(R"({"error":"x"})", 400) << 400 << 1;
+        QTest::newRow("400 without words")
+            << QString() << TestReply::raw(R"({"error":"x"})", 400) << 400 << 1;
         QTest::newRow("404 with words") << QString("plan") << TestReply::raw("{}", 404) << 404 << 1;
-        QTest::newRow("400 with blank words: asked again") << QString("  ") << TestReply::raw("{}", 400) << 0
-                                                           << 2;
+        QTest::newRow("400 with blank words: asked again")
+            << QString("  ") << TestReply::raw("{}", 400) << 0 << 2;
     }
 
     void refusedPostWithoutWords()
@@ -616,7 +620,8 @@ private slots:
                                        R"("content":"ok","removable":1,"contain":1,"liked":1,"likecount":2,)"
                                        R"("tagfeeds":"3","tagusers":"4","created":7,"files":[{"id":"x"}]},)"
                                        R"({"reply":502}]})"));
-        const auto* r = answered<get_feed_replies_Ret>(Issue(&Zentroapi::get_feed_replies, replies(9, 20, 0, 0)));
+        const auto* r
+            = answered<get_feed_replies_Ret>(Issue(&Zentroapi::get_feed_replies, replies(9, 20, 0, 0)));
         QVERIFY(r);
         QCOMPARE(r->replies.size(), 2);
         const reply_info& a = r->replies.at(0);
@@ -674,11 +679,12 @@ private slots:
         QTest::addColumn<bool>("removable");
         QTest::addColumn<bool>("liked");
         QTest::addColumn<unsigned>("len");
-        QTest::newRow("2 and a text of 1 count") << QByteArray(R"({"removable":2,"liked":"1","len":"9"})") << true
-                                                << true << 9u;
-        QTest::newRow("0 and absent do not") << QByteArray(R"({"removable":0,"len":3})") << false << false << 3u;
-        QTest::newRow("a text of 0 does not") << QByteArray(R"({"removable":"0","liked":"x"})") << false << false
-                                             << 0u;
+        QTest::newRow("2 and a text of 1 count")
+            << QByteArray(R"({"removable":2,"liked":"1","len":"9"})") << true << true << 9u;
+        QTest::newRow("0 and absent do not")
+            << QByteArray(R"({"removable":0,"len":3})") << false << false << 3u;
+        QTest::newRow("a text of 0 does not")
+            << QByteArray(R"({"removable":"0","liked":"x"})") << false << false << 0u;
     }
 
     void replyFlags()
@@ -697,10 +703,11 @@ private slots:
 
     void oneReplyWhole()
     {
-        service_->route("GET", "/v3/feed/reply/{reply}",
-                        TestReply::raw(R"({"user":1003,"parent":500,"len":10,"content":"short","likecount":4,)"
-                                       R"("filecount":"1","tagfeeds":"1","tagusers":"2","created":99,)"
-                                       R"("files":[{"id":"a","owner":null,"reply":7,"feed":8}]})"));
+        service_->route(
+            "GET", "/v3/feed/reply/{reply}",
+            TestReply::raw(R"({"user":1003,"parent":500,"len":10,"content":"short","likecount":4,)"
+                           R"("filecount":"1","tagfeeds":"1","tagusers":"2","created":99,)"
+                           R"("files":[{"id":"a","owner":null,"reply":7,"feed":8}]})"));
         const auto* r
             = answered<get_feed_reply_Ret>(Issue(&Zentroapi::get_feed_reply, oneReply(501, true, 999, 700)));
         QVERIFY(r);
@@ -721,10 +728,11 @@ private slots:
 
     void replySummaryRead()
     {
-        service_->route("GET", "/v3/feed/reply/summary/{*any}",
-                        TestReply::raw(R"({"user":1003,"len":"7","content":"hello","joined":true,"parent":501,)"
-                                       R"("replyuser":1002,"feeduser":1001,"feedgroup":700,"groupname":"Desktop",)"
-                                       R"("team":1,"created":5})"));
+        service_->route(
+            "GET", "/v3/feed/reply/summary/{*any}",
+            TestReply::raw(R"({"user":1003,"len":"7","content":"hello","joined":true,"parent":501,)"
+                           R"("replyuser":1002,"feeduser":1001,"feedgroup":700,"groupname":"Desktop",)"
+                           R"("team":1,"created":5})"));
         const auto* r = answered<get_feed_reply_summary_Ret>(
             Issue(&Zentroapi::get_feed_reply_summary, replySummary(999, 501)));
         QVERIFY(r);
@@ -775,7 +783,9 @@ private slots:
         QTest::newRow("markup") << QByteArray("<p>Release <b>day</b></p>") << 0
                                 << QString("<p>Release <b>day</b></p>");
         QTest::newRow("empty") << QByteArray() << -1 << QString();
-        QTest::newRow("invalid UTF-8") << QByteArray("a\xff\xfe" "b") << 0 << QString("a\uFFFD\uFFFDb");
+        QTest::newRow("invalid UTF-8") << QByteArray("a\xff\xfe"
+                                                     "b")
+                                       << 0 << QString("a\uFFFD\uFFFDb");
     }
 
     void markupBody()
@@ -793,11 +803,13 @@ private slots:
 
     void searchHits()
     {
-        service_->route("GET", "/v3/feed/search/{*any}",
-                        TestReply::raw(R"({"feeds":[{"feedgroup":700,"groupname":"Desktop","feed":30,"user":1002,)"
-                                       R"("len":"9","content":"abc","created":4,"team":55},{"feed":31,"len":2,)"
-                                       R"("content":"ab"}]})"));
-        const auto* r = answered<get_feed_search_Ret>(Issue(&Zentroapi::get_feed_search, search(1, 20, 0, "a b")));
+        service_->route(
+            "GET", "/v3/feed/search/{*any}",
+            TestReply::raw(R"({"feeds":[{"feedgroup":700,"groupname":"Desktop","feed":30,"user":1002,)"
+                           R"("len":"9","content":"abc","created":4,"team":55},{"feed":31,"len":2,)"
+                           R"("content":"ab"}]})"));
+        const auto* r
+            = answered<get_feed_search_Ret>(Issue(&Zentroapi::get_feed_search, search(1, 20, 0, "a b")));
         QVERIFY(r);
         QCOMPARE(r->feeds.size(), 2);
         const feed_search_info& a = r->feeds.at(0);
@@ -817,9 +829,10 @@ private slots:
 
     void tagHits()
     {
-        service_->route("GET", "/v3/tag/feeds/{*any}",
-                        TestReply::raw(R"({"feeds":[{"feedgroup":700,"groupname":"Desktop","feed":12,"user":1002,)"
-                                       R"("len":"9","content":"abc"},{"feed":123,"len":9,"content":"abc"}]})"));
+        service_->route(
+            "GET", "/v3/tag/feeds/{*any}",
+            TestReply::raw(R"({"feeds":[{"feedgroup":700,"groupname":"Desktop","feed":12,"user":1002,)"
+                           R"("len":"9","content":"abc"},{"feed":123,"len":9,"content":"abc"}]})"));
         const auto* r = answered<get_tag_feeds_Ret>(Issue(&Zentroapi::get_tag_feeds, tagFeeds(1, 20, 0, 12)));
         QVERIFY(r);
         QCOMPARE(r->feeds.size(), 2);
@@ -834,7 +847,8 @@ private slots:
     void notifications()
     {
         service_->route("GET", "/v3/inform/feeds/{*any}", TestReply::raw(Fixture("inform_feeds.json")));
-        const auto* r = answered<get_inform_feeds_Ret>(Issue(&Zentroapi::get_inform_feeds, notis(20, 0, 0, 1)));
+        const auto* r
+            = answered<get_inform_feeds_Ret>(Issue(&Zentroapi::get_inform_feeds, notis(20, 0, 0, 1)));
         QVERIFY(r);
         QCOMPARE(r->notis.size(), 3);
         const noti_info& a = r->notis.at(0);
@@ -916,8 +930,8 @@ private slots:
         for (bool ofReply : { false, true }) {
             const char* of = ofReply ? "reply" : "post";
             QTest::addRow("%s: two", of) << ofReply << two << 2 << true << 2;
-            QTest::addRow("%s: liked true", of) << ofReply << QByteArray(R"({"cnt":"2","liked":true,"users":{}})")
-                                               << 0 << false << 0;
+            QTest::addRow("%s: liked true", of)
+                << ofReply << QByteArray(R"({"cnt":"2","liked":true,"users":{}})") << 0 << false << 0;
         }
     }
 
@@ -938,7 +952,8 @@ private slots:
             QCOMPARE(r->liked, liked);
             people = r->users;
         } else {
-            const auto* r = answered<get_feed_likes_Ret>(Issue(&Zentroapi::get_feed_likes, feedLikes(5, 0, 0)));
+            const auto* r
+                = answered<get_feed_likes_Ret>(Issue(&Zentroapi::get_feed_likes, feedLikes(5, 0, 0)));
             QVERIFY(r);
             QCOMPARE(r->cnt, cnt);
             QCOMPARE(r->liked, liked);
@@ -1013,8 +1028,8 @@ private slots:
         } calls[] = {
             { "feeds", "/v3/feeds/{*any}", Issue(&Zentroapi::get_feeds, feeds(10, 2, 0)), "feeds" },
             { "post", "/v3/feed/{feed}", Issue(&Zentroapi::get_feed, feed(5)), "replies" },
-            { "notifications", "/v3/inform/feeds/{*any}", Issue(&Zentroapi::get_inform_feeds, notis(20, 2, 0)),
-              "notis" },
+            { "notifications", "/v3/inform/feeds/{*any}",
+              Issue(&Zentroapi::get_inform_feeds, notis(20, 2, 0)), "notis" },
         };
         for (const auto& c : calls) {
             auto row = [&](const char* what, const QByteArray& body, int count) {

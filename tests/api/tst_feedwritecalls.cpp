@@ -148,8 +148,8 @@ private slots:
         const QByteArray none("-");
         QTest::newRow("new post, nothing but text")
             << Issue(&Zentroapi::post_feed, newPost(700, "  Ship it  ")) << false << QByteArray("POST")
-            << QByteArray("/v3/feed/700/1") << QByteArray() << QByteArray(R"({"content":"  Ship it  ","push":0})")
-            << json << 200;
+            << QByteArray("/v3/feed/700/1") << QByteArray()
+            << QByteArray(R"({"content":"  Ship it  ","push":0})") << json << 200;
         post_feed_Arg full = newPost(700, "<b>Ship</b>", true);
         full.contentFormat = 2;
         full.tagusers = { 5, 4294967297LL };
@@ -161,66 +161,71 @@ private slots:
         full.vote.voteItemInfoList[0].voteFileInfo.fileId = "img-1";
         full.vote.voteOptionInfoList = { { "MULTI_CHOICE", "YES" }, { "ANONYMOUS", "NO" } };
         QTest::newRow("new post, everything, tunnelled")
-            << Issue(&Zentroapi::post_feed, full) << true << QByteArray("POST") << QByteArray("/v3/feed/700/2")
-            << QByteArray()
-            << QByteArray(R"({"content":"<b>Ship</b>","ids":["f-1","f-2"],"push":1,"tagfeeds":[30],)"
-                          R"("tagusers":[5,4294967297],"vote":{"create":1700000000,"description":"",)"
-                          R"("endTime":1700086400,"itemType":"TEXT_TYPE","title":"Lunch?","voteItemInfoList":)"
-                          R"([{"itemTitle":"Noodles","voteFileInfo":{"fileId":"img-1","voteFileType":"ITEM"}}],)"
-                          R"("voteOptionInfoList":[{"optionType":"MULTI_CHOICE","status":"YES"},)"
-                          R"({"optionType":"ANONYMOUS","status":"NO"}]}})")
+            << Issue(&Zentroapi::post_feed, full) << true << QByteArray("POST")
+            << QByteArray("/v3/feed/700/2") << QByteArray()
+            << QByteArray(
+                   R"({"content":"<b>Ship</b>","ids":["f-1","f-2"],"push":1,"tagfeeds":[30],)"
+                   R"("tagusers":[5,4294967297],"vote":{"create":1700000000,"description":"",)"
+                   R"("endTime":1700086400,"itemType":"TEXT_TYPE","title":"Lunch?","voteItemInfoList":)"
+                   R"([{"itemTitle":"Noodles","voteFileInfo":{"fileId":"img-1","voteFileType":"ITEM"}}],)"
+                   R"("voteOptionInfoList":[{"optionType":"MULTI_CHOICE","status":"YES"},)"
+                   R"({"optionType":"ANONYMOUS","status":"NO"}]}})")
             << json << 200;
         post_feed_Arg unended = newPost(700, "x");
         unended.vote = lunchVote(0);
         QTest::newRow("a vote without an end is not sent")
-            << Issue(&Zentroapi::post_feed, unended) << false << QByteArray("POST") << QByteArray("/v3/feed/700/1")
-            << QByteArray() << QByteArray(R"({"content":"x","push":0})") << json << 200;
+            << Issue(&Zentroapi::post_feed, unended) << false << QByteArray("POST")
+            << QByteArray("/v3/feed/700/1") << QByteArray() << QByteArray(R"({"content":"x","push":0})")
+            << json << 200;
         post_feed_Arg bare = newPost(700, "x");
         bare.vote = lunchVote(1700086400);
         bare.vote.description.clear();
         QTest::newRow("a vote without items")
-            << Issue(&Zentroapi::post_feed, bare) << false << QByteArray("POST") << QByteArray("/v3/feed/700/1")
-            << QByteArray()
-            << QByteArray(R"({"content":"x","push":0,"vote":{"create":1700000000,"description":"",)"
-                          R"("endTime":1700086400,"itemType":"TEXT_TYPE","title":"Lunch?","voteItemInfoList":[],)"
-                          R"("voteOptionInfoList":[]}})")
+            << Issue(&Zentroapi::post_feed, bare) << false << QByteArray("POST")
+            << QByteArray("/v3/feed/700/1") << QByteArray()
+            << QByteArray(
+                   R"({"content":"x","push":0,"vote":{"create":1700000000,"description":"",)"
+                   R"("endTime":1700086400,"itemType":"TEXT_TYPE","title":"Lunch?","voteItemInfoList":[],)"
+                   R"("voteOptionInfoList":[]}})")
             << json << 200;
         put_feed_Arg changed = change(31, "new text", 2);
         changed.tagusers = { 5, 7 };
         changed.ids = { "f-1" };
-        QTest::newRow("change a post") << Issue(&Zentroapi::put_feed, changed) << false << QByteArray("PUT")
-                                       << QByteArray("/v3/feed/31/2") << QByteArray()
-                                       << QByteArray(R"({"content":"new text","ids":["f-1"],"tagusers":[5,7]})")
-                                       << none << 204;
+        QTest::newRow("change a post")
+            << Issue(&Zentroapi::put_feed, changed) << false << QByteArray("PUT")
+            << QByteArray("/v3/feed/31/2") << QByteArray()
+            << QByteArray(R"({"content":"new text","ids":["f-1"],"tagusers":[5,7]})") << none << 204;
         QTest::newRow("change a post, tunnelled")
             << Issue(&Zentroapi::put_feed, change(31, "t")) << true << QByteArray("POST")
-            << QByteArray("/put/v3/feed/31/1") << QByteArray() << QByteArray(R"({"content":"t"})") << none << 204;
-        QTest::newRow("delete a post") << Issue(&Zentroapi::delete_feed, removePost(31)) << false
-                                       << QByteArray("DELETE") << QByteArray("/v3/feed/31") << QByteArray()
-                                       << QByteArray() << none << 204;
-        QTest::newRow("delete post 0 is sent") << Issue(&Zentroapi::delete_feed, removePost(0)) << false
-                                               << QByteArray("DELETE") << QByteArray("/v3/feed/0") << QByteArray()
-                                               << QByteArray() << none << 204;
+            << QByteArray("/put/v3/feed/31/1") << QByteArray() << QByteArray(R"({"content":"t"})") << none
+            << 204;
+        QTest::newRow("delete a post")
+            << Issue(&Zentroapi::delete_feed, removePost(31)) << false << QByteArray("DELETE")
+            << QByteArray("/v3/feed/31") << QByteArray() << QByteArray() << none << 204;
+        QTest::newRow("delete post 0 is sent")
+            << Issue(&Zentroapi::delete_feed, removePost(0)) << false << QByteArray("DELETE")
+            << QByteArray("/v3/feed/0") << QByteArray() << QByteArray() << none << 204;
         QTest::newRow("delete a post, tunnelled")
             << Issue(&Zentroapi::delete_feed, removePost(31)) << true << QByteArray("POST")
             << QByteArray("/delete/v3/feed/31") << QByteArray() << QByteArray() << none << 204;
         QTest::newRow("bookmark") << Issue(&Zentroapi::put_feed_bookmark, bookmark(1, 31, 1)) << false
-                                  << QByteArray("PUT") << QByteArray("/v3/feed/bookmark/1/31/1") << QByteArray()
-                                  << QByteArray() << none << 200;
+                                  << QByteArray("PUT") << QByteArray("/v3/feed/bookmark/1/31/1")
+                                  << QByteArray() << QByteArray() << none << 200;
         QTest::newRow("bookmark state 5 is sent, tunnelled")
             << Issue(&Zentroapi::put_feed_bookmark, bookmark(1, 31, 5)) << true << QByteArray("POST")
             << QByteArray("/put/v3/feed/bookmark/1/31/5") << QByteArray() << QByteArray() << none << 200;
         QTest::newRow("unpin") << Issue(&Zentroapi::put_feed_pin, pin(31, 0)) << false << QByteArray("PUT")
-                               << QByteArray("/v3/feed/pin/31/0") << QByteArray() << QByteArray() << none << 204;
-        QTest::newRow("pin, tunnelled") << Issue(&Zentroapi::put_feed_pin, pin(31, 1)) << true
-                                        << QByteArray("POST") << QByteArray("/put/v3/feed/pin/31/1")
-                                        << QByteArray() << QByteArray() << none << 204;
-        QTest::newRow("like a post") << Issue(&Zentroapi::post_feed_like, like(31)) << false << QByteArray("POST")
-                                     << QByteArray("/v3/feed/like/31") << QByteArray() << QByteArray() << json
-                                     << 201;
-        QTest::newRow("unlike a post") << Issue(&Zentroapi::delete_feed_like, unlike(31)) << false
-                                       << QByteArray("DELETE") << QByteArray("/v3/feed/like/31") << QByteArray()
-                                       << QByteArray() << none << 204;
+                               << QByteArray("/v3/feed/pin/31/0") << QByteArray() << QByteArray() << none
+                               << 204;
+        QTest::newRow("pin, tunnelled")
+            << Issue(&Zentroapi::put_feed_pin, pin(31, 1)) << true << QByteArray("POST")
+            << QByteArray("/put/v3/feed/pin/31/1") << QByteArray() << QByteArray() << none << 204;
+        QTest::newRow("like a post") << Issue(&Zentroapi::post_feed_like, like(31)) << false
+                                     << QByteArray("POST") << QByteArray("/v3/feed/like/31") << QByteArray()
+                                     << QByteArray() << json << 201;
+        QTest::newRow("unlike a post")
+            << Issue(&Zentroapi::delete_feed_like, unlike(31)) << false << QByteArray("DELETE")
+            << QByteArray("/v3/feed/like/31") << QByteArray() << QByteArray() << none << 204;
         QTest::newRow("unlike a post, tunnelled")
             << Issue(&Zentroapi::delete_feed_like, unlike(31)) << true << QByteArray("POST")
             << QByteArray("/delete/v3/feed/like/31") << QByteArray() << QByteArray() << none << 204;
@@ -235,31 +240,32 @@ private slots:
         QTest::newRow("reply, three files")
             << Issue(&Zentroapi::post_feed_reply, newReply(31, 0, "ok", { "a", "b", "c" })) << false
             << QByteArray("POST") << QByteArray("/v3/feed/reply/31") << QByteArray()
-            << QByteArray(R"({"content":"ok","ids":["a","b","c"],"tagfeeds":[],"tagusers":[]})") << json << 200;
+            << QByteArray(R"({"content":"ok","ids":["a","b","c"],"tagfeeds":[],"tagusers":[]})") << json
+            << 200;
         QTest::newRow("change a reply, nothing attached")
             << Issue(&Zentroapi::put_feed_reply, changeReply(501, "ok")) << false << QByteArray("PUT")
             << QByteArray("/v3/feed/reply/501") << QByteArray()
             << QByteArray(R"({"content":"ok","tagfeeds":[],"tagusers":[]})") << none << 204;
         QTest::newRow("change a reply, one file, tunnelled")
-            << Issue(&Zentroapi::put_feed_reply, changeReply(501, "ok", { "f-1" })) << true << QByteArray("POST")
-            << QByteArray("/put/v3/feed/reply/501") << QByteArray()
+            << Issue(&Zentroapi::put_feed_reply, changeReply(501, "ok", { "f-1" })) << true
+            << QByteArray("POST") << QByteArray("/put/v3/feed/reply/501") << QByteArray()
             << QByteArray(R"({"content":"ok","id":"f-1","tagfeeds":[],"tagusers":[]})") << none << 204;
         QTest::newRow("change a reply, two files")
             << Issue(&Zentroapi::put_feed_reply, changeReply(501, "ok", { "a", "b" })) << false
             << QByteArray("PUT") << QByteArray("/v3/feed/reply/501") << QByteArray()
             << QByteArray(R"({"content":"ok","ids":["a","b"],"tagfeeds":[],"tagusers":[]})") << none << 204;
-        QTest::newRow("delete a reply") << Issue(&Zentroapi::delete_feed_reply, removeReply(501)) << false
-                                        << QByteArray("DELETE") << QByteArray("/v3/feed/reply/501")
-                                        << QByteArray() << QByteArray() << none << 204;
+        QTest::newRow("delete a reply")
+            << Issue(&Zentroapi::delete_feed_reply, removeReply(501)) << false << QByteArray("DELETE")
+            << QByteArray("/v3/feed/reply/501") << QByteArray() << QByteArray() << none << 204;
         QTest::newRow("delete reply 0, tunnelled")
             << Issue(&Zentroapi::delete_feed_reply, removeReply(0)) << true << QByteArray("POST")
             << QByteArray("/delete/v3/feed/reply/0") << QByteArray() << QByteArray() << none << 204;
-        QTest::newRow("like a reply") << Issue(&Zentroapi::post_feed_likereply, likeReply(501)) << false
-                                      << QByteArray("POST") << QByteArray("/v3/feed/reply/like/501")
-                                      << QByteArray() << QByteArray() << json << 201;
-        QTest::newRow("unlike a reply") << Issue(&Zentroapi::delete_feed_likereply, unlikeReply(501)) << false
-                                        << QByteArray("DELETE") << QByteArray("/v3/feed/reply/like/501")
-                                        << QByteArray() << QByteArray() << none << 204;
+        QTest::newRow("like a reply")
+            << Issue(&Zentroapi::post_feed_likereply, likeReply(501)) << false << QByteArray("POST")
+            << QByteArray("/v3/feed/reply/like/501") << QByteArray() << QByteArray() << json << 201;
+        QTest::newRow("unlike a reply")
+            << Issue(&Zentroapi::delete_feed_likereply, unlikeReply(501)) << false << QByteArray("DELETE")
+            << QByteArray("/v3/feed/reply/like/501") << QByteArray() << QByteArray() << none << 204;
     }
 
     void requests()
@@ -273,7 +279,8 @@ private slots:
         QFETCH(QByteArray, contentType);
         QFETCH(int, status);
         UseOnlyServer(ApiServer::Api, *service_, tunnelling);
-        service_->route(method, "/{*any}", status == 204 ? TestReply::empty(204) : TestReply::raw("{}", status));
+        service_->route(method, "/{*any}",
+                        status == 204 ? TestReply::empty(204) : TestReply::raw("{}", status));
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1));
         QCOMPARE(received_.results, QList<int> { 0 });
@@ -317,17 +324,20 @@ private slots:
         QTest::newRow("blank post") << Issue(&Zentroapi::post_feed, newPost(700, " \n\t ")) << true;
         QTest::newRow("change post 0") << Issue(&Zentroapi::put_feed, change(0, "x")) << true;
         QTest::newRow("change to a blank post") << Issue(&Zentroapi::put_feed, change(3, "  ")) << true;
-        QTest::newRow("bookmark state -1") << Issue(&Zentroapi::put_feed_bookmark, bookmark(1, 31, -1)) << true;
+        QTest::newRow("bookmark state -1")
+            << Issue(&Zentroapi::put_feed_bookmark, bookmark(1, 31, -1)) << true;
         QTest::newRow("bookmark state -1, signed out")
             << Issue(&Zentroapi::put_feed_bookmark, bookmark(1, 31, -1)) << false;
-        QTest::newRow("bookmark in team 0") << Issue(&Zentroapi::put_feed_bookmark, bookmark(0, 31, 1)) << true;
+        QTest::newRow("bookmark in team 0")
+            << Issue(&Zentroapi::put_feed_bookmark, bookmark(0, 31, 1)) << true;
         QTest::newRow("bookmark post 0") << Issue(&Zentroapi::put_feed_bookmark, bookmark(1, 0, 1)) << true;
         QTest::newRow("pin state 2") << Issue(&Zentroapi::put_feed_pin, pin(31, 2)) << true;
         QTest::newRow("pin state -1") << Issue(&Zentroapi::put_feed_pin, pin(31, -1)) << true;
         QTest::newRow("pin post 0") << Issue(&Zentroapi::put_feed_pin, pin(0, 1)) << true;
         QTest::newRow("like, signed out") << Issue(&Zentroapi::post_feed_like, like(31)) << false;
         QTest::newRow("delete, signed out") << Issue(&Zentroapi::delete_feed, removePost(31)) << false;
-        QTest::newRow("reply, signed out") << Issue(&Zentroapi::post_feed_reply, newReply(31, 0, "x")) << false;
+        QTest::newRow("reply, signed out")
+            << Issue(&Zentroapi::post_feed_reply, newReply(31, 0, "x")) << false;
         QTest::newRow("unlike a reply, signed out")
             << Issue(&Zentroapi::delete_feed_likereply, unlikeReply(5)) << false;
     }
@@ -355,7 +365,8 @@ private slots:
         const IssueCall likePost = Issue(&Zentroapi::post_feed_like, like(31));
         const IssueCall likeAReply = Issue(&Zentroapi::post_feed_likereply, likeReply(5));
         QTest::newRow("like 201") << likePost << QByteArray("POST") << TestReply::empty(201) << 0;
-        QTest::newRow("like 200 is not accepted") << likePost << QByteArray("POST") << TestReply::raw("{}") << 200;
+        QTest::newRow("like 200 is not accepted")
+            << likePost << QByteArray("POST") << TestReply::raw("{}") << 200;
         QTest::newRow("reply like 201") << likeAReply << QByteArray("POST") << TestReply::empty(201) << 0;
         QTest::newRow("reply like 200") << likeAReply << QByteArray("POST") << TestReply::raw("{}") << 200;
         QTest::newRow("change 200 is not accepted") << Issue(&Zentroapi::put_feed, change(3, "x"))
@@ -375,8 +386,8 @@ private slots:
         QTest::newRow("reply 403") << Issue(&Zentroapi::post_feed_reply, newReply(3, 0, "x"))
                                    << QByteArray("POST") << TestReply::raw(R"({"error":"x"})", 403) << 403;
         QTest::newRow("reply 413") << Issue(&Zentroapi::post_feed_reply, newReply(3, 0, "x"))
-                                   << QByteArray("POST") << TestReply::raw(R"({"error":"max_usercount"})", 413)
-                                   << 413;
+                                   << QByteArray("POST")
+                                   << TestReply::raw(R"({"error":"max_usercount"})", 413) << 413;
         QTest::newRow("bad token") << Issue(&Zentroapi::delete_feed, removePost(3)) << QByteArray("DELETE")
                                    << TestReply::raw(R"({"error":"invalid_token"})", 401) << 401;
     }
@@ -402,20 +413,20 @@ private slots:
         QTest::addColumn<qint64>("feed");
         QTest::addColumn<int>("errorCode");
         QTest::addColumn<int>("limit");
-        QTest::newRow("made") << TestReply::raw(R"({"feed":"9007199254740993"})") << 0 << qint64(9007199254740993LL)
-                              << 1000 << -1;
-        QTest::newRow("400, tagging refused") << TestReply::raw(R"({"errorCode":1812,"feed":5})", 400) << 400
-                                              << qint64(0) << 1812 << -1;
-        QTest::newRow("406, vote refused") << TestReply::raw(R"({"errorCode":1019})", 406) << 406 << qint64(0)
-                                           << 1019 << -1;
-        QTest::newRow("400, too many") << TestReply::raw(R"({"errorCode":1316,"val":"50"})", 400) << 400
-                                       << qint64(0) << 1316 << 50;
-        QTest::newRow("500 keeps no code") << TestReply::raw(R"({"errorCode":1812})", 500) << 500 << qint64(0)
-                                           << 1000 << -1;
-        QTest::newRow("403 keeps no code") << TestReply::raw(R"({"errorCode":1812})", 403) << 403 << qint64(0)
-                                           << 1000 << -1;
-        QTest::newRow("400, code as text") << TestReply::raw(R"({"errorCode":"1812"})", 400) << 400 << qint64(0)
-                                           << 1000 << -1;
+        QTest::newRow("made") << TestReply::raw(R"({"feed":"9007199254740993"})") << 0
+                              << qint64(9007199254740993LL) << 1000 << -1;
+        QTest::newRow("400, tagging refused")
+            << TestReply::raw(R"({"errorCode":1812,"feed":5})", 400) << 400 << qint64(0) << 1812 << -1;
+        QTest::newRow("406, vote refused")
+            << TestReply::raw(R"({"errorCode":1019})", 406) << 406 << qint64(0) << 1019 << -1;
+        QTest::newRow("400, too many")
+            << TestReply::raw(R"({"errorCode":1316,"val":"50"})", 400) << 400 << qint64(0) << 1316 << 50;
+        QTest::newRow("500 keeps no code")
+            << TestReply::raw(R"({"errorCode":1812})", 500) << 500 << qint64(0) << 1000 << -1;
+        QTest::newRow("403 keeps no code")
+            << TestReply::raw(R"({"errorCode":1812})", 403) << 403 << qint64(0) << 1000 << -1;
+        QTest::newRow("400, code as text")
+            << TestReply::raw(R"({"errorCode":"1812"})", 400) << 400 << qint64(0) << 1000 << -1;
     }
 
     void newPostAnswers()
@@ -484,14 +495,14 @@ private slots:
         QTest::addColumn<IssueCall>("issue");
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<TestReply>("lost");
-        QTest::newRow("new post, no answer") << Issue(&Zentroapi::post_feed, newPost(700, "x"))
-                                             << QByteArray("POST") << TestReply::never();
-        QTest::newRow("new post, dropped") << Issue(&Zentroapi::post_feed, newPost(700, "x")) << QByteArray("POST")
-                                           << TestReply::dropped();
+        QTest::newRow("new post, no answer")
+            << Issue(&Zentroapi::post_feed, newPost(700, "x")) << QByteArray("POST") << TestReply::never();
+        QTest::newRow("new post, dropped")
+            << Issue(&Zentroapi::post_feed, newPost(700, "x")) << QByteArray("POST") << TestReply::dropped();
         QTest::newRow("reply, no answer") << Issue(&Zentroapi::post_feed_reply, newReply(3, 0, "x"))
                                           << QByteArray("POST") << TestReply::never();
-        QTest::newRow("like, dropped") << Issue(&Zentroapi::post_feed_like, like(3)) << QByteArray("POST")
-                                       << TestReply::dropped();
+        QTest::newRow("like, dropped")
+            << Issue(&Zentroapi::post_feed_like, like(3)) << QByteArray("POST") << TestReply::dropped();
         QTest::newRow("reply like, no answer") << Issue(&Zentroapi::post_feed_likereply, likeReply(3))
                                                << QByteArray("POST") << TestReply::never();
     }
@@ -503,7 +514,8 @@ private slots:
         QFETCH(QByteArray, method);
         QFETCH(TestReply, lost);
         ApiReply::SetIdleTimeouts(150, 900000);
-        service_->routeSequence(method, "/{*any}", QList<TestReply> { lost, TestReply::raw(R"({"feed":5})") });
+        service_->routeSequence(method, "/{*any}",
+                                QList<TestReply> { lost, TestReply::raw(R"({"feed":5})") });
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
         QTest::qWait(150);
@@ -516,7 +528,8 @@ private slots:
     {
         // Replacing a post's text twice leaves it as once: the standard rule sends it again.
         ApiReply::SetIdleTimeouts(150, 900000);
-        service_->routeSequence("PUT", "/{*any}", QList<TestReply> { TestReply::never(), TestReply::empty(204) });
+        service_->routeSequence("PUT", "/{*any}",
+                                QList<TestReply> { TestReply::never(), TestReply::empty(204) });
         QVERIFY(Issue(&Zentroapi::put_feed, change(3, "x"))(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
         QCOMPARE(received_.results, QList<int> { 0 });

@@ -357,16 +357,19 @@ private slots:
                  (QVector<qint64> { 9003, 9001 }));
         list.direction = 1;
         list.startBookmark = second.bookmark;
-        QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds), QVector<qint64> { 9001 });
+        QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds),
+                 QVector<qint64> { 9001 });
         list.direction = 2;
         list.startBookmark = first.bookmark;
-        QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds), QVector<qint64> { 9003 });
+        QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds),
+                 QVector<qint64> { 9003 });
 
         mark.state = 0;
         QCOMPARE(answer(*client_, &Zentroapi::put_feed_bookmark, mark).bookmark, qint64(0));
         list.direction = 0;
         list.startBookmark = 0;
-        QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds), QVector<qint64> { 9001 });
+        QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds),
+                 QVector<qint64> { 9001 });
     }
 
     void shortForms()

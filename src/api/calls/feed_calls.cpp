@@ -47,7 +47,8 @@ const FeedFields kFeed {
 enum FeedPart : unsigned { WithVote = 1u << 0, WithReadCount = 1u << 1, IdFromRequest = 1u << 2 };
 
 // The attachments of a post or a reply, stamped with their owners.
-void readFiles(const QJsonValue& value, qint64 feed, qint64 feedgroup, qint64 reply, QVector<file_info>& files)
+void readFiles(const QJsonValue& value, qint64 feed, qint64 feedgroup, qint64 reply,
+               QVector<file_info>& files)
 {
     const QJsonArray list = value.toArray();
     files.resize(list.size());
@@ -357,9 +358,9 @@ void Zentroapi::get_feed_likes_finished(const QJsonObject& reply, get_feed_likes
 bool Zentroapi::get_feed_replylikes(get_feed_replylikes_Arg& arg, void* userData,
                                     void (*callback)(void*, get_feed_replylikes_Ret*))
 {
-    const QString path = arg.pageSize != 0 ? ApiPath("/v3/feed/reply/likes/%1/%2/%3",
-                                                     { Seg(arg.reply), Seg(arg.pageSize), Seg(arg.start) })
-                                           : ApiPath("/v3/feed/reply/likes/%1", { Seg(arg.reply) });
+    const QString path = arg.pageSize != 0
+        ? ApiPath("/v3/feed/reply/likes/%1/%2/%3", { Seg(arg.reply), Seg(arg.pageSize), Seg(arg.start) })
+        : ApiPath("/v3/feed/reply/likes/%1", { Seg(arg.reply) });
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get, path);
     return Send<&Zentroapi::get_feed_replylikes, &Zentroapi::get_feed_replylikes_finished>(r, arg, userData,
                                                                                            callback);
@@ -399,7 +400,8 @@ bool Zentroapi::get_feed_markup(get_feed_markup_Arg& arg, void* userData,
                                 void (*callback)(void*, get_feed_markup_Ret*))
 {
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get, ApiPath("/v3/feed/markup/%1", { Seg(arg.feed) }));
-    return Send<&Zentroapi::get_feed_markup, &Zentroapi::get_feed_markup_finished>(r, arg, userData, callback);
+    return Send<&Zentroapi::get_feed_markup, &Zentroapi::get_feed_markup_finished>(r, arg, userData,
+                                                                                   callback);
 }
 
 void Zentroapi::get_feed_markup_finished(const QByteArray& body, get_feed_markup_Ret* record)
@@ -422,7 +424,8 @@ bool Zentroapi::get_feed_search(get_feed_search_Arg& arg, void* userData,
         r.Query("query", arg.query);
     // The search words are the user's own: the log gets their length.
     r.LogDetail(QStringLiteral("(query:%1 chars)").arg(arg.query.size())).PrivateQuery();
-    return Send<&Zentroapi::get_feed_search, &Zentroapi::get_feed_search_finished>(r, arg, userData, callback);
+    return Send<&Zentroapi::get_feed_search, &Zentroapi::get_feed_search_finished>(r, arg, userData,
+                                                                                   callback);
 }
 
 void Zentroapi::get_feed_search_finished(const QJsonObject& reply, get_feed_search_Ret* record)
@@ -445,7 +448,8 @@ void Zentroapi::get_feed_search_finished(const QJsonObject& reply, get_feed_sear
     }
 }
 
-bool Zentroapi::get_tag_feeds(get_tag_feeds_Arg& arg, void* userData, void (*callback)(void*, get_tag_feeds_Ret*))
+bool Zentroapi::get_tag_feeds(get_tag_feeds_Arg& arg, void* userData,
+                              void (*callback)(void*, get_tag_feeds_Ret*))
 {
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get,
                  ApiPath("/v3/tag/feeds/%1/%2/%3/%4",

@@ -115,7 +115,8 @@ void Zentroapi::put_feed_bookmark_finished(const QJsonObject& reply, put_feed_bo
     record->bookmark = ReadIdKey(reply, "bookmark");
 }
 
-bool Zentroapi::put_feed_pin(put_feed_pin_Arg& arg, void* userData, void (*callback)(void*, put_feed_pin_Ret*))
+bool Zentroapi::put_feed_pin(put_feed_pin_Arg& arg, void* userData,
+                             void (*callback)(void*, put_feed_pin_Ret*))
 {
     if (arg.feed == 0 || (arg.state != 0 && arg.state != 1))
         return false;
@@ -149,8 +150,11 @@ bool Zentroapi::post_feed_reply(post_feed_reply_Arg& arg, void* userData,
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Post, ApiPath("/v3/feed/reply/%1", { Seg(arg.feed) }));
     if (arg.parent != 0)
         r.Query("parent", QString::number(quint64(arg.parent)));
-    r.Json(replyBody(arg, true)).ContentType("application/json").LogDetail(sizes(arg.content, arg.ids.size()));
-    return Send<&Zentroapi::post_feed_reply, &Zentroapi::post_feed_reply_finished>(r, arg, userData, callback);
+    r.Json(replyBody(arg, true))
+        .ContentType("application/json")
+        .LogDetail(sizes(arg.content, arg.ids.size()));
+    return Send<&Zentroapi::post_feed_reply, &Zentroapi::post_feed_reply_finished>(r, arg, userData,
+                                                                                   callback);
 }
 
 void Zentroapi::post_feed_reply_finished(const QJsonObject& reply, post_feed_reply_Ret* record)
@@ -170,7 +174,8 @@ bool Zentroapi::put_feed_reply(put_feed_reply_Arg& arg, void* userData,
 bool Zentroapi::delete_feed_reply(delete_feed_reply_Arg& arg, void* userData,
                                   void (*callback)(void*, delete_feed_reply_Ret*))
 {
-    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Delete, ApiPath("/v3/feed/reply/%1", { Seg(arg.reply) }));
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Delete,
+                 ApiPath("/v3/feed/reply/%1", { Seg(arg.reply) }));
     r.Accept({ 204 });
     return Send<&Zentroapi::delete_feed_reply>(r, arg, userData, callback);
 }

@@ -24,8 +24,8 @@ void reply_info::Clear()
 
 int NotiTypeFromText(const QString& text)
 {
-    static const char* const kTypes[] = { "feed", "reply",   "like", "likereply", "tagfeed", "tagreply",
-                                          "autojoin", "join", "exit", "admin",    "rename" };
+    static const char* const kTypes[] = { "feed",     "reply", "like", "likereply", "tagfeed", "tagreply",
+                                          "autojoin", "join",  "exit", "admin",     "rename" };
     for (int i = 0; i < int(sizeof kTypes / sizeof *kTypes); ++i) {
         if (text == QLatin1String(kTypes[i]))
             return i;

@@ -45,8 +45,8 @@ QJsonArray fileList(const QStringList& ids, qint64 owner)
 {
     QJsonArray list;
     for (const QString& id : ids)
-        list.append(QJsonObject { { "id", id }, { "owner", owner }, { "type", "normal" }, { "name", id },
-                                  { "size", 0 } });
+        list.append(QJsonObject {
+            { "id", id }, { "owner", owner }, { "type", "normal" }, { "name", id }, { "size", 0 } });
     return list;
 }
 
@@ -137,7 +137,8 @@ TestReply forbidden()
 
 // A page of a list sorted newest first, by the key the caller names:
 // direction 0 the newest, 1 those below the bound, 2 the nearest above it.
-template<class T, class Key> QVector<T> pageOf(const QVector<T>& newestFirst, int size, int direction, qint64 bound, Key key)
+template<class T, class Key>
+QVector<T> pageOf(const QVector<T>& newestFirst, int size, int direction, qint64 bound, Key key)
 {
     QVector<T> page;
     if (direction == 2) {
@@ -244,30 +245,31 @@ void DemoFeedRoutes::installReading()
         return TestReply::json(o);
     });
 
-    m_demo.routeSignedIn("GET", "/v3/feeds/{size}/{direction}/{start}",
-                         [this](qint64 user, const TestRequest& request) {
-                             qint64 size = 0, direction = 0, start = 0;
-                             if (!number(request, "size", &size) || !number(request, "direction", &direction)
-                                 || !number(request, "start", &start))
-                                 return DemoService::badRequest();
-                             const qint64 team = queryNumber(request, "team", 0);
-                             const qint64 group = queryNumber(request, "group", 0);
-                             const qint64 author = queryNumber(request, "user", 0);
-                             QVector<DemoFeedPost> posts;
-                             for (const DemoFeedPost& p : m_store.postsSeenBy(user)) {
-                                 if ((!team || p.team == team) && (!group || p.group == group)
-                                     && (!author || p.user == author))
-                                     posts.append(p);
-                             }
-                             QJsonArray list;
-                             for (const DemoFeedPost& p : pageOf(posts, int(size), int(direction), start,
-                                                                 [](const DemoFeedPost& p) { return p.index; }))
-                                 list.append(postObject(p, user, false));
-                             return TestReply::json(QJsonObject { { "feeds", list } });
-                         });
+    m_demo.routeSignedIn(
+        "GET", "/v3/feeds/{size}/{direction}/{start}", [this](qint64 user, const TestRequest& request) {
+            qint64 size = 0, direction = 0, start = 0;
+            if (!number(request, "size", &size) || !number(request, "direction", &direction)
+                || !number(request, "start", &start))
+                return DemoService::badRequest();
+            const qint64 team = queryNumber(request, "team", 0);
+            const qint64 group = queryNumber(request, "group", 0);
+            const qint64 author = queryNumber(request, "user", 0);
+            QVector<DemoFeedPost> posts;
+            for (const DemoFeedPost& p : m_store.postsSeenBy(user)) {
+                if ((!team || p.team == team) && (!group || p.group == group)
+                    && (!author || p.user == author))
+                    posts.append(p);
+            }
+            QJsonArray list;
+            for (const DemoFeedPost& p : pageOf(posts, int(size), int(direction), start,
+                                                [](const DemoFeedPost& p) { return p.index; }))
+                list.append(postObject(p, user, false));
+            return TestReply::json(QJsonObject { { "feeds", list } });
+        });
 
     m_demo.routeSignedIn(
-        "GET", "/v3/feeds/bookmark/{size}/{direction}/{start}", [this](qint64 user, const TestRequest& request) {
+        "GET", "/v3/feeds/bookmark/{size}/{direction}/{start}",
+        [this](qint64 user, const TestRequest& request) {
             qint64 size = 0, direction = 0, start = 0;
             if (!number(request, "size", &size) || !number(request, "direction", &direction)
                 || !number(request, "start", &start))
@@ -292,7 +294,8 @@ void DemoFeedRoutes::installReading()
         });
 
     m_demo.routeSignedIn(
-        "GET", "/v3/feed/replies/{feed}/{size}/{direction}/{start}", [this](qint64 user, const TestRequest& request) {
+        "GET", "/v3/feed/replies/{feed}/{size}/{direction}/{start}",
+        [this](qint64 user, const TestRequest& request) {
             qint64 id = 0, size = 0, direction = 0, start = 0;
             DemoFeedPost post;
             if (!number(request, "feed", &id) || !number(request, "size", &size)
@@ -368,25 +371,26 @@ void DemoFeedRoutes::installReading()
                                                  { "created", reply.created } });
         });
 
-    m_demo.routeSignedIn("GET", "/v3/feed/summary/{feed}/{flag}", [this](qint64 user, const TestRequest& request) {
-        qint64 id = 0;
-        DemoFeedPost post;
-        if (!number(request, "feed", &id))
-            return DemoService::badRequest();
-        if (!m_store.post(id, user, &post))
-            return DemoService::notFound();
-        DemoFeedGroup group;
-        m_store.group(post.group, &group);
-        return TestReply::json(QJsonObject { { "user", post.user },
-                                             { "type", post.type },
-                                             { "push", post.push ? 1 : 0 },
-                                             { "len", codePoints(post.content) },
-                                             { "content", head(post.content, 100) },
-                                             { "feedgroup", post.group },
-                                             { "groupname", group.name },
-                                             { "team", post.team },
-                                             { "created", post.created } });
-    });
+    m_demo.routeSignedIn("GET", "/v3/feed/summary/{feed}/{flag}",
+                         [this](qint64 user, const TestRequest& request) {
+                             qint64 id = 0;
+                             DemoFeedPost post;
+                             if (!number(request, "feed", &id))
+                                 return DemoService::badRequest();
+                             if (!m_store.post(id, user, &post))
+                                 return DemoService::notFound();
+                             DemoFeedGroup group;
+                             m_store.group(post.group, &group);
+                             return TestReply::json(QJsonObject { { "user", post.user },
+                                                                  { "type", post.type },
+                                                                  { "push", post.push ? 1 : 0 },
+                                                                  { "len", codePoints(post.content) },
+                                                                  { "content", head(post.content, 100) },
+                                                                  { "feedgroup", post.group },
+                                                                  { "groupname", group.name },
+                                                                  { "team", post.team },
+                                                                  { "created", post.created } });
+                         });
 
     m_demo.routeSignedIn("GET", "/v3/feed/markup/{feed}", [this](qint64 user, const TestRequest& request) {
         qint64 id = 0;
@@ -428,68 +432,69 @@ void DemoFeedRoutes::installReading()
             return TestReply::json(QJsonObject { { "feeds", list } });
         });
 
-    m_demo.routeSignedIn(
-        "GET", "/v3/tag/feeds/{team}/{size}/{start}/{feed}", [this](qint64 user, const TestRequest& request) {
-            qint64 team = 0, size = 0, start = 0, typed = 0;
-            if (!number(request, "team", &team) || !number(request, "size", &size)
-                || !number(request, "start", &start) || !number(request, "feed", &typed))
-                return DemoService::badRequest();
-            const QString digits = QString::number(typed);
-            QJsonArray list;
-            for (const DemoFeedPost& p : m_store.postsSeenBy(user)) {
-                if (p.team != team || !QString::number(p.index).startsWith(digits))
-                    continue;
-                DemoFeedGroup g;
-                m_store.group(p.group, &g);
-                list.append(QJsonObject { { "feedgroup", p.group },
-                                          { "groupname", g.name },
-                                          { "feed", p.index },
-                                          { "user", p.user },
-                                          { "len", codePoints(p.content) },
-                                          { "content", head(p.content, 100) } });
-                if (size > 0 && list.size() == size)
-                    break;
-            }
-            return TestReply::json(QJsonObject { { "feeds", list } });
-        });
+    m_demo.routeSignedIn("GET", "/v3/tag/feeds/{team}/{size}/{start}/{feed}",
+                         [this](qint64 user, const TestRequest& request) {
+                             qint64 team = 0, size = 0, start = 0, typed = 0;
+                             if (!number(request, "team", &team) || !number(request, "size", &size)
+                                 || !number(request, "start", &start) || !number(request, "feed", &typed))
+                                 return DemoService::badRequest();
+                             const QString digits = QString::number(typed);
+                             QJsonArray list;
+                             for (const DemoFeedPost& p : m_store.postsSeenBy(user)) {
+                                 if (p.team != team || !QString::number(p.index).startsWith(digits))
+                                     continue;
+                                 DemoFeedGroup g;
+                                 m_store.group(p.group, &g);
+                                 list.append(QJsonObject { { "feedgroup", p.group },
+                                                           { "groupname", g.name },
+                                                           { "feed", p.index },
+                                                           { "user", p.user },
+                                                           { "len", codePoints(p.content) },
+                                                           { "content", head(p.content, 100) } });
+                                 if (size > 0 && list.size() == size)
+                                     break;
+                             }
+                             return TestReply::json(QJsonObject { { "feeds", list } });
+                         });
 
-    m_demo.routeSignedIn(
-        "GET", "/v3/inform/feeds/0/{size}/{direction}/{start}", [this](qint64 user, const TestRequest& request) {
-            qint64 size = 0, direction = 0, start = 0;
-            if (!number(request, "size", &size) || !number(request, "direction", &direction)
-                || !number(request, "start", &start))
-                return DemoService::badRequest();
-            const qint64 team = queryNumber(request, "team", 0);
-            QVector<DemoFeedNotice> notices;
-            for (const DemoFeedNotice& n : m_store.notices(user)) {
-                if (!team || n.team == team)
-                    notices.append(n);
-            }
-            QJsonArray list;
-            for (const DemoFeedNotice& n : pageOf(notices, int(size), int(direction), start,
-                                                  [](const DemoFeedNotice& n) { return n.index; })) {
-                DemoFeedGroup g;
-                m_store.group(n.group, &g);
-                list.append(QJsonObject { { "noti", n.index },
-                                          { "type", n.type },
-                                          { "status", n.status },
-                                          { "user", n.user },
-                                          { "len", codePoints(n.content) },
-                                          { "content", head(n.content, 100) },
-                                          { "joincount", 1 },
-                                          { "push", 0 },
-                                          { "feed", n.feed },
-                                          { "reply", n.reply },
-                                          { "parent", n.parent },
-                                          { "replyuser", n.replyuser },
-                                          { "feeduser", n.feeduser },
-                                          { "feedgroup", n.group },
-                                          { "groupname", g.name },
-                                          { "team", n.team },
-                                          { "created", n.created } });
-            }
-            return TestReply::json(QJsonObject { { "notis", list } });
-        });
+    m_demo.routeSignedIn("GET", "/v3/inform/feeds/0/{size}/{direction}/{start}",
+                         [this](qint64 user, const TestRequest& request) {
+                             qint64 size = 0, direction = 0, start = 0;
+                             if (!number(request, "size", &size) || !number(request, "direction", &direction)
+                                 || !number(request, "start", &start))
+                                 return DemoService::badRequest();
+                             const qint64 team = queryNumber(request, "team", 0);
+                             QVector<DemoFeedNotice> notices;
+                             for (const DemoFeedNotice& n : m_store.notices(user)) {
+                                 if (!team || n.team == team)
+                                     notices.append(n);
+                             }
+                             QJsonArray list;
+                             for (const DemoFeedNotice& n :
+                                  pageOf(notices, int(size), int(direction), start,
+                                         [](const DemoFeedNotice& n) { return n.index; })) {
+                                 DemoFeedGroup g;
+                                 m_store.group(n.group, &g);
+                                 list.append(QJsonObject { { "noti", n.index },
+                                                           { "type", n.type },
+                                                           { "status", n.status },
+                                                           { "user", n.user },
+                                                           { "len", codePoints(n.content) },
+                                                           { "content", head(n.content, 100) },
+                                                           { "joincount", 1 },
+                                                           { "push", 0 },
+                                                           { "feed", n.feed },
+                                                           { "reply", n.reply },
+                                                           { "parent", n.parent },
+                                                           { "replyuser", n.replyuser },
+                                                           { "feeduser", n.feeduser },
+                                                           { "feedgroup", n.group },
+                                                           { "groupname", g.name },
+                                                           { "team", n.team },
+                                                           { "created", n.created } });
+                             }
+                             return TestReply::json(QJsonObject { { "notis", list } });
+                         });
 
     const auto likers = [this](qint64 user, const TestRequest& request, bool ofReply) {
         qint64 id = 0;
@@ -510,43 +515,49 @@ void DemoFeedRoutes::installReading()
         return TestReply::json(QJsonObject {
             { "cnt", likes.size() }, { "liked", likes.contains(user) ? 1 : 0 }, { "users", people(likes) } });
     };
-    m_demo.routeSignedIn("GET", "/v3/feed/likes/{feed}/{size}/{start}",
-                         [likers](qint64 user, const TestRequest& request) { return likers(user, request, false); });
-    m_demo.routeSignedIn("GET", "/v3/feed/reply/likes/{reply}",
-                         [likers](qint64 user, const TestRequest& request) { return likers(user, request, true); });
-    m_demo.routeSignedIn("GET", "/v3/feed/reply/likes/{reply}/{size}/{start}",
-                         [likers](qint64 user, const TestRequest& request) { return likers(user, request, true); });
+    m_demo.routeSignedIn(
+        "GET", "/v3/feed/likes/{feed}/{size}/{start}",
+        [likers](qint64 user, const TestRequest& request) { return likers(user, request, false); });
+    m_demo.routeSignedIn(
+        "GET", "/v3/feed/reply/likes/{reply}",
+        [likers](qint64 user, const TestRequest& request) { return likers(user, request, true); });
+    m_demo.routeSignedIn(
+        "GET", "/v3/feed/reply/likes/{reply}/{size}/{start}",
+        [likers](qint64 user, const TestRequest& request) { return likers(user, request, true); });
 }
 
 void DemoFeedRoutes::installWriting()
 {
     // A new post: only a member of the group feed may write, tags only posts the writer may see.
-    m_demo.routeSignedIn("POST", "/v3/feed/{group}/{format}", [this](qint64 user, const TestRequest& request) {
-        qint64 group = 0, format = 0;
-        Written w;
-        QJsonObject body;
-        if (!number(request, "group", &group) || !number(request, "format", &format) || (format != 1 && format != 2)
-            || !readWritten(request, &w, &body) || w.content.trimmed().isEmpty())
-            return DemoService::badRequest();
-        DemoFeedGroup g;
-        if (!m_store.group(group, &g))
-            return DemoService::notFound();
-        if (!g.users.contains(user))
-            return forbidden();
-        if (codePoints(w.content) > MaxContent)
-            return tooLong();
-        for (qint64 tagged : w.tagfeeds) {
-            DemoFeedPost seen;
-            if (!m_store.post(tagged, user, &seen))
-                return TestReply::json(QJsonObject { { "errorCode", 1812 }, { "status", 400 } }, 400);
-        }
-        const QJsonObject vote = body.value("vote").toObject();
-        if (!vote.isEmpty() && vote.value("endTime").toDouble() <= double(m_demo.clock().nowSecs()))
-            return TestReply::json(QJsonObject { { "errorCode", 1019 }, { "status", 406 } }, 406);
-        const qint64 id = m_store.addPost(group, user, int(format), w.content, body.value("push").toInt() == 1,
-                                          w.tagusers, w.tagfeeds, w.files);
-        return id ? TestReply::json(QJsonObject { { "feed", id } }) : forbidden();
-    });
+    m_demo.routeSignedIn(
+        "POST", "/v3/feed/{group}/{format}", [this](qint64 user, const TestRequest& request) {
+            qint64 group = 0, format = 0;
+            Written w;
+            QJsonObject body;
+            if (!number(request, "group", &group) || !number(request, "format", &format)
+                || (format != 1 && format != 2) || !readWritten(request, &w, &body)
+                || w.content.trimmed().isEmpty())
+                return DemoService::badRequest();
+            DemoFeedGroup g;
+            if (!m_store.group(group, &g))
+                return DemoService::notFound();
+            if (!g.users.contains(user))
+                return forbidden();
+            if (codePoints(w.content) > MaxContent)
+                return tooLong();
+            for (qint64 tagged : w.tagfeeds) {
+                DemoFeedPost seen;
+                if (!m_store.post(tagged, user, &seen))
+                    return TestReply::json(QJsonObject { { "errorCode", 1812 }, { "status", 400 } }, 400);
+            }
+            const QJsonObject vote = body.value("vote").toObject();
+            if (!vote.isEmpty() && vote.value("endTime").toDouble() <= double(m_demo.clock().nowSecs()))
+                return TestReply::json(QJsonObject { { "errorCode", 1019 }, { "status", 406 } }, 406);
+            const qint64 id
+                = m_store.addPost(group, user, int(format), w.content, body.value("push").toInt() == 1,
+                                  w.tagusers, w.tagfeeds, w.files);
+            return id ? TestReply::json(QJsonObject { { "feed", id } }) : forbidden();
+        });
 
     m_demo.routeTunnelled("PUT", "/v3/feed/{feed}/{format}", [this](qint64 user, const TestRequest& request) {
         qint64 id = 0, format = 0;
@@ -569,22 +580,25 @@ void DemoFeedRoutes::installWriting()
         return m_store.removePost(id, user) ? TestReply::empty(204) : forbidden();
     });
 
+    m_demo.routeTunnelled("PUT", "/v3/feed/bookmark/{team}/{feed}/{state}",
+                          [this](qint64 user, const TestRequest& request) {
+                              qint64 team = 0, id = 0, state = 0;
+                              if (!number(request, "team", &team) || !number(request, "feed", &id)
+                                  || !number(request, "state", &state) || (state != 0 && state != 1))
+                                  return DemoService::badRequest();
+                              const qint64 bookmark = m_store.setBookmark(id, user, state == 1);
+                              return bookmark < 0 ? DemoService::notFound()
+                                                  : TestReply::json(QJsonObject { { "bookmark", bookmark } });
+                          });
+
     m_demo.routeTunnelled(
-        "PUT", "/v3/feed/bookmark/{team}/{feed}/{state}", [this](qint64 user, const TestRequest& request) {
-            qint64 team = 0, id = 0, state = 0;
-            if (!number(request, "team", &team) || !number(request, "feed", &id) || !number(request, "state", &state)
+        "PUT", "/v3/feed/pin/{feed}/{state}", [this](qint64 user, const TestRequest& request) {
+            qint64 id = 0, state = 0;
+            if (!number(request, "feed", &id) || !number(request, "state", &state)
                 || (state != 0 && state != 1))
                 return DemoService::badRequest();
-            const qint64 bookmark = m_store.setBookmark(id, user, state == 1);
-            return bookmark < 0 ? DemoService::notFound() : TestReply::json(QJsonObject { { "bookmark", bookmark } });
+            return m_store.setPinned(id, user, state == 1) ? TestReply::empty(204) : DemoService::notFound();
         });
-
-    m_demo.routeTunnelled("PUT", "/v3/feed/pin/{feed}/{state}", [this](qint64 user, const TestRequest& request) {
-        qint64 id = 0, state = 0;
-        if (!number(request, "feed", &id) || !number(request, "state", &state) || (state != 0 && state != 1))
-            return DemoService::badRequest();
-        return m_store.setPinned(id, user, state == 1) ? TestReply::empty(204) : DemoService::notFound();
-    });
 
     const auto like = [this](qint64 user, const TestRequest& request, bool on) {
         qint64 id = 0;
@@ -594,16 +608,19 @@ void DemoFeedRoutes::installWriting()
             return DemoService::notFound();
         return TestReply::empty(on ? 201 : 204);
     };
-    m_demo.routeSignedIn("POST", "/v3/feed/like/{feed}",
-                         [like](qint64 user, const TestRequest& request) { return like(user, request, true); });
-    m_demo.routeTunnelled("DELETE", "/v3/feed/like/{feed}",
-                          [like](qint64 user, const TestRequest& request) { return like(user, request, false); });
+    m_demo.routeSignedIn("POST", "/v3/feed/like/{feed}", [like](qint64 user, const TestRequest& request) {
+        return like(user, request, true);
+    });
+    m_demo.routeTunnelled("DELETE", "/v3/feed/like/{feed}", [like](qint64 user, const TestRequest& request) {
+        return like(user, request, false);
+    });
 
     m_demo.routeSignedIn("POST", "/v3/feed/reply/{feed}", [this](qint64 user, const TestRequest& request) {
         qint64 id = 0;
         Written w;
         QJsonObject body;
-        if (!number(request, "feed", &id) || !readWritten(request, &w, &body) || w.content.trimmed().isEmpty())
+        if (!number(request, "feed", &id) || !readWritten(request, &w, &body)
+            || w.content.trimmed().isEmpty())
             return DemoService::badRequest();
         if (codePoints(w.content) > MaxContent)
             return tooLong();
@@ -611,8 +628,8 @@ void DemoFeedRoutes::installWriting()
         if (!m_store.post(id, user, &post))
             return forbidden();
         qint64 parent = 0;
-        const qint64 reply = m_store.addReply(id, user, queryNumber(request, "parent", 0), w.content, w.tagusers,
-                                              w.tagfeeds, w.files, &parent);
+        const qint64 reply = m_store.addReply(id, user, queryNumber(request, "parent", 0), w.content,
+                                              w.tagusers, w.tagfeeds, w.files, &parent);
         if (!reply)
             return DemoService::notFound();
         return TestReply::json(QJsonObject { { "reply", reply }, { "parent", parent } });
@@ -622,20 +639,23 @@ void DemoFeedRoutes::installWriting()
         qint64 id = 0;
         Written w;
         QJsonObject body;
-        if (!number(request, "reply", &id) || !readWritten(request, &w, &body) || w.content.trimmed().isEmpty())
+        if (!number(request, "reply", &id) || !readWritten(request, &w, &body)
+            || w.content.trimmed().isEmpty())
             return DemoService::badRequest();
         if (codePoints(w.content) > MaxContent)
             return tooLong();
-        return m_store.changeReply(id, user, w.content, w.tagusers, w.tagfeeds, w.files) ? TestReply::empty(204)
-                                                                                          : forbidden();
+        return m_store.changeReply(id, user, w.content, w.tagusers, w.tagfeeds, w.files)
+            ? TestReply::empty(204)
+            : forbidden();
     });
 
-    m_demo.routeTunnelled("DELETE", "/v3/feed/reply/{reply}", [this](qint64 user, const TestRequest& request) {
-        qint64 id = 0;
-        if (!number(request, "reply", &id))
-            return DemoService::badRequest();
-        return m_store.removeReply(id, user) ? TestReply::empty(204) : forbidden();
-    });
+    m_demo.routeTunnelled("DELETE", "/v3/feed/reply/{reply}",
+                          [this](qint64 user, const TestRequest& request) {
+                              qint64 id = 0;
+                              if (!number(request, "reply", &id))
+                                  return DemoService::badRequest();
+                              return m_store.removeReply(id, user) ? TestReply::empty(204) : forbidden();
+                          });
 
     const auto likeReply = [this](qint64 user, const TestRequest& request, bool on) {
         qint64 id = 0;
@@ -645,20 +665,21 @@ void DemoFeedRoutes::installWriting()
             return DemoService::notFound();
         return TestReply::empty(on ? 201 : 204);
     };
-    m_demo.routeSignedIn("POST", "/v3/feed/reply/like/{reply}", [likeReply](qint64 user, const TestRequest& request) {
-        return likeReply(user, request, true);
-    });
-    m_demo.routeTunnelled("DELETE", "/v3/feed/reply/like/{reply}",
-                          [likeReply](qint64 user, const TestRequest& request) {
-                              return likeReply(user, request, false);
-                          });
+    m_demo.routeSignedIn(
+        "POST", "/v3/feed/reply/like/{reply}",
+        [likeReply](qint64 user, const TestRequest& request) { return likeReply(user, request, true); });
+    m_demo.routeTunnelled(
+        "DELETE", "/v3/feed/reply/like/{reply}",
+        [likeReply](qint64 user, const TestRequest& request) { return likeReply(user, request, false); });
 
-    m_demo.routeTunnelled("DELETE", "/v3/inform/feeds/0/{noti}", [this](qint64 user, const TestRequest& request) {
-        qint64 noti = 0;
-        if (!number(request, "noti", &noti))
-            return DemoService::badRequest();
-        const qint64 read = queryNumber(request, "read", -1);
-        return m_store.removeNotices(user, noti, read == 1, queryNumber(request, "team", 0)) ? TestReply::empty(204)
-                                                                                              : DemoService::notFound();
-    });
+    m_demo.routeTunnelled(
+        "DELETE", "/v3/inform/feeds/0/{noti}", [this](qint64 user, const TestRequest& request) {
+            qint64 noti = 0;
+            if (!number(request, "noti", &noti))
+                return DemoService::badRequest();
+            const qint64 read = queryNumber(request, "read", -1);
+            return m_store.removeNotices(user, noti, read == 1, queryNumber(request, "team", 0))
+                ? TestReply::empty(204)
+                : DemoService::notFound();
+        });
 }

@@ -34,7 +34,8 @@ qint64 positive(const QJsonObject& o, const char* key)
 
 } // namespace
 
-DemoFeedStore::DemoFeedStore(const DemoClock& clock, DemoEvents& events) : m_clock(clock), m_events(events) { }
+DemoFeedStore::DemoFeedStore(const DemoClock& clock, DemoEvents& events)
+    : m_clock(clock), m_events(events) { }
 
 bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
 {
@@ -56,7 +57,8 @@ bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
         g.team = positive(o, "team");
         g.name = o.value("name").toString();
         if (!g.index || !g.team || groups.contains(g.index) || !readIds(o.value("users"), &g.users))
-            return fail(QStringLiteral("groups[%1]").arg(i), "needs a new \"feedgroup\", a \"team\" and user ids");
+            return fail(QStringLiteral("groups[%1]").arg(i),
+                        "needs a new \"feedgroup\", a \"team\" and user ids");
         groups.insert(g.index, g);
     }
     const QJsonArray postList = feeds.value("posts").toArray();
@@ -88,7 +90,8 @@ bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
             r.content = ro.value("content").toString();
             r.created = p.created + 60 * (k + 1);
             if (!r.user || r.content.isEmpty())
-                return fail(QStringLiteral("posts[%1].replies[%2]").arg(i).arg(k), "needs a \"user\" and a \"content\"");
+                return fail(QStringLiteral("posts[%1].replies[%2]").arg(i).arg(k),
+                            "needs a \"user\" and a \"content\"");
             p.replies.append(r.index);
             replies.insert(r.index, r);
         }
@@ -188,7 +191,9 @@ QVector<DemoFeedNotice> DemoFeedStore::notices(qint64 user) const
 
 void DemoFeedStore::pushFeedEvent(const DemoFeedPost& post, const QString& name, const QJsonObject& extra)
 {
-    QJsonObject data { { "team", post.team }, { "feedgroup", post.group }, { "feed", post.index },
+    QJsonObject data { { "team", post.team },
+                       { "feedgroup", post.group },
+                       { "feed", post.index },
                        { "push", post.push ? 1 : 0 } };
     for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
         data.insert(it.key(), it.value());
@@ -304,7 +309,9 @@ qint64 DemoFeedStore::setBookmark(qint64 feed, qint64 user, bool on)
     const qint64 id = it->bookmarks.value(user);
     m_events.push({ user },
                   DemoEvents::record(QStringLiteral("feed"), QStringLiteral("bookmark"),
-                                     { { "team", it->team }, { "feedgroup", it->group }, { "feed", feed },
+                                     { { "team", it->team },
+                                       { "feedgroup", it->group },
+                                       { "feed", feed },
                                        { "bookmark", on ? 1 : 0 } }));
     return id;
 }
@@ -389,7 +396,8 @@ qint64 DemoFeedStore::addReply(qint64 feed, qint64 user, qint64 answered, const 
         if (canRead(*it, tagged))
             notify(tagged, n);
     }
-    pushFeedEvent(*it, QStringLiteral("reply"), { { "reply", r.index }, { "parent", r.parent }, { "user", user } });
+    pushFeedEvent(*it, QStringLiteral("reply"),
+                  { { "reply", r.index }, { "parent", r.parent }, { "user", user } });
     *parent = r.parent;
     return r.index;
 }

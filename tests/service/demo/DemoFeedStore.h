@@ -101,9 +101,11 @@ public:
 
     // Writes; each answers 0/false for an unknown id or a user without the right.
     qint64 addPost(qint64 group, qint64 user, int type, const QString& content, bool push,
-                   const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds, const QStringList& files);
-    bool changePost(qint64 feed, qint64 user, int type, const QString& content, const QVector<qint64>& tagusers,
-                    const QVector<qint64>& tagfeeds, const QStringList& files);
+                   const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                   const QStringList& files);
+    bool changePost(qint64 feed, qint64 user, int type, const QString& content,
+                    const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                    const QStringList& files);
     bool removePost(qint64 feed, qint64 user);
     bool markRead(qint64 feed, qint64 user);
     // The bookmark id after the change, 0 when cleared; -1 for an unknown post.
@@ -112,8 +114,8 @@ public:
     bool setLike(qint64 feed, qint64 user, bool on);
     // The new reply's id (its parent in `parent`), or 0.
     qint64 addReply(qint64 feed, qint64 user, qint64 answered, const QString& content,
-                    const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds, const QStringList& files,
-                    qint64* parent);
+                    const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                    const QStringList& files, qint64* parent);
     bool changeReply(qint64 reply, qint64 user, const QString& content, const QVector<qint64>& tagusers,
                      const QVector<qint64>& tagfeeds, const QStringList& files);
     bool removeReply(qint64 reply, qint64 user);
