@@ -17,12 +17,33 @@
 
 namespace {
 
+// The attachments of a post or a reply; the caller stamps their owners.
+void readFiles(const QJsonValue& value, QVector<file_info>& files)
+{
+    const QJsonArray list = value.toArray();
+    files.resize(list.size());
+    auto file = files.begin();
+    for (const QJsonValue& v : list)
+        ReadFileObject(v.toObject(), *file++, FileCreated);
+}
+
+void stampFiles(QVector<file_info>& files, qint64 feed, qint64 feedgroup, qint64 reply)
+{
+    for (file_info& file : files) {
+        file.feed = feed;
+        file.feedgroup = feedgroup;
+        file.reply = reply;
+    }
+}
+
 using FeedFields = JsonFields<feed_info>;
 using FF = FeedFields::Field;
 
-// The plain keys of a post, read in one pass over its object. "feed" and
-// "readcount" are read only where the call says so.
+// Every key of a post, read in one pass over its object; what a call does not
+// read is put back after the pass (see readFeed), which costs less than a
+// second lookup of the keys it does read.
 const FeedFields kFeed {
+    FF::Read("feed", [](const QJsonValue& v, feed_info& f) { f.feed = IdReading(v); }),
     FF::Read("type", [](const QJsonValue& v, feed_info& f) { f.type = v.toInt(0); }),
     FF::Read("user", [](const QJsonValue& v, feed_info& f) { f.user = IdReading(v); }),
     FF::Read("push", [](const QJsonValue& v, feed_info& f) { f.push = v.toDouble() == 1.0; }),
@@ -34,6 +55,7 @@ const FeedFields kFeed {
     FF::Text("tagfeeds", &feed_info::tagfeeds),
     FF::Text("tagusers", &feed_info::tagusers),
     FF::Read("replycount", [](const QJsonValue& v, feed_info& f) { f.replycount = v.toInt(0); }),
+    FF::Read("readcount", [](const QJsonValue& v, feed_info& f) { f.readcount = v.toInt(0); }),
     FF::Read("likecount", [](const QJsonValue& v, feed_info& f) { f.likecount = v.toInt(0); }),
     FF::Read("filecount", [](const QJsonValue& v, feed_info& f) { f.filecount = v.toInt(0); }),
     FF::Read("mediacount", [](const QJsonValue& v, feed_info& f) { f.mediacount = v.toInt(0); }),
@@ -41,39 +63,26 @@ const FeedFields kFeed {
     FF::Text("groupname", &feed_info::groupname),
     FF::Read("team", [](const QJsonValue& v, feed_info& f) { f.team = IdReading(v); }),
     FF::Read("created", [](const QJsonValue& v, feed_info& f) { f.created = IdReading(v); }),
+    FF::Read("files", [](const QJsonValue& v, feed_info& f) { readFiles(v, f.files); }),
+    FF::Read("vote", [](const QJsonValue& v, feed_info& f) { ReadVoteSummary(v, f.vote); }),
 };
 
 // What a call reads of a post beyond the keys every post list reads.
 enum FeedPart : unsigned { WithVote = 1u << 0, WithReadCount = 1u << 1, IdFromRequest = 1u << 2 };
 
-// The attachments of a post or a reply, stamped with their owners.
-void readFiles(const QJsonValue& value, qint64 feed, qint64 feedgroup, qint64 reply,
-               QVector<file_info>& files)
-{
-    const QJsonArray list = value.toArray();
-    files.resize(list.size());
-    auto file = files.begin();
-    for (const QJsonValue& v : list) {
-        file->feed = feed;
-        file->feedgroup = feedgroup;
-        file->reply = reply;
-        ReadFileObject(v.toObject(), *file, FileCreated);
-        ++file;
-    }
-}
-
 // One post object; with IdFromRequest its id is the requested one, already in `f`.
 void readFeed(const QJsonObject& o, feed_info& f, unsigned parts)
 {
+    const qint64 requested = f.feed;
     kFeed.Read(o, f);
-    if (!(parts & IdFromRequest))
-        f.feed = ReadIdKey(o, "feed");
-    if (parts & WithReadCount)
-        f.readcount = ReadStrictInt(o, "readcount");
+    if (parts & IdFromRequest)
+        f.feed = requested;
+    if (!(parts & WithReadCount))
+        f.readcount = 0;
+    if (!(parts & WithVote) && o.contains(QLatin1String("vote")))
+        f.vote = vote_info();
     f.isTruncated = IsCutShort(f.content, f.len);
-    readFiles(o.value(QLatin1String("files")), f.feed, f.feedgroup, 0, f.files);
-    if (parts & WithVote)
-        ReadVoteSummary(o.value(QLatin1String("vote")), f.vote);
+    stampFiles(f.files, f.feed, f.feedgroup, 0);
 }
 
 void readFeedList(const QJsonObject& reply, QVector<feed_info>& feeds, unsigned parts)
@@ -85,27 +94,41 @@ void readFeedList(const QJsonObject& reply, QVector<feed_info>& feeds, unsigned 
         readFeed(v.toObject(), *feed++, parts);
 }
 
-// A reply inside a post; the page of replies reads only some of its keys.
+using ReplyFields = JsonFields<reply_info>;
+using RF = ReplyFields::Field;
+
+// Every key of a reply inside a post, in one pass.
+const ReplyFields kReply {
+    RF::Read("reply", [](const QJsonValue& v, reply_info& r) { r.reply = IdReading(v); }),
+    RF::Read("parent", [](const QJsonValue& v, reply_info& r) { r.parent = IdReading(v); }),
+    RF::Read("user", [](const QJsonValue& v, reply_info& r) { r.user = IdReading(v); }),
+    RF::Read("len", [](const QJsonValue& v, reply_info& r) { r.len = v.toInt(0); }),
+    RF::Text("content", &reply_info::content),
+    RF::Read("removable", [](const QJsonValue& v, reply_info& r) { r.removable = v.toDouble() == 1.0; }),
+    RF::Read("contain", [](const QJsonValue& v, reply_info& r) { r.contain = v.toDouble() == 1.0; }),
+    RF::Read("liked", [](const QJsonValue& v, reply_info& r) { r.liked = v.toDouble() == 1.0; }),
+    RF::Read("likecount", [](const QJsonValue& v, reply_info& r) { r.likecount = v.toInt(0); }),
+    RF::Text("tagfeeds", &reply_info::tagfeeds),
+    RF::Text("tagusers", &reply_info::tagusers),
+    RF::Read("created", [](const QJsonValue& v, reply_info& r) { r.created = IdReading(v); }),
+    RF::Read("files", [](const QJsonValue& v, reply_info& r) { readFiles(v, r.files); }),
+};
+
+// A reply inside a post, or (not whole) an entry of a reply page, which
+// carries no parent, marks, like count or files whatever its object holds.
 void readReply(const QJsonObject& o, reply_info& r, bool whole, qint64 feed, qint64 feedgroup)
 {
-    r.reply = ReadIdKey(o, "reply");
-    if (whole)
-        r.parent = ReadIdKey(o, "parent");
-    r.user = ReadIdKey(o, "user");
-    r.len = ReadStrictInt(o, "len");
-    r.content = ReadText(o, "content");
+    kReply.Read(o, r);
     r.isTruncated = IsCutShort(r.content, r.len);
-    r.removable = ReadFlag(o, "removable");
     if (whole) {
-        r.contain = ReadFlag(o, "contain");
-        r.liked = ReadFlag(o, "liked");
-        r.likecount = ReadStrictInt(o, "likecount");
+        stampFiles(r.files, feed, feedgroup, r.reply);
+        return;
     }
-    r.tagfeeds = ReadText(o, "tagfeeds");
-    r.tagusers = ReadText(o, "tagusers");
-    r.created = ReadIdKey(o, "created");
-    if (whole)
-        readFiles(o.value(QLatin1String("files")), feed, feedgroup, r.reply, r.files);
+    r.parent = 0;
+    r.contain = false;
+    r.liked = false;
+    r.likecount = 0;
+    r.files = QVector<file_info>();
 }
 
 void readPeople(const QJsonValue& value, QVector<people_info>& people)
@@ -313,8 +336,8 @@ void Zentroapi::get_feed_reply_finished(const QJsonObject& reply, get_feed_reply
     record->tagfeeds = ReadText(reply, "tagfeeds");
     record->tagusers = ReadText(reply, "tagusers");
     record->created = ReadIdKey(reply, "created");
-    readFiles(reply.value(QLatin1String("files")), record->arg.feed, record->arg.feedgroup, record->arg.reply,
-              record->files);
+    readFiles(reply.value(QLatin1String("files")), record->files);
+    stampFiles(record->files, record->arg.feed, record->arg.feedgroup, record->arg.reply);
 }
 
 bool Zentroapi::get_feed_reply_summary(get_feed_reply_summary_Arg& arg, void* userData,
