@@ -286,18 +286,6 @@ void ReadVoteSummary(const QJsonValue& vote, vote_info& out)
     }
 }
 
-QString IndentedJsonText(const QJsonObject& object)
-{
-    // Written into a buffer that keeps its room from one message to the
-    // next, then copied out at its size: one allocation per text.
-    static thread_local QString scratch;
-    scratch.reserve(4096);
-    scratch.resize(0);
-    appendObject(scratch, object, 0);
-    scratch.append(QLatin1Char('\n'));
-    return QString(scratch.constData(), scratch.size());
-}
-
 QJsonObject VoteObject(const vote_info& vote)
 {
     QJsonArray items;
@@ -318,4 +306,16 @@ QJsonObject VoteObject(const vote_info& vote)
         { "voteItemInfoList", items },
         { "voteOptionInfoList", options },
     };
+}
+
+QString IndentedJsonText(const QJsonObject& object)
+{
+    // Written into a buffer that keeps its room from one message to the
+    // next, then copied out at its size: one allocation per text.
+    static thread_local QString scratch;
+    scratch.reserve(4096);
+    scratch.resize(0);
+    appendObject(scratch, object, 0);
+    scratch.append(QLatin1Char('\n'));
+    return QString(scratch.constData(), scratch.size());
 }

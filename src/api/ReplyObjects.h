@@ -57,7 +57,8 @@ void ReadFileObject(const QJsonObject& o, file_info& file, unsigned keys = 0);
 // The short vote summary of a feed, message or note; nothing when "vote" is
 // not an object with keys.
 void ReadVoteSummary(const QJsonValue& vote, vote_info& out);
-// The "vote" member of a message or note sent with a new vote.
+// A vote as a new message or post carries it: every field, the lists empty
+// when the vote has no items or options.
 QJsonObject VoteObject(const vote_info& vote);
 // The object as QJsonDocument::toJson writes it indented, made straight as
 // text: the extras of every message of a page are kept in this form.

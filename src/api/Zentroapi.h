@@ -84,6 +84,61 @@ struct delete_messages_all_Arg;
 class delete_messages_all_Ret;
 struct post_message_bot_init_Arg;
 class post_message_bot_init_Ret;
+// feeds: posts, replies, likes, summaries, searches and notifications
+struct get_feeds_Arg;
+class get_feeds_Ret;
+struct get_feeds_bookmark_Arg;
+class get_feeds_bookmark_Ret;
+struct get_feed_Arg;
+class get_feed_Ret;
+struct get_feed_replies_Arg;
+class get_feed_replies_Ret;
+struct get_feed_replies_count_Arg;
+class get_feed_replies_count_Ret;
+struct get_feed_reply_Arg;
+class get_feed_reply_Ret;
+struct get_feed_reply_summary_Arg;
+class get_feed_reply_summary_Ret;
+struct get_feed_summary_Arg;
+class get_feed_summary_Ret;
+struct get_feed_markup_Arg;
+class get_feed_markup_Ret;
+struct get_feed_search_Arg;
+class get_feed_search_Ret;
+struct get_tag_feeds_Arg;
+class get_tag_feeds_Ret;
+struct get_inform_feeds_Arg;
+class get_inform_feeds_Ret;
+struct delete_inform_feeds_Arg;
+class delete_inform_feeds_Ret;
+struct post_feed_Arg;
+class post_feed_Ret;
+struct put_feed_Arg;
+class put_feed_Ret;
+struct delete_feed_Arg;
+class delete_feed_Ret;
+struct put_feed_bookmark_Arg;
+class put_feed_bookmark_Ret;
+struct put_feed_pin_Arg;
+class put_feed_pin_Ret;
+struct post_feed_like_Arg;
+class post_feed_like_Ret;
+struct delete_feed_like_Arg;
+class delete_feed_like_Ret;
+struct post_feed_reply_Arg;
+class post_feed_reply_Ret;
+struct put_feed_reply_Arg;
+class put_feed_reply_Ret;
+struct delete_feed_reply_Arg;
+class delete_feed_reply_Ret;
+struct post_feed_likereply_Arg;
+class post_feed_likereply_Ret;
+struct delete_feed_likereply_Arg;
+class delete_feed_likereply_Ret;
+struct get_feed_likes_Arg;
+class get_feed_likes_Ret;
+struct get_feed_replylikes_Arg;
+class get_feed_replylikes_Ret;
 // the signed-in user, teams and team members
 struct get_my_teams_Arg;
 class get_my_teams_Ret;
@@ -405,6 +460,77 @@ public:
     static void ParseMessageExtras(const QJsonObject& message, extras_info* extras);
     static void ParseMessageExtraV1(const QJsonObject& object, extras_info* extras);
     static void ParseMessageExtraV2(const QJsonObject& object, extras_info* extras);
+
+    // ---- feeds: pages of posts, one post with its replies, likers, short forms, notifications ----
+    bool get_feeds(get_feeds_Arg& arg, void* userData, void (*callback)(void*, get_feeds_Ret*));
+    bool get_feeds_bookmark(get_feeds_bookmark_Arg& arg, void* userData,
+                            void (*callback)(void*, get_feeds_bookmark_Ret*));
+    bool get_feed(get_feed_Arg& arg, void* userData, void (*callback)(void*, get_feed_Ret*));
+    bool get_feed_replies(get_feed_replies_Arg& arg, void* userData,
+                          void (*callback)(void*, get_feed_replies_Ret*));
+    bool get_feed_replies_count(get_feed_replies_count_Arg& arg, void* userData,
+                                void (*callback)(void*, get_feed_replies_count_Ret*));
+    bool get_feed_reply(get_feed_reply_Arg& arg, void* userData,
+                        void (*callback)(void*, get_feed_reply_Ret*));
+    bool get_feed_reply_summary(get_feed_reply_summary_Arg& arg, void* userData,
+                                void (*callback)(void*, get_feed_reply_summary_Ret*));
+    bool get_feed_summary(get_feed_summary_Arg& arg, void* userData,
+                          void (*callback)(void*, get_feed_summary_Ret*));
+    bool get_feed_markup(get_feed_markup_Arg& arg, void* userData,
+                         void (*callback)(void*, get_feed_markup_Ret*));
+    bool get_feed_search(get_feed_search_Arg& arg, void* userData,
+                         void (*callback)(void*, get_feed_search_Ret*));
+    bool get_tag_feeds(get_tag_feeds_Arg& arg, void* userData, void (*callback)(void*, get_tag_feeds_Ret*));
+    bool get_inform_feeds(get_inform_feeds_Arg& arg, void* userData,
+                          void (*callback)(void*, get_inform_feeds_Ret*));
+    bool delete_inform_feeds(delete_inform_feeds_Arg& arg, void* userData,
+                             void (*callback)(void*, delete_inform_feeds_Ret*));
+    bool get_feed_likes(get_feed_likes_Arg& arg, void* userData,
+                        void (*callback)(void*, get_feed_likes_Ret*));
+    bool get_feed_replylikes(get_feed_replylikes_Arg& arg, void* userData,
+                             void (*callback)(void*, get_feed_replylikes_Ret*));
+    static void get_feeds_finished(const QJsonObject& reply, get_feeds_Ret* record);
+    static void get_feeds_bookmark_finished(const QJsonObject& reply, get_feeds_bookmark_Ret* record);
+    static void get_feed_finished(const QJsonObject& reply, get_feed_Ret* record);
+    static void get_feed_replies_finished(const QJsonObject& reply, get_feed_replies_Ret* record);
+    static void get_feed_replies_count_finished(const QJsonObject& reply, get_feed_replies_count_Ret* record);
+    static void get_feed_reply_finished(const QJsonObject& reply, get_feed_reply_Ret* record);
+    static void get_feed_reply_summary_finished(const QJsonObject& reply, get_feed_reply_summary_Ret* record);
+    static void get_feed_summary_finished(const QJsonObject& reply, get_feed_summary_Ret* record);
+    static void get_feed_markup_finished(const QByteArray& body, get_feed_markup_Ret* record);
+    static void get_feed_search_finished(const QJsonObject& reply, get_feed_search_Ret* record);
+    static void get_tag_feeds_finished(const QJsonObject& reply, get_tag_feeds_Ret* record);
+    static void get_inform_feeds_finished(const QJsonObject& reply, get_inform_feeds_Ret* record);
+    static void get_feed_likes_finished(const QJsonObject& reply, get_feed_likes_Ret* record);
+    static void get_feed_replylikes_finished(const QJsonObject& reply, get_feed_replylikes_Ret* record);
+    // A post asked for with search words the service refuses is asked for again without them.
+    static void get_feed_answered(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
+
+    // ---- feeds: writing posts and replies, bookmarks, pins, likes ----
+    bool post_feed(post_feed_Arg& arg, void* userData, void (*callback)(void*, post_feed_Ret*));
+    bool put_feed(put_feed_Arg& arg, void* userData, void (*callback)(void*, put_feed_Ret*));
+    bool delete_feed(delete_feed_Arg& arg, void* userData, void (*callback)(void*, delete_feed_Ret*));
+    bool put_feed_bookmark(put_feed_bookmark_Arg& arg, void* userData,
+                           void (*callback)(void*, put_feed_bookmark_Ret*));
+    bool put_feed_pin(put_feed_pin_Arg& arg, void* userData, void (*callback)(void*, put_feed_pin_Ret*));
+    bool post_feed_like(post_feed_like_Arg& arg, void* userData,
+                        void (*callback)(void*, post_feed_like_Ret*));
+    bool delete_feed_like(delete_feed_like_Arg& arg, void* userData,
+                          void (*callback)(void*, delete_feed_like_Ret*));
+    bool post_feed_reply(post_feed_reply_Arg& arg, void* userData,
+                         void (*callback)(void*, post_feed_reply_Ret*));
+    bool put_feed_reply(put_feed_reply_Arg& arg, void* userData,
+                        void (*callback)(void*, put_feed_reply_Ret*));
+    bool delete_feed_reply(delete_feed_reply_Arg& arg, void* userData,
+                           void (*callback)(void*, delete_feed_reply_Ret*));
+    bool post_feed_likereply(post_feed_likereply_Arg& arg, void* userData,
+                             void (*callback)(void*, post_feed_likereply_Ret*));
+    bool delete_feed_likereply(delete_feed_likereply_Arg& arg, void* userData,
+                               void (*callback)(void*, delete_feed_likereply_Ret*));
+    static void post_feed_finished(const QJsonObject& reply, post_feed_Ret* record);
+    static void put_feed_bookmark_finished(const QJsonObject& reply, put_feed_bookmark_Ret* record);
+    static void post_feed_reply_finished(const QJsonObject& reply, post_feed_reply_Ret* record);
+    static void post_feed_refused(const QJsonObject& reply, post_feed_Ret* record);
 
     // ---- the signed-in user and its teams ----
     bool get_my_teams(get_my_teams_Arg& arg, void* userData, void (*callback)(void*, get_my_teams_Ret*));

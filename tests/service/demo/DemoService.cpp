@@ -5,6 +5,7 @@
 #include "DemoColleague.h"
 #include "DemoEventRoutes.h"
 #include "DemoNoteRoutes.h"
+#include "DemoFeedRoutes.h"
 #include "DemoOrgRoutes.h"
 #include "DemoPictureRoutes.h"
 #include "DemoScheduleRoutes.h"
@@ -89,6 +90,7 @@ DemoService::DemoService(TestService& service, QObject* parent)
     m_chatRoutes->install();
     (new DemoScheduleRoutes(*this))->install();
     (new DemoNoteRoutes(*this))->install();
+    (new DemoFeedRoutes(*this))->install();
 }
 
 DemoService::~DemoService()

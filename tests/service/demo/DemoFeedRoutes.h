@@ -1,0 +1,39 @@
+#pragma once
+
+#include "DemoFeedStore.h"
+
+#include <QJsonObject>
+#include <QObject>
+
+class DemoService;
+struct TestReply;
+struct TestRequest;
+
+// The feed calls: pages of posts and bookmarks, one post with its replies,
+// likers and readers, reply pages and counts, summaries, markup, the feed
+// search and "#" completion, feed notifications, and the writing of posts,
+// replies, bookmarks, pins and likes. Every answer is what the signed-in
+// user sees of the feed store, and every write is seen by the next read.
+// A child of the demo service, which installs it.
+class DemoFeedRoutes : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DemoFeedRoutes(DemoService& demo);
+    void install();
+
+    DemoFeedStore& store() { return m_store; }
+
+    // Longer texts are refused with 413; lists carry the head of a post only.
+    static constexpr int MaxContent = 20000;
+    static constexpr int ListContent = 500;
+
+private:
+    void installReading();
+    void installWriting();
+    QJsonObject postObject(const DemoFeedPost& post, qint64 user, bool whole) const;
+    QJsonObject replyObject(const DemoFeedReply& reply, const DemoFeedPost& post, qint64 user) const;
+
+    DemoService& m_demo;
+    DemoFeedStore m_store;
+};

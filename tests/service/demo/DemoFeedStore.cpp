@@ -1,0 +1,488 @@
+#include "DemoFeedStore.h"
+
+#include "DemoClock.h"
+#include "DemoEvents.h"
+
+#include <QJsonArray>
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace {
+
+// Ids of a seed list: whole positive numbers only.
+bool readIds(const QJsonValue& value, QVector<qint64>* out)
+{
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue& v : value.toArray()) {
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d < 1 || d > 9007199254740992.0 || d != qint64(d))
+            return false;
+        out->append(qint64(d));
+    }
+    return true;
+}
+
+qint64 positive(const QJsonObject& o, const char* key)
+{
+    const double d = o.value(QLatin1String(key)).toDouble(0);
+    return d >= 1 && d <= 9007199254740992.0 && d == qint64(d) ? qint64(d) : 0;
+}
+
+} // namespace
+
+DemoFeedStore::DemoFeedStore(const DemoClock& clock, DemoEvents& events)
+    : m_clock(clock), m_events(events) { }
+
+bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
+{
+    QMap<qint64, DemoFeedGroup> groups;
+    QMap<qint64, DemoFeedPost> posts;
+    QMap<qint64, DemoFeedReply> replies;
+    qint64 nextReply = 1;
+    const qint64 now = m_clock.nowSecs();
+    auto fail = [error](const QString& where, const char* what) {
+        if (error)
+            *error = QStringLiteral("feeds.%1: %2").arg(where, QLatin1String(what));
+        return false;
+    };
+    const QJsonArray groupList = feeds.value("groups").toArray();
+    for (int i = 0; i < groupList.size(); ++i) {
+        const QJsonObject o = groupList.at(i).toObject();
+        DemoFeedGroup g;
+        g.index = positive(o, "feedgroup");
+        g.team = positive(o, "team");
+        g.name = o.value("name").toString();
+        if (!g.index || !g.team || groups.contains(g.index) || !readIds(o.value("users"), &g.users))
+            return fail(QStringLiteral("groups[%1]").arg(i),
+                        "needs a new \"feedgroup\", a \"team\" and user ids");
+        groups.insert(g.index, g);
+    }
+    const QJsonArray postList = feeds.value("posts").toArray();
+    for (int i = 0; i < postList.size(); ++i) {
+        const QJsonObject o = postList.at(i).toObject();
+        DemoFeedPost p;
+        p.index = positive(o, "feed");
+        p.group = positive(o, "feedgroup");
+        p.user = positive(o, "user");
+        p.type = o.value("type").toInt(1);
+        p.content = o.value("content").toString();
+        p.created = now - 60 * o.value("minutes_ago").toInt(0);
+        QVector<qint64> likers;
+        if (!p.index || posts.contains(p.index) || !groups.contains(p.group) || !p.user || p.content.isEmpty()
+            || !readIds(o.value("likes"), &likers))
+            return fail(QStringLiteral("posts[%1]").arg(i),
+                        "needs a new \"feed\", a known \"feedgroup\", a \"user\" and a \"content\"");
+        p.team = groups.value(p.group).team;
+        for (qint64 liker : likers)
+            p.likes.insert(liker, p.created);
+        const QJsonArray replyList = o.value("replies").toArray();
+        for (int k = 0; k < replyList.size(); ++k) {
+            const QJsonObject ro = replyList.at(k).toObject();
+            DemoFeedReply r;
+            r.index = nextReply++;
+            r.feed = p.index;
+            r.parent = r.index;
+            r.user = positive(ro, "user");
+            r.content = ro.value("content").toString();
+            r.created = p.created + 60 * (k + 1);
+            if (!r.user || r.content.isEmpty())
+                return fail(QStringLiteral("posts[%1].replies[%2]").arg(i).arg(k),
+                            "needs a \"user\" and a \"content\"");
+            p.replies.append(r.index);
+            replies.insert(r.index, r);
+        }
+        posts.insert(p.index, p);
+    }
+    QMutexLocker lock(&m_mutex);
+    m_groups = groups;
+    m_posts = posts;
+    m_replies = replies;
+    m_notices.clear();
+    m_nextPost = posts.isEmpty() ? 1 : posts.lastKey() + 1;
+    m_nextReply = nextReply;
+    m_nextNotice = 1;
+    m_nextBookmark = 1;
+    return true;
+}
+
+QVector<qint64> DemoFeedStore::membersOf(qint64 group) const
+{
+    return m_groups.value(group).users;
+}
+
+bool DemoFeedStore::canRead(const DemoFeedPost& post, qint64 user) const
+{
+    return membersOf(post.group).contains(user);
+}
+
+QVector<DemoFeedGroup> DemoFeedStore::groupsOf(qint64 user) const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<DemoFeedGroup> list;
+    for (const DemoFeedGroup& g : m_groups) {
+        if (g.users.contains(user))
+            list.append(g);
+    }
+    return list;
+}
+
+bool DemoFeedStore::group(qint64 id, DemoFeedGroup* out) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_groups.find(id);
+    if (it == m_groups.end())
+        return false;
+    *out = *it;
+    return true;
+}
+
+QVector<DemoFeedPost> DemoFeedStore::postsSeenBy(qint64 user) const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<DemoFeedPost> list;
+    for (const DemoFeedPost& post : m_posts) {
+        if (canRead(post, user))
+            list.append(post);
+    }
+    std::reverse(list.begin(), list.end());
+    return list;
+}
+
+bool DemoFeedStore::post(qint64 id, qint64 user, DemoFeedPost* out) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_posts.find(id);
+    if (it == m_posts.end() || !canRead(*it, user))
+        return false;
+    *out = *it;
+    return true;
+}
+
+bool DemoFeedStore::reply(qint64 id, DemoFeedReply* out) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_replies.find(id);
+    if (it == m_replies.end())
+        return false;
+    *out = *it;
+    return true;
+}
+
+QVector<DemoFeedReply> DemoFeedStore::repliesOf(qint64 feed) const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<DemoFeedReply> list;
+    for (qint64 id : m_posts.value(feed).replies)
+        list.append(m_replies.value(id));
+    return list;
+}
+
+QVector<DemoFeedNotice> DemoFeedStore::notices(qint64 user) const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<DemoFeedNotice> list = m_notices.value(user);
+    std::reverse(list.begin(), list.end());
+    return list;
+}
+
+void DemoFeedStore::pushFeedEvent(const DemoFeedPost& post, const QString& name, const QJsonObject& extra)
+{
+    QJsonObject data { { "team", post.team },
+                       { "feedgroup", post.group },
+                       { "feed", post.index },
+                       { "push", post.push ? 1 : 0 } };
+    for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
+        data.insert(it.key(), it.value());
+    m_events.push(membersOf(post.group), DemoEvents::record(QStringLiteral("feed"), name, data));
+}
+
+void DemoFeedStore::notify(qint64 to, DemoFeedNotice notice)
+{
+    // Nobody hears of what they did themselves.
+    if (to == 0 || to == notice.user)
+        return;
+    notice.index = m_nextNotice++;
+    notice.created = m_clock.nowSecs();
+    m_notices[to].append(notice);
+}
+
+qint64 DemoFeedStore::addPost(qint64 group, qint64 user, int type, const QString& content, bool push,
+                              const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                              const QStringList& files)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!membersOf(group).contains(user))
+        return 0;
+    DemoFeedPost p;
+    p.index = m_nextPost++;
+    p.group = group;
+    p.team = m_groups.value(group).team;
+    p.user = user;
+    p.type = type;
+    p.push = push;
+    p.content = content;
+    p.tagusers = tagusers;
+    p.tagfeeds = tagfeeds;
+    p.files = files;
+    p.created = m_clock.nowSecs();
+    m_posts.insert(p.index, p);
+    DemoFeedNotice n;
+    n.type = QStringLiteral("feed");
+    n.user = user;
+    n.feed = p.index;
+    n.feeduser = user;
+    n.group = group;
+    n.team = p.team;
+    n.content = content;
+    for (qint64 member : membersOf(group))
+        notify(member, n);
+    n.type = QStringLiteral("tagfeed");
+    for (qint64 tagged : tagusers) {
+        if (membersOf(group).contains(tagged))
+            notify(tagged, n);
+    }
+    pushFeedEvent(p, QStringLiteral("feed"), { { "user", user } });
+    return p.index;
+}
+
+bool DemoFeedStore::changePost(qint64 feed, qint64 user, int type, const QString& content,
+                               const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                               const QStringList& files)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_posts.find(feed);
+    if (it == m_posts.end() || it->user != user)
+        return false;
+    it->type = type;
+    it->content = content;
+    it->tagusers = tagusers;
+    it->tagfeeds = tagfeeds;
+    it->files = files;
+    pushFeedEvent(*it, QStringLiteral("changefeed"), { { "user", user } });
+    return true;
+}
+
+bool DemoFeedStore::removePost(qint64 feed, qint64 user)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_posts.find(feed);
+    if (it == m_posts.end() || it->user != user)
+        return false;
+    const DemoFeedPost gone = *it;
+    for (qint64 id : gone.replies)
+        m_replies.remove(id);
+    m_posts.erase(it);
+    pushFeedEvent(gone, QStringLiteral("removefeed"), { { "user", user } });
+    return true;
+}
+
+bool DemoFeedStore::markRead(qint64 feed, qint64 user)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_posts.find(feed);
+    if (it == m_posts.end() || !canRead(*it, user))
+        return false;
+    if (!it->reads.contains(user))
+        it->reads.insert(user, m_clock.nowSecs());
+    // What the user now saw counts as read in the notification list.
+    for (DemoFeedNotice& n : m_notices[user]) {
+        if (n.feed == feed)
+            n.status = 2;
+    }
+    return true;
+}
+
+qint64 DemoFeedStore::setBookmark(qint64 feed, qint64 user, bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_posts.find(feed);
+    if (it == m_posts.end() || !canRead(*it, user))
+        return -1;
+    if (!on)
+        it->bookmarks.remove(user);
+    else if (!it->bookmarks.contains(user))
+        it->bookmarks.insert(user, m_nextBookmark++);
+    const qint64 id = it->bookmarks.value(user);
+    m_events.push({ user },
+                  DemoEvents::record(QStringLiteral("feed"), QStringLiteral("bookmark"),
+                                     { { "team", it->team },
+                                       { "feedgroup", it->group },
+                                       { "feed", feed },
+                                       { "bookmark", on ? 1 : 0 } }));
+    return id;
+}
+
+bool DemoFeedStore::setPinned(qint64 feed, qint64 user, bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_posts.find(feed);
+    if (it == m_posts.end() || !canRead(*it, user))
+        return false;
+    it->pinned = on;
+    pushFeedEvent(*it, QStringLiteral("changefeed"), { { "user", user } });
+    return true;
+}
+
+bool DemoFeedStore::setLike(qint64 feed, qint64 user, bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_posts.find(feed);
+    if (it == m_posts.end() || !canRead(*it, user))
+        return false;
+    if (on == it->likes.contains(user))
+        return true;
+    if (on) {
+        it->likes.insert(user, m_clock.nowSecs());
+        DemoFeedNotice n;
+        n.type = QStringLiteral("like");
+        n.user = user;
+        n.feed = feed;
+        n.feeduser = it->user;
+        n.group = it->group;
+        n.team = it->team;
+        n.content = it->content;
+        notify(it->user, n);
+    } else {
+        it->likes.remove(user);
+    }
+    pushFeedEvent(*it, on ? QStringLiteral("like") : QStringLiteral("removelike"), { { "user", user } });
+    return true;
+}
+
+qint64 DemoFeedStore::addReply(qint64 feed, qint64 user, qint64 answered, const QString& content,
+                               const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                               const QStringList& files, qint64* parent)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_posts.find(feed);
+    if (it == m_posts.end() || !canRead(*it, user))
+        return 0;
+    const auto above = m_replies.constFind(answered);
+    if (answered != 0 && (above == m_replies.cend() || above->feed != feed))
+        return 0;
+    DemoFeedReply r;
+    r.index = m_nextReply++;
+    r.feed = feed;
+    // Answers stay one level deep: an answer to an answer goes under the same reply.
+    r.parent = answered != 0 ? above->parent : r.index;
+    r.user = user;
+    r.content = content;
+    r.tagusers = tagusers;
+    r.tagfeeds = tagfeeds;
+    r.files = files;
+    r.created = m_clock.nowSecs();
+    m_replies.insert(r.index, r);
+    it->replies.append(r.index);
+    DemoFeedNotice n;
+    n.type = QStringLiteral("reply");
+    n.user = user;
+    n.feed = feed;
+    n.reply = r.index;
+    n.parent = r.parent;
+    n.feeduser = it->user;
+    n.replyuser = r.parent != r.index ? m_replies.value(r.parent).user : 0;
+    n.group = it->group;
+    n.team = it->team;
+    n.content = content;
+    notify(it->user, n);
+    if (n.replyuser != it->user)
+        notify(n.replyuser, n);
+    n.type = QStringLiteral("tagreply");
+    for (qint64 tagged : tagusers) {
+        if (canRead(*it, tagged))
+            notify(tagged, n);
+    }
+    pushFeedEvent(*it, QStringLiteral("reply"),
+                  { { "reply", r.index }, { "parent", r.parent }, { "user", user } });
+    *parent = r.parent;
+    return r.index;
+}
+
+bool DemoFeedStore::changeReply(qint64 reply, qint64 user, const QString& content,
+                                const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                                const QStringList& files)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_replies.find(reply);
+    if (it == m_replies.end() || it->user != user)
+        return false;
+    it->content = content;
+    it->tagusers = tagusers;
+    it->tagfeeds = tagfeeds;
+    it->files = files;
+    pushFeedEvent(m_posts.value(it->feed), QStringLiteral("changereply"),
+                  { { "reply", reply }, { "parent", it->parent }, { "user", user } });
+    return true;
+}
+
+bool DemoFeedStore::removeReply(qint64 reply, qint64 user)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_replies.find(reply);
+    if (it == m_replies.end())
+        return false;
+    const auto post = m_posts.find(it->feed);
+    // The reply's author, or the post's, may take it away.
+    if (it->user != user && (post == m_posts.end() || post->user != user))
+        return false;
+    const DemoFeedReply gone = *it;
+    m_replies.erase(it);
+    if (post != m_posts.end()) {
+        post->replies.removeAll(reply);
+        pushFeedEvent(*post, QStringLiteral("removereply"),
+                      { { "reply", reply }, { "parent", gone.parent }, { "user", user } });
+    }
+    return true;
+}
+
+bool DemoFeedStore::setReplyLike(qint64 reply, qint64 user, bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_replies.find(reply);
+    if (it == m_replies.end())
+        return false;
+    const DemoFeedPost post = m_posts.value(it->feed);
+    if (!canRead(post, user))
+        return false;
+    if (on == it->likes.contains(user))
+        return true;
+    if (on) {
+        it->likes.insert(user, m_clock.nowSecs());
+        DemoFeedNotice n;
+        n.type = QStringLiteral("likereply");
+        n.user = user;
+        n.feed = post.index;
+        n.reply = reply;
+        n.parent = it->parent;
+        n.replyuser = it->user;
+        n.feeduser = post.user;
+        n.group = post.group;
+        n.team = post.team;
+        n.content = it->content;
+        notify(it->user, n);
+    } else {
+        it->likes.remove(user);
+    }
+    pushFeedEvent(post, on ? QStringLiteral("likereply") : QStringLiteral("removelikereply"),
+                  { { "reply", reply }, { "parent", it->parent }, { "user", user } });
+    return true;
+}
+
+bool DemoFeedStore::removeNotices(qint64 user, qint64 noti, bool onlyRead, qint64 team)
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<DemoFeedNotice>& list = m_notices[user];
+    const int before = list.size();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const DemoFeedNotice& n) {
+                                  if (noti != 0)
+                                      return n.index == noti;
+                                  return (team == 0 || n.team == team) && (!onlyRead || n.status == 2);
+                              }),
+               list.end());
+    return noti == 0 || list.size() < before;
+}

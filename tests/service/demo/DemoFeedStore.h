@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class DemoClock;
+class DemoEvents;
+
+// A group feed and who reads it.
+struct DemoFeedGroup
+{
+    qint64 index = 0;
+    qint64 team = 0;
+    QString name;
+    QVector<qint64> users;
+};
+
+// One reply under a post; `parent` is the reply's own id when it answers the post.
+struct DemoFeedReply
+{
+    qint64 index = 0;
+    qint64 feed = 0;
+    qint64 parent = 0;
+    qint64 user = 0;
+    QString content;
+    QVector<qint64> tagusers;
+    QVector<qint64> tagfeeds;
+    QStringList files;
+    qint64 created = 0;
+    QMap<qint64, qint64> likes; // user -> when
+};
+
+struct DemoFeedPost
+{
+    qint64 index = 0;
+    qint64 group = 0;
+    qint64 team = 0;
+    qint64 user = 0;
+    int type = 1; // 1 text, 2 markup
+    bool push = false;
+    bool pinned = false;
+    QString content;
+    QVector<qint64> tagusers;
+    QVector<qint64> tagfeeds;
+    QStringList files;
+    qint64 created = 0;
+    QMap<qint64, qint64> likes; // user -> when
+    QMap<qint64, qint64> reads; // user -> when
+    QMap<qint64, qint64> bookmarks; // user -> bookmark id
+    QVector<qint64> replies; // in posting order
+};
+
+// One feed notification of one user.
+struct DemoFeedNotice
+{
+    qint64 index = 0;
+    QString type; // "feed", "reply", "like", "likereply", "tagfeed", "tagreply"
+    int status = 1; // 2: read
+    qint64 user = 0; // who did it
+    qint64 feed = 0;
+    qint64 reply = 0;
+    qint64 parent = 0;
+    qint64 replyuser = 0;
+    qint64 feeduser = 0;
+    qint64 group = 0;
+    qint64 team = 0;
+    QString content;
+    qint64 created = 0;
+};
+
+// The demo service's feeds: group feeds, posts, replies, likes, bookmarks and
+// each user's feed notifications, kept in memory. Every change pushes its
+// "feed" event to the members of the post's group feed and files the
+// notifications of the users it concerns. Safe from any thread; readers get
+// copies.
+class DemoFeedStore
+{
+public:
+    DemoFeedStore(const DemoClock& clock, DemoEvents& events);
+
+    // The "feeds" key of a seed: {"groups": [{"feedgroup", "team", "name",
+    // "users"}], "posts": [{"feed", "feedgroup", "user", "content", "type",
+    // "minutes_ago", "likes": [users], "replies": [{"user", "content"}]}]}.
+    // All or nothing; false with `error` naming the place.
+    bool load(const QJsonObject& feeds, QString* error);
+
+    QVector<DemoFeedGroup> groupsOf(qint64 user) const;
+    bool group(qint64 id, DemoFeedGroup* out) const;
+    // The posts the user may read, newest first.
+    QVector<DemoFeedPost> postsSeenBy(qint64 user) const;
+    bool post(qint64 id, qint64 user, DemoFeedPost* out) const; // false when the user may not read it
+    bool reply(qint64 id, DemoFeedReply* out) const;
+    QVector<DemoFeedReply> repliesOf(qint64 feed) const;
+    QVector<DemoFeedNotice> notices(qint64 user) const; // newest first
+
+    // Writes; each answers 0/false for an unknown id or a user without the right.
+    qint64 addPost(qint64 group, qint64 user, int type, const QString& content, bool push,
+                   const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                   const QStringList& files);
+    bool changePost(qint64 feed, qint64 user, int type, const QString& content,
+                    const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                    const QStringList& files);
+    bool removePost(qint64 feed, qint64 user);
+    bool markRead(qint64 feed, qint64 user);
+    // The bookmark id after the change, 0 when cleared; -1 for an unknown post.
+    qint64 setBookmark(qint64 feed, qint64 user, bool on);
+    bool setPinned(qint64 feed, qint64 user, bool on);
+    bool setLike(qint64 feed, qint64 user, bool on);
+    // The new reply's id (its parent in `parent`), or 0.
+    qint64 addReply(qint64 feed, qint64 user, qint64 answered, const QString& content,
+                    const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                    const QStringList& files, qint64* parent);
+    bool changeReply(qint64 reply, qint64 user, const QString& content, const QVector<qint64>& tagusers,
+                     const QVector<qint64>& tagfeeds, const QStringList& files);
+    bool removeReply(qint64 reply, qint64 user);
+    bool setReplyLike(qint64 reply, qint64 user, bool on);
+    // Deletes one notice, or with noti 0 all of them (onlyRead: those read).
+    bool removeNotices(qint64 user, qint64 noti, bool onlyRead, qint64 team);
+
+private:
+    bool canRead(const DemoFeedPost& post, qint64 user) const;
+    QVector<qint64> membersOf(qint64 group) const;
+    // Pushes "feed.<name>" to every member of the post's group feed.
+    void pushFeedEvent(const DemoFeedPost& post, const QString& name, const QJsonObject& extra = {});
+    void notify(qint64 to, DemoFeedNotice notice);
+
+    const DemoClock& m_clock;
+    DemoEvents& m_events;
+    mutable QMutex m_mutex; // held while events are pushed, so they go out in the order of the changes
+    QMap<qint64, DemoFeedGroup> m_groups;
+    QMap<qint64, DemoFeedPost> m_posts;
+    QMap<qint64, DemoFeedReply> m_replies;
+    QMap<qint64, QVector<DemoFeedNotice>> m_notices; // per user, oldest first
+    qint64 m_nextPost = 1;
+    qint64 m_nextReply = 1;
+    qint64 m_nextNotice = 1;
+    qint64 m_nextBookmark = 1;
+};
