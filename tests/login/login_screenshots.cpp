@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     } else {
         ++failures;
     }
-    MainWindow::instance()->StartLogOut(MainWindow::LogoutSilent);
+    MainWindow::instance()->StartLogOut(MainWindow::LogoutUser);
     delete MainWindow::existingInstance();
     return failures ? 1 : 0;
 }
