@@ -7,8 +7,10 @@
 
 #include "api/CustomEventNotify.h"
 #include "api/ResponseEventThread.h"
+#include "app/GAnalytics.h"
 #include "app/UserActivity.h"
 #include "app/UserConfig.h"
+#include "common/NameTexts.h"
 #include "common/TraceLog.h"
 #include "constants/EdgeConfig.h"
 #include "demo/DemoEvents.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QSettings>
 #include <QTcpServer>
 
 using namespace login_test;
@@ -560,6 +563,51 @@ private slots:
         QTRY_COMPARE(opened.size(), 2);
         QVERIFY(opened.at(1).endsWith("?redirect_to=" + drive + "/my/2"));
         platform::SetShellRecorder({});
+    }
+
+    // A refused token refresh ends the session as expired and forgets the
+    // saved sign-in.
+    void failedTokenRefresh()
+    {
+        signInToSession();
+        GlobalConfig::instance()->SetAutoLogin(true);
+        Zentroapi::SetTokens(Zentroapi::TokenType(), Zentroapi::AccessToken(), "no-such-refresh-token", 600);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        MainWindow::instance()->OnToken();
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 10000);
+        QCOMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutTokenExpired));
+        QVERIFY(!GlobalConfig::instance()->GetAutoLogin());
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Session is expired. Retry login."), 10000);
+    }
+
+    // A logout while a modal box is open closes the box first and goes on
+    // 100 ms later.
+    void logoutClosesAModalBox()
+    {
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        QTimer::singleShot(200, window, [window] { window->StartLogOut(MainWindow::LogoutUser); });
+        const int answer = MsgBox::Information(window, "Zentro_qel", "a box left open");
+        QCOMPARE(answer, int(QMessageBox::Cancel));
+        QVERIFY(MainWindow::SignedIn()); // not yet: the logout comes again after the box
+        QTRY_VERIFY(!MainWindow::SignedIn());
+        QCOMPARE(window->LastLogoutReason(), int(MainWindow::LogoutUser));
+    }
+
+    // With analytics on, the stored user id follows the session and is
+    // empty after the logout, not the last user's.
+    void analyticsUserIdFollowsTheSession()
+    {
+        AppConfig::instance()->useAnalytics = true;
+        GAnalytics::SetCollectUrl(f_.service->url("/collect"));
+        f_.service->route("POST", "/collect", TestReply::raw("", 200));
+        MainWindow::instance()->GAnalyticsInitialize();
+        signInToSession();
+        QCOMPARE(QSettings().value("GAnalytics-uid").toString(),
+                 HashHexText(kDemo, QCryptographicHash::Sha256));
+        Fixture::signOut();
+        QCOMPARE(QSettings().value("GAnalytics-uid").toString(), QString());
+        AppConfig::instance()->useAnalytics = false;
     }
 
     void signOutAndBackIn()
