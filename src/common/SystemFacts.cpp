@@ -2,6 +2,7 @@
 
 #include "common/TraceLog.h"
 #include "platform/NetworkAdapters.h"
+#include "platform/ScreenSaverIdle.h"
 #include "platform/SystemFacts.h"
 
 #include <QDebug>
@@ -39,6 +40,10 @@ quint32 IdleSecondsBetween(quint32 nowTick, quint32 lastInputTick)
 
 quint32 GetSystemIdleSec_Win()
 {
+    // The X display sees input to every program; our own windows only ours.
+    quint64 idleMs = 0;
+    if (platform::ScreenSaverIdleMs(&idleMs))
+        return quint32(qMin<quint64>(idleMs / 1000u, 0xffffffffu));
     quint32 last = 0;
     if (!platform::LastInputTick(&last)) {
         WriteTraceLog(1, QStringLiteral("GetSystemIdleSec_Win"), "GetLastInputInfo() failed");

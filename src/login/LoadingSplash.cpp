@@ -424,7 +424,7 @@ void LoadingSplash::ShowLoginProgress()
 void LoadingSplash::OnCloseAction()
 {
     if (MainWindow::SignedIn())
-        MainWindow::instance()->PostLogOut(MainWindow::LogoutSilent);
+        MainWindow::instance()->PostLogOut(MainWindow::LogoutUser);
     close();
 }
 

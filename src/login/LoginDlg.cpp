@@ -1174,10 +1174,9 @@ void LoginDlg::OnAfterLogin(const QString& username, const QString& password, co
     MainWindow* window = MainWindow::instance();
     if (lockMode_)
         window->EndAppLock();
-    else if (config() && config()->useLockPassword)
-        window->LoginWithLockCheck(username, true);
     else
-        window->Login(username, isTokenLogin && s && s->GetAutoLogin());
+        window->CheckLockPassword(username, (config() && config()->useLockPassword)
+                                      || (isTokenLogin && s && s->GetAutoLogin()));
     passwordEdit_->clear();
 }
 
@@ -1296,7 +1295,7 @@ void LoginDlg::ClearAutoLoginAndLogOut()
         s->SetAutoLogin(false);
         s->SetAutoLoginToken(QString());
     }
-    MainWindow::instance()->PostLogOut(MainWindow::LogoutSilent);
+    MainWindow::instance()->PostLogOut(MainWindow::LogoutUser);
     // Nobody is signed in yet: the form goes back to the password at once.
     if (!MainWindow::SignedIn())
         ApplyState(false);
@@ -1408,7 +1407,7 @@ void LoginDlg::OnPasswordLinkButtonClicked()
                     s->SetAutoLogin(false);
                     s->SetAutoLoginToken(QString());
                 }
-                MainWindow::instance()->PostLogOut(MainWindow::LogoutSilent);
+                MainWindow::instance()->PostLogOut(MainWindow::LogoutUser);
             }
         } else {
             WriteTraceLog(1, QStringLiteral("LoginDlg::OnPasswordLinkButtonClicked"),

@@ -13,19 +13,22 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
+#include "constants/EdgeConfig.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
 #include "main/MainWindow.h"
-#include "widgets/MsgBox.h"
 #include "notify/ArimiWidget.h"
 #include "notify/NotifyWidget.h"
 #include "storage/P2P_SessionWidget.h"
+#include "widgets/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,7 +69,29 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), client_(new Zentroapi
     SetWidgetFont(stateLabel_, 10, false, true);
     SetWidgetColors(stateLabel_, SecondaryTextColor, Qt::white);
 
+    // The session's menu until the header bar with its menus takes its place.
+    menuButton_ = new QToolButton(this);
+    menuButton_->setObjectName(QStringLiteral("menuButton_"));
+    menuButton_->setText(tr("Menu"));
+    menuButton_->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(menuButton_);
+    SetMenuStyle(menu);
+    lockAction_
+        = menu->addAction(tr("Switch to lock mode"), [] { MainWindow::instance()->RequestAppLock(); });
+    lockAction_->setObjectName(QStringLiteral("lockAction_"));
+    QAction* logout = menu->addAction(tr("Log out"), this, &HeadWidget::OnLogOutAction);
+    logout->setObjectName(QStringLiteral("logoutAction_"));
+    QAction* quit
+        = menu->addAction(tr("Quit"), [] { MainWindow::instance()->PostLogOut(MainWindow::LogoutQuit); });
+    quit->setObjectName(QStringLiteral("quitAction_"));
+    menuButton_->setMenu(menu);
+    menuButton_->setVisible(false);
+
     auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    top->addWidget(menuButton_);
+    layout->addLayout(top);
     layout->addStretch(1);
     layout->addWidget(iconLabel_);
     layout->addSpacing(DpiScaled(12));
@@ -96,11 +121,24 @@ void HeadWidget::StartChatWithAccount(qint64 team, const QString& account)
 
 void HeadWidget::StartSession()
 {
+    // The service configuration (idle time-out, file limits) of this session.
+    SetEdgeConfig(edge_config_info());
+    get_edge_config_Arg config;
+    config.type = QStringLiteral("login,banner,file,search");
+    client_->get_edge_config(config, this, &HeadWidget::OnEdgeConfig);
     get_event_base_Arg arg;
     // The thread starts once the timings are known, or at once when they
     // cannot be asked for.
     if (!client_->get_event_base(arg, this, &HeadWidget::OnEventBase))
         InitEventThread();
+}
+
+void HeadWidget::OnEdgeConfig(void*, get_edge_config_Ret* record)
+{
+    WriteTraceLog(1, QStringLiteral("HeadWidget::OnEdgeConfig"), "[result:%d, login_session_timeout:%d]",
+                  record->result, record->data.login_session_timeout);
+    if (record->result == 0 && MainWindow::SignedIn())
+        SetEdgeConfig(record->data);
 }
 
 void HeadWidget::OnEventBase(void* self, get_event_base_Ret*)
@@ -318,10 +356,11 @@ void HeadWidget::OnLogOutAction()
         settings->SetAutoLoginToken(QString());
         settings->SetAutoLogin(false);
     }
-    MainWindow::instance()->StartLogOut(MainWindow::LogoutSilent);
+    MainWindow::instance()->StartLogOut(MainWindow::LogoutUser);
 }
 
 void HeadWidget::ShowSignedInAccount(const QString& account)
 {
     stateLabel_->setText(account.isEmpty() ? tr("Not signed in") : tr("Signed in as %1").arg(account));
+    menuButton_->setVisible(!account.isEmpty());
 }

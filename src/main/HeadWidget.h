@@ -6,7 +6,10 @@
 #include <QWidget>
 
 class DebugDlg;
+class QAction;
 class QLabel;
+class QToolButton;
+class get_edge_config_Ret;
 class ResponseEventThread;
 class RoomListDlg;
 class VersionDlg;
@@ -81,6 +84,7 @@ public slots:
 
 private:
     static void OnEventBase(void* self, get_event_base_Ret* record);
+    static void OnEdgeConfig(void* self, get_edge_config_Ret* record);
 
     explicit HeadWidget(QWidget* parent = nullptr);
 
@@ -88,6 +92,8 @@ private:
     QLabel* nameLabel_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     QLabel* stateLabel_ = nullptr;
+    QToolButton* menuButton_ = nullptr;
+    QAction* lockAction_ = nullptr;
     ResponseEventThread* eventThread_ = nullptr;
     QPointer<RoomListDlg> roomList_;
     QPointer<DebugDlg> debugDlg_;

@@ -1,44 +1,122 @@
 #include "main/MainWindow.h"
 
-#include <QHostAddress>
-#include <QTcpSocket>
-
 #include "api/CustomEventNotify.h"
 #include "api/SyncTask.h"
 #include "api/Zentroapi.h"
+#include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GAnalytics.h"
 #include "app/GlobalConfig.h"
+#include "app/UserActivity.h"
 #include "app/UserConfig.h"
 #include "app/VorUpdater.h"
+#include "chat/ChattingDlg.h"
+#include "common/NameTexts.h"
+#include "common/ShellHelpers.h"
 #include "common/StyleSheets.h"
 #include "common/SystemFacts.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
+#include "constants/EdgeConfig.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
 #include "login/LoginDlg.h"
 #include "main/HeadWidget.h"
 #include "notify/NotifyWidget.h"
 #include "org/TeamPool.h"
+#include "platform/KeyHookLibrary.h"
+#include "platform/SessionNotifier.h"
+#include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QMetaMethod>
 #include <QPointer>
-#include <QProcess>
+#include <QSessionManager>
 #include <QSettings>
+#include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 
 namespace {
+
 QPointer<MainWindow> theWindow;
+
+// Program-wide session state; written only by the main window.
 bool signedIn = false;
 bool appLocked = false;
+bool userAway = false;
+bool sessionLocked = false;
+bool systemSuspended = false;
+qint64 awayThreshold = 60;
+qint64 currentTeam = 0;
 bool startGuard = false;
+bool lockScreenGuard = false;
+int resumeRetries = 0;
+// The first fill of a session brings the window up; later refreshes do not.
+bool sessionShown = false;
+
+// The quick keys' double-press state.
+int lastQuickKey = 0;
+qint64 lastQuickKeyMs = 0;
+
+MainWindow::Clock idleSource;
+MainWindow::Clock quickKeyClock;
+
+// Windows put away by the app lock, shown again (or minimised) at unlock.
+struct PutAway
+{
+    QPointer<QWidget> window;
+    bool minimised = false;
+};
+QVector<PutAway> putAway;
+
+int edition()
+{
+    AppConfig* config = AppConfig::instance();
+    return config ? config->customType : 0;
 }
+
+QString applicationName()
+{
+    AppConfig* config = AppConfig::instance();
+    return config ? config->ApplicationName() : QCoreApplication::applicationName();
+}
+
+int autoLockTime()
+{
+    UserConfig* settings = UserConfig::instance();
+    return settings ? settings->GetAutoLockTime() : 0;
+}
+
+int useOnlyArimi()
+{
+    UserConfig* settings = UserConfig::instance();
+    return settings ? settings->GetUseOnlyArimi() : 0;
+}
+
+qint64 quickKeyNow()
+{
+    if (quickKeyClock)
+        return quickKeyClock();
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+const QString kStartLogOut = QStringLiteral("MainWindow::StartLogOut");
+
+} // namespace
 
 MainWindow* MainWindow::instance()
 {
@@ -60,26 +138,58 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     SyncTask::SetSessionSignals(this, QMetaMethod::fromSignal(&MainWindow::sig_Login),
                                 QMetaMethod::fromSignal(&MainWindow::sig_Logout));
     VorUpdater::SetSignedInCheck(&MainWindow::SignedIn);
+    CreateShortcuts();
     setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
     SetMenuStyle(this);
+    GAnalyticsInitialize();
+
+    // The desktop's session and power notices.
+    platform::SessionNotifier* notifier = platform::SessionNotifier::instance();
+    const bool logind = notifier->ConnectToLogind();
+    WriteTraceLog(1, QStringLiteral("MainWindow::MainWindow"), "session notices [logind:%d, session:%ls]",
+                  int(logind), qUtf16Printable(notifier->SessionPath()));
+    connect(notifier, &platform::SessionNotifier::sig_Change, this, &MainWindow::OnSessionChange);
+    InitKeyHook();
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &MainWindow::OnSystemSessionOut,
+                Qt::DirectConnection);
+    connect(this, &MainWindow::sig_AppUnLock, this, [] {
+        const QVector<PutAway> windows = putAway;
+        putAway.clear();
+        for (const PutAway& entry : windows) {
+            if (!entry.window)
+                continue;
+            if (entry.minimised)
+                entry.window->showMinimized();
+            else
+                entry.window->show();
+        }
+    });
+
     resize(DpiScaled(1200), DpiScaled(650));
-    AppConfig* config = AppConfig::instance();
-    const QString name = config ? config->ApplicationName() : QCoreApplication::applicationName();
-    if (config && config->customType == 4) {
+    const QString name = applicationName();
+    if (edition() == 4) {
         setWindowTitle(QStringLiteral("%1 - ver %2").arg(name, QCoreApplication::applicationVersion()));
         setMinimumHeight(DpiScaled(700));
     } else {
         setWindowTitle(name);
     }
-    GAnalyticsInitialize();
 }
 
 MainWindow::~MainWindow()
 {
     if (Zentroapi::EventReceiver() == this)
         Zentroapi::SetEventReceiver(nullptr);
+    PixPool::Release();
     TeamPool::DestroyInstance();
+    platform::KeyHookLibrary& hook = platform::KeyHookLibrary::instance();
+    if (hook.finalize)
+        hook.finalize();
+    const int nudged = platform::NudgeKeyHookProcesses(platform::KeyHookLibrary::FileName());
+    WriteTraceLog(1, QStringLiteral("MainWindow::~MainWindow"), "key-hook processes nudged [%d]", nudged);
 }
+
+// ---------------------------------------------------------------- state
 
 bool MainWindow::SignedIn()
 {
@@ -91,6 +201,81 @@ bool MainWindow::AppLocked()
     return appLocked;
 }
 
+bool MainWindow::Away()
+{
+    return userAway;
+}
+
+bool MainWindow::SessionLocked()
+{
+    return sessionLocked;
+}
+
+bool MainWindow::Suspended()
+{
+    return systemSuspended;
+}
+
+qint64 MainWindow::AwayThreshold()
+{
+    return awayThreshold;
+}
+
+qint64 MainWindow::CurrentTeamId()
+{
+    return currentTeam;
+}
+
+void MainWindow::SetCurrentTeamId(qint64 team, bool save)
+{
+    currentTeam = team;
+    if (save) {
+        if (UserConfig* settings = UserConfig::instance())
+            settings->SetCurrentTeam(quint64(team));
+    }
+}
+
+void MainWindow::SetIdleSecondsSource(const Clock& source)
+{
+    idleSource = source;
+}
+
+qint64 MainWindow::IdleSeconds()
+{
+    return idleSource ? idleSource() : qint64(GetSystemIdleSec_Win());
+}
+
+void MainWindow::SetQuickKeyClock(const Clock& clock)
+{
+    quickKeyClock = clock;
+    lastQuickKey = 0;
+    lastQuickKeyMs = 0;
+}
+
+void MainWindow::SetConnectionTarget(const QString& host, quint16 port)
+{
+    connectionHost_ = host;
+    connectionPort_ = port;
+}
+
+QString MainWindow::ConnectionHost() const
+{
+    if (!connectionHost_.isEmpty())
+        return connectionHost_;
+    AppConfig* config = AppConfig::instance();
+    return config ? config->Host() : QString();
+}
+
+quint16 MainWindow::ConnectionPort() const
+{
+    if (connectionPort_)
+        return connectionPort_;
+    AppConfig* config = AppConfig::instance();
+    return config ? config->servicePort : quint16(443);
+}
+
+// ---------------------------------------------------------------- start
+
 void MainWindow::Start()
 {
     if (startGuard)
@@ -99,92 +284,14 @@ void MainWindow::Start()
     WriteTraceLog(1, QStringLiteral("MainWindow::Start"), "[signedIn:%d]", int(signedIn));
     if (!signedIn) {
         firstShow_ = true;
-        ShowSignInWindow();
+        LoginDlg* login = LoginDlg::instance();
+        login->SetLockMode(false);
+        login->show();
+        login->raise();
+        login->activateWindow();
         StartTrayHelper();
     }
     startGuard = false;
-}
-
-void MainWindow::ShowSignInWindow()
-{
-    LoginDlg* login = LoginDlg::instance();
-    login->SetLockMode(false);
-    login->show();
-    login->raise();
-    login->activateWindow();
-}
-
-void MainWindow::Login(const QString& account, bool automatic)
-{
-    WriteTraceLog(1, QStringLiteral("MainWindow::Login"), "[automatic:%d]", int(automatic));
-    account_ = account;
-    QTimer::singleShot(10, this, &MainWindow::OnLoginSucceeded);
-}
-
-void MainWindow::LoginWithLockCheck(const QString& account, bool automatic)
-{
-    // The lock time that the flag sets belongs to the user settings of the
-    // session; the session itself starts as after any sign-in.
-    Login(account, automatic);
-}
-
-void MainWindow::OnLoginSucceeded()
-{
-    WriteTraceLog(1, QStringLiteral("MainWindow::OnLoginSucceeded"), "[signedIn:%d]", int(signedIn));
-    if (signedIn)
-        return;
-    CreateUserConfig(account_);
-    if (LoadingSplash* splash = LoadingSplash::existingInstance())
-        splash->ShowLoginProgress();
-    signedIn = true;
-    appLocked = false;
-    HeadWidget::instance()->ShowSignedInAccount(account_);
-    // The organisation every window reads: teams, plans, members, presence.
-    TeamPool::instance()->LoadMyTeams();
-    emit sig_Login();
-    if (LoginDlg* login = LoginDlg::existingInstance())
-        login->hide();
-    if (LoadingSplash* splash = LoadingSplash::existingInstance()) {
-        if (splash->isVisible())
-            splash->close();
-    }
-    showNormal();
-    raise();
-    activateWindow();
-}
-
-void MainWindow::EndAppLock()
-{
-    WriteTraceLog(1, QStringLiteral("MainWindow::EndAppLock"), "[appLocked:%d]", int(appLocked));
-    appLocked = false;
-    if (LoginDlg* login = LoginDlg::existingInstance())
-        login->hide();
-    showNormal();
-    raise();
-    activateWindow();
-}
-
-void MainWindow::ShowLockScreen()
-{
-    if (lockGuard_ || !signedIn)
-        return;
-    lockGuard_ = true;
-    appLocked = true;
-    LoginDlg* login = LoginDlg::instance();
-    if (!login->isVisible())
-        CenterWindowOnScreen(login, -1);
-    login->SetLockMode(true);
-    hide();
-    login->show();
-    login->raise();
-    login->activateWindow();
-    lockGuard_ = false;
-}
-
-void MainWindow::PostLogOut(int reason)
-{
-    WriteTraceLog(1, QStringLiteral("MainWindow::PostLogOut"), "reason:%d", reason);
-    QTimer::singleShot(100, this, [this, reason] { StartLogOut(reason); });
 }
 
 QString MainWindow::TrayHelperProgram()
@@ -202,33 +309,40 @@ void MainWindow::StartTrayHelper()
     GlobalConfig* settings = GlobalConfig::instance();
     if (!settings || settings->GetPrevExecute())
         return;
-    // Started once per installation; a missing helper is not reported.
-    auto* helper = new QProcess(this);
-    connect(helper, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), helper,
-            &QObject::deleteLater);
-    connect(helper, &QProcess::errorOccurred, helper, [helper](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            helper->deleteLater();
-    });
-    helper->start(TrayHelperProgram(), TrayHelperArguments(), QIODevice::ReadWrite);
-    WriteTraceLog(1, QStringLiteral("MainWindow::StartTrayHelper"), "[program:%ls]",
-                  qUtf16Printable(TrayHelperProgram()));
+    // Once per installation, whether or not it starts; the desktop here needs
+    // no helper to keep the icon visible.
+    const bool started = platform::StartTrayHelper(TrayHelperProgram(), TrayHelperArguments());
+    WriteTraceLog(1, QStringLiteral("MainWindow::StartTrayHelper"), "[program:%ls, started:%d]",
+                  qUtf16Printable(TrayHelperProgram()), int(started));
     settings->SetPrevExecute(true);
 }
 
-void MainWindow::OnTrayShowMainAction()
+void MainWindow::CreateShortcuts()
 {
-    if (busy_)
+    auto add = [this](const QKeySequence& keys, const std::function<void()>& handler) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    // Search focus and the view switch belong to the header's search box and
+    // view switcher, which the header brings.
+    add(QKeySequence(Qt::CTRL | Qt::Key_F), [] {});
+    add(QKeySequence(Qt::Key_Escape), [this] { OnEscapeShortcut(); });
+    add(QKeySequence(Qt::Key_Backspace), [] {});
+    add(QKeySequence(Qt::Key_Tab), [] {});
+    add(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U), [this] { OnAppUpdateCheckTimer(false); });
+}
+
+void MainWindow::OnEscapeShortcut()
+{
+    if (!signedIn)
         return;
-    if (!signedIn) {
-        Start();
-        return;
-    }
-    if (appLocked)
-        return;
-    showNormal();
-    raise();
-    activateWindow();
+    if (edition() == 4)
+        showMinimized();
+    else
+        close();
 }
 
 bool MainWindow::HandleCommandUrl()
@@ -247,121 +361,728 @@ bool MainWindow::HandleCommandUrl()
     return true;
 }
 
+// ---------------------------------------------------------------- window events
+
+bool MainWindow::event(QEvent* e)
+{
+    if (e->type() == CustomEventNotify::EventType) {
+        HandleNotifyEvent(static_cast<CustomEventNotify*>(e)->code);
+    } else if (e->type() == platform::QuickKeyEvent::EventType()) {
+        OnQuickKey(static_cast<platform::QuickKeyEvent*>(e)->virtualKey);
+        return true;
+    } else if (e->type() == QEvent::WinIdChange) {
+        WriteTraceLog(1, QStringLiteral("MainWindow::event"), "%s", "QEvent::WinIdChange");
+        InitKeyHook();
+    }
+    return QMainWindow::event(e);
+}
+
+void MainWindow::HandleNotifyEvent(int code)
+{
+    switch (code) {
+    case 1:
+    case 2:
+        WriteTraceLog(1, QStringLiteral("MainWindow::event"), "StartLogOut(logout_network) [ne->type_:%d]",
+                      code);
+        StartLogOut(LogoutNetwork);
+        break;
+    case 3:
+    case 4:
+    case 5:
+        // Ended by the service: the saved sign-in must not bring the session back.
+        if (GlobalConfig* config = GlobalConfig::instance()) {
+            config->SetAutoLoginToken(QString());
+            config->SetAutoLogin(false);
+        }
+        StartLogOut(code == 3 ? LogoutPasswordChanged : code == 4 ? LogoutOtherPc : LogoutAccountDropped);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    // The program goes on in the notification area.
+    e->ignore();
+    hide();
+}
+
+void MainWindow::showEvent(QShowEvent* e)
+{
+    if (!signedIn)
+        return;
+    if (appLocked) {
+        // The lock screen stands in for the window.
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+        return;
+    }
+    QMainWindow::showEvent(e);
+    if (firstShow_) {
+        firstShow_ = false;
+        RestoreGeometry();
+    }
+    FitWindowToScreen(this);
+}
+
+void MainWindow::RestoreGeometry()
+{
+    UserConfig* settings = UserConfig::instance();
+    const QSize standard(DpiScaled(1200), DpiScaled(650));
+    if (!settings) {
+        resize(standard);
+        return;
+    }
+    const QPoint pos = settings->GetMainWndPos();
+    QSize size = standard;
+    if (!pos.isNull()) {
+        size = settings->GetMinimode() ? settings->GetMainWndMiniModeSize()
+                                       : settings->GetMainWndDefaultModeSize();
+        if (size.width() <= 0 || size.height() <= 0)
+            size = standard;
+        move(pos);
+    }
+    resize(size);
+    const QByteArray state = settings->GetMainWndState();
+    if (!state.isEmpty()) {
+        restoreState(state);
+        resize(geometry().size());
+    }
+    if (pos.isNull() && state.isEmpty())
+        CenterWindowOnScreen(this, -1);
+}
+
+void MainWindow::hideEvent(QHideEvent* e)
+{
+    UserConfig* settings = UserConfig::instance();
+    TeamPool* pool = TeamPool::instance();
+    if (settings && pool->HasTeams()) {
+        settings->SetMainWndState(saveState());
+        settings->SetMainWndPos(pos());
+        const QSize size(geometry().width(), geometry().height());
+        if (settings->GetMinimode())
+            settings->SetMainWndMiniModeSize(size);
+        else
+            settings->SetMainWndDefaultModeSize(size);
+    }
+    QMainWindow::hideEvent(e);
+}
+
+void MainWindow::OnTrayShowMainAction()
+{
+    if (busy_)
+        return;
+    if (!signedIn) {
+        Start();
+        return;
+    }
+    if (appLocked) {
+        ShowLockScreen();
+        return;
+    }
+    if (TeamPool::instance()->GetTeamCount() == 0)
+        return;
+    if (LoadingSplash* splash = LoadingSplash::existingInstance()) {
+        if (splash->isVisible())
+            splash->close();
+    }
+    BringWindowToFront(this, true);
+}
+
+// ---------------------------------------------------------------- sign-in
+
 void MainWindow::CreateUserConfig(const QString& account)
 {
     UserConfig::Create(account, QCoreApplication::instance());
 }
 
-bool MainWindow::event(QEvent* e)
+void MainWindow::SetAccount(const QString& account)
 {
-    if (e->type() == CustomEventNotify::EventType) {
-        const int code = static_cast<CustomEventNotify*>(e)->code;
-        switch (code) {
-        case 1:
-        case 2:
-            WriteTraceLog(1, QStringLiteral("MainWindow::event"),
-                          "StartLogOut(logout_network) [ne->type_:%d]", code);
-            StartLogOut(LogoutNetwork);
-            break;
-        case 3:
-        case 4:
-        case 5:
-            // The session was ended by the service: the saved sign-in must not bring it back.
-            if (GlobalConfig* config = GlobalConfig::instance()) {
-                config->SetAutoLoginToken(QString());
-                config->SetAutoLogin(false);
-            }
-            StartLogOut(code == 3 ? LogoutPasswordChanged : code == 4 ? LogoutOtherPc : LogoutAccountDropped);
-            break;
-        default:
-            break;
-        }
+    account_ = account;
+    GAnalyticsSetUserId(HashHexText(account, QCryptographicHash::Sha256));
+}
+
+void MainWindow::CheckLockPassword(const QString& account, bool startLocked)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::CheckLockPassword"), "[startLocked:%d]", int(startLocked));
+    get_enterprise_password_simple_Arg arg;
+    arg.account = account;
+    arg.loginFlag = startLocked;
+    if (!client_->get_enterprise_password_simple(arg, this, &MainWindow::OnLockPasswordFlag))
+        StartLogOut(LogoutNetwork);
+}
+
+void MainWindow::OnLockPasswordFlag(void* self, get_enterprise_password_simple_Ret* record)
+{
+    auto* window = static_cast<MainWindow*>(self);
+    if (record->result != 0) {
+        window->StartLogOut(LogoutNetwork);
+        return;
     }
-    return QMainWindow::event(e);
+    const QString account = record->arg.account;
+    window->CreateUserConfig(account);
+    if (UserConfig* settings = UserConfig::instance()) {
+        const int minutes = settings->GetAutoLockTime();
+        if (!record->hasSimplePassword && minutes > 0)
+            settings->SetAutoLockTime(0);
+        else if (record->hasSimplePassword && minutes == 0)
+            settings->SetAutoLockTime(3);
+    }
+    window->Login(account, record->arg.loginFlag);
+}
+
+void MainWindow::Login(const QString& account, bool startLocked)
+{
+    // The input mode is the desktop input method's own on this platform.
+    WriteTraceLog(1, QStringLiteral("MainWindow::Login"), "[startLocked:%d]", int(startLocked));
+    OnLoginSucceeded(account, startLocked);
+}
+
+void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnLoginSucceeded"), "[signedIn:%d]", int(signedIn));
+    if (signedIn)
+        return;
+    SetAccount(account);
+    CreateUserConfig(account);
+    if (edition() == 4) {
+        if (LoadingSplash* splash = LoadingSplash::existingInstance())
+            splash->ShowLoginProgress();
+    }
+    signedIn = true;
+    appLocked = false;
+    sessionShown = false;
+    if (!notifyWidget_) {
+        auto* notify = new NotifyWidget;
+        notify->setAttribute(Qt::WA_DeleteOnClose);
+        notifyWidget_ = notify;
+    }
+    if (startLocked && autoLockTime() > 0)
+        QTimer::singleShot(10, this, &MainWindow::OnStartAppLock);
+
+    // The away threshold follows the user's setting (minutes, 0 taken as 3).
+    if (UserConfig* settings = UserConfig::instance()) {
+        int minutes = settings->GetSystemIdleCheckMin();
+        if (minutes <= 0) {
+            minutes = 3;
+            settings->SetSystemIdleCheckMin(minutes);
+        }
+        awayThreshold = qint64(minutes) * 60 - 1;
+    }
+    AppConfig* config = AppConfig::instance();
+    StartActivityTimer();
+    RestartTimer(presenceTimer_, config ? config->presenceInterval : 600000);
+    RestartTimer(noticeTimer_, config ? config->noticeInterval : 60000);
+    StartAppUpdateCheckTimer();
+
+    awaySince_ = QDateTime();
+    userAway = false;
+    SetUserActive(false);
+    CheckUserActivity();
+
+    HeadWidget* head = HeadWidget::instance();
+    head->ShowSignedInAccount(account_);
+    head->StartSession();
+    RefreshMyTeams();
+
+    if (LoginDlg* login = LoginDlg::existingInstance())
+        login->hide();
+    emit sig_Login();
+}
+
+void MainWindow::RefreshMyTeams()
+{
+    if (!signedIn)
+        return;
+    RequestOrganogram();
+}
+
+void MainWindow::RequestOrganogram()
+{
+    // Only the customer edition with an organogram asks for it first.
+    RequestMyTeams();
+}
+
+void MainWindow::RequestMyTeams()
+{
+    if (!signedIn)
+        return;
+    QPointer<MainWindow> self(this);
+    // The organisation cache fetches the teams, their plans and members.
+    const bool sent = TeamPool::instance()->LoadMyTeams([self](bool ok) {
+        if (!self || !signedIn)
+            return;
+        TeamPool* pool = TeamPool::instance();
+        WriteTraceLog(1, QStringLiteral("MainWindow::RequestMyTeams"), "[ok:%d, teams:%d]", int(ok),
+                      pool->GetTeamCount());
+        qint64 team = 0;
+        if (pool->HasTeams()) {
+            UserConfig* settings = UserConfig::instance();
+            const quint64 saved = settings ? settings->GetCurrentTeam() : 0;
+            if (saved && pool->HasTeam(saved)) {
+                team = qint64(saved);
+            } else {
+                QVector<team_info> teams;
+                pool->GetTeams(teams);
+                team = teams.isEmpty() ? 0 : teams.first().index;
+            }
+        }
+        SetCurrentTeamId(team, true);
+        self->RequestAllNews();
+        self->PromptMakeTeam();
+        if (pool->HasTeams() && !sessionShown) {
+            sessionShown = true;
+            self->HandleCommandUrl();
+            self->OnTrayShowMainAction();
+            if (signedIn && !appLocked)
+                self->GetZentroNotice();
+        }
+    });
+    if (!sent) {
+        WriteTraceLog(1, QStringLiteral("MainWindow::RequestMyTeams"), "%s", "StartLogOut(logout_network)");
+        StartLogOut(LogoutNetwork);
+    }
+}
+
+void MainWindow::RequestAllNews()
+{
+    // The unread counts per team come with the news calls; the badges
+    // follow OnUpdateNewsCount.
+    OnUpdateNewsCount();
+}
+
+void MainWindow::PromptMakeTeam()
+{
+    if (!signedIn || TeamPool::instance()->GetTeamCount() > 0)
+        return;
+    if (edition() != 0) {
+        logoutReason_ = LogoutAccountDropped;
+        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        return;
+    }
+    if (appLocked)
+        return;
+    hide();
+    const int answer = MsgBox::QuestionWithButtonTexts(nullptr, applicationName(),
+                                                       tr("If you do not create the team,\nthen you can not "
+                                                          "use %1.\nDo you want terminate this application?")
+                                                           .arg(applicationName()),
+                                                       tr("Make Team"), tr("Terminate"), true);
+    if (answer == QMessageBox::Yes) {
+        AppConfig* config = AppConfig::instance();
+        if (config && !config->MakeTeamPageUrl().isEmpty())
+            OpenUrl(config->MakeTeamPageUrl());
+    } else if (answer == QMessageBox::No) {
+        StartLogOut(LogoutQuit);
+    }
+}
+
+// ---------------------------------------------------------------- app lock
+
+void MainWindow::RequestAppLock()
+{
+    QTimer::singleShot(10, this, &MainWindow::OnStartAppLock);
+}
+
+void MainWindow::OnStartAppLock()
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnStartAppLock"), "[signedIn:%d, locked:%d]", int(signedIn),
+                  int(appLocked));
+    struct BusyScope
+    {
+        bool& flag;
+        ~BusyScope() { flag = false; }
+    } scope { busy_ };
+    busy_ = true;
+    if (!signedIn)
+        return;
+    appLocked = true;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QTimer::singleShot(100, this, &MainWindow::OnStartAppLock);
+        return;
+    }
+    LoginDlg* login = LoginDlg::existingInstance();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isWindow() || !w->isVisible() || w->isModal() || w == this || w == login)
+            continue;
+        // Chat windows come back minimised, so a locked conversation does not
+        // jump up at unlock.
+        putAway.push_back({ w, qobject_cast<ChattingDlg*>(w) != nullptr });
+        w->hide();
+    }
+    emit sig_AppLock();
+    hide();
+    ShowLockScreen();
+}
+
+void MainWindow::ShowLockScreen()
+{
+    if (lockScreenGuard || !signedIn)
+        return;
+    lockScreenGuard = true;
+    appLocked = true;
+    LoginDlg* login = LoginDlg::instance();
+    if (!login->isVisible())
+        CenterWindowOnScreen(login, -1);
+    login->SetLockMode(true);
+    hide();
+    login->show();
+    login->raise();
+    login->activateWindow();
+    lockScreenGuard = false;
+}
+
+void MainWindow::EndAppLock()
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::EndAppLock"), "[appLocked:%d]", int(appLocked));
+    appLocked = false;
+    if (LoginDlg* login = LoginDlg::existingInstance())
+        login->hide();
+    emit sig_AppUnLock();
+    OnTrayShowMainAction();
+    HandleCommandUrl();
+    SetUserActive(false);
+    CheckUserActivity();
+    PromptMakeTeam();
+    if (signedIn && !appLocked)
+        GetZentroNotice();
+}
+
+// ---------------------------------------------------------------- quick keys
+
+QVector<int> MainWindow::QuickKeys(int edition)
+{
+    return { 20, edition == 3 ? 18 : 19 };
+}
+
+bool MainWindow::IsDoublePress(qint64 deltaMs)
+{
+    // 51 to 249 ms, one unsigned comparison as the hook's timing has it.
+    return quint64(deltaMs - 51) <= 198u;
+}
+
+void MainWindow::InitKeyHook()
+{
+    const QString name = QStringLiteral("MainWindow::InitKeyHook");
+    platform::KeyHookLibrary& hook = platform::KeyHookLibrary::instance();
+    if (!hook.Tried()) {
+        hook.Load(QCoreApplication::applicationDirPath());
+        WriteTraceLog(1, name, "KeyHook [%d,%d,%d,%d]", int(hook.initialize || hook.finalize || hook.setKey),
+                      int(hook.initialize != nullptr), int(hook.finalize != nullptr),
+                      int(hook.setKey != nullptr));
+        if (!hook.initialize || !hook.setKey)
+            WriteTraceLog(1, name, "the key-hook library is not available (%ls: %ls): quick keys are off",
+                          qUtf16Printable(hook.Path()), qUtf16Printable(hook.Error()));
+    }
+    if (hook.initialize)
+        hook.initialize(this);
+    if (hook.setKey) {
+        const QVector<int> keys = QuickKeys(edition());
+        const platform::KeyList list { keys.constData(), keys.constData() + keys.size(),
+                                       keys.constData() + keys.size() };
+        hook.setKey(&list);
+    }
+}
+
+void MainWindow::OnQuickKey(int virtualKey)
+{
+    if (!signedIn)
+        return;
+    WriteTraceLog(2, QStringLiteral("MainWindow::OnQuickKey"), "WM_USER_QUICK_KEY [%d]", virtualKey);
+    const qint64 now = quickKeyNow();
+    const bool twice = virtualKey == lastQuickKey && IsDoublePress(now - lastQuickKeyMs);
+    lastQuickKey = virtualKey;
+    lastQuickKeyMs = now;
+    if (!twice)
+        return;
+    UserConfig* settings = UserConfig::instance();
+    if (!settings)
+        return;
+    if (virtualKey == 20) {
+        if (!appLocked && settings->GetEnableQuickChat() && useOnlyArimi() <= 0)
+            ShowQuickChat();
+    } else if (virtualKey == 19 || virtualKey == 18) {
+        if (settings->GetEnableQuickMain())
+            OnTrayShowMainAction();
+    }
+}
+
+// ---------------------------------------------------------------- session and power
+
+void MainWindow::OnSessionChange(int change)
+{
+    const QString name = QStringLiteral("MainWindow::OnSessionChange");
+    WriteTraceLog(1, name, "[change:%d, signedIn:%d]", change, int(signedIn));
+    switch (change) {
+    case platform::SessionNotifier::SessionLock:
+        sessionLocked = true;
+        if (signedIn) {
+            if (!appLocked && autoLockTime() > 0)
+                QTimer::singleShot(3000, this, &MainWindow::OnStartAppLock);
+            CheckUserActivity();
+        }
+        break;
+    case platform::SessionNotifier::SessionUnlock:
+        sessionLocked = false;
+        if (signedIn) {
+            // The program stays locked after the desktop is unlocked.
+            if (!appLocked && autoLockTime() > 0)
+                QTimer::singleShot(100, this, &MainWindow::OnStartAppLock);
+            CheckUserActivity();
+        }
+        break;
+    case platform::SessionNotifier::Suspend:
+        OnSystemSuspend();
+        break;
+    case platform::SessionNotifier::Resume:
+        OnSystemResume();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::OnSystemSuspend()
+{
+    systemSuspended = true;
+    if (!signedIn)
+        return;
+    Zentroapi::SetSuspended(true);
+    if (!appLocked && UserConfig::instance() && autoLockTime() > 0)
+        OnStartAppLock();
+    CheckUserActivity();
+    // Time for the away report to leave before the machine sleeps.
+    QEventLoop loop;
+    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    loop.exec();
+    QThread::msleep(500);
+}
+
+void MainWindow::OnSystemResume()
+{
+    systemSuspended = false;
+    if (signedIn && Zentroapi::Suspended()) {
+        CheckUserActivity();
+        Zentroapi::SetSuspended(false);
+        QTimer::singleShot(1000, this, &MainWindow::OnResumeRefresh);
+    }
+}
+
+int MainWindow::ResumeRetryCount() const
+{
+    return resumeRetries;
+}
+
+void MainWindow::OnResumeRefresh()
+{
+    const QString name = QStringLiteral("MainWindow::OnResumeRefresh");
+    WriteTraceLog(1, name, "login:%d", int(signedIn));
+    if (!signedIn) {
+        Zentroapi::SetSuspended(false);
+        return;
+    }
+    if (resumeRetries <= 10) {
+        if (CheckConnection(ConnectionHost(), ConnectionPort())) {
+            resumeRetries = 0;
+            Refresh();
+        } else {
+            ++resumeRetries;
+            WriteTraceLog(1, name, "CheckConnection false [tryCount:%d]", resumeRetries);
+            QTimer::singleShot(1000, this, &MainWindow::OnResumeRefresh);
+        }
+        return;
+    }
+    resumeRetries = 0;
+    Zentroapi::SetSuspended(false);
+    WriteTraceLog(1, name, "%s", "StartLogOut(logout_network)");
+    StartLogOut(LogoutNetwork);
+}
+
+void MainWindow::OnSystemSessionOut(QSessionManager& manager)
+{
+    auto quoted = [](const QStringList& parts) {
+        QStringList out;
+        for (const QString& p : parts)
+            out << QStringLiteral("(%1)").arg(p);
+        return out.join(QString());
+    };
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnSystemSessionOut"),
+                  "[id:%ls, key:%ls, Interaction:%d, ErrorInteraction:%d, hint:%d, phase2:%d, restarts:%ls, "
+                  "discards:%ls]",
+                  qUtf16Printable(manager.sessionId()), qUtf16Printable(manager.sessionKey()),
+                  int(manager.allowsInteraction()), int(manager.allowsErrorInteraction()),
+                  int(manager.restartHint()), int(manager.isPhase2()),
+                  qUtf16Printable(quoted(manager.restartCommand())),
+                  qUtf16Printable(quoted(manager.discardCommand())));
+    QEventLoop loop;
+    connect(this, &MainWindow::sig_LogoutApiComplete, &loop, &QEventLoop::quit);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    StartLogOut(LogoutQuit);
+    close();
+    loop.exec();
+}
+
+// ---------------------------------------------------------------- logout
+
+QString MainWindow::LogoutMessage(int reason, int idleTimeoutMinutes)
+{
+    switch (reason) {
+    case LogoutNetwork:
+        return tr("You are disconnected.\nCheck internet connection.");
+    case LogoutPasswordChanged:
+        return tr("Your password has been changed. Retry login.");
+    case LogoutOtherPc:
+        return tr("You have been signed out of another PC and forcibly logged out.");
+    case LogoutTokenExpired:
+        return tr("Session is expired. Retry login.");
+    case LogoutAccountDropped:
+        return edition() == 4
+            ? tr("This personal number does not exist or has been deleted.\nPlease check and re-enter.")
+            : tr("Session is dropped. logout.");
+    case LogoutIdle: {
+        const int hours = idleTimeoutMinutes < 1 ? 0 : idleTimeoutMinutes / 60;
+        const int minutes = idleTimeoutMinutes < 1 ? 0 : idleTimeoutMinutes % 60;
+        if (minutes == 0)
+            return tr("%1 has been logged out after not using the system for %2 hours.")
+                .arg(applicationName())
+                .arg(hours);
+        return tr("%1 has been logged out after not using the system for %2 hours %3 minutes.")
+            .arg(applicationName())
+            .arg(hours)
+            .arg(minutes);
+    }
+    default:
+        return QString();
+    }
+}
+
+void MainWindow::PostLogOut(int reason)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::PostLogOut"), "reason:%d", reason);
+    logoutReason_ = reason;
+    QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+}
+
+void MainWindow::OnStartLogOut()
+{
+    if (logoutReason_ != 0)
+        StartLogOut(logoutReason_);
 }
 
 void MainWindow::StartLogOut(int reason)
 {
-    WriteTraceLog(1, QStringLiteral("MainWindow::StartLogOut"), "reason:%d", reason);
-    busy_ = true;
+    struct BusyScope
+    {
+        bool& flag;
+        ~BusyScope() { flag = false; }
+    } scope { busy_ };
+    logoutReason_ = reason;
     lastLogoutReason_ = reason;
+    WriteTraceLog(1, kStartLogOut, "[reason:%d]", reason);
+    busy_ = true;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        return;
+    }
     if (reason != LogoutQuit) {
         if (LoginDlg* login = LoginDlg::existingInstance())
             login->LeaveLockMode();
     }
-    const bool wasSignedIn = signedIn;
-    emit sig_Logout();
-    // The event channel stops before the tokens it polls with are cleared.
-    HeadWidget::instance()->FinalEventThread();
-    AfterLogOut();
+    if (signedIn) {
+        ClearSession();
+        if (!CheckConnection(ConnectionHost(), ConnectionPort())) {
+            AfterLogOut(reason, kStartLogOut);
+            return;
+        }
+        put_events_Arg arg;
+        arg.state = 0;
+        client_->put_events(arg, this, &MainWindow::OnPutEvents);
+        QTimer::singleShot(2000, this, &MainWindow::OnAfterLogOut);
+        return;
+    }
+    // Nothing is in progress without a session: the reason is only recorded.
+    logoutReason_ = 0;
+    if (reason == LogoutQuit) {
+        ClearSession();
+        QuitApplication();
+    }
+}
+
+void MainWindow::ClearSession()
+{
+    if (!signedIn)
+        return;
+    WriteTraceLog(1, QStringLiteral("MainWindow::ClearSession"), "%s", "");
+    awaySince_ = QDateTime();
     signedIn = false;
+    userAway = false;
+    SetUserActive(false);
     appLocked = false;
-    account_.clear();
-    HeadWidget::instance()->ShowSignedInAccount(QString());
-    busy_ = false;
+    putAway.clear();
+    if (notifyWidget_)
+        notifyWidget_->close();
+    notifyWidget_ = nullptr;
+    hide();
+    SetAccount(QString());
+    StopTimer(activityTimer_);
+    StopTimer(presenceTimer_);
+    StopTimer(updateCheckTimer_);
+    GAnalyticsEndSession();
+    TeamPool::instance()->ClearAll();
+    SetCurrentTeamId(0, false);
+    HeadWidget* head = HeadWidget::instance();
+    head->FinalEventThread();
+    head->ShowSignedInAccount(QString());
+    emit sig_Logout();
+}
+
+void MainWindow::OnAfterLogOut()
+{
+    if (logoutReason_ != 0)
+        AfterLogOut(logoutReason_, QStringLiteral("OnAfterLogOut"));
+}
+
+void MainWindow::AfterLogOut(int reason, const QString& caller)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::AfterLogOut"), "from %ls [reason:%d]",
+                  qUtf16Printable(caller), reason);
+    logoutReason_ = 0;
     if (reason == LogoutQuit) {
         QuitApplication();
         return;
     }
-    if (wasSignedIn) {
-        hide();
-        Start();
-    }
-}
-
-void MainWindow::AfterLogOut()
-{
+    // A session begun in the meantime keeps its tokens and its window.
+    if (signedIn)
+        return;
     Zentroapi::ClearSession();
     client_->CancelAllRequests();
-    TeamPool::instance()->ClearAll();
-}
-
-void MainWindow::OnEventRefresh()
-{
-    WriteTraceLog(1, QStringLiteral("MainWindow::OnEventRefresh"), "login:%d", int(SignedIn()));
-}
-
-void MainWindow::OnToken()
-{
-    const QString name = QStringLiteral("MainWindow::OnToken");
-    WriteTraceLog(1, name, "login:%d", int(SignedIn()));
-    if (!signedIn)
-        return;
-    // The answer's parser stores the new tokens; the event channel polls with them.
-    post_token_refresh_Arg arg;
-    arg.refresh_token = Zentroapi::RefreshToken();
-    if (!client_->post_token_refresh(arg, this, &MainWindow::OnTokenRefreshed))
-        WriteTraceLog(1, name, "[ERROR] post token failed (refresh token [%d])",
-                      int(!arg.refresh_token.isEmpty()));
-}
-
-void MainWindow::OnTokenRefreshed(void*, post_token_refresh_Ret* record)
-{
-    WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "[result:%d, expires_in:%lld]",
-                  record->result, record->expires_in);
-}
-
-void MainWindow::OnEventUser(const get_events_Ret::Event* e)
-{
-    WriteTraceLog(2, QStringLiteral("MainWindow::OnEventUser"), "[type:%d]", e->EventType);
-}
-
-void MainWindow::OnEventUserPush(const get_events_Ret::Event* e)
-{
-    WriteTraceLog(2, QStringLiteral("MainWindow::OnEventUserPush"), "[type:%d]", e->EventType);
+    Start();
+    const QString message = LogoutMessage(reason, GetEdgeConfig().login_session_timeout);
+    if (!message.isEmpty()) {
+        LoginDlg* login = LoginDlg::existingInstance();
+        QWidget* parent = login && login->isVisible() ? login : nullptr;
+        MsgBox::Information(parent, applicationName(), message, QMessageBox::Ok);
+    }
+    if (reason == LogoutModeSwitch) {
+        if (LoginDlg* login = LoginDlg::existingInstance())
+            login->TryAutoLogin();
+    }
 }
 
 bool MainWindow::CheckConnection(const QString& host, quint16 port)
 {
     QTcpSocket socket;
-    socket.connectToHost(host, port);
+    socket.connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (!socket.waitForConnected(5000)) {
         WriteTraceLog(1, QStringLiteral("MainWindow::CheckConnection"), "[ERROR]connectToHost [%d]",
                       int(socket.error()));
         return false;
     }
-    Zentroapi::SetLocalAddress(socket.localAddress().toString());
-    socket.abort();
+    localAddress_ = socket.localAddress().toString();
+    Zentroapi::SetLocalAddress(localAddress_);
+    socket.close();
     return true;
 }
 
@@ -370,17 +1091,316 @@ NotifyWidget* MainWindow::GetNotifyWidget() const
     return notifyWidget_.data();
 }
 
+// ---------------------------------------------------------------- event channel requests
+
+void MainWindow::Refresh()
+{
+    if (!signedIn)
+        return;
+    RefreshMyTeams();
+}
+
+void MainWindow::OnEventRefresh()
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnEventRefresh"), "login:%d", int(signedIn));
+    if (signedIn)
+        Refresh();
+}
+
+void MainWindow::OnToken()
+{
+    const QString name = QStringLiteral("MainWindow::OnToken");
+    WriteTraceLog(1, name, "login:%d", int(signedIn));
+    if (!signedIn)
+        return;
+    post_token_refresh_Arg arg;
+    arg.refresh_token = Zentroapi::RefreshToken();
+    if (!client_->post_token_refresh(arg, this, &MainWindow::OnTokenRefreshed))
+        WriteTraceLog(1, name, "[ERROR] post token failed (refresh token [%d])",
+                      int(arg.refresh_token.size()));
+}
+
+void MainWindow::OnTokenRefreshed(void* self, post_token_refresh_Ret* record)
+{
+    auto* window = static_cast<MainWindow*>(self);
+    // The reply's parser has stored the new tokens the event channel polls with.
+    if (record->result == 0 && !Zentroapi::AccessToken().isEmpty()) {
+        put_events_Arg arg;
+        arg.state = IsUserActive() ? 1 : 0;
+        window->client_->put_events(arg, window, &MainWindow::OnPutEvents);
+        return;
+    }
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnTokenRefreshed"), "%s", "[ERROR] GET TOKEN");
+    if (GlobalConfig* config = GlobalConfig::instance()) {
+        config->SetAutoLoginToken(QString());
+        config->SetAutoLogin(false);
+    }
+    window->StartLogOut(LogoutTokenExpired);
+}
+
+void MainWindow::OnEventUser(const get_events_Ret::Event* e)
+{
+    if (!e || !signedIn)
+        return;
+    WriteTraceLog(2, QStringLiteral("MainWindow::OnEventUser"), "[type:%d]", e->EventType);
+    // Membership changes reload the user's teams; the organisation cache
+    // brings the members with their presence.
+    RefreshMyTeams();
+}
+
+void MainWindow::OnEventUserPush(const get_events_Ret::Event* e)
+{
+    if (!e)
+        return;
+    WriteTraceLog(2, QStringLiteral("MainWindow::OnEventUserPush"), "[type:%d]", e->EventType);
+}
+
+// ---------------------------------------------------------------- timers
+
+void MainWindow::RestartTimer(int& id, int intervalMs)
+{
+    if (id)
+        killTimer(id);
+    id = intervalMs > 0 ? startTimer(intervalMs, Qt::CoarseTimer) : 0;
+}
+
+void MainWindow::StopTimer(int& id)
+{
+    if (id)
+        killTimer(id);
+    id = 0;
+}
+
+void MainWindow::StartActivityTimer()
+{
+    RestartTimer(activityTimer_, 3000);
+}
+
+void MainWindow::timerEvent(QTimerEvent* event)
+{
+    const int id = event->timerId();
+    if (id == 0) {
+    } else if (id == presenceTimer_) {
+        OnPresenceTimer();
+    } else if (id == noticeTimer_) {
+        OnNoticeUpdate();
+    } else if (id == activityTimer_) {
+        CheckUserActivity();
+    } else if (id == updateCheckTimer_) {
+        OnAppUpdateCheckTimer(false);
+    }
+    QMainWindow::timerEvent(event);
+}
+
+void MainWindow::CheckUserActivity()
+{
+    if (!signedIn)
+        return;
+    const qint64 idle = IdleSeconds();
+    const int timeout = GetEdgeConfig().login_session_timeout;
+    if (timeout > 0 && idle > qint64(timeout) * 60) {
+        WriteTraceLog(1, QStringLiteral("MainWindow::CheckUserActivity"),
+                      "idle logout [idle:%lld, timeout:%d]", idle, timeout);
+        logoutReason_ = LogoutIdle;
+        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        return;
+    }
+    userAway = idle > awayThreshold;
+    const bool absent = userAway || sessionLocked || systemSuspended;
+    const bool active = IsUserActive();
+    // Only changes are reported.
+    if (active == absent) {
+        put_events_Arg arg;
+        arg.state = absent ? 0 : 1;
+        client_->put_events(arg, this, &MainWindow::OnPutEvents);
+    }
+}
+
+void MainWindow::OnPutEvents(void* self, put_events_Ret* record)
+{
+    auto* window = static_cast<MainWindow*>(self);
+    if (record->result != 0)
+        return;
+    const int requested = record->arg.state;
+    SetUserActive(requested == 1);
+    const QString name = QStringLiteral("MainWindow::OnPutEvents");
+    if (requested == 0) {
+        WriteTraceLog(1, name, "%s", "emptyTime Set");
+        window->awaySince_ = QDateTime::currentDateTime();
+    } else if (window->awaySince_.isValid()) {
+        if (window->awaySince_.secsTo(QDateTime::currentDateTime()) > 21600) {
+            WriteTraceLog(1, name, "%s", "emptyTime OnRefreshTeamAction");
+            window->RefreshMyTeams();
+        }
+        window->awaySince_ = QDateTime();
+    }
+    QString state;
+    if (!IsUserActive()) {
+        if (userAway)
+            state += QStringLiteral(" userEmtpy");
+        if (sessionLocked)
+            state += QStringLiteral(" OsLock");
+        if (systemSuspended)
+            state += QStringLiteral(" APMSuspend");
+    }
+    WriteTraceLog(1, name, "req state[%d], resp state[%d] IsOnline[%d]%ls", requested, int(record->state),
+                  int(IsUserActive()), qUtf16Printable(state));
+    QString word;
+    const int e = edition();
+    if (e == 4) {
+        word = signedIn ? QStringLiteral("on_line") : QStringLiteral("off_line");
+    } else if (e == 6 || e == 8) {
+        word = record->state ? QStringLiteral("on_line")
+            : signedIn       ? QStringLiteral("left_seat")
+                             : QStringLiteral("off_line");
+    } else {
+        if (int(record->state) != requested)
+            return;
+        word = requested == 1 ? QStringLiteral("on_line") : QStringLiteral("off_line");
+    }
+    window->UpdatePcStatus(word, 0);
+}
+
+void MainWindow::OnPresenceTimer()
+{
+    if (!signedIn)
+        return;
+    const int e = edition();
+    if (e == 4)
+        UpdatePcStatus(QStringLiteral("on_line"), 0);
+    else if (e == 6 || e == 8)
+        UpdatePcStatus(IsUserActive() ? QStringLiteral("on_line") : QStringLiteral("left_seat"), 0);
+    else if (IsUserActive())
+        UpdatePcStatus(QStringLiteral("on_line"), 0);
+}
+
+bool MainWindow::UpdatePcStatus(const QString& status, int reason)
+{
+    QString word = status;
+    if (edition() == 4 && useOnlyArimi() == 1 && word == QLatin1String("on_line"))
+        word = QStringLiteral("on_notice");
+    // The presence word goes to the service with the user-settings calls;
+    // until then it is kept and logged, and waiters are told at once.
+    lastPcStatus_ = word;
+    WriteTraceLog(1, QStringLiteral("MainWindow::UpdatePcStatus"), "status[%ls], reason[%d]",
+                  qUtf16Printable(word), reason);
+    emit sig_LogoutApiComplete();
+    return true;
+}
+
+void MainWindow::OnNoticeUpdate()
+{
+    if (signedIn && !appLocked)
+        GetZentroNotice();
+}
+
+void MainWindow::GetZentroNotice()
+{
+    AppConfig* config = AppConfig::instance();
+    // The count is asked for the header's device text, which the header brings.
+    WriteTraceLog(2, QStringLiteral("MainWindow::GetZentroNotice"), "[page:%d]",
+                  int(config && !config->NoticePageUrl().isEmpty()));
+}
+
+void MainWindow::OnUpdateNewsCount()
+{
+    WriteTraceLog(2, QStringLiteral("MainWindow::OnUpdateNewsCount"), "[team:%lld]", currentTeam);
+}
+
+// ---------------------------------------------------------------- entry points
+
+void MainWindow::OpenNewFeedDialog()
+{
+    static qint64 last = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (last && now - last < 2000)
+        return;
+    last = now;
+    // The feed editor and the header's group list come with the feed windows.
+    WriteTraceLog(1, QStringLiteral("MainWindow::OpenNewFeedDialog"), "[team:%lld]", currentTeam);
+}
+
+void MainWindow::OpenMyPageWithSso(qint64 team)
+{
+    if (ssoPending_)
+        return;
+    AppConfig* config = AppConfig::instance();
+    if (!config)
+        return;
+    ssoPending_ = true;
+    get_sso_token_Arg arg;
+    arg.team = team;
+    arg.baseUrl = config->WebServer();
+    arg.redirectUrl = config->CloudWebServer() + QStringLiteral("/my");
+    if (team != 0)
+        arg.redirectUrl += QStringLiteral("/%1").arg(team);
+    if (!client_->get_sso_token(arg, this, &MainWindow::OnSsoToken)) {
+        get_sso_token_Ret empty;
+        empty.arg = arg;
+        OnSsoToken(this, &empty);
+    }
+}
+
+void MainWindow::OpenAdminPage()
+{
+    OpenMyPageWithSso(0);
+}
+
+void MainWindow::OnSsoToken(void* self, get_sso_token_Ret* record)
+{
+    auto* window = static_cast<MainWindow*>(self);
+    window->ssoPending_ = false;
+    const QString target = record->arg.redirectUrl;
+    if (record->sso_token.isEmpty()) {
+        OpenUrl(target);
+        return;
+    }
+    OpenUrl(QStringLiteral("%1/sso/%2?redirect_to=%3").arg(record->arg.baseUrl, record->sso_token, target));
+}
+
+void MainWindow::OpenTeamAdminPage(qint64 team)
+{
+    AppConfig* config = AppConfig::instance();
+    if (config)
+        OpenUrl(QStringLiteral("%1/team?team=%2").arg(config->AdminPageUrl()).arg(team));
+}
+
+void MainWindow::OpenPremiumPage(qint64 team)
+{
+    AppConfig* config = AppConfig::instance();
+    if (config)
+        OpenUrl(QStringLiteral("%1/premium?team=%2").arg(config->AdminPageUrl()).arg(team));
+}
+
+void MainWindow::InviteMembers(qint64 team)
+{
+    // The invitation window is the header's.
+    WriteTraceLog(1, QStringLiteral("MainWindow::InviteMembers"), "[team:%lld]", team);
+}
+
+void MainWindow::ShowNotifyList(const QPoint& screenPoint)
+{
+    if (!notifyWidget_)
+        return;
+    notifyWidget_->move(screenPoint);
+    notifyWidget_->show();
+    FitWindowToScreen(notifyWidget_);
+}
+
+void MainWindow::ShowQuickChat()
+{
+    // The quick-chat pop-up comes with the chat rooms.
+    WriteTraceLog(1, QStringLiteral("MainWindow::ShowQuickChat"), "[signedIn:%d]", int(signedIn));
+}
+
 // ---------------------------------------------------------------- update check
 
 void MainWindow::StartAppUpdateCheckTimer()
 {
-    AppConfig* config = AppConfig::instance();
-    if (!config || config->customType != 4)
+    if (edition() != 4)
         return;
-    if (updateCheckTimer_)
-        killTimer(updateCheckTimer_);
     updateCheckInterval_ = RandomInt(30, 120) * 60000;
-    updateCheckTimer_ = startTimer(updateCheckInterval_, Qt::VeryCoarseTimer);
+    RestartTimer(updateCheckTimer_, updateCheckInterval_);
     WriteTraceLog(2, QStringLiteral("MainWindow::StartAppUpdateCheckTimer"), "interval[%d]",
                   updateCheckInterval_);
 }
@@ -388,13 +1408,6 @@ void MainWindow::StartAppUpdateCheckTimer()
 VorUpdater* MainWindow::Updater() const
 {
     return updater_.data();
-}
-
-void MainWindow::timerEvent(QTimerEvent* event)
-{
-    if (updateCheckTimer_ && event->timerId() == updateCheckTimer_)
-        OnAppUpdateCheckTimer(false);
-    QMainWindow::timerEvent(event);
 }
 
 void MainWindow::OnAppUpdateCheckTimer(bool show)
@@ -420,8 +1433,10 @@ void MainWindow::OnAppUpdateCheckTimer(bool show)
 
 void MainWindow::QuitApplication()
 {
-    // The sign-in window and the tray icon, once they exist, are closed here first.
     WriteTraceLog(1, QStringLiteral("MainWindow::QuitApplication"), "%s", "");
+    LoginDlg* login = LoginDlg::instance();
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    login->close();
     QCoreApplication::quit();
 }
 

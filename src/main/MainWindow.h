@@ -2,19 +2,29 @@
 
 #include "api/records/event_records.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QVariantMap>
+#include <QVector>
+
+#include <functional>
 
 class GAnalytics;
 class NotifyWidget;
-class post_token_refresh_Ret;
+class QSessionManager;
 class VorUpdater;
 class Zentroapi;
+class get_enterprise_password_simple_Ret;
+class get_sso_token_Ret;
+class post_token_refresh_Ret;
+class put_events_Ret;
 
 // The program's main window, a process-wide singleton whose central widget
-// is the header. It receives the service client's logout requests
-// (CustomEventNotify), owns the logout and starts the session after main.
+// is the header, and the owner of the signed-in session: sign-in
+// completion, every kind of logout, the app lock, quick keys, the desktop
+// session and power notices and the session's timers. Hidden rather than
+// closed; only QuitApplication ends the program.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -23,68 +33,134 @@ public:
     static MainWindow* existingInstance(); // null when not created yet
     ~MainWindow() override;
 
-    // Logout reasons.
     enum LogoutReason {
-        LogoutUser = 0,
         LogoutQuit = 1,
-        LogoutSilent = 2,
+        LogoutUser = 2,
         LogoutNetwork = 3,
         LogoutPasswordChanged = 4,
         LogoutOtherPc = 5,
+        LogoutTokenExpired = 6,
         LogoutAccountDropped = 7,
+        LogoutIdle = 8,
+        LogoutModeSwitch = 9,
     };
+    // The text the login window shows after a logout for the reason, empty
+    // for none; idle logouts name the idle time-out (minutes).
+    static QString LogoutMessage(int reason, int idleTimeoutMinutes);
 
+    // ---- session state, GUI thread only
     static bool SignedIn();
     static bool AppLocked();
+    static bool Away();
+    static bool SessionLocked();
+    static bool Suspended();
+    static qint64 AwayThreshold(); // seconds
+    static qint64 CurrentTeamId();
+    // With save, also the per-user "CurrentTeam".
+    static void SetCurrentTeamId(qint64 team, bool save);
 
-    // The start after main and after every logout: shows the sign-in window
-    // while nobody is signed in and starts the tray helper once per
-    // installation. Re-entry returns at once.
+    // ---- test seams
+    using Clock = std::function<qint64()>;
+    // Seconds since the last input; an empty source restores the desktop's.
+    static void SetIdleSecondsSource(const Clock& source);
+    static qint64 IdleSeconds();
+    // Milliseconds of a monotonic clock for the quick keys; empty restores the real one.
+    static void SetQuickKeyClock(const Clock& clock);
+    // Where the connection tests at logout and after resume go; by default
+    // the configured host and service port.
+    void SetConnectionTarget(const QString& host, quint16 port);
+
+    // ---- start, sign-in
+    // The start after main and after every logout: the login window while
+    // nobody is signed in. Re-entry returns at once.
     void Start();
-    // Acts on a command handed over by a second copy: only while signed in,
-    // unlocked and not busy. True when a command was taken.
     bool HandleCommandUrl();
-    // The per-user settings of the account that signed in.
     void CreateUserConfig(const QString& account);
-
-    // The sign-in window's hand-over: the session starts 10 ms later; with
-    // automatic set and an automatic lock time it starts locked.
-    void Login(const QString& account, bool automatic);
-    // The lock-password variant: asks the account's lock-password flag first.
-    void LoginWithLockCheck(const QString& account, bool automatic);
-    void OnLoginSucceeded();
+    void SetAccount(const QString& account);
+    // The login window's hand-over: asks whether the account has a lock
+    // password, brings the automatic lock time in line and signs in.
+    void CheckLockPassword(const QString& account, bool startLocked);
+    void Login(const QString& account, bool startLocked);
+    void OnLoginSucceeded(const QString& account, bool startLocked);
     QString SignedInAccount() const { return account_; }
-    // After an unlock: the sign-in window hides and the session goes on.
+
+    // ---- teams after sign-in
+    void RefreshMyTeams();
+    void RequestMyTeams();
+    void RequestOrganogram();
+    void PromptMakeTeam();
+    void RequestAllNews();
+
+    // ---- app lock
     void EndAppLock();
-    // Hides the session behind the sign-in window in lock mode.
     void ShowLockScreen();
-    // StartLogOut 100 ms later.
+    void RequestAppLock();
+
+    // ---- logout
+    // StartLogOut 100 ms later, after the caller has returned.
     void PostLogOut(int reason);
     void StartLogOut(int reason);
-    void AfterLogOut();
+    void ClearSession();
+    void AfterLogOut(int reason, const QString& caller);
+    // The reason of the latest StartLogOut (kept after the logout ends).
     int LastLogoutReason() const { return lastLogoutReason_; }
-    Zentroapi* Client() const { return client_; }
-
-    // The notification widget, which exists while a user is signed in.
-    NotifyWidget* GetNotifyWidget() const;
-    // A test connection to the service; on success its local address
-    // becomes the event channel's "ip".
+    // The reason of the logout in progress; 0 when none.
+    int PendingLogoutReason() const { return logoutReason_; }
+    bool Busy() const { return busy_; }
+    // A test connection; on success its local address is kept and becomes
+    // the event channel's "ip".
     bool CheckConnection(const QString& host, quint16 port);
+    QString LocalAddress() const { return localAddress_; }
+    Zentroapi* Client() const { return client_; }
+    NotifyWidget* GetNotifyWidget() const;
 
-    // The tray helper program and its one argument (the program's own file name).
+    // ---- timers
+    void StartActivityTimer();
+    void CheckUserActivity();
+    void OnPresenceTimer();
+    bool UpdatePcStatus(const QString& status, int reason);
+    QString LastPcStatus() const { return lastPcStatus_; }
+    void GetZentroNotice();
+    QDateTime AwaySince() const { return awaySince_; }
+    bool PresenceTimerRunning() const { return presenceTimer_ != 0; }
+    bool NoticeTimerRunning() const { return noticeTimer_ != 0; }
+    bool ActivityTimerRunning() const { return activityTimer_ != 0; }
+    bool UpdateCheckTimerRunning() const { return updateCheckTimer_ != 0; }
+
+    // ---- quick keys, desktop session and power
+    void InitKeyHook();
+    // The keys the hook library reports, in order.
+    static QVector<int> QuickKeys(int edition);
+    // Two presses of one key 51 to 249 ms apart.
+    static bool IsDoublePress(qint64 deltaMs);
+    void OnQuickKey(int virtualKey);
+    // A change from the platform's session notifier (its Change values).
+    void OnSessionChange(int change);
+    void OnSystemSuspend();
+    void OnSystemResume();
+    int ResumeRetryCount() const;
+
+    // ---- entry points for other windows
+    void OpenNewFeedDialog();
+    void OpenMyPageWithSso(qint64 team);
+    void OpenAdminPage();
+    void OpenTeamAdminPage(qint64 team);
+    void OpenPremiumPage(qint64 team);
+    void InviteMembers(qint64 team);
+    void ShowNotifyList(const QPoint& screenPoint);
+    void ShowQuickChat();
+
+    // ---- tray helper, update check, quit
     static QString TrayHelperProgram();
     static QStringList TrayHelperArguments();
-
-    // An update check, with the updater shown or hidden; nothing while one runs.
     void OnAppUpdateCheckTimer(bool show);
-    // Edition 4 only: the hidden check every 30 to 120 minutes (random).
     void StartAppUpdateCheckTimer();
     VorUpdater* Updater() const;
     int UpdateCheckInterval() const { return updateCheckInterval_; }
-    // Ends the program: leaves the event loop, after which main destroys the window.
     void QuitApplication();
+    void RestoreGeometry();
 
-    // Usage analytics; each does nothing while analytics is switched off.
+    // ---- usage analytics; each does nothing while analytics is off
     void GAnalyticsInitialize();
     void GAnalyticsSetUserId(const QString& userId);
     void GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,
@@ -94,37 +170,67 @@ public:
     GAnalytics* Analytics() const { return analytics_; }
 
 signals:
+    void sig_LogoutApiComplete();
     void sig_Login();
     void sig_Logout();
+    void sig_AppLock();
+    void sig_AppUnLock();
 
 public slots:
-    // Brings the right window to the front: the sign-in window while signed out.
-    void OnTrayShowMainAction();
-    // The event channel's requests.
-    void OnEventRefresh();
+    void Refresh();
+    void OnSystemSessionOut(QSessionManager& manager);
     void OnToken();
+    void OnEventRefresh();
+    void OnResumeRefresh();
     void OnEventUser(const get_events_Ret::Event* e);
     void OnEventUserPush(const get_events_Ret::Event* e);
+    void OnTrayShowMainAction();
+    void OnUpdateNewsCount();
+    void OnNoticeUpdate();
+    void OnStartLogOut();
+    void OnAfterLogOut();
+    void OnStartAppLock();
 
 protected:
     bool event(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     explicit MainWindow(QWidget* parent = nullptr);
-    static void OnTokenRefreshed(void* self, post_token_refresh_Ret* record);
-    void ShowSignInWindow();
+    void CreateShortcuts();
+    void OnEscapeShortcut();
     void StartTrayHelper();
+    void HandleNotifyEvent(int code);
+    void RestartTimer(int& id, int intervalMs);
+    void StopTimer(int& id);
+    QString ConnectionHost() const;
+    quint16 ConnectionPort() const;
+    static void OnLockPasswordFlag(void* self, get_enterprise_password_simple_Ret* record);
+    static void OnTokenRefreshed(void* self, post_token_refresh_Ret* record);
+    static void OnPutEvents(void* self, put_events_Ret* record);
+    static void OnSsoToken(void* self, get_sso_token_Ret* record);
 
     Zentroapi* client_ = nullptr;
     QPointer<NotifyWidget> notifyWidget_;
-    int lastLogoutReason_ = -1;
-    QPointer<VorUpdater> updater_;
+    int logoutReason_ = 0;
+    int lastLogoutReason_ = 0;
+    QString account_;
+    QString localAddress_;
+    QString connectionHost_;
+    quint16 connectionPort_ = 0;
+    bool firstShow_ = true;
+    bool busy_ = false;
+    bool ssoPending_ = false;
+    int presenceTimer_ = 0;
+    int noticeTimer_ = 0;
+    int activityTimer_ = 0;
     int updateCheckTimer_ = 0;
     int updateCheckInterval_ = 0;
+    QPointer<VorUpdater> updater_;
+    QDateTime awaySince_;
+    QString lastPcStatus_;
     GAnalytics* analytics_ = nullptr;
-    bool firstShow_ = true;
-    QString account_;
-    bool lockGuard_ = false;
-    bool busy_ = false;
 };

@@ -70,6 +70,7 @@ public:
         Zentroapi::ClearSession();
         Zentroapi::SetSuspended(false);
         LoginDlg::instance()->SetConnectionTarget(QStringLiteral("127.0.0.1"), service->port());
+        MainWindow::instance()->SetConnectionTarget(QStringLiteral("127.0.0.1"), service->port());
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
     }
@@ -77,13 +78,21 @@ public:
     void stop()
     {
         MsgBox::ClearPendingAnswers();
-        if (MainWindow::SignedIn())
-            MainWindow::instance()->StartLogOut(MainWindow::LogoutSilent);
+        signOut();
         LoginDlg* login = LoginDlg::instance();
         login->LeaveLockMode();
         login->Client().CancelAllRequests();
         service.reset();
         Zentroapi::ClearSession();
+    }
+
+    // A user's logout, waited for to its end (the login window is back).
+    static void signOut()
+    {
+        MainWindow* window = MainWindow::instance();
+        if (MainWindow::SignedIn())
+            window->StartLogOut(MainWindow::LogoutUser);
+        QTRY_VERIFY_WITH_TIMEOUT(window->PendingLogoutReason() == 0, 15000);
     }
 
     // The login window as a user finds it after the start.

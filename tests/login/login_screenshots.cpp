@@ -110,15 +110,7 @@ int main(int argc, char* argv[])
     }
     waitFor([login] { return login->PasswordChange() == nullptr; });
 
-    signIn(QStringLiteral("demo@zentro.example"), QStringLiteral("zentro-demo-1"));
-    if (waitFor([] { return MainWindow::SignedIn(); })) {
-        MainWindow::instance()->ShowLockScreen();
-        failures += !QTest::qWaitForWindowExposed(login);
-        failures += !save(login, out.filePath("lock-screen.png"));
-    } else {
-        ++failures;
-    }
-    MainWindow::instance()->StartLogOut(MainWindow::LogoutSilent);
+    // The lock screen is taken with the session (mainwindow_screenshots).
     delete MainWindow::existingInstance();
     return failures ? 1 : 0;
 }

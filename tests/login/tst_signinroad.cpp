@@ -345,7 +345,7 @@ private slots:
         QVERIFY(!token.isEmpty());
 
         // Signed out without dropping the saved sign-in: the automatic state.
-        MainWindow::instance()->StartLogOut(MainWindow::LogoutSilent);
+        Fixture::signOut();
         Fixture::showForm();
         QVERIFY(!passwordEdit()->isVisible());
         QVERIFY(!emailEdit()->isEnabled());

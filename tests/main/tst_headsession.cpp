@@ -131,10 +131,10 @@ private slots:
         service_->route("GET", "/", TestReply::raw("{}"));
         service_->route("GET", "/v3/events",
                         TestReply::raw(R"({"events":[{"type":"user.password","user":{}}]})"));
-        QSignalSpy logout(MainWindow::instance(), &MainWindow::sig_Logout);
         HeadWidget::instance()->StartSession();
-        QTRY_COMPARE(logout.size(), 1);
-        QCOMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutPasswordChanged));
+        // Nobody is signed in here: the reason reaches the main window, which
+        // has no session to end (the whole logout is tst_mainsession's).
+        QTRY_COMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutPasswordChanged));
     }
 };
 

@@ -38,6 +38,9 @@ private slots:
         QTest::newRow("account dropped") << 5 << 7 << true;
     }
 
+    // Signed out (the session is tested in tst_mainsession): the reason is
+    // kept and a service-ended session forgets the saved sign-in, but there
+    // is no session to clear.
     void codes()
     {
         QFETCH(int, code);
@@ -46,20 +49,16 @@ private slots:
         GlobalConfig* config = GlobalConfig::instance();
         config->SetAutoLogin(true);
         config->Save_ConfigVal("Option", "Token", QByteArray("abcd"));
-        Zentroapi::SetTokens("Bearer", "tok-logout", "ref-logout", 600);
         MainWindow* window = MainWindow::instance();
         QSignalSpy logout(window, &MainWindow::sig_Logout);
         QCoreApplication::postEvent(window, new CustomEventNotify(code));
-        QTRY_COMPARE(logout.size(), 1);
-        QCOMPARE(window->LastLogoutReason(), reason);
-        QVERIFY(Zentroapi::AccessToken().isEmpty());
-        QVERIFY(Zentroapi::TokenType().isEmpty());
-        QVERIFY(Zentroapi::RefreshToken().isEmpty());
-        QCOMPARE(Zentroapi::TokenLifetime(), 0);
+        QTRY_COMPARE(window->LastLogoutReason(), reason);
+        QCOMPARE(logout.size(), 0);
         QCOMPARE(config->GetAutoLogin(), !clearsSavedSignIn);
         QByteArray token;
         config->Load_ConfigVal("Option", "Token", token);
         QCOMPARE(token.isEmpty(), clearsSavedSignIn);
+        window->StartLogOut(0); // back to no reason for the next row
     }
 
     void unknownCodeIgnored()

@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
+#include "common/TraceLog.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "login/LoginDlg.h"
@@ -57,23 +58,58 @@ private slots:
         QVERIFY(LoginDlg::instance()->isVisible());
         QVERIFY(!LoginDlg::instance()->LockMode());
         QVERIFY(!window->isVisible());
+        // The tray helper is not needed here: its start is a logged no-op,
+        // and it is marked as done once per installation all the same.
         QVERIFY(GlobalConfig::instance()->GetPrevExecute());
-        QTRY_VERIFY(QFile::exists(record_));
-        QTRY_COMPARE(QFile(record_).size(),
-                     qint64(QFileInfo(QCoreApplication::applicationFilePath()).fileName().size() + 1));
-        QFile record(record_);
-        QVERIFY(record.open(QIODevice::ReadOnly));
-        QCOMPARE(record.readAll().trimmed(),
-                 QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8());
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(record_));
 
-        // Later starts and the tray action leave the helper alone.
+        // Later starts and the tray action show the sign-in window again.
         LoginDlg::instance()->hide();
         window->OnTrayShowMainAction();
         QVERIFY(LoginDlg::instance()->isVisible());
         window->Start();
-        QTest::qWait(300);
-        QCOMPARE(QFile(record_).size(),
-                 qint64(QFileInfo(QCoreApplication::applicationFilePath()).fileName().size() + 1));
+        QVERIFY(!QFile::exists(record_));
+    }
+
+    // A second Start from inside the first (through a nested event loop of
+    // the sign-in window's showing) returns at once.
+    void startReentry()
+    {
+        struct Reenter : QObject
+        {
+            int starts = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Show) {
+                    ++starts;
+                    MainWindow::instance()->Start();
+                }
+                return false;
+            }
+        } reenter;
+        LoginDlg* login = LoginDlg::instance();
+        login->hide();
+        SetTraceLevel(2);
+        QFile::remove(TraceLogFilePath());
+        login->installEventFilter(&reenter);
+        MainWindow::instance()->Start();
+        login->removeEventFilter(&reenter);
+        QVERIFY(login->isVisible());
+        QCOMPARE(reenter.starts, 1);
+        QFile log(TraceLogFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll().count("MainWindow::Start :"), 1);
+    }
+
+    // Closing hides the window; the program goes on.
+    void closeHides()
+    {
+        MainWindow* window = MainWindow::instance();
+        window->show();
+        window->close();
+        QVERIFY(!window->isVisible());
+        QVERIFY(MainWindow::existingInstance());
     }
 
     void commandNeedsASignedInUser() { QVERIFY(!MainWindow::instance()->HandleCommandUrl()); }

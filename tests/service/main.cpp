@@ -1,6 +1,8 @@
 // zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--log] [--maintenance]: the
 // demo service as a program, to run the client against by hand. Serves until
 // SIGINT or SIGTERM; every change lives in memory until then.
+// zentro-testservice --kick ACCOUNT [--reason R] --port N: tells the demo
+// service running on that port to sign the account out from "another device".
 
 #include "TestService.h"
 #include "demo/DemoService.h"
@@ -8,7 +10,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QTcpSocket>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <csignal>
 #include <cstdio>
@@ -26,6 +30,29 @@ int fail(const QString& message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
     return 2;
+}
+
+// One plain request to the running service; prints its answer.
+int kick(quint16 port, const QString& account, const QString& reason)
+{
+    if (port == 0)
+        return fail(QStringLiteral("--kick needs the --port of the running demo service"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("account"), account);
+    query.addQueryItem(QStringLiteral("reason"), reason);
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!socket.waitForConnected(5000))
+        return fail(QStringLiteral("no demo service on port %1: %2").arg(port).arg(socket.errorString()));
+    socket.write("POST /demo/kick?" + query.toString(QUrl::FullyEncoded).toUtf8()
+                 + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    QByteArray answer;
+    while (socket.waitForReadyRead(5000))
+        answer += socket.readAll();
+    answer += socket.readAll();
+    const QByteArray status = answer.left(answer.indexOf('\r'));
+    std::printf("%s\n%s\n", status.constData(), answer.mid(answer.indexOf("\r\n\r\n") + 4).constData());
+    return status.contains(" 200 ") ? 0 : 1;
 }
 
 } // namespace
@@ -54,8 +81,19 @@ int main(int argc, char* argv[])
                                        QStringLiteral("Print one line per request: method, path, status."));
     const QCommandLineOption maintenanceOption(
         QStringLiteral("maintenance"), QStringLiteral("Server discovery announces a maintenance window."));
-    parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption, maintenanceOption });
+    const QCommandLineOption kickOption(
+        QStringLiteral("kick"),
+        QStringLiteral("Sign ACCOUNT out of the demo service already running on --port, and exit."),
+        QStringLiteral("ACCOUNT"));
+    const QCommandLineOption reasonOption(
+        QStringLiteral("reason"), QStringLiteral("With --kick: multilogin (default), password or drop."),
+        QStringLiteral("R"), QStringLiteral("multilogin"));
+    parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption, maintenanceOption,
+                        kickOption, reasonOption });
     parser.process(app);
+    if (parser.isSet(kickOption))
+        return kick(parser.value(portOption).toUShort(), parser.value(kickOption),
+                    parser.value(reasonOption));
 
     bool ok = false;
     const uint port = parser.value(portOption).toUInt(&ok);

@@ -91,6 +91,31 @@ DemoService::DemoService(TestService& service, QObject* parent)
     (new DemoScheduleRoutes(*this))->install();
     (new DemoNoteRoutes(*this))->install();
     (new DemoFeedRoutes(*this))->install();
+    // The forced sign-out of a running demo: "POST /demo/kick?account=..&reason=.." (reason "multilogin",
+    // signed in on another PC, the default; "password", changed on another device; "drop").
+    route("POST", "/demo/kick", [this](const TestRequest& request) {
+        const QString reason = request.query.queryItemValue("reason").isEmpty()
+            ? QStringLiteral("multilogin")
+            : request.query.queryItemValue("reason");
+        const qint64 user
+            = m_store->userIdByAccount(request.query.queryItemValue("account", QUrl::FullyDecoded));
+        if (!user)
+            return DemoService::notFound();
+        if (!kick(user, reason))
+            return DemoService::badRequest();
+        return TestReply::json(QJsonObject { { "kicked", user }, { "reason", reason } });
+    });
+}
+
+bool DemoService::kick(qint64 user, const QString& reason)
+{
+    static const QStringList reasons { QStringLiteral("multilogin"), QStringLiteral("password"),
+                                       QStringLiteral("drop") };
+    if (!reasons.contains(reason))
+        return false;
+    m_events.push({ user },
+                  DemoEvents::record(QStringLiteral("user"), reason, QJsonObject { { "user", user } }));
+    return true;
 }
 
 DemoService::~DemoService()

@@ -53,6 +53,10 @@ public:
 
     // While not empty, server discovery announces this maintenance notice for
     // every account.
+    // Ends the user's sessions from "another device": pushes the user event
+    // of the reason ("multilogin", "password" or "drop"); false for another reason.
+    bool kick(qint64 user, const QString& reason);
+
     void setMaintenance(const QString& notice);
     QString maintenance() const;
 

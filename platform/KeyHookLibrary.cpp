@@ -1,0 +1,58 @@
+#include "platform/KeyHookLibrary.h"
+
+#include <QDir>
+#include <QLibrary>
+
+namespace platform {
+
+QEvent::Type QuickKeyEvent::EventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType(QEvent::User + Message));
+    return type;
+}
+
+QuickKeyEvent::QuickKeyEvent(int key) : QEvent(EventType()), virtualKey(key) { }
+
+KeyHookLibrary& KeyHookLibrary::instance()
+{
+    static KeyHookLibrary library;
+    return library;
+}
+
+QString KeyHookLibrary::FileName()
+{
+    return QStringLiteral("libdrumley.so");
+}
+
+bool KeyHookLibrary::Load(const QString& folder)
+{
+    if (tried_)
+        return initialize && finalize && setKey;
+    tried_ = true;
+    path_ = QDir(folder).filePath(FileName());
+    // Kept loaded for the rest of the run: the hook may call into it at any time.
+    auto* library = new QLibrary(path_);
+    if (!library->load()) {
+        error_ = library->errorString();
+        delete library;
+        return false;
+    }
+    initialize = reinterpret_cast<InitializeFn>(library->resolve("KeyHook_Initialize"));
+    finalize = reinterpret_cast<FinalizeFn>(library->resolve("KeyHook_Finalize"));
+    setKey = reinterpret_cast<SetKeyFn>(library->resolve("KeyHook_SetKey"));
+    if (!initialize || !finalize || !setKey)
+        error_ = QStringLiteral("an entry point is missing");
+    return initialize && finalize && setKey;
+}
+
+int NudgeKeyHookProcesses(const QString&)
+{
+    return 0;
+}
+
+bool StartTrayHelper(const QString&, const QStringList&)
+{
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,628 @@
+// The main window runs a whole session against the demo service: sign-in,
+// timers and presence, every logout reason with its message, forced logouts
+// from the service, idle logout and away, suspend and resume, the app lock
+// and the quick keys.
+
+#include "../login/LoginFixture.h"
+
+#include "api/CustomEventNotify.h"
+#include "api/ResponseEventThread.h"
+#include "app/GAnalytics.h"
+#include "app/UserActivity.h"
+#include "app/UserConfig.h"
+#include "common/NameTexts.h"
+#include "common/TraceLog.h"
+#include "constants/EdgeConfig.h"
+#include "demo/DemoEvents.h"
+#include "demo/DemoStore.h"
+#include "main/HeadWidget.h"
+#include "platform/KeyHookLibrary.h"
+#include "platform/SessionNotifier.h"
+#include "platform/Shell.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QSettings>
+#include <QTcpServer>
+
+using namespace login_test;
+
+namespace {
+
+QByteArray readLog()
+{
+    QFile f(TraceLogFilePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+qint64 idleNow = 0;
+
+// What the key-hook library posts for a key going down.
+void pressKey(int virtualKey)
+{
+    platform::QuickKeyEvent event(virtualKey);
+    QCoreApplication::sendEvent(MainWindow::instance(), &event);
+}
+
+qint64 keyClockNow = 0;
+
+} // namespace
+
+class TestMainSession : public QObject
+{
+    Q_OBJECT
+    Fixture f_;
+
+    qint64 demoUser() const { return f_.demo->store().userIdByAccount(kDemo); }
+
+    // The put_events states the service received since the last clear.
+    QList<int> presenceSent() const
+    {
+        QList<int> states;
+        for (const TestRequest& r : f_.service->requests()) {
+            if (r.path.startsWith("/v3/events/") || r.path.startsWith("/put/v3/events/"))
+                states << r.path.section('/', -1).toInt();
+        }
+        return states;
+    }
+
+    // Signed in, the main window up with the demo's teams, the event
+    // channel holding a poll and the first presence report answered.
+    void signInToSession()
+    {
+        Fixture::signIn(kDemo, kDemoPassword);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(f_.service->heldCount(DemoEvents::holdKey(demoUser())) == 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(IsUserActive(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("HeadWidget::OnEdgeConfig : [result:0"), 15000);
+    }
+
+    static void setIdleTimeout(int minutes)
+    {
+        edge_config_info config = GetEdgeConfig();
+        config.login_session_timeout = minutes;
+        SetEdgeConfig(config);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        new GlobalConfig(this);
+        SetTraceLevel(2);
+        ResponseEventThread::SetPauses(50, 50);
+        MainWindow::SetIdleSecondsSource([] { return idleNow; });
+        MainWindow::SetQuickKeyClock([] { return keyClockNow; });
+    }
+
+    void init()
+    {
+        idleNow = 0;
+        GlobalConfig::instance()->SetAutoLogin(false);
+        GlobalConfig::instance()->SetAutoLoginToken(QString());
+        AppConfig::instance()->customType = 0;
+        f_.start();
+        LoginDlg::instance()->ApplyState(false);
+        QFile::remove(TraceLogFilePath());
+    }
+
+    void cleanup()
+    {
+        f_.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 5000);
+        AppConfig::instance()->customType = 0;
+    }
+
+    void sessionRuns()
+    {
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        QVERIFY(window->ActivityTimerRunning());
+        QVERIFY(window->PresenceTimerRunning());
+        QVERIFY(window->NoticeTimerRunning());
+        QVERIFY(!window->UpdateCheckTimerRunning()); // the standard edition checks no updates by itself
+        QCOMPARE(window->SignedInAccount(), kDemo);
+        QVERIFY(MainWindow::CurrentTeamId() != 0);
+        QCOMPARE(qint64(UserConfig::instance()->GetCurrentTeam()), MainWindow::CurrentTeamId());
+        QCOMPARE(presenceSent(), QList<int>({ 1 }));
+        QTRY_COMPARE(window->LastPcStatus(), QString("on_line"));
+        QCOMPARE(MainWindow::AwayThreshold(), UserConfig::instance()->GetSystemIdleCheckMin() * 60 - 1);
+        // Closing hides: the session goes on.
+        window->close();
+        QVERIFY(!window->isVisible());
+        QVERIFY(MainWindow::SignedIn());
+        QVERIFY(MainWindow::existingInstance());
+    }
+
+    void logoutMessages_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quit") << 1 << 0 << 0 << QString();
+        QTest::newRow("user") << 2 << 0 << 0 << QString();
+        QTest::newRow("network") << 3 << 0 << 0 << "You are disconnected.\nCheck internet connection.";
+        QTest::newRow("password") << 4 << 0 << 0 << "Your password has been changed. Retry login.";
+        QTest::newRow("other PC") << 5 << 0 << 0
+                                  << "You have been signed out of another PC and forcibly logged out.";
+        QTest::newRow("token") << 6 << 0 << 0 << "Session is expired. Retry login.";
+        QTest::newRow("dropped") << 7 << 0 << 0 << "Session is dropped. logout.";
+        QTest::newRow("dropped, edition 4")
+            << 7 << 0 << 4
+            << "This personal number does not exist or has been deleted.\nPlease check and re-enter.";
+        QTest::newRow("idle 90 min")
+            << 8 << 90 << 0
+            << "Zentro_qel has been logged out after not using the system for 1 hours 30 "
+               "minutes.";
+        QTest::newRow("idle 120 min")
+            << 8 << 120 << 0 << "Zentro_qel has been logged out after not using the system for 2 hours.";
+        QTest::newRow("idle 0") << 8 << 0 << 0
+                                << "Zentro_qel has been logged out after not using the system for 0 hours.";
+        QTest::newRow("idle 30 min")
+            << 8 << 30 << 0
+            << "Zentro_qel has been logged out after not using the system for 0 hours 30 "
+               "minutes.";
+        QTest::newRow("mode switch") << 9 << 0 << 4 << QString();
+    }
+
+    void logoutMessages()
+    {
+        QFETCH(int, reason);
+        QFETCH(int, timeout);
+        QFETCH(int, edition);
+        QFETCH(QString, text);
+        AppConfig::instance()->customType = edition;
+        QCOMPARE(MainWindow::LogoutMessage(reason, timeout), text);
+    }
+
+    // The service client's and the event channel's logout requests, each
+    // during a signed-in session: the reason, the message at the login
+    // window, and whether the saved sign-in is forgotten.
+    void forcedLogoutCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("clearsSavedSignIn");
+        QTest::newRow("polls failing") << 1 << 3 << false;
+        QTest::newRow("retry failed") << 2 << 3 << false;
+        QTest::newRow("password changed") << 3 << 4 << true;
+        QTest::newRow("signed in elsewhere") << 4 << 5 << true;
+        QTest::newRow("account dropped") << 5 << 7 << true;
+    }
+
+    void forcedLogoutCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, reason);
+        QFETCH(bool, clearsSavedSignIn);
+        signInToSession();
+        GlobalConfig* config = GlobalConfig::instance();
+        config->SetAutoLogin(true);
+        config->Save_ConfigVal("Option", "Token", QByteArray("abcd"));
+        MainWindow* window = MainWindow::instance();
+        QSignalSpy logout(window, &MainWindow::sig_Logout);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QCoreApplication::postEvent(window, new CustomEventNotify(code));
+        QTRY_COMPARE(logout.size(), 1);
+        QVERIFY(!MainWindow::SignedIn());
+        QCOMPARE(window->LastLogoutReason(), reason);
+        QVERIFY(!window->isVisible());
+        QVERIFY(HeadWidget::instance()->EventThread() == nullptr);
+        QVERIFY(!window->ActivityTimerRunning() && !window->PresenceTimerRunning());
+        QVERIFY(window->NoticeTimerRunning()); // keeps running, idle while signed out
+        // The off-line report, then the login window with the message.
+        QTRY_VERIFY(presenceSent().endsWith(0));
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains(MainWindow::LogoutMessage(reason, 0)), 10000);
+        QVERIFY(LoginDlg::instance()->isVisible());
+        QCOMPARE(window->PendingLogoutReason(), 0);
+        QVERIFY(Zentroapi::AccessToken().isEmpty());
+        QVERIFY(Zentroapi::RefreshToken().isEmpty());
+        QCOMPARE(config->GetAutoLogin(), !clearsSavedSignIn);
+        QByteArray token;
+        config->Load_ConfigVal("Option", "Token", token);
+        QCOMPARE(token.isEmpty(), clearsSavedSignIn);
+    }
+
+    // A second forced logout arrives while signed out: only the reason is kept.
+    void forcedLogoutWhileSignedOut()
+    {
+        MainWindow* window = MainWindow::instance();
+        QSignalSpy logout(window, &MainWindow::sig_Logout);
+        QCoreApplication::postEvent(window, new CustomEventNotify(9));
+        QCoreApplication::postEvent(window, new CustomEventNotify(4));
+        QTRY_COMPARE(window->LastLogoutReason(), 5);
+        QTest::qWait(50);
+        QCOMPARE(logout.size(), 0);
+        QCOMPARE(MsgBox::ShownBoxes().size(), 0);
+    }
+
+    // The service ends the session while the event channel holds a poll:
+    // the held poll answers with the user event, the thread stops and the
+    // login window says why.
+    void forcedLogoutDuringHeldPoll_data()
+    {
+        QTest::addColumn<QString>("kick");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("signed in on another PC") << "multilogin" << 5;
+        QTest::newRow("password changed on another device") << "password" << 4;
+        QTest::newRow("account dropped") << "drop" << 7;
+    }
+
+    void forcedLogoutDuringHeldPoll()
+    {
+        QFETCH(QString, kick);
+        QFETCH(int, reason);
+        signInToSession();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(f_.demo->kick(demoUser(), kick));
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 10000);
+        QVERIFY2(clock.elapsed() < 8000, "the held poll was not cut short");
+        QCOMPARE(MainWindow::instance()->LastLogoutReason(), reason);
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains(MainWindow::LogoutMessage(reason, 0)), 10000);
+        QVERIFY(LoginDlg::instance()->isVisible());
+        QVERIFY(!LoginDlg::instance()->LockMode());
+        // And back in.
+        QTRY_VERIFY(MainWindow::instance()->PendingLogoutReason() == 0);
+        signInToSession();
+    }
+
+    void idleLogoutAtThreshold_data()
+    {
+        QTest::addColumn<int>("timeout");
+        QTest::addColumn<qint64>("idle");
+        QTest::addColumn<bool>("logsOut");
+        QTest::newRow("30 min, 1800 s") << 30 << qint64(1800) << false;
+        QTest::newRow("30 min, 1801 s") << 30 << qint64(1801) << true;
+        QTest::newRow("never (0), a day") << 0 << qint64(86400) << false;
+    }
+
+    void idleLogoutAtThreshold()
+    {
+        QFETCH(int, timeout);
+        QFETCH(qint64, idle);
+        QFETCH(bool, logsOut);
+        signInToSession();
+        setIdleTimeout(timeout);
+        idleNow = idle;
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        MainWindow::instance()->CheckUserActivity();
+        if (!logsOut) {
+            QTest::qWait(300);
+            QVERIFY(MainWindow::SignedIn());
+            MsgBox::ClearPendingAnswers();
+            return;
+        }
+        QTRY_VERIFY(!MainWindow::SignedIn());
+        QCOMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutIdle));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shownTexts().contains(
+                "Zentro_qel has been logged out after not using the system for 0 hours 30 minutes."),
+            10000);
+    }
+
+    // "SystemIdleCheckMin" 0 becomes 3: away from 180 idle seconds on, and
+    // each change of presence is reported once.
+    void awayAfterThreshold()
+    {
+        MainWindow::instance()->CreateUserConfig(kDemo);
+        UserConfig::instance()->SetSystemIdleCheckMin(0);
+        signInToSession();
+        QCOMPARE(UserConfig::instance()->GetSystemIdleCheckMin(), 3);
+        QCOMPARE(MainWindow::AwayThreshold(), qint64(179));
+        MainWindow* window = MainWindow::instance();
+        f_.service->clearRequests();
+
+        idleNow = 179;
+        window->CheckUserActivity();
+        QVERIFY(!MainWindow::Away());
+        idleNow = 180;
+        window->CheckUserActivity();
+        QVERIFY(MainWindow::Away());
+        QTRY_VERIFY(!IsUserActive());
+        window->CheckUserActivity();
+        window->CheckUserActivity();
+        QTRY_VERIFY(window->AwaySince().isValid());
+        QCOMPARE(window->LastPcStatus(), QString("off_line"));
+        idleNow = 2;
+        window->CheckUserActivity();
+        QTRY_VERIFY(IsUserActive());
+        window->CheckUserActivity();
+        QTRY_COMPARE(window->LastPcStatus(), QString("on_line"));
+        QVERIFY(!window->AwaySince().isValid());
+        QTest::qWait(100);
+        QCOMPARE(presenceSent(), QList<int>({ 0, 1 }));
+    }
+
+    void desktopSessionLock_data()
+    {
+        QTest::addColumn<int>("autoLock");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("appLocks");
+        QTest::newRow("lock, no auto lock") << 0 << int(platform::SessionNotifier::SessionLock) << false;
+        QTest::newRow("unlock, no auto lock") << 0 << int(platform::SessionNotifier::SessionUnlock) << false;
+        QTest::newRow("unlock with auto lock") << 5 << int(platform::SessionNotifier::SessionUnlock) << true;
+    }
+
+    void desktopSessionLock()
+    {
+        QFETCH(int, autoLock);
+        QFETCH(int, change);
+        QFETCH(bool, appLocks);
+        signInToSession();
+        UserConfig::instance()->SetAutoLockTime(autoLock);
+        f_.service->clearRequests();
+        platform::SessionNotifier::instance()->Emit(platform::SessionNotifier::Change(change));
+        QCOMPARE(MainWindow::SessionLocked(), change == platform::SessionNotifier::SessionLock);
+        if (appLocks) {
+            QTRY_VERIFY(MainWindow::AppLocked());
+            QVERIFY(LoginDlg::instance()->LockMode());
+        } else {
+            QTest::qWait(300);
+            QVERIFY(!MainWindow::AppLocked());
+        }
+        if (change == platform::SessionNotifier::SessionLock) {
+            // Reported away, though the app stays open.
+            QTRY_COMPARE(presenceSent(), QList<int>({ 0 }));
+            QTRY_VERIFY(!IsUserActive());
+            platform::SessionNotifier::instance()->Emit(platform::SessionNotifier::SessionUnlock);
+            QTRY_COMPARE(presenceSent(), QList<int>({ 0, 1 }));
+        }
+        UserConfig::instance()->SetAutoLockTime(0);
+    }
+
+    void suspendThenResume()
+    {
+        signInToSession();
+        f_.service->clearRequests();
+        platform::SessionNotifier* notifier = platform::SessionNotifier::instance();
+        notifier->Emit(platform::SessionNotifier::Suspend);
+        QVERIFY(MainWindow::Suspended());
+        QVERIFY(Zentroapi::Suspended()); // the event channel pauses
+        QTRY_COMPARE(presenceSent(), QList<int>({ 0 }));
+        notifier->Emit(platform::SessionNotifier::Resume);
+        QVERIFY(!MainWindow::Suspended());
+        QVERIFY(!Zentroapi::Suspended());
+        QTRY_VERIFY(readLog().contains("MainWindow::OnResumeRefresh : login:1"));
+        QCOMPARE(MainWindow::instance()->ResumeRetryCount(), 0);
+        QVERIFY(MainWindow::SignedIn());
+        QTRY_COMPARE(presenceSent(), QList<int>({ 0, 1 }));
+    }
+
+    // No network after the resume: eleven connection tests about a second
+    // apart, then the disconnection message.
+    void resumeWithoutNetwork()
+    {
+        signInToSession();
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 deadPort = closed.serverPort();
+        closed.close();
+        MainWindow* window = MainWindow::instance();
+        window->SetConnectionTarget("127.0.0.1", deadPort);
+        platform::SessionNotifier* notifier = platform::SessionNotifier::instance();
+        notifier->Emit(platform::SessionNotifier::Suspend);
+        notifier->Emit(platform::SessionNotifier::Resume);
+        QTRY_COMPARE_WITH_TIMEOUT(window->ResumeRetryCount(), 5, 15000);
+        QVERIFY(MainWindow::SignedIn());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 20000);
+        QCOMPARE(window->LastLogoutReason(), int(MainWindow::LogoutNetwork));
+        QCOMPARE(readLog().count("CheckConnection false [tryCount:"), 11);
+        QCOMPARE(window->ResumeRetryCount(), 0);
+        // Without the server the login window comes at once.
+        QTRY_VERIFY(shownTexts().contains("You are disconnected.\nCheck internet connection."));
+        window->SetConnectionTarget("127.0.0.1", f_.service->port());
+    }
+
+    // Locked from the session menu: every window goes, the login window
+    // stands in lock mode; the lock password brings them back.
+    void lockHidesWindowsAndUnlockRestores()
+    {
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        QWidget other;
+        other.setWindowTitle("a window of the session");
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QSignalSpy locked(window, &MainWindow::sig_AppLock);
+        QSignalSpy unlocked(window, &MainWindow::sig_AppUnLock);
+        HeadWidget::instance()->findChild<QAction*>("lockAction_")->trigger();
+        QTRY_VERIFY(MainWindow::AppLocked());
+        QCOMPARE(locked.size(), 1);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!other.isVisible());
+        LoginDlg* login = LoginDlg::instance();
+        QVERIFY(login->isVisible());
+        QVERIFY(login->LockMode());
+        // Showing the window while locked brings the lock screen instead.
+        window->OnTrayShowMainAction();
+        QVERIFY(!window->isVisible());
+
+        Fixture::signIn(kDemo, kDemoPassword);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::AppLocked(), 15000);
+        QCOMPARE(unlocked.size(), 1);
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(other.isVisible());
+        QVERIFY(!login->isVisible());
+        QVERIFY(MainWindow::SignedIn());
+    }
+
+    void quickKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("gaps"); // ms before each key after the first
+        QTest::addColumn<bool>("shows");
+        const int pause = 19;
+        const int caps = 20;
+        QTest::newRow("pause 50 ms") << QList<int> { pause, pause } << QList<int> { 50 } << false;
+        QTest::newRow("pause 51 ms") << QList<int> { pause, pause } << QList<int> { 51 } << true;
+        QTest::newRow("pause 249 ms") << QList<int> { pause, pause } << QList<int> { 249 } << true;
+        QTest::newRow("pause 250 ms") << QList<int> { pause, pause } << QList<int> { 250 } << false;
+        QTest::newRow("caps then pause") << QList<int> { caps, pause } << QList<int> { 100 } << false;
+        QTest::newRow("pause, caps, pause")
+            << QList<int> { pause, caps, pause } << QList<int> { 100, 100 } << false;
+        QTest::newRow("third press counts again")
+            << QList<int> { pause, pause, pause } << QList<int> { 400, 100 } << true;
+    }
+
+    void quickKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, gaps);
+        QFETCH(bool, shows);
+        signInToSession();
+        UserConfig::instance()->SetEnableQuickMain(true);
+        MainWindow* window = MainWindow::instance();
+        window->hide();
+        keyClockNow = 100000;
+        MainWindow::SetQuickKeyClock([] { return keyClockNow; });
+        for (int i = 0; i < keys.size(); ++i) {
+            if (i > 0)
+                keyClockNow += gaps.at(i - 1);
+            pressKey(keys.at(i));
+        }
+        QCOMPARE(window->isVisible(), shows);
+    }
+
+    void quickKeysNeedSessionAndSetting()
+    {
+        MainWindow* window = MainWindow::instance();
+        keyClockNow = 5000;
+        // Signed out: nothing, not even the login window.
+        LoginDlg::instance()->hide();
+        pressKey(19);
+        keyClockNow += 100;
+        pressKey(19);
+        QVERIFY(!LoginDlg::instance()->isVisible());
+
+        signInToSession();
+        window->hide();
+        UserConfig::instance()->SetEnableQuickMain(false);
+        keyClockNow += 1000;
+        pressKey(19);
+        keyClockNow += 100;
+        pressKey(19);
+        QVERIFY(!window->isVisible());
+        // Locked: the main-window key shows the lock screen again.
+        UserConfig::instance()->SetEnableQuickMain(true);
+        window->OnStartAppLock();
+        QVERIFY(MainWindow::AppLocked());
+        LoginDlg::instance()->hide();
+        keyClockNow += 1000;
+        pressKey(19);
+        keyClockNow += 100;
+        pressKey(19);
+        QVERIFY(LoginDlg::instance()->isVisible());
+        QVERIFY(LoginDlg::instance()->LockMode());
+        QVERIFY(!window->isVisible());
+    }
+
+    void keyHookAbsentIsLogged()
+    {
+        QVERIFY(platform::KeyHookLibrary::instance().Tried());
+        QVERIFY(!platform::KeyHookLibrary::instance().initialize);
+        QCOMPARE(MainWindow::QuickKeys(0), QVector<int>({ 20, 19 }));
+        QCOMPARE(MainWindow::QuickKeys(3), QVector<int>({ 20, 18 }));
+        MainWindow::instance()->InitKeyHook(); // again for a new window handle: harmless without the library
+    }
+
+    void escapeHidesOnlyWhileSignedIn()
+    {
+        MainWindow* window = MainWindow::instance();
+        signInToSession();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(MainWindow::SignedIn());
+    }
+
+    // The user's web page through single sign-on; a second request while
+    // the token is on its way is ignored.
+    void userPageWithSingleSignOn()
+    {
+        QStringList opened;
+        platform::SetShellRecorder([&opened](const platform::ShellRequest& request) {
+            if (request.action == platform::ShellRequest::OpenUrl)
+                opened << request.target;
+            return true;
+        });
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        window->OpenMyPageWithSso(0);
+        window->OpenMyPageWithSso(0);
+        QTRY_COMPARE(opened.size(), 1);
+        const QString web = AppConfig::instance()->WebServer();
+        const QString drive = AppConfig::instance()->CloudWebServer();
+        QVERIFY2(opened.at(0).startsWith(web + "/sso/demo-sso-"), qPrintable(opened.at(0)));
+        QVERIFY(opened.at(0).endsWith("?redirect_to=" + drive + "/my"));
+        window->OpenMyPageWithSso(2);
+        QTRY_COMPARE(opened.size(), 2);
+        QVERIFY(opened.at(1).endsWith("?redirect_to=" + drive + "/my/2"));
+        platform::SetShellRecorder({});
+    }
+
+    // A refused token refresh ends the session as expired and forgets the
+    // saved sign-in.
+    void failedTokenRefresh()
+    {
+        signInToSession();
+        GlobalConfig::instance()->SetAutoLogin(true);
+        Zentroapi::SetTokens(Zentroapi::TokenType(), Zentroapi::AccessToken(), "no-such-refresh-token", 600);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        MainWindow::instance()->OnToken();
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 10000);
+        QCOMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutTokenExpired));
+        QVERIFY(!GlobalConfig::instance()->GetAutoLogin());
+        QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains("Session is expired. Retry login."), 10000);
+    }
+
+    // A logout while a modal box is open closes the box first and goes on
+    // 100 ms later.
+    void logoutClosesAModalBox()
+    {
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        QTimer::singleShot(200, window, [window] { window->StartLogOut(MainWindow::LogoutUser); });
+        const int answer = MsgBox::Information(window, "Zentro_qel", "a box left open");
+        QCOMPARE(answer, int(QMessageBox::Cancel));
+        QVERIFY(MainWindow::SignedIn()); // not yet: the logout comes again after the box
+        QTRY_VERIFY(!MainWindow::SignedIn());
+        QCOMPARE(window->LastLogoutReason(), int(MainWindow::LogoutUser));
+    }
+
+    // With analytics on, the stored user id follows the session and is
+    // empty after the logout, not the last user's.
+    void analyticsUserIdFollowsTheSession()
+    {
+        AppConfig::instance()->useAnalytics = true;
+        GAnalytics::SetCollectUrl(f_.service->url("/collect"));
+        f_.service->route("POST", "/collect", TestReply::raw("", 200));
+        MainWindow::instance()->GAnalyticsInitialize();
+        signInToSession();
+        QCOMPARE(QSettings().value("GAnalytics-uid").toString(),
+                 HashHexText(kDemo, QCryptographicHash::Sha256));
+        Fixture::signOut();
+        QCOMPARE(QSettings().value("GAnalytics-uid").toString(), QString());
+        AppConfig::instance()->useAnalytics = false;
+    }
+
+    void signOutAndBackIn()
+    {
+        signInToSession();
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        HeadWidget::instance()->findChild<QAction*>("logoutAction_")->trigger();
+        QTRY_VERIFY(!MainWindow::SignedIn());
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 10000);
+        QVERIFY(LoginDlg::instance()->isVisible());
+        QCOMPARE(shownTexts(), QStringList { "Are you sure you want to log out?" }); // no message after it
+        QVERIFY(MainWindow::CurrentTeamId() == 0);
+        signInToSession();
+    }
+};
+
+QTEST_MAIN(TestMainSession)
+#include "tst_mainsession.moc"
