@@ -64,9 +64,21 @@ bool ApiReply::WriteAvailable()
     // for the parser to read.
     if (!reply || !download || !download->IsOpen() || !StatusAccepted())
         return true;
-    const QByteArray data = reply->readAll();
+    if (!limitKnown_) {
+        limit_ = AnnouncedSize();
+        limitKnown_ = true;
+    }
+    QByteArray data = reply->readAll();
     if (data.isEmpty())
         return true;
+    if (limit_ >= 0 && written_ + data.size() > limit_) {
+        // More than was announced: what lies beyond is not the file.
+        data.truncate(int(limit_ - written_));
+        oversized_ = true;
+        WriteTraceLog(1, QStringLiteral("ApiReply::down_progress"), "body longer than %lld (reply:%llx)",
+                      limit_, quint64(quintptr(reply)));
+    }
+    written_ += data.size();
     if (!download->Write(data)) {
         WriteTraceLog(1, QStringLiteral("ApiReply::down_progress"), "write failed (reply:%llx) %ls",
                       quint64(quintptr(reply)), qUtf16Printable(download->ErrorString()));
@@ -74,6 +86,24 @@ bool ApiReply::WriteAvailable()
         return false;
     }
     return true;
+}
+
+qint64 ApiReply::AnnouncedSize() const
+{
+    bool known = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    // A decoded body has another length than the one sent.
+    if (known && length >= 0 && reply->rawHeader("Content-Encoding").isEmpty())
+        return length;
+    return expectedSize > 0 ? expectedSize : -1;
+}
+
+bool ApiReply::DownloadShort() const
+{
+    if (!reply || !StatusAccepted())
+        return false;
+    const qint64 limit = limitKnown_ ? limit_ : AnnouncedSize();
+    return limit >= 0 && written_ < limit;
 }
 
 void ApiReply::down_progress(qint64 bytesProgress, qint64 bytesTotal)
@@ -84,7 +114,7 @@ void ApiReply::down_progress(qint64 bytesProgress, qint64 bytesTotal)
     qint64 total = bytesTotal;
     if (total == -1 && expectedSize != -1)
         total = expectedSize;
-    if (bytesProgress > 0 && !WriteAvailable()) {
+    if (bytesProgress > 0 && (!WriteAvailable() || oversized_)) {
         reply->abort();
         return;
     }

@@ -36,6 +36,12 @@ public:
     // Writes the rest of a download body once the reply has finished; false
     // when a write failed.
     bool FlushDownload();
+    // An accepted download body longer than its announced size is cut there
+    // and fails; one that ends short of it fails too. The announced size is
+    // the reply's own length of a plain body, or else the size the caller
+    // expects (when it gives one).
+    bool DownloadOversized() const { return oversized_; }
+    bool DownloadShort() const;
     // Hands the record to the caller, then frees it at once: callers copy
     // what they keep, and a large record is not left for a later turn of the
     // event loop.
@@ -70,4 +76,10 @@ public slots:
 private:
     bool StatusAccepted() const;
     bool WriteAvailable();
+    qint64 AnnouncedSize() const;
+
+    qint64 written_ = 0;
+    qint64 limit_ = -1; // -1: no size announced
+    bool limitKnown_ = false;
+    bool oversized_ = false;
 };

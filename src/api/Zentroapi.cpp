@@ -619,6 +619,16 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
         record->result = 6;
         error = true;
     }
+    // A body of another size than announced is not the file: longer is cut
+    // (the abort that cut it is no cancel), shorter is a cut connection
+    // even when the network layer saw none.
+    if (download && !companion->cancelled
+        && (companion->DownloadOversized() || (!error && companion->DownloadShort()))) {
+        WriteTraceLog(1, name, "body size differs from the announced one (%ls)",
+                      qUtf16Printable(companion->filePath));
+        record->result = 5;
+        error = true;
+    }
     // A failed write is the failure, whatever the abort it caused reads as.
     const bool writeFailed = download && (companion->writeFailed || !flushed);
     if (download && (writeFailed || (!error && !download->Commit()))) {
