@@ -7,6 +7,7 @@
 #include "DemoOrgRoutes.h"
 #include "DemoPictureRoutes.h"
 #include "DemoSeed.h"
+#include "DemoStorageRoutes.h"
 #include "DemoStore.h"
 #include "TestService.h"
 
@@ -85,6 +86,7 @@ DemoService::DemoService(TestService& service, QObject* parent)
     m_orgRoutes->install();
     m_chatRoutes = std::make_unique<DemoChatRoutes>(*this);
     m_chatRoutes->install();
+    (new DemoStorageRoutes(*this))->install();
 }
 
 DemoService::~DemoService()

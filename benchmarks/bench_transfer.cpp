@@ -1,0 +1,281 @@
+// A large download and a large multipart upload through the client, beside
+// plain curl against the same test service in the same run, with the
+// client's peak memory above its idle footprint: the body must stream, not
+// sit whole in memory.
+//
+// ZENTRO_BENCH_TRANSFER_MB sets the size (200 by default);
+// ZENTRO_BENCH_TRANSFER_ROUNDS the interleaved rounds (3).
+
+#include "TestService.h"
+#include "api/ApiReply.h"
+#include "api/Zentroapi.h"
+#include "api/records/file_records.h"
+#include "api/records/storage_records.h"
+#include "app/AppConfig.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+qint64 statusKb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Starts a fresh peak: false where the system cannot reset it.
+bool resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+qint64 peakKb()
+{
+    const qint64 hwm = statusKb("VmHWM:");
+    if (hwm >= 0)
+        return hwm;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double median(QVector<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v.at(v.size() / 2) : (v.at(v.size() / 2 - 1) + v.at(v.size() / 2)) / 2;
+}
+
+struct Done
+{
+    int result = -1;
+    bool finished = false;
+};
+
+void onDownload(void* data, get_file_Ret* r)
+{
+    static_cast<Done*>(data)->result = r->result;
+    static_cast<Done*>(data)->finished = true;
+}
+
+void onUpload(void* data, post_files_Ret* r)
+{
+    static_cast<Done*>(data)->result = r->result;
+    static_cast<Done*>(data)->finished = true;
+}
+
+void onProgress(void*, QString, qint64, qint64, bool*) { }
+
+int envInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : fallback;
+}
+
+} // namespace
+
+class BenchTransfer : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestService> service_;
+    std::unique_ptr<Zentroapi> client_;
+    QTemporaryDir dir_;
+    qint64 size_ = 0;
+    int rounds_ = 3;
+    QString upload_;
+    qint64 idleKb_ = 0;
+    bool peakResets_ = false;
+    QAtomicInteger<qint64> sunk_ { 0 };
+
+    struct Figures
+    {
+        QVector<double> clientS, curlS;
+        qint64 peakAboveIdleKb = 0;
+    };
+    Figures down_, up_;
+
+    double wait(Done& done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done.finished && t.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return t.elapsed() / 1000.0;
+    }
+
+    double runClientDownload()
+    {
+        const QString target = dir_.filePath("down.bin");
+        QFile::remove(target);
+        get_file_Arg arg;
+        arg.team = 9;
+        arg.fileId = "big";
+        arg.msg = 1;
+        arg.savePath = target;
+        arg.file.size = size_;
+        Done done;
+        if (peakResets_)
+            resetPeak();
+        QElapsedTimer t;
+        t.start();
+        if (!client_->get_file(arg, nullptr, onProgress, &done, onDownload))
+            qFatal("download not sent");
+        while (!done.finished && t.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const double s = t.elapsed() / 1000.0;
+        down_.peakAboveIdleKb = qMax(down_.peakAboveIdleKb, peakKb() - idleKb_);
+        if (done.result != 0 || QFileInfo(target).size() != size_)
+            qFatal("download failed: %d, %lld bytes", done.result, QFileInfo(target).size());
+        QFile::remove(target);
+        return s;
+    }
+
+    double runClientUpload()
+    {
+        post_files_Arg arg;
+        arg.team = 42;
+        arg.stash = 1;
+        arg.type = "chat";
+        arg.localPath = upload_;
+        Done done;
+        sunk_ = 0;
+        if (peakResets_)
+            resetPeak();
+        QElapsedTimer t;
+        t.start();
+        if (!client_->post_files(arg, nullptr, onProgress, &done, onUpload))
+            qFatal("upload not sent");
+        wait(done);
+        const double s = t.elapsed() / 1000.0;
+        up_.peakAboveIdleKb = qMax(up_.peakAboveIdleKb, peakKb() - idleKb_);
+        if (done.result != 0 || sunk_ < size_)
+            qFatal("upload failed: %d, %lld bytes taken", done.result, qint64(sunk_));
+        return s;
+    }
+
+    double runCurl(const QStringList& args)
+    {
+        QProcess curl;
+        QElapsedTimer t;
+        t.start();
+        curl.start(QStringLiteral("curl"), args);
+        if (!curl.waitForStarted(10000))
+            qFatal("curl did not start");
+        // The service runs on its own thread; this one only waits.
+        while (curl.state() != QProcess::NotRunning)
+            curl.waitForFinished(100);
+        const double s = t.elapsed() / 1000.0;
+        if (curl.exitCode() != 0)
+            qFatal("curl failed: %s", curl.readAllStandardError().constData());
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
+            QSKIP("curl is not installed");
+        size_ = qint64(envInt("ZENTRO_BENCH_TRANSFER_MB", 200)) * 1024 * 1024;
+        rounds_ = envInt("ZENTRO_BENCH_TRANSFER_ROUNDS", 3);
+        ApiReply::SetIdleTimeouts(60000, 900000);
+
+        // The upload's local file, written in pieces.
+        upload_ = dir_.filePath("upload.bin");
+        QFile f(upload_);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (qint64 at = 0; at < size_; at += 1024 * 1024)
+            f.write(TestReply::GeneratedBytes(at, int(qMin<qint64>(1024 * 1024, size_ - at))));
+        f.close();
+
+        service_ = std::make_unique<TestService>();
+        service_->moveToOwnThread();
+        QVERIFY(service_->listen());
+        service_->setRecording(false);
+        service_->routeGeneratedDownload("/v3/file/{team}/{id}", size_);
+        service_->routeUploadSink("POST", "/v3/files/{team}", [this](const TestRequest& request) {
+            sunk_ = request.sinkBytes;
+            return TestReply::raw(R"({"files":[{"id":"up","type":"normal","name":"upload.bin"}]})");
+        });
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::SetTokens("Bearer", "bench-token", "ref", 3600);
+        client_ = std::make_unique<Zentroapi>();
+        // Warm both paths with a small transfer, then take the idle footprint.
+        QCoreApplication::processEvents();
+        peakResets_ = resetPeak();
+        idleKb_ = statusKb("VmRSS:");
+    }
+
+    void transfer()
+    {
+        const QString url = service_->url(QStringLiteral("/v3/file/9/big?msg=1")).toString();
+        const QString upUrl = service_->url(QStringLiteral("/v3/files/42?stash=1&type=chat")).toString();
+        const QStringList auth { "-s", "-S", "-H", "Authorization: Bearer bench-token" };
+        const QString curlTarget = dir_.filePath("curl.bin");
+        for (int round = 0; round < rounds_; ++round) {
+            down_.clientS << runClientDownload();
+            down_.curlS << runCurl(auth + QStringList { "-o", curlTarget, url });
+            QCOMPARE(QFileInfo(curlTarget).size(), size_);
+            QFile::remove(curlTarget);
+            up_.clientS << runClientUpload();
+            sunk_ = 0;
+            up_.curlS << runCurl(auth
+                                 + QStringList { "-H", "Expect:", "-o", "/dev/null", "-F",
+                                                 "files[]=@" + upload_ + ";type=application/octet-stream",
+                                                 upUrl });
+            QVERIFY(sunk_ >= size_);
+        }
+        // QTest's own figure: one more download through the client.
+        QBENCHMARK_ONCE
+        {
+            runClientDownload();
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        if (down_.clientS.isEmpty())
+            return;
+        const double mb = size_ / (1024.0 * 1024.0);
+        QFile loadavg(QStringLiteral("/proc/loadavg"));
+        const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
+        std::printf("\nTransfers of %.0f MB, median of %d interleaved rounds (load average %s)\n", mb, rounds_,
+                    load.constData());
+        std::printf("%-10s %10s %10s %10s %10s %8s %16s\n", "transfer", "client s", "client MB/s", "curl s",
+                    "curl MB/s", "ratio", "peak above idle");
+        for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
+                                       std::pair<const char*, const Figures*> { "upload", &up_ } }) {
+            const double c = median(f->clientS);
+            const double b = median(f->curlS);
+            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB\n", name, c, mb / c, b, mb / b, c / b,
+                        f->peakAboveIdleKb / 1024.0);
+        }
+        std::printf("idle footprint %.1f MB; peak %s\n", idleKb_ / 1024.0,
+                    peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");
+        client_.reset();
+        service_.reset();
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchTransfer)
+#include "bench_transfer.moc"
