@@ -644,6 +644,16 @@ private slots:
         }
     }
 
+    void privateTextStaysOutOfTheLog()
+    {
+        service_->route("POST", "/{*any}", TestReply::raw(R"({"id":"made"})"));
+        QVERIFY(Issue(&Zentroapi::post_storage_folder, folder(3, "", "Board succession plans"))(*client_, received_));
+        QVERIFY(received_.Wait(1));
+        const QByteArray log = ReadTraceLog();
+        QVERIFY(log.contains("Zentroapi::post_storage_folder"));
+        QVERIFY(!log.contains("succession"));
+    }
+
     void recordDefaults()
     {
         const get_storage_Arg s;
