@@ -220,8 +220,34 @@ private slots:
         Zentroapi::SetServers(false, s, s, s, s, s);
         Zentroapi::SetTokens("Bearer", "bench-token", "ref", 3600);
         client_ = std::make_unique<Zentroapi>();
-        // Warm both paths with a small transfer, then take the idle footprint.
-        QCoreApplication::processEvents();
+        // Warm both paths with a small transfer of each kind (the network
+        // layer's thread and buffers come with the first), then take the
+        // idle footprint.
+        {
+            const QString small = dir_.filePath("small.bin");
+            QFile s(small);
+            QVERIFY(s.open(QIODevice::WriteOnly));
+            s.write(TestReply::GeneratedBytes(0, 1024 * 1024));
+            s.close();
+            service_->routeGeneratedDownload("/v3/file/{team}/small", 1024 * 1024);
+            get_file_Arg down;
+            down.team = 9;
+            down.fileId = "small";
+            down.msg = 1;
+            down.savePath = dir_.filePath("small-down.bin");
+            Done d1;
+            QVERIFY(client_->get_file(down, nullptr, onProgress, &d1, onDownload));
+            wait(d1);
+            post_files_Arg up;
+            up.team = 42;
+            up.localPath = small;
+            Done d2;
+            QVERIFY(client_->post_files(up, nullptr, onProgress, &d2, onUpload));
+            wait(d2);
+            QVERIFY(d1.result == 0 && d2.result == 0);
+        }
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         peakResets_ = resetPeak();
         idleKb_ = statusKb("VmRSS:");
     }

@@ -32,6 +32,8 @@ public:
     static int RequestTimeout();
     static int UploadTimeout();
     static void SetIdleTimeouts(int requestMs, int uploadMs); // tests shorten them
+    // What a download's reply may hold before the network waits for it.
+    static constexpr qint64 DownloadBufferBytes = 1024 * 1024;
 
     // Writes the rest of a download body once the reply has finished; false
     // when a write failed.
@@ -71,6 +73,9 @@ public:
 public slots:
     void api_timeout();
     void down_progress(qint64 bytesProgress, qint64 bytesTotal);
+    // Data of a download arrived: it goes to the file at once, so that the
+    // reply holds no more than its read buffer (DownloadBufferBytes).
+    void down_ready();
     void up_progress(qint64 bytesProgress, qint64 bytesTotal);
 
 private:
@@ -78,6 +83,7 @@ private:
     bool WriteAvailable();
     qint64 AnnouncedSize() const;
 
+    QByteArray chunk_; // reused for every read of a download
     qint64 written_ = 0;
     qint64 limit_ = -1; // -1: no size announced
     bool limitKnown_ = false;

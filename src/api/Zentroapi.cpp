@@ -431,6 +431,9 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
         break;
     case ApiMethod::Post:
         if (r.multipart) {
+            // The form is streamed from its file, never copied whole into
+            // memory (nor kept to be sent again).
+            request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
             reply = manager->post(request, r.multipart);
         } else if (!r.retry) {
             // Not to be replayed, also not by the network layer itself.
@@ -512,6 +515,8 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
         companion->download = std::move(download);
         companion->filePath = r.downloadPath;
         companion->expectedSize = r.expectedSize;
+        reply->setReadBufferSize(ApiReply::DownloadBufferBytes);
+        connect(reply, &QNetworkReply::readyRead, companion, &ApiReply::down_ready);
         connect(reply, &QNetworkReply::downloadProgress, companion, &ApiReply::down_progress);
     } else if (r.transfer == ApiTransfer::Upload) {
         connect(reply, &QNetworkReply::uploadProgress, companion, &ApiReply::up_progress);

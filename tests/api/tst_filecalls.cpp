@@ -359,6 +359,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(4 * 1024 * 1024, 'n'));
         }
+        QFile::remove(dir_.filePath("nocb-target.bin"));
         service_->route("POST", "/v3/files/{team}", TestReply::raw(R"({"files":[{"id":"f"}]})"));
         service_->routeGeneratedDownload("/v3/file/{team}/{id}", 4 * 1024 * 1024);
         if (cancel)
@@ -375,7 +376,8 @@ private slots:
         QCOMPARE(client_->PendingRequestCount(), 1);
         QVERIFY(WaitFor([&] { return client_->PendingRequestCount() == 0; }, 20000));
         QVERIFY(!progress_.done.isEmpty());
-        QCOMPARE(service_->requestCount(), 1);
+        // A cancelled upload may end before the service has the whole request.
+        QVERIFY(cancel ? service_->requestCount() <= 1 : service_->requestCount() == 1);
         if (!upload)
             QCOMPARE(QFile::exists(dir_.filePath("nocb-target.bin")), !cancel);
     }
