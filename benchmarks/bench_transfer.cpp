@@ -3,6 +3,8 @@
 // client's peak memory above its idle footprint: the body must stream, not
 // sit whole in memory.
 //
+// The test service runs in a process of its own (this program started with
+// "--serve"), so that its buffers are not counted as the client's.
 // ZENTRO_BENCH_TRANSFER_MB sets the size (200 by default);
 // ZENTRO_BENCH_TRANSFER_ROUNDS the interleaved rounds (3).
 
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,13 +79,44 @@ void onDownload(void* data, get_file_Ret* r)
     static_cast<Done*>(data)->finished = true;
 }
 
+struct Uploaded : Done
+{
+    qint64 taken = 0; // as the service counted them
+};
+
 void onUpload(void* data, post_files_Ret* r)
 {
-    static_cast<Done*>(data)->result = r->result;
-    static_cast<Done*>(data)->finished = true;
+    auto* done = static_cast<Uploaded*>(data);
+    done->result = r->result;
+    done->taken = r->files.isEmpty() ? 0 : r->files.first().size;
+    done->finished = true;
 }
 
 void onProgress(void*, QString, qint64, qint64, bool*) { }
+
+// The service side: a generated download and an upload sink that answers
+// how many bytes it took, as the file's "size".
+int serve(qint64 size)
+{
+    TestService service;
+    service.moveToOwnThread();
+    if (!service.listen())
+        return 1;
+    service.setRecording(false);
+    service.routeGeneratedDownload("/v3/file/{team}/{id}", size);
+    service.routeGeneratedDownload("/v3/file/{team}/small", 1024 * 1024);
+    service.routeUploadSink("POST", "/v3/files/{team}", [](const TestRequest& request) {
+        return TestReply::raw("{\"files\":[{\"id\":\"up\",\"type\":\"normal\",\"size\":"
+                              + QByteArray::number(request.sinkBytes) + "}]}");
+    });
+    std::printf("%d\n", int(service.port()));
+    std::fflush(stdout);
+    // Ends when the benchmark closes this process's input.
+    QFile in;
+    in.open(stdin, QIODevice::ReadOnly);
+    in.readAll();
+    return 0;
+}
 
 int envInt(const char* name, int fallback)
 {
@@ -96,7 +130,8 @@ int envInt(const char* name, int fallback)
 class BenchTransfer : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<TestService> service_;
+    QProcess server_;
+    quint16 port_ = 0;
     std::unique_ptr<Zentroapi> client_;
     QTemporaryDir dir_;
     qint64 size_ = 0;
@@ -104,7 +139,6 @@ class BenchTransfer : public QObject
     QString upload_;
     qint64 idleKb_ = 0;
     bool peakResets_ = false;
-    QAtomicInteger<qint64> sunk_ { 0 };
 
     struct Figures
     {
@@ -156,8 +190,7 @@ class BenchTransfer : public QObject
         arg.stash = 1;
         arg.type = "chat";
         arg.localPath = upload_;
-        Done done;
-        sunk_ = 0;
+        Uploaded done;
         if (peakResets_)
             resetPeak();
         QElapsedTimer t;
@@ -167,12 +200,12 @@ class BenchTransfer : public QObject
         wait(done);
         const double s = t.elapsed() / 1000.0;
         up_.peakAboveIdleKb = qMax(up_.peakAboveIdleKb, peakKb() - idleKb_);
-        if (done.result != 0 || sunk_ < size_)
-            qFatal("upload failed: %d, %lld bytes taken", done.result, qint64(sunk_));
+        if (done.result != 0 || done.taken < size_)
+            qFatal("upload failed: %d, %lld bytes taken", done.result, done.taken);
         return s;
     }
 
-    double runCurl(const QStringList& args)
+    double runCurl(const QStringList& args, QByteArray* out = nullptr)
     {
         QProcess curl;
         QElapsedTimer t;
@@ -186,6 +219,8 @@ class BenchTransfer : public QObject
         const double s = t.elapsed() / 1000.0;
         if (curl.exitCode() != 0)
             qFatal("curl failed: %s", curl.readAllStandardError().constData());
+        if (out)
+            *out = curl.readAllStandardOutput();
         return s;
     }
 
@@ -207,16 +242,15 @@ private slots:
             f.write(TestReply::GeneratedBytes(at, int(qMin<qint64>(1024 * 1024, size_ - at))));
         f.close();
 
-        service_ = std::make_unique<TestService>();
-        service_->moveToOwnThread();
-        QVERIFY(service_->listen());
-        service_->setRecording(false);
-        service_->routeGeneratedDownload("/v3/file/{team}/{id}", size_);
-        service_->routeUploadSink("POST", "/v3/files/{team}", [this](const TestRequest& request) {
-            sunk_ = request.sinkBytes;
-            return TestReply::raw(R"({"files":[{"id":"up","type":"normal","name":"upload.bin"}]})");
-        });
-        const ServerInfo s { false, service_->hostAndPort() };
+        server_.setProgram(QCoreApplication::applicationFilePath());
+        server_.setArguments({ QStringLiteral("--serve"), QString::number(size_) });
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start();
+        QVERIFY(server_.waitForStarted(10000));
+        QVERIFY(server_.waitForReadyRead(30000));
+        port_ = quint16(server_.readLine().trimmed().toUInt());
+        QVERIFY(port_ != 0);
+        const ServerInfo s { false, QStringLiteral("127.0.0.1:%1").arg(port_) };
         Zentroapi::SetServers(false, s, s, s, s, s);
         Zentroapi::SetTokens("Bearer", "bench-token", "ref", 3600);
         client_ = std::make_unique<Zentroapi>();
@@ -229,7 +263,6 @@ private slots:
             QVERIFY(s.open(QIODevice::WriteOnly));
             s.write(TestReply::GeneratedBytes(0, 1024 * 1024));
             s.close();
-            service_->routeGeneratedDownload("/v3/file/{team}/small", 1024 * 1024);
             get_file_Arg down;
             down.team = 9;
             down.fileId = "small";
@@ -241,7 +274,7 @@ private slots:
             post_files_Arg up;
             up.team = 42;
             up.localPath = small;
-            Done d2;
+            Uploaded d2;
             QVERIFY(client_->post_files(up, nullptr, onProgress, &d2, onUpload));
             wait(d2);
             QVERIFY(d1.result == 0 && d2.result == 0);
@@ -254,8 +287,9 @@ private slots:
 
     void transfer()
     {
-        const QString url = service_->url(QStringLiteral("/v3/file/9/big?msg=1")).toString();
-        const QString upUrl = service_->url(QStringLiteral("/v3/files/42?stash=1&type=chat")).toString();
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port_);
+        const QString url = base + QStringLiteral("/v3/file/9/big?msg=1");
+        const QString upUrl = base + QStringLiteral("/v3/files/42?stash=1&type=chat");
         const QStringList auth { "-s", "-S", "-H", "Authorization: Bearer bench-token" };
         const QString curlTarget = dir_.filePath("curl.bin");
         for (int round = 0; round < rounds_; ++round) {
@@ -264,12 +298,14 @@ private slots:
             QCOMPARE(QFileInfo(curlTarget).size(), size_);
             QFile::remove(curlTarget);
             up_.clientS << runClientUpload();
-            sunk_ = 0;
+            QByteArray answer;
             up_.curlS << runCurl(auth
-                                 + QStringList { "-H", "Expect:", "-o", "/dev/null", "-F",
-                                                 "files[]=@" + upload_ + ";type=application/octet-stream",
-                                                 upUrl });
-            QVERIFY(sunk_ >= size_);
+                                     + QStringList { "-H", "Expect:", "-F",
+                                                     "files[]=@" + upload_ + ";type=application/octet-stream",
+                                                     upUrl },
+                                 &answer);
+            const qint64 taken = QJsonDocument::fromJson(answer)["files"][0]["size"].toVariant().toLongLong();
+            QVERIFY2(taken >= size_, answer.constData());
         }
         // QTest's own figure: one more download through the client.
         QBENCHMARK_ONCE
@@ -299,9 +335,21 @@ private slots:
         std::printf("idle footprint %.1f MB; peak %s\n", idleKb_ / 1024.0,
                     peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");
         client_.reset();
-        service_.reset();
+        server_.closeWriteChannel();
+        if (!server_.waitForFinished(10000))
+            server_.kill();
     }
 };
 
-QTEST_GUILESS_MAIN(BenchTransfer)
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--serve") == 0) {
+        QCoreApplication app(argc, argv);
+        return serve(QByteArray(argv[2]).toLongLong());
+    }
+    QCoreApplication app(argc, argv);
+    BenchTransfer bench;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_transfer.moc"
