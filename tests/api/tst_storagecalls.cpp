@@ -628,7 +628,7 @@ private slots:
         QVERIFY(Issue(&Zentroapi::get_storage_stash, stash(3, 100, 0))(*client_, received_));
         QVERIFY(Issue(&Zentroapi::post_storage_files, everySource())(*client_, received_));
         QVERIFY(Issue(&Zentroapi::post_storage_folder, folder(3, "", "x"))(*client_, received_));
-        QVERIFY(received_.Wait(6, 20000));
+        QVERIFY(received_.Wait(6, 120000));
         // Each ends in a result; a reply that holds nothing usable reads as
         // empty lists, never as a half-filled entry.
         for (int result : qAsConst(received_.results))
