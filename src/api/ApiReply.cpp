@@ -64,16 +64,68 @@ bool ApiReply::WriteAvailable()
     // for the parser to read.
     if (!reply || !download || !download->IsOpen() || !StatusAccepted())
         return true;
-    const QByteArray data = reply->readAll();
-    if (data.isEmpty())
-        return true;
-    if (!download->Write(data)) {
-        WriteTraceLog(1, QStringLiteral("ApiReply::down_progress"), "write failed (reply:%llx) %ls",
-                      quint64(quintptr(reply)), qUtf16Printable(download->ErrorString()));
-        writeFailed = true;
-        return false;
+    if (!limitKnown_) {
+        limit_ = AnnouncedSize();
+        limitKnown_ = true;
+    }
+    // Read in pieces into one buffer: a large body never stands whole in
+    // memory, and no piece costs a fresh allocation.
+    constexpr int kChunk = 256 * 1024;
+    if (chunk_.size() != kChunk)
+        chunk_.resize(kChunk);
+    while (!oversized_ && reply->bytesAvailable() > 0) {
+        qint64 n = reply->read(chunk_.data(), kChunk);
+        if (n <= 0)
+            break;
+        if (limit_ >= 0 && written_ + n > limit_) {
+            // More than was announced: what lies beyond is not the file.
+            n = limit_ - written_;
+            oversized_ = true;
+            WriteTraceLog(1, QStringLiteral("ApiReply::down_progress"), "body longer than %lld (reply:%llx)",
+                          limit_, quint64(quintptr(reply)));
+        }
+        written_ += n;
+        if (n > 0 && !download->Write(QByteArray::fromRawData(chunk_.constData(), int(n)))) {
+            WriteTraceLog(1, QStringLiteral("ApiReply::down_progress"), "write failed (reply:%llx) %ls",
+                          quint64(quintptr(reply)), qUtf16Printable(download->ErrorString()));
+            writeFailed = true;
+            return false;
+        }
     }
     return true;
+}
+
+void ApiReply::down_ready()
+{
+    idleTimer->start();
+    if (!reply)
+        return;
+    if (!StatusAccepted()) {
+        // An error page stays for the parser, read whole: the connection
+        // must not wait for a reader that never comes.
+        reply->setReadBufferSize(0);
+        return;
+    }
+    if (!WriteAvailable() || oversized_)
+        reply->abort();
+}
+
+qint64 ApiReply::AnnouncedSize() const
+{
+    bool known = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    // A decoded body has another length than the one sent.
+    if (known && length >= 0 && reply->rawHeader("Content-Encoding").isEmpty())
+        return length;
+    return expectedSize > 0 ? expectedSize : -1;
+}
+
+bool ApiReply::DownloadShort() const
+{
+    if (!reply || !StatusAccepted())
+        return false;
+    const qint64 limit = limitKnown_ ? limit_ : AnnouncedSize();
+    return limit >= 0 && written_ < limit;
 }
 
 void ApiReply::down_progress(qint64 bytesProgress, qint64 bytesTotal)
@@ -84,7 +136,7 @@ void ApiReply::down_progress(qint64 bytesProgress, qint64 bytesTotal)
     qint64 total = bytesTotal;
     if (total == -1 && expectedSize != -1)
         total = expectedSize;
-    if (bytesProgress > 0 && !WriteAvailable()) {
+    if (bytesProgress > 0 && (!WriteAvailable() || oversized_)) {
         reply->abort();
         return;
     }

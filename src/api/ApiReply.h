@@ -32,10 +32,18 @@ public:
     static int RequestTimeout();
     static int UploadTimeout();
     static void SetIdleTimeouts(int requestMs, int uploadMs); // tests shorten them
+    // What a download's reply may hold before the network waits for it.
+    static constexpr qint64 DownloadBufferBytes = 1024 * 1024;
 
     // Writes the rest of a download body once the reply has finished; false
     // when a write failed.
     bool FlushDownload();
+    // An accepted download body longer than its announced size is cut there
+    // and fails; one that ends short of it fails too. The announced size is
+    // the reply's own length of a plain body, or else the size the caller
+    // expects (when it gives one).
+    bool DownloadOversized() const { return oversized_; }
+    bool DownloadShort() const;
     // Hands the record to the caller, then frees it at once: callers copy
     // what they keep, and a large record is not left for a later turn of the
     // event loop.
@@ -65,9 +73,19 @@ public:
 public slots:
     void api_timeout();
     void down_progress(qint64 bytesProgress, qint64 bytesTotal);
+    // Data of a download arrived: it goes to the file at once, so that the
+    // reply holds no more than its read buffer (DownloadBufferBytes).
+    void down_ready();
     void up_progress(qint64 bytesProgress, qint64 bytesTotal);
 
 private:
     bool StatusAccepted() const;
     bool WriteAvailable();
+    qint64 AnnouncedSize() const;
+
+    QByteArray chunk_; // reused for every read of a download
+    qint64 written_ = 0;
+    qint64 limit_ = -1; // -1: no size announced
+    bool limitKnown_ = false;
+    bool oversized_ = false;
 };

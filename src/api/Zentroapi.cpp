@@ -431,6 +431,9 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
         break;
     case ApiMethod::Post:
         if (r.multipart) {
+            // The form is streamed from its file, never copied whole into
+            // memory (nor kept to be sent again).
+            request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
             reply = manager->post(request, r.multipart);
         } else if (!r.retry) {
             // Not to be replayed, also not by the network layer itself.
@@ -512,6 +515,8 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
         companion->download = std::move(download);
         companion->filePath = r.downloadPath;
         companion->expectedSize = r.expectedSize;
+        reply->setReadBufferSize(ApiReply::DownloadBufferBytes);
+        connect(reply, &QNetworkReply::readyRead, companion, &ApiReply::down_ready);
         connect(reply, &QNetworkReply::downloadProgress, companion, &ApiReply::down_progress);
     } else if (r.transfer == ApiTransfer::Upload) {
         connect(reply, &QNetworkReply::uploadProgress, companion, &ApiReply::up_progress);
@@ -617,6 +622,16 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
     // were already in when the cancel came.
     if (companion->cancelled && !error) {
         record->result = 6;
+        error = true;
+    }
+    // A body of another size than announced is not the file: longer is cut
+    // (the abort that cut it is no cancel), shorter is a cut connection
+    // even when the network layer saw none.
+    if (download && !companion->cancelled
+        && (companion->DownloadOversized() || (!error && companion->DownloadShort()))) {
+        WriteTraceLog(1, name, "body size differs from the announced one (%ls)",
+                      qUtf16Printable(companion->filePath));
+        record->result = 5;
         error = true;
     }
     // A failed write is the failure, whatever the abort it caused reads as.

@@ -37,6 +37,24 @@ struct post_files_Arg;
 class post_files_Ret;
 struct post_files_premium_Arg;
 class post_files_premium_Ret;
+// storage drive
+struct get_storage_Arg;
+class get_storage_Ret;
+struct get_storage_file_Arg;
+class get_storage_file_Ret;
+struct get_storage_files_Arg;
+class get_storage_files_Ret;
+struct get_storage_stash_Arg;
+class get_storage_stash_Ret;
+struct delete_storage_trash_Arg;
+class delete_storage_trash_Ret;
+struct post_storage_files_Arg;
+class post_storage_files_Ret;
+struct post_storage_folder_Arg;
+class post_storage_folder_Ret;
+struct post_storage_trash_Arg;
+class post_storage_trash_Ret;
+class folder_info;
 // event channel
 struct get_event_base_Arg;
 class get_event_base_Ret;
@@ -400,6 +418,31 @@ public:
     static void get_thumb_file_finished(const QByteArray& body, get_thumb_file_Ret* record);
     static void post_files_finished(const QJsonObject& reply, post_files_Ret* record);
     static void post_files_premium_finished(const QJsonObject& reply, post_files_premium_Ret* record);
+
+    // ---- storage drive: usage, folder pages, the stash, entries, trash ----
+    bool get_storage(get_storage_Arg& arg, void* userData, void (*callback)(void*, get_storage_Ret*));
+    bool get_storage_file(get_storage_file_Arg& arg, void* userData,
+                          void (*callback)(void*, get_storage_file_Ret*));
+    bool get_storage_files(get_storage_files_Arg& arg, void* userData,
+                           void (*callback)(void*, get_storage_files_Ret*));
+    bool get_storage_stash(get_storage_stash_Arg& arg, void* userData,
+                           void (*callback)(void*, get_storage_stash_Ret*));
+    bool delete_storage_trash(delete_storage_trash_Arg& arg, void* userData,
+                              void (*callback)(void*, delete_storage_trash_Ret*));
+    bool post_storage_files(post_storage_files_Arg& arg, void* userData,
+                            void (*callback)(void*, post_storage_files_Ret*));
+    bool post_storage_folder(post_storage_folder_Arg& arg, void* userData,
+                             void (*callback)(void*, post_storage_folder_Ret*));
+    bool post_storage_trash(post_storage_trash_Arg& arg, void* userData,
+                            void (*callback)(void*, post_storage_trash_Ret*));
+    static void get_storage_finished(const ReplyContext& reply, get_storage_Ret* record);
+    static void get_storage_file_finished(const QJsonObject& reply, get_storage_file_Ret* record);
+    static void get_storage_files_finished(const QJsonObject& reply, get_storage_files_Ret* record);
+    static void get_storage_stash_finished(const QJsonObject& reply, get_storage_stash_Ret* record);
+    static void post_storage_files_finished(const QJsonObject& reply, post_storage_files_Ret* record);
+    static void post_storage_folder_finished(const QJsonObject& reply, post_storage_folder_Ret* record);
+    // The folder tree of a storage reply, to any depth; empty elements are skipped.
+    static void ParseStorageFolders(const QJsonArray& list, QVector<folder_info>& folders);
 
     // ---- event channel ----
     bool get_event_base(get_event_base_Arg& arg, void* userData,

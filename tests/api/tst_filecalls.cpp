@@ -153,7 +153,7 @@ private slots:
         QFETCH(QByteArray, query);
         service_->routeDownload("/v3/file/{team}/{id}", "content");
         get_file_Arg arg = download("q.bin");
-        arg.fileId = "a/b c";
+        arg.fileId = "a/b c+d%e";
         arg.msg = msg;
         arg.feed = feed;
         arg.reply = reply;
@@ -163,8 +163,9 @@ private slots:
         QVERIFY(waitResults(1));
         const TestRequest req = service_->lastRequest();
         QCOMPARE(req.rawQuery, query);
-        // Segments from outside text are percent-encoded, "/" included.
-        QCOMPARE(req.rawPath, QByteArray("/v3/file/9/a%2Fb%20c"));
+        // Segments from outside text are percent-encoded, "/", "+" and "%" included.
+        QCOMPARE(req.rawPath, QByteArray("/v3/file/9/a%2Fb%20c%2Bd%25e"));
+        QCOMPARE(service_->lastRequest().params.value("id"), QString("a/b c+d%e"));
         QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok-file"));
     }
 
@@ -228,15 +229,205 @@ private slots:
         QVERIFY(!QFile::exists(arg.savePath));
     }
 
+    // A target that cannot be written fails before anything is sent: one
+    // callback with result 3, false returned, no request, nothing left over.
+    void downloadTargetNotWritable_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("folder does not exist") << "no/such/folder/f.bin";
+        QTest::newRow("a plain file stands where the folder should") << "plain.txt/f.bin";
+        QTest::newRow("the target is a folder") << "a-folder";
+        QTest::newRow("no target named") << "";
+    }
+
     void downloadTargetNotWritable()
     {
+        QFETCH(QString, target);
+        QTemporaryDir folder;
+        {
+            QFile f(folder.filePath("plain.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(folder.path()).mkdir("a-folder"));
         service_->routeDownload("/v3/file/{team}/{id}", "x");
-        get_file_Arg arg = download("no/such/folder/f.bin");
+        get_file_Arg arg = download("unused");
+        arg.savePath = target.isEmpty() ? QString() : folder.filePath(target);
         QVERIFY(!client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
         QCOMPARE(outcome_.results, QList<int> { 3 });
         QTest::qWait(100);
         QCOMPARE(outcome_.results.size(), 1);
         QCOMPARE(service_->requestCount(), 0);
+        QCOMPARE(client_->PendingRequestCount(), 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList { "a-folder", "plain.txt" }));
+    }
+
+    // The body must be as long as announced: the reply's own length of a
+    // plain body, or, when the reply gives none, the file's known size. A
+    // longer body is cut there and fails, a shorter one fails; either way an
+    // existing target stays as it was.
+    void downloadSize_data()
+    {
+        QTest::addColumn<TestReply>("reply");
+        QTest::addColumn<qint64>("fileSize");
+        QTest::addColumn<int>("result"); // -1: any failure
+        QTest::addColumn<qint64>("lastTotal"); // -2: not checked
+        const QByteArray body = TestReply::GeneratedBytes(0, 5000);
+        QTest::newRow("no length, as long as the file")
+            << TestReply::raw(body, 200, "application/octet-stream").withoutLength() << qint64(5000) << 0
+            << qint64(5000);
+        QTest::newRow("no length and no size known")
+            << TestReply::raw(body.left(3000), 200, "application/octet-stream").withoutLength() << qint64(0) << 0
+            << qint64(-2);
+        QTest::newRow("no length, longer than the file")
+            << TestReply::raw(TestReply::GeneratedBytes(0, 10000), 200, "application/octet-stream").withoutLength()
+            << qint64(5000) << 5 << qint64(-2);
+        QTest::newRow("no length, a large body far longer than the file")
+            << TestReply::generated(8 * 1024 * 1024).withoutLength() << qint64(600000) << 5 << qint64(-2);
+        QTest::newRow("no length, shorter than the file")
+            << TestReply::raw(body.left(3000), 200, "application/octet-stream").withoutLength() << qint64(5000) << 5
+            << qint64(-2);
+        QTest::newRow("the reply's own length holds over the file's size")
+            << TestReply::raw(body.left(3000), 200, "application/octet-stream") << qint64(5000) << 0
+            << qint64(3000);
+        QTest::newRow("cut short of its own length")
+            << TestReply::droppedMidBody(TestReply::GeneratedBytes(0, 300 * 1024), 100 * 1024) << qint64(0) << -1
+            << qint64(-2);
+        QTest::newRow("generated body of its own length")
+            << TestReply::generated(3 * 1024 * 1024) << qint64(0) << 0 << qint64(3 * 1024 * 1024);
+    }
+
+    void downloadSize()
+    {
+        QFETCH(TestReply, reply);
+        QFETCH(qint64, fileSize);
+        QFETCH(int, result);
+        QFETCH(qint64, lastTotal);
+        QTemporaryDir folder;
+        const QString target = folder.filePath("keep.bin");
+        const QByteArray original("the user's own file\n");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(original);
+        }
+        service_->route("GET", "/v3/file/{team}/{id}", reply);
+        get_file_Arg arg = download("unused");
+        arg.savePath = target;
+        arg.file.size = fileSize;
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1, 20000));
+        QTest::qWait(50);
+        QCOMPARE(outcome_.results.size(), 1);
+        if (result >= 0)
+            QCOMPARE(outcome_.results.first(), result);
+        else
+            QVERIFY(outcome_.results.first() != 0);
+        if (outcome_.results.first() == 0) {
+            const QByteArray got = readFile(target);
+            QCOMPARE(got, TestReply::GeneratedBytes(0, got.size()));
+            QVERIFY(got.size() > 0);
+        } else {
+            QCOMPARE(readFile(target), original);
+        }
+        if (lastTotal != -2)
+            QCOMPARE(progress_.totals.last(), lastTotal);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "keep.bin" });
+        QCOMPARE(service_->requestCount(), 1);
+    }
+
+    // A transfer is tracked whether or not the caller wants its answer: its
+    // progress is reported, it can be cancelled, and a missing callback is
+    // skipped, never called.
+    void transferWithoutCallback_data()
+    {
+        QTest::addColumn<bool>("upload");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("upload") << true << false;
+        QTest::newRow("upload cancelled") << true << true;
+        QTest::newRow("download") << false << false;
+        QTest::newRow("download cancelled") << false << true;
+    }
+
+    void transferWithoutCallback()
+    {
+        QFETCH(bool, upload);
+        QFETCH(bool, cancel);
+        const QString local = dir_.filePath("nocb.bin");
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4 * 1024 * 1024, 'n'));
+        }
+        QFile::remove(dir_.filePath("nocb-target.bin"));
+        service_->route("POST", "/v3/files/{team}", TestReply::raw(R"({"files":[{"id":"f"}]})"));
+        service_->routeGeneratedDownload("/v3/file/{team}/{id}", 4 * 1024 * 1024);
+        if (cancel)
+            progress_.cancelAt = 0;
+        if (upload) {
+            post_files_Arg arg;
+            arg.team = 42;
+            arg.localPath = local;
+            QVERIFY(client_->post_files(arg, &progress_, onProgress, nullptr, nullptr));
+        } else {
+            get_file_Arg arg = download("nocb-target.bin");
+            QVERIFY(client_->get_file(arg, &progress_, onProgress, nullptr, nullptr));
+        }
+        QCOMPARE(client_->PendingRequestCount(), 1);
+        QVERIFY(WaitFor([&] { return client_->PendingRequestCount() == 0; }, 20000));
+        QVERIFY(!progress_.done.isEmpty());
+        // A cancelled upload may end before the service has the whole request.
+        QVERIFY(cancel ? service_->requestCount() <= 1 : service_->requestCount() == 1);
+        if (!upload)
+            QCOMPARE(QFile::exists(dir_.filePath("nocb-target.bin")), !cancel);
+    }
+
+    // The bearer token goes to the configured service hosts only: never to a
+    // host a reply names (a thumbnail's), and a thumbnail fetch carries none
+    // even from a service host; the download from the file server does.
+    void tokenStaysWithServiceHosts()
+    {
+        TestService foreign;
+        QVERIFY(foreign.listen());
+        foreign.route("GET", "/thumb/{name}", TestReply::raw("PNG", 200, "image/png"));
+        service_->route("GET", "/thumb/{name}", TestReply::raw("PNG", 200, "image/png"));
+        service_->routeDownload("/v3/file/{team}/{id}", "data");
+        for (TestService* host : { &foreign, service_.get() }) {
+            get_thumb_file_Arg arg;
+            arg.requestUrl = host->url("/thumb/a.png").toString();
+            QVERIFY(client_->get_thumb_file(arg, &outcome_, onThumb));
+        }
+        get_file_Arg arg = download("tok.bin");
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(3));
+        QCOMPARE(outcome_.results, (QList<int> { 0, 0, 0 }));
+        QCOMPARE(foreign.requestCount(), 1);
+        QVERIFY(!foreign.lastRequest().hasHeader("Authorization"));
+        for (const TestRequest& req : service_->requests())
+            QCOMPARE(req.hasHeader("Authorization"), req.path.startsWith("/v3/file/"));
+    }
+
+    void serviceHosts_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("service");
+        QTest::newRow("the file server") << "http://HOST/v3/file/1/2" << true;
+        QTest::newRow("another port") << "http://127.0.0.1:1/x" << true; // the dead servers of UseOnlyServer
+        QTest::newRow("another port, not configured") << "http://127.0.0.1:2/x" << false;
+        QTest::newRow("https in place of http") << "https://HOST/x" << false;
+        QTest::newRow("a host that only begins like it") << "http://127.0.0.1.evil.example/x" << false;
+        QTest::newRow("the host as user name of another") << "http://HOST@evil.example/x" << false;
+        QTest::newRow("a thumbnail host of a reply") << "http://thumbs.example/t/1" << false;
+        QTest::newRow("no address") << "" << false;
+    }
+
+    void serviceHosts()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, service);
+        UseOnlyServer(ApiServer::File, *service_);
+        url.replace("HOST", service_->hostAndPort());
+        QCOMPARE(Zentroapi::IsServiceUrl(QUrl(url)), service);
     }
 
     void downloadWriteFails()

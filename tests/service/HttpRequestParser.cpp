@@ -168,6 +168,15 @@ bool HttpRequestParser::takeLine(QByteArray* line)
 void HttpRequestParser::takeBodyBytes()
 {
     const int n = int(qMin<qint64>(m_remaining, m_buffer.size()));
+    if (m_sink) {
+        const int keep = qMax(0, qMin(n, TestRequest::kSinkHeadBytes - int(m_request.body.size())));
+        if (keep > 0)
+            m_request.body += m_buffer.left(keep);
+        m_request.sinkBytes += n;
+        m_buffer.remove(0, n);
+        m_remaining -= n;
+        return;
+    }
     if (n == m_buffer.size()) {
         m_request.body += m_buffer;
         m_buffer.clear();
@@ -228,7 +237,7 @@ HttpRequestParser::Status HttpRequestParser::parse()
             if (!ok)
                 return fail(400);
             m_remaining = line.toLongLong(nullptr, 16);
-            if (m_request.body.size() + m_remaining > MaxBodyBytes)
+            if (!m_sink && m_request.body.size() + m_remaining > MaxBodyBytes)
                 return fail(413);
             m_state = m_remaining == 0 ? Trailer : ChunkData;
             break;
@@ -322,6 +331,9 @@ bool HttpRequestParser::startBody()
 
     m_remaining = 0;
     m_trailerBytes = 0;
+    m_sink = m_sinkCheck && m_sinkCheck(m_request);
+    if (m_sink)
+        m_request.sinkBytes = 0;
     const QByteArray transferEncoding = m_request.header("Transfer-Encoding");
     if (!transferEncoding.isEmpty()) {
         // Only chunked tells where the body ends; anything else cannot be framed.
@@ -342,7 +354,7 @@ bool HttpRequestParser::startBody()
             length = h.second;
         }
         m_remaining = length.toLongLong();
-        if (m_remaining > MaxBodyBytes) {
+        if (m_remaining > MaxBodyBytes && !m_sink) {
             m_errorStatus = 413;
             return false;
         }
@@ -350,7 +362,7 @@ bool HttpRequestParser::startBody()
     }
     m_continue = m_http11 && m_state != Done
         && m_request.header("Expect").compare("100-continue", Qt::CaseInsensitive) == 0;
-    if (m_state == Body)
+    if (m_state == Body && !m_sink)
         m_request.body.reserve(int(qMin<qint64>(m_remaining, 16 * 1024 * 1024)));
     return true;
 }
@@ -362,6 +374,6 @@ void HttpRequestParser::finish()
     m_request.query = QUrlQuery(QString::fromUtf8(m_request.rawQuery));
     QHash<QByteArray, QByteArray> params;
     const QByteArray type = splitParams(m_request.header("Content-Type"), &params);
-    if (type.toLower().startsWith("multipart/") && !params.value("boundary").isEmpty())
+    if (!m_sink && type.toLower().startsWith("multipart/") && !params.value("boundary").isEmpty())
         m_request.parts = parseMultipart(m_request.body, params.value("boundary"));
 }

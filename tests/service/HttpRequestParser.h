@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 // Incremental HTTP/1.x request parser: feed() what arrives, parse() until it
 // says Ready, takeRequest(), repeat. Sizes are bounded, so a hostile or broken
 // client ends in Failed with the status to answer instead of unbounded memory.
@@ -14,6 +16,10 @@ public:
 
     static constexpr int MaxHeaderBytes = 64 * 1024;
     static constexpr qint64 MaxBodyBytes = 64 * 1024 * 1024;
+
+    // Asked once a request's head is in: true makes its body a sink's, which
+    // is counted and dropped as it arrives (no size bound), keeping its head.
+    void setSinkCheck(std::function<bool(const TestRequest&)> check) { m_sinkCheck = std::move(check); }
 
     void feed(const QByteArray& data);
     Status parse();
@@ -44,4 +50,6 @@ private:
     bool m_keepAlive = true;
     bool m_continue = false;
     int m_errorStatus = 0;
+    std::function<bool(const TestRequest&)> m_sinkCheck;
+    bool m_sink = false; // the body being read is a sink's
 };

@@ -60,6 +60,10 @@ TestConnection::TestConnection(QTcpSocket* socket, quint64 id, bool tls, TestSer
     m_timeLimit.setSingleShot(true);
     connect(&m_timeLimit, &QTimer::timeout, this, &TestConnection::onTimeLimit);
     connect(m_socket, &QTcpSocket::readyRead, this, &TestConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &TestConnection::pumpGenerated);
+    m_parser.setSinkCheck([service](const TestRequest& head) {
+        return service->isUploadSink(head.method, head.rawPath);
+    });
     connect(m_socket, &QTcpSocket::disconnected, this, &TestConnection::cleanUp);
     connect(m_socket, &QTcpSocket::errorOccurred, this, [this] {
         // A failed handshake or reset leaves nothing worth keeping.
@@ -230,17 +234,19 @@ void TestConnection::send(const TestReply& reply)
     emit m_service->requestAnswered(m_current, reply.status);
 
     const bool dropMidBody = reply.kind == TestReply::DropMidBody;
-    const bool close = !m_keepAlive || dropMidBody
+    const bool close = !m_keepAlive || dropMidBody || reply.closeDelimited
         || reply.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
     const QByteArray body = hasNoBody(reply.status) ? QByteArray() : reply.body;
+    const bool generated = reply.generatedSize >= 0 && !hasNoBody(reply.status);
+    const qint64 bodySize = generated ? reply.generatedSize : body.size();
 
     QByteArray head
         = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto& h : reply.headers)
         head += h.first + ": " + h.second + "\r\n";
-    if (!reply.hasHeader("Content-Length"))
-        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    if (!body.isEmpty() && !reply.hasHeader("Content-Type"))
+    if (!reply.hasHeader("Content-Length") && !reply.closeDelimited)
+        head += "Content-Length: " + QByteArray::number(bodySize) + "\r\n";
+    if (bodySize > 0 && !reply.hasHeader("Content-Type"))
         head += "Content-Type: application/octet-stream\r\n";
     if (close && !reply.hasHeader("Connection"))
         head += "Connection: close\r\n";
@@ -248,15 +254,44 @@ void TestConnection::send(const TestReply& reply)
 
     // The socket buffers and drains on its own, so even a large body never blocks the loop.
     m_socket->write(head);
+    if (generated && m_current.method != "HEAD") {
+        m_state = Streaming;
+        m_generatedOffset = 0;
+        m_generatedSize = dropMidBody ? qMin<qint64>(bodySize, qMax(0, reply.sendBytesBeforeDrop)) : bodySize;
+        m_closeAfterStream = close;
+        pumpGenerated();
+        return;
+    }
     if (m_current.method != "HEAD")
         m_socket->write(dropMidBody ? body.left(qMax(0, reply.sendBytesBeforeDrop)) : body);
+    endAnswer(close);
+}
 
+void TestConnection::endAnswer(bool close)
+{
     if (close) {
         closeAfterWrite();
     } else {
         enterIdle();
         processRequests();
     }
+}
+
+void TestConnection::pumpGenerated()
+{
+    if (m_state != Streaming)
+        return;
+    // A few chunks ahead of the socket: enough to keep it busy, never the whole body.
+    constexpr int kChunk = 256 * 1024;
+    while (m_generatedOffset < m_generatedSize && m_socket->bytesToWrite() < 4 * kChunk) {
+        const int n = int(qMin<qint64>(kChunk, m_generatedSize - m_generatedOffset));
+        m_socket->write(TestReply::GeneratedBytes(m_generatedOffset, n));
+        m_generatedOffset += n;
+    }
+    if (m_generatedOffset < m_generatedSize)
+        return;
+    m_state = Dispatching;
+    endAnswer(m_closeAfterStream);
 }
 
 void TestConnection::sendError(int status)

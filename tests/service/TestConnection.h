@@ -29,6 +29,7 @@ private:
         Delaying, // an answer waits for its delay
         Holding, // a long-poll request waits for a push or its timeout
         Silent, // NeverAnswer: waits for the client to give up
+        Streaming, // a generated body is written as the socket drains
         Closing, // last bytes being flushed
         Closed
     };
@@ -43,6 +44,8 @@ private:
     void send(const TestReply& reply);
     void sendError(int status);
     void closeAfterWrite();
+    void pumpGenerated();
+    void endAnswer(bool close);
     void cleanUp();
 
     QTcpSocket* m_socket;
@@ -58,4 +61,7 @@ private:
     bool m_requestStarted = false; // bytes of the next request arrived
     bool m_keepAlive = true;
     bool m_processing = false;
+    qint64 m_generatedOffset = 0; // Streaming: bytes of the generated body written
+    qint64 m_generatedSize = 0;
+    bool m_closeAfterStream = false;
 };

@@ -92,3 +92,41 @@ bool TestReply::hasHeader(const QByteArray& name) const
     }
     return false;
 }
+
+TestReply TestReply::generated(qint64 size, int status, const QByteArray& contentType)
+{
+    TestReply r;
+    r.status = status;
+    r.generatedSize = qMax<qint64>(0, size);
+    r.headers.append({ "Content-Type", contentType });
+    return r;
+}
+
+QByteArray TestReply::GeneratedBytes(qint64 offset, int n)
+{
+    // One block made once serves every chunk of up to a mebibyte by copying.
+    constexpr int kBlock = 1024 * 1024;
+    static const QByteArray block = [] {
+        QByteArray b(kBlock + 251, Qt::Uninitialized);
+        for (int i = 0; i < b.size(); ++i)
+            b[i] = char(i % 251);
+        return b;
+    }();
+    if (n >= 0 && n <= kBlock)
+        return block.mid(int(offset % 251), n);
+    QByteArray out(qMax(0, n), Qt::Uninitialized);
+    int value = int(offset % 251);
+    char* p = out.data();
+    for (int i = 0; i < out.size(); ++i) {
+        p[i] = char(value);
+        if (++value == 251)
+            value = 0;
+    }
+    return out;
+}
+
+TestReply& TestReply::withoutLength()
+{
+    closeDelimited = true;
+    return *this;
+}

@@ -31,6 +31,11 @@ struct TestReply
     int holdMs = 0; // Hold
     std::function<TestReply()> wakeAnswer; // Hold
     std::function<bool()> ready; // Hold
+    // A body made as it is sent, never held whole: generatedSize bytes of
+    // GeneratedBytes(). -1: the body is `body`.
+    qint64 generatedSize = -1;
+    // No Content-Length: the body ends where the connection closes.
+    bool closeDelimited = false;
 
     static TestReply json(const QJsonObject& object, int status = 200);
     static TestReply json(const QJsonArray& array, int status = 200);
@@ -46,6 +51,15 @@ struct TestReply
     // true, answer() is sent at once, so a wake just before the hold is not lost.
     static TestReply held(const QString& key, int holdMs, const TestReply& onTimeout,
                           std::function<TestReply()> answer, std::function<bool()> ready);
+
+    // A large body generated while it is sent (see GeneratedBytes), so that
+    // gigabytes cost no memory; Content-Length announces `size`.
+    static TestReply generated(qint64 size, int status = 200,
+                               const QByteArray& contentType = "application/octet-stream");
+    // The n bytes of a generated body from offset on: byte i is i % 251.
+    static QByteArray GeneratedBytes(qint64 offset, int n);
+    // The body without a Content-Length, ended by closing the connection.
+    TestReply& withoutLength();
 
     TestReply& withHeader(const QByteArray& name, const QByteArray& value);
     TestReply& withDelay(int ms);

@@ -32,6 +32,10 @@ struct TestRequest
     QHash<QString, QString> params; // {name} values of the matched route, decoded
     QString routePattern; // empty when no route matched
     bool tls = false;
+    // A body taken by an upload sink (TestService::routeUploadSink): its whole
+    // length; `body` then holds only its first kSinkHeadBytes and `parts` is empty.
+    qint64 sinkBytes = -1;
+    static constexpr int kSinkHeadBytes = 64 * 1024;
 
     QByteArray header(const QByteArray& name) const; // case-insensitive; empty when absent
     bool hasHeader(const QByteArray& name) const;

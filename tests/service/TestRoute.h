@@ -29,6 +29,7 @@ struct TestRoute
     int holdMs = 0; // LongPoll
     TestReply onTimeout; // LongPoll
     QList<TestReply> pushed; // LongPoll: answers pushed while nothing was held
+    bool sink = false; // the body is counted, not kept (TestService::routeUploadSink)
 
 private:
     QByteArrayList m_segments;

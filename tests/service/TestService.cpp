@@ -370,6 +370,32 @@ void TestService::routeDownload(const QString& pattern, const QByteArray& data, 
     route("HEAD", pattern, serve);
 }
 
+void TestService::routeGeneratedDownload(const QString& pattern, qint64 size)
+{
+    route("GET", pattern, TestReply::generated(size));
+}
+
+void TestService::routeUploadSink(const QByteArray& method, const QString& pattern, Handler handler)
+{
+    TestRoute route(method, pattern);
+    route.kind = TestRoute::Handler;
+    route.handler = std::move(handler);
+    route.sink = true;
+    addRoute(route);
+}
+
+bool TestService::isUploadSink(const QByteArray& method, const QByteArray& rawPath) const
+{
+    QMutexLocker lock(&m_mutex);
+    // The route that will answer is the newest match, as in dispatch().
+    for (int i = m_routes.size() - 1; i >= 0; --i) {
+        const TestRoute& route = m_routes.at(i);
+        if (route.method == method && route.match(rawPath, nullptr))
+            return route.sink;
+    }
+    return false;
+}
+
 TestReply TestService::dispatch(quint64 connectionId, TestRequest& request, int* holdMs)
 {
     *holdMs = -1;

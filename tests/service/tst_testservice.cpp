@@ -1,5 +1,6 @@
 // The local test service that every service-call test of the client stands on.
 
+#include "HttpRequestParser.h"
 #include "RawClient.h"
 #include "TestService.h"
 
@@ -179,6 +180,7 @@ private slots:
     void ranges();
     void largeBodies_data();
     void largeBodies();
+    void streamedBodies();
 
     void keepAlive();
     void pipelinedAndClosing();
@@ -920,6 +922,56 @@ void TestServiceTest::largeBodies()
     QCOMPARE(result.body.size(), data.size());
     QCOMPARE(sha1(result.body), sha1(data));
     qDebug("10 MB up and down in %lld ms", timer.elapsed());
+}
+
+// Bodies beyond what the service would hold: a generated download and an
+// upload sink, neither kept in memory; a body without a length ends with
+// the connection.
+void TestServiceTest::streamedBodies()
+{
+    TestService service;
+    QVERIFY(service.listen());
+    const qint64 size = 20 * 1024 * 1024 + 7;
+    service.routeGeneratedDownload("/gen", size);
+    qint64 sunk = -1;
+    QByteArray head;
+    service.routeUploadSink("POST", "/sink", [&](const TestRequest& request) {
+        sunk = request.sinkBytes;
+        head = request.body;
+        return TestReply::raw("taken", 200, "text/plain");
+    });
+    service.route("POST", "/kept", TestReply::raw("kept", 200, "text/plain"));
+    service.route("GET", "/open-ended", TestReply::raw("until the end", 200, "text/plain").withoutLength());
+    QNetworkAccessManager nam;
+
+    Result result = get(nam, service.url("/gen"));
+    QCOMPARE(result.error, QNetworkReply::NoError);
+    QCOMPARE(qint64(result.body.size()), size);
+    QCOMPARE(result.body.left(1000), TestReply::GeneratedBytes(0, 1000));
+    QCOMPARE(result.body.right(1000), TestReply::GeneratedBytes(size - 1000, 1000));
+    QCOMPARE(sha1(result.body), sha1(TestReply::GeneratedBytes(0, int(size))));
+
+    const QByteArray big = TestReply::GeneratedBytes(0, int(HttpRequestParser::MaxBodyBytes + 1000));
+    QNetworkRequest upload(service.url("/sink"));
+    upload.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+    result = run(nam, "POST", upload, big, 60000);
+    QCOMPARE(result.error, QNetworkReply::NoError);
+    QCOMPARE(result.body, QByteArray("taken"));
+    QCOMPARE(sunk, qint64(big.size()));
+    QCOMPARE(head, big.left(TestRequest::kSinkHeadBytes));
+    QCOMPARE(service.lastRequest().sinkBytes, qint64(big.size()));
+    // Any other route still refuses a body that size.
+    upload.setUrl(service.url("/kept"));
+    result = run(nam, "POST", upload, big, 60000);
+    QVERIFY(result.status == 413 || result.error != QNetworkReply::NoError);
+
+    RawClient raw(service.port());
+    raw.send("GET /open-ended HTTP/1.1\r\nHost: x\r\n\r\n");
+    const QByteArray answer = raw.receive(5000);
+    QVERIFY(raw.closedByServer());
+    QVERIFY(answer.endsWith("\r\n\r\nuntil the end"));
+    QVERIFY(!answer.toLower().contains("content-length"));
+    QVERIFY(answer.toLower().contains("connection: close"));
 }
 
 void TestServiceTest::keepAlive()

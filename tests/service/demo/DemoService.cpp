@@ -10,6 +10,7 @@
 #include "DemoPictureRoutes.h"
 #include "DemoScheduleRoutes.h"
 #include "DemoSeed.h"
+#include "DemoStorageRoutes.h"
 #include "DemoStore.h"
 #include "TestService.h"
 
@@ -116,6 +117,7 @@ bool DemoService::kick(qint64 user, const QString& reason)
     m_events.push({ user },
                   DemoEvents::record(QStringLiteral("user"), reason, QJsonObject { { "user", user } }));
     return true;
+    (new DemoStorageRoutes(*this))->install();
 }
 
 DemoService::~DemoService()

@@ -1,0 +1,355 @@
+// A large download and a large multipart upload through the client, beside
+// plain curl against the same test service in the same run, with the
+// client's peak memory above its idle footprint: the body must stream, not
+// sit whole in memory.
+//
+// The test service runs in a process of its own (this program started with
+// "--serve"), so that its buffers are not counted as the client's.
+// ZENTRO_BENCH_TRANSFER_MB sets the size (200 by default);
+// ZENTRO_BENCH_TRANSFER_ROUNDS the interleaved rounds (3).
+
+#include "TestService.h"
+#include "api/ApiReply.h"
+#include "api/Zentroapi.h"
+#include "api/records/file_records.h"
+#include "api/records/storage_records.h"
+#include "app/AppConfig.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+qint64 statusKb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Starts a fresh peak: false where the system cannot reset it.
+bool resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+qint64 peakKb()
+{
+    const qint64 hwm = statusKb("VmHWM:");
+    if (hwm >= 0)
+        return hwm;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double median(QVector<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v.at(v.size() / 2) : (v.at(v.size() / 2 - 1) + v.at(v.size() / 2)) / 2;
+}
+
+struct Done
+{
+    int result = -1;
+    bool finished = false;
+};
+
+void onDownload(void* data, get_file_Ret* r)
+{
+    static_cast<Done*>(data)->result = r->result;
+    static_cast<Done*>(data)->finished = true;
+}
+
+struct Uploaded : Done
+{
+    qint64 taken = 0; // as the service counted them
+};
+
+void onUpload(void* data, post_files_Ret* r)
+{
+    auto* done = static_cast<Uploaded*>(data);
+    done->result = r->result;
+    done->taken = r->files.isEmpty() ? 0 : r->files.first().size;
+    done->finished = true;
+}
+
+void onProgress(void*, QString, qint64, qint64, bool*) { }
+
+// The service side: a generated download and an upload sink that answers
+// how many bytes it took, as the file's "size".
+int serve(qint64 size)
+{
+    TestService service;
+    service.moveToOwnThread();
+    if (!service.listen())
+        return 1;
+    service.setRecording(false);
+    service.routeGeneratedDownload("/v3/file/{team}/{id}", size);
+    service.routeGeneratedDownload("/v3/file/{team}/small", 1024 * 1024);
+    service.routeUploadSink("POST", "/v3/files/{team}", [](const TestRequest& request) {
+        return TestReply::raw("{\"files\":[{\"id\":\"up\",\"type\":\"normal\",\"size\":"
+                              + QByteArray::number(request.sinkBytes) + "}]}");
+    });
+    std::printf("%d\n", int(service.port()));
+    std::fflush(stdout);
+    // Ends when the benchmark closes this process's input.
+    QFile in;
+    in.open(stdin, QIODevice::ReadOnly);
+    in.readAll();
+    return 0;
+}
+
+int envInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue(name, &ok);
+    return ok && v > 0 ? v : fallback;
+}
+
+} // namespace
+
+class BenchTransfer : public QObject
+{
+    Q_OBJECT
+    QProcess server_;
+    quint16 port_ = 0;
+    std::unique_ptr<Zentroapi> client_;
+    QTemporaryDir dir_;
+    qint64 size_ = 0;
+    int rounds_ = 3;
+    QString upload_;
+    qint64 idleKb_ = 0;
+    bool peakResets_ = false;
+
+    struct Figures
+    {
+        QVector<double> clientS, curlS;
+        qint64 peakAboveIdleKb = 0;
+    };
+    Figures down_, up_;
+
+    double wait(Done& done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done.finished && t.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return t.elapsed() / 1000.0;
+    }
+
+    double runClientDownload()
+    {
+        const QString target = dir_.filePath("down.bin");
+        QFile::remove(target);
+        get_file_Arg arg;
+        arg.team = 9;
+        arg.fileId = "big";
+        arg.msg = 1;
+        arg.savePath = target;
+        arg.file.size = size_;
+        Done done;
+        if (peakResets_)
+            resetPeak();
+        QElapsedTimer t;
+        t.start();
+        if (!client_->get_file(arg, nullptr, onProgress, &done, onDownload))
+            qFatal("download not sent");
+        while (!done.finished && t.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const double s = t.elapsed() / 1000.0;
+        down_.peakAboveIdleKb = qMax(down_.peakAboveIdleKb, peakKb() - idleKb_);
+        if (done.result != 0 || QFileInfo(target).size() != size_)
+            qFatal("download failed: %d, %lld bytes", done.result, QFileInfo(target).size());
+        QFile::remove(target);
+        return s;
+    }
+
+    double runClientUpload()
+    {
+        post_files_Arg arg;
+        arg.team = 42;
+        arg.stash = 1;
+        arg.type = "chat";
+        arg.localPath = upload_;
+        Uploaded done;
+        if (peakResets_)
+            resetPeak();
+        QElapsedTimer t;
+        t.start();
+        if (!client_->post_files(arg, nullptr, onProgress, &done, onUpload))
+            qFatal("upload not sent");
+        wait(done);
+        const double s = t.elapsed() / 1000.0;
+        up_.peakAboveIdleKb = qMax(up_.peakAboveIdleKb, peakKb() - idleKb_);
+        if (done.result != 0 || done.taken < size_)
+            qFatal("upload failed: %d, %lld bytes taken", done.result, done.taken);
+        return s;
+    }
+
+    double runCurl(const QStringList& args, QByteArray* out = nullptr)
+    {
+        QProcess curl;
+        QElapsedTimer t;
+        t.start();
+        curl.start(QStringLiteral("curl"), args);
+        if (!curl.waitForStarted(10000))
+            qFatal("curl did not start");
+        // The service runs on its own thread; this one only waits.
+        while (curl.state() != QProcess::NotRunning)
+            curl.waitForFinished(100);
+        const double s = t.elapsed() / 1000.0;
+        if (curl.exitCode() != 0)
+            qFatal("curl failed: %s", curl.readAllStandardError().constData());
+        if (out)
+            *out = curl.readAllStandardOutput();
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
+            QSKIP("curl is not installed");
+        size_ = qint64(envInt("ZENTRO_BENCH_TRANSFER_MB", 200)) * 1024 * 1024;
+        rounds_ = envInt("ZENTRO_BENCH_TRANSFER_ROUNDS", 3);
+        ApiReply::SetIdleTimeouts(60000, 900000);
+
+        // The upload's local file, written in pieces.
+        upload_ = dir_.filePath("upload.bin");
+        QFile f(upload_);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (qint64 at = 0; at < size_; at += 1024 * 1024)
+            f.write(TestReply::GeneratedBytes(at, int(qMin<qint64>(1024 * 1024, size_ - at))));
+        f.close();
+
+        server_.setProgram(QCoreApplication::applicationFilePath());
+        server_.setArguments({ QStringLiteral("--serve"), QString::number(size_) });
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start();
+        QVERIFY(server_.waitForStarted(10000));
+        QVERIFY(server_.waitForReadyRead(30000));
+        port_ = quint16(server_.readLine().trimmed().toUInt());
+        QVERIFY(port_ != 0);
+        const ServerInfo s { false, QStringLiteral("127.0.0.1:%1").arg(port_) };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::SetTokens("Bearer", "bench-token", "ref", 3600);
+        client_ = std::make_unique<Zentroapi>();
+        // Warm both paths with a small transfer of each kind (the network
+        // layer's thread and buffers come with the first), then take the
+        // idle footprint.
+        {
+            const QString small = dir_.filePath("small.bin");
+            QFile s(small);
+            QVERIFY(s.open(QIODevice::WriteOnly));
+            s.write(TestReply::GeneratedBytes(0, 1024 * 1024));
+            s.close();
+            get_file_Arg down;
+            down.team = 9;
+            down.fileId = "small";
+            down.msg = 1;
+            down.savePath = dir_.filePath("small-down.bin");
+            Done d1;
+            QVERIFY(client_->get_file(down, nullptr, onProgress, &d1, onDownload));
+            wait(d1);
+            post_files_Arg up;
+            up.team = 42;
+            up.localPath = small;
+            Uploaded d2;
+            QVERIFY(client_->post_files(up, nullptr, onProgress, &d2, onUpload));
+            wait(d2);
+            QVERIFY(d1.result == 0 && d2.result == 0);
+        }
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        peakResets_ = resetPeak();
+        idleKb_ = statusKb("VmRSS:");
+    }
+
+    void transfer()
+    {
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port_);
+        const QString url = base + QStringLiteral("/v3/file/9/big?msg=1");
+        const QString upUrl = base + QStringLiteral("/v3/files/42?stash=1&type=chat");
+        const QStringList auth { "-s", "-S", "-H", "Authorization: Bearer bench-token" };
+        const QString curlTarget = dir_.filePath("curl.bin");
+        for (int round = 0; round < rounds_; ++round) {
+            down_.clientS << runClientDownload();
+            down_.curlS << runCurl(auth + QStringList { "-o", curlTarget, url });
+            QCOMPARE(QFileInfo(curlTarget).size(), size_);
+            QFile::remove(curlTarget);
+            up_.clientS << runClientUpload();
+            QByteArray answer;
+            up_.curlS << runCurl(auth
+                                     + QStringList { "-H", "Expect:", "-F",
+                                                     "files[]=@" + upload_ + ";type=application/octet-stream",
+                                                     upUrl },
+                                 &answer);
+            const qint64 taken = QJsonDocument::fromJson(answer)["files"][0]["size"].toVariant().toLongLong();
+            QVERIFY2(taken >= size_, answer.constData());
+        }
+        // QTest's own figure: one more download through the client.
+        QBENCHMARK_ONCE
+        {
+            runClientDownload();
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        if (down_.clientS.isEmpty())
+            return;
+        const double mb = size_ / (1024.0 * 1024.0);
+        QFile loadavg(QStringLiteral("/proc/loadavg"));
+        const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
+        std::printf("\nTransfers of %.0f MB, median of %d interleaved rounds (load average %s)\n", mb, rounds_,
+                    load.constData());
+        std::printf("%-10s %10s %10s %10s %10s %8s %16s\n", "transfer", "client s", "client MB/s", "curl s",
+                    "curl MB/s", "ratio", "peak above idle");
+        for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
+                                       std::pair<const char*, const Figures*> { "upload", &up_ } }) {
+            const double c = median(f->clientS);
+            const double b = median(f->curlS);
+            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB\n", name, c, mb / c, b, mb / b, c / b,
+                        f->peakAboveIdleKb / 1024.0);
+        }
+        std::printf("idle footprint %.1f MB; peak %s\n", idleKb_ / 1024.0,
+                    peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");
+        client_.reset();
+        server_.closeWriteChannel();
+        if (!server_.waitForFinished(10000))
+            server_.kill();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--serve") == 0) {
+        QCoreApplication app(argc, argv);
+        return serve(QByteArray(argv[2]).toLongLong());
+    }
+    QCoreApplication app(argc, argv);
+    BenchTransfer bench;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&bench, argc, argv);
+}
+#include "bench_transfer.moc"

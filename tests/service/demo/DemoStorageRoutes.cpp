@@ -1,0 +1,223 @@
+#include "DemoStorageRoutes.h"
+
+#include "DemoSeed.h"
+#include "DemoService.h"
+#include "DemoStore.h"
+#include "TestService.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+namespace {
+
+qint64 pathNumber(const TestRequest& request, const char* name)
+{
+    bool ok = false;
+    const qint64 n = request.params.value(QLatin1String(name)).toLongLong(&ok);
+    return ok ? n : -1;
+}
+
+QStringList texts(const QJsonValue& value)
+{
+    QStringList out;
+    for (const QJsonValue& v : value.toArray()) {
+        if (v.isString())
+            out << v.toString();
+    }
+    return out;
+}
+
+// Every file id a copy request names: plain ids and those of feeds, feed
+// groups and notes; a chat message stands for its file by its id.
+QStringList namedFiles(const QJsonObject& body)
+{
+    QStringList ids = texts(body.value("ids"));
+    for (const QJsonValue& m : body.value("msgs").toArray())
+        ids << QStringLiteral("message-") + m.toString();
+    for (const QJsonValue& f : body.value("feeds").toArray())
+        ids << texts(f.toObject().value("ids"));
+    for (const QJsonValue& g : body.value("groups").toArray()) {
+        for (const QJsonValue& f : g.toObject().value("feeds").toArray())
+            ids << texts(f.toObject().value("ids"));
+    }
+    for (const QJsonValue& r : body.value("rooms").toArray()) {
+        for (const QJsonValue& m : r.toObject().value("msgs").toArray())
+            ids << QStringLiteral("message-") + m.toString();
+    }
+    for (const QJsonValue& n : body.value("notes").toArray())
+        ids << texts(n.toObject().value("ids"));
+    return ids;
+}
+
+QJsonObject pageObject(const QVector<DemoStorageStore::Entry>& entries, int total, bool withModified)
+{
+    QJsonArray files;
+    for (const DemoStorageStore::Entry& e : entries)
+        files.append(DemoStorageStore::entryObject(e, withModified));
+    return QJsonObject { { "cnt", total }, { "files", files } };
+}
+
+} // namespace
+
+DemoStorageRoutes::DemoStorageRoutes(DemoService& demo) : QObject(&demo), m_demo(demo)
+{
+    QString error;
+    if (!m_store.load(DemoSeed::builtIn(), m_demo.clock().nowSecs(), &error))
+        qWarning("demo service: the built-in storage seed is broken: %s", qPrintable(error));
+}
+
+bool DemoStorageRoutes::isMember(qint64 user, qint64 team) const
+{
+    for (const DemoUser& u : m_demo.store().members(team)) {
+        if (u.index == user)
+            return true;
+    }
+    return false;
+}
+
+void DemoStorageRoutes::install()
+{
+    DemoService& d = m_demo;
+    const auto teamOf = [this](qint64 user, const TestRequest& request, qint64* team) {
+        *team = pathNumber(request, "team");
+        return *team > 0 && isMember(user, *team);
+    };
+
+    d.routeSignedIn("GET", "/v3/storage/{team}", [this, teamOf](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        if (!teamOf(user, request, &team))
+            return DemoService::error("not_member", 403);
+        QJsonObject reply = m_store.usage(team);
+        reply.insert("folders", m_store.folderTree(team));
+        return TestReply::json(reply);
+    });
+
+    d.routeSignedIn("GET", "/v3/storage/file", [this](qint64 user, const TestRequest& request) {
+        const qint64 team = request.query.queryItemValue("team").toLongLong();
+        const QString id = request.query.queryItemValue("id", QUrl::FullyDecoded);
+        DemoStorageStore::Entry e;
+        if (!isMember(user, team))
+            return DemoService::error("not_member", 403);
+        if (!m_store.entry(team, id, &e))
+            return DemoService::notFound();
+        return TestReply::json(QJsonObject { { "result", DemoStorageStore::entryObject(e, true) } });
+    });
+
+    for (const bool stash : { false, true }) {
+        const QString base = stash ? QStringLiteral("/v3/storage/stash/{team}/{limit}")
+                                   : QStringLiteral("/v3/storage/files/{team}/{limit}");
+        const DemoService::SignedInHandler page = [this, teamOf, stash](qint64 user, const TestRequest& request) {
+            qint64 team = 0;
+            if (!teamOf(user, request, &team))
+                return DemoService::error("not_member", 403);
+            const qint64 limit = pathNumber(request, "limit");
+            const qint64 offset = request.params.contains("offset") ? pathNumber(request, "offset") : 0;
+            if (limit < 0 || offset < 0)
+                return DemoService::badRequest();
+            int total = 0;
+            const auto entries = m_store.page(
+                team, stash, stash ? QString() : request.query.queryItemValue("parent", QUrl::FullyDecoded),
+                request.query.queryItemValue("order"), request.query.queryItemValue("reverse") == QLatin1String("1"),
+                int(qMin<qint64>(offset, 1 << 30)), int(qMin<qint64>(limit, 1 << 30)), &total);
+            return TestReply::json(pageObject(entries, total, !stash));
+        };
+        d.routeSignedIn("GET", base, page);
+        d.routeSignedIn("GET", base + QStringLiteral("/{offset}"), page);
+    }
+
+    d.routeTunnelled("DELETE", "/v3/storage/trash/{team}", [this, teamOf](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        if (!teamOf(user, request, &team))
+            return DemoService::error("not_member", 403);
+        m_store.emptyTrash(team);
+        return TestReply::empty(204);
+    });
+
+    d.routeSignedIn("POST", "/v3/storage/trash/{team}", [this, teamOf](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        QJsonObject body;
+        if (!teamOf(user, request, &team))
+            return DemoService::error("not_member", 403);
+        if (!DemoService::readJson(request, &body) || texts(body.value("ids")).isEmpty())
+            return DemoService::badRequest();
+        m_store.trash(team, texts(body.value("ids")));
+        return TestReply::json(QJsonObject());
+    });
+
+    const DemoService::SignedInHandler newFolder = [this, teamOf](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        QJsonObject body;
+        if (!teamOf(user, request, &team))
+            return DemoService::error("not_member", 403);
+        if (!DemoService::readJson(request, &body) || body.value("name").toString().trimmed().isEmpty())
+            return DemoService::badRequest();
+        const QString parent = request.params.value("parent");
+        DemoStorageStore::Entry p;
+        if (!parent.isEmpty() && (!m_store.entry(team, parent, &p) || p.type != QLatin1String("folder")))
+            return DemoService::notFound();
+        const QString id = m_store.addFolder(team, parent, body.value("name").toString(), user, m_demo.clock().nowSecs());
+        return TestReply::json(QJsonObject { { "id", id } });
+    };
+    d.routeSignedIn("POST", "/v3/storage/folder/{team}", newFolder);
+    d.routeSignedIn("POST", "/v3/storage/folder/{team}/{parent}", newFolder);
+
+    d.routeSignedIn("POST", "/v3/storage/files/{team}", [this, teamOf](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        QJsonObject body;
+        if (!teamOf(user, request, &team))
+            return DemoService::error("not_member", 403);
+        if (!DemoService::readJson(request, &body))
+            return DemoService::badRequest();
+        const bool stash = request.query.queryItemValue("stash") == QLatin1String("1");
+        QJsonArray files;
+        for (const auto& made : m_store.copy(team, namedFiles(body), stash, user, m_demo.clock().nowSecs()))
+            files.append(QJsonObject { { "id", made.first }, { "origin", made.second } });
+        return TestReply::json(QJsonObject { { "files", files } });
+    });
+
+    d.routeSignedIn("POST", "/v3/files/{team}",
+                    [this](qint64 user, const TestRequest& request) { return upload(user, request, false); });
+    d.routeSignedIn("POST", "/v3/files/premium/{team}",
+                    [this](qint64 user, const TestRequest& request) { return upload(user, request, true); });
+
+    d.routeSignedIn("GET", "/v3/file/{team}/{id}", [this, teamOf](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        if (!teamOf(user, request, &team))
+            return DemoService::error("not_member", 403);
+        DemoStorageStore::Entry e;
+        if (!m_store.file(request.params.value("id"), &e))
+            return DemoService::error("not_found_file", 404);
+        return TestReply::raw(e.content, 200, "application/octet-stream");
+    });
+}
+
+TestReply DemoStorageRoutes::upload(qint64 user, const TestRequest& request, bool premium)
+{
+    const qint64 team = pathNumber(request, "team");
+    if (team <= 0 || !isMember(user, team))
+        return DemoService::error("not_member", 403);
+    if (request.body.size() > MaxUploadBytes)
+        return DemoService::error("size_limit_exceeded", 413);
+    const bool stash = request.query.queryItemValue("stash") == QLatin1String("1");
+    QJsonArray files;
+    for (const TestRequest::Part& part : request.parts) {
+        if (part.name != "files[]" || part.fileName.isEmpty())
+            continue;
+        DemoStorageStore::Entry e;
+        e.name = QUrl::fromPercentEncoding(part.fileName);
+        e.content = part.data;
+        e.owner = user;
+        e.stash = stash;
+        const QString id = m_store.addFile(team, e, m_demo.clock().nowSecs());
+        DemoStorageStore::Entry made;
+        m_store.entry(team, id, &made);
+        QJsonObject o { { "id", id }, { "type", made.type }, { "name", made.name },
+                        { "size", QString::number(made.content.size()) } };
+        if (!premium)
+            o.insert("isDrm", false);
+        files.append(o);
+    }
+    if (files.isEmpty())
+        return DemoService::badRequest();
+    return TestReply::json(QJsonObject { { "files", files } });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "DemoStorageStore.h"
+
+#include <QObject>
+
+class DemoService;
+struct TestReply;
+struct TestRequest;
+
+// The storage calls: a team's usage and folder tree, folder and stash pages,
+// one entry, new folders, copies into the drive, the trash, and the file
+// transfers (multipart uploads into the stash or the drive, downloads of
+// stored files). Only members of a team reach its drive. The event channel
+// has no storage event, so writes are seen by the next read only.
+class DemoStorageRoutes : public QObject
+{
+    Q_OBJECT
+public:
+    // A child of the demo service, which installs it.
+    explicit DemoStorageRoutes(DemoService& demo);
+    void install();
+
+    DemoStorageStore& store() { return m_store; }
+
+    // An upload larger than this is refused with 413 "size_limit_exceeded".
+    static constexpr int MaxUploadBytes = 32 * 1024 * 1024;
+
+private:
+    bool isMember(qint64 user, qint64 team) const;
+    TestReply upload(qint64 user, const TestRequest& request, bool premium);
+
+    DemoService& m_demo;
+    DemoStorageStore m_store;
+};

@@ -1,0 +1,252 @@
+// The demo service's storage routes against the real client calls: a write
+// is seen by the next read, uploads land where they were sent, and what is
+// uploaded downloads the same.
+
+#include "CallAnswer.h"
+#include "TestService.h"
+#include "api/Zentroapi.h"
+#include "api/records/signin_records.h"
+#include "api/records/storage_records.h"
+#include "app/AppConfig.h"
+#include "demo/DemoColleague.h"
+#include "demo/DemoService.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 kTeam = 1;
+
+QStringList namesOf(const QVector<file_info>& files)
+{
+    QStringList names;
+    for (const file_info& f : files)
+        names << f.name;
+    return names;
+}
+
+void onProgress(void*, QString, qint64, qint64, bool*) { }
+
+void waitFor(const bool& done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 20000)
+        QTest::qWait(5);
+}
+
+} // namespace
+
+class TestDemoStorage : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestService> service_;
+    std::unique_ptr<Zentroapi> client_;
+    QTemporaryDir dir_;
+
+    get_storage_files_Ret page(const QString& parent = QString(), const QString& order = "name")
+    {
+        get_storage_files_Arg arg;
+        arg.team = kTeam;
+        arg.limit = 100;
+        arg.parent = parent;
+        arg.order = order;
+        arg.owner = 1001;
+        return answer(*client_, &Zentroapi::get_storage_files, arg);
+    }
+
+    get_storage_stash_Ret stash()
+    {
+        get_storage_stash_Arg arg;
+        arg.team = kTeam;
+        arg.limit = 100;
+        arg.order = "name";
+        return answer(*client_, &Zentroapi::get_storage_stash, arg);
+    }
+
+    get_storage_Ret usage(qint64 team = kTeam)
+    {
+        get_storage_Arg arg;
+        arg.team = team;
+        return answer(*client_, &Zentroapi::get_storage, arg);
+    }
+
+    // The upload calls take a progress callback as well.
+    post_files_Ret upload(const QString& path, int stashValue)
+    {
+        struct Kept
+        {
+            bool done = false;
+            post_files_Ret record;
+        } kept;
+        kept.record.result = -1;
+        post_files_Arg arg;
+        arg.team = kTeam;
+        arg.stash = stashValue;
+        arg.type = "chat";
+        arg.localPath = path;
+        if (client_->post_files(arg, nullptr, onProgress, &kept, [](void* data, post_files_Ret* r) {
+                static_cast<Kept*>(data)->record = *r;
+                static_cast<Kept*>(data)->done = true;
+            }))
+            waitFor(kept.done);
+        return kept.record;
+    }
+
+    int download(const QString& id, const QString& target)
+    {
+        struct Kept
+        {
+            bool done = false;
+            int result = -1;
+        } kept;
+        get_file_Arg arg;
+        arg.team = kTeam;
+        arg.fileId = id;
+        arg.msg = 1;
+        arg.savePath = target;
+        if (client_->get_file(arg, nullptr, onProgress, &kept, [](void* data, get_file_Ret* r) {
+                static_cast<Kept*>(data)->result = r->result;
+                static_cast<Kept*>(data)->done = true;
+            }))
+            waitFor(kept.done);
+        return kept.result;
+    }
+
+private slots:
+    void initTestCase() { new AppConfig(this); }
+
+    void init()
+    {
+        service_ = std::make_unique<TestService>();
+        auto* demo = new DemoService(*service_, service_.get());
+        demo->colleague().setActInterval(0);
+        QVERIFY(service_->listen());
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::ClearSession();
+        client_ = std::make_unique<Zentroapi>();
+        post_token_password_Arg arg;
+        arg.username = "demo@zentro.example";
+        arg.password = "zentro-demo-1";
+        arg.client_id = AppConfig::instance()->ClientId();
+        arg.client_secret = AppConfig::instance()->ClientSecret();
+        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
+        QCOMPARE(token.result, 0);
+        Zentroapi::SetTokens(token.token_type, token.access_token, token.refresh_token, 3600);
+    }
+
+    void cleanup()
+    {
+        client_.reset();
+        service_.reset();
+    }
+
+    void seededDrive()
+    {
+        const get_storage_Ret u = usage();
+        QCOMPARE(u.result, 0);
+        QVERIFY(u.usesize > 0);
+        QCOMPARE(u.folders.size(), 2);
+        QCOMPARE(u.folders.first().name, QString("Plans"));
+        QCOMPARE(u.folders.first().folders.size(), 1);
+        QCOMPARE(u.folders.first().folders.first().name, QString("2026"));
+
+        const get_storage_files_Ret top = page();
+        QCOMPARE(top.result, 0);
+        QCOMPARE(namesOf(top.files), (QStringList { "Employee handbook.txt", "Photos", "Plans" }));
+        QCOMPARE(top.cnt, 3);
+        for (const file_info& f : top.files)
+            QCOMPARE(f.owner, qint64(1001)); // the request's owner
+        QCOMPARE(namesOf(page("folder-2026").files), QStringList { "Roadmap 2026.txt" });
+        QCOMPARE(namesOf(stash().files), QStringList { "Draft notes.txt" });
+
+        get_storage_file_Arg one;
+        one.team = kTeam;
+        one.id = "file-offsite";
+        const get_storage_file_Ret entry = answer(*client_, &Zentroapi::get_storage_file, one);
+        QCOMPARE(entry.result, 0);
+        QCOMPARE(entry.file.name, QString("Offsite.png"));
+        QCOMPARE(entry.file.type, 2);
+        QCOMPARE(entry.file.owner, qint64(1011));
+    }
+
+    void othersDriveIsClosed()
+    {
+        QCOMPARE(usage(999).result, 403);
+    }
+
+    void folderIsSeenByTheNextRead()
+    {
+        post_storage_folder_Arg arg;
+        arg.team = kTeam;
+        arg.parent = "folder-plans";
+        arg.name = "Drafts";
+        const post_storage_folder_Ret made = answer(*client_, &Zentroapi::post_storage_folder, arg);
+        QCOMPARE(made.result, 0);
+        QVERIFY(!made.id.isEmpty());
+        QCOMPARE(namesOf(page("folder-plans").files), (QStringList { "2026", "Drafts" }));
+        arg.parent = "no-such-folder";
+        QCOMPARE(answer(*client_, &Zentroapi::post_storage_folder, arg).result, 404);
+    }
+
+    void uploadCopyTrash()
+    {
+        const QString local = dir_.filePath("minutes 1.txt");
+        const QByteArray content("minutes of the demo meeting\n");
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        // Into the stash, as the chat window uploads.
+        const post_files_Ret up = upload(local, 1);
+        QCOMPARE(up.result, 0);
+        QCOMPARE(up.files.size(), 1);
+        const QString id = up.files.first().id;
+        QCOMPARE(up.files.first().name, QString("minutes 1.txt"));
+        QCOMPARE(up.files.first().size, qint64(content.size()));
+        QCOMPARE(up.files.first().isDrm, 2);
+        QVERIFY(namesOf(stash().files).contains("minutes 1.txt"));
+        QVERIFY(!namesOf(page().files).contains("minutes 1.txt"));
+
+        // What went up comes down the same.
+        const QString target = dir_.filePath("down.txt");
+        QCOMPARE(download(id, target), 0);
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), content);
+        QCOMPARE(download("no-such-file", dir_.filePath("none.txt")), 404);
+
+        // A copy into the drive, then to the trash, then gone for good.
+        post_storage_files_Arg copy;
+        copy.team = kTeam;
+        copy.ids = { id };
+        const post_storage_files_Ret copied = answer(*client_, &Zentroapi::post_storage_files, copy);
+        QCOMPARE(copied.result, 0);
+        QCOMPARE(copied.files.size(), 1);
+        QCOMPARE(copied.files.first().origin, id);
+        QVERIFY(namesOf(page().files).contains("minutes 1.txt"));
+
+        post_storage_trash_Arg trash;
+        trash.team = kTeam;
+        trash.ids = { copied.files.first().id };
+        QCOMPARE(answer(*client_, &Zentroapi::post_storage_trash, trash).result, 0);
+        QVERIFY(!namesOf(page().files).contains("minutes 1.txt"));
+        QCOMPARE(usage().trashsize, qint64(content.size()));
+
+        delete_storage_trash_Arg empty;
+        empty.team = kTeam;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_storage_trash, empty).result, 0);
+        QCOMPARE(usage().trashsize, qint64(0));
+    }
+};
+
+QTEST_MAIN(TestDemoStorage)
+#include "tst_demostorage.moc"
