@@ -1,8 +1,10 @@
 #include "api/ApiBinding.h"
 #include "api/BulkReaders.h"
 #include "api/JsonScanner.h"
+#include "api/JsonValues.h"
 #include "api/Zentroapi.h"
 #include "api/records/search_records.h"
+#include "api/records/team_records.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -221,7 +223,47 @@ public:
         return out + "}";
     }
 
+    // A whole organisation: departments hold members and sub-departments
+    // (a few levels deep), in any key order, a list now and then repeated.
+    QByteArray Organisation(const QStringList& memberKeys, const QStringList& departmentKeys)
+    {
+        QList<QByteArray> members;
+        members << key("index") + ":" + value();
+        members << key("name") + ":" + value();
+        members << key("department") + ":" + tree(memberKeys, departmentKeys, 3);
+        members << key("users") + ":" + list(memberKeys);
+        shuffle(members);
+        return "{" + join(members) + "}";
+    }
+
 private:
+    QByteArray tree(const QStringList& memberKeys, const QStringList& departmentKeys, int depth)
+    {
+        if (chance(5))
+            return value();
+        QList<QByteArray> elements;
+        const int n = int(random_.bounded(4));
+        for (int i = 0; i < n; ++i) {
+            if (chance(10)) {
+                elements << value();
+                continue;
+            }
+            QList<QByteArray> members;
+            for (const QString& k : departmentKeys) {
+                if (chance(60))
+                    members << key(k) + ":" + value();
+            }
+            members << key("users") + ":" + list(memberKeys);
+            if (depth > 0)
+                members << key("department") + ":" + tree(memberKeys, departmentKeys, depth - 1);
+            if (chance(10) && members.size() < 6)
+                members << key("users") + ":" + list(memberKeys);
+            shuffle(members);
+            elements << "{" + join(members) + "}";
+        }
+        return "[" + join(elements) + "]";
+    }
+
     bool chance(int percent) { return int(random_.bounded(100)) < percent; }
 
     template<class T> void shuffle(QList<T>& l)
@@ -292,7 +334,7 @@ private:
 const QStringList kLongKeys { "index", "name", "email", "account", "profile_image", "message", "duty",
                               "label", "label_idx", "status", "phone", "mobile", "position", "job_title",
                               "user_status", "organization_index", "is_primary", "pc_status",
-                              "mobile_status", "department", "user", "joined" };
+                              "mobile_status", "department", "user", "joined", "is_active" };
 const QStringList kShortKeys { "id", "nm", "did", "eml", "ac", "pimg", "msg", "duty", "label", "label_idx",
                                "stat", "pn", "mn", "jp", "jt", "ustat", "oid", "is_p", "pstat", "mstat" };
 const QStringList kDepartmentKeys { "index", "name", "parent", "phone", "email", "extra" };
@@ -602,6 +644,44 @@ private slots:
             }
             QCOMPARE(dumpCandidates(viaScanner), dumpCandidates(viaObject));
         }
+    }
+
+    // The organisation lists: the scanner writes what the two list parsers
+    // write, in the same order, in the nested and the flat form.
+    void organisationMatchesObjectPath_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("version");
+        QTest::newRow("fixture nested") << fixture("org_v1.json") << 1;
+        QTest::newRow("fixture flat") << fixture("org_v3.json") << 3;
+        QTest::newRow("users before departments")
+            << QByteArray("{\"users\":[{\"index\":3,\"name\":\"a\"}],\"department\":[{\"users\":[{\"index\":4}],"
+                          "\"department\":[{\"index\":8,\"users\":[{\"index\":5}]}],\"index\":7}],\"index\":2}")
+            << 1;
+        for (quint32 seed = 3000; seed < 3300; ++seed) {
+            ReplyScrambler r(seed);
+            const bool nested = seed % 2;
+            QTest::addRow("generated %u", seed)
+                << r.Organisation(nested ? kLongKeys : kShortKeys, kDepartmentKeys) << (nested ? 1 : 2);
+        }
+    }
+
+    void organisationMatchesObjectPath()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, version);
+        QVERIFY(!body.isEmpty());
+        get_team_all_Ret viaObject;
+        viaObject.arg.version = version;
+        const QJsonObject reply = QJsonDocument::fromJson(body).object();
+        viaObject.index = ReadId(reply, "index");
+        viaObject.name = ReadText(reply, "name");
+        Zentroapi::ParseDepartmentList(ReadArray(reply, "department"), &viaObject);
+        Zentroapi::ParseUserList(ReadArray(reply, "users"), 0, &viaObject);
+        get_team_all_Ret viaScanner;
+        viaScanner.arg.version = version;
+        ParseAcceptedBody<&Zentroapi::get_team_all_finished>(body, &viaScanner);
+        QCOMPARE(dumpLevel(viaScanner), dumpLevel(viaObject));
     }
 };
 
