@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/JsonScanner.h"
 #include "api/ReplyContext.h"
 #include "api/records/common_Ret.h"
 
@@ -27,11 +28,19 @@ public:
     // False when the call could not be sent again.
     virtual bool Resend(Zentroapi* client, common_Ret* record, void* userData, void (*callback)()) const = 0;
     virtual void Invoke(void (*callback)(), void* userData, common_Ret* record) const = 0;
+    // True when the call's reader scans the body itself: the shared parser
+    // then builds no QJsonDocument unless something else asks for one.
+    virtual bool ScansBody() const { return false; }
 };
+
+template<auto Reader, class Ret>
+inline constexpr bool kScansBody = std::is_invocable_v<decltype(Reader), JsonScanner&, Ret*>;
 
 // Hands a reader what it asks for by its first parameter: the JSON object,
 // a JSON array, the whole document, the raw body (answers that are not
-// JSON) or the reply context. nullptr reads nothing.
+// JSON), the reply context, or a scanner over the body (which reads a body
+// QJsonDocument would refuse as the empty object it then gives). nullptr
+// reads nothing.
 template<auto Reader, class Ret> void RunReplyReader(const ReplyContext& reply, Ret* record)
 {
     using R = decltype(Reader);
@@ -40,6 +49,10 @@ template<auto Reader, class Ret> void RunReplyReader(const ReplyContext& reply, 
         (void)record;
     } else if constexpr (std::is_invocable_v<R, const ReplyContext&, Ret*>) {
         Reader(reply, record);
+    } else if constexpr (std::is_invocable_v<R, JsonScanner&, Ret*>) {
+        static const char kEmpty[] = "{}";
+        JsonScanner scanner = reply.BodyIsJson() ? JsonScanner(reply.Body()) : JsonScanner(kEmpty, 2);
+        Reader(scanner, record);
     } else if constexpr (std::is_invocable_v<R, const QJsonObject&, Ret*>) {
         Reader(reply.Object(), record);
     } else if constexpr (std::is_invocable_v<R, const QJsonArray&, Ret*>) {
@@ -97,6 +110,7 @@ public:
         if (callback)
             reinterpret_cast<Callback>(callback)(userData, static_cast<Ret*>(record));
     }
+    bool ScansBody() const override { return kScansBody<Reader, Ret>; }
 
 private:
     // The class a call belongs to: the client, or a client derived from it.
@@ -116,6 +130,13 @@ inline const ApiBindingOf<Arg, Ret, Call, Reader, Extras> kApiBinding {};
 // it beside a bare parse of the same bytes.
 template<auto Reader, class Ret> void ParseAcceptedBody(const QByteArray& body, Ret* record)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    RunReplyReader<Reader>(ReplyContext(nullptr, nullptr, body, document), record);
+    if constexpr (kScansBody<Reader, Ret>) {
+        // The parser's one check of the body (which also finds its "error"), then the scan.
+        const ReplyContext context(nullptr, nullptr, body);
+        context.ErrorMember();
+        RunReplyReader<Reader>(context, record);
+    } else {
+        const QJsonDocument document = QJsonDocument::fromJson(body);
+        RunReplyReader<Reader>(ReplyContext(nullptr, nullptr, body, document), record);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/JsonScanner.h"
 #include "api/JsonValues.h"
 
 #include <QJsonObject>
@@ -8,6 +9,7 @@
 #include <QVector>
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 
 // Reads the members of a JSON object into a record in one pass over the
@@ -20,6 +22,8 @@ template<class Record> class JsonFields
 {
 public:
     using Custom = void (*)(const QJsonValue&, Record&);
+    // A custom reader's scanner form, for a value worth reading without a QJsonValue.
+    using ScanCustom = void (*)(JsonScanner&, Record&);
 
     class Field
     {
@@ -38,6 +42,13 @@ public:
             return f;
         }
         static Field Read(const char* key, Custom read) { return Field(key, read); }
+        // Both forms of one rule: the scanner path calls scan.
+        static Field Read(const char* key, Custom read, ScanCustom scan)
+        {
+            Field f(key, read);
+            f.scan_ = scan;
+            return f;
+        }
 
     private:
         friend class JsonFields;
@@ -56,6 +67,7 @@ public:
         int Record::*int_ = nullptr;
         bool Record::*bool_ = nullptr;
         Custom custom_ = nullptr;
+        ScanCustom scan_ = nullptr;
     };
 
     JsonFields(std::initializer_list<Field> fields) : fields_(fields)
@@ -75,6 +87,32 @@ public:
             if (const Field* field = Find(it.key()))
                 Store(*field, it.value(), record);
         }
+    }
+
+    // The same from a scanner that has just entered an object, up to the
+    // object's end: the same rules, without a QJsonObject. A custom reader
+    // gets a QJsonValue of its member alone. Returns the number of members.
+    int Read(JsonScanner& scanner, Record& record) const
+    {
+        int members = 0;
+        JsonScanner::Key key;
+        while (scanner.NextMember(key)) {
+            ++members;
+            ReadMember(scanner, key, record);
+        }
+        return members;
+    }
+
+    // One member the scanner stands at: read when the table names its key
+    // (true), else left for the scanner to skip.
+    bool ReadMember(JsonScanner& scanner, const JsonScanner::Key& key, Record& record) const
+    {
+        // Table keys are ASCII: a key without escapes compares as bytes.
+        const Field* field = key.escaped ? Find(scanner.KeyText(key)) : Find(key.data, key.size);
+        if (!field)
+            return false;
+        Store(*field, scanner, record);
+        return true;
     }
 
 private:
@@ -106,7 +144,20 @@ private:
         return nullptr;
     }
 
+    const Field* Find(const char* k, int size) const
+    {
+        if (size == 0)
+            return nullptr;
+        for (int i = first_[Bucket(size, uchar(k[0]), uchar(k[size - 1]))]; i >= 0; i = next_.at(i)) {
+            const Field& f = fields_.at(i);
+            if (f.key_.size() == size && memcmp(f.key_.data(), k, size_t(size)) == 0)
+                return &f;
+        }
+        return nullptr;
+    }
+
     static void Store(const Field& f, const QJsonValue& v, Record& r);
+    static void Store(const Field& f, JsonScanner& s, Record& r);
 
     QVector<Field> fields_;
     QVector<int> next_;
@@ -137,6 +188,30 @@ template<class Record> void JsonFields<Record>::Store(const Field& f, const QJso
         break;
     case Field::Kind::Custom:
         f.custom_(v, r);
+        break;
+    }
+}
+
+template<class Record> void JsonFields<Record>::Store(const Field& f, JsonScanner& s, Record& r)
+{
+    switch (f.kind_) {
+    case Field::Kind::Text:
+        r.*f.text_ = TextValue(s);
+        break;
+    case Field::Kind::Id:
+        r.*f.id_ = IdValue(s);
+        break;
+    case Field::Kind::StrictInt:
+        r.*f.int_ = StrictIntValue(s, 0);
+        break;
+    case Field::Kind::StrictBool:
+        r.*f.bool_ = StrictBoolValue(s, f.fallback_);
+        break;
+    case Field::Kind::Custom:
+        if (f.scan_)
+            f.scan_(s, r);
+        else
+            f.custom_(s.ReadValue(), r);
         break;
     }
 }

@@ -1,10 +1,13 @@
 #include "api/JsonValues.h"
 
+#include "api/JsonScanner.h"
+
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QVariant>
 
 #include <cmath>
+#include <limits>
 
 bool DoubleToInt(double d, int& out)
 {
@@ -151,6 +154,55 @@ int ReadStrictInt(const QJsonObject& o, const char* key, int fallback)
 bool ReadStrictBool(const QJsonObject& o, const char* key, bool fallback)
 {
     return o.value(QLatin1String(key)).toBool(fallback);
+}
+
+QString TextValue(JsonScanner& s)
+{
+    QString text;
+    s.ReadString(text);
+    return text;
+}
+
+qint64 IdValue(JsonScanner& s)
+{
+    switch (s.Peek()) {
+    case JsonScanner::Type::Number: {
+        JsonScanner::Number n;
+        if (!s.ReadNumber(n))
+            return 0;
+        if (n.isInteger)
+            return n.integer;
+        qint64 out = 0;
+        return DoubleToInt64(n.value, out) ? out : 0;
+    }
+    case JsonScanner::Type::String: {
+        QString text;
+        s.ReadString(text);
+        bool ok = false;
+        const qint64 n = text.toLongLong(&ok);
+        return ok ? n : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+int StrictIntValue(JsonScanner& s, int fallback)
+{
+    JsonScanner::Number n;
+    if (s.Peek() != JsonScanner::Type::Number || !s.ReadNumber(n))
+        return fallback;
+    // Qt keeps every whole number that fits as an integer; a double is never a whole int.
+    return n.isInteger && n.integer >= std::numeric_limits<int>::min()
+            && n.integer <= std::numeric_limits<int>::max()
+        ? int(n.integer)
+        : fallback;
+}
+
+bool StrictBoolValue(JsonScanner& s, bool fallback)
+{
+    bool b = false;
+    return s.Peek() == JsonScanner::Type::Bool && s.ReadBool(b) ? b : fallback;
 }
 
 namespace {

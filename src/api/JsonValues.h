@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+class JsonScanner;
+
 // The value readers every reply parser uses. A missing key or a value of
 // another type gives the default; none of them fails.
 QString ReadText(const QJsonObject& o, const char* key);
@@ -26,6 +28,14 @@ QJsonArray ReadArray(const QJsonObject& o, const char* key);
 int ReadStrictInt(const QJsonObject& o, const char* key, int fallback = 0);
 // Only a JSON boolean counts; any other value or a missing key gives the fallback.
 bool ReadStrictBool(const QJsonObject& o, const char* key, bool fallback);
+
+// The same rules for the value a scanner stands at, as the QJsonValue of
+// the same bytes reads (toString, IdValue, toInt, toBool); a value of
+// another type is left for the scanner to skip.
+QString TextValue(JsonScanner& s);
+qint64 IdValue(JsonScanner& s);
+int StrictIntValue(JsonScanner& s, int fallback);
+bool StrictBoolValue(JsonScanner& s, bool fallback);
 
 // Range-checked conversions of a number: false when it is not finite or lies
 // outside the target type; the whole part otherwise. A value beyond the

@@ -613,11 +613,16 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
     const bool flushed = download ? companion->FlushDownload() : true;
     // Parsed once: the classification and the call's reader share it.
     const QByteArray body = reply->readAll();
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    const ReplyContext context(client, reply, body, document);
+    // A reader that scans the body gets no document built before it: the
+    // classification then reads only the body's "error".
+    const bool scans = companion->binding->ScansBody();
+    const QJsonDocument document = scans ? QJsonDocument() : QJsonDocument::fromJson(body);
+    const ReplyContext lazy(client, reply, body);
+    const ReplyContext eager(client, reply, body, document);
+    const ReplyContext& context = scans ? lazy : eager;
     common_Ret* record = companion->record;
-    bool error = ClassifyReply(name, document.object(), reply, record->timedOut, companion->accepted,
-                               record->result);
+    bool error = ClassifyReply(name, scans ? context.ErrorMember() : document.object(), reply,
+                               record->timedOut, companion->accepted, record->result);
     // A transfer the caller cancelled is cancelled, even when its last bytes
     // were already in when the cancel came.
     if (companion->cancelled && !error) {

@@ -13,6 +13,7 @@
 class ApiBinding;
 class ApiReply;
 class ApiRequest;
+class JsonScanner;
 class ReplyContext;
 class common_Ret;
 class QDateTime;
@@ -600,12 +601,14 @@ public:
                              void (*callback)(void*, get_team_userstatus_Ret*));
     bool post_team_users_summay(post_team_users_summay_Arg& arg, void* userData,
                                 void (*callback)(void*, post_team_users_summay_Ret*));
-    static void get_team_all_finished(const QJsonObject& reply, get_team_all_Ret* record);
+    static void get_team_all_finished(JsonScanner& reply, get_team_all_Ret* record);
     static void get_team_users_finished(const QJsonArray& reply, get_team_users_Ret* record);
     static void get_team_userstatus_finished(const QJsonArray& reply, get_team_userstatus_Ret* record);
     static void post_team_users_summay_finished(const QJsonArray& reply, post_team_users_summay_Ret* record);
     static void ParseDepartmentList(const QJsonArray& list, get_team_all_Ret* record);
     static void ParseUserList(const QJsonArray& list, qint64 departmentId, get_team_all_Ret* record);
+    // Both lists of the answer in one pass over the body, as the two above read them.
+    static void ScanOrganisation(JsonScanner& reply, get_team_all_Ret* record);
 
     // ---- department tree, job titles and positions ----
     bool get_team_child(get_team_child_Arg& arg, void* userData,
@@ -616,8 +619,8 @@ public:
                            void (*callback)(void*, get_team_jobtitle_Ret*));
     bool get_team_position(get_team_position_Arg& arg, void* userData,
                            void (*callback)(void*, get_team_position_Ret*));
-    static void get_team_child_finished(const ReplyContext& reply, get_team_child_Ret* record);
-    static void post_team_child_department_finished(const QJsonObject& reply,
+    static void get_team_child_finished(JsonScanner& reply, get_team_child_Ret* record);
+    static void post_team_child_department_finished(JsonScanner& reply,
                                                     post_team_child_department_Ret* record);
     static void get_team_jobtitle_finished(const QJsonArray& reply, get_team_jobtitle_Ret* record);
     static void get_team_position_finished(const QJsonArray& reply, get_team_position_Ret* record);
@@ -628,10 +631,10 @@ public:
     bool get_tag_users(get_tag_users_Arg& arg, void* userData, void (*callback)(void*, get_tag_users_Ret*));
     bool get_tag_team_users(get_tag_team_users_Arg& arg, void* userData,
                             void (*callback)(void*, get_tag_team_users_Ret*));
-    static void get_search_finished(const QJsonObject& reply, get_search_Ret* record);
-    static void post_search_finished(const QJsonObject& reply, post_search_Ret* record);
-    static void get_tag_users_finished(const ReplyContext& reply, get_tag_users_Ret* record);
-    static void get_tag_team_users_finished(const ReplyContext& reply, get_tag_team_users_Ret* record);
+    static void get_search_finished(JsonScanner& reply, get_search_Ret* record);
+    static void post_search_finished(JsonScanner& reply, post_search_Ret* record);
+    static void get_tag_users_finished(JsonScanner& reply, get_tag_users_Ret* record);
+    static void get_tag_team_users_finished(JsonScanner& reply, get_tag_team_users_Ret* record);
 
     // ---- user settings: note notification and reminders ----
     bool put_user_alert(put_user_alert_Arg& arg, void* userData,

@@ -2,6 +2,7 @@
 // team level, one department level at a time, and a team's two rank lists.
 
 #include "api/ApiCall.h"
+#include "api/BulkReaders.h"
 #include "api/JsonFields.h"
 #include "api/records/search_records.h"
 #include "common/TraceLog.h"
@@ -17,94 +18,6 @@ template<class Arg> void addLevelSwitches(ApiRequest& r, const Arg& arg)
         r.Query("department", qint64(arg.department));
     if (arg.concurrent_position != -1)
         r.Query("concurrent_position", qint64(arg.concurrent_position));
-}
-
-using MemberFields = JsonFields<user_info>;
-using F = MemberFields::Field;
-
-// Members of the old tree reply, in the long key form.
-const MemberFields kLongMember {
-    F::Id("index", &user_info::index),
-    F::Text("name", &user_info::name),
-    F::Text("email", &user_info::email),
-    F::Text("account", &user_info::account),
-    F::Text("profile_image", &user_info::profile_image),
-    F::Text("message", &user_info::message),
-    F::Text("duty", &user_info::duty),
-    F::Text("label", &user_info::label),
-    F::StrictInt("label_idx", &user_info::label_idx),
-    F::Text("status", &user_info::status),
-    F::Text("phone", &user_info::phone),
-    F::Text("mobile", &user_info::mobile),
-    F::Text("position", &user_info::position),
-    F::Text("job_title", &user_info::job_title),
-    F::Text("user_status", &user_info::user_status),
-    F::Id("organization_index", &user_info::organization_index),
-    F::StrictBool("is_primary", &user_info::is_primary, true),
-    F::Text("pc_status", &user_info::pc_status),
-    F::Text("mobile_status", &user_info::mobile_status),
-};
-
-// Members of the current tree replies, in the short key form.
-const MemberFields kShortMember {
-    F::Id("id", &user_info::index),
-    F::Text("nm", &user_info::name),
-    F::Id("did", &user_info::department_index),
-    F::Text("eml", &user_info::email),
-    F::Text("ac", &user_info::account),
-    F::Text("pimg", &user_info::profile_image),
-    F::Text("msg", &user_info::message),
-    F::Text("duty", &user_info::duty),
-    F::Text("label", &user_info::label),
-    F::StrictInt("label_idx", &user_info::label_idx),
-    F::Text("stat", &user_info::status),
-    F::Text("pn", &user_info::phone),
-    F::Text("mn", &user_info::mobile),
-    F::Text("jp", &user_info::position),
-    F::Text("jt", &user_info::job_title),
-    F::Text("ustat", &user_info::user_status),
-    F::Id("oid", &user_info::organization_index),
-    F::Read("is_p", [](const QJsonValue& v, user_info& u) { u.is_primary = v.toInt(0) != 0; }),
-    F::Text("pstat", &user_info::pc_status),
-    F::Text("mstat", &user_info::mobile_status),
-};
-
-// One tree level. Every element is kept, one that is not an object with its
-// initial values, so the lists match the reply entry for entry.
-template<class Ret>
-void readLevel(const QJsonObject& reply, Ret* record, bool longKeys, qint64 askedDepartment)
-{
-    record->index = ReadId(reply, "index");
-    record->name = ReadText(reply, "name");
-    record->time = ReadId(reply, "time");
-    const QJsonArray departments = ReadArray(reply, "department");
-    record->department.resize(departments.size());
-    auto department = record->department.begin();
-    for (const QJsonValue& v : departments) {
-        department->teamIndex = record->index;
-        if (v.isObject())
-            ReadDepartmentInfo(v.toObject(), *department);
-        ++department;
-    }
-    const QJsonArray users = ReadArray(reply, "users");
-    record->users.resize(users.size());
-    auto user = record->users.begin();
-    for (const QJsonValue& v : users) {
-        user->teamIndex = record->index;
-        if (v.isObject()) {
-            if (longKeys) {
-                kLongMember.Read(v.toObject(), *user);
-                // The old reply does not say where a member sits: it is the asked department.
-                user->department_index = askedDepartment;
-            } else {
-                // A missing "is_p" means a secondary entry.
-                user->is_primary = false;
-                kShortMember.Read(v.toObject(), *user);
-            }
-            user->ClearNonEmailAccount();
-        }
-        ++user;
-    }
 }
 
 // The rank lists come as a bare array; anything else reads as an empty list.
@@ -136,12 +49,11 @@ bool Zentroapi::get_team_child(get_team_child_Arg& arg, void* userData,
     return Send<&Zentroapi::get_team_child, &Zentroapi::get_team_child_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_team_child_finished(const ReplyContext& reply, get_team_child_Ret* record)
+void Zentroapi::get_team_child_finished(JsonScanner& reply, get_team_child_Ret* record)
 {
     // Directory data is personal: the log gets its size, not its text.
-    WriteTraceLog(3, QStringLiteral("Zentroapi::get_team_child_finished"), "%d bytes",
-                  int(reply.Body().size()));
-    readLevel(reply.Object(), record, record->arg.version == 1, record->arg.departmentIndex);
+    WriteTraceLog(3, QStringLiteral("Zentroapi::get_team_child_finished"), "%d bytes", int(reply.Size()));
+    BulkReaders::ScanLevel(reply, record, record->arg.version == 1, record->arg.departmentIndex);
 }
 
 bool Zentroapi::post_team_child_department(post_team_child_department_Arg& arg, void* userData,
@@ -164,10 +76,10 @@ bool Zentroapi::post_team_child_department(post_team_child_department_Arg& arg, 
         r, arg, userData, callback);
 }
 
-void Zentroapi::post_team_child_department_finished(const QJsonObject& reply,
+void Zentroapi::post_team_child_department_finished(JsonScanner& reply,
                                                     post_team_child_department_Ret* record)
 {
-    readLevel(reply, record, false, 0);
+    BulkReaders::ScanLevel(reply, record, false, 0);
 }
 
 bool Zentroapi::get_team_jobtitle(get_team_jobtitle_Arg& arg, void* userData,

@@ -1,7 +1,8 @@
 // Directory search and mention candidate calls.
 
 #include "api/ApiCall.h"
-#include "api/JsonFields.h"
+#include "api/BulkReaders.h"
+#include "api/JsonScanner.h"
 #include "api/records/search_records.h"
 #include "common/TraceLog.h"
 
@@ -17,79 +18,11 @@ void addSearchSwitches(ApiRequest& r, int concurrentPosition, int department, in
         r.Query("user", qint64(user));
 }
 
-using F = JsonFields<user_info>::Field;
-
-// A search hit, in the long key form.
-const JsonFields<user_info> kHit {
-    F::Id("index", &user_info::index),
-    F::Text("name", &user_info::name),
-    F::Text("email", &user_info::email),
-    F::Text("account", &user_info::account),
-    F::Text("status", &user_info::status),
-    F::Id("organization_index", &user_info::organization_index),
-    F::StrictBool("is_primary", &user_info::is_primary, true),
-    F::Text("job_title", &user_info::job_title),
-    F::Text("position", &user_info::position),
-    F::Text("user_status", &user_info::user_status),
-    F::Text("phone", &user_info::phone),
-    F::Text("mobile", &user_info::mobile),
-    F::Text("profile_image", &user_info::profile_image),
-    F::Text("message", &user_info::message),
-    F::Text("duty", &user_info::duty),
-    F::Text("pc_status", &user_info::pc_status),
-    F::Text("mobile_status", &user_info::mobile_status),
-    F::Read("department",
-            [](const QJsonValue& v, user_info& u) {
-                const QJsonObject department = v.toObject();
-                if (!department.isEmpty())
-                    u.department_index = ReadId(department, "index");
-            }),
-};
-
-// Every element is kept, one that is not an object with its initial values.
-template<class Ret> void readHits(const QJsonObject& reply, Ret* record)
-{
-    record->index = ReadId(reply, "index");
-    record->name = ReadText(reply, "name");
-    const QJsonArray departments = ReadArray(reply, "department");
-    record->department.resize(departments.size());
-    auto department = record->department.begin();
-    for (const QJsonValue& v : departments) {
-        department->teamIndex = record->index;
-        if (v.isObject())
-            ReadDepartmentInfo(v.toObject(), *department);
-        ++department;
-    }
-    const QJsonArray users = ReadArray(reply, "users");
-    record->users.resize(users.size());
-    auto user = record->users.begin();
-    for (const QJsonValue& v : users) {
-        user->teamIndex = record->index;
-        if (v.isObject()) {
-            kHit.Read(v.toObject(), *user);
-            user->ClearNonEmailAccount();
-        }
-        ++user;
-    }
-}
-
-void readCandidates(const ReplyContext& reply, QVector<tag_user_info>& users, bool withJoined,
-                    const char* name)
+void readCandidates(JsonScanner& reply, QVector<tag_user_info>& users, bool withJoined, const char* name)
 {
     // Directory data is personal: the log gets its size, not its text.
-    WriteTraceLog(3, QLatin1String(name), "%d bytes", int(reply.Body().size()));
-    const QJsonArray list = ReadArray(reply.Object(), "users");
-    users.reserve(list.size());
-    for (const QJsonValue& v : list) {
-        const QJsonObject o = v.toObject();
-        tag_user_info candidate;
-        candidate.user = ReadId(o, "user");
-        candidate.name = ReadText(o, "name");
-        // Only the number 1 means joined; true, 2 or "1" do not.
-        if (withJoined)
-            candidate.joined = ReadStrictInt(o, "joined") == 1;
-        users.append(candidate);
-    }
+    WriteTraceLog(3, QLatin1String(name), "%d bytes", int(reply.Size()));
+    BulkReaders::ScanCandidates(reply, users, withJoined);
 }
 
 // The typed text is the last segment, encoded so that "/", "?" or "#" stay text.
@@ -118,9 +51,9 @@ bool Zentroapi::get_search(get_search_Arg& arg, void* userData, void (*callback)
     return Send<&Zentroapi::get_search, &Zentroapi::get_search_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_search_finished(const QJsonObject& reply, get_search_Ret* record)
+void Zentroapi::get_search_finished(JsonScanner& reply, get_search_Ret* record)
 {
-    readHits(reply, record);
+    BulkReaders::ScanHits(reply, record);
 }
 
 bool Zentroapi::post_search(post_search_Arg& arg, void* userData, void (*callback)(void*, post_search_Ret*))
@@ -151,9 +84,9 @@ bool Zentroapi::post_search(post_search_Arg& arg, void* userData, void (*callbac
     return Send<&Zentroapi::post_search, &Zentroapi::post_search_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::post_search_finished(const QJsonObject& reply, post_search_Ret* record)
+void Zentroapi::post_search_finished(JsonScanner& reply, post_search_Ret* record)
 {
-    readHits(reply, record);
+    BulkReaders::ScanHits(reply, record);
 }
 
 bool Zentroapi::get_tag_users(get_tag_users_Arg& arg, void* userData,
@@ -166,7 +99,7 @@ bool Zentroapi::get_tag_users(get_tag_users_Arg& arg, void* userData,
     return Send<&Zentroapi::get_tag_users, &Zentroapi::get_tag_users_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_tag_users_finished(const ReplyContext& reply, get_tag_users_Ret* record)
+void Zentroapi::get_tag_users_finished(JsonScanner& reply, get_tag_users_Ret* record)
 {
     readCandidates(reply, record->users, true, "Zentroapi::get_tag_users_finished");
 }
@@ -182,7 +115,7 @@ bool Zentroapi::get_tag_team_users(get_tag_team_users_Arg& arg, void* userData,
                                                                                          callback);
 }
 
-void Zentroapi::get_tag_team_users_finished(const ReplyContext& reply, get_tag_team_users_Ret* record)
+void Zentroapi::get_tag_team_users_finished(JsonScanner& reply, get_tag_team_users_Ret* record)
 {
     // Team candidates are never marked as joined, whatever the reply says.
     readCandidates(reply, record->users, false, "Zentroapi::get_tag_team_users_finished");

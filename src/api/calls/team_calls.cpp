@@ -423,13 +423,9 @@ bool Zentroapi::get_team_all(get_team_all_Arg& arg, void* userData, void (*callb
     return Send<&Zentroapi::get_team_all, &Zentroapi::get_team_all_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_team_all_finished(const QJsonObject& reply, get_team_all_Ret* record)
+void Zentroapi::get_team_all_finished(JsonScanner& reply, get_team_all_Ret* record)
 {
-    record->index = ReadId(reply, "index");
-    record->name = ReadText(reply, "name");
-    record->time = ReadId(reply, "time");
-    ParseDepartmentList(ReadArray(reply, "department"), record);
-    ParseUserList(ReadArray(reply, "users"), 0, record);
+    ScanOrganisation(reply, record);
 }
 
 bool Zentroapi::get_team_users(get_team_users_Arg& arg, void* userData,
