@@ -92,6 +92,7 @@ DemoService::DemoService(TestService& service, QObject* parent)
     (new DemoScheduleRoutes(*this))->install();
     (new DemoNoteRoutes(*this))->install();
     (new DemoFeedRoutes(*this))->install();
+    (new DemoStorageRoutes(*this))->install();
     // The forced sign-out of a running demo: "POST /demo/kick?account=..&reason=.." (reason "multilogin",
     // signed in on another PC, the default; "password", changed on another device; "drop").
     route("POST", "/demo/kick", [this](const TestRequest& request) {
@@ -117,7 +118,6 @@ bool DemoService::kick(qint64 user, const QString& reason)
     m_events.push({ user },
                   DemoEvents::record(QStringLiteral("user"), reason, QJsonObject { { "user", user } }));
     return true;
-    (new DemoStorageRoutes(*this))->install();
 }
 
 DemoService::~DemoService()
