@@ -15,6 +15,24 @@ protected:
     std::unique_ptr<Zentroapi> client_;
     Received received_;
 
+    // A refusal table: the row's call and whether the client holds a session.
+    static void AddRefusalColumns();
+    // The current refusal row's call returns false, sends nothing and calls
+    // nobody back.
+    void CheckRefused();
+
+    // A request table: the row's call, whether PUT and DELETE go as POST
+    // under tunnelling, and the method, raw path, raw query, body and
+    // Content-Type the service must see.
+    static void AddRequestColumns();
+    // Sends the current request row's call to a service that answers every
+    // request with reply on the one server, and checks what it saw (the body
+    // in bodyForm) and that the call came back once, accepted. Returns the
+    // request for the caller's own checks (Content-Type among them); on a
+    // failed check the test has failed already.
+    TestRequest CheckRequest(ApiServer server, const TestReply& reply,
+                             QByteArray (*bodyForm)(const QByteArray&) = CompactJson);
+
 private slots:
     void initTestCase();
     void init();

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSharedPointer>
 #include <QtTest>
 
@@ -71,6 +72,42 @@ inline QByteArray Fixture(const char* name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", name);
     return file.readAll();
+}
+
+// A JSON body in its compact form, for comparing what a call sent; an
+// empty body stays empty.
+inline QByteArray CompactJson(const QByteArray& body)
+{
+    if (body.isEmpty())
+        return body;
+    return QJsonDocument::fromJson(body).toJson(QJsonDocument::Compact);
+}
+
+// A JSON body with the blanks outside strings taken out: keys keep their
+// order and numbers their digits, where a round trip through QJsonDocument
+// would sort the one and round the other.
+inline QByteArray JsonWithoutBlanks(const QByteArray& body)
+{
+    QByteArray out;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : body) {
+        if (inString) {
+            out += c;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+            out += c;
+    }
+    return out;
 }
 
 inline QByteArray ReadTraceLog()

@@ -196,8 +196,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("several departments of team 0") << issueDepartments(0, { 5 }) << true;
         QTest::newRow("several departments, none given") << issueDepartments(5, {}) << true;
         QTest::newRow("job titles of team 0") << issueJobTitles(0) << true;
@@ -208,19 +207,7 @@ private slots:
         QTest::newRow("positions, signed out") << issuePositions(8) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        service_->route("GET", "/{*any}", TestReply::raw("{}"));
-        service_->route("POST", "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void treeReplyShortKeys_data()
     {

@@ -120,13 +120,6 @@ vote_info lunchVote(qint64 endTime)
 }
 
 // A JSON body compared by its content; an empty body stays empty.
-QByteArray compact(const QByteArray& body)
-{
-    if (body.isEmpty())
-        return body;
-    return QJsonDocument::fromJson(body).toJson(QJsonDocument::Compact);
-}
-
 } // namespace
 
 class TestFeedWriteCalls : public CallTest
@@ -135,13 +128,7 @@ class TestFeedWriteCalls : public CallTest
 private slots:
     void requests_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("tunnelling");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("query");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QByteArray>("contentType"); // "-": none at all
+        AddRequestColumns(); // Content-Type "-": none at all
         QTest::addColumn<int>("status");
 
         const QByteArray json("application/json");
@@ -270,35 +257,19 @@ private slots:
 
     void requests()
     {
-        QFETCH(IssueCall, issue);
         QFETCH(bool, tunnelling);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, query);
-        QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
         QFETCH(int, status);
-        UseOnlyServer(ApiServer::Api, *service_, tunnelling);
-        service_->route(method, "/{*any}",
-                        status == 204 ? TestReply::empty(204) : TestReply::raw("{}", status));
-        QVERIFY(issue(*client_, received_));
-        QVERIFY(received_.Wait(1));
-        QCOMPARE(received_.results, QList<int> { 0 });
-        QCOMPARE(service_->requestCount(), 1);
-        const TestRequest req = service_->lastRequest();
-        QCOMPARE(req.method, method);
-        QCOMPARE(req.rawPath, path);
-        QCOMPARE(req.rawQuery, query);
-        QCOMPARE(compact(req.body), body);
+        const TestRequest req
+            = CheckRequest(ApiServer::Api, status == 204 ? TestReply::empty(204) : TestReply::raw("{}", status));
+        if (QTest::currentTestFailed())
+            return;
         if (contentType == "-" && !tunnelling)
             QVERIFY(!req.hasHeader("Content-Type"));
         else if (contentType == "-") // the network layer may name a form for any POST
             QVERIFY(req.header("Content-Type") != "application/json");
         else
             QCOMPARE(req.header("Content-Type"), contentType);
-        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
-        QVERIFY(req.header("User-Agent").startsWith("Zentro/"));
-        QCOMPARE(received_.requestCounts, QList<int> { 1 });
     }
 
     void idsAreNumbers()
@@ -318,8 +289,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("post into group 0") << Issue(&Zentroapi::post_feed, newPost(0, "x")) << true;
         QTest::newRow("blank post") << Issue(&Zentroapi::post_feed, newPost(700, " \n\t ")) << true;
         QTest::newRow("change post 0") << Issue(&Zentroapi::put_feed, change(0, "x")) << true;
@@ -342,19 +312,7 @@ private slots:
             << Issue(&Zentroapi::delete_feed_likereply, unlikeReply(5)) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "POST", "PUT", "DELETE" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void answers_data()
     {

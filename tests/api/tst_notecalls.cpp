@@ -84,30 +84,6 @@ post_note_retrieve_Arg recall(qint64 id)
 
 // The body without the layout's white space; the keys stay in the order
 // written, and ids beyond 2^53 stay exact, as a parse would not keep them.
-QByteArray compact(const QByteArray& body)
-{
-    QByteArray out;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : body) {
-        if (inString) {
-            out += c;
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
-            out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 class TestNoteCalls : public CallTest
@@ -116,13 +92,7 @@ class TestNoteCalls : public CallTest
 private slots:
     void requests_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("tunnelling");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("query");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QByteArray>("contentType");
+        AddRequestColumns();
 
         const QByteArray utf8Json("application/json; charset=utf-8");
         QTest::newRow("reserved notes of a team")
@@ -229,36 +199,15 @@ private slots:
 
     void requests()
     {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, tunnelling);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, query);
-        QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
-        UseOnlyServer(ApiServer::Api, *service_, tunnelling);
-        service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(issue(*client_, received_));
-        QVERIFY(received_.Wait(1));
-        QCOMPARE(received_.results, QList<int> { 0 });
-        QCOMPARE(service_->requestCount(), 1);
-        const TestRequest req = service_->lastRequest();
-        QCOMPARE(req.method, method);
-        QCOMPARE(req.rawPath, path);
-        QCOMPARE(req.rawQuery, query);
-        QCOMPARE(compact(req.body), body);
-        QCOMPARE(req.header("Content-Type"), contentType);
-        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
-        QVERIFY(req.header("User-Agent").startsWith("Zentro/"));
-        QCOMPARE(received_.requestCounts, QList<int> { 1 });
-        QCOMPARE(received_.requestUrls.first(),
-                 service_->url(QString::fromLatin1(query.isEmpty() ? path : path + "?" + query)).toString());
+        const TestRequest req = CheckRequest(ApiServer::Api, TestReply::raw("{}"), JsonWithoutBlanks);
+        if (!QTest::currentTestFailed())
+            QCOMPARE(req.header("Content-Type"), contentType);
     }
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("search of team 0")
             << Issue(&Zentroapi::get_note_search, search(0, 20, 0, "x", 0)) << true;
         QTest::newRow("search, page size 0")
@@ -276,19 +225,7 @@ private slots:
             << Issue(&Zentroapi::post_note, newNote(3, "x", { recipient(1, "A") })) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "POST", "PUT", "DELETE" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void notePage()
     {

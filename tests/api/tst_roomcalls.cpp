@@ -88,13 +88,6 @@ get_room_backup_Arg backup(qint64 room, int count, int way, qint64 start, int al
 }
 
 // A JSON body compared by its content; an empty body stays empty.
-QByteArray compact(const QByteArray& body)
-{
-    if (body.isEmpty())
-        return body;
-    return QJsonDocument::fromJson(body).toJson(QJsonDocument::Compact);
-}
-
 } // namespace
 
 class TestRoomCalls : public CallTest
@@ -103,13 +96,7 @@ class TestRoomCalls : public CallTest
 private slots:
     void requests_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("tunnelling");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("query");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QByteArray>("contentType");
+        AddRequestColumns();
         QTest::addColumn<int>("status");
 
         const QByteArray json("application/json");
@@ -194,38 +181,17 @@ private slots:
 
     void requests()
     {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, tunnelling);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, query);
-        QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
         QFETCH(int, status);
-        UseOnlyServer(ApiServer::Api, *service_, tunnelling);
-        service_->route(method, "/{*any}", status == 204 ? TestReply::empty(204) : TestReply::raw("{}"));
-        QVERIFY(issue(*client_, received_));
-        QVERIFY(received_.Wait(1));
-        QCOMPARE(received_.results, QList<int> { 0 });
-        QCOMPARE(service_->requestCount(), 1);
-        const TestRequest req = service_->lastRequest();
-        QCOMPARE(req.method, method);
-        QCOMPARE(req.rawPath, path);
-        QCOMPARE(req.rawQuery, query);
-        QCOMPARE(compact(req.body), body);
-        if (!contentType.isEmpty())
+        const TestRequest req
+            = CheckRequest(ApiServer::Api, status == 204 ? TestReply::empty(204) : TestReply::raw("{}"));
+        if (!contentType.isEmpty() && !QTest::currentTestFailed())
             QCOMPARE(req.header("Content-Type"), contentType);
-        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
-        QVERIFY(req.header("User-Agent").startsWith("Zentro/"));
-        QCOMPARE(received_.requestCounts, QList<int> { 1 });
-        QCOMPARE(received_.requestUrls.first(),
-                 service_->url(QString::fromLatin1(query.isEmpty() ? path : path + "?" + query)).toString());
     }
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("one room of id 0") << Issue(&Zentroapi::get_room, room(0)) << true;
         QTest::newRow("new room without members") << Issue(&Zentroapi::post_room, newRoom(3, {})) << true;
         QTest::newRow("new room of team 0") << Issue(&Zentroapi::post_room, newRoom(0, { 1 })) << true;
@@ -240,19 +206,7 @@ private slots:
             << Issue(&Zentroapi::get_room_backup, backup(5, 1, -1, 0, -1, 0, 0)) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "POST", "PUT", "DELETE" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void roomList()
     {

@@ -247,8 +247,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("search of team 0") << issue(search(0, 200, 0, "kim")) << true;
         QTest::newRow("search without a page size") << issue(search(3, 0, 0, "kim")) << true;
         QTest::newRow("search without text") << issue(search(3, 200, 0, "")) << true;
@@ -262,19 +261,7 @@ private slots:
         QTest::newRow("team candidates, signed out") << issueTeamCandidates(3, "ki") << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        service_->route("GET", "/{*any}", TestReply::raw("{}"));
-        service_->route("POST", "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void hits_data()
     {

@@ -124,13 +124,6 @@ const char* const kEverySourceBody = R"({"ids":["i1","i/2"],"msgs":["7","9007199
                                      R"("notes":[{"note":60,"ids":["n1"]}]})";
 
 // A JSON body compared by its content, keys sorted; an empty body stays empty.
-QByteArray compact(const QByteArray& body)
-{
-    if (body.isEmpty())
-        return body;
-    return QJsonDocument::fromJson(body).toJson(QJsonDocument::Compact);
-}
-
 QStringList folderTree(const QVector<folder_info>& folders, const QString& indent = QString())
 {
     QStringList out;
@@ -175,13 +168,7 @@ class TestStorageCalls : public CallTest
 private slots:
     void requests_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("tunnelling");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("query");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QByteArray>("contentType");
+        AddRequestColumns();
         QTest::addColumn<int>("status");
 
         const QByteArray json("application/json");
@@ -236,7 +223,7 @@ private slots:
         QTest::newRow("copies, every source")
             << Issue(&Zentroapi::post_storage_files, everySource()) << false << QByteArray("POST")
             << QByteArray("/v3/storage/files/3") << QByteArray("room=5&group=6&stash=1")
-            << compact(kEverySourceBody) << json << 201;
+            << CompactJson(kEverySourceBody) << json << 201;
         QTest::newRow("copies, nothing named")
             << Issue(&Zentroapi::post_storage_files, copies(3)) << false << QByteArray("POST")
             << QByteArray("/v3/storage/files/3") << QByteArray() << QByteArray("{}") << json << 204;
@@ -260,33 +247,13 @@ private slots:
 
     void requests()
     {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, tunnelling);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, query);
-        QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
         QFETCH(int, status);
-        UseOnlyServer(ApiServer::Api, *service_, tunnelling);
-        service_->route(method, "/{*any}",
-                        status == 204 ? TestReply::empty(204) : TestReply::raw("{}", status));
-        QVERIFY(issue(*client_, received_));
-        QVERIFY(received_.Wait(1));
         // 201 and 204 are accepted where the call allows them; an empty 204 still calls back.
-        QCOMPARE(received_.results, QList<int> { 0 });
-        QCOMPARE(service_->requestCount(), 1);
-        const TestRequest req = service_->lastRequest();
-        QCOMPARE(req.method, method);
-        QCOMPARE(req.rawPath, path);
-        QCOMPARE(req.rawQuery, query);
-        QCOMPARE(compact(req.body), body);
-        QCOMPARE(req.header("Content-Type"), contentType);
-        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
-        QVERIFY(req.header("User-Agent").startsWith("Zentro/"));
-        QCOMPARE(received_.requestCounts, QList<int> { 1 });
-        QCOMPARE(received_.requestUrls.first(),
-                 service_->url(QString::fromLatin1(query.isEmpty() ? path : path + "?" + query)).toString());
+        const TestRequest req
+            = CheckRequest(ApiServer::Api, status == 204 ? TestReply::empty(204) : TestReply::raw("{}", status));
+        if (!QTest::currentTestFailed())
+            QCOMPARE(req.header("Content-Type"), contentType);
     }
 
     void copyBodyKeepsLargeIdsExact()
@@ -307,8 +274,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("usage of team 0") << Issue(&Zentroapi::get_storage, usage(0)) << true;
         QTest::newRow("trash of team 0") << Issue(&Zentroapi::delete_storage_trash, emptyTrash(0)) << true;
         QTest::newRow("copies for team 0") << Issue(&Zentroapi::post_storage_files, copies(0)) << true;

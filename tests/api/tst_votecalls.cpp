@@ -60,30 +60,6 @@ put_vote_end_Arg ending(qint64 id)
 
 // The body without the layout's white space; the keys stay in the order
 // written, and ids beyond 2^53 stay exact, as a parse would not keep them.
-QByteArray compact(const QByteArray& body)
-{
-    QByteArray out;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : body) {
-        if (inString) {
-            out += c;
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"')
-            inString = true;
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
-            out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 class TestVoteCalls : public CallTest
@@ -92,13 +68,7 @@ class TestVoteCalls : public CallTest
 private slots:
     void requests_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("tunnelling");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("query");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QByteArray>("contentType");
+        AddRequestColumns();
 
         const QByteArray json("application/json");
         QTest::newRow("one vote") << Issue(&Zentroapi::get_vote, vote(42)) << false << QByteArray("GET")
@@ -165,34 +135,15 @@ private slots:
 
     void requests()
     {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, tunnelling);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, query);
-        QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
-        UseOnlyServer(ApiServer::Api, *service_, tunnelling);
-        service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(issue(*client_, received_));
-        QVERIFY(received_.Wait(1));
-        QCOMPARE(received_.results, QList<int> { 0 });
-        QCOMPARE(service_->requestCount(), 1);
-        const TestRequest req = service_->lastRequest();
-        QCOMPARE(req.method, method);
-        QCOMPARE(req.rawPath, path);
-        QCOMPARE(req.rawQuery, query);
-        QCOMPARE(compact(req.body), body);
-        QCOMPARE(req.header("Content-Type"), contentType);
-        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
-        QCOMPARE(received_.requestUrls.first(),
-                 service_->url(QString::fromLatin1(query.isEmpty() ? path : path + "?" + query)).toString());
+        const TestRequest req = CheckRequest(ApiServer::Api, TestReply::raw("{}"), JsonWithoutBlanks);
+        if (!QTest::currentTestFailed())
+            QCOMPARE(req.header("Content-Type"), contentType);
     }
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("vote box of team 0")
             << Issue(&Zentroapi::get_vote_box, box(0, 0, 0, 1, "x", 20, 0, 0)) << true;
         QTest::newRow("vote, signed out") << Issue(&Zentroapi::get_vote, vote(4)) << false;
@@ -202,19 +153,7 @@ private slots:
         QTest::newRow("delete, signed out") << Issue(&Zentroapi::delete_vote, removal(4)) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "POST", "PUT", "DELETE" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void fullVote()
     {
