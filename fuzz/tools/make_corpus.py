@@ -35,6 +35,21 @@ FAMILIES = {
                       ("messages.json", 5), ("message_status.json", 8), ("message_search.json", 9)],
                  "tst_roomcalls.cpp", ["src/api/calls/room_calls.cpp", "src/api/calls/message_calls.cpp",
                                        "src/api/ReplyObjects.cpp"]),
+    "api_schedule": (9, [("schedule.json", 0), ("holidays.json", 1), ("schedule_inform.json", 2),
+                         ("schedule_search.json", 3), ("todo_box.json", 5), ("todo_changelog.json", 6),
+                         ("todo.json", 7), ("todo_inform.json", 8)],
+                     ["tst_schedulecalls.cpp", "tst_todocalls.cpp"], ["src/api/calls/schedule_calls.cpp", "src/api/calls/todo_calls.cpp"]),
+    "api_feed": (17, [("feeds.json", 0), ("feed.json", 1), ("inform_feeds.json", 12), ("feeds.json", 13)],
+                 ["tst_feedcalls.cpp", "tst_feedwritecalls.cpp"], ["src/api/calls/feed_calls.cpp", "src/api/calls/feed_write_calls.cpp",
+                                       "src/api/records/feed_records.cpp"]),
+    "api_note": (14, [("notes.json", 0), ("note.json", 1), ("notes.json", 2), ("vote_box.json", 6),
+                      ("vote.json", 7), ("notices.json", 10), ("notices.json", 12)],
+                 ["tst_notecalls.cpp", "tst_votecalls.cpp", "tst_noticecalls.cpp"],
+                 ["src/api/calls/note_calls.cpp", "src/api/calls/vote_calls.cpp",
+                                       "src/api/calls/notice_calls.cpp"]),
+    "api_storage": (6, [("storage_usage.json", 0), ("storage_files.json", 1), ("storage_file.json", 2),
+                        ("storage_files.json", 3)],
+                    "tst_storagecalls.cpp", ["src/api/calls/storage_calls.cpp"]),
 }
 
 RAW = re.compile(r'R"\((.*?)\)"', re.S)
@@ -56,9 +71,17 @@ def reset(path):
     os.makedirs(path)
 
 
+SEED_NAME = re.compile(r"^[0-9a-f]{16}$")
+
+
 def write_seeds(target, seeds):
+    """Replaces this script's own seeds (16-hex names) and keeps the inputs
+    that fuzzing runs merged into the corpus (longer names)."""
     folder = os.path.join(ROOT, "fuzz/corpus", target)
-    reset(folder)
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(folder):
+        if SEED_NAME.match(name):
+            os.remove(os.path.join(folder, name))
     for seed in seeds:
         name = hashlib.sha1(seed).hexdigest()[:16]
         with open(os.path.join(folder, name), "wb") as f:
@@ -87,10 +110,12 @@ def write_dict(target, sources, extra=(), json=True):
         f.write("\n".join(lines) + "\n")
 
 
-def scripted(test):
-    if not test:
+def scripted(tests):
+    if not tests:
         return []
-    return [m.encode("utf-8") for m in RAW.findall(read("tests/api/" + test))]
+    if isinstance(tests, str):
+        tests = [tests]
+    return [m.encode("utf-8") for test in tests for m in RAW.findall(read("tests/api/" + test))]
 
 
 for target, (calls, fixtures, test, sources) in FAMILIES.items():

@@ -1,0 +1,41 @@
+// The readers of the feed reading and writing calls on fuzzed replies; the first byte picks the call.
+
+#include "FuzzKit.h"
+#include "api/records/feed_records.h"
+#include "api/records/feed_response_records.h"
+
+namespace {
+
+const CallRunner kCalls[] = {
+    ZENTRO_FUZZ_CALL(get_feeds),
+    ZENTRO_FUZZ_CALL(get_feed),
+    ZENTRO_FUZZ_CALL(get_feed_likes),
+    ZENTRO_FUZZ_CALL(get_feed_markup),
+    ZENTRO_FUZZ_CALL(get_feed_replies_count),
+    ZENTRO_FUZZ_CALL(get_feed_replies),
+    ZENTRO_FUZZ_CALL(get_feed_reply),
+    ZENTRO_FUZZ_CALL(get_feed_reply_summary),
+    ZENTRO_FUZZ_CALL(get_feed_replylikes),
+    ZENTRO_FUZZ_CALL(get_feed_search),
+    ZENTRO_FUZZ_CALL(get_feed_summary),
+    ZENTRO_FUZZ_CALL(get_feeds_bookmark),
+    ZENTRO_FUZZ_CALL(get_inform_feeds),
+    ZENTRO_FUZZ_CALL(get_tag_feeds),
+    ZENTRO_FUZZ_CALL(post_feed),
+    ZENTRO_FUZZ_CALL(post_feed_reply),
+    ZENTRO_FUZZ_CALL(put_feed_bookmark),
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    StartFuzzApplication(argc, argv, false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    RunChosenCall(kCalls, int(std::size(kCalls)), data, size);
+    return 0;
+}
