@@ -81,7 +81,7 @@ void GlobalConfig::ClearStaleLockFiles(const QString& group, const QString& key)
                              key);
 }
 
-void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, int value)
+void GlobalConfig::SaveValue(const QString& group, const QString& key, const QVariant& value)
 {
     if (group.isEmpty() || key.isEmpty())
         return;
@@ -89,36 +89,26 @@ void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, int 
     beginGroup(group);
     setValue(key, value);
     endGroup();
+}
+
+void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, int value)
+{
+    SaveValue(group, key, value);
 }
 
 void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, const QByteArray& value)
 {
-    if (group.isEmpty() || key.isEmpty())
-        return;
-    ClearStaleLockFiles(group, key);
-    beginGroup(group);
-    setValue(key, value);
-    endGroup();
+    SaveValue(group, key, value);
 }
 
 void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, const QString& value)
 {
-    if (group.isEmpty() || key.isEmpty())
-        return;
-    ClearStaleLockFiles(group, key);
-    beginGroup(group);
-    setValue(key, value);
-    endGroup();
+    SaveValue(group, key, value);
 }
 
 void GlobalConfig::Save_ConfigVal(const QString& group, const QString& key, bool value)
 {
-    if (group.isEmpty() || key.isEmpty())
-        return;
-    ClearStaleLockFiles(group, key);
-    beginGroup(group);
-    setValue(key, value);
-    endGroup();
+    SaveValue(group, key, value);
 }
 
 void GlobalConfig::Load_ConfigVal(const QString& group, const QString& key, int& value)

@@ -59,6 +59,8 @@ private:
     bool HasOption(const QString& key);
     void RemoveOption(const QString& key);
     void ClearStaleLockFiles(const QString& group, const QString& key);
+    // The one write behind every Save_ConfigVal overload.
+    void SaveValue(const QString& group, const QString& key, const QVariant& value);
     void SaveEnciphered(const QString& key, const QByteArray& cipher);
     QByteArray LoadEnciphered(const QString& key);
 };
