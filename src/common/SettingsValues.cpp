@@ -134,8 +134,200 @@ void RemoveStaleSettingsLocks(const QStringList& paths, const QString& function,
     }
 }
 
+namespace {
+
+// The kinds of stored value Qt may read back from "@Variant(...)": the plain
+// values this program stores that way. Their readers stop at the end of the
+// data. Any other kind is refused before Qt reads it, because some of Qt's
+// own readers (a polygon with a huge count, for one) crash on damaged data.
+// The numbers are those of the version-4 stream QSettings writes.
+bool StoredKindAllowed(quint32 kind)
+{
+    switch (kind) {
+    case 0: // invalid
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: // bool, numbers, character
+    case 10: case 11: case 12: // text, list of texts, bytes
+    case 14: case 15: case 16: case 17: // date, time, date-time, address
+    case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26: // geometry
+    case 67: // colour
+        return true;
+    default:
+        return false;
+    }
+}
+
+quint32 ReadKind(const QByteArray& data, int at)
+{
+    return (quint32(quint8(data[at])) << 24) | (quint32(quint8(data[at + 1])) << 16)
+        | (quint32(quint8(data[at + 2])) << 8) | quint32(quint8(data[at + 3]));
+}
+
+// A list (QSettings stores a list of one item this way) is allowed when every
+// item is a number or a text and its count fits the data; anything else in
+// it could be any kind again.
+bool StoredListAllowed(const QByteArray& data)
+{
+    if (data.size() < 8)
+        return true; // Qt reads nothing from it
+    const quint32 count = ReadKind(data, 4);
+    int at = 8;
+    for (quint32 n = 0; n < count; ++n) {
+        if (at + 4 > data.size())
+            return false;
+        const quint32 kind = ReadKind(data, at);
+        at += 4;
+        int length = 0;
+        switch (kind) {
+        case 1: length = 1; break;
+        case 2: case 3: length = 4; break;
+        case 4: case 5: case 6: length = 8; break;
+        case 10: case 12: {
+            if (at + 4 > data.size())
+                return false;
+            const quint32 bytes = ReadKind(data, at);
+            at += 4;
+            length = bytes == 0xffffffffu ? 0 : int(qMin<quint32>(bytes, quint32(data.size())));
+            break;
+        }
+        default:
+            return false;
+        }
+        if (length > data.size() - at)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+// Whether Qt would read a refused stored value from one value string (after
+// unescaping).
+bool RefusedStoredValue(const QString& value)
+{
+    if (!value.startsWith(QLatin1String("@Variant(")) || !value.endsWith(QLatin1Char(')')))
+        return false;
+    const QByteArray data = value.toLatin1().mid(9);
+    if (data.size() < 4)
+        return false;
+    const quint32 kind = ReadKind(data, 0);
+    if (kind == 9)
+        return !StoredListAllowed(data);
+    return !StoredKindAllowed(kind);
+}
+
+// Unescapes one value of an INI line as Qt's INI reader does: escapes,
+// quotes, and commas between the items of a list. Returns every item.
+QStringList UnescapedIniValues(const QByteArray& line, int from)
+{
+    QStringList items;
+    QString current;
+    bool quoted = false;
+    int i = from;
+    const int to = line.size();
+    const auto hexValue = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    while (i < to && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    while (i < to) {
+        const char c = line[i++];
+        if (c == '\\') {
+            if (i >= to)
+                break;
+            const char e = line[i++];
+            static const char codes[] = "a\ab\bf\fn\nr\rt\tv\v\"\"??\'\'\\\\";
+            const char* hit = nullptr;
+            for (const char* p = codes; *p; p += 2) {
+                if (*p == e) {
+                    hit = p;
+                    break;
+                }
+            }
+            if (hit) {
+                current += QLatin1Char(hit[1]);
+            } else if (e == 'x' && i < to && hexValue(line[i]) >= 0) {
+                uint v = 0;
+                while (i < to && hexValue(line[i]) >= 0)
+                    v = (v << 4) + uint(hexValue(line[i++]));
+                current += QChar(ushort(v));
+            } else if (e >= '0' && e <= '7') {
+                uint v = uint(e - '0');
+                while (i < to && line[i] >= '0' && line[i] <= '7')
+                    v = (v << 3) + uint(line[i++] - '0');
+                current += QChar(ushort(v));
+            }
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            items << current.trimmed();
+            current.clear();
+            while (i < to && (line[i] == ' ' || line[i] == '\t'))
+                ++i;
+        } else {
+            current += QLatin1Char(c);
+        }
+    }
+    items << current.trimmed();
+    return items;
+}
+
+// Whether the file holds a stored value of a kind Qt must not be left to read.
+// Lines are split as Qt's INI reader splits them: a backslash takes the next
+// character with it, quotes hold line ends, an unquoted ";" starts a comment.
+bool HoldsRefusedValue(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    const int size = text.size();
+    int i = 0;
+    while (i < size) {
+        while (i < size && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+            ++i;
+        const int start = i;
+        int equals = -1;
+        bool quoted = false;
+        bool comment = i < size && text[i] == ';';
+        while (i < size) {
+            const char c = text[i];
+            if (comment) {
+                if (c == '\n' || c == '\r')
+                    break;
+                ++i;
+                continue;
+            }
+            if ((c == '\n' || c == '\r' || c == ';') && !quoted)
+                break;
+            ++i;
+            if (c == '=' && !quoted && equals < 0)
+                equals = i - 1;
+            else if (c == '\\' && i < size)
+                ++i;
+            else if (c == '"')
+                quoted = !quoted;
+        }
+        if (comment || start >= size || text[start] == '[' || equals < 0)
+            continue;
+        for (const QString& item : UnescapedIniValues(text.mid(start, i - start), equals - start + 1)) {
+            if (RefusedStoredValue(item))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool SettingsFileReadable(QSettings& settings)
 {
+    if (HoldsRefusedValue(settings.fileName()))
+        return false;
     try {
         for (const QString& key : settings.allKeys())
             (void)settings.value(key);

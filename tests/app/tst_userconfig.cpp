@@ -469,14 +469,40 @@ private slots:
         QCOMPARE(config->GetMainThemeColor(), read);
     }
 
-    // A file holding a value Qt cannot read at all (a list that claims more
-    // items than memory holds, as the fuzzer's file does) is set aside whole,
-    // and the store reads as a new one.
-    void unreadableFileSetAside()
+    // A file holding a value Qt cannot read at all is set aside whole, and
+    // the store reads as a new one: a list that claims more items than memory
+    // holds, or a stored kind whose reader Qt lets crash on damaged data (a
+    // polygon claiming a huge count, as the fuzzer's files do), however its
+    // text is escaped, quoted or placed in a list.
+    void unreadableFileSetAside_data()
     {
+        QTest::addColumn<QByteArray>("damaged");
         QFile found(QString::fromUtf8(ZENTRO_APP_FIXTURE_DIR "/list_count_too_large.ini"));
         QVERIFY(found.open(QIODevice::ReadOnly));
-        const QByteArray damaged = found.readAll() + "\n[MainConfig]\nAutoLockTime=7\n";
+        QTest::newRow("list count too large") << found.readAll();
+        QFile polygon(QString::fromUtf8(ZENTRO_APP_FIXTURE_DIR "/polygon_count_too_large.ini"));
+        QVERIFY(polygon.open(QIODevice::ReadOnly));
+        QTest::newRow("polygon, the fuzzer's file") << polygon.readAll();
+        QTest::newRow("polygon") << QByteArray("[Option]\nTextScale=@Variant(\\0\\0\\0Gx5\\0\\0\\0\\x7d)\n");
+        QTest::newRow("polygon, escaped kind")
+            << QByteArray("[MainConfig]\nMainWndPos=@Variant(\\0\\0\\0\\x47GetVersion=\\x3\\x7d)\n");
+        QTest::newRow("polygon, octal kind") << QByteArray("[MainConfig]\nX=@Variant(\\0\\0\\0\\107x5\\0\\0\\0})\n");
+        QTest::newRow("escaped at sign") << QByteArray("[MainConfig]\nX=\\x40Variant(\\0\\0\\0Gx5\\0\\0\\0})\n");
+        QTest::newRow("quoted") << QByteArray("[MainConfig]\nX=\"@Variant(\\0\\0\\0Gx5\\0\\0\\0})\"\n");
+        QTest::newRow("list item") << QByteArray("[MainConfig]\nX=1, @Variant(\\0\\0\\0Gx5\\0\\0\\0})\n");
+        QTest::newRow("after a line ending in an escaped backslash")
+            << QByteArray("[MainConfig]\nA=x\\\\\nX=@Variant(\\0\\0\\0Gx5\\0\\0\\0})\n");
+        QTest::newRow("list holding a polygon")
+            << QByteArray("[MainConfig]\nX=@Variant(\\0\\0\\0\\t\\0\\0\\0\\x1\\0\\0\\0Gx5\\0\\0\\0})\n");
+        QTest::newRow("list claiming more items than it holds")
+            << QByteArray("[MainConfig]\nX=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff\\0\\0\\0\\x2)\n");
+        QTest::newRow("map") << QByteArray("[MainConfig]\nX=@Variant(\\0\\0\\0\\b\\0\\0\\0\\x1)\n");
+    }
+
+    void unreadableFileSetAside()
+    {
+        QFETCH(QByteArray, damaged);
+        damaged += "\n[MainConfig]\nAutoLockTime=7\n";
         const QString path = UserConfig::instance()->fileName();
         delete UserConfig::instance();
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -490,6 +516,35 @@ private slots:
         QCOMPARE(readFile(path + ".damaged"), damaged);
         config->SetChatNewlineType(2);
         QCOMPARE(open()->GetChatNewlineType(), 2);
+    }
+
+    // What only looks like a refused value stays: a backslash before the line
+    // end carries the next line into the value as text, and a value that only
+    // holds the marker somewhere inside is text too.
+    void lookalikesKept_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("carried line")
+            << QByteArray("[MainConfig]\nA=x\\\nX=@Variant(\\0\\0\\0Gx5\\0\\0\\0})\n");
+        QTest::newRow("marker inside a text") << QByteArray("[MainConfig]\nA=x @Variant(\\0\\0\\0Gx5\\0\\0\\0})\n");
+        QTest::newRow("commented out") << QByteArray("[MainConfig]\n;A=@Variant(\\0\\0\\0Gx5\\0\\0\\0})\nB=1\n");
+    }
+
+    void lookalikesKept()
+    {
+        QFETCH(QByteArray, text);
+        const QString path = UserConfig::instance()->fileName();
+        delete UserConfig::instance();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile::remove(path + ".damaged");
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(text);
+        }
+        UserConfig* config = open();
+        QVERIFY(!config->allKeys().isEmpty());
+        QVERIFY(!QFile::exists(path + ".damaged"));
     }
 
     void teamIsEnciphered()
