@@ -186,3 +186,11 @@ write_dict("settings_global", ["src/app/GlobalConfig.cpp"], INI, json=False)
 write_seeds("rich_text", sorted({bytes([m, k]) + t for m in range(7) for k in (0, 1) for t in [
     "hi @{42,Mina Park} see #{123}".encode(), b"@{1,a}@{2,b}#{1}#{2}", b"#{", b"@{5,#{1}}", b"#{007}x"]}))
 write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
+
+# The scanner reads any reply body: every fixture, and the edges of numbers,
+# escapes and nesting.
+scanner_seeds = [fixture(name) for name in sorted(os.listdir(FIX)) if name.endswith(".json")]
+scanner_seeds += [b'{"a":9007199254740993,"b":-0,"c":1e400,"d":"\\ud83d\\ude00","e":"\\u0000"}',
+                  b'[[[[[[[[[[]]]]]]]]]]', b'{"a":1,"a":2}', b'"\\uD800"', b'{"x":18446744073709551616}']
+write_seeds("jsonscanner", scanner_seeds)
+write_dict("jsonscanner", [], ["\\u", "\\ud83d", "e+", "E-", "-0", "true", "false", "null"])
