@@ -483,6 +483,10 @@ private slots:
         QFile polygon(QString::fromUtf8(ZENTRO_APP_FIXTURE_DIR "/polygon_count_too_large.ini"));
         QVERIFY(polygon.open(QIODevice::ReadOnly));
         QTest::newRow("polygon, the fuzzer's file") << polygon.readAll();
+        // A kind whose reader asked for more memory than the fuzzer allows.
+        QFile hungry(QString::fromUtf8(ZENTRO_APP_FIXTURE_DIR "/stored_kind_out_of_memory.ini"));
+        QVERIFY(hungry.open(QIODevice::ReadOnly));
+        QTest::newRow("kind out of memory, the fuzzer's file") << hungry.readAll();
         QTest::newRow("polygon") << QByteArray("[Option]\nTextScale=@Variant(\\0\\0\\0Gx5\\0\\0\\0\\x7d)\n");
         QTest::newRow("polygon, escaped kind")
             << QByteArray("[MainConfig]\nMainWndPos=@Variant(\\0\\0\\0\\x47GetVersion=\\x3\\x7d)\n");
