@@ -363,7 +363,9 @@ private slots:
         QCOMPARE(req.method, method);
         QCOMPARE(req.rawPath, path);
         QCOMPARE(req.rawQuery, query);
-        QCOMPARE(compact(req.body), body);
+        // Exact ids beyond 2^53 are compared as sent: a parse would round them.
+        if (req.body != body)
+            QCOMPARE(compact(req.body), body);
         if (contentType == "-" && !(tunnelling && method == "POST"))
             QVERIFY(!req.hasHeader("Content-Type"));
         else if (contentType != "-")

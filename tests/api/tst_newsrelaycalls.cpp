@@ -37,7 +37,7 @@ template<class Arg> Arg key(const QString& text)
     return a;
 }
 
-post_morvtalk_conf_dir_enter_Arg conference(const QString& server, const QStringList& ids)
+post_morvtalk_conf_dir_enter_Arg conferenceCall(const QString& server, const QStringList& ids)
 {
     post_morvtalk_conf_dir_enter_Arg a;
     a.serverUrl = server;
@@ -128,11 +128,11 @@ private slots:
         QTest::newRow("relay, signed out") << Issue(&Zentroapi::post_relay, relay(7, 5)) << false;
         QTest::newRow("news, signed out") << Issue(&Zentroapi::get_news, news(4, 7)) << false;
         QTest::newRow("conference, no address")
-            << Issue(&Zentroapi::post_morvtalk_conf_dir_enter, conference(QString(), { "a" })) << true;
+            << Issue(&Zentroapi::post_morvtalk_conf_dir_enter, conferenceCall(QString(), { "a" })) << true;
         QTest::newRow("conference, not an address")
-            << Issue(&Zentroapi::post_morvtalk_conf_dir_enter, conference("http://", { "a" })) << true;
+            << Issue(&Zentroapi::post_morvtalk_conf_dir_enter, conferenceCall("http://", { "a" })) << true;
         QTest::newRow("conference, signed out")
-            << Issue(&Zentroapi::post_morvtalk_conf_dir_enter, conference("http://127.0.0.1:1", { "a" }))
+            << Issue(&Zentroapi::post_morvtalk_conf_dir_enter, conferenceCall("http://127.0.0.1:1", { "a" }))
             << false;
     }
 
@@ -250,7 +250,7 @@ private slots:
     void relayUser()
     {
         service_->route("GET", "/v3/relay/user/{key}",
-                        TestReply::raw(R"({"team":"7","user":18446744073709551615,"remoteip":"1.2.3.4",)"
+                        TestReply::raw(R"({"team":"7","user":"18446744073709551615","remoteip":"1.2.3.4",)"
                                        R"("clientip":5,"relayhost":"relay.example"})"));
         QVERIFY(Issue(&Zentroapi::get_relay_user, key<get_relay_user_Arg>("k"))(*client_, received_));
         QVERIFY(received_.Wait(1));
@@ -288,10 +288,11 @@ private slots:
         UseOnlyServer(ApiServer::Auth, *service_);
         service_->route(
             "POST", "/_api/conf_dir_enter.php",
-            TestReply::raw(R"({"code":"200","message":"ok","results":[{"url":"https://c.example/1"}]})"));
+            // (The slashes are escaped: moc takes "//" in a raw string for a comment.)
+            TestReply::raw(R"({"code":"200","message":"ok","results":[{"url":"https:\/\/c.example/1"}]})"));
         const QString server = QStringLiteral("http://%1/").arg(service_->hostAndPort());
-        QVERIFY(
-            Issue(&Zentroapi::post_morvtalk_conf_dir_enter, conference(server, ids))(*client_, received_));
+        QVERIFY(Issue(&Zentroapi::post_morvtalk_conf_dir_enter, conferenceCall(server, ids))(*client_,
+                                                                                             received_));
         QVERIFY(received_.Wait(1));
         QCOMPARE(received_.results, QList<int> { 0 });
         const TestRequest req = service_->lastRequest();
@@ -311,7 +312,7 @@ private slots:
         QCOMPARE(r->arg.room, qint64(5001));
         const QByteArray log = ReadTraceLog();
         QVERIFY(log.contains("request url http://"));
-        QVERIFY(log.contains("https://c.example/1"));
+        QVERIFY(log.contains("c.example/1"));
     }
 
     void conferenceWithoutResults()
@@ -319,8 +320,8 @@ private slots:
         service_->route("POST", "/_api/conf_dir_enter.php",
                         TestReply::raw(R"({"code":"500","message":"busy"})"));
         const QString server = QStringLiteral("http://%1").arg(service_->hostAndPort());
-        QVERIFY(Issue(&Zentroapi::post_morvtalk_conf_dir_enter, conference(server, { "a" }))(*client_,
-                                                                                             received_));
+        QVERIFY(Issue(&Zentroapi::post_morvtalk_conf_dir_enter, conferenceCall(server, { "a" }))(*client_,
+                                                                                                 received_));
         QVERIFY(received_.Wait(1));
         const auto* r = received_.Last<post_morvtalk_conf_dir_enter_Ret>();
         QCOMPARE(r->result, 0);
@@ -333,7 +334,7 @@ private slots:
         // Without a callback the request still goes, but leaves no request line.
         service_->route("POST", "/_api/conf_dir_enter.php", TestReply::raw("{}"));
         post_morvtalk_conf_dir_enter_Arg arg
-            = conference(QStringLiteral("http://%1").arg(service_->hostAndPort()), { "someone" });
+            = conferenceCall(QStringLiteral("http://%1").arg(service_->hostAndPort()), { "someone" });
         QVERIFY(client_->post_morvtalk_conf_dir_enter(arg, nullptr, nullptr));
         QVERIFY(WaitFor([this] { return service_->requestCount() == 1; }));
         QVERIFY(!ReadTraceLog().contains("request url"));

@@ -300,12 +300,13 @@ void DemoFeedGroupRoutes::installWriting()
     m_demo.routeTunnelled("DELETE", "/v3/feedgroup/user/{id}", remove);
     m_demo.routeTunnelled("DELETE", "/v3/feedgroup/user/{id}/{*rest}", remove);
     // After the routes above, which would take "prepare" for a group id.
-    m_demo.routeTunnelled("DELETE", "/v3/feedgroup/user/prepare/{id}",
-                          [&s](qint64 user, const TestRequest& request) {
-                              qint64 id = 0;
-                              if (!number(request, "id", &id))
-                                  return DemoService::badRequest();
-                              QJsonObject answer;
-                              return answerOf(s.prepareLeave(id, user, &answer), TestReply::json(answer));
-                          });
+    m_demo.routeTunnelled(
+        "DELETE", "/v3/feedgroup/user/prepare/{id}", [&s](qint64 user, const TestRequest& request) {
+            qint64 id = 0;
+            if (!number(request, "id", &id))
+                return DemoService::badRequest();
+            QJsonObject answer;
+            const auto result = s.prepareLeave(id, user, &answer); // before the answer is copied
+            return answerOf(result, TestReply::json(answer));
+        });
 }
