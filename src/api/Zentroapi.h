@@ -158,6 +158,76 @@ struct get_feed_likes_Arg;
 class get_feed_likes_Ret;
 struct get_feed_replylikes_Arg;
 class get_feed_replylikes_Ret;
+// feed groups: lists, one group, membership, settings, favourites and their folders
+struct get_feedgroups_Arg;
+class get_feedgroups_Ret;
+struct get_feedgroup_Arg;
+class get_feedgroup_Ret;
+struct get_feedgroup_base_Arg;
+class get_feedgroup_base_Ret;
+struct get_feedgroup_autojoin_Arg;
+class get_feedgroup_autojoin_Ret;
+struct get_feedgroup_users_Arg;
+class get_feedgroup_users_Ret;
+struct get_feedgroups_public_Arg;
+class get_feedgroups_public_Ret;
+struct get_feedgroups_public_count_Arg;
+class get_feedgroups_public_count_Ret;
+struct get_feedgroups_freeze_Arg;
+class get_feedgroups_freeze_Ret;
+struct post_feedgroup_Arg;
+class post_feedgroup_Ret;
+struct post_feedgroup_join_Arg;
+class post_feedgroup_join_Ret;
+struct post_feedgroup_public_join_Arg;
+class post_feedgroup_public_join_Ret;
+struct put_feedgroup_Arg;
+class put_feedgroup_Ret;
+struct put_feedgroup_base_Arg;
+class put_feedgroup_base_Ret;
+struct put_feedgroup_admins_Arg;
+class put_feedgroup_admins_Ret;
+struct put_feedgroup_autojoin_Arg;
+class put_feedgroup_autojoin_Ret;
+struct delete_feedgroup_user_prepare_Arg;
+class delete_feedgroup_user_prepare_Ret;
+struct delete_feedgroup_user_Arg;
+class delete_feedgroup_user_Ret;
+struct delete_feedgroup_public_join_Arg;
+class delete_feedgroup_public_join_Ret;
+struct get_feedgroups_star_Arg;
+class get_feedgroups_star_Ret;
+struct get_feedgroups_star_tag_Arg;
+class get_feedgroups_star_tag_Ret;
+struct put_feedgroups_star_Arg;
+class put_feedgroups_star_Ret;
+struct put_feedgroups_star_tag_Arg;
+class put_feedgroups_star_tag_Ret;
+// attachment lists of rooms, groups and posts
+struct get_room_files_Arg;
+class get_room_files_Ret;
+struct get_room_files_search_Arg;
+class get_room_files_search_Ret;
+struct get_feedgroup_files_Arg;
+class get_feedgroup_files_Ret;
+struct get_feedgroup_files_search_Arg;
+class get_feedgroup_files_search_Ret;
+struct get_feed_files_Arg;
+class get_feed_files_Ret;
+// unread counters
+struct get_news_Arg;
+class get_news_Ret;
+struct get_news_team_Arg;
+class get_news_team_Ret;
+// transfer relays and the conference call of one edition
+struct post_relay_Arg;
+class post_relay_Ret;
+struct get_relay_user_Arg;
+class get_relay_user_Ret;
+struct delete_relay_Arg;
+class delete_relay_Ret;
+struct post_morvtalk_conf_dir_enter_Arg;
+class post_morvtalk_conf_dir_enter_Ret;
 // the signed-in user, teams and team members
 struct get_my_teams_Arg;
 class get_my_teams_Ret;
@@ -575,6 +645,111 @@ public:
     static void put_feed_bookmark_finished(const QJsonObject& reply, put_feed_bookmark_Ret* record);
     static void post_feed_reply_finished(const QJsonObject& reply, post_feed_reply_Ret* record);
     static void post_feed_refused(const QJsonObject& reply, post_feed_Ret* record);
+
+    // ---- feed groups: lists, one group, its members and rules ----
+    bool get_feedgroups(get_feedgroups_Arg& arg, void* userData,
+                        void (*callback)(void*, get_feedgroups_Ret*));
+    bool get_feedgroup(get_feedgroup_Arg& arg, void* userData, void (*callback)(void*, get_feedgroup_Ret*));
+    bool get_feedgroup_base(get_feedgroup_base_Arg& arg, void* userData,
+                            void (*callback)(void*, get_feedgroup_base_Ret*));
+    bool get_feedgroup_autojoin(get_feedgroup_autojoin_Arg& arg, void* userData,
+                                void (*callback)(void*, get_feedgroup_autojoin_Ret*));
+    bool get_feedgroup_users(get_feedgroup_users_Arg& arg, void* userData,
+                             void (*callback)(void*, get_feedgroup_users_Ret*));
+    bool get_feedgroups_public(get_feedgroups_public_Arg& arg, void* userData,
+                               void (*callback)(void*, get_feedgroups_public_Ret*));
+    bool get_feedgroups_public_count(get_feedgroups_public_count_Arg& arg, void* userData,
+                                     void (*callback)(void*, get_feedgroups_public_count_Ret*));
+    bool get_feedgroups_freeze(get_feedgroups_freeze_Arg& arg, void* userData,
+                               void (*callback)(void*, get_feedgroups_freeze_Ret*));
+    static void get_feedgroups_finished(const QJsonObject& reply, get_feedgroups_Ret* record);
+    static void get_feedgroup_finished(const QJsonObject& reply, get_feedgroup_Ret* record);
+    static void get_feedgroup_base_finished(const QJsonObject& reply, get_feedgroup_base_Ret* record);
+    static void get_feedgroup_autojoin_finished(const QJsonObject& reply, get_feedgroup_autojoin_Ret* record);
+    static void get_feedgroup_users_finished(const QJsonObject& reply, get_feedgroup_users_Ret* record);
+    static void get_feedgroups_public_finished(const QJsonObject& reply, get_feedgroups_public_Ret* record);
+    static void get_feedgroups_public_count_finished(const QJsonObject& reply,
+                                                     get_feedgroups_public_count_Ret* record);
+    static void get_feedgroups_freeze_finished(const QJsonObject& reply, get_feedgroups_freeze_Ret* record);
+
+    // ---- feed groups: creating, membership and settings ----
+    bool post_feedgroup(post_feedgroup_Arg& arg, void* userData,
+                        void (*callback)(void*, post_feedgroup_Ret*));
+    bool post_feedgroup_join(post_feedgroup_join_Arg& arg, void* userData,
+                             void (*callback)(void*, post_feedgroup_join_Ret*));
+    bool post_feedgroup_public_join(post_feedgroup_public_join_Arg& arg, void* userData,
+                                    void (*callback)(void*, post_feedgroup_public_join_Ret*));
+    bool put_feedgroup(put_feedgroup_Arg& arg, void* userData, void (*callback)(void*, put_feedgroup_Ret*));
+    bool put_feedgroup_base(put_feedgroup_base_Arg& arg, void* userData,
+                            void (*callback)(void*, put_feedgroup_base_Ret*));
+    bool put_feedgroup_admins(put_feedgroup_admins_Arg& arg, void* userData,
+                              void (*callback)(void*, put_feedgroup_admins_Ret*));
+    bool put_feedgroup_autojoin(put_feedgroup_autojoin_Arg& arg, void* userData,
+                                void (*callback)(void*, put_feedgroup_autojoin_Ret*));
+    bool delete_feedgroup_user_prepare(delete_feedgroup_user_prepare_Arg& arg, void* userData,
+                                       void (*callback)(void*, delete_feedgroup_user_prepare_Ret*));
+    // Any number of members, in requests of at most kFeedGroupUsersBatch ids;
+    // the caller hears once, with the first failure if any.
+    bool delete_feedgroup_user(delete_feedgroup_user_Arg& arg, void* userData,
+                               void (*callback)(void*, delete_feedgroup_user_Ret*));
+    bool delete_feedgroup_public_join(delete_feedgroup_public_join_Arg& arg, void* userData,
+                                      void (*callback)(void*, delete_feedgroup_public_join_Ret*));
+    static void post_feedgroup_finished(const QJsonObject& reply, post_feedgroup_Ret* record);
+    static void post_feedgroup_public_join_finished(const QJsonObject& reply,
+                                                    post_feedgroup_public_join_Ret* record);
+    static void delete_feedgroup_user_prepare_finished(const QJsonObject& reply,
+                                                       delete_feedgroup_user_prepare_Ret* record);
+    static void delete_feedgroup_public_join_finished(const QJsonObject& reply,
+                                                      delete_feedgroup_public_join_Ret* record);
+
+    // ---- feed groups: favourites and their folders ----
+    bool get_feedgroups_star(get_feedgroups_star_Arg& arg, void* userData,
+                             void (*callback)(void*, get_feedgroups_star_Ret*));
+    bool get_feedgroups_star_tag(get_feedgroups_star_tag_Arg& arg, void* userData,
+                                 void (*callback)(void*, get_feedgroups_star_tag_Ret*));
+    bool put_feedgroups_star(put_feedgroups_star_Arg& arg, void* userData,
+                             void (*callback)(void*, put_feedgroups_star_Ret*));
+    bool put_feedgroups_star_tag(put_feedgroups_star_tag_Arg& arg, void* userData,
+                                 void (*callback)(void*, put_feedgroups_star_tag_Ret*));
+    static void get_feedgroups_star_finished(const QJsonObject& reply, get_feedgroups_star_Ret* record);
+    static void get_feedgroups_star_tag_finished(const QJsonObject& reply,
+                                                 get_feedgroups_star_tag_Ret* record);
+
+    // ---- attachment lists of rooms, groups and posts ----
+    bool get_room_files(get_room_files_Arg& arg, void* userData,
+                        void (*callback)(void*, get_room_files_Ret*));
+    bool get_room_files_search(get_room_files_search_Arg& arg, void* userData,
+                               void (*callback)(void*, get_room_files_search_Ret*));
+    bool get_feedgroup_files(get_feedgroup_files_Arg& arg, void* userData,
+                             void (*callback)(void*, get_feedgroup_files_Ret*));
+    bool get_feedgroup_files_search(get_feedgroup_files_search_Arg& arg, void* userData,
+                                    void (*callback)(void*, get_feedgroup_files_search_Ret*));
+    bool get_feed_files(get_feed_files_Arg& arg, void* userData,
+                        void (*callback)(void*, get_feed_files_Ret*));
+    static void get_room_files_finished(const QJsonObject& reply, get_room_files_Ret* record);
+    static void get_room_files_search_finished(const QJsonObject& reply, get_room_files_search_Ret* record);
+    static void get_feedgroup_files_finished(const QJsonObject& reply, get_feedgroup_files_Ret* record);
+    static void get_feedgroup_files_search_finished(const QJsonObject& reply,
+                                                    get_feedgroup_files_search_Ret* record);
+    static void get_feed_files_finished(const QJsonObject& reply, get_feed_files_Ret* record);
+
+    // ---- unread counters ----
+    bool get_news(get_news_Arg& arg, void* userData, void (*callback)(void*, get_news_Ret*));
+    bool get_news_team(get_news_team_Arg& arg, void* userData, void (*callback)(void*, get_news_team_Ret*));
+    static void get_news_finished(const QJsonObject& reply, get_news_Ret* record);
+    static void get_news_team_finished(const QJsonObject& reply, get_news_team_Ret* record);
+
+    // ---- transfer relays and the conference call of one edition ----
+    bool post_relay(post_relay_Arg& arg, void* userData, void (*callback)(void*, post_relay_Ret*));
+    bool get_relay_user(get_relay_user_Arg& arg, void* userData,
+                        void (*callback)(void*, get_relay_user_Ret*));
+    bool delete_relay(delete_relay_Arg& arg, void* userData, void (*callback)(void*, delete_relay_Ret*));
+    bool post_morvtalk_conf_dir_enter(post_morvtalk_conf_dir_enter_Arg& arg, void* userData,
+                                      void (*callback)(void*, post_morvtalk_conf_dir_enter_Ret*));
+    static void post_relay_finished(const QJsonObject& reply, post_relay_Ret* record);
+    static void get_relay_user_finished(const QJsonObject& reply, get_relay_user_Ret* record);
+    static void post_morvtalk_conf_dir_enter_finished(const ReplyContext& reply,
+                                                      post_morvtalk_conf_dir_enter_Ret* record);
 
     // ---- the signed-in user and its teams ----
     bool get_my_teams(get_my_teams_Arg& arg, void* userData, void (*callback)(void*, get_my_teams_Ret*));

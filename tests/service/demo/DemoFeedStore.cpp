@@ -486,3 +486,58 @@ bool DemoFeedStore::removeNotices(qint64 user, qint64 noti, bool onlyRead, qint6
                list.end());
     return noti == 0 || list.size() < before;
 }
+
+// ---------------------------------------------------------------- the groups themselves
+
+QVector<DemoFeedGroup> DemoFeedStore::allGroups() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_groups.values().toVector();
+}
+
+qint64 DemoFeedStore::addGroup(qint64 team, const QString& name, const QVector<qint64>& users)
+{
+    QMutexLocker lock(&m_mutex);
+    DemoFeedGroup g;
+    g.index = qMax(m_nextGroup, m_groups.isEmpty() ? 0 : m_groups.lastKey()) + 1;
+    m_nextGroup = g.index;
+    g.team = team;
+    g.name = name;
+    g.users = users;
+    m_groups.insert(g.index, g);
+    return g.index;
+}
+
+bool DemoFeedStore::setGroupUsers(qint64 group, const QVector<qint64>& users)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_groups.find(group);
+    if (it == m_groups.end())
+        return false;
+    it->users = users;
+    return true;
+}
+
+bool DemoFeedStore::setGroupName(qint64 group, const QString& name)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_groups.find(group);
+    if (it == m_groups.end())
+        return false;
+    it->name = name;
+    return true;
+}
+
+bool DemoFeedStore::removeGroup(qint64 group)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_groups.remove(group))
+        return false;
+    for (auto it = m_posts.begin(); it != m_posts.end();) {
+        if (it->group == group)
+            it = m_posts.erase(it);
+        else
+            ++it;
+    }
+    return true;
+}

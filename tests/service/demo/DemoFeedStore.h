@@ -123,6 +123,15 @@ public:
     // Deletes one notice, or with noti 0 all of them (onlyRead: those read).
     bool removeNotices(qint64 user, qint64 noti, bool onlyRead, qint64 team);
 
+    // ---- the groups themselves, for the group routes (DemoFeedGroupStore)
+    QVector<DemoFeedGroup> allGroups() const;
+    // The new group's id; its posts are read by `users`.
+    qint64 addGroup(qint64 team, const QString& name, const QVector<qint64>& users);
+    bool setGroupUsers(qint64 group, const QVector<qint64>& users);
+    bool setGroupName(qint64 group, const QString& name);
+    // The group and its posts go.
+    bool removeGroup(qint64 group);
+
 private:
     bool canRead(const DemoFeedPost& post, qint64 user) const;
     QVector<qint64> membersOf(qint64 group) const;
@@ -141,4 +150,5 @@ private:
     qint64 m_nextReply = 1;
     qint64 m_nextNotice = 1;
     qint64 m_nextBookmark = 1;
+    qint64 m_nextGroup = 0; // above every seeded group
 };

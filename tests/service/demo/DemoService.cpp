@@ -5,6 +5,7 @@
 #include "DemoColleague.h"
 #include "DemoEventRoutes.h"
 #include "DemoNoteRoutes.h"
+#include "DemoFeedGroupRoutes.h"
 #include "DemoFeedRoutes.h"
 #include "DemoOrgRoutes.h"
 #include "DemoPictureRoutes.h"
@@ -92,6 +93,7 @@ DemoService::DemoService(TestService& service, QObject* parent)
     (new DemoScheduleRoutes(*this))->install();
     (new DemoNoteRoutes(*this))->install();
     (new DemoFeedRoutes(*this))->install();
+    (new DemoFeedGroupRoutes(*this))->install();
     (new DemoStorageRoutes(*this))->install();
     // The forced sign-out of a running demo: "POST /demo/kick?account=..&reason=.." (reason "multilogin",
     // signed in on another PC, the default; "password", changed on another device; "drop").

@@ -1,0 +1,513 @@
+#include "DemoFeedGroupStore.h"
+
+#include "DemoEvents.h"
+#include "DemoFeedStore.h"
+
+#include <QJsonArray>
+#include <QMutexLocker>
+
+namespace {
+
+QVector<qint64> ids(const QJsonValue& value)
+{
+    QVector<qint64> out;
+    for (const QJsonValue& v : value.toArray()) {
+        const qint64 id = v.isString() ? v.toString().toLongLong() : qint64(v.toDouble());
+        if (id > 0)
+            out.append(id);
+    }
+    return out;
+}
+
+QJsonArray texts(const QVector<qint64>& list)
+{
+    QJsonArray out;
+    for (qint64 id : list)
+        out.append(QString::number(id));
+    return out;
+}
+
+// A permission or mode of a body: 1 or 2 when given.
+bool choice(const QJsonObject& body, const char* key, int* out)
+{
+    const QJsonValue v = body.value(QLatin1String(key));
+    if (v.isUndefined())
+        return true;
+    const int n = v.toInt(0);
+    if (n != 1 && n != 2)
+        return false;
+    *out = n;
+    return true;
+}
+
+} // namespace
+
+DemoFeedGroupStore::DemoFeedGroupStore(DemoFeedStore& feeds, DemoEvents& events)
+    : m_feeds(feeds), m_events(events)
+{
+}
+
+bool DemoFeedGroupStore::load(const QJsonObject& seed, QString* error)
+{
+    QMap<qint64, DemoGroupSettings> settings;
+    QMap<QPair<qint64, qint64>, DemoGroupMarks> marks;
+    for (const DemoFeedGroup& g : m_feeds.allGroups()) {
+        DemoGroupSettings s;
+        if (!g.users.isEmpty())
+            s.managers = { g.users.first() };
+        settings.insert(g.index, s);
+    }
+    const QJsonArray list = seed.value("settings").toArray();
+    for (int i = 0; i < list.size(); ++i) {
+        const QJsonObject o = list.at(i).toObject();
+        const qint64 id = qint64(o.value("feedgroup").toDouble());
+        if (!settings.contains(id)) {
+            if (error)
+                *error = QStringLiteral("feedgroups.settings[%1]: needs a known \"feedgroup\"").arg(i);
+            return false;
+        }
+        DemoGroupSettings& s = settings[id];
+        s.description = o.value("description").toString();
+        s.ispublic = o.value("ispublic").toInt(0) == 1;
+        s.freeze = o.value("freeze").toInt(0) == 1;
+        if (o.contains("managers"))
+            s.managers = ids(o.value("managers"));
+    }
+    for (const QJsonValue& v : seed.value("stars").toArray()) {
+        const QJsonObject o = v.toObject();
+        marks[qMakePair(qint64(o.value("user").toDouble()), qint64(o.value("feedgroup").toDouble()))].star
+            = true;
+    }
+    QMutexLocker lock(&m_mutex);
+    m_settings = settings;
+    m_marks = marks;
+    m_folders.clear();
+    return true;
+}
+
+QVector<qint64> DemoFeedGroupStore::membersLocked(qint64 group) const
+{
+    DemoFeedGroup g;
+    return m_feeds.group(group, &g) ? g.users : QVector<qint64>();
+}
+
+void DemoFeedGroupStore::push(const QVector<qint64>& to, const QString& name, qint64 group,
+                              const QJsonObject& extra)
+{
+    DemoFeedGroup g;
+    m_feeds.group(group, &g);
+    QJsonObject data { { "team", g.team }, { "feedgroup", group } };
+    for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
+        data.insert(it.key(), it.value());
+    m_events.push(to, DemoEvents::record(QStringLiteral("feedgroup"), name, data));
+}
+
+bool DemoFeedGroupStore::exists(qint64 group) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_settings.contains(group);
+}
+
+bool DemoFeedGroupStore::isMember(qint64 group, qint64 user) const
+{
+    return membersLocked(group).contains(user);
+}
+
+bool DemoFeedGroupStore::isManager(qint64 group, qint64 user) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_settings.value(group).managers.contains(user);
+}
+
+QJsonObject DemoFeedGroupStore::counts(qint64 group) const
+{
+    const QVector<qint64> members = membersLocked(group);
+    int posts = 0;
+    // Any member reads every post of the group.
+    if (!members.isEmpty()) {
+        for (const DemoFeedPost& p : m_feeds.postsSeenBy(members.first()))
+            posts += p.group == group ? 1 : 0;
+    }
+    return QJsonObject { { "usercount", members.size() }, { "feedcount", posts } };
+}
+
+QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whole) const
+{
+    DemoFeedGroup g;
+    if (!m_feeds.group(group, &g))
+        return {};
+    QMutexLocker lock(&m_mutex);
+    const DemoGroupSettings s = m_settings.value(group);
+    const DemoGroupMarks m = m_marks.value(qMakePair(user, group));
+    const bool manager = s.managers.contains(user);
+    const bool writable = s.write == 1 || manager;
+    QJsonObject o { { "team", g.team },
+                    { "feedgroup", group },
+                    { "groupname", g.name },
+                    { whole ? "write" : "writable", writable ? 1 : 0 },
+                    { "alerttype", s.alerttype },
+                    { "alertfeed", m.alertfeed ? 1 : 0 },
+                    { "alertreply", m.alertreply ? 1 : 0 },
+                    { "star", m.star ? 1 : 0 },
+                    { "freeze", s.freeze ? 1 : 0 },
+                    { "newfeed", 0 } };
+    if (!s.cover.isEmpty())
+        o.insert("thumbnail",
+                 QJsonObject {
+                     { "host", "demo.images" }, { "path", s.cover }, { "width", 240 }, { "height", 240 } });
+    if (whole) {
+        o.insert("description", s.description);
+        o.insert("membertype", manager ? 2 : 1);
+        o.insert("invite", s.invite);
+        o.insert("remove", s.remove);
+        o.insert("replywrite", s.replywrite);
+        o.insert("replyremove", s.replyremove);
+        o.insert("ispublic", s.ispublic ? 1 : 0);
+        o.insert("usercount", g.users.size());
+        o.insert("issubscribed", s.subscribers.contains(user) ? 1 : 0);
+        o.insert("pins", QJsonArray());
+    }
+    return o;
+}
+
+QVector<qint64> DemoFeedGroupStore::groupsOf(qint64 user, qint64 team) const
+{
+    QVector<qint64> out;
+    for (const DemoFeedGroup& g : m_feeds.groupsOf(user)) {
+        if (g.team == team)
+            out.append(g.index);
+    }
+    return out;
+}
+
+QVector<qint64> DemoFeedGroupStore::publicGroups(qint64 team, const QString& search) const
+{
+    QVector<qint64> out;
+    const QVector<DemoFeedGroup> all = m_feeds.allGroups();
+    QMutexLocker lock(&m_mutex);
+    for (const DemoFeedGroup& g : all) {
+        if (g.team == team && m_settings.value(g.index).ispublic
+            && (search.isEmpty() || g.name.contains(search, Qt::CaseInsensitive)))
+            out.append(g.index);
+    }
+    return out;
+}
+
+QVector<qint64> DemoFeedGroupStore::frozenOf(qint64 user, qint64 team) const
+{
+    QVector<qint64> out;
+    const QVector<DemoFeedGroup> mine = m_feeds.groupsOf(user);
+    QMutexLocker lock(&m_mutex);
+    for (const DemoFeedGroup& g : mine) {
+        if ((team == 0 || g.team == team) && m_settings.value(g.index).freeze)
+            out.append(g.index);
+    }
+    return out;
+}
+
+QVector<qint64> DemoFeedGroupStore::starredOf(qint64 user, qint64 team) const
+{
+    QVector<qint64> out;
+    const QVector<DemoFeedGroup> mine = m_feeds.groupsOf(user);
+    QMutexLocker lock(&m_mutex);
+    for (const DemoFeedGroup& g : mine) {
+        if ((team == 0 || g.team == team) && m_marks.value(qMakePair(user, g.index)).star)
+            out.append(g.index);
+    }
+    return out;
+}
+
+QJsonObject DemoFeedGroupStore::baseObject(qint64 group) const
+{
+    DemoFeedGroup g;
+    m_feeds.group(group, &g);
+    QMutexLocker lock(&m_mutex);
+    const DemoGroupSettings s = m_settings.value(group);
+    return QJsonObject { { "groupname", g.name },
+                         { "write", s.write },
+                         { "remove", s.remove },
+                         { "replywrite", s.replywrite },
+                         { "replyremove", s.replyremove },
+                         { "alerttype", s.alerttype },
+                         { "invite", s.invite },
+                         { "alertfeed", 1 },
+                         { "alertreply", 1 },
+                         { "freeze", s.freeze ? 1 : 0 } };
+}
+
+QJsonObject DemoFeedGroupStore::autojoinObject(qint64 group) const
+{
+    QMutexLocker lock(&m_mutex);
+    const DemoGroupSettings s = m_settings.value(group);
+    return QJsonObject { { "auto_join", s.autojoin != 0 ? 1 : 0 },
+                         { "join_all", s.autojoin == 1 ? 1 : 0 },
+                         { "department", texts(s.departments) },
+                         { "job_title", texts(s.titles) },
+                         { "job_position", texts(s.positions) } };
+}
+
+QJsonArray DemoFeedGroupStore::usersArray(qint64 group) const
+{
+    const QVector<qint64> members = membersLocked(group);
+    QMutexLocker lock(&m_mutex);
+    const DemoGroupSettings s = m_settings.value(group);
+    QJsonArray out;
+    for (qint64 member : members)
+        out.append(QJsonObject {
+            { "user", member }, { "membertype", s.managers.contains(member) ? 2 : 1 }, { "autojoin", 0 } });
+    return out;
+}
+
+QVector<QPair<QString, QVector<qint64>>> DemoFeedGroupStore::foldersOf(qint64 user) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_folders.value(user);
+}
+
+DemoFeedGroupStore::Result DemoFeedGroupStore::create(qint64 team, qint64 user, const QString& name,
+                                                      const QString& description,
+                                                      const QVector<qint64>& users, bool isPublic, qint64* id)
+{
+    if (name.trimmed().isEmpty())
+        return BadRequest;
+    for (const DemoFeedGroup& g : m_feeds.allGroups()) {
+        if (g.team == team && g.name == name)
+            return Conflict;
+    }
+    QVector<qint64> members { user };
+    for (qint64 u : users) {
+        if (!members.contains(u))
+            members.append(u);
+    }
+    *id = m_feeds.addGroup(team, name, members);
+    {
+        QMutexLocker lock(&m_mutex);
+        DemoGroupSettings s;
+        s.description = description;
+        s.ispublic = isPublic;
+        s.managers = { user };
+        m_settings.insert(*id, s);
+    }
+    push(members.mid(1), QStringLiteral("join"), *id);
+    return Ok;
+}
+
+DemoFeedGroupStore::Result DemoFeedGroupStore::invite(qint64 group, qint64 user, const QVector<qint64>& users)
+{
+    QVector<qint64> members = membersLocked(group);
+    if (!exists(group))
+        return NotFound;
+    int who = 1;
+    {
+        QMutexLocker lock(&m_mutex);
+        who = m_settings.value(group).invite;
+    }
+    if (!members.contains(user) || (who == 2 && !isManager(group, user)))
+        return Forbidden;
+    QVector<qint64> added;
+    for (qint64 u : users) {
+        if (!members.contains(u)) {
+            members.append(u);
+            added.append(u);
+        }
+    }
+    m_feeds.setGroupUsers(group, members);
+    push(added, QStringLiteral("join"), group);
+    return Ok;
+}
+
+DemoFeedGroupStore::Result DemoFeedGroupStore::subscribe(qint64 group, qint64 user, bool on)
+{
+    if (!exists(group))
+        return NotFound;
+    QVector<qint64> members = membersLocked(group);
+    {
+        QMutexLocker lock(&m_mutex);
+        DemoGroupSettings& s = m_settings[group];
+        if (!s.ispublic)
+            return Forbidden;
+        if (on) {
+            s.subscribers.insert(user);
+            if (!members.contains(user))
+                members.append(user);
+        } else {
+            s.subscribers.remove(user);
+            members.removeAll(user);
+        }
+    }
+    m_feeds.setGroupUsers(group, members);
+    push({ user }, QStringLiteral("publicjoin"), group, { { "issubscribed", on ? 1 : 0 } });
+    return Ok;
+}
+
+DemoFeedGroupStore::Result DemoFeedGroupStore::setMarks(qint64 group, qint64 user, const QJsonObject& body)
+{
+    if (!exists(group))
+        return NotFound;
+    if (!isMember(group, user))
+        return Forbidden;
+    QMutexLocker lock(&m_mutex);
+    DemoGroupMarks& m = m_marks[qMakePair(user, group)];
+    if (body.contains("alertfeed"))
+        m.alertfeed = body.value("alertfeed").toInt() == 1;
+    if (body.contains("alertreply"))
+        m.alertreply = body.value("alertreply").toInt() == 1;
+    if (body.contains("star"))
+        m.star = body.value("star").toInt() == 1;
+    return Ok;
+}
+
+DemoFeedGroupStore::Result DemoFeedGroupStore::setBase(qint64 group, qint64 user, const QJsonObject& body)
+{
+    if (!exists(group))
+        return NotFound;
+    if (!isManager(group, user))
+        return Forbidden;
+    DemoGroupSettings next;
+    {
+        QMutexLocker lock(&m_mutex);
+        next = m_settings.value(group);
+    }
+    if (!choice(body, "write", &next.write) || !choice(body, "remove", &next.remove)
+        || !choice(body, "replywrite", &next.replywrite) || !choice(body, "replyremove", &next.replyremove)
+        || !choice(body, "invite", &next.invite) || !choice(body, "alerttype", &next.alerttype))
+        return BadRequest;
+    if (body.contains("description"))
+        next.description = body.value("description").toString();
+    if (body.contains("freeze"))
+        next.freeze = body.value("freeze").toInt() == 1;
+    if (body.contains("coverimage")) {
+        const QString cover = body.value("coverimage").toString();
+        next.cover = cover.isEmpty() ? QString() : QStringLiteral("/demo/cover/%1.jpg").arg(group);
+    }
+    if (body.contains("name")) {
+        const QString name = body.value("name").toString().trimmed();
+        if (name.isEmpty())
+            return BadRequest;
+        m_feeds.setGroupName(group, name);
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        m_settings[group] = next;
+    }
+    push(membersLocked(group), QStringLiteral("config"), group);
+    return Ok;
+}
+
+DemoFeedGroupStore::Result DemoFeedGroupStore::setManagers(qint64 group, qint64 user,
+                                                           const QVector<qint64>& managers)
+{
+    if (!exists(group))
+        return NotFound;
+    const QVector<qint64> members = membersLocked(group);
+    if (!isManager(group, user))
+        return Forbidden;
+    for (qint64 m : managers) {
+        if (!members.contains(m))
+            return BadRequest;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        m_settings[group].managers = managers;
+    }
+    push(members, QStringLiteral("admin"), group);
+    return Ok;
+}
+
+DemoFeedGroupStore::Result DemoFeedGroupStore::setAutojoin(qint64 group, qint64 user, const QJsonObject& body)
+{
+    if (!exists(group))
+        return NotFound;
+    if (!isManager(group, user))
+        return Forbidden;
+    QMutexLocker lock(&m_mutex);
+    DemoGroupSettings& s = m_settings[group];
+    if (body.contains("type")) {
+        s.autojoin = body.value("type").toInt() == 1 ? 1 : 0;
+        s.departments.clear();
+        s.titles.clear();
+        s.positions.clear();
+        return Ok;
+    }
+    s.autojoin = 2;
+    s.departments = ids(body.value("department"));
+    s.titles = ids(body.value("job_title"));
+    s.positions = ids(body.value("job_position"));
+    return Ok;
+}
+
+DemoFeedGroupStore::Result DemoFeedGroupStore::prepareLeave(qint64 group, qint64 user,
+                                                            QJsonObject* answer) const
+{
+    if (!exists(group))
+        return NotFound;
+    const QVector<qint64> members = membersLocked(group);
+    if (!members.contains(user))
+        return Forbidden;
+    QMutexLocker lock(&m_mutex);
+    const QVector<qint64> managers = m_settings.value(group).managers;
+    const bool manager = managers.contains(user);
+    *answer = QJsonObject { { "membertype", manager ? 2 : 1 },
+                            { "needadmin", manager && managers.size() == 1 ? 1 : 0 },
+                            { "removegroup", members.size() == 1 ? 1 : 0 } };
+    return Ok;
+}
+
+DemoFeedGroupStore::Result DemoFeedGroupStore::removeUsers(qint64 group, qint64 user,
+                                                           const QVector<qint64>& users)
+{
+    if (!exists(group))
+        return NotFound;
+    QVector<qint64> members = membersLocked(group);
+    if (!members.contains(user))
+        return Forbidden;
+    const bool leaving = users.isEmpty();
+    if (!leaving && !isManager(group, user))
+        return Forbidden;
+    const QVector<qint64> gone = leaving ? QVector<qint64> { user } : users;
+    {
+        QMutexLocker lock(&m_mutex);
+        DemoGroupSettings& s = m_settings[group];
+        // The last manager may leave only as the last member.
+        if (leaving && s.managers == QVector<qint64> { user } && members.size() > 1)
+            return Forbidden;
+        for (qint64 u : gone) {
+            s.managers.removeAll(u);
+            s.subscribers.remove(u);
+        }
+    }
+    for (qint64 u : gone)
+        members.removeAll(u);
+    // Those removed hear of it, and so do those who stay.
+    push(gone + members, QStringLiteral("detach"), group,
+         { { "isgroupdeleted", members.isEmpty() ? 1 : 0 } });
+    if (members.isEmpty()) {
+        m_feeds.removeGroup(group);
+        QMutexLocker lock(&m_mutex);
+        m_settings.remove(group);
+    } else {
+        m_feeds.setGroupUsers(group, members);
+    }
+    return Ok;
+}
+
+DemoFeedGroupStore::Result DemoFeedGroupStore::setFolders(qint64 user, const QJsonArray& starinfos)
+{
+    QVector<QPair<QString, QVector<qint64>>> folders;
+    for (const QJsonValue& v : starinfos) {
+        if (!v.isObject())
+            return BadRequest;
+        const QJsonObject o = v.toObject();
+        if (o.isEmpty())
+            continue;
+        folders.append(qMakePair(o.value("tag").toString(), ids(o.value("feedgroups"))));
+    }
+    QMutexLocker lock(&m_mutex);
+    // The folders name the starred groups: a group in a folder is a favourite.
+    for (const auto& folder : folders) {
+        for (qint64 g : folder.second)
+            m_marks[qMakePair(user, g)].star = true;
+    }
+    m_folders[user] = folders;
+    return Ok;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QMap>
+#include <QMutex>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+class DemoEvents;
+class DemoFeedStore;
+
+// What a group feed has beyond its members and posts (which the feed store
+// keeps): description, public flag, managers, shared settings and rules.
+struct DemoGroupSettings
+{
+    QString description;
+    bool ispublic = false;
+    QVector<qint64> managers;
+    int write = 1; // 1 all members, 2 managers only
+    int remove = 2;
+    int replywrite = 1;
+    int replyremove = 2;
+    int invite = 1;
+    int alerttype = 1;
+    bool freeze = false;
+    QString cover; // "" none
+    int autojoin = 0; // 0 off, 1 the whole team, 2 the lists
+    QVector<qint64> departments;
+    QVector<qint64> titles;
+    QVector<qint64> positions;
+    QSet<qint64> subscribers; // members who joined from the public directory
+};
+
+// One user's own marks on a group.
+struct DemoGroupMarks
+{
+    bool star = false;
+    bool alertfeed = true;
+    bool alertreply = true;
+};
+
+// The group-feed side of the demo service: settings, managers, each user's
+// favourites and favourite folders, the public directory and membership
+// changes. Membership itself lives in the feed store, so a group made or
+// joined here is read there at once. Every change pushes its "feedgroup"
+// event to the users it concerns. Safe from any thread.
+class DemoFeedGroupStore
+{
+public:
+    DemoFeedGroupStore(DemoFeedStore& feeds, DemoEvents& events);
+
+    // The "feedgroups" key of a seed: {"settings": [{"feedgroup", "description",
+    // "ispublic", "managers", "freeze"}], "stars": [{"user", "feedgroup"}]}.
+    bool load(const QJsonObject& seed, QString* error);
+
+    enum Result { Ok = 0, NotFound = 404, Forbidden = 403, Conflict = 409, BadRequest = 400 };
+
+    // The group as the lists (whole false) or the single group (whole true) show it.
+    QJsonObject groupObject(qint64 group, qint64 user, bool whole) const;
+    QVector<qint64> groupsOf(qint64 user, qint64 team) const;
+    QVector<qint64> publicGroups(qint64 team, const QString& search) const;
+    QVector<qint64> frozenOf(qint64 user, qint64 team) const;
+    QVector<qint64> starredOf(qint64 user, qint64 team) const;
+    QJsonObject baseObject(qint64 group) const;
+    QJsonObject autojoinObject(qint64 group) const;
+    QJsonArray usersArray(qint64 group) const;
+    // The user's folders in order: each a name and its groups.
+    QVector<QPair<QString, QVector<qint64>>> foldersOf(qint64 user) const;
+    bool isMember(qint64 group, qint64 user) const;
+    bool isManager(qint64 group, qint64 user) const;
+    bool exists(qint64 group) const;
+
+    // Writes; each answers Ok or the refusal's status.
+    Result create(qint64 team, qint64 user, const QString& name, const QString& description,
+                  const QVector<qint64>& users, bool isPublic, qint64* id);
+    Result invite(qint64 group, qint64 user, const QVector<qint64>& users);
+    Result subscribe(qint64 group, qint64 user, bool on);
+    Result setMarks(qint64 group, qint64 user, const QJsonObject& body);
+    Result setBase(qint64 group, qint64 user, const QJsonObject& body);
+    Result setManagers(qint64 group, qint64 user, const QVector<qint64>& managers);
+    Result setAutojoin(qint64 group, qint64 user, const QJsonObject& body);
+    // The leave preparation: {"membertype", "needadmin", "removegroup"}.
+    Result prepareLeave(qint64 group, qint64 user, QJsonObject* answer) const;
+    // `users` empty: the user leaves; else a manager removes them.
+    Result removeUsers(qint64 group, qint64 user, const QVector<qint64>& users);
+    Result setFolders(qint64 user, const QJsonArray& starinfos);
+    // Member and post counts for the directory's answers.
+    QJsonObject counts(qint64 group) const;
+
+private:
+    QVector<qint64> membersLocked(qint64 group) const;
+    void push(const QVector<qint64>& to, const QString& name, qint64 group, const QJsonObject& extra = {});
+
+    DemoFeedStore& m_feeds;
+    DemoEvents& m_events;
+    mutable QMutex m_mutex;
+    QMap<qint64, DemoGroupSettings> m_settings;
+    QMap<QPair<qint64, qint64>, DemoGroupMarks> m_marks; // (user, group)
+    QMap<qint64, QVector<QPair<QString, QVector<qint64>>>> m_folders; // per user
+};

@@ -1,0 +1,289 @@
+// The demo service's group-feed routes against the real client calls: a
+// group made, joined, changed or left is seen by the next read (also by the
+// feed calls) and pushes its "feedgroup" event to the users it concerns.
+
+#include "CallAnswer.h"
+#include "TestService.h"
+#include "api/Zentroapi.h"
+#include "api/records/feed_group_records.h"
+#include "api/records/feed_response_records.h"
+#include "api/records/signin_records.h"
+#include "app/AppConfig.h"
+#include "demo/DemoColleague.h"
+#include "demo/DemoService.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 kTeam = 1;
+constexpr qint64 kDesktopGroup = 700; // 1001 (its manager), 1002, 1003, 1011, 1012
+constexpr qint64 kCompanyGroup = 701; // public, managed by 1004, everyone a member
+
+QStringList typesOf(const QList<QJsonObject>& events)
+{
+    QStringList types;
+    for (const QJsonObject& e : events)
+        types << e.value("type").toString();
+    return types;
+}
+
+QVector<qint64> idsOf(const QVector<feedgroups_info>& groups)
+{
+    QVector<qint64> ids;
+    for (const feedgroups_info& g : groups)
+        ids << g.feedgroup;
+    return ids;
+}
+
+} // namespace
+
+class TestDemoFeedGroups : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestService> service_;
+    DemoService* demo_ = nullptr;
+    std::unique_ptr<Zentroapi> client_;
+
+    QVector<qint64> myGroups()
+    {
+        get_feedgroups_Arg arg;
+        arg.team = kTeam;
+        const get_feedgroups_Ret r = answer(*client_, &Zentroapi::get_feedgroups, arg);
+        return r.result == 0 ? idsOf(r.feedgroups) : QVector<qint64> { -1 };
+    }
+
+    template<class Arg> static Arg of(qint64 group)
+    {
+        Arg a;
+        a.feedgroup = group;
+        return a;
+    }
+
+private slots:
+    void initTestCase() { new AppConfig(this); }
+
+    void init()
+    {
+        service_ = std::make_unique<TestService>();
+        demo_ = new DemoService(*service_, service_.get());
+        demo_->colleague().setActInterval(0);
+        demo_->colleague().setAnswerDelay(3600000);
+        QVERIFY(service_->listen());
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::ClearSession();
+        client_ = std::make_unique<Zentroapi>();
+        post_token_password_Arg arg;
+        arg.username = "demo@zentro.example";
+        arg.password = "zentro-demo-1";
+        arg.client_id = AppConfig::instance()->ClientId();
+        arg.client_secret = AppConfig::instance()->ClientSecret();
+        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
+        QCOMPARE(token.result, 0);
+        Zentroapi::SetTokens(token.token_type, token.access_token, token.refresh_token, 3600);
+        for (qint64 member : { 1002, 1003, 1004, 1010, 1011, 1012 })
+            demo_->events().open(member);
+    }
+
+    void cleanup()
+    {
+        client_.reset();
+        service_.reset();
+        Zentroapi::ClearSession();
+    }
+
+    void seededGroups()
+    {
+        get_feedgroups_Arg list;
+        list.team = kTeam;
+        const get_feedgroups_Ret groups = answer(*client_, &Zentroapi::get_feedgroups, list);
+        QCOMPARE(groups.result, 0);
+        QCOMPARE(idsOf(groups.feedgroups), (QVector<qint64> { kDesktopGroup, kCompanyGroup }));
+        QVERIFY(groups.feedgroups.at(0).star);
+        QVERIFY(groups.feedgroups.at(1).freeze);
+        const get_feedgroup_Ret one
+            = answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(kDesktopGroup));
+        QCOMPARE(one.result, 0);
+        QCOMPARE(one.groupInfo.groupname, QString("Desktop client"));
+        QCOMPARE(one.groupInfo.membertype, 2);
+        QCOMPARE(one.groupInfo.usercount, 5);
+        QCOMPARE(one.groupInfo.description, QString("The desktop client team"));
+        get_feedgroups_public_Arg directory;
+        directory.team = kTeam;
+        directory.count = 20;
+        directory.start = 0;
+        const get_feedgroups_public_Ret pub = answer(*client_, &Zentroapi::get_feedgroups_public, directory);
+        QCOMPARE(pub.result, 0);
+        QCOMPARE(pub.feedgroups.size(), 1);
+        QCOMPARE(pub.feedgroups.at(0).feedgroup, kCompanyGroup);
+        QVERIFY(pub.feedgroups.at(0).state);
+        QCOMPARE(pub.feedgroups.at(0).usercount, 12);
+        get_feedgroups_freeze_Arg frozen;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroups_freeze, frozen).feedgroups,
+                 QVector<qint64> { kCompanyGroup });
+        const get_feedgroup_users_Ret users
+            = answer(*client_, &Zentroapi::get_feedgroup_users, of<get_feedgroup_users_Arg>(kDesktopGroup));
+        QCOMPARE(users.users.size(), 5);
+        QCOMPARE(users.users.at(0).user, qint64(1001));
+        QCOMPARE(users.users.at(0).membertype, 2);
+        // Another team's group is not read by an outsider.
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(99)).result, 404);
+    }
+
+    void createThenPost()
+    {
+        post_feedgroup_Arg make;
+        make.team = kTeam;
+        make.name = "Release crew";
+        make.description = "Shipping";
+        make.users = { 1002 };
+        const post_feedgroup_Ret made = answer(*client_, &Zentroapi::post_feedgroup, make);
+        QCOMPARE(made.result, 0);
+        QVERIFY(made.feedgroup > 702);
+        QVERIFY(myGroups().contains(made.feedgroup));
+        QVERIFY(typesOf(demo_->events().queued(1002)).contains("feedgroup.join"));
+        QVERIFY(!typesOf(demo_->events().queued(1003)).contains("feedgroup.join"));
+        // The feed calls read the new group at once.
+        post_feed_Arg post;
+        post.team = kTeam;
+        post.feedgroup = made.feedgroup;
+        post.content = "First post";
+        QCOMPARE(answer(*client_, &Zentroapi::post_feed, post).result, 0);
+        // One name once per team.
+        QCOMPARE(answer(*client_, &Zentroapi::post_feedgroup, make).result, 409);
+
+        post_feedgroup_join_Arg invite;
+        invite.feedgroup = made.feedgroup;
+        invite.users = { 1003 };
+        QCOMPARE(answer(*client_, &Zentroapi::post_feedgroup_join, invite).result, 0);
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(made.feedgroup))
+                     .groupInfo.usercount,
+                 3);
+        QVERIFY(typesOf(demo_->events().queued(1003)).contains("feedgroup.join"));
+    }
+
+    void settingsAreKept()
+    {
+        put_feedgroup_Arg mine = of<put_feedgroup_Arg>(kCompanyGroup);
+        mine.star = 1;
+        mine.alertreply = 0;
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup, mine).result, 0);
+        get_feedgroups_star_Arg stars;
+        stars.team = kTeam;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroups_star, stars).feedgroups,
+                 (QVector<qint64> { kDesktopGroup, kCompanyGroup }));
+        const get_feedgroup_Ret company
+            = answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(kCompanyGroup));
+        QVERIFY(company.groupInfo.star);
+        QVERIFY(!company.groupInfo.alert.alertreply);
+
+        put_feedgroups_star_tag_Arg folders;
+        folders.entries = { { "Work", 0 }, { "Work", kDesktopGroup }, { "Later", 0 } };
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroups_star_tag, folders).result, 0);
+        const get_feedgroups_star_tag_Ret read
+            = answer(*client_, &Zentroapi::get_feedgroups_star_tag, get_feedgroups_star_tag_Arg());
+        QCOMPARE(read.result, 0);
+        QCOMPARE(read.tags, (QVector<QString> { "Work", "Later" }));
+        QCOMPARE(read.feedgroups.size(), 1);
+        QCOMPARE(read.feedgroups.at(0).feedgroup, kDesktopGroup);
+        QCOMPARE(read.feedgroups.at(0).groupname, QString("Desktop client"));
+
+        // Shared settings are the managers'.
+        put_feedgroup_base_Arg base = of<put_feedgroup_base_Arg>(kDesktopGroup);
+        base.name = "Desktop client team";
+        base.write = 2;
+        base.freeze = 1;
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup_base, base).result, 0);
+        const get_feedgroup_base_Ret after
+            = answer(*client_, &Zentroapi::get_feedgroup_base, of<get_feedgroup_base_Arg>(kDesktopGroup));
+        QCOMPARE(after.groupname, QString("Desktop client team"));
+        QCOMPARE(after.write, 2);
+        QVERIFY(after.freeze);
+        QVERIFY(typesOf(demo_->events().queued(1002)).contains("feedgroup.config"));
+        base.feedgroup = kCompanyGroup;
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup_base, base).result, 403);
+
+        put_feedgroup_autojoin_Arg rule = of<put_feedgroup_autojoin_Arg>(kDesktopGroup);
+        rule.department = { 11, 12 };
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup_autojoin, rule).result, 0);
+        const get_feedgroup_autojoin_Ret rules = answer(*client_, &Zentroapi::get_feedgroup_autojoin,
+                                                        of<get_feedgroup_autojoin_Arg>(kDesktopGroup));
+        QCOMPARE(rules.auto_join, 1);
+        QCOMPARE(rules.department, (QVector<qint64> { 11, 12 }));
+    }
+
+    void leaveInTwoSteps()
+    {
+        // The only manager may not leave a group with members until another manager is named.
+        delete_feedgroup_user_prepare_Arg ask = of<delete_feedgroup_user_prepare_Arg>(kDesktopGroup);
+        delete_feedgroup_user_prepare_Ret first
+            = answer(*client_, &Zentroapi::delete_feedgroup_user_prepare, ask);
+        QCOMPARE(first.result, 0);
+        QCOMPARE(first.membertype, 2);
+        QVERIFY(first.needadmin);
+        QVERIFY(!first.removegroup);
+        delete_feedgroup_user_Arg leave = of<delete_feedgroup_user_Arg>(kDesktopGroup);
+        QCOMPARE(answer(*client_, &Zentroapi::delete_feedgroup_user, leave).result, 403);
+
+        put_feedgroup_admins_Arg admins = of<put_feedgroup_admins_Arg>(kDesktopGroup);
+        admins.users = { 1001, 1002 };
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup_admins, admins).result, 0);
+        QVERIFY(!answer(*client_, &Zentroapi::delete_feedgroup_user_prepare, ask).needadmin);
+        QCOMPARE(answer(*client_, &Zentroapi::delete_feedgroup_user, leave).result, 0);
+        QVERIFY(!myGroups().contains(kDesktopGroup));
+        QVERIFY(typesOf(demo_->events().queued(1003)).contains("feedgroup.detach"));
+        QCOMPARE(answer(*client_, &Zentroapi::delete_feedgroup_user_prepare, ask).result, 403);
+    }
+
+    void publicSubscription()
+    {
+        delete_feedgroup_public_join_Arg quit = of<delete_feedgroup_public_join_Arg>(kCompanyGroup);
+        const delete_feedgroup_public_join_Ret left
+            = answer(*client_, &Zentroapi::delete_feedgroup_public_join, quit);
+        QCOMPARE(left.result, 0);
+        QCOMPARE(left.usercount, 11);
+        QVERIFY(!myGroups().contains(kCompanyGroup));
+        get_feedgroups_public_count_Arg count;
+        count.team = kTeam;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroups_public_count, count).count, 1);
+        const post_feedgroup_public_join_Ret joined
+            = answer(*client_, &Zentroapi::post_feedgroup_public_join,
+                     of<post_feedgroup_public_join_Arg>(kCompanyGroup));
+        QCOMPARE(joined.result, 0);
+        QCOMPARE(joined.usercount, 12);
+        QVERIFY(myGroups().contains(kCompanyGroup));
+        QVERIFY(answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(kCompanyGroup))
+                    .groupInfo.issubscribed);
+        // A private group takes no subscriptions.
+        QCOMPARE(
+            answer(*client_, &Zentroapi::post_feedgroup_public_join, of<post_feedgroup_public_join_Arg>(702))
+                .result,
+            403);
+    }
+
+    void removeManyMembers()
+    {
+        // More members than one request names go in batches, and all of them go.
+        post_feedgroup_Arg make;
+        make.team = kTeam;
+        make.name = "Crowd";
+        for (qint64 id = 5000; id < 5250; ++id)
+            make.users.append(id);
+        const post_feedgroup_Ret made = answer(*client_, &Zentroapi::post_feedgroup, make);
+        QCOMPARE(made.result, 0);
+        delete_feedgroup_user_Arg remove = of<delete_feedgroup_user_Arg>(made.feedgroup);
+        remove.users = make.users;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_feedgroup_user, remove).result, 0);
+        const get_feedgroup_users_Ret left
+            = answer(*client_, &Zentroapi::get_feedgroup_users, of<get_feedgroup_users_Arg>(made.feedgroup));
+        QCOMPARE(left.users.size(), 1);
+        QCOMPARE(left.users.at(0).user, qint64(1001));
+    }
+};
+
+QTEST_MAIN(TestDemoFeedGroups)
+#include "tst_demofeedgroups.moc"
