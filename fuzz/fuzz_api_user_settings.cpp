@@ -1,6 +1,8 @@
-// The readers of the user settings calls on fuzzed replies; the first byte picks the call.
+// The readers of the user settings, calendar, presence and picture calls on
+// fuzzed replies; the first byte picks the call.
 
 #include "FuzzKit.h"
+#include "api/records/user_presence_records.h"
 #include "api/records/user_settings_records.h"
 
 namespace {
@@ -8,6 +10,16 @@ namespace {
 const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(put_user_alert),
     ZENTRO_FUZZ_CALL(post_user_remind),
+    ZENTRO_FUZZ_CALL(get_user_alert),
+    ZENTRO_FUZZ_CALL(get_user_bookmark),
+    ZENTRO_FUZZ_CALL(put_user_bookmark),
+    ZENTRO_FUZZ_CALL(get_user_direct_urls),
+    ZENTRO_FUZZ_CALL(put_user_direct_urls),
+    ZENTRO_FUZZ_CALL(get_user_remind),
+    ZENTRO_FUZZ_CALL(get_user_schedule),
+    ZENTRO_FUZZ_CALL(get_user_pcstatus_team),
+    ZENTRO_FUZZ_CALL(put_user_pcstatus),
+    ZENTRO_FUZZ_CALL(get_thumb_profile),
 };
 
 } // namespace

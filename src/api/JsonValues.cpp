@@ -224,12 +224,25 @@ QJsonArray JsonIds(const QVector<qint64>& ids)
     return out;
 }
 
-QByteArray WriteJson(const QJsonObject& object, bool compact)
+namespace {
+
+// The ids JsonId() marked, written back as bare numbers.
+QByteArray exactIds(const QByteArray& text)
 {
-    const QByteArray text
-        = QJsonDocument(object).toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented);
     if (!text.contains("\\u0001zid:"))
         return text;
     static const QRegularExpression marker(QStringLiteral(R"("\\u0001zid:(-?\d+)\\u0002")"));
     return QString::fromUtf8(text).replace(marker, QStringLiteral("\\1")).toUtf8();
+}
+
+} // namespace
+
+QByteArray WriteJson(const QJsonObject& object, bool compact)
+{
+    return exactIds(QJsonDocument(object).toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented));
+}
+
+QByteArray WriteJson(const QJsonArray& array, bool compact)
+{
+    return exactIds(QJsonDocument(array).toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented));
 }

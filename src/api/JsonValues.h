@@ -49,3 +49,4 @@ bool DoubleToUInt64(double d, quint64& out);
 QJsonValue JsonId(qint64 id);
 QJsonArray JsonIds(const QVector<qint64>& ids);
 QByteArray WriteJson(const QJsonObject& object, bool compact = false);
+QByteArray WriteJson(const QJsonArray& array, bool compact = false);

@@ -266,10 +266,33 @@ class get_tag_users_Ret;
 struct get_tag_team_users_Arg;
 class get_tag_team_users_Ret;
 // user settings
+struct get_user_alert_Arg;
+class get_user_alert_Ret;
 struct put_user_alert_Arg;
 class put_user_alert_Ret;
+struct get_user_bookmark_Arg;
+class get_user_bookmark_Ret;
+struct put_user_bookmark_Arg;
+class put_user_bookmark_Ret;
+struct get_user_direct_urls_Arg;
+class get_user_direct_urls_Ret;
+struct put_user_direct_urls_Arg;
+class put_user_direct_urls_Ret;
+struct get_user_remind_Arg;
+class get_user_remind_Ret;
 struct post_user_remind_Arg;
 class post_user_remind_Ret;
+// the user's calendar, presence and profile pictures
+struct get_user_schedule_Arg;
+class get_user_schedule_Ret;
+struct get_user_pcstatus_team_Arg;
+class get_user_pcstatus_team_Ret;
+struct put_user_pcstatus_Arg;
+class put_user_pcstatus_Ret;
+struct get_thumb_profile_Arg;
+class get_thumb_profile_Ret;
+struct post_qb_user_profile_photo_Arg;
+class post_qb_user_profile_photo_Ret;
 // tokens
 struct post_token_password_Arg;
 class post_token_password_Ret;
@@ -811,13 +834,50 @@ public:
     static void get_tag_users_finished(JsonScanner& reply, get_tag_users_Ret* record);
     static void get_tag_team_users_finished(JsonScanner& reply, get_tag_team_users_Ret* record);
 
-    // ---- user settings: note notification and reminders ----
+    // ---- user settings: note notification, favourite groups, link shortcuts and reminders ----
+    bool get_user_alert(get_user_alert_Arg& arg, void* userData,
+                        void (*callback)(void*, get_user_alert_Ret*));
     bool put_user_alert(put_user_alert_Arg& arg, void* userData,
                         void (*callback)(void*, put_user_alert_Ret*));
+    bool get_user_bookmark(get_user_bookmark_Arg& arg, void* userData,
+                           void (*callback)(void*, get_user_bookmark_Ret*));
+    bool put_user_bookmark(put_user_bookmark_Arg& arg, void* userData,
+                           void (*callback)(void*, put_user_bookmark_Ret*));
+    bool get_user_direct_urls(get_user_direct_urls_Arg& arg, void* userData,
+                              void (*callback)(void*, get_user_direct_urls_Ret*));
+    bool put_user_direct_urls(put_user_direct_urls_Arg& arg, void* userData,
+                              void (*callback)(void*, put_user_direct_urls_Ret*));
+    bool get_user_remind(get_user_remind_Arg& arg, void* userData,
+                         void (*callback)(void*, get_user_remind_Ret*));
     bool post_user_remind(post_user_remind_Arg& arg, void* userData,
                           void (*callback)(void*, post_user_remind_Ret*));
+    static void get_user_alert_finished(const QJsonObject& reply, get_user_alert_Ret* record);
     static void put_user_alert_finished(const QJsonObject& reply, put_user_alert_Ret* record);
+    static void get_user_bookmark_finished(const QJsonArray& reply, get_user_bookmark_Ret* record);
+    static void put_user_bookmark_finished(const QJsonObject& reply, put_user_bookmark_Ret* record);
+    static void get_user_direct_urls_finished(const QJsonObject& reply, get_user_direct_urls_Ret* record);
+    static void put_user_direct_urls_finished(const QJsonObject& reply, put_user_direct_urls_Ret* record);
+    static void get_user_remind_finished(const QJsonObject& reply, get_user_remind_Ret* record);
     static void post_user_remind_finished(const QJsonObject& reply, post_user_remind_Ret* record);
+
+    // ---- the user's calendar, presence and profile pictures ----
+    // Goes out also without a token.
+    bool get_user_schedule(get_user_schedule_Arg& arg, void* userData,
+                           void (*callback)(void*, get_user_schedule_Ret*));
+    // Any number of users, asked kPresenceBatch at a time; the caller hears once.
+    bool get_user_pcstatus_team(get_user_pcstatus_team_Arg& arg, void* userData,
+                                void (*callback)(void*, get_user_pcstatus_team_Ret*));
+    bool put_user_pcstatus(put_user_pcstatus_Arg& arg, void* userData,
+                           void (*callback)(void*, put_user_pcstatus_Ret*));
+    // The token goes only to a service host over HTTPS; never sent twice.
+    bool get_thumb_profile(get_thumb_profile_Arg& arg, void* userData,
+                           void (*callback)(void*, get_thumb_profile_Ret*));
+    // QB edition; blocks up to 3000 ms. True only when the service took the picture.
+    bool post_qb_user_profile_photo(post_qb_user_profile_photo_Arg& arg, post_qb_user_profile_photo_Ret* record);
+    static void get_user_schedule_finished(const ReplyContext& reply, get_user_schedule_Ret* record);
+    static void get_user_pcstatus_team_finished(const QJsonObject& reply, get_user_pcstatus_team_Ret* record);
+    static void put_user_pcstatus_finished(const QByteArray& body, put_user_pcstatus_Ret* record);
+    static void get_thumb_profile_finished(const QByteArray& body, get_thumb_profile_Ret* record);
 
     // ---- sign-in tokens ----
     bool post_token_password(post_token_password_Arg& arg, void* userData,

@@ -13,6 +13,7 @@
 #include "DemoSeed.h"
 #include "DemoStorageRoutes.h"
 #include "DemoStore.h"
+#include "DemoUserRoutes.h"
 #include "TestService.h"
 
 #include <QJsonDocument>
@@ -95,6 +96,7 @@ DemoService::DemoService(TestService& service, QObject* parent)
     (new DemoFeedRoutes(*this))->install();
     (new DemoFeedGroupRoutes(*this))->install();
     (new DemoStorageRoutes(*this))->install();
+    (new DemoUserRoutes(*this))->install();
     // The forced sign-out of a running demo: "POST /demo/kick?account=..&reason=.." (reason "multilogin",
     // signed in on another PC, the default; "password", changed on another device; "drop").
     route("POST", "/demo/kick", [this](const TestRequest& request) {

@@ -1,0 +1,380 @@
+// The signed-in user's calendar over schedules and to-dos, the presence of a
+// team's members and the user's own, and profile pictures.
+
+#include "api/ApiCall.h"
+#include "api/records/user_presence_records.h"
+#include "common/DateTexts.h"
+#include "common/ScopeTimer.h"
+#include "common/TraceLog.h"
+
+#include <QUrl>
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Fixed-width digits; -1 when any is not one.
+int digits(const QChar* p, int n)
+{
+    int value = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort c = p[i].unicode();
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// "yyyyMMdd"; the null date for anything else.
+QDate dayOf(const QString& text)
+{
+    if (text.size() != 8)
+        return QDate();
+    const QChar* p = text.constData();
+    const int y = digits(p, 4);
+    const int m = digits(p + 4, 2);
+    const int d = digits(p + 6, 2);
+    return (y < 0 || m < 0 || d < 0) ? QDate() : QDate(y, m, d);
+}
+
+// A local date-time from "yyyyMMdd" and "HHmm": invalid without a valid day
+// or with a time that is none; midnight when the time is absent.
+QDateTime localAt(const QString& day, const QString& time)
+{
+    const QDate date = dayOf(day);
+    if (!date.isValid())
+        return QDateTime();
+    if (time.isEmpty())
+        return QDateTime(date, QTime(0, 0), Qt::LocalTime);
+    const int h = time.size() == 4 ? digits(time.constData(), 2) : -1;
+    const int m = time.size() == 4 ? digits(time.constData() + 2, 2) : -1;
+    if (h < 0 || h > 23 || m < 0 || m > 59)
+        return QDateTime();
+    return QDateTime(date, QTime(h, m), Qt::LocalTime);
+}
+
+// A value as its text, whatever its JSON type: a number reads as its digits.
+QString anyText(const QJsonObject& o, const char* key)
+{
+    return o.value(QLatin1String(key)).toVariant().toString();
+}
+
+int todoState(const QString& type)
+{
+    static const char* const kStates[] = { "PLAN", "PROGRESS", "DONE", "HOLD" };
+    for (int i = 0; i < 4; ++i) {
+        if (type == QLatin1String(kStates[i]))
+            return i + 1;
+    }
+    return 0;
+}
+
+bool spansDays(const schedule_info& s)
+{
+    return s.start.date() < s.end.date();
+}
+
+// The calendar's order within a day: all-day entries first, the single-day
+// ones before those over several days; then timed entries over several
+// days before the rest; then by start, then by title.
+bool dayOrder(const schedule_info& a, const schedule_info& b)
+{
+    if (a.allTime != b.allTime)
+        return a.allTime;
+    const bool aSpans = spansDays(a);
+    const bool bSpans = spansDays(b);
+    if (aSpans != bSpans)
+        return a.allTime ? !aSpans : aSpans;
+    if (a.start != b.start)
+        return a.start < b.start;
+    return a.title < b.title;
+}
+
+schedule_info readSchedule(const QJsonObject& o)
+{
+    schedule_info s;
+    s.userSeq = ReadId(o, "userSeq");
+    s.teamSeq = ReadId(o, "teamSeq");
+    s.creatorSeq = ReadId(o, "creatorSeq");
+    s.scheduleSeq = ReadId(o, "scheduleSeq");
+    s.scheduleGroupSeq = ReadId(o, "scheduleGroupSeq");
+    s.title = anyText(o, "title");
+    s.place = ReadText(o, "place");
+    s.allTime = ReadBool(o, "allTime");
+    s.start = localAt(anyText(o, "startDate"), anyText(o, "startTime"));
+    s.end = localAt(anyText(o, "endDate"), anyText(o, "endTime"));
+    return s;
+}
+
+// A to-do stands in the calendar as a quarter of an hour from its deadline.
+schedule_info readTodo(const QJsonObject& o)
+{
+    schedule_info s;
+    todo_info& t = s.todo;
+    t.teamSeq = ReadId(o, "teamSeq");
+    t.todoSeq = ReadId(o, "todoSeq");
+    t.title = anyText(o, "title");
+    t.deadline = ReadId(o, "deadline");
+    t.userSeq = ReadId(o, "userSeq");
+    t.todoType = todoState(ReadText(o, "todoType"));
+    s.title = TodoCaptionText(t.title, t.todoType);
+    s.start = QDateTime::fromSecsSinceEpoch(t.deadline);
+    s.end = s.start.addSecs(900);
+    return s;
+}
+
+// Presence texts by user id; a key that is no number stands for id 0.
+void readPresence(const QJsonObject& map, QMap<qint64, QString>& out)
+{
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        out.insert(it.key().toLongLong(), it.value().toString());
+}
+
+QString joinIds(const QVector<qint64>& ids)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (qint64 id : ids)
+        texts.append(QString::number(id));
+    return texts.join(QLatin1Char(','));
+}
+
+using PresenceCallback = void (*)(void*, get_user_pcstatus_team_Ret*);
+
+// The batches of one presence call with more users than one request takes.
+// Each batch is an ordinary call (sent once more on its own after a loss);
+// when the last has answered, the caller hears once: every batch's values
+// merged, or the failure of the first batch that failed, so that no member
+// goes missing silently. A child of the client, so the batches of a client
+// that goes away go with it.
+class PresenceBatches : public QObject
+{
+public:
+    struct Slot
+    {
+        PresenceBatches* owner = nullptr;
+        bool done = false;
+        get_user_pcstatus_team_Ret reply; // a copy of the batch's record
+    };
+
+    PresenceBatches(QObject* parent, const get_user_pcstatus_team_Arg& arg, void* userData,
+                    PresenceCallback callback, int count)
+        : QObject(parent), arg_(arg), userData_(userData), callback_(callback), slots_(size_t(count))
+    {
+        for (Slot& slot : slots_)
+            slot.owner = this;
+    }
+
+    Slot* At(int i) { return &slots_[size_t(i)]; }
+
+    // A batch that could not go out counts as answered with a failure.
+    void NotSent(int i)
+    {
+        Slot* slot = At(i);
+        slot->reply.result = 1;
+        Answered(slot);
+    }
+
+    static void OnBatch(void* data, get_user_pcstatus_team_Ret* record)
+    {
+        auto* slot = static_cast<Slot*>(data);
+        slot->reply = *record;
+        slot->owner->Answered(slot);
+    }
+
+private:
+    void Answered(Slot* slot)
+    {
+        slot->done = true;
+        for (const Slot& s : slots_) {
+            if (!s.done)
+                return;
+        }
+        Finish();
+        delete this;
+    }
+
+    void Finish()
+    {
+        get_user_pcstatus_team_Ret whole;
+        whole.arg = arg_;
+        whole.arg.requestUrl = slots_.front().reply.arg.requestUrl;
+        for (const Slot& s : slots_)
+            whole.arg.requestCount = qMax(whole.arg.requestCount, s.reply.arg.requestCount);
+        const auto failed = std::find_if(slots_.cbegin(), slots_.cend(),
+                                         [](const Slot& s) { return s.reply.result != 0; });
+        if (failed != slots_.cend()) {
+            static_cast<common_Ret&>(whole) = static_cast<const common_Ret&>(failed->reply);
+        } else {
+            whole.team_index = slots_.front().reply.team_index;
+            whole.time = slots_.front().reply.time;
+            for (const Slot& s : slots_) {
+                whole.users.insert(s.reply.users);
+                whole.users_mobile.insert(s.reply.users_mobile);
+            }
+        }
+        WriteTraceLog(2, QStringLiteral("Zentroapi::get_user_pcstatus_team_finished"),
+                      "batches (users:%d, requests:%d, result:%d)", int(arg_.users.size()), int(slots_.size()),
+                      whole.result);
+        if (callback_)
+            callback_(userData_, &whole);
+    }
+
+    get_user_pcstatus_team_Arg arg_;
+    void* userData_;
+    PresenceCallback callback_;
+    std::vector<Slot> slots_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- the user's calendar
+
+bool Zentroapi::get_user_schedule(get_user_schedule_Arg& arg, void* userData,
+                                  void (*callback)(void*, get_user_schedule_Ret*))
+{
+    ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get, QStringLiteral("/v3/user/schedule"));
+    r.Query("teamSeq", arg.teamSeq);
+    r.Query("startDate", arg.startDate.toString(QStringLiteral("yyyyMMdd")));
+    r.Query("endDate", arg.endDate.toString(QStringLiteral("yyyyMMdd")));
+    if (!arg.todoChecked)
+        r.Query("todoChecked", QStringLiteral("false"));
+    r.ContentType("application/json").NoToken().LogUrl();
+    return Send<&Zentroapi::get_user_schedule, &Zentroapi::get_user_schedule_finished>(r, arg, userData,
+                                                                                       callback);
+}
+
+void Zentroapi::get_user_schedule_finished(const ReplyContext& reply, get_user_schedule_Ret* record)
+{
+    // A calendar is personal: the log gets its size, not its text.
+    WriteTraceLog(3, QStringLiteral("Zentroapi::get_user_schedule_finished"), "%d bytes",
+                  int(reply.Body().size()));
+    for (const QJsonValue& v : ReadArray(reply.Object(), "result")) {
+        const QJsonObject day = v.toObject();
+        const QJsonArray schedules = ReadArray(day, "scheduleList");
+        const QJsonArray todos = ReadArray(day, "scheduleTodoList");
+        QVector<schedule_info> list;
+        list.reserve(schedules.size() + todos.size());
+        for (const QJsonValue& s : schedules)
+            list.append(readSchedule(s.toObject()));
+        for (const QJsonValue& t : todos)
+            list.append(readTodo(t.toObject()));
+        std::sort(list.begin(), list.end(), dayOrder);
+        // A later entry for the same day replaces the earlier one.
+        record->schedulesByDate.insert(dayOf(anyText(day, "date")), list);
+    }
+}
+
+// ---------------------------------------------------------------- presence
+
+bool Zentroapi::get_user_pcstatus_team(get_user_pcstatus_team_Arg& arg, void* userData,
+                                       void (*callback)(void*, get_user_pcstatus_team_Ret*))
+{
+    const int count = arg.users.size();
+    if (count == 0)
+        return false;
+    if (count <= kPresenceBatch) {
+        ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Get,
+                     ApiPath("/v1/user/pcstatus/team/%1", { Seg(arg.teamIndex) }));
+        // The commas are encoded with the rest.
+        r.Query("users", joinIds(arg.users));
+        r.ContentType("application/json").Accept({ 200, 204 });
+        r.LogDetail(QStringLiteral("(users:%1)").arg(count));
+        return Send<&Zentroapi::get_user_pcstatus_team, &Zentroapi::get_user_pcstatus_team_finished>(
+            r, arg, userData, callback);
+    }
+    if (AccessToken().isEmpty())
+        return false;
+    const int batches = (count + kPresenceBatch - 1) / kPresenceBatch;
+    const bool tracked = userData && callback;
+    auto* all = tracked ? new PresenceBatches(this, arg, userData, callback, batches) : nullptr;
+    for (int i = 0; i < batches; ++i) {
+        get_user_pcstatus_team_Arg part;
+        part.teamIndex = arg.teamIndex;
+        part.users = arg.users.mid(i * kPresenceBatch, kPresenceBatch);
+        const bool sent = tracked ? get_user_pcstatus_team(part, all->At(i), &PresenceBatches::OnBatch)
+                                  : get_user_pcstatus_team(part, nullptr, nullptr);
+        if (sent)
+            continue;
+        if (i == 0) {
+            // Nothing went out: the caller reports it, as for any call not sent.
+            delete all;
+            return false;
+        }
+        // Some batches are on their way: the caller hears of this one's failure with them.
+        WriteTraceLog(1, QStringLiteral("Zentroapi::get_user_pcstatus_team"), "batch not sent (%d of %d)", i + 1,
+                      batches);
+        if (tracked) {
+            for (int k = i; k < batches; ++k)
+                all->NotSent(k);
+        }
+        return true;
+    }
+    return true;
+}
+
+void Zentroapi::get_user_pcstatus_team_finished(const QJsonObject& reply, get_user_pcstatus_team_Ret* record)
+{
+    record->team_index = ReadId(reply, "team_index");
+    record->time = ReadId(reply, "time");
+    readPresence(ReadObject(reply, "users"), record->users);
+    readPresence(ReadObject(reply, "users_mobile"), record->users_mobile);
+}
+
+bool Zentroapi::put_user_pcstatus(put_user_pcstatus_Arg& arg, void* userData,
+                                  void (*callback)(void*, put_user_pcstatus_Ret*))
+{
+    ApiRequest r(__func__, ApiServer::Auth, ApiMethod::Put, QStringLiteral("/v1/user/pcstatus"));
+    r.Query("pc", arg.pc);
+    // No body, yet the service wants the JSON content type.
+    r.ContentType("application/json");
+    return Send<&Zentroapi::put_user_pcstatus, &Zentroapi::put_user_pcstatus_finished>(r, arg, userData,
+                                                                                       callback);
+}
+
+void Zentroapi::put_user_pcstatus_finished(const QByteArray& body, put_user_pcstatus_Ret* record)
+{
+    // The answer is the bare word, read up to a zero byte; JSON does not count.
+    const int end = body.indexOf('\0');
+    record->accepted = (end < 0 ? body : body.left(end)) == "true";
+}
+
+// ---------------------------------------------------------------- profile pictures
+
+bool Zentroapi::get_thumb_profile(get_thumb_profile_Arg& arg, void* userData,
+                                  void (*callback)(void*, get_thumb_profile_Ret*))
+{
+    if (arg.requestUrl.isEmpty())
+        return false;
+    ApiRequest r(__func__, ApiServer::Url, ApiMethod::Get, QString());
+    r.url = arg.requestUrl;
+    // A picture address may name any host: the token goes only to the
+    // service's own, and never in the clear.
+    const QUrl target(arg.requestUrl, QUrl::TolerantMode);
+    if (target.scheme() != QLatin1String("https") || !IsServiceUrl(target))
+        r.NoAuthorization();
+    // A picture not changed since (304) comes back empty and still answers.
+    r.NoRetry().Accept({ 200, 304 });
+    return Send<nullptr, &Zentroapi::get_thumb_profile_finished>(r, arg, userData, callback);
+}
+
+void Zentroapi::get_thumb_profile_finished(const QByteArray& body, get_thumb_profile_Ret* record)
+{
+    // The caller decodes the picture.
+    record->imageData = body;
+}
+
+bool Zentroapi::post_qb_user_profile_photo(post_qb_user_profile_photo_Arg& arg,
+                                           post_qb_user_profile_photo_Ret* record)
+{
+    ScopeTimer timer(QStringLiteral("Zentroapi::post_qb_user_profile_photo"), 1000);
+    if (!record || arg.img.isEmpty())
+        return false;
+    ApiRequest r(__func__, ApiServer::Qb, ApiMethod::Post, QStringLiteral("/user/profile/photo"));
+    r.Json(QJsonObject { { "img", arg.img } }).ContentType("application/json").Accept({ 204 });
+    QJsonObject object;
+    return SendAndWait(r, *record, 3000, object);
+}

@@ -1,0 +1,336 @@
+#include "DemoUserRoutes.h"
+
+#include "DemoScheduleRoutes.h"
+#include "DemoSeed.h"
+#include "DemoService.h"
+#include "DemoStore.h"
+#include "TestService.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+namespace {
+
+bool isWhole(const QJsonValue& v)
+{
+    return v.isDouble() && v.toDouble() == double(qint64(v.toDouble()));
+}
+
+bool positiveParam(const TestRequest& request, const char* name, qint64* out)
+{
+    bool ok = false;
+    *out = request.params.value(QLatin1String(name)).toLongLong(&ok);
+    return ok && *out > 0;
+}
+
+QDate queryDay(const TestRequest& request, const char* key)
+{
+    return QDate::fromString(request.query.queryItemValue(QLatin1String(key)), QStringLiteral("yyyyMMdd"));
+}
+
+// The groups as the client writes them: a name and null or a list of id pairs.
+bool readGroups(const QByteArray& body, QJsonArray* out)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return false;
+    QJsonArray groups;
+    for (const QJsonValue& g : doc.array()) {
+        const QJsonObject o = g.toObject();
+        const QJsonValue users = o.value("users");
+        if (!o.value("path").isString() || !(users.isNull() || users.isArray()))
+            return false;
+        QJsonArray ids;
+        for (const QJsonValue& u : users.toArray()) {
+            const QJsonObject pair = u.toObject();
+            if (!isWhole(pair.value("team_idx")) || !isWhole(pair.value("user_idx")))
+                return false;
+            ids.append(QJsonObject { { "team_idx", pair.value("team_idx") }, { "user_idx", pair.value("user_idx") } });
+        }
+        groups.append(QJsonObject { { "path", o.value("path") }, { "users", ids } });
+    }
+    *out = groups;
+    return true;
+}
+
+bool readLinks(const QJsonObject& body, QJsonArray* out)
+{
+    if (!body.value("direct_urls").isArray())
+        return false;
+    QJsonArray links;
+    for (const QJsonValue& v : body.value("direct_urls").toArray()) {
+        const QJsonObject l = v.toObject();
+        if (!l.value("name").isString() || !l.value("url").isString())
+            return false;
+        links.append(QJsonObject { { "name", l.value("name") }, { "url", l.value("url") } });
+    }
+    *out = links;
+    return true;
+}
+
+bool readReminds(const QJsonObject& body, QJsonArray* out)
+{
+    static const QStringList kinds { "TO_DO", "SCHEDULE", "VOTE" };
+    const QJsonArray list = body.value("remindInfoList").toArray();
+    if (list.isEmpty())
+        return false;
+    QJsonArray entries;
+    for (const QJsonValue& v : list) {
+        const QJsonObject r = v.toObject();
+        const QString view = r.value("contentView").toString();
+        if (!kinds.contains(r.value("remindType").toString()) || (view != "YES" && view != "NO")
+            || !isWhole(r.value("minute")) || r.value("minute").toInt() < 0 || r.contains("status"))
+            return false;
+        entries.append(r);
+    }
+    *out = entries;
+    return true;
+}
+
+// One occurrence of a schedule from its day on, as the calendar lists it.
+QJsonObject occurrence(const QJsonObject& s, const QDate& start, int days)
+{
+    QJsonObject o = s;
+    o.insert("startDate", start.toString("yyyyMMdd"));
+    o.insert("endDate", start.addDays(days).toString("yyyyMMdd"));
+    return o;
+}
+
+} // namespace
+
+DemoUserRoutes::DemoUserRoutes(DemoService& demo) : QObject(&demo), m_demo(demo), m_store(demo.store())
+{
+    for (QObject* child : demo.children()) {
+        if (auto* schedules = dynamic_cast<DemoScheduleRoutes*>(child))
+            m_items = &schedules->store();
+    }
+    QString error;
+    const QJsonObject seed = QJsonDocument::fromJson(DemoSeed::builtIn()).object();
+    if (!m_settings.load(seed.value("user_settings").toObject(), &error))
+        qWarning("demo service: the built-in user settings are broken: %s", qPrintable(error));
+}
+
+bool DemoUserRoutes::member(qint64 user, qint64 team) const
+{
+    DemoUser u;
+    if (!m_store.user(user, &u))
+        return false;
+    const DemoMembership* m = u.membership(team);
+    return m && m->status == QLatin1String("approval");
+}
+
+void DemoUserRoutes::install()
+{
+    installSettings();
+    installCalendar();
+    installPresence();
+}
+
+void DemoUserRoutes::installSettings()
+{
+    m_demo.routeSignedIn("GET", "/v3/user/alert", [this](qint64 user, const TestRequest&) {
+        return TestReply::json(
+            QJsonObject { { "alert", QJsonObject { { "note", m_settings.alert(user) ? 1 : 0 } } } });
+    });
+    m_demo.routeTunnelled("PUT", "/v3/user/alert", [this](qint64 user, const TestRequest& request) {
+        QJsonObject body;
+        if (!DemoService::readJson(request, &body))
+            return DemoService::badRequest();
+        const QJsonValue note = body.value("alert").toObject().value("note");
+        // The integers 1 and 0 only.
+        if (!isWhole(note) || (note.toInt() != 0 && note.toInt() != 1))
+            return DemoService::badRequest();
+        m_settings.setAlert(user, note.toInt() == 1);
+        // The user's other devices read their push settings again.
+        m_demo.events().push({ user }, DemoEvents::record("user", "changepush", QJsonObject { { "user", user } }));
+        return TestReply::json(QJsonObject());
+    });
+
+    // The favourites come back with the details the directory holds of each.
+    const auto readBookmarks = [this](qint64 user, const TestRequest& request) {
+        qint64 pathIndex = 0;
+        if (request.params.contains("path") && !positiveParam(request, "path", &pathIndex))
+            return DemoService::badRequest();
+        QJsonArray out;
+        for (const QJsonValue& g : m_settings.bookmarks(user, pathIndex)) {
+            QJsonArray users;
+            for (const QJsonValue& v : g.toObject().value("users").toArray()) {
+                QJsonObject f = v.toObject();
+                const qint64 team = qint64(f.value("team_idx").toDouble());
+                DemoUser u;
+                const DemoMembership* m = m_store.user(qint64(f.value("user_idx").toDouble()), &u)
+                    ? u.membership(team)
+                    : nullptr;
+                if (m) {
+                    f.insert("name", u.name);
+                    f.insert("account", u.account);
+                    f.insert("email", m->visibleEmail ? u.email : QString());
+                    f.insert("message", m->message);
+                    f.insert("profile_image", m->profileImage);
+                    f.insert("status", m->status);
+                    f.insert("pc_status", u.pcStatus);
+                    f.insert("mobile_status", u.mobileStatus);
+                    if (!m->entries.isEmpty()) {
+                        f.insert("organization_index", m->entries.first().index);
+                        f.insert("department_index", m->entries.first().department);
+                        f.insert("position", m->entries.first().position);
+                        f.insert("job_title", m->entries.first().jobTitle);
+                    }
+                }
+                users.append(f);
+            }
+            QJsonObject group = g.toObject();
+            group.insert("users", users);
+            out.append(group);
+        }
+        return TestReply::json(out);
+    };
+    m_demo.routeSignedIn("GET", "/v3/user/bookmark", readBookmarks);
+    m_demo.routeSignedIn("GET", "/v3/user/bookmark/{path}", readBookmarks);
+    const auto writeBookmarks = [this](qint64 user, const TestRequest& request) {
+        qint64 pathIndex = 0;
+        if (request.params.contains("path") && !positiveParam(request, "path", &pathIndex))
+            return DemoService::badRequest();
+        QJsonArray groups;
+        if (!readGroups(request.body, &groups))
+            return DemoService::badRequest();
+        m_settings.setBookmarks(user, pathIndex, groups);
+        return TestReply::json(QJsonObject());
+    };
+    m_demo.routeTunnelled("PUT", "/v3/user/bookmark", writeBookmarks);
+    m_demo.routeTunnelled("PUT", "/v3/user/bookmark/{path}", writeBookmarks);
+
+    m_demo.routeSignedIn("GET", "/v3/user/direct-urls/{team}", [this](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        if (!positiveParam(request, "team", &team))
+            return DemoService::badRequest();
+        if (!member(user, team))
+            return DemoService::error("invalid_team", 403);
+        return TestReply::json(QJsonObject { { "direct_urls", m_settings.directUrls(user, team) } });
+    });
+    m_demo.routeTunnelled("PUT", "/v3/user/direct-urls/{team}", [this](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        QJsonObject body;
+        QJsonArray links;
+        if (!positiveParam(request, "team", &team) || !DemoService::readJson(request, &body)
+            || !readLinks(body, &links))
+            return DemoService::badRequest();
+        if (!member(user, team))
+            return DemoService::error("invalid_team", 403);
+        m_settings.setDirectUrls(user, team, links);
+        return TestReply::json(QJsonObject());
+    });
+
+    m_demo.routeSignedIn("GET", "/v3/user/remind", [this](qint64 user, const TestRequest&) {
+        return TestReply::json(QJsonObject { { "result", m_settings.reminds(user) } });
+    });
+    m_demo.routeSignedIn("POST", "/v3/user/remind", [this](qint64 user, const TestRequest& request) {
+        QJsonObject body;
+        QJsonArray entries;
+        if (!DemoService::readJson(request, &body) || !readReminds(body, &entries))
+            return DemoService::badRequest();
+        m_settings.setReminds(user, entries);
+        return TestReply::json(QJsonObject());
+    });
+}
+
+void DemoUserRoutes::installCalendar()
+{
+    // The user's schedules and to-dos of one team, one element per day of the
+    // range that has any. Daily and weekly series are laid out over the range.
+    m_demo.routeSignedIn("GET", "/v3/user/schedule", [this](qint64 user, const TestRequest& request) {
+        bool ok = false;
+        const qint64 team = request.query.queryItemValue("teamSeq").toLongLong(&ok);
+        const QDate from = queryDay(request, "startDate");
+        const QDate to = queryDay(request, "endDate");
+        if (!ok || !from.isValid() || !to.isValid() || to < from || from.daysTo(to) > 400)
+            return DemoService::badRequest();
+        if (!member(user, team))
+            return DemoService::error("invalid_team", 403);
+        const bool todos = request.query.queryItemValue("todoChecked") != QLatin1String("false");
+        QMap<QDate, QJsonArray> schedules;
+        QMap<QDate, QJsonArray> todoLists;
+        if (m_items) {
+            for (const QJsonObject& s : m_items->schedulesOf(user, team)) {
+                const QDate start = QDate::fromString(s.value("startDate").toString(), "yyyyMMdd");
+                const QDate end = QDate::fromString(s.value("endDate").toString(), "yyyyMMdd");
+                if (!start.isValid() || end < start)
+                    continue;
+                const int days = int(start.daysTo(end));
+                const QString repeat = s.value("repeatStatus").toString();
+                const int step = repeat == QLatin1String("DAY") ? 1 : repeat == QLatin1String("WEEK") ? 7 : 0;
+                QDate last = start;
+                if (step != 0) {
+                    last = QDate::fromString(s.value("repeatEndDate").toString(), "yyyyMMdd");
+                    if (!last.isValid() || last > to)
+                        last = to;
+                }
+                for (QDate first = start; first <= last; first = first.addDays(step != 0 ? step : 1)) {
+                    for (int d = 0; d <= days; ++d) {
+                        const QDate day = first.addDays(d);
+                        if (day >= from && day <= to)
+                            schedules[day].append(occurrence(s, first, days));
+                    }
+                }
+            }
+            for (const QJsonObject& t : todos ? m_items->todosOf(user, team) : QVector<QJsonObject>()) {
+                const QDate day = QDateTime::fromSecsSinceEpoch(qint64(t.value("deadline").toDouble())).date();
+                if (day >= from && day <= to)
+                    todoLists[day].append(t);
+            }
+        }
+        QMap<QDate, bool> days;
+        for (auto it = schedules.cbegin(); it != schedules.cend(); ++it)
+            days.insert(it.key(), true);
+        for (auto it = todoLists.cbegin(); it != todoLists.cend(); ++it)
+            days.insert(it.key(), true);
+        QJsonArray result;
+        for (auto it = days.cbegin(); it != days.cend(); ++it) {
+            result.append(QJsonObject { { "date", it.key().toString("yyyyMMdd") },
+                                        { "scheduleList", schedules.value(it.key()) },
+                                        { "scheduleTodoList", todoLists.value(it.key()) } });
+        }
+        return TestReply::json(QJsonObject { { "result", result } });
+    });
+}
+
+void DemoUserRoutes::installPresence()
+{
+    m_demo.routeSignedIn("GET", "/v1/user/pcstatus/team/{team}", [this](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        if (!positiveParam(request, "team", &team))
+            return DemoService::badRequest();
+        if (!member(user, team))
+            return DemoService::error("invalid_team", 403);
+        const QStringList asked = request.query.queryItemValue("users", QUrl::FullyDecoded).split(',');
+        if (asked.size() > MaxPresenceUsers)
+            return DemoService::badRequest();
+        QJsonObject pc;
+        QJsonObject mobile;
+        for (const QString& text : asked) {
+            bool ok = false;
+            const qint64 id = text.toLongLong(&ok);
+            DemoUser u;
+            // Members of other teams and unknown ids are left out.
+            if (!ok || !m_store.user(id, &u) || !u.membership(team))
+                continue;
+            pc.insert(QString::number(id), u.pcStatus);
+            mobile.insert(QString::number(id), u.mobileStatus);
+        }
+        return TestReply::json(QJsonObject { { "team_index", team },
+                                             { "users", pc },
+                                             { "users_mobile", mobile },
+                                             { "time", m_demo.clock().nowMs() } });
+    });
+    m_demo.routeTunnelled("PUT", "/v1/user/pcstatus", [this](qint64 user, const TestRequest& request) {
+        static const QStringList states { "on_line", "left_seat", "off_line" };
+        const QString pc = request.query.queryItemValue("pc", QUrl::FullyDecoded);
+        if (!states.contains(pc))
+            return DemoService::badRequest();
+        // Presence has no event of its own: clients read it again now and then.
+        m_store.setPresence(user, pc);
+        return TestReply::raw("true", 200, "text/plain");
+    });
+}

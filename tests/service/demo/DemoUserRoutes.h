@@ -1,0 +1,37 @@
+#pragma once
+
+#include "DemoUserStore.h"
+
+#include <QObject>
+
+class DemoScheduleStore;
+class DemoService;
+class DemoStore;
+
+// The signed-in user's own calls: the note notification switch, favourite
+// groups, link shortcuts, reminder settings, the user's calendar over the
+// work items' store, and presence (a team's members and the user's own).
+// Profile pictures are DemoPictureRoutes'. Made as a child of the
+// DemoService, after the schedule routes, whose store it reads; it loads
+// its part of the built-in seed.
+class DemoUserRoutes : public QObject
+{
+public:
+    static constexpr int MaxPresenceUsers = 200; // more in one request is refused
+
+    explicit DemoUserRoutes(DemoService& demo);
+    void install();
+
+    DemoUserStore& store() { return m_settings; }
+
+private:
+    void installSettings();
+    void installCalendar();
+    void installPresence();
+    bool member(qint64 user, qint64 team) const;
+
+    DemoService& m_demo;
+    DemoStore& m_store;
+    DemoScheduleStore* m_items = nullptr; // null when the schedule routes are not installed
+    DemoUserStore m_settings;
+};

@@ -1,0 +1,291 @@
+// The demo service's routes of the user's own calls against the real client
+// calls: settings written are read back, the calendar comes from the work
+// items' store, presence reported is seen by colleagues.
+
+#include "CallAnswer.h"
+#include "TestService.h"
+#include "api/Zentroapi.h"
+#include "api/records/schedule_records.h"
+#include "api/records/signin_records.h"
+#include "api/records/user_presence_records.h"
+#include "api/records/user_settings_records.h"
+#include "app/AppConfig.h"
+#include "demo/DemoColleague.h"
+#include "demo/DemoService.h"
+
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+const bool kZoneFixed = [] {
+    qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0");
+    tzset();
+    return true;
+}();
+
+constexpr qint64 kDemoId = 1001;
+constexpr qint64 kMina = 1002;
+constexpr qint64 kTeam = 1;
+
+struct Tokens
+{
+    QString type;
+    QString access;
+    QString refresh;
+};
+
+QStringList typesOf(const QList<QJsonObject>& events)
+{
+    QStringList types;
+    for (const QJsonObject& e : events)
+        types << e.value("type").toString();
+    return types;
+}
+
+get_user_schedule_Arg month(int year, int m)
+{
+    get_user_schedule_Arg a;
+    a.teamSeq = kTeam;
+    a.startDate = QDateTime(QDate(year, m, 1), QTime(0, 0), Qt::LocalTime);
+    a.endDate = QDateTime(QDate(year, m, 1).addMonths(1).addDays(-1), QTime(0, 0), Qt::LocalTime);
+    a.todoChecked = true;
+    return a;
+}
+
+QStringList titlesOn(const get_user_schedule_Ret& r, const QDate& day)
+{
+    QStringList titles;
+    for (const schedule_info& s : r.schedulesByDate.value(day))
+        titles << s.title;
+    return titles;
+}
+
+} // namespace
+
+class TestDemoUser : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestService> service_;
+    DemoService* demo_ = nullptr;
+    std::unique_ptr<Zentroapi> client_;
+    Tokens demo_tokens_;
+    Tokens mina_tokens_;
+
+    Tokens signIn(const QString& account, const QString& password)
+    {
+        post_token_password_Arg arg;
+        arg.username = account;
+        arg.password = password;
+        arg.client_id = AppConfig::instance()->ClientId();
+        arg.client_secret = AppConfig::instance()->ClientSecret();
+        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
+        return token.result == 0 ? Tokens { token.token_type, token.access_token, token.refresh_token }
+                                 : Tokens {};
+    }
+
+    static void actAs(const Tokens& t) { Zentroapi::SetTokens(t.type, t.access, t.refresh, 3600); }
+
+    get_user_pcstatus_team_Ret presenceOf(const QVector<qint64>& users)
+    {
+        get_user_pcstatus_team_Arg arg;
+        arg.teamIndex = kTeam;
+        arg.users = users;
+        return answer(*client_, &Zentroapi::get_user_pcstatus_team, arg);
+    }
+
+private slots:
+    void initTestCase() { new AppConfig(this); }
+
+    void init()
+    {
+        service_ = std::make_unique<TestService>();
+        demo_ = new DemoService(*service_, service_.get());
+        demo_->colleague().setActInterval(0);
+        demo_->colleague().setAnswerDelay(3600000);
+        QVERIFY(service_->listen());
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::ClearSession();
+        client_ = std::make_unique<Zentroapi>();
+        mina_tokens_ = signIn("mina.park@bluefield.example", "zentro-colleague");
+        demo_tokens_ = signIn("demo@zentro.example", "zentro-demo-1");
+        QVERIFY(!mina_tokens_.access.isEmpty() && !demo_tokens_.access.isEmpty());
+        actAs(demo_tokens_);
+        for (qint64 member : { kDemoId, kMina })
+            demo_->events().open(member);
+    }
+
+    void cleanup()
+    {
+        client_.reset();
+        service_.reset();
+        Zentroapi::ClearSession();
+    }
+
+    void seededSettings()
+    {
+        const get_user_alert_Ret alert = answer(*client_, &Zentroapi::get_user_alert, get_user_alert_Arg());
+        QCOMPARE(alert.result, 0);
+        QCOMPARE(alert.note, true);
+        const get_user_bookmark_Ret marks = answer(*client_, &Zentroapi::get_user_bookmark, get_user_bookmark_Arg());
+        QCOMPARE(marks.result, 0);
+        QCOMPARE(marks.bookmarks.size(), 1);
+        QCOMPARE(marks.bookmarks.first().path, QString("Release crew"));
+        QCOMPARE(marks.bookmarks.first().users.size(), 2);
+        // The favourites come with the directory's details.
+        QCOMPARE(marks.bookmarks.first().users.first().user.name, QString("Mina Park"));
+        QCOMPARE(marks.bookmarks.first().users.first().user.index, kMina);
+        get_user_direct_urls_Arg links;
+        links.teamIndex = kTeam;
+        const get_user_direct_urls_Ret urls = answer(*client_, &Zentroapi::get_user_direct_urls, links);
+        QCOMPARE(urls.result, 0);
+        QCOMPARE(urls.direct_urls.size(), 2);
+        QCOMPARE(urls.direct_urls.first().name, QString("Team wiki"));
+        const get_user_remind_Ret reminds = answer(*client_, &Zentroapi::get_user_remind, get_user_remind_Arg());
+        QCOMPARE(reminds.result, 0);
+        QCOMPARE(reminds.reminds.size(), 3);
+        QCOMPARE(reminds.reminds[1].remindType, QString("SCHEDULE"));
+        QCOMPARE(reminds.reminds[1].minute, 15);
+    }
+
+    void alertWriteThenRead()
+    {
+        put_user_alert_Arg off;
+        off.note = false;
+        QCOMPARE(answer(*client_, &Zentroapi::put_user_alert, off).result, 0);
+        QCOMPARE(answer(*client_, &Zentroapi::get_user_alert, get_user_alert_Arg()).note, false);
+        // The user's other devices read their push settings again; nobody else hears of it.
+        QVERIFY(typesOf(demo_->events().queued(kDemoId)).contains("user.changepush"));
+        QVERIFY(!typesOf(demo_->events().queued(kMina)).contains("user.changepush"));
+        // Each user has a switch of their own.
+        actAs(mina_tokens_);
+        QCOMPARE(answer(*client_, &Zentroapi::get_user_alert, get_user_alert_Arg()).note, true);
+    }
+
+    void favouritesWriteThenRead()
+    {
+        bookmark_user_info mina;
+        mina.team_idx = kTeam;
+        mina.user_idx = kMina;
+        put_user_bookmark_Arg put;
+        put.bookmarks = { bookmark_department_info { "Lunch", { mina } }, bookmark_department_info { "Later", {} } };
+        QCOMPARE(answer(*client_, &Zentroapi::put_user_bookmark, put).result, 0);
+        const get_user_bookmark_Ret marks = answer(*client_, &Zentroapi::get_user_bookmark, get_user_bookmark_Arg());
+        QCOMPARE(marks.bookmarks.size(), 2);
+        QCOMPARE(marks.bookmarks[0].path, QString("Lunch"));
+        QCOMPARE(marks.bookmarks[0].users.size(), 1);
+        QCOMPARE(marks.bookmarks[0].users[0].user_idx, kMina);
+        QCOMPARE(marks.bookmarks[0].users[0].user.name, QString("Mina Park"));
+        QCOMPARE(marks.bookmarks[1].path, QString("Later"));
+        QVERIFY(marks.bookmarks[1].users.isEmpty());
+    }
+
+    void linksWriteThenRead()
+    {
+        put_user_direct_urls_Arg put;
+        put.teamIndex = kTeam;
+        put.direct_urls = { { "Tickets", "https://tickets.example/?q=a+b%20c" } };
+        QCOMPARE(answer(*client_, &Zentroapi::put_user_direct_urls, put).result, 0);
+        get_user_direct_urls_Arg get;
+        get.teamIndex = kTeam;
+        const get_user_direct_urls_Ret urls = answer(*client_, &Zentroapi::get_user_direct_urls, get);
+        QCOMPARE(urls.direct_urls.size(), 1);
+        QCOMPARE(urls.direct_urls.first().url, QString("https://tickets.example/?q=a+b%20c"));
+        // Not a team of the user's: refused.
+        get.teamIndex = 999;
+        QCOMPARE(answer(*client_, &Zentroapi::get_user_direct_urls, get).result, 403);
+    }
+
+    void remindersWriteThenRead()
+    {
+        remind_info vote;
+        vote.remindType = "VOTE";
+        vote.contentView = "NO";
+        vote.minute = 60;
+        post_user_remind_Arg post;
+        post.remindInfoList = { vote };
+        QCOMPARE(answer(*client_, &Zentroapi::post_user_remind, post).result, 0);
+        const get_user_remind_Ret reminds = answer(*client_, &Zentroapi::get_user_remind, get_user_remind_Arg());
+        QCOMPARE(reminds.reminds.size(), 3);
+        QCOMPARE(reminds.reminds[2].remindType, QString("VOTE"));
+        QCOMPARE(reminds.reminds[2].contentView, QString("NO"));
+        QCOMPARE(reminds.reminds[2].minute, 60);
+        // The others stay as they were.
+        QCOMPARE(reminds.reminds[1].minute, 15);
+    }
+
+    void calendar()
+    {
+        const get_user_schedule_Ret december = answer(*client_, &Zentroapi::get_user_schedule, month(2026, 12));
+        QCOMPARE(december.result, 0);
+        // The weekly series stands on each of its days; the all-day entry first on its day.
+        QCOMPARE(titlesOn(december, QDate(2026, 12, 14)), QStringList { "Weekly planning" });
+        QCOMPARE(titlesOn(december, QDate(2026, 12, 21)), QStringList { "Weekly planning" });
+        QCOMPARE(titlesOn(december, QDate(2026, 12, 18)).first(), QString("Release day"));
+        const get_user_schedule_Ret todos = answer(*client_, &Zentroapi::get_user_schedule, month(2025, 12));
+        QCOMPARE(todos.result, 0);
+        QVERIFY(titlesOn(todos, QDate(2025, 12, 18)).contains("[progress] Review the release notes"));
+
+        // A new entry is in the next read.
+        post_schedule_Arg made;
+        made.schedule.teamSeq = kTeam;
+        made.schedule.title = "Retro";
+        made.schedule.start = QDateTime(QDate(2026, 12, 22), QTime(15, 0), Qt::LocalTime);
+        made.schedule.end = QDateTime(QDate(2026, 12, 22), QTime(16, 0), Qt::LocalTime);
+        made.schedule.attendees = { kDemoId };
+        QCOMPARE(answer(*client_, &Zentroapi::post_schedule, made).result, 0);
+        const get_user_schedule_Ret again = answer(*client_, &Zentroapi::get_user_schedule, month(2026, 12));
+        QCOMPARE(titlesOn(again, QDate(2026, 12, 22)), QStringList { "Retro" });
+        QCOMPARE(again.schedulesByDate.value(QDate(2026, 12, 22)).first().start, made.schedule.start);
+    }
+
+    void presence()
+    {
+        put_user_pcstatus_Arg away;
+        away.pc = "left_seat";
+        away.reason = 3;
+        const put_user_pcstatus_Ret put = answer(*client_, &Zentroapi::put_user_pcstatus, away);
+        QCOMPARE(put.result, 0);
+        QVERIFY(put.accepted);
+        QCOMPARE(put.arg.reason, 3);
+        // A colleague sees it.
+        actAs(mina_tokens_);
+        const get_user_pcstatus_team_Ret seen = presenceOf({ kDemoId, kMina });
+        QCOMPARE(seen.result, 0);
+        QCOMPARE(seen.team_index, kTeam);
+        QCOMPARE(seen.users.value(kDemoId), QString("left_seat"));
+        QVERIFY(seen.users_mobile.contains(kMina));
+        // A value the service does not know is refused.
+        away.pc = "sleeping";
+        QCOMPARE(answer(*client_, &Zentroapi::put_user_pcstatus, away).result, 400);
+    }
+
+    void presenceOfMany()
+    {
+        // The service takes 200 ids at most: more go in batches, and every member answers.
+        QVector<qint64> ids;
+        for (qint64 id = 800; id < 1250; ++id)
+            ids.append(id);
+        const get_user_pcstatus_team_Ret seen = presenceOf(ids);
+        QCOMPARE(seen.result, 0);
+        QVERIFY(seen.users.contains(kDemoId));
+        QVERIFY(seen.users.contains(kMina));
+        QVERIFY(service_->requests("GET", "/v1/user/pcstatus/team/{team}").size() >= 3);
+    }
+
+    void profilePicture()
+    {
+        get_thumb_profile_Arg arg;
+        arg.requestUrl = service_->url("/profile/1002.png").toString();
+        const get_thumb_profile_Ret r = answer(*client_, &Zentroapi::get_thumb_profile, arg);
+        QCOMPARE(r.result, 0);
+        QVERIFY(r.imageData.startsWith("\x89PNG"));
+    }
+};
+
+QTEST_MAIN(TestDemoUser)
+#include "tst_demouser.moc"
