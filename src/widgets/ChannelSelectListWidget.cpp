@@ -92,13 +92,12 @@ void ChannelSelectListWidget::OnListScrollStop(const QModelIndex& first, const Q
     passRunning = true;
     PixPool* pool = PixPool::Instance();
     while (!ranges.isEmpty()) {
-        const auto range = ranges.first();
+        const auto range = ranges.takeFirst();
         if (!range.first.isValid()) {
             // The rest waits for the next report.
             passRunning = false;
             return;
         }
-        ranges.removeFirst();
         const QAbstractItemModel* rows = range.first.model();
         auto* list = qobject_cast<ChannelSelectListWidget*>(rows ? rows->parent() : nullptr);
         if (!list)
