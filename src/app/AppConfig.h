@@ -43,6 +43,7 @@ public:
     QString EventServer() const { return eventServer_; }
     QString FileServer() const { return fileServer_; }
     QString ImagesServer() const { return imagesServer_; }
+    void SetImagesServer(const QString& host) { imagesServer_ = host; }
     QString ProxyServer() const { return proxyServer_; }
     QString ClientId() const { return clientId_; }
     QString ClientSecret() const;

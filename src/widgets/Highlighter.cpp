@@ -12,7 +12,8 @@ bool Highlighter::AppendHighlight(const QRegularExpression& pattern, const QText
 
 bool Highlighter::AppendHighlight(const QString& word, const QTextCharFormat& format)
 {
-    return AppendHighlight(QRegularExpression(QRegularExpression::escape(word)), format);
+    return AppendHighlight(
+        QRegularExpression(QRegularExpression::escape(word), QRegularExpression::CaseInsensitiveOption), format);
 }
 
 bool Highlighter::AppendHighlight(const QTextCursor& range, const QTextCharFormat& format)
@@ -49,4 +50,12 @@ void Highlighter::highlightBlock(const QString& text)
         const int length = rule.range.selectedText().length();
         setFormat(rule.range.positionInBlock() - length, length, rule.format);
     }
+}
+
+void ClearDocumentHighlights(Highlighter* highlighter)
+{
+    if (!highlighter || !highlighter->document())
+        return;
+    highlighter->ClearHighlights();
+    highlighter->rehighlight();
 }

@@ -19,8 +19,8 @@ public:
 
     // Every match of the pattern. Always true.
     bool AppendHighlight(const QRegularExpression& pattern, const QTextCharFormat& format);
-    // Every occurrence of the word, matched literally and case-sensitively:
-    // what the user typed is never read as a pattern. Always true.
+    // Every occurrence of the word, matched literally and without regard to
+    // case: what the user typed is never read as a pattern. Always true.
     bool AppendHighlight(const QString& word, const QTextCharFormat& format);
     // The range's characters; false (nothing added) for a cursor of another document.
     bool AppendHighlight(const QTextCursor& range, const QTextCharFormat& format);
@@ -45,3 +45,7 @@ private:
     QVector<PatternRule> patternRules_;
     QVector<RangeRule> rangeRules_;
 };
+
+// Empties the highlighter's rules and highlights its document again;
+// nothing without a highlighter or a document.
+void ClearDocumentHighlights(Highlighter* highlighter);

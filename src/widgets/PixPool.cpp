@@ -1,19 +1,64 @@
 #include "widgets/PixPool.h"
 
+#include "api/ApiRequest.h"
+#include "api/Zentroapi.h"
+#include "api/records/storage_records.h"
+#include "app/AppConfig.h"
+#include "common/CryptoHelper.h"
+#include "common/LocalFiles.h"
+#include "common/NameTexts.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "image/DpiScale.h"
 #include "platform/DataFolders.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QMap>
+#include <QFileInfo>
 #include <QMultiMap>
+#include <QSaveFile>
+#include <QUrl>
+#include <QWidget>
 
 namespace {
 
 PixPool* instance = nullptr;
 QMap<quint32, QPixmap> emojiImages;
 QMultiMap<int, QString> emojiList;
+
+PixPool::ProfileFetch& profileFetch()
+{
+    static PixPool::ProfileFetch fetch;
+    return fetch;
+}
+
+// Until the profile-picture call of the user-settings family is wired in,
+// a profile picture is fetched like any picture: a plain GET of the full
+// address that carries no token.
+bool defaultProfileFetch(Zentroapi* client, const QString& address)
+{
+    get_thumb_file_Arg arg;
+    arg.requestUrl = address;
+    return client->get_thumb_file(arg, PixPool::Instance(), &PixPool::OnThumbProfileReply<get_thumb_file_Ret>);
+}
+
+int edition()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->customType : 0;
+}
+
+QString imagesServer()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->ImagesServer() : QString();
+}
+
+QPixmap defaultProfilePixmap()
+{
+    return ResourcePixmap(QStringLiteral("img_profile.png"));
+}
 
 void readEmojiList(const QString& path)
 {
@@ -54,6 +99,326 @@ void PixPool::Release()
     delete instance;
     instance = nullptr;
 }
+
+void PixPool::Clear()
+{
+    cache_.clear();
+    pending_.clear();
+    waiting_.clear();
+    localPixmaps_.clear();
+    WriteTraceLog(2, QStringLiteral("PixPool::Clear"), "cleared");
+}
+
+void PixPool::SetProfileFetch(const ProfileFetch& fetch)
+{
+    profileFetch() = fetch;
+}
+
+// ---- addresses ----
+
+QString PixPool::BuildImageUrl(const QString& base, const QString& path, int size)
+{
+    if (base.isEmpty() || path.isEmpty())
+        return QString();
+    QString url;
+    if (size > 0) {
+        const int scaled = DpiScaled(size);
+        url = QStringLiteral("%1/r%2x%3%4").arg(base).arg(scaled).arg(scaled).arg(path);
+    } else {
+        url = QStringLiteral("%1/%2").arg(base, path);
+    }
+    if (!url.startsWith(QLatin1String("http")))
+        url.prepend(QLatin1String("https://"));
+    if (edition() == 4 && base.contains(QLatin1String(":310")))
+        url.replace(QLatin1String("https://"), QLatin1String("http://"));
+    return url;
+}
+
+QString PixPool::ImageUrl(const QString& host, const QString& path, int size)
+{
+    if (path.isEmpty())
+        return QString();
+    return BuildImageUrl(edition() == 4 ? imagesServer() : host, path, size);
+}
+
+QString PixPool::ResizedImageUrl(const QString& address, int size)
+{
+    if (address.isEmpty())
+        return QString();
+    const QUrl url(address);
+    QString path = url.path(QUrl::FullyDecoded);
+    if (url.hasQuery())
+        path += QLatin1Char('?') + url.query();
+    if (edition() == 4) {
+        const QString base = imagesServer();
+        const QStringList pieces = base.split(QLatin1Char('/'));
+        for (const QString& piece : pieces)
+            path.remove(QLatin1Char('/') + piece);
+        return BuildImageUrl(base, path, size);
+    }
+    QString base = url.host();
+    if (base.isEmpty() && path.startsWith(QLatin1Char('/'))) {
+        // A bare path lives on the images server, reached like the service.
+        base = imagesServer();
+        if (!base.isEmpty() && !base.startsWith(QLatin1String("http")))
+            base.prepend(Zentroapi::Server(ApiServer::Api).useSsl ? QLatin1String("https://")
+                                                                  : QLatin1String("http://"));
+    }
+    return BuildImageUrl(base, path, size);
+}
+
+// ---- the picture cache ----
+
+QString PixPool::CacheFilePath(const QString& key)
+{
+    const QString folder = ThumbTempDir();
+    if (folder.isEmpty() || key.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + HashHexText(key, QCryptographicHash::Sha256);
+}
+
+bool PixPool::FileExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool PixPool::ReadCacheFile(const QString& path, QPixmap& pixmap)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray scrambled = file.readAll();
+    QByteArray bytes;
+    UnscrambleBytes(bytes, scrambled, scrambled.size(), ImageCacheScrambleSeed());
+    pixmap = QPixmap();
+    pixmap.loadFromData(bytes);
+    return true;
+}
+
+bool PixPool::WriteCacheFile(const QString& path, const QString& format, const QPixmap& pixmap)
+{
+    if (path.isEmpty() || pixmap.isNull())
+        return false;
+    QByteArray bytes;
+    bool encoded = false;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (format.compare(QLatin1String("PNG"), Qt::CaseInsensitive) == 0)
+            encoded = pixmap.save(&buffer, "PNG");
+    }
+    if (!encoded) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        encoded = pixmap.save(&buffer, "JPG", 100);
+    }
+    if (!encoded || bytes.isEmpty())
+        return false;
+    QByteArray scrambled;
+    ScrambleBytes(scrambled, bytes, bytes.size(), ImageCacheScrambleSeed());
+    // Written aside and renamed, so a crash never leaves half a picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(scrambled) != scrambled.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QPixmap PixPool::ReadCachedImage(const QString& path)
+{
+    QPixmap pixmap;
+    if (!ReadCacheFile(path, pixmap))
+        return QPixmap();
+    return pixmap;
+}
+
+void PixPool::RewriteCachedImage(const QString& path, const QString& format, const QPixmap& pixmap)
+{
+    if (path.isEmpty() || pixmap.isNull() || !QFile::remove(path))
+        return;
+    WriteCacheFile(path, format, pixmap);
+}
+
+QPixmap PixPool::GetPixmap(const QString& key, bool remember)
+{
+    if (key.isEmpty())
+        return QPixmap();
+    const auto it = cache_.constFind(key);
+    if (it != cache_.constEnd())
+        return it.value();
+    const QString path = CacheFilePath(key);
+    if (path.isEmpty() || QFileInfo(path).size() <= 0)
+        return QPixmap();
+    QPixmap pixmap;
+    if (!ReadCacheFile(path, pixmap))
+        return QPixmap();
+    // An unreadable file is not remembered as a failed address: that would
+    // block its download until logout.
+    if (remember && !pixmap.isNull())
+        cache_.insert(key, pixmap);
+    return pixmap;
+}
+
+bool PixPool::Contains(const QString& key)
+{
+    if (key.isEmpty() || cache_.contains(key))
+        return true;
+    return !GetPixmap(key, true).isNull();
+}
+
+bool PixPool::AddPixmap(const QString& key, const QPixmap& pixmap, bool saveToDisk, bool remember)
+{
+    if (key.isNull())
+        return false;
+    if (remember)
+        cache_.insert(key, pixmap);
+    if (pixmap.isNull())
+        return false;
+    if (saveToDisk)
+        WriteCacheFile(CacheFilePath(key), QString(), pixmap);
+    return true;
+}
+
+qint64 PixPool::CachedBytes() const
+{
+    qint64 total = 0;
+    for (const QPixmap& pixmap : cache_)
+        total += qint64(pixmap.width()) * pixmap.height() * ((pixmap.depth() + 7) / 8);
+    return total;
+}
+
+// ---- downloads ----
+
+void PixPool::RequestThumb(Zentroapi* client, const QString& address, QWidget* widget)
+{
+    if (!client || Contains(address) || pending_.contains(address))
+        return;
+    pending_.append(address);
+    waiting_.insert(address, widget);
+    get_thumb_file_Arg arg;
+    arg.requestUrl = address;
+    if (!client->get_thumb_file(arg, this, &PixPool::OnThumbFileReply)) {
+        TakePending(address);
+        waiting_.remove(address);
+        cache_.insert(address, QPixmap());
+        WriteTraceLog(1, QStringLiteral("PixPool::RequestThumb"), "not sent");
+    }
+}
+
+void PixPool::RequestProfileThumb(Zentroapi* client, const QString& address, int size, QWidget* widget)
+{
+    const QString key = ResizedImageUrl(address, size);
+    if (!client || key.isEmpty() || Contains(key) || pending_.contains(key))
+        return;
+    pending_.append(key);
+    waiting_.insert(key, widget);
+    const ProfileFetch& fetch = profileFetch();
+    const bool sent = fetch ? fetch(client, key) : defaultProfileFetch(client, key);
+    if (!sent) {
+        TakePending(key);
+        waiting_.remove(key);
+        cache_.insert(key, defaultProfilePixmap());
+        WriteTraceLog(1, QStringLiteral("PixPool::RequestProfileThumb"), "not sent");
+    }
+}
+
+void PixPool::OnThumbFileReply(void* pool, get_thumb_file_Ret* record)
+{
+    static_cast<PixPool*>(pool)->FinishRequest(record->arg.requestUrl, record->result, record->imageData, false);
+}
+
+QString PixPool::TakePending(const QString& address)
+{
+    QString key = address;
+    if (!pending_.contains(key)) {
+        const QString sent = QUrl(address).toString(QUrl::FullyEncoded);
+        key.clear();
+        for (const QString& entry : qAsConst(pending_)) {
+            if (QUrl(entry).toString(QUrl::FullyEncoded) == sent) {
+                key = entry;
+                break;
+            }
+        }
+        if (key.isEmpty())
+            return QString();
+    }
+    pending_.removeOne(key);
+    return key;
+}
+
+void PixPool::FinishRequest(const QString& address, int result, const QByteArray& body, bool profile)
+{
+    const QString key = TakePending(address);
+    const QPointer<QWidget> widget = waiting_.take(key);
+    if (key.isEmpty())
+        return; // a reply from before the last Clear
+    // An aborted request, and an empty success that holds no picture, leave
+    // no entry, so that a later request tries again.
+    if (result == 6 || (result == 0 && body.isEmpty())) {
+        WriteTraceLog(2, QStringLiteral("PixPool::FinishRequest"), "[result:%d, bytes:%d] not kept", result,
+                      body.size());
+        return;
+    }
+    if (result != 0) {
+        cache_.insert(key, profile ? defaultProfilePixmap() : QPixmap());
+        WriteTraceLog(1, QStringLiteral("PixPool::FinishRequest"), "[result:%d]", result);
+        return;
+    }
+    QPixmap pixmap;
+    pixmap.loadFromData(body);
+    cache_.insert(key, pixmap);
+    if (!pixmap.isNull())
+        WriteCacheFile(CacheFilePath(key), QString(), pixmap);
+    if (widget)
+        widget->update();
+}
+
+// ---- local previews ----
+
+bool PixPool::AddLocalPixmap(const QString& fileName, const QPixmap& pixmap)
+{
+    if (fileName.isEmpty() || pixmap.isNull())
+        return false;
+    localPixmaps_.insert(fileName, pixmap);
+    return true;
+}
+
+QPixmap PixPool::LocalPixmap(const QString& fileName) const
+{
+    return fileName.isEmpty() ? QPixmap() : localPixmaps_.value(fileName);
+}
+
+// ---- presence icons ----
+
+const QPixmap& PixPool::StateIcon(int code)
+{
+    static QPixmap icons[5];
+    static const QPixmap none;
+    // Cells of "icon_state.png": on line, left the seat, off line without
+    // and with the client installed.
+    static const QRect cells[4] = { QRect(QPoint(39, 0), QPoint(50, 11)), QRect(QPoint(26, 0), QPoint(37, 11)),
+                                    QRect(QPoint(0, 0), QPoint(11, 11)), QRect(QPoint(13, 0), QPoint(24, 11)) };
+    if (code >= 1 && code <= 4) {
+        QPixmap& icon = icons[code - 1];
+        if (icon.isNull())
+            icon = ResourcePixmap(QStringLiteral("icon_state.png"), cells[code - 1]);
+        return icon;
+    }
+    if (code == 5) {
+        QPixmap& icon = icons[4];
+        // Only the QB edition's skin holds this image.
+        if (icon.isNull() && edition() == 4)
+            icon = ResourcePixmap(QStringLiteral("ico_state_arimi.png"));
+        return edition() == 4 ? icon : none;
+    }
+    return none;
+}
+
+// ---- emoji ----
 
 QPixmap PixPool::EmojiPixmap(quint32 codePoint, const QSize& size) const
 {

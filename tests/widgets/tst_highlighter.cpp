@@ -53,7 +53,10 @@ private slots:
         QTest::newRow("pattern characters are literal") << "aab a+b" << QStringList { "a+b" } << "    rrr";
         QTest::newRow("lone parenthesis") << "f(x)" << QStringList { "(" } << ".r..";
         QTest::newRow("dot matches only a dot") << "a.b axb" << QStringList { "." } << ".r.....";
-        QTest::newRow("case-sensitive") << "Word word" << QStringList { "word" } << "     rrrr";
+        QTest::newRow("case-insensitive") << "Word word WORD" << QStringList { "word" } << "rrrr rrrr rrrr";
+        QTest::newRow("case-insensitive with pattern characters")
+            << "A+B a+b aab" << QStringList { "a+b" } << "rrr rrr    ";
+        QTest::newRow("brackets and backslash") << "x[1]\\d y" << QStringList { "[1]\\d" } << ".rrrrr..";
         QTest::newRow("empty word marks nothing") << "abc" << QStringList { "" } << "...";
         QTest::newRow("empty list") << "abc" << QStringList {} << "...";
     }
@@ -114,6 +117,10 @@ private slots:
         QCOMPARE(marks(&document), QStringLiteral("rrrr"));
         ClearHighlights(highlighter);
         QCOMPARE(marks(&document), QStringLiteral("...."));
+        SetDocumentHighlights(highlighter, { QStringLiteral("word") }, colour(Qt::red));
+        ClearDocumentHighlights(highlighter);
+        QCOMPARE(marks(&document), QStringLiteral("...."));
+        ClearDocumentHighlights(nullptr);
         ClearHighlights(nullptr);
         SetDocumentHighlights(nullptr, QStringList { QStringLiteral("x") }, colour(Qt::red));
     }

@@ -1,0 +1,3 @@
+#include "widgets/ChannelSelectListItem.h"
+
+ChannelSelectListItem::~ChannelSelectListItem() = default;
