@@ -3,6 +3,7 @@
 #include "api/ApiRequest.h"
 #include "api/Zentroapi.h"
 #include "api/records/storage_records.h"
+#include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "common/CryptoHelper.h"
 #include "common/LocalFiles.h"
@@ -33,14 +34,14 @@ PixPool::ProfileFetch& profileFetch()
     return fetch;
 }
 
-// Until the profile-picture call of the user-settings family is wired in,
-// a profile picture is fetched like any picture: a plain GET of the full
-// address that carries no token.
+// A profile picture comes through the profile-picture call, which carries
+// the token only to a configured service host over HTTPS.
 bool defaultProfileFetch(Zentroapi* client, const QString& address)
 {
-    get_thumb_file_Arg arg;
+    get_thumb_profile_Arg arg;
     arg.requestUrl = address;
-    return client->get_thumb_file(arg, PixPool::Instance(), &PixPool::OnThumbProfileReply<get_thumb_file_Ret>);
+    return client->get_thumb_profile(arg, PixPool::Instance(),
+                                     &PixPool::OnThumbProfileReply<get_thumb_profile_Ret>);
 }
 
 int edition()

@@ -53,7 +53,7 @@ public:
     // How a profile picture is fetched: the function sends the request for
     // the address on the client, with this object as user data and
     // OnThumbProfileReply<its record> as callback, and says whether it was
-    // sent. Null restores the default, an unauthenticated get_thumb_file.
+    // sent. Null restores the default, get_thumb_profile.
     using ProfileFetch = std::function<bool(Zentroapi* client, const QString& address)>;
     static void SetProfileFetch(const ProfileFetch& fetch);
 
