@@ -602,7 +602,7 @@ public:
     bool post_team_users_summay(post_team_users_summay_Arg& arg, void* userData,
                                 void (*callback)(void*, post_team_users_summay_Ret*));
     static void get_team_all_finished(JsonScanner& reply, get_team_all_Ret* record);
-    static void get_team_users_finished(const QJsonArray& reply, get_team_users_Ret* record);
+    static void get_team_users_finished(JsonScanner& reply, get_team_users_Ret* record);
     static void get_team_userstatus_finished(const QJsonArray& reply, get_team_userstatus_Ret* record);
     static void post_team_users_summay_finished(const QJsonArray& reply, post_team_users_summay_Ret* record);
     static void ParseDepartmentList(const QJsonArray& list, get_team_all_Ret* record);
@@ -856,6 +856,13 @@ private:
     // A blocking call: waits on this thread up to waitMs for the answer and
     // classifies it; true when it was accepted.
     bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs, QJsonObject& object);
+    // The same for a reader that scans the body: no document is built; read
+    // gets the accepted answer's context.
+    bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs,
+                     void (*read)(const ReplyContext& reply, common_Ret& record));
+    // What the two share: the object form sets object, the scanning form calls read.
+    bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs,
+                     void (*read)(const ReplyContext& reply, common_Ret& record), QJsonObject* object);
     void SendNextMessage();
     void FailMessageQueue(int result);
     QNetworkReply* Dispatch(ApiRequest& request, QNetworkAccessManager* manager);
