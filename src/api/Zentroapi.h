@@ -533,7 +533,7 @@ public:
                         void (*callback)(void*, get_feed_likes_Ret*));
     bool get_feed_replylikes(get_feed_replylikes_Arg& arg, void* userData,
                              void (*callback)(void*, get_feed_replylikes_Ret*));
-    static void get_feeds_finished(const QJsonObject& reply, get_feeds_Ret* record);
+    static void get_feeds_finished(JsonScanner& reply, get_feeds_Ret* record);
     static void get_feeds_bookmark_finished(const QJsonObject& reply, get_feeds_bookmark_Ret* record);
     static void get_feed_finished(const QJsonObject& reply, get_feed_Ret* record);
     static void get_feed_replies_finished(const QJsonObject& reply, get_feed_replies_Ret* record);
@@ -747,7 +747,8 @@ public:
     static void get_schedule_finished(const ReplyContext& reply, get_schedule_Ret* record);
     static void get_schedule_holiday_finished(const ReplyContext& reply, get_schedule_holiday_Ret* record);
     static void get_schedule_inform_finished(const QJsonObject& reply, get_schedule_inform_Ret* record);
-    static void get_schedule_search_finished(const ReplyContext& reply, get_schedule_search_Ret* record);
+    static void get_schedule_search_finished(const ReplyContext& reply, JsonScanner& body,
+                                             get_schedule_search_Ret* record);
     static void put_schedule_finished(const QJsonObject& reply, put_schedule_Ret* record);
 
     // ---- to-dos, their change logs and to-do notifications ----
@@ -771,7 +772,7 @@ public:
     bool put_todo_inform(put_todo_inform_Arg& arg, void* userData,
                          void (*callback)(void*, put_todo_inform_Ret*));
     static void get_todo_finished(const QJsonObject& reply, get_todo_Ret* record);
-    static void get_todo_box_finished(const QJsonObject& reply, get_todo_box_Ret* record);
+    static void get_todo_box_finished(JsonScanner& reply, get_todo_box_Ret* record);
     static void get_todo_changelog_finished(const QJsonObject& reply, get_todo_changelog_Ret* record);
     static void get_todo_inform_finished(const QJsonObject& reply, get_todo_inform_Ret* record);
     // ---- notes: pages, one note, search, deletion, sending and recall ----
@@ -825,7 +826,8 @@ public:
                             void (*callback)(void*, put_system_notices_Ret*));
     bool delete_system_notice(delete_system_notice_Arg& arg, void* userData,
                               void (*callback)(void*, delete_system_notice_Ret*));
-    static void get_system_notices_finished(const ReplyContext& reply, get_system_notices_Ret* record);
+    static void get_system_notices_finished(const ReplyContext& reply, JsonScanner& body,
+                                            get_system_notices_Ret* record);
     static void get_system_notice_search_finished(const QJsonObject& reply,
                                                   get_system_notice_search_Ret* record);
     static void get_system_notice_summary_finished(const QJsonObject& reply,
