@@ -489,7 +489,7 @@ public:
                              void (*callback)(void*, delete_messages_all_Ret*));
     bool post_message_bot_init(post_message_bot_init_Arg& arg, void* userData,
                                void (*callback)(void*, post_message_bot_init_Ret*));
-    static void get_messages_finished(const QJsonObject& reply, get_messages_Ret* record);
+    static void get_messages_finished(JsonScanner& reply, get_messages_Ret* record);
     static void get_message_finished(const QByteArray& body, get_message_Ret* record);
     static void get_messages_count_finished(const QJsonObject& reply, get_messages_count_Ret* record);
     static void get_messages_status_finished(const QJsonObject& reply, get_messages_status_Ret* record);
@@ -862,7 +862,6 @@ private:
     // gets the accepted answer's context.
     bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs,
                      void (*read)(const ReplyContext& reply, common_Ret& record));
-    // What the two share: the object form sets object, the scanning form calls read.
     bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs,
                      void (*read)(const ReplyContext& reply, common_Ret& record), QJsonObject* object);
     void SendNextMessage();
