@@ -1,8 +1,19 @@
-// The long poll's answer: its "events" array made into event records.
+// The long poll's answer: its "events" array made into event records, by the
+// object path and by the scan of the bytes the poll uses.
 
 #include "FuzzKit.h"
+#include "api/JsonScanner.h"
 #include "api/JsonValues.h"
 #include "api/records/event_records.h"
+
+namespace {
+
+void scanEvents(JsonScanner& reply, get_events_Ret* record)
+{
+    record->ScanEvents(reply);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -13,9 +24,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body(reinterpret_cast<const char*>(data), int(size));
-    // As the poll does: the body's object, then its events.
+    // As the poll did: the body's object, then its events.
     const QJsonObject object = QJsonDocument::fromJson(body).object();
     get_events_Ret record;
     record.ParseEvents(ReadArray(object, "events"));
+    // As the poll does: the classification's check, then the scan. Their
+    // records are compared by tst_eventrecords; here neither may crash or leak.
+    get_events_Ret scanned;
+    ParseAcceptedBody<&scanEvents>(body, &scanned);
     return 0;
 }

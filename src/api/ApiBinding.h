@@ -34,12 +34,14 @@ public:
 };
 
 template<auto Reader, class Ret>
-inline constexpr bool kScansBody = std::is_invocable_v<decltype(Reader), JsonScanner&, Ret*>;
+inline constexpr bool kScansBody = std::is_invocable_v<decltype(Reader), JsonScanner&, Ret*>
+    || std::is_invocable_v<decltype(Reader), const ReplyContext&, JsonScanner&, Ret*>;
 
 // Hands a reader what it asks for by its first parameter: the JSON object,
 // a JSON array, the whole document, the raw body (answers that are not
 // JSON), the reply context, or a scanner over the body (which reads a body
-// QJsonDocument would refuse as the empty object it then gives). nullptr
+// QJsonDocument would refuse as the empty object it then gives), with or
+// without the context beside it. nullptr
 // reads nothing.
 template<auto Reader, class Ret> void RunReplyReader(const ReplyContext& reply, Ret* record)
 {
@@ -49,10 +51,13 @@ template<auto Reader, class Ret> void RunReplyReader(const ReplyContext& reply, 
         (void)record;
     } else if constexpr (std::is_invocable_v<R, const ReplyContext&, Ret*>) {
         Reader(reply, record);
-    } else if constexpr (std::is_invocable_v<R, JsonScanner&, Ret*>) {
+    } else if constexpr (kScansBody<Reader, Ret>) {
         static const char kEmpty[] = "{}";
         JsonScanner scanner = reply.BodyIsJson() ? JsonScanner(reply.Body()) : JsonScanner(kEmpty, 2);
-        Reader(scanner, record);
+        if constexpr (std::is_invocable_v<R, JsonScanner&, Ret*>)
+            Reader(scanner, record);
+        else
+            Reader(reply, scanner, record); // a scanner that also reads the reply's headers or size
     } else if constexpr (std::is_invocable_v<R, const QJsonObject&, Ret*>) {
         Reader(reply.Object(), record);
     } else if constexpr (std::is_invocable_v<R, const QJsonArray&, Ret*>) {

@@ -117,6 +117,45 @@ const MemberFields kHit {
     F::Read("department", &hitDepartment, &scanHitDepartment),
 };
 
+// A number flag: a whole number other than 0 is true; true, "1" or nothing is false.
+template<bool user_info::*Flag> void numberFlag(const QJsonValue& v, user_info& u)
+{
+    u.*Flag = v.toInt(0) != 0;
+}
+
+template<bool user_info::*Flag> void scanNumberFlag(JsonScanner& s, user_info& u)
+{
+    u.*Flag = StrictIntValue(s, 0) != 0;
+}
+
+// Chosen members, in the short key form.
+const MemberFields kChosen {
+    F::Id("id", &user_info::index),
+    F::Text("nm", &user_info::name),
+    F::Text("eml", &user_info::email),
+    F::Text("ac", &user_info::account),
+    F::Text("bday", &user_info::birthday),
+    F::Text("label", &user_info::label),
+    F::StrictInt("label_idx", &user_info::label_idx),
+    F::Text("msg", &user_info::message),
+    F::Text("stat", &user_info::status),
+    F::Text("pstat", &user_info::pc_status),
+    F::Text("mstat", &user_info::mobile_status),
+    F::Read("is_b", &numberFlag<&user_info::is_bot>, &scanNumberFlag<&user_info::is_bot>),
+    F::Text("duty", &user_info::duty),
+    F::Text("pn", &user_info::phone),
+    F::Text("mn", &user_info::mobile),
+    F::Text("jp", &user_info::position),
+    F::Text("jt", &user_info::job_title),
+    F::Text("ustat", &user_info::user_status),
+    F::Read("is_a", &numberFlag<&user_info::is_active>, &scanNumberFlag<&user_info::is_active>),
+    F::Text("pimg", &user_info::profile_image),
+    F::Id("oid", &user_info::organization_index),
+    F::Read("is_p", &numberFlag<&user_info::is_primary>, &scanNumberFlag<&user_info::is_primary>),
+    F::Read("extra", [](const QJsonValue& v, user_info& u) { u.extra = v.toObject(); }),
+    F::Read("department", &hitDepartment, &scanHitDepartment),
+};
+
 // A department's own keys, as ReadDepartmentInfo reads them.
 const JsonFields<department_info> kDepartment {
     JsonFields<department_info>::Field::Id("index", &department_info::index),
@@ -349,6 +388,38 @@ void ScanCandidates(JsonScanner& s, QVector<tag_user_info>& users, bool withJoin
                     candidate.joined = StrictIntValue(s, 0) == 1;
             }
         }
+    }
+}
+
+void ReadChosenMembers(const QJsonArray& reply, QVector<user_info>& users, qint64 team)
+{
+    users.resize(reply.size());
+    auto user = users.begin();
+    for (const QJsonValue& v : reply) {
+        user->teamIndex = team;
+        // Absent, these read as an inactive, secondary entry.
+        user->is_active = false;
+        user->is_primary = false;
+        kChosen.Read(v.toObject(), *user);
+        user->ClearNonEmailAccount();
+        ++user;
+    }
+}
+
+void ScanChosenMembers(JsonScanner& s, QVector<user_info>& users, qint64 team)
+{
+    users.clear();
+    if (!s.EnterArray())
+        return;
+    while (s.NextElement()) {
+        users.append(user_info());
+        user_info& user = users.last();
+        user.teamIndex = team;
+        user.is_active = false;
+        user.is_primary = false;
+        if (s.EnterObject())
+            kChosen.Read(s, user);
+        user.ClearNonEmailAccount();
     }
 }
 

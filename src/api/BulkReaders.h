@@ -4,11 +4,13 @@
 #include <QVector>
 
 class JsonScanner;
+class QJsonArray;
 class QJsonObject;
 struct tag_user_info;
+struct user_info;
 
 // The readers of the bulk directory replies (department levels, search hits,
-// mention candidates) in their two forms: the scanner form the calls use,
+// mention candidates, chosen members) in their two forms: the scanner form the calls use,
 // which reads the body in one pass without a QJsonDocument, and the
 // QJsonObject form it must match, kept as the tests' reference. Both read a
 // reply that is no object as an empty one.
@@ -27,5 +29,9 @@ template<class Ret> void ScanHits(JsonScanner& reply, Ret* record);
 // Mention candidates ("users"); "joined" only when withJoined.
 void ReadCandidates(const QJsonObject& reply, QVector<tag_user_info>& users, bool withJoined);
 void ScanCandidates(JsonScanner& reply, QVector<tag_user_info>& users, bool withJoined);
+
+// Chosen members (a bare array), in the short key form, placed in team.
+void ReadChosenMembers(const QJsonArray& reply, QVector<user_info>& users, qint64 team);
+void ScanChosenMembers(JsonScanner& reply, QVector<user_info>& users, qint64 team);
 
 } // namespace BulkReaders

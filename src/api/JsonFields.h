@@ -215,3 +215,37 @@ template<class Record> void JsonFields<Record>::Store(const Field& f, JsonScanne
         break;
     }
 }
+
+// The elements of the list a reply keeps under a path of object keys
+// ({"result", "todoList"}), read from a scanner at the reply's top: each
+// stands at one element (of any type). As in the object path, the last of a
+// repeated key counts: restart runs first and again at every repetition, so
+// the caller drops what an earlier one gave.
+template<class Restart, class Each>
+void ScanListAt(JsonScanner& s, std::initializer_list<const char*> path, Restart restart, Each each)
+{
+    restart();
+    const char* const* key = path.begin();
+    const char* const* last = path.end() - 1;
+    // One level of the path per object entered; a level's later repetition
+    // is met after the earlier one is read to its end.
+    auto scanLevel = [&](auto& self, int at) -> void {
+        if (!s.EnterObject())
+            return;
+        JsonScanner::Key k;
+        while (s.NextMember(k)) {
+            if (!s.KeyIs(k, key[at]))
+                continue;
+            restart();
+            if (key + at == last) {
+                if (s.EnterArray()) {
+                    while (s.NextElement())
+                        each(s);
+                }
+            } else {
+                self(self, at + 1);
+            }
+        }
+    };
+    scanLevel(scanLevel, 0);
+}

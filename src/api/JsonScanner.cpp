@@ -10,6 +10,7 @@
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 namespace {
@@ -587,6 +588,15 @@ QJsonValue JsonScanner::ReadValue()
     return QJsonValue(QJsonValue::Undefined);
 }
 
+JsonScanner JsonScanner::At(qsizetype offset) const
+{
+    // The text goes on to the end: a number or a word there needs the byte after it.
+    JsonScanner s(begin_, end_ - begin_);
+    s.pos_ = begin_ + offset;
+    s.started_ = true;
+    return s;
+}
+
 bool JsonScanner::AtEnd()
 {
     if (failed_ || !started_ || pending_ || depth_ != 0)
@@ -600,4 +610,12 @@ bool JsonScanner::AtEnd()
 QString JsonScanner::KeyText(const Key& key) const
 {
     return decodeString(key.data, key.data + key.size, key.escaped);
+}
+
+bool JsonScanner::KeyIs(const Key& key, const char* name) const
+{
+    const size_t size = strlen(name);
+    if (key.escaped)
+        return KeyText(key) == QLatin1String(name, int(size));
+    return size_t(key.size) == size && memcmp(key.data, name, size) == 0;
 }

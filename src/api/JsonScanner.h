@@ -67,11 +67,19 @@ public:
     // The value as a QJsonValue of its own: the slow path for custom readers.
     QJsonValue ReadValue();
 
+    // A reader of its own standing at the value that begins at offset: one
+    // this reader has passed over, so it is known to be sound. It reads that
+    // value (an object or an array to its end) and nothing after it: a
+    // second pass over a member whose meaning a later member decides.
+    JsonScanner At(qsizetype offset) const;
+
     // After the top-level value: true when only white space is left.
     bool AtEnd();
 
     // The decoded text of a key.
     QString KeyText(const Key& key) const;
+    // Whether a key's text is the ASCII name (escapes in the key decoded).
+    bool KeyIs(const Key& key, const char* name) const;
 
     bool Failed() const { return failed_; }
     qsizetype ErrorOffset() const { return error_; }

@@ -1,5 +1,6 @@
 #include "api/ReplyObjects.h"
 
+#include "api/JsonScanner.h"
 #include "api/JsonValues.h"
 #include "api/records/file_records.h"
 #include "api/records/vote_records.h"
@@ -133,6 +134,37 @@ void appendValue(QString& out, const QJsonValue& value, int level)
 
 } // namespace
 
+namespace {
+
+// An id of a whole number Qt keeps exact, or of a double rounded.
+qint64 idOfNumber(const JsonScanner::Number& n)
+{
+    if (n.isInteger)
+        return n.integer;
+    const double d = std::round(n.value);
+    quint64 u = 0;
+    if (DoubleToUInt64(d, u))
+        return qint64(u);
+    qint64 s = 0;
+    return DoubleToInt64(d, s) ? s : 0;
+}
+
+// Digits only: a sign, spaces or a fraction are not an id.
+qint64 idOfText(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 20)
+        return 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    }
+    bool ok = false;
+    const quint64 u = text.toULongLong(&ok);
+    return ok ? qint64(u) : 0;
+}
+
+} // namespace
+
 qint64 IdReading(const QJsonValue& v)
 {
     switch (v.type()) {
@@ -148,19 +180,8 @@ qint64 IdReading(const QJsonValue& v)
         qint64 s = 0;
         return DoubleToInt64(d, s) ? s : 0;
     }
-    case QJsonValue::String: {
-        const QString text = v.toString();
-        // Digits only: a sign, spaces or a fraction are not an id.
-        if (text.isEmpty() || text.size() > 20)
-            return 0;
-        for (const QChar c : text) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return 0;
-        }
-        bool ok = false;
-        const quint64 u = text.toULongLong(&ok);
-        return ok ? qint64(u) : 0;
-    }
+    case QJsonValue::String:
+        return idOfText(v.toString());
     case QJsonValue::Bool:
         return v.toBool() ? 1 : 0;
     default:
@@ -212,6 +233,62 @@ QVector<qint64> IdArray(const QJsonValue& v)
     ids.reserve(list.size());
     for (const QJsonValue& element : list)
         ids.append(IdReading(element));
+    return ids;
+}
+
+qint64 IdReading(JsonScanner& s)
+{
+    switch (s.Peek()) {
+    case JsonScanner::Type::Number: {
+        JsonScanner::Number n;
+        return s.ReadNumber(n) ? idOfNumber(n) : 0;
+    }
+    case JsonScanner::Type::String: {
+        QString text;
+        s.ReadString(text);
+        return idOfText(text);
+    }
+    case JsonScanner::Type::Bool: {
+        bool b = false;
+        s.ReadBool(b);
+        return b ? 1 : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+QString LooseText(JsonScanner& s)
+{
+    switch (s.Peek()) {
+    case JsonScanner::Type::String: {
+        QString text;
+        s.ReadString(text);
+        return text;
+    }
+    case JsonScanner::Type::Number: {
+        JsonScanner::Number n;
+        if (!s.ReadNumber(n))
+            return QString();
+        return n.isInteger ? QString::number(n.integer) : QString::number(n.value, 'g', 17);
+    }
+    case JsonScanner::Type::Bool: {
+        bool b = false;
+        s.ReadBool(b);
+        return b ? QStringLiteral("true") : QStringLiteral("false");
+    }
+    default:
+        return QString();
+    }
+}
+
+QVector<qint64> IdArray(JsonScanner& s)
+{
+    QVector<qint64> ids;
+    if (!s.EnterArray())
+        return ids;
+    while (s.NextElement())
+        ids.append(IdReading(s));
     return ids;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+class JsonScanner;
 class file_info;
 struct vote_info;
 
@@ -29,6 +30,11 @@ bool ReadFlag(const QJsonObject& o, const char* key);
 QString LooseText(const QJsonValue& v);
 // Each element read as an id, in order; anything but an array is empty.
 QVector<qint64> IdArray(const QJsonValue& v);
+// The same three for the value a scanner stands at, as the QJsonValue of the
+// same bytes reads; a value of another kind is left for the scanner to skip.
+qint64 IdReading(JsonScanner& s);
+QString LooseText(JsonScanner& s);
+QVector<qint64> IdArray(JsonScanner& s);
 // "12|34||x": empty parts skipped, a part that is no number gives 0.
 QVector<qint64> SplitIdText(const QString& text);
 // Unicode characters, a surrogate pair counting once.

@@ -546,6 +546,18 @@ void Zentroapi::FailBeforeSending(const ApiBinding& binding, const void* arg, vo
 
 bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs, QJsonObject& object)
 {
+    return SendAndWait(r, record, waitMs, nullptr, &object);
+}
+
+bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
+                            void (*read)(const ReplyContext& reply, common_Ret& record))
+{
+    return SendAndWait(r, record, waitMs, read, nullptr);
+}
+
+bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
+                            void (*read)(const ReplyContext& reply, common_Ret& record), QJsonObject* object)
+{
     QNetworkReply* reply = Dispatch(r, syncManager_);
     if (!reply)
         return false;
@@ -581,11 +593,20 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs, QJson
         return false;
     }
     const QByteArray body = reply->readAll();
-    object = QJsonDocument::fromJson(body).object();
     reply->deleteLater();
-    if (ClassifyReply(name, object, reply, false, r.accepted, record.result))
+    if (object) {
+        *object = QJsonDocument::fromJson(body).object();
+        if (ClassifyReply(name, *object, reply, false, r.accepted, record.result))
+            return false;
+        WriteTraceLog(2, name, "request (reply:%llx)", address(reply));
+        return true;
+    }
+    // A scanning reader: the classification reads only the body's "error".
+    const ReplyContext context(this, reply, body);
+    if (ClassifyReply(name, context.ErrorMember(), reply, false, r.accepted, record.result))
         return false;
     WriteTraceLog(2, name, "request (reply:%llx)", address(reply));
+    read(context, record);
     return true;
 }
 

@@ -582,7 +582,7 @@ public:
                              void (*callback)(void*, delete_messages_all_Ret*));
     bool post_message_bot_init(post_message_bot_init_Arg& arg, void* userData,
                                void (*callback)(void*, post_message_bot_init_Ret*));
-    static void get_messages_finished(const QJsonObject& reply, get_messages_Ret* record);
+    static void get_messages_finished(JsonScanner& reply, get_messages_Ret* record);
     static void get_message_finished(const QByteArray& body, get_message_Ret* record);
     static void get_messages_count_finished(const QJsonObject& reply, get_messages_count_Ret* record);
     static void get_messages_status_finished(const QJsonObject& reply, get_messages_status_Ret* record);
@@ -626,7 +626,7 @@ public:
                         void (*callback)(void*, get_feed_likes_Ret*));
     bool get_feed_replylikes(get_feed_replylikes_Arg& arg, void* userData,
                              void (*callback)(void*, get_feed_replylikes_Ret*));
-    static void get_feeds_finished(const QJsonObject& reply, get_feeds_Ret* record);
+    static void get_feeds_finished(JsonScanner& reply, get_feeds_Ret* record);
     static void get_feeds_bookmark_finished(const QJsonObject& reply, get_feeds_bookmark_Ret* record);
     static void get_feed_finished(const QJsonObject& reply, get_feed_Ret* record);
     static void get_feed_replies_finished(const QJsonObject& reply, get_feed_replies_Ret* record);
@@ -800,7 +800,7 @@ public:
     bool post_team_users_summay(post_team_users_summay_Arg& arg, void* userData,
                                 void (*callback)(void*, post_team_users_summay_Ret*));
     static void get_team_all_finished(JsonScanner& reply, get_team_all_Ret* record);
-    static void get_team_users_finished(const QJsonArray& reply, get_team_users_Ret* record);
+    static void get_team_users_finished(JsonScanner& reply, get_team_users_Ret* record);
     static void get_team_userstatus_finished(const QJsonArray& reply, get_team_userstatus_Ret* record);
     static void post_team_users_summay_finished(const QJsonArray& reply, post_team_users_summay_Ret* record);
     static void ParseDepartmentList(const QJsonArray& list, get_team_all_Ret* record);
@@ -982,7 +982,8 @@ public:
     static void get_schedule_finished(const ReplyContext& reply, get_schedule_Ret* record);
     static void get_schedule_holiday_finished(const ReplyContext& reply, get_schedule_holiday_Ret* record);
     static void get_schedule_inform_finished(const QJsonObject& reply, get_schedule_inform_Ret* record);
-    static void get_schedule_search_finished(const ReplyContext& reply, get_schedule_search_Ret* record);
+    static void get_schedule_search_finished(const ReplyContext& reply, JsonScanner& body,
+                                             get_schedule_search_Ret* record);
     static void put_schedule_finished(const QJsonObject& reply, put_schedule_Ret* record);
 
     // ---- to-dos, their change logs and to-do notifications ----
@@ -1006,7 +1007,7 @@ public:
     bool put_todo_inform(put_todo_inform_Arg& arg, void* userData,
                          void (*callback)(void*, put_todo_inform_Ret*));
     static void get_todo_finished(const QJsonObject& reply, get_todo_Ret* record);
-    static void get_todo_box_finished(const QJsonObject& reply, get_todo_box_Ret* record);
+    static void get_todo_box_finished(JsonScanner& reply, get_todo_box_Ret* record);
     static void get_todo_changelog_finished(const QJsonObject& reply, get_todo_changelog_Ret* record);
     static void get_todo_inform_finished(const QJsonObject& reply, get_todo_inform_Ret* record);
     // ---- notes: pages, one note, search, deletion, sending and recall ----
@@ -1060,7 +1061,8 @@ public:
                             void (*callback)(void*, put_system_notices_Ret*));
     bool delete_system_notice(delete_system_notice_Arg& arg, void* userData,
                               void (*callback)(void*, delete_system_notice_Ret*));
-    static void get_system_notices_finished(const ReplyContext& reply, get_system_notices_Ret* record);
+    static void get_system_notices_finished(const ReplyContext& reply, JsonScanner& body,
+                                            get_system_notices_Ret* record);
     static void get_system_notice_search_finished(const QJsonObject& reply,
                                                   get_system_notice_search_Ret* record);
     static void get_system_notice_summary_finished(const QJsonObject& reply,
@@ -1091,6 +1093,12 @@ private:
     // A blocking call: waits on this thread up to waitMs for the answer and
     // classifies it; true when it was accepted.
     bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs, QJsonObject& object);
+    // The same for a reader that scans the body: no document is built; read
+    // gets the accepted answer's context.
+    bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs,
+                     void (*read)(const ReplyContext& reply, common_Ret& record));
+    bool SendAndWait(ApiRequest& request, common_Ret& record, int waitMs,
+                     void (*read)(const ReplyContext& reply, common_Ret& record), QJsonObject* object);
     void SendNextMessage();
     void FailMessageQueue(int result);
     QNetworkReply* Dispatch(ApiRequest& request, QNetworkAccessManager* manager);

@@ -1,3 +1,4 @@
+#include "api/ApiBinding.h"
 #include "api/records/event_records.h"
 #include "common/TraceLog.h"
 
@@ -6,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <memory>
@@ -84,6 +86,216 @@ QByteArray readLog()
 int unknownNameLines(const QByteArray& log)
 {
     return log.count("event type unknown (") - log.count("json event type unknown (");
+}
+
+// Every field of every kind of record, as one line per event.
+QString dumpEvent(const Ev::Event* e)
+{
+    auto ids = [](const QVector<qint64>& list) {
+        QStringList out;
+        for (qint64 id : list)
+            out << QString::number(id);
+        return out.join(',');
+    };
+    auto codes = [](const QVector<int>& list) {
+        QStringList out;
+        for (int c : list)
+            out << QString::number(c);
+        return out.join(',');
+    };
+    QStringList f { kindOf(e), QString::number(e->EventType) };
+    auto n = [&f](qint64 v) { f << QString::number(v); };
+    if (auto* c = dynamic_cast<const Ev::Event_Chat*>(e)) {
+        n(c->team), n(c->room), n(c->msg), n(c->user), n(c->fromuser), n(c->alert);
+        f << ids(c->tousers) << c->name;
+    } else if (auto* d = dynamic_cast<const Ev::Event_Feed*>(e)) {
+        n(d->team), n(d->feedgroup), n(d->feed), n(d->push), n(d->bookmark), n(d->reply), n(d->parent),
+            n(d->inform), n(d->user);
+    } else if (auto* g = dynamic_cast<const Ev::Event_FeedGroup*>(e)) {
+        n(g->team), n(g->feedgroup), n(g->newfeed), n(g->issubscribed), n(g->usercount), n(g->feedcount),
+            n(g->isgroupdeleted);
+    } else if (auto* i = dynamic_cast<const Ev::Event_Inform*>(e)) {
+        n(i->feedgroup), n(i->feed), n(i->noti), n(i->team), n(i->read);
+    } else if (auto* u = dynamic_cast<const Ev::Event_User*>(e)) {
+        n(u->user), n(u->team);
+        f << ids(u->users);
+    } else if (auto* o = dynamic_cast<const Ev::Event_Note*>(e)) {
+        n(o->note), n(o->team), n(o->user), n(o->note_type);
+    } else if (auto* t = dynamic_cast<const Ev::Event_Notice*>(e)) {
+        n(t->notice), n(t->category), n(t->notice_type);
+    } else if (auto* v = dynamic_cast<const Ev::Event_Vote*>(e)) {
+        QVector<qint64> list = v->voteList.values().toVector();
+        std::sort(list.begin(), list.end());
+        n(v->team), n(v->vote), n(v->endTime);
+        f << ids(list) << v->contentView << v->title;
+    } else if (auto* d = dynamic_cast<const Ev::Event_Todo*>(e)) {
+        n(d->team), n(d->todo), n(d->user), n(d->endTime), n(d->noti), n(d->read);
+        f << d->title << d->contentView << codes(d->logType);
+    } else if (auto* s = dynamic_cast<const Ev::Event_Schedule*>(e)) {
+        n(s->team), n(s->schedule), n(s->user), n(s->startTime), n(s->noti), n(s->read);
+        f << s->title << s->contentView << s->startDate.toString(Qt::ISODate) << codes(s->logType);
+    } else if (auto* x = dynamic_cast<const Ev::Event_Etc*>(e)) {
+        f << x->relaykey;
+    }
+    return f.join('|');
+}
+
+QStringList dumpEvents(const Ev& record)
+{
+    QStringList out;
+    for (const Ev::Event* e : record.events)
+        out << dumpEvent(e);
+    return out;
+}
+
+// The log's lines without their time stamps.
+QStringList logLines()
+{
+    QStringList out;
+    for (const QByteArray& line : readLog().split('\n')) {
+        if (!line.isEmpty())
+            out << QString::fromUtf8(line.mid(line.indexOf(']') + 1));
+    }
+    return out;
+}
+
+void scanEvents(JsonScanner& reply, Ev* record)
+{
+    record->ScanEvents(reply);
+}
+
+// Poll answers of every category with the values scrambled: types in any
+// case or malformed, data before or after its type, values of every kind,
+// keys written with escapes, repeated, or in another case.
+class EventScrambler
+{
+public:
+    explicit EventScrambler(quint32 seed) : random_(seed) { }
+
+    QByteArray Body()
+    {
+        QList<QByteArray> top { "\"events\":" + events() };
+        if (chance(5))
+            top << "\"events\":" + events();
+        if (chance(20))
+            top << "\"state\":" + value();
+        shuffle(top);
+        return "{" + join(top) + "}";
+    }
+
+private:
+    QByteArray events()
+    {
+        if (chance(3))
+            return value();
+        QList<QByteArray> list;
+        const int n = int(random_.bounded(8));
+        for (int i = 0; i < n; ++i)
+            list << (chance(92) ? element() : value());
+        return "[" + join(list) + "]";
+    }
+
+    QByteArray element()
+    {
+        static const char* const kCategories[] = { "chat", "feed", "feedgroup", "inform", "user",   "note",
+                                                   "notice", "vote", "todo",  "schedule", "etc", "widget" };
+        static const char* const kNames[] = {
+            "message", "read",   "retrieve", "feed",   "like",       "changefeed", "join",  "newfeed",
+            "readfeed", "password", "drop",  "note",   "removenote", "notice",     "end",   "remind",
+            "pick",    "informremove", "edit", "todo", "schedule",   "transfer",   "nope",  "",
+        };
+        const QByteArray category = kCategories[random_.bounded(int(std::size(kCategories)))];
+        QByteArray type = category + "." + kNames[random_.bounded(int(std::size(kNames)))];
+        if (chance(10))
+            type = type.toUpper();
+        if (chance(5))
+            type = "." + type + ".";
+        if (chance(5))
+            type = type.replace('.', "..");
+        QList<QByteArray> members;
+        if (!chance(5))
+            members << key("type") + ":" + (chance(95) ? "\"" + escapeSome(type) + "\"" : value());
+        if (!chance(5))
+            members << key(chance(5) ? category.toUpper() : category) + ":" + data();
+        if (chance(10))
+            members << key(category) + ":" + data(); // repeated: the last counts
+        if (chance(10))
+            members << key("type") + ":\"chat.message\"";
+        if (chance(10))
+            members << key("team") + ":" + value();
+        shuffle(members);
+        return "{" + join(members) + "}";
+    }
+
+    QByteArray data()
+    {
+        static const char* const kKeys[] = {
+            "team",    "room",      "msg",      "user",      "fromuser",  "tousers",  "alert",     "name",
+            "feedgroup", "feed",    "push",     "bookmark",  "reply",     "parent",   "inform",    "newfeed",
+            "issubscribed", "usercount", "feedcount", "isgroupdeleted", "noti", "read", "users", "note",
+            "type",    "notice",    "category", "vote",      "voteList",  "contentView", "title",  "endTime",
+            "todo",    "logType",   "schedule", "startDate", "startTime", "relaykey",
+        };
+        if (chance(5))
+            return value();
+        QList<QByteArray> members;
+        const int n = int(random_.bounded(7));
+        for (int i = 0; i < n; ++i)
+            members << key(kKeys[random_.bounded(int(std::size(kKeys)))]) + ":" + value();
+        return "{" + join(members) + "}";
+    }
+
+    QByteArray value()
+    {
+        static const char* const kValues[] = {
+            "0", "1", "-1", "2", "4.5", "-0.0", "1e3", "2147483647", "2147483648", "9007199254740993",
+            "9223372036854775807", "9223372036854775808", "-9223372036854775809", "1e300", "true", "false",
+            "null", "\"\"", "\"12\"", "\" 12 \"", "\"12abc\"", "\"1.5\"", "\"true\"", "\"Kim\"",
+            "\"caf\\u00e9\"", "\"\\ud800\"", "\"a\\\"b\\n\"", "\"9223372036854775808\"", "\"20240305\"",
+            "20240305", "\"2024-03-05\"", "\"DESC\"", "\"TITLE\"", "\"desc\"", "[\"REPEAT\",\"PLACE\",3,\"X\"]",
+            "[\"USER_OUT\",\"DESC\",\"TITLE\"]", "[]", "[1,\"2\",true,null,4.5,[7],{\"a\":1}]",
+            "[9223372036854775807,\" 8 \"]", "{}", "{\"team\":5}",
+        };
+        return kValues[random_.bounded(int(std::size(kValues)))];
+    }
+
+    QByteArray key(const QByteArray& k)
+    {
+        if (chance(5) && !k.isEmpty())
+            return "\"\\u00" + QByteArray::number(uchar(k.at(0)), 16) + k.mid(1) + "\"";
+        return "\"" + k + "\"";
+    }
+
+    QByteArray escapeSome(const QByteArray& text)
+    {
+        if (!chance(5) || text.isEmpty())
+            return text;
+        return "\\u00" + QByteArray::number(uchar(text.at(0)), 16) + text.mid(1);
+    }
+
+    bool chance(int percent) { return int(random_.bounded(100)) < percent; }
+
+    template<class T> void shuffle(QList<T>& l)
+    {
+        for (int i = l.size() - 1; i > 0; --i)
+            l.swapItemsAt(i, int(random_.bounded(i + 1)));
+    }
+
+    static QByteArray join(const QList<QByteArray>& parts)
+    {
+        QByteArray out;
+        for (int i = 0; i < parts.size(); ++i)
+            out += (i ? "," : "") + parts.at(i);
+        return out;
+    }
+
+    QRandomGenerator random_;
+};
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(ZENTRO_FIXTURE_DIR "/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Every member of each category, with values no default can produce.
@@ -863,6 +1075,49 @@ private slots:
         QCOMPARE(e->logType, read.contains("logType") ? QVector<int>({ 2, 7 }) : QVector<int>());
         QCOMPARE(e->noti, read.contains("noti") ? qint64(1005) : qint64(0));
         QCOMPARE(e->read, read.contains("read") ? 1006 : 0);
+    }
+
+    // The poll reads the answer's bytes without a document: every record and
+    // every log line are those of the object path.
+    void scanMatchesObjectPath_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("fixture") << fixture("events_all.json");
+        QTest::newRow("type after its data")
+            << QByteArray(R"({"events":[{"chat":{"team":5,"tousers":[1,"2",true]},"type":"chat.message"}]})");
+        QTest::newRow("repeated type and data")
+            << QByteArray(R"({"events":[{"type":"feed.like","feed":{"team":1},"type":"chat.read",)"
+                          R"("chat":{"team":2},"chat":{"team":3,"team":4}}]})");
+        QTest::newRow("escaped keys and type")
+            << QByteArray(R"({"ev\u0065nts":[{"\u0074ype":"\u0063hat.message","ch\u0061t":{"t\u0065am":6}}]})");
+        QTest::newRow("ids beyond 2^53 and 2^63")
+            << QByteArray(R"({"events":[{"type":"chat.message","chat":{"team":9007199254740993,)"
+                          R"("room":9223372036854775807,"msg":9223372036854775808,"user":"-9223372036854775808",)"
+                          R"("fromuser":-9223372036854775809,"tousers":[18446744073709551615,1e19,-0.0]}}]})");
+        QTest::newRow("events repeated, the last counts")
+            << QByteArray(R"({"events":[{"type":"chat.read"}],"x":1,"events":[{"type":"user.drop"}]})");
+        QTest::newRow("events no array") << QByteArray(R"({"events":{"type":"chat.read"}})");
+        QTest::newRow("an array at the top") << QByteArray(R"([{"events":[{"type":"chat.read"}]}])");
+        QTest::newRow("cut short") << QByteArray(R"({"events":[{"type":"chat.read","chat":{"team":1}},)");
+        QTest::newRow("trailing text") << QByteArray(R"({"events":[{"type":"chat.read"}]} x)");
+        QTest::newRow("bad text late") << QByteArray("{\"events\":[{\"type\":\"chat.read\"}],\"x\":\"\xff\"}");
+        QTest::newRow("empty body") << QByteArray();
+        for (quint32 seed = 1; seed <= 400; ++seed)
+            QTest::addRow("generated %u", seed) << EventScrambler(seed).Body();
+    }
+
+    void scanMatchesObjectPath()
+    {
+        QFETCH(QByteArray, body);
+        QVERIFY(!body.isEmpty() || QTest::currentDataTag() == QLatin1String("empty body"));
+        Ev viaObject;
+        viaObject.ParseEvents(QJsonDocument::fromJson(body).object().value(QLatin1String("events")).toArray());
+        const QStringList objectLog = logLines();
+        QFile::remove(TraceLogFilePath());
+        Ev viaScanner;
+        ParseAcceptedBody<&scanEvents>(body, &viaScanner);
+        QCOMPARE(dumpEvents(viaScanner), dumpEvents(viaObject));
+        QCOMPARE(logLines(), objectLog);
     }
 };
 

@@ -1095,6 +1095,44 @@ private slots:
             QFAIL("no record");
         }
     }
+
+    // A page read from the bytes: a repeated list (the last counts), escapes
+    // in keys and texts, exact ids past 2^53, attachments stamped with the
+    // post's ids whatever the order of its members.
+    void pageReplyForms_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("posts"); // "feed|content|file ids@file feed"
+        QTest::newRow("feeds repeated")
+            << QByteArray(R"({"feeds":[{"feed":1}],"feeds":[{"feed":2},"x"]})") << QStringList { "2||", "0||" };
+        QTest::newRow("escapes")
+            << QByteArray(R"({"f\u0065eds":[{"f\u0065ed":"5","content":"\u00e9\ud83d\ude00\n"}]})")
+            << QStringList { QString::fromUtf8("5|\xc3\xa9\xf0\x9f\x98\x80\n|") };
+        QTest::newRow("files before the id, repeated")
+            << QByteArray(R"({"feeds":[{"files":[{"id":"a"}],"files":[{"id":"b"},3],"feed":9007199254740993}]})")
+            << QStringList { "9007199254740993||b@9007199254740993,@9007199254740993" };
+        QTest::newRow("ids past 2^53")
+            << QByteArray(R"({"feeds":[{"feed":9223372036854775807},{"feed":"18446744073709551615"}]})")
+            << QStringList { "9223372036854775807||", "-1||" };
+    }
+
+    void pageReplyForms()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, posts);
+        service_->route("GET", "/v3/feeds/{*any}", TestReply::raw(body));
+        const auto* r = answered<get_feeds_Ret>(Issue(&Zentroapi::get_feeds, feeds(10, 0, 0, 1)));
+        QVERIFY(r);
+        QCOMPARE(r->result, 0);
+        QStringList got;
+        for (const feed_info& f : r->feeds) {
+            QStringList files;
+            for (const file_info& file : f.files)
+                files << file.id + '@' + QString::number(file.feed);
+            got << QStringLiteral("%1|%2|%3").arg(f.feed).arg(f.content, files.join(','));
+        }
+        QCOMPARE(got, posts);
+    }
 };
 
 QTEST_MAIN(TestFeedCalls)

@@ -98,6 +98,9 @@ public:
         return "{" + join(members) + "}";
     }
 
+    // A bare list of members.
+    QByteArray Members(const QStringList& memberKeys) { return list(memberKeys); }
+
 private:
     QByteArray tree(const QStringList& memberKeys, const QStringList& departmentKeys, int depth)
     {
@@ -199,6 +202,9 @@ const QStringList kLongKeys { "index", "name", "email", "account", "profile_imag
                               "mobile_status", "department", "user", "joined", "is_active" };
 const QStringList kShortKeys { "id", "nm", "did", "eml", "ac", "pimg", "msg", "duty", "label", "label_idx",
                                "stat", "pn", "mn", "jp", "jt", "ustat", "oid", "is_p", "pstat", "mstat" };
+const QStringList kChosenKeys { "id", "nm", "eml", "ac", "bday", "label", "label_idx", "msg", "stat", "pstat",
+                                "mstat", "is_b", "duty", "pn", "mn", "jp", "jt", "ustat", "is_a", "pimg",
+                                "oid", "is_p", "extra", "department" };
 const QStringList kDepartmentKeys { "index", "name", "parent", "phone", "email", "extra" };
 
 } // namespace
@@ -544,6 +550,39 @@ private slots:
         viaScanner.arg.version = version;
         ParseAcceptedBody<&Zentroapi::get_team_all_finished>(body, &viaScanner);
         QCOMPARE(dumpLevel(viaScanner), dumpLevel(viaObject));
+    }
+
+    // Chosen members: a bare array at the top.
+    void chosenMembersMatchObjectPath_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("fixture") << fixture("team_users.json");
+        QTest::newRow("an object at the top") << QByteArray("{\"id\":1,\"nm\":\"a\"}");
+        QTest::newRow("cut short") << QByteArray("[{\"id\":1,\"nm\":\"a\"},{\"id\":2");
+        QTest::newRow("ids beyond 2^53 and 2^63")
+            << QByteArray("[{\"id\":9007199254740993,\"oid\":9223372036854775808,"
+                          "\"department\":{\"index\":\"9223372036854775807\"}},{\"id\":-9223372036854775808}]");
+        for (quint32 seed = 4000; seed < 4300; ++seed)
+            QTest::addRow("generated %u", seed) << ReplyScrambler(seed).Members(kChosenKeys);
+    }
+
+    void chosenMembersMatchObjectPath()
+    {
+        QFETCH(QByteArray, body);
+        QVERIFY(!body.isEmpty());
+        QVector<user_info> viaObject;
+        BulkReaders::ReadChosenMembers(QJsonDocument::fromJson(body).array(), viaObject, 77);
+        get_team_users_Ret viaScanner;
+        viaScanner.arg.teamIndex = 77;
+        ParseAcceptedBody<&Zentroapi::get_team_users_finished>(body, &viaScanner);
+        QStringList expected, got;
+        for (const user_info& u : viaObject)
+            expected << dumpUser(u) + '|' + u.birthday + '|' + QString::number(u.is_bot) + '|'
+                    + QString::fromUtf8(QJsonDocument(u.extra).toJson(QJsonDocument::Compact));
+        for (const user_info& u : viaScanner.users)
+            got << dumpUser(u) + '|' + u.birthday + '|' + QString::number(u.is_bot) + '|'
+                    + QString::fromUtf8(QJsonDocument(u.extra).toJson(QJsonDocument::Compact));
+        QCOMPARE(got, expected);
     }
 };
 

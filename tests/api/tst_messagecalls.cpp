@@ -499,6 +499,50 @@ private slots:
         }
     }
 
+    // A page read from the bytes: a repeated list or member (the last counts),
+    // escapes in keys and texts, exact ids past 2^53, and the attachment
+    // stamped with the message's id wherever the id stands.
+    void pageReplyForms_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("messages"); // "msg|content|file msg|extras version|vote"
+        QTest::newRow("msgs repeated")
+            << QByteArray(R"({"msgs":[{"msg":1}],"msgs":[{"msg":2},3]})") << QStringList { "2||0|0|0", "0||0|0|0" };
+        QTest::newRow("escapes")
+            << QByteArray(R"({"m\u0073gs":[{"m\u0073g":"5","content":"caf\u00e9\ud83d\ude00\t"}]})")
+            << QStringList { QString::fromUtf8("5|caf\xc3\xa9\xf0\x9f\x98\x80\t|0|0|0") };
+        QTest::newRow("file before the id")
+            << QByteArray(R"({"msgs":[{"file":{"id":"f"},"vote":{"voteSeq":4},"msg":9007199254740993}]})")
+            << QStringList { "9007199254740993||9007199254740993|0|4" };
+        QTest::newRow("nested members repeated")
+            << QByteArray(R"({"msgs":[{"msg":1,"extras":{"2":{"type":"bot"}},"extras":[{"version":1,"type":"x"}],)"
+                          R"("vote":{"voteSeq":4},"vote":{"voteSeq":6},"msg":7}]})")
+            << QStringList { "7||0|1|6" };
+        QTest::newRow("ids past 2^63")
+            << QByteArray(R"({"msgs":[{"msg":9223372036854775807},{"msg":"18446744073709551615"},)"
+                          R"({"msg":9223372036854775808}]})")
+            << QStringList { "9223372036854775807||0|0|0", "-1||0|0|0", "-9223372036854775808||0|0|0" };
+    }
+
+    void pageReplyForms()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, messages);
+        const get_messages_Ret* r = readPage(body, 1);
+        QVERIFY(r);
+        QCOMPARE(r->result, 0);
+        QStringList got;
+        for (const msg_info& m : r->msgs) {
+            got << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(m.msg)
+                       .arg(m.content)
+                       .arg(m.file.msg)
+                       .arg(m.extras.version)
+                       .arg(m.vote.voteSeq);
+        }
+        QCOMPARE(got, messages);
+    }
+
     void metaType()
     {
         // The chat list model hands whole messages through a QVariant.

@@ -377,6 +377,50 @@ private slots:
             QVERIFY(n.title.isEmpty() && n.content.isEmpty() && n.url.isEmpty());
         }
     }
+
+    // What a reader of the bytes must get right beside the fixture: a repeated
+    // key (the last counts), keys and texts with escapes, exact ids past 2^53.
+    void replyForms_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("notices"); // "notice|title|url keys"
+        QTest::newRow("list repeated")
+            << QByteArray(R"({"notis":[{"notice":1}],"x":[],"notis":[{"notice":2},{"notice":3}]})")
+            << QStringList { "2||", "3||" };
+        QTest::newRow("repeated list emptied by the last")
+            << QByteArray(R"({"notis":[{"notice":1}],"notis":5})") << QStringList();
+        // Written without a raw string: moc misreads an escaped quote inside one.
+        QTest::newRow("escapes") << QByteArray("{\"n\\u006ftis\":[{\"n\\u006ftice\":\"12\",\"t\\u0069tle\":"
+                                               "\"a\\u00e9\\\"b\\\\c\",\"url\":[{\"k\\u0065y\":\"\\ud83d\\ude00\"}]}]}")
+                                 << QStringList { QString::fromUtf8("12|a\xc3\xa9\"b\\c|\xf0\x9f\x98\x80") };
+        QTest::newRow("ids past 2^53")
+            << QByteArray(R"({"notis":[{"notice":9007199254740993},{"notice":9223372036854775807},)"
+                          R"({"notice":18446744073709551615},{"notice":"18446744073709551615"}]})")
+            << QStringList { "9007199254740993||", "9223372036854775807||", "0||", "-1||" };
+        QTest::newRow("repeated members")
+            << QByteArray(R"({"notis":[{"notice":1,"title":"a","notice":4,"url":[{"key":"k"}],)"
+                          R"("url":[{"key":"m","key":"n"},7]}]})")
+            << QStringList { "4|a|n," };
+    }
+
+    void replyForms()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, notices);
+        service_->route("GET", "/v3/system/notices/{count}/{way}/{pivot}", TestReply::raw(body));
+        QVERIFY(Issue(&Zentroapi::get_system_notices, page(20, 0, 0, 0, -1, -1))(*client_, received_));
+        QVERIFY(received_.Wait(1));
+        const auto* r = received_.Last<get_system_notices_Ret>();
+        QCOMPARE(r->result, 0);
+        QStringList got;
+        for (const system_notice_info& n : r->notis) {
+            QStringList keys;
+            for (const notice_link_info& l : n.url)
+                keys << l.key;
+            got << QStringLiteral("%1|%2|%3").arg(n.notice).arg(n.title, keys.join(','));
+        }
+        QCOMPARE(got, notices);
+    }
 };
 
 QTEST_MAIN(TestNoticeCalls)

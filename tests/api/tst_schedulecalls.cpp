@@ -824,6 +824,43 @@ private slots:
             }
         }
     }
+
+    // A reader of the bytes: a repeated list (the last counts), escapes in
+    // keys and texts, exact ids past 2^53, times made from members in any order.
+    void searchReplyForms_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("hits"); // "scheduleSeq|title|start"
+        QTest::newRow("result repeated")
+            << QByteArray(R"({"result":[{"scheduleSeq":1}],"result":[{"scheduleSeq":2},7]})")
+            << QStringList { "2||", "0||" };
+        QTest::newRow("escapes")
+            // Written without a raw string: moc misreads an escaped quote inside one.
+            << QByteArray("{\"r\\u0065sult\":[{\"schedule\\u0053eq\":\"9\",\"t\\u0069tle\":"
+                          "\"caf\\u00e9 \\\"x\\\"\",\"startDate\":\"2024\\u0030105\",\"startTime\":\"0930\"}]}")
+            << QStringList { QString::fromUtf8("9|caf\xc3\xa9 \"x\"|2024-01-05T09:30:00") };
+        QTest::newRow("time before date, repeated")
+            << QByteArray(R"({"result":[{"startTime":"1000","startDate":"20240105","startTime":"1100"}]})")
+            << QStringList { "0||2024-01-05T11:00:00" };
+        QTest::newRow("ids past 2^53")
+            << QByteArray(R"({"result":[{"scheduleSeq":9007199254740993},{"scheduleSeq":9223372036854775807}]})")
+            << QStringList { "9007199254740993||", "9223372036854775807||" };
+    }
+
+    void searchReplyForms()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, hits);
+        service_->route("GET", "/v3/schedule/search", TestReply::raw(body));
+        QVERIFY(Issue(&Zentroapi::get_schedule_search, search(1, "x"))(*client_, received_));
+        QVERIFY(received_.Wait(1));
+        const auto* r = received_.Last<get_schedule_search_Ret>();
+        QCOMPARE(r->result, 0);
+        QStringList got;
+        for (const schedule_info& e : r->schedules)
+            got << QStringLiteral("%1|%2|%3").arg(e.scheduleSeq).arg(e.title, e.start.toString(Qt::ISODate));
+        QCOMPARE(got, hits);
+    }
 };
 
 QTEST_MAIN(TestScheduleCalls)

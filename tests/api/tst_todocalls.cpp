@@ -712,6 +712,50 @@ private slots:
             }
         }
     }
+
+    // A reader of the bytes: repeated keys at each level (the last counts),
+    // escapes in keys and texts, exact ids past 2^53.
+    void boxReplyForms_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("rows"); // "todoSeq|title|todoType"
+        QTest::newRow("result repeated")
+            << QByteArray(R"({"result":{"todoList":[{"todoSeq":1}]},"result":{"todoList":[{"todoSeq":2}]}})")
+            << QStringList { "2||0" };
+        QTest::newRow("last result has no list")
+            << QByteArray(R"({"result":{"todoList":[{"todoSeq":1}]},"result":{}})") << QStringList();
+        QTest::newRow("list repeated inside")
+            << QByteArray(R"({"result":{"todoList":[{"todoSeq":1},{}],"n":1,"todoList":[{"todoSeq":3}]}})")
+            << QStringList { "3||0" };
+        QTest::newRow("escapes")
+            << QByteArray(R"({"r\u0065sult":{"todo\u004cist":[{"todo\u0053eq":"77","title":"\u00e9\ud83d\ude00",)"
+                          R"("todoType":"DONE"}]}})")
+            << QStringList { QString::fromUtf8("77|\xc3\xa9\xf0\x9f\x98\x80|3") };
+        QTest::newRow("ids past 2^53")
+            << QByteArray(R"({"result":{"todoList":[{"todoSeq":9007199254740993,"title":12},)"
+                          R"({"todoSeq":9223372036854775807,"title":true}]}})")
+            << QStringList { "9007199254740993|12|0", "9223372036854775807|true|0" };
+        QTest::newRow("members repeated")
+            << QByteArray(R"({"result":{"todoList":[{"todoSeq":1,"todoSeq":5,"title":"a","title":"b"}]}})")
+            << QStringList { "5|b|0" };
+    }
+
+    void boxReplyForms()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, rows);
+        service_->route("GET", "/v3/todo/box", TestReply::raw(body));
+        QVERIFY(Issue(&Zentroapi::get_todo_box, box(5))(*client_, received_));
+        QVERIFY(received_.Wait(1));
+        const auto* r = received_.Last<get_todo_box_Ret>();
+        QCOMPARE(r->result, 0);
+        QStringList got;
+        for (const todo_info& t : r->todoList) {
+            QCOMPARE(t.teamSeq, qint64(5));
+            got << QStringLiteral("%1|%2|%3").arg(t.todoSeq).arg(t.title).arg(t.todoType);
+        }
+        QCOMPARE(got, rows);
+    }
 };
 
 QTEST_MAIN(TestTodoCalls)

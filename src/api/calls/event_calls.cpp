@@ -18,6 +18,16 @@ int wholeNumber(const QJsonObject& o, const char* key)
     return DoubleToInt(d, n) && double(n) == d ? n : 0;
 }
 
+void scanEvents(JsonScanner& reply, get_events_Ret* record)
+{
+    record->ScanEvents(reply);
+}
+
+void readEvents(const ReplyContext& reply, common_Ret& record)
+{
+    RunReplyReader<&scanEvents>(reply, static_cast<get_events_Ret*>(&record));
+}
+
 } // namespace
 
 bool Zentroapi::get_event_base(get_event_base_Arg& arg, void* userData,
@@ -54,11 +64,8 @@ bool Zentroapi::get_events(get_events_Arg& arg, get_events_Ret& record)
         r.Query("ip", arg.ip);
     r.Query("state", qint64(arg.state));
     r.Accept({ 200, 204 }).NoRetry();
-    QJsonObject object;
-    if (!SendAndWait(r, record, PollWait() * 1000, object))
-        return false;
-    record.ParseEvents(ReadArray(object, "events"));
-    return true;
+    // An answer of thousands of events is read straight from its bytes.
+    return SendAndWait(r, record, PollWait() * 1000, &readEvents);
 }
 
 bool Zentroapi::put_events(put_events_Arg& arg, void* userData, void (*callback)(void*, put_events_Ret*))

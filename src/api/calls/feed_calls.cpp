@@ -27,6 +27,18 @@ void readFiles(const QJsonValue& value, QVector<file_info>& files)
         ReadFileObject(v.toObject(), *file++, FileCreated);
 }
 
+// The same from a scanner: most posts have none, and an empty list costs nothing.
+void scanFiles(JsonScanner& s, QVector<file_info>& files)
+{
+    files.clear();
+    if (!s.EnterArray())
+        return;
+    while (s.NextElement()) {
+        files.append(file_info());
+        ReadFileObject(s.ReadValue().toObject(), files.last(), FileCreated);
+    }
+}
+
 void stampFiles(QVector<file_info>& files, qint64 feed, qint64 feedgroup, qint64 reply)
 {
     for (file_info& file : files) {
@@ -36,36 +48,63 @@ void stampFiles(QVector<file_info>& files, qint64 feed, qint64 feedgroup, qint64
     }
 }
 
+// A JSON number equal to 1, as QJsonValue::toDouble() == 1.0 reads it.
+bool isOne(JsonScanner& s)
+{
+    JsonScanner::Number n;
+    return s.Peek() == JsonScanner::Type::Number && s.ReadNumber(n) && n.value == 1.0;
+}
+
 using FeedFields = JsonFields<feed_info>;
 using FF = FeedFields::Field;
+
+// The three common rules in both forms: an id, a whole int, the number 1.
+#define FEED_ID(key, member)                                                                                 \
+    FF::Read(                                                                                                \
+        key, [](const QJsonValue& v, feed_info& f) { f.member = IdReading(v); },                             \
+        [](JsonScanner& s, feed_info& f) { f.member = IdReading(s); })
+#define FEED_INT(key, member)                                                                                \
+    FF::Read(                                                                                                \
+        key, [](const QJsonValue& v, feed_info& f) { f.member = v.toInt(0); },                               \
+        [](JsonScanner& s, feed_info& f) { f.member = StrictIntValue(s, 0); })
+#define FEED_ONE(key, member)                                                                                \
+    FF::Read(                                                                                                \
+        key, [](const QJsonValue& v, feed_info& f) { f.member = v.toDouble() == 1.0; },                      \
+        [](JsonScanner& s, feed_info& f) { f.member = isOne(s); })
 
 // Every key of a post, read in one pass over its object; what a call does not
 // read is put back after the pass (see readFeed), which costs less than a
 // second lookup of the keys it does read.
 const FeedFields kFeed {
-    FF::Read("feed", [](const QJsonValue& v, feed_info& f) { f.feed = IdReading(v); }),
-    FF::Read("type", [](const QJsonValue& v, feed_info& f) { f.type = v.toInt(0); }),
-    FF::Read("user", [](const QJsonValue& v, feed_info& f) { f.user = IdReading(v); }),
-    FF::Read("push", [](const QJsonValue& v, feed_info& f) { f.push = v.toDouble() == 1.0; }),
-    FF::Read("len", [](const QJsonValue& v, feed_info& f) { f.len = v.toInt(0); }),
+    FEED_ID("feed", feed),
+    FEED_INT("type", type),
+    FEED_ID("user", user),
+    FEED_ONE("push", push),
+    FEED_INT("len", len),
     FF::Text("content", &feed_info::content),
-    FF::Read("removable", [](const QJsonValue& v, feed_info& f) { f.removable = v.toDouble() == 1.0; }),
-    FF::Read("liked", [](const QJsonValue& v, feed_info& f) { f.liked = v.toDouble() == 1.0; }),
-    FF::Read("bookmark", [](const QJsonValue& v, feed_info& f) { f.bookmark = IdReading(v); }),
+    FEED_ONE("removable", removable),
+    FEED_ONE("liked", liked),
+    FEED_ID("bookmark", bookmark),
     FF::Text("tagfeeds", &feed_info::tagfeeds),
     FF::Text("tagusers", &feed_info::tagusers),
-    FF::Read("replycount", [](const QJsonValue& v, feed_info& f) { f.replycount = v.toInt(0); }),
-    FF::Read("readcount", [](const QJsonValue& v, feed_info& f) { f.readcount = v.toInt(0); }),
-    FF::Read("likecount", [](const QJsonValue& v, feed_info& f) { f.likecount = v.toInt(0); }),
-    FF::Read("filecount", [](const QJsonValue& v, feed_info& f) { f.filecount = v.toInt(0); }),
-    FF::Read("mediacount", [](const QJsonValue& v, feed_info& f) { f.mediacount = v.toInt(0); }),
-    FF::Read("feedgroup", [](const QJsonValue& v, feed_info& f) { f.feedgroup = IdReading(v); }),
+    FEED_INT("replycount", replycount),
+    FEED_INT("readcount", readcount),
+    FEED_INT("likecount", likecount),
+    FEED_INT("filecount", filecount),
+    FEED_INT("mediacount", mediacount),
+    FEED_ID("feedgroup", feedgroup),
     FF::Text("groupname", &feed_info::groupname),
-    FF::Read("team", [](const QJsonValue& v, feed_info& f) { f.team = IdReading(v); }),
-    FF::Read("created", [](const QJsonValue& v, feed_info& f) { f.created = IdReading(v); }),
-    FF::Read("files", [](const QJsonValue& v, feed_info& f) { readFiles(v, f.files); }),
+    FEED_ID("team", team),
+    FEED_ID("created", created),
+    FF::Read(
+        "files", [](const QJsonValue& v, feed_info& f) { readFiles(v, f.files); },
+        [](JsonScanner& s, feed_info& f) { scanFiles(s, f.files); }),
     FF::Read("vote", [](const QJsonValue& v, feed_info& f) { ReadVoteSummary(v, f.vote); }),
 };
+
+#undef FEED_ID
+#undef FEED_INT
+#undef FEED_ONE
 
 // What a call reads of a post beyond the keys every post list reads.
 enum FeedPart : unsigned { WithVote = 1u << 0, WithReadCount = 1u << 1, IdFromRequest = 1u << 2 };
@@ -92,6 +131,22 @@ void readFeedList(const QJsonObject& reply, QVector<feed_info>& feeds, unsigned 
     auto feed = feeds.begin();
     for (const QJsonValue& v : list)
         readFeed(v.toObject(), *feed++, parts);
+}
+
+// A page of posts with their votes, from a scanner: what readFeedList reads with WithVote.
+void scanFeedPage(JsonScanner& s, QVector<feed_info>& feeds)
+{
+    ScanListAt(
+        s, { "feeds" }, [&feeds] { feeds.clear(); },
+        [&feeds](JsonScanner& element) {
+            feeds.append(feed_info());
+            feed_info& f = feeds.last();
+            if (element.EnterObject())
+                kFeed.Read(element, f);
+            f.readcount = 0;
+            f.isTruncated = IsCutShort(f.content, f.len);
+            stampFiles(f.files, f.feed, f.feedgroup, 0);
+        });
 }
 
 using ReplyFields = JsonFields<reply_info>;
@@ -191,9 +246,9 @@ bool Zentroapi::get_feeds(get_feeds_Arg& arg, void* userData, void (*callback)(v
     return Send<&Zentroapi::get_feeds, &Zentroapi::get_feeds_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_feeds_finished(const QJsonObject& reply, get_feeds_Ret* record)
+void Zentroapi::get_feeds_finished(JsonScanner& reply, get_feeds_Ret* record)
 {
-    readFeedList(reply, record->feeds, WithVote);
+    scanFeedPage(reply, record->feeds);
     if (record->arg.direction == 2) {
         std::sort(record->feeds.begin(), record->feeds.end(),
                   [](const feed_info& a, const feed_info& b) { return quint64(a.feed) < quint64(b.feed); });

@@ -19,25 +19,38 @@ namespace {
 using MessageFields = JsonFields<msg_info>;
 using MF = MessageFields::Field;
 
-// The plain keys of a message, read in one pass over its object; the nested
-// objects are read after it.
+// An id member in both forms of the table.
+#define MESSAGE_ID(key, member)                                                                              \
+    MF::Read(                                                                                                \
+        key, [](const QJsonValue& v, msg_info& m) { m.member = IdReading(v); },                              \
+        [](JsonScanner& s, msg_info& m) { m.member = IdReading(s); })
+
+// Kinds this client does not know show as text.
+int messageType(int type)
+{
+    return type >= 7 ? 1 : type;
+}
+
+// The plain keys of a message, read in one pass over its object.
 const MessageFields kMessage {
-    MF::Read("msg", [](const QJsonValue& v, msg_info& m) { m.msg = IdReading(v); }),
-    MF::Read("user", [](const QJsonValue& v, msg_info& m) { m.user = IdReading(v); }),
-    MF::Read("type",
-             [](const QJsonValue& v, msg_info& m) {
-                 // Kinds this client does not know show as text.
-                 const int type = v.toInt(0);
-                 m.type = type >= 7 ? 1 : type;
-             }),
-    MF::Read("len",
-             [](const QJsonValue& v, msg_info& m) { m.len = static_cast<unsigned int>(IdReading(v)); }),
+    MESSAGE_ID("msg", msg),
+    MESSAGE_ID("user", user),
+    MF::Read(
+        "type", [](const QJsonValue& v, msg_info& m) { m.type = messageType(v.toInt(0)); },
+        [](JsonScanner& s, msg_info& m) { m.type = messageType(StrictIntValue(s, 0)); }),
+    MF::Read(
+        "len", [](const QJsonValue& v, msg_info& m) { m.len = static_cast<unsigned int>(IdReading(v)); },
+        [](JsonScanner& s, msg_info& m) { m.len = static_cast<unsigned int>(IdReading(s)); }),
     MF::Text("content", &msg_info::content),
     MF::Text("tagfeeds", &msg_info::tagfeeds),
-    MF::Read("fromuser", [](const QJsonValue& v, msg_info& m) { m.fromuser = IdReading(v); }),
-    MF::Read("created", [](const QJsonValue& v, msg_info& m) { m.created = IdReading(v); }),
-    MF::Read("users", [](const QJsonValue& v, msg_info& m) { m.users = IdArray(v); }),
+    MESSAGE_ID("fromuser", fromuser),
+    MESSAGE_ID("created", created),
+    MF::Read(
+        "users", [](const QJsonValue& v, msg_info& m) { m.users = IdArray(v); },
+        [](JsonScanner& s, msg_info& m) { m.users = IdArray(s); }),
 };
+
+#undef MESSAGE_ID
 
 void readParent(const QJsonObject& o, msg_parent_info& parent)
 {
@@ -52,27 +65,51 @@ void readParent(const QJsonObject& o, msg_parent_info& parent)
     parent.isTruncated = IsCutShort(parent.content, parent.len);
 }
 
-// One message object; team and room come from the request.
-void readMessage(const QJsonValue& value, qint64 team, qint64 room, msg_info& m)
+// One message from a scanner at its value; team and room come from the
+// request. The nested objects are read after the plain keys, whatever their
+// place, since the attachment takes the message's id.
+void scanMessage(JsonScanner& s, qint64 team, qint64 room, msg_info& m)
 {
     m.team = team;
     m.room = room;
-    const QJsonObject o = value.toObject();
-    if (o.isEmpty())
+    if (!s.EnterObject())
         return;
-    kMessage.Read(o, m);
+    QJsonValue file(QJsonValue::Undefined);
+    QJsonValue parent(QJsonValue::Undefined);
+    QJsonValue extras(QJsonValue::Undefined);
+    QJsonValue vote(QJsonValue::Undefined);
+    int members = 0;
+    JsonScanner::Key key;
+    while (s.NextMember(key)) {
+        ++members;
+        if (kMessage.ReadMember(s, key, m))
+            continue;
+        if (s.KeyIs(key, "file"))
+            file = s.ReadValue();
+        else if (s.KeyIs(key, "parentMsg"))
+            parent = s.ReadValue();
+        else if (s.KeyIs(key, "extras"))
+            extras = s.ReadValue();
+        else if (s.KeyIs(key, "vote"))
+            vote = s.ReadValue();
+    }
+    if (members == 0)
+        return;
     m.isTruncated = IsCutShort(m.content, m.len);
-    const QJsonObject file = ReadObject(o, "file");
-    if (!file.isEmpty()) {
+    const QJsonObject fileObject = file.toObject();
+    if (!fileObject.isEmpty()) {
         m.file.msg = m.msg;
         m.file.room = room;
-        ReadFileObject(file, m.file);
+        ReadFileObject(fileObject, m.file);
     }
-    const QJsonObject parent = ReadObject(o, "parentMsg");
-    if (!parent.isEmpty())
-        readParent(parent, m.parentMsg);
-    Zentroapi::ParseMessageExtras(o, &m.extras);
-    ReadVoteSummary(o.value(QLatin1String("vote")), m.vote);
+    const QJsonObject parentObject = parent.toObject();
+    if (!parentObject.isEmpty())
+        readParent(parentObject, m.parentMsg);
+    QJsonObject holder;
+    if (!extras.isUndefined())
+        holder.insert(QStringLiteral("extras"), extras);
+    Zentroapi::ParseMessageExtras(holder, &m.extras);
+    ReadVoteSummary(vote, m.vote);
 }
 
 void addRoomSelection(ApiRequest& r, int selection)
@@ -118,13 +155,17 @@ bool Zentroapi::get_messages(get_messages_Arg& arg, void* userData,
     return Send<&Zentroapi::get_messages, &Zentroapi::get_messages_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_messages_finished(const QJsonObject& reply, get_messages_Ret* record)
+void Zentroapi::get_messages_finished(JsonScanner& reply, get_messages_Ret* record)
 {
-    const QJsonArray msgs = ReadArray(reply, "msgs");
-    record->msgs.resize(msgs.size());
-    auto message = record->msgs.begin();
-    for (const QJsonValue& v : msgs)
-        readMessage(v, record->arg.team, record->arg.room, *message++);
+    QVector<msg_info>& msgs = record->msgs;
+    const qint64 team = record->arg.team;
+    const qint64 room = record->arg.room;
+    ScanListAt(
+        reply, { "msgs" }, [&msgs] { msgs.clear(); },
+        [&msgs, team, room](JsonScanner& element) {
+            msgs.append(msg_info());
+            scanMessage(element, team, room, msgs.last());
+        });
     if (record->arg.direction == 2) {
         std::stable_sort(record->msgs.begin(), record->msgs.end(), [](const msg_info& a, const msg_info& b) {
             return quint64(a.msg) < quint64(b.msg);

@@ -28,21 +28,49 @@ void readLinks(const QJsonValue& value, system_notice_info& n)
     }
 }
 
+// The same from a scanner; the last of a repeated key counts.
+void scanLinks(JsonScanner& s, system_notice_info& n)
+{
+    n.url.clear();
+    if (!s.EnterArray())
+        return;
+    while (s.NextElement()) {
+        n.url.append(notice_link_info());
+        auto& link = n.url.last();
+        if (!s.EnterObject())
+            continue;
+        JsonScanner::Key key;
+        while (s.NextMember(key)) {
+            if (s.KeyIs(key, "key"))
+                link.key = TextValue(s);
+            else if (s.KeyIs(key, "link"))
+                link.link = TextValue(s);
+        }
+    }
+}
+
 // The keys of a notice, read in one pass over its object.
+#define NOTICE_ID(key, member)                                                                               \
+    NF::Read(                                                                                                \
+        key, [](const QJsonValue& v, system_notice_info& n) { n.member = IdReading(v); },                    \
+        [](JsonScanner& s, system_notice_info& n) { n.member = IdReading(s); })
+
 const NoticeFields kNotice {
-    NF::Read("notice", [](const QJsonValue& v, system_notice_info& n) { n.notice = IdReading(v); }),
-    NF::Read("category", [](const QJsonValue& v, system_notice_info& n) { n.category = IdReading(v); }),
+    NOTICE_ID("notice", notice),
+    NOTICE_ID("category", category),
     NF::Text("categoryname", &system_notice_info::categoryname),
     NF::Text("title", &system_notice_info::title),
     NF::Text("content", &system_notice_info::content),
-    NF::Read("sender", [](const QJsonValue& v, system_notice_info& n) { n.sender = IdReading(v); }),
+    NOTICE_ID("sender", sender),
     NF::Text("sendername", &system_notice_info::sendername),
     NF::StrictInt("displaytype", &system_notice_info::displaytype),
     NF::StrictInt("readtype", &system_notice_info::readtype),
     NF::StrictInt("type", &system_notice_info::type),
-    NF::Read("url", &readLinks),
-    NF::Read("created", [](const QJsonValue& v, system_notice_info& n) { n.created = IdReading(v); }),
+    NF::Read("url", &readLinks, &scanLinks),
+    NOTICE_ID("created", created),
 };
+
+#undef NOTICE_ID
 
 // Every key is written, so the three codes read 0 when the reply leaves them out.
 void readNotice(const QJsonObject& o, system_notice_info& n)
@@ -51,6 +79,21 @@ void readNotice(const QJsonObject& o, system_notice_info& n)
     n.readtype = 0;
     n.type = 0;
     kNotice.Read(o, n);
+}
+
+void scanNotices(JsonScanner& s, QVector<system_notice_info>& list)
+{
+    ScanListAt(
+        s, { "notis" }, [&list] { list.clear(); },
+        [&list](JsonScanner& element) {
+            list.append(system_notice_info());
+            system_notice_info& n = list.last();
+            n.displaytype = 0;
+            n.readtype = 0;
+            n.type = 0;
+            if (element.EnterObject())
+                kNotice.Read(element, n);
+        });
 }
 
 void readNotices(const QJsonObject& reply, QVector<system_notice_info>& list)
@@ -92,10 +135,11 @@ bool Zentroapi::get_system_notices(get_system_notices_Arg& arg, void* userData,
                                                                                          callback);
 }
 
-void Zentroapi::get_system_notices_finished(const ReplyContext& reply, get_system_notices_Ret* record)
+void Zentroapi::get_system_notices_finished(const ReplyContext& reply, JsonScanner& body,
+                                            get_system_notices_Ret* record)
 {
     logSize("Zentroapi::get_system_notices_finished", reply);
-    readNotices(reply.Object(), record->notis);
+    scanNotices(body, record->notis);
 }
 
 bool Zentroapi::get_system_notice_search(get_system_notice_search_Arg& arg, void* userData,

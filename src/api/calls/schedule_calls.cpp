@@ -144,12 +144,19 @@ struct ScheduleReading
 using ScheduleFields = JsonFields<ScheduleReading>;
 using SF = ScheduleFields::Field;
 
+// Each in both forms: from a QJsonValue and from a scanner.
 #define SCHEDULE_ID(key, member)                                                                             \
-    SF::Read(key, [](const QJsonValue& v, ScheduleReading& r) { r.info.member = IdReading(v); })
+    SF::Read(                                                                                                \
+        key, [](const QJsonValue& v, ScheduleReading& r) { r.info.member = IdReading(v); },                  \
+        [](JsonScanner& s, ScheduleReading& r) { r.info.member = IdReading(s); })
 #define SCHEDULE_TEXT(key, member)                                                                           \
-    SF::Read(key, [](const QJsonValue& v, ScheduleReading& r) { r.info.member = LooseText(v); })
+    SF::Read(                                                                                                \
+        key, [](const QJsonValue& v, ScheduleReading& r) { r.info.member = LooseText(v); },                  \
+        [](JsonScanner& s, ScheduleReading& r) { r.info.member = LooseText(s); })
 #define SCHEDULE_CLOCK(key, member)                                                                          \
-    SF::Read(key, [](const QJsonValue& v, ScheduleReading& r) { r.member = LooseText(v); })
+    SF::Read(                                                                                                \
+        key, [](const QJsonValue& v, ScheduleReading& r) { r.member = LooseText(v); },                       \
+        [](JsonScanner& s, ScheduleReading& r) { r.member = LooseText(s); })
 
 bool flagOf(const QJsonValue& v)
 {
@@ -411,18 +418,20 @@ bool Zentroapi::get_schedule_search(get_schedule_search_Arg& arg, void* userData
                                                                                            callback);
 }
 
-void Zentroapi::get_schedule_search_finished(const ReplyContext& reply, get_schedule_search_Ret* record)
+void Zentroapi::get_schedule_search_finished(const ReplyContext& reply, JsonScanner& s,
+                                             get_schedule_search_Ret* record)
 {
     logBodySize("Zentroapi::get_schedule_search_finished", reply);
-    const QJsonArray list = ReadArray(reply.Object(), "result");
-    record->schedules.resize(list.size());
     LocalTimes times;
-    auto out = record->schedules.begin();
-    for (const QJsonValue& v : list) {
-        ScheduleReading reading(*out++, times);
-        kFoundSchedule.Read(v.toObject(), reading);
-        reading.Finish();
-    }
+    ScanListAt(
+        s, { "result" }, [record] { record->schedules.clear(); },
+        [record, &times](JsonScanner& element) {
+            record->schedules.append(schedule_info());
+            ScheduleReading reading(record->schedules.last(), times);
+            if (element.EnterObject())
+                kFoundSchedule.Read(element, reading);
+            reading.Finish();
+        });
 }
 
 bool Zentroapi::delete_schedule(delete_schedule_Arg& arg, void* userData,

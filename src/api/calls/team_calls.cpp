@@ -2,6 +2,7 @@
 // that fill the organisation directory.
 
 #include "api/ApiCall.h"
+#include "api/BulkReaders.h"
 #include "api/JsonFields.h"
 #include "api/records/team_records.h"
 #include "common/ScopeTimer.h"
@@ -18,12 +19,6 @@ void readDepartmentObject(const QJsonValue& v, user_info& u)
     const QJsonObject department = v.toObject();
     if (!department.isEmpty())
         u.department_index = ReadId(department, "index");
-}
-
-// A number flag: a whole number other than 0 is true; true, "1" or nothing is false.
-template<bool user_info::*Flag> void readNumberFlag(const QJsonValue& v, user_info& u)
-{
-    u.*Flag = v.toInt(0) != 0;
 }
 
 void readRoles(const QJsonValue& v, user_info& u)
@@ -89,34 +84,6 @@ const JsonFields<user_info> kUserOfTeam {
     F::StrictBool("is_primary", &user_info::is_primary, true),
     F::Text("label", &user_info::label),
     F::StrictInt("label_idx", &user_info::label_idx),
-    F::Read("extra", [](const QJsonValue& v, user_info& u) { u.extra = v.toObject(); }),
-    F::Read("department", &readDepartmentObject),
-};
-
-// Chosen members, in the short key form.
-const JsonFields<user_info> kTeamUser {
-    F::Id("id", &user_info::index),
-    F::Text("nm", &user_info::name),
-    F::Text("eml", &user_info::email),
-    F::Text("ac", &user_info::account),
-    F::Text("bday", &user_info::birthday),
-    F::Text("label", &user_info::label),
-    F::StrictInt("label_idx", &user_info::label_idx),
-    F::Text("msg", &user_info::message),
-    F::Text("stat", &user_info::status),
-    F::Text("pstat", &user_info::pc_status),
-    F::Text("mstat", &user_info::mobile_status),
-    F::Read("is_b", &readNumberFlag<&user_info::is_bot>),
-    F::Text("duty", &user_info::duty),
-    F::Text("pn", &user_info::phone),
-    F::Text("mn", &user_info::mobile),
-    F::Text("jp", &user_info::position),
-    F::Text("jt", &user_info::job_title),
-    F::Text("ustat", &user_info::user_status),
-    F::Read("is_a", &readNumberFlag<&user_info::is_active>),
-    F::Text("pimg", &user_info::profile_image),
-    F::Id("oid", &user_info::organization_index),
-    F::Read("is_p", &readNumberFlag<&user_info::is_primary>),
     F::Read("extra", [](const QJsonValue& v, user_info& u) { u.extra = v.toObject(); }),
     F::Read("department", &readDepartmentObject),
 };
@@ -472,19 +439,9 @@ bool Zentroapi::get_team_users(get_team_users_Arg& arg, void* userData,
     return true;
 }
 
-void Zentroapi::get_team_users_finished(const QJsonArray& reply, get_team_users_Ret* record)
+void Zentroapi::get_team_users_finished(JsonScanner& reply, get_team_users_Ret* record)
 {
-    record->users.resize(reply.size());
-    auto user = record->users.begin();
-    for (const QJsonValue& v : reply) {
-        user->teamIndex = record->arg.teamIndex;
-        // Absent, these read as an inactive, secondary entry.
-        user->is_active = false;
-        user->is_primary = false;
-        kTeamUser.Read(v.toObject(), *user);
-        user->ClearNonEmailAccount();
-        ++user;
-    }
+    BulkReaders::ScanChosenMembers(reply, record->users, record->arg.teamIndex);
 }
 
 bool Zentroapi::get_team_userstatus(get_team_userstatus_Arg& arg, void* userData,

@@ -81,15 +81,27 @@ const TodoFields kTodo {
     TF::Read("assignUsers", [](const QJsonValue& v, todo_info& t) { t.assignUsers = IdArray(v); }),
 };
 
-// The keys of a row of the to-do box.
+// An id member in both forms of a table.
+#define TODO_ID(key, member)                                                                                 \
+    TF::Read(                                                                                                \
+        key, [](const QJsonValue& v, todo_info& t) { t.member = IdReading(v); },                             \
+        [](JsonScanner& s, todo_info& t) { t.member = IdReading(s); })
+
+// The keys of a row of the to-do box, read from the bytes of a box of thousands.
 const TodoFields kBoxTodo {
-    TF::Read("todoSeq", [](const QJsonValue& v, todo_info& t) { t.todoSeq = IdReading(v); }),
-    TF::Read("title", [](const QJsonValue& v, todo_info& t) { t.title = LooseText(v); }),
-    TF::Read("deadline", [](const QJsonValue& v, todo_info& t) { t.deadline = IdReading(v); }),
-    TF::Read("lastUpdate", [](const QJsonValue& v, todo_info& t) { t.lastUpdate = IdReading(v); }),
-    TF::Read("userSeq", [](const QJsonValue& v, todo_info& t) { t.userSeq = IdReading(v); }),
-    TF::Read("todoType", [](const QJsonValue& v, todo_info& t) { t.todoType = stateOf(v, 0); }),
+    TODO_ID("todoSeq", todoSeq),
+    TF::Read(
+        "title", [](const QJsonValue& v, todo_info& t) { t.title = LooseText(v); },
+        [](JsonScanner& s, todo_info& t) { t.title = LooseText(s); }),
+    TODO_ID("deadline", deadline),
+    TODO_ID("lastUpdate", lastUpdate),
+    TODO_ID("userSeq", userSeq),
+    TF::Read(
+        "todoType", [](const QJsonValue& v, todo_info& t) { t.todoType = stateOf(v, 0); },
+        [](JsonScanner& s, todo_info& t) { t.todoType = codeOf(TextValue(s), kState, 0); }),
 };
+
+#undef TODO_ID
 
 void addPaging(ApiRequest& r, int way, qint64 start)
 {
@@ -159,17 +171,18 @@ bool Zentroapi::get_todo_box(get_todo_box_Arg& arg, void* userData,
     return Send<&Zentroapi::get_todo_box, &Zentroapi::get_todo_box_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_todo_box_finished(const QJsonObject& reply, get_todo_box_Ret* record)
+void Zentroapi::get_todo_box_finished(JsonScanner& reply, get_todo_box_Ret* record)
 {
-    const QJsonArray list = ReadArray(ReadObject(reply, "result"), "todoList");
-    record->todoList.resize(list.size());
-    auto todo = record->todoList.begin();
-    for (const QJsonValue& v : list) {
-        // The box is one team's: the request's team, whatever the row says.
-        todo->teamSeq = record->arg.team;
-        kBoxTodo.Read(v.toObject(), *todo);
-        ++todo;
-    }
+    ScanListAt(
+        reply, { "result", "todoList" }, [record] { record->todoList.clear(); },
+        [record](JsonScanner& element) {
+            record->todoList.append(todo_info());
+            todo_info& todo = record->todoList.last();
+            // The box is one team's: the request's team, whatever the row says.
+            todo.teamSeq = record->arg.team;
+            if (element.EnterObject())
+                kBoxTodo.Read(element, todo);
+        });
 }
 
 bool Zentroapi::get_todo_changelog(get_todo_changelog_Arg& arg, void* userData,

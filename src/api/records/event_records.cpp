@@ -1,12 +1,15 @@
 #include "api/records/event_records.h"
 
+#include "api/JsonScanner.h"
 #include "api/JsonValues.h"
 #include "common/TraceLog.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -147,170 +150,457 @@ void logUnknown(const QString& category, const QStringRef& name)
                   qUtf16Printable(name.toString()));
 }
 
-// The category comes in lower case; the name as the type text gave it.
-get_events_Ret::Event* parseOne(const QString& category, const QStringRef& name, const QJsonObject& o)
+// The members of a category's object, through one reading rule per kind
+// of value: the object path reads a QJsonObject, the scanner path the bytes.
+class ObjectData
+{
+public:
+    explicit ObjectData(const QJsonObject& o) : o_(o) { }
+    qint64 Id(const char* key) const { return readId(o_, key); }
+    int Lenient(const char* key) const { return lenientInt(o_, key); }
+    int Strict(const char* key) const { return strictInt(o_, key); }
+    QString Text(const char* key) const { return text(o_, key); }
+    QDate Date(const char* key) const { return date(o_, key); }
+    QVector<qint64> Ids(const char* key) const { return idList(o_, key); }
+    QSet<qint64> IdSet(const char* key) const { return idSet(o_, key); }
+    QVector<int> Changes(const char* key, const QStringList& names) const { return changeList(o_, key, names); }
+
+private:
+    const QJsonObject& o_;
+};
+
+// The same rules for a value a scanner stands at.
+qint64 scanId(JsonScanner& v)
+{
+    switch (v.Peek()) {
+    case JsonScanner::Type::Bool: {
+        bool b = false;
+        v.ReadBool(b);
+        return b ? 1 : 0;
+    }
+    case JsonScanner::Type::String: {
+        QString t;
+        v.ReadString(t);
+        bool ok = false;
+        const qint64 n = t.trimmed().toLongLong(&ok);
+        return ok ? n : 0;
+    }
+    case JsonScanner::Type::Number: {
+        JsonScanner::Number n;
+        if (!v.ReadNumber(n))
+            return 0;
+        if (n.isInteger)
+            return n.integer;
+        qint64 id = 0;
+        return DoubleToInt64(n.value, id) && double(id) == n.value ? id : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+int scanLenient(JsonScanner& v)
+{
+    int n = 0;
+    switch (v.Peek()) {
+    case JsonScanner::Type::Bool: {
+        bool b = false;
+        v.ReadBool(b);
+        return b ? 1 : 0;
+    }
+    case JsonScanner::Type::Number: {
+        JsonScanner::Number number;
+        return v.ReadNumber(number) && DoubleToInt(number.value, n) ? n : 0;
+    }
+    case JsonScanner::Type::String: {
+        QString t;
+        v.ReadString(t);
+        bool ok = false;
+        const double d = t.trimmed().toDouble(&ok);
+        return ok && DoubleToInt(d, n) ? n : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+// The members of one object as offsets into the text, read in one pass; the
+// values are read when asked for, the last of a repeated key counting, as
+// in a QJsonObject.
+class ScannedObject
+{
+public:
+    // Reads the object the scanner stands at to its end; a value that is no
+    // object leaves it empty (and for the scanner to skip).
+    explicit ScannedObject(JsonScanner& s) : s_(s)
+    {
+        if (!s.EnterObject())
+            return;
+        isObject_ = true;
+        JsonScanner::Key key;
+        while (s.NextMember(key)) {
+            Member m { key.data, key.size, -1, s.Offset() };
+            if (key.escaped) {
+                m.decoded = decoded_.size();
+                decoded_.append(s.KeyText(key).toUtf8());
+            }
+            members_.append(m);
+        }
+    }
+
+    bool IsObject() const { return isObject_; }
+    bool IsEmpty() const { return members_.isEmpty(); }
+
+    // The offset of the last member of that key, or -1.
+    qsizetype Find(const char* key, int size) const
+    {
+        for (int i = members_.size() - 1; i >= 0; --i) {
+            const Member& m = members_.at(i);
+            const char* data = m.key;
+            int length = m.size;
+            if (m.decoded >= 0) {
+                data = decoded_.at(m.decoded).constData();
+                length = decoded_.at(m.decoded).size();
+            }
+            if (length == size && memcmp(data, key, size_t(size)) == 0)
+                return m.at;
+        }
+        return -1;
+    }
+    qsizetype Find(const char* key) const { return Find(key, int(strlen(key))); }
+
+    // A reader at the value of the last member of that key; false when there is none.
+    bool Value(const char* key, JsonScanner& out) const
+    {
+        const qsizetype at = Find(key);
+        if (at < 0)
+            return false;
+        out = s_.At(at);
+        return true;
+    }
+
+    qint64 Id(const char* key) const
+    {
+        JsonScanner v = s_;
+        return Value(key, v) ? scanId(v) : 0;
+    }
+    int Lenient(const char* key) const
+    {
+        JsonScanner v = s_;
+        return Value(key, v) ? scanLenient(v) : 0;
+    }
+    int Strict(const char* key) const
+    {
+        JsonScanner v = s_;
+        JsonScanner::Number n;
+        if (!Value(key, v) || !v.ReadNumber(n))
+            return 0;
+        int out = 0;
+        return DoubleToInt(n.value, out) && double(out) == n.value ? out : 0;
+    }
+    QString Text(const char* key) const
+    {
+        JsonScanner v = s_;
+        QString t;
+        if (Value(key, v))
+            v.ReadString(t);
+        return t;
+    }
+    QDate Date(const char* key) const
+    {
+        JsonScanner v = s_;
+        QString t;
+        if (Value(key, v)) {
+            JsonScanner::Number n;
+            qint64 number = 0;
+            if (v.Peek() == JsonScanner::Type::Number) {
+                if (v.ReadNumber(n) && DoubleToInt64(n.value, number))
+                    t = QString::number(number);
+            } else {
+                v.ReadString(t);
+            }
+        }
+        return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+    }
+    template<class Add> void EachId(const char* key, Add add) const
+    {
+        JsonScanner v = s_;
+        if (!Value(key, v) || !v.EnterArray())
+            return;
+        while (v.NextElement())
+            add(scanId(v));
+    }
+    QVector<qint64> Ids(const char* key) const
+    {
+        QVector<qint64> out;
+        EachId(key, [&out](qint64 id) { out.append(id); });
+        return out;
+    }
+    QSet<qint64> IdSet(const char* key) const
+    {
+        QSet<qint64> out;
+        EachId(key, [&out](qint64 id) { out.insert(id); });
+        return out;
+    }
+    QVector<int> Changes(const char* key, const QStringList& names) const
+    {
+        QVector<int> out;
+        JsonScanner v = s_;
+        if (!Value(key, v))
+            return out;
+        auto add = [&](const QString& item) {
+            const int index = names.indexOf(item);
+            if (index >= 0)
+                out.append(index + 1);
+        };
+        QString item;
+        if (v.Peek() == JsonScanner::Type::String) {
+            v.ReadString(item);
+            add(item);
+        } else if (v.EnterArray()) {
+            while (v.NextElement()) {
+                if (v.ReadString(item))
+                    add(item);
+            }
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    struct Member
+    {
+        const char* key;
+        int size;
+        int decoded; // index into decoded_ for a key with escapes, else -1
+        qsizetype at;
+    };
+    const JsonScanner& s_;
+    bool isObject_ = false;
+    QVarLengthArray<Member, 12> members_;
+    QVector<QByteArray> decoded_;
+};
+
+enum class Category { Chat, Feed, FeedGroup, Inform, User, Note, Notice, Vote, Todo, Schedule, Etc };
+
+// The record of a category, with its code from the name; nullptr for a
+// category this client does not know. The category comes in lower case; the
+// name as the type text gave it.
+get_events_Ret::Event* newEvent(const QString& c, const QStringRef& name, Category& category)
 {
     using R = get_events_Ret;
-    const QString& c = category;
-    if (c == QLatin1String("chat")) {
-        auto* e = new R::Event_Chat;
-        e->EventType = codeOf(name, kChat, 1);
-        if (!e->EventType)
-            logUnknown(category, name);
-        e->team = readId(o, "team");
-        e->room = readId(o, "room");
-        e->msg = readId(o, "msg");
-        e->user = readId(o, "user");
-        e->fromuser = readId(o, "fromuser");
-        e->tousers = idList(o, "tousers");
-        e->alert = lenientInt(o, "alert") == 1;
-        e->name = text(o, "name");
-        return e;
-    }
-    if (c == QLatin1String("feed")) {
-        auto* e = new R::Event_Feed;
-        e->EventType = codeOf(name, kFeed, 8);
-        if (!e->EventType)
-            logUnknown(category, name);
-        e->team = readId(o, "team");
-        e->feedgroup = readId(o, "feedgroup");
-        e->feed = readId(o, "feed");
-        e->push = lenientInt(o, "push") == 1;
-        e->bookmark = lenientInt(o, "bookmark") != 0;
-        e->reply = readId(o, "reply");
-        e->parent = readId(o, "parent");
-        e->inform = lenientInt(o, "inform");
-        e->user = readId(o, "user");
-        return e;
-    }
-    if (c == QLatin1String("feedgroup")) {
-        auto* e = new R::Event_FeedGroup;
-        e->EventType = codeOf(name, kFeedGroup, 21);
-        if (!e->EventType)
-            logUnknown(category, name);
-        e->team = readId(o, "team");
-        e->feedgroup = readId(o, "feedgroup");
-        e->newfeed = lenientInt(o, "newfeed");
-        e->issubscribed = strictInt(o, "issubscribed") != 0;
-        e->usercount = strictInt(o, "usercount");
-        e->feedcount = strictInt(o, "feedcount");
-        e->isgroupdeleted = strictInt(o, "isgroupdeleted") != 0;
-        return e;
-    }
-    if (c == QLatin1String("inform")) {
-        auto* e = new R::Event_Inform;
-        e->EventType = codeOf(name, kInform, 28);
-        if (!e->EventType)
-            logUnknown(category, name);
-        e->feedgroup = readId(o, "feedgroup");
-        e->feed = readId(o, "feed");
-        e->noti = readId(o, "noti");
-        e->team = readId(o, "team");
-        e->read = lenientInt(o, "read");
-        return e;
-    }
-    if (c == QLatin1String("user")) {
-        auto* e = new R::Event_User;
-        e->EventType = codeOf(name, kUser, 30);
-        if (!e->EventType)
-            logUnknown(category, name);
-        e->user = readId(o, "user");
-        e->team = readId(o, "team");
-        e->users = idList(o, "users");
-        return e;
-    }
-    if (c == QLatin1String("note")) {
-        auto* e = new R::Event_Note;
-        e->EventType = codeOf(name, kNote, 37);
-        if (!e->EventType)
-            logUnknown(category, name);
-        e->note = readId(o, "note");
-        e->team = readId(o, "team");
-        e->user = readId(o, "user");
-        e->note_type = readId(o, "type");
-        return e;
-    }
-    if (c == QLatin1String("notice")) {
-        auto* e = new R::Event_Notice;
-        e->EventType = codeOf(name, kNotice, 41);
-        e->notice = readId(o, "notice");
-        e->category = readId(o, "category");
-        e->notice_type = strictInt(o, "type");
-        return e;
-    }
-    if (c == QLatin1String("vote")) {
-        auto* e = new R::Event_Vote;
-        e->EventType = codeOf(name, kVote, 44);
-        e->team = readId(o, "team");
-        e->vote = readId(o, "vote");
-        e->voteList = idSet(o, "voteList");
-        if (e->EventType == 48 || e->EventType == 51) {
-            e->contentView = text(o, "contentView");
-            e->title = text(o, "title");
-            e->endTime = readId(o, "endTime");
-        }
-        return e;
-    }
-    if (c == QLatin1String("todo")) {
-        auto* e = new R::Event_Todo;
-        const int code = codeOf(name, kTodo, 52);
-        e->EventType = code;
-        if (code == 53) {
-            e->team = readId(o, "team");
-            e->noti = readId(o, "noti");
-            e->read = lenientInt(o, "read");
-        } else if (code != 0) {
-            e->team = readId(o, "team");
-            e->todo = readId(o, "todo");
-            if (code >= 54 && code <= 56) {
-                e->user = readId(o, "user");
-                e->title = text(o, "title");
-            }
-            if (code == 56)
-                e->logType = changeList(o, "logType", kTodoChanges);
-            if (code == 57) {
-                e->title = text(o, "title");
-                e->contentView = text(o, "contentView");
-                e->endTime = readId(o, "endTime");
-            }
-        }
-        return e;
-    }
-    if (c == QLatin1String("schedule")) {
-        auto* e = new R::Event_Schedule;
-        const int code = codeOf(name, kSchedule, 58);
-        e->EventType = code;
-        if (code == 59) {
-            e->team = readId(o, "team");
-            e->noti = readId(o, "noti");
-            e->read = lenientInt(o, "read");
-        } else if (code != 0) {
-            e->team = readId(o, "team");
-            e->schedule = readId(o, "schedule");
-            e->startDate = date(o, "startDate");
-            if (code >= 60 && code <= 62) {
-                e->user = readId(o, "user");
-                e->title = text(o, "title");
-            }
-            if (code == 62)
-                e->logType = changeList(o, "logType", kScheduleChanges);
-            if (code == 63) {
-                e->title = text(o, "title");
-                e->contentView = text(o, "contentView");
-                e->startTime = readId(o, "startTime");
-            }
-        }
-        return e;
-    }
+    struct Kind
+    {
+        const char* name;
+        Category category;
+        const QStringList* names;
+        int first;
+        bool logsUnknown;
+    };
+    static const Kind kKinds[] = {
+        { "chat", Category::Chat, &kChat, 1, true },
+        { "feed", Category::Feed, &kFeed, 8, true },
+        { "feedgroup", Category::FeedGroup, &kFeedGroup, 21, true },
+        { "inform", Category::Inform, &kInform, 28, true },
+        { "user", Category::User, &kUser, 30, true },
+        { "note", Category::Note, &kNote, 37, true },
+        { "notice", Category::Notice, &kNotice, 41, false },
+        { "vote", Category::Vote, &kVote, 44, false },
+        { "todo", Category::Todo, &kTodo, 52, false },
+        { "schedule", Category::Schedule, &kSchedule, 58, false },
+    };
     if (c == QLatin1String("etc")) {
+        category = Category::Etc;
         auto* e = new R::Event_Etc;
         e->EventType = name.compare(QLatin1String("transfer"), Qt::CaseInsensitive) == 0 ? 64 : 0;
         if (!e->EventType)
-            logUnknown(category, name);
-        e->relaykey = text(o, "relaykey");
+            logUnknown(c, name);
+        return e;
+    }
+    for (const Kind& kind : kKinds) {
+        if (c != QLatin1String(kind.name))
+            continue;
+        category = kind.category;
+        R::Event* e = nullptr;
+        switch (kind.category) {
+        case Category::Chat: e = new R::Event_Chat; break;
+        case Category::Feed: e = new R::Event_Feed; break;
+        case Category::FeedGroup: e = new R::Event_FeedGroup; break;
+        case Category::Inform: e = new R::Event_Inform; break;
+        case Category::User: e = new R::Event_User; break;
+        case Category::Note: e = new R::Event_Note; break;
+        case Category::Notice: e = new R::Event_Notice; break;
+        case Category::Vote: e = new R::Event_Vote; break;
+        case Category::Todo: e = new R::Event_Todo; break;
+        case Category::Schedule: e = new R::Event_Schedule; break;
+        case Category::Etc: break;
+        }
+        e->EventType = codeOf(name, *kind.names, kind.first);
+        if (!e->EventType && kind.logsUnknown)
+            logUnknown(c, name);
         return e;
     }
     return nullptr;
+}
+
+// The category's object into its record: which members count may depend on the code.
+template<class Data> void fill(get_events_Ret::Event* event, Category category, const Data& o)
+{
+    using R = get_events_Ret;
+    switch (category) {
+    case Category::Chat: {
+        auto* e = static_cast<R::Event_Chat*>(event);
+        e->team = o.Id("team");
+        e->room = o.Id("room");
+        e->msg = o.Id("msg");
+        e->user = o.Id("user");
+        e->fromuser = o.Id("fromuser");
+        e->tousers = o.Ids("tousers");
+        e->alert = o.Lenient("alert") == 1;
+        e->name = o.Text("name");
+        break;
+    }
+    case Category::Feed: {
+        auto* e = static_cast<R::Event_Feed*>(event);
+        e->team = o.Id("team");
+        e->feedgroup = o.Id("feedgroup");
+        e->feed = o.Id("feed");
+        e->push = o.Lenient("push") == 1;
+        e->bookmark = o.Lenient("bookmark") != 0;
+        e->reply = o.Id("reply");
+        e->parent = o.Id("parent");
+        e->inform = o.Lenient("inform");
+        e->user = o.Id("user");
+        break;
+    }
+    case Category::FeedGroup: {
+        auto* e = static_cast<R::Event_FeedGroup*>(event);
+        e->team = o.Id("team");
+        e->feedgroup = o.Id("feedgroup");
+        e->newfeed = o.Lenient("newfeed");
+        e->issubscribed = o.Strict("issubscribed") != 0;
+        e->usercount = o.Strict("usercount");
+        e->feedcount = o.Strict("feedcount");
+        e->isgroupdeleted = o.Strict("isgroupdeleted") != 0;
+        break;
+    }
+    case Category::Inform: {
+        auto* e = static_cast<R::Event_Inform*>(event);
+        e->feedgroup = o.Id("feedgroup");
+        e->feed = o.Id("feed");
+        e->noti = o.Id("noti");
+        e->team = o.Id("team");
+        e->read = o.Lenient("read");
+        break;
+    }
+    case Category::User: {
+        auto* e = static_cast<R::Event_User*>(event);
+        e->user = o.Id("user");
+        e->team = o.Id("team");
+        e->users = o.Ids("users");
+        break;
+    }
+    case Category::Note: {
+        auto* e = static_cast<R::Event_Note*>(event);
+        e->note = o.Id("note");
+        e->team = o.Id("team");
+        e->user = o.Id("user");
+        e->note_type = o.Id("type");
+        break;
+    }
+    case Category::Notice: {
+        auto* e = static_cast<R::Event_Notice*>(event);
+        e->notice = o.Id("notice");
+        e->category = o.Id("category");
+        e->notice_type = o.Strict("type");
+        break;
+    }
+    case Category::Vote: {
+        auto* e = static_cast<R::Event_Vote*>(event);
+        e->team = o.Id("team");
+        e->vote = o.Id("vote");
+        e->voteList = o.IdSet("voteList");
+        if (e->EventType == 48 || e->EventType == 51) {
+            e->contentView = o.Text("contentView");
+            e->title = o.Text("title");
+            e->endTime = o.Id("endTime");
+        }
+        break;
+    }
+    case Category::Todo: {
+        auto* e = static_cast<R::Event_Todo*>(event);
+        const int code = e->EventType;
+        if (code == 53) {
+            e->team = o.Id("team");
+            e->noti = o.Id("noti");
+            e->read = o.Lenient("read");
+        } else if (code != 0) {
+            e->team = o.Id("team");
+            e->todo = o.Id("todo");
+            if (code >= 54 && code <= 56) {
+                e->user = o.Id("user");
+                e->title = o.Text("title");
+            }
+            if (code == 56)
+                e->logType = o.Changes("logType", kTodoChanges);
+            if (code == 57) {
+                e->title = o.Text("title");
+                e->contentView = o.Text("contentView");
+                e->endTime = o.Id("endTime");
+            }
+        }
+        break;
+    }
+    case Category::Schedule: {
+        auto* e = static_cast<R::Event_Schedule*>(event);
+        const int code = e->EventType;
+        if (code == 59) {
+            e->team = o.Id("team");
+            e->noti = o.Id("noti");
+            e->read = o.Lenient("read");
+        } else if (code != 0) {
+            e->team = o.Id("team");
+            e->schedule = o.Id("schedule");
+            e->startDate = o.Date("startDate");
+            if (code >= 60 && code <= 62) {
+                e->user = o.Id("user");
+                e->title = o.Text("title");
+            }
+            if (code == 62)
+                e->logType = o.Changes("logType", kScheduleChanges);
+            if (code == 63) {
+                e->title = o.Text("title");
+                e->contentView = o.Text("contentView");
+                e->startTime = o.Id("startTime");
+            }
+        }
+        break;
+    }
+    case Category::Etc:
+        static_cast<R::Event_Etc*>(event)->relaykey = o.Text("relaykey");
+        break;
+    }
+}
+
+// The type text of one element: its record, made without its data; nullptr
+// when the element is dropped (the reason logged).
+get_events_Ret::Event* eventOfType(const QString& type, QString& categoryKey, Category& category)
+{
+    WriteTraceLog(2, kParser, "[%ls]", qUtf16Printable(type));
+    // "category.name": exactly two non-empty parts (dots at the ends or
+    // doubled do not count as parts).
+    const QVector<QStringRef> parts = type.splitRef(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (parts.size() != 2) {
+        WriteTraceLog(1, kParser, "event type json error");
+        return nullptr;
+    }
+    // The category's own object holds the data; its key is the category's
+    // name as listed, whatever the case of the type text.
+    categoryKey = parts.at(0).toString().toLower();
+    get_events_Ret::Event* event = newEvent(categoryKey, parts.at(1), category);
+    if (!event)
+        WriteTraceLog(1, kParser, "json event type unknown (type:%s)", type.toLocal8Bit().constData());
+    return event;
 }
 
 } // namespace
@@ -328,24 +618,43 @@ void get_events_Ret::ParseEvents(const QJsonArray& list)
         const QJsonObject element = value.toObject();
         if (element.isEmpty())
             continue;
-        const QString type = element.value(QLatin1String("type")).toString();
-        WriteTraceLog(2, kParser, "[%ls]", qUtf16Printable(type));
-        // "category.name": exactly two non-empty parts (dots at the ends or
-        // doubled do not count as parts).
-        const QVector<QStringRef> parts = type.splitRef(QLatin1Char('.'), Qt::SkipEmptyParts);
-        if (parts.size() != 2) {
-            WriteTraceLog(1, kParser, "event type json error");
+        QString categoryKey;
+        Category category = Category::Etc;
+        Event* event
+            = eventOfType(element.value(QLatin1String("type")).toString(), categoryKey, category);
+        if (!event)
             continue;
-        }
-        // The category's own object holds the data; its key is the category's
-        // name as listed, whatever the case of the type text.
-        const QString category = parts.at(0).toString().toLower();
-        const QJsonObject data = element.value(category).toObject();
-        Event* event = parseOne(category, parts.at(1), data);
-        if (!event) {
-            WriteTraceLog(1, kParser, "json event type unknown (type:%s)", type.toLocal8Bit().constData());
+        fill(event, category, ObjectData(element.value(categoryKey).toObject()));
+        events.append(event);
+    }
+}
+
+void get_events_Ret::ScanEvents(JsonScanner& reply)
+{
+    // The last "events" counts, as in the object: the top is read first.
+    const ScannedObject top(reply);
+    JsonScanner list = reply;
+    if (!top.Value("events", list) || !list.EnterArray())
+        return;
+    while (list.NextElement()) {
+        // Two steps: the "type" that says where the data is may come after it.
+        const ScannedObject element(list);
+        if (element.IsEmpty())
             continue;
-        }
+        QString type;
+        JsonScanner v = list;
+        if (element.Value("type", v))
+            v.ReadString(type);
+        QString categoryKey;
+        Category category = Category::Etc;
+        Event* event = eventOfType(type, categoryKey, category);
+        if (!event)
+            continue;
+        static const char kNone[] = "{}";
+        const QByteArray key = categoryKey.toUtf8();
+        const qsizetype at = element.Find(key.constData(), key.size());
+        JsonScanner data = at >= 0 ? list.At(at) : JsonScanner(kNone, 2);
+        fill(event, category, ScannedObject(data));
         events.append(event);
     }
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+class JsonScanner;
 class QJsonArray;
 
 // One answer of the event channel: the events in the order the service sent
@@ -139,6 +140,9 @@ public:
     // Appends the events of an answer's "events" array; malformed elements
     // are logged and skipped, never fatal.
     void ParseEvents(const QJsonArray& events);
+    // The same from the whole answer's body, its "events" read straight from
+    // the bytes: what the poll uses. The body must be one fromJson accepts.
+    void ScanEvents(JsonScanner& reply);
 
     QList<Event*> events;
 };
