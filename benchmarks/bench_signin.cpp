@@ -101,7 +101,7 @@ class BenchSignIn : public QObject
                && timer.elapsed() < 30000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        window->StartLogOut(MainWindow::LogoutSilent);
+        window->StartLogOut(MainWindow::LogoutUser); // no message box after it
         return timer.elapsed() < 30000 ? ms : -1;
     }
 
