@@ -1372,7 +1372,6 @@ void HeadWidget::ShowDebugDlg()
     auto* dialog = new DebugDlg(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     debugDlg_ = dialog;
-    connect(dialog, &QObject::destroyed, this, [this] { debugDlg_ = nullptr; });
     dialog->show();
 }
 
@@ -1397,7 +1396,6 @@ void HeadWidget::OnVersionAction()
     auto* dialog = new VersionDlg(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     versionDlg_ = dialog;
-    connect(dialog, &QObject::destroyed, this, [this] { versionDlg_ = nullptr; });
     dialog->show();
     if (!IsWidgetShown(this))
         CenterWindowOnScreen(dialog, -1);
