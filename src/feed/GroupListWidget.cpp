@@ -16,6 +16,7 @@ GroupListWidget::GroupListWidget(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(10, 8, 10, 8);
     filterEdit_ = new QLineEdit(this);
     filterEdit_->setObjectName(QStringLiteral("groupFilterEdit_"));
+    filterEdit_->setPlaceholderText(tr("Search group feeds"));
     layout->addWidget(filterEdit_);
     layout->addStretch(1);
 }

@@ -1342,6 +1342,7 @@ void HeadWidget::ApplyMinimode(bool)
     ui_.miniButtonWidget_->setVisible(mini);
     ui_.groupWidget_->show();
     ui_.recentFeedBaseWidget_->show();
+    RestoreSplitterSizes();
 }
 
 void HeadWidget::SetMinimodePage(int page)

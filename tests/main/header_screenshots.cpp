@@ -14,6 +14,7 @@
 #include "login/LoginDlg.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 
 #include <QApplication>

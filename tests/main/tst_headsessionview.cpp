@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 
 using namespace login_test;
 
@@ -111,6 +112,9 @@ private slots:
         QCOMPARE(ui.profileWidget_->toolTip(), QString("Team info and switch (F12)"));
         QCOMPARE(head->SelectedTabButton(), static_cast<QWidget*>(ui.newsFeedButton_));
         QVERIFY(ui.groupListWidget_->RequestCount() >= 1);
+        // The splitter gives each of its three panes a share of the width.
+        for (int size : ui.splitter->sizes())
+            QVERIFY(size > 0);
         // The title strip carries the team's name in white on the theme colour.
         const QString team = TeamPool::instance()->GetTeamName(MainWindow::CurrentTeamId());
         QVERIFY(!team.trimmed().isEmpty());
