@@ -103,6 +103,8 @@ int main(int argc, char* argv[])
         return window->isVisible() && head->MyUserId() != 0 && MainWindow::CurrentTeamId() != 0
             && head->Form().makeGroupWidget_->isVisible();
     });
+    // The window's own size at this scale, whatever the offscreen screen holds.
+    window->resize(DpiScaled(1200), DpiScaled(650));
     QTest::qWait(300);
     const QString suffix = QStringLiteral("-%1.png").arg(scale);
     failures += !saveTogether({ window }, out.filePath(QStringLiteral("header-session") + suffix));
