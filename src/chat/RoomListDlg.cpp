@@ -16,6 +16,16 @@ void RoomListDlg::AddChattingDlg(ChattingDlg* dialog)
         openChats_.insert(dialog->Room(), dialog);
 }
 
+void RoomListDlg::StartChatting(qint64 team, qint64 room, const QVector<qint64>& users,
+                                const chat_start_param& param)
+{
+    // The room list's own rooms and the chat window open the chat; until
+    // then the request is kept and logged.
+    chatRequests_.append(ChatRequest { team, room, users, param });
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::StartChatting"), "[team:%lld, room:%lld, users:%d]", team, room,
+                  int(users.size()));
+}
+
 void RoomListDlg::OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e)
 {
     WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomMsg"), "[room:%lld, msg:%lld]", e->room,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "api/records/event_records.h"
+#include "chat/chat_start_param.h"
 
 #include <QMap>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 class ChattingDlg;
@@ -19,6 +21,18 @@ public:
     ChattingDlg* FindChattingDlg(qint64 room) const;
     void AddChattingDlg(ChattingDlg* dialog);
 
+    // Opens the room, or the chat with these users when room is 0.
+    struct ChatRequest
+    {
+        qint64 team = 0;
+        qint64 room = 0;
+        QVector<qint64> users;
+        chat_start_param param;
+    };
+    void StartChatting(qint64 team, qint64 room, const QVector<qint64>& users, const chat_start_param& param);
+    // The requests so far, oldest first.
+    const QVector<ChatRequest>& ChatRequests() const { return chatRequests_; }
+
 public slots:
     void OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e);
     void OnEventUpdateReadCount(const get_events_Ret::Event_Chat* e);
@@ -27,4 +41,5 @@ public slots:
 
 private:
     QMap<qint64, QPointer<ChattingDlg>> openChats_;
+    QVector<ChatRequest> chatRequests_;
 };

@@ -1,57 +1,165 @@
 #pragma once
 
 #include "api/records/event_records.h"
+#include "api/records/org_records.h"
+#include "main/HeadWidgetForm.h"
 
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
+class ChangeViewWidget;
 class DebugDlg;
 class QAction;
-class QLabel;
-class QToolButton;
-class get_edge_config_Ret;
+class QMenu;
+class QPainter;
+class QPushButton;
 class ResponseEventThread;
 class RoomListDlg;
+class TeamLinkMenu;
 class VersionDlg;
+class Zentroapi;
+class get_edge_config_Ret;
+class get_feed_summary_Ret;
+class get_search_Ret;
+struct chat_start_param;
+struct user_extra;
 
-// The main window's central widget, a process-wide singleton created on
-// first use. Until a user signs in it shows the program's name and version.
+// Opens or creates the chat of the team with these users; nothing for team
+// 0 or no users.
+void StartChattingWithUsers(qint64 team, const QVector<qint64>& users, const chat_start_param& param);
+
+// The body of the main window, a process-wide singleton created on first
+// use: the header bar with its menus, feature buttons and search box, the
+// mini-mode column, and the content area with the group-feed list, the news
+// feed pane and the main view switcher. It owns the session's event thread
+// and is the door through which other windows reach the signed-in user,
+// the room list and the feed panes.
 class HeadWidget : public QWidget
 {
     Q_OBJECT
 public:
     static HeadWidget* instance();
+    // The singleton is made by instance(); tests build their own to try
+    // editions and scale factors.
+    explicit HeadWidget(QWidget* parent = nullptr);
     ~HeadWidget() override;
 
-    // Opens the one-to-one chat with the account in the team; nothing for
-    // team 0 or an empty account.
-    void StartChatWithAccount(qint64 team, const QString& account);
+    const HeadWidgetForm& Form() const { return ui_; }
+    QMenu* MainMenu() const { return mainMenu_; }
+    TeamLinkMenu* GetTeamLinkMenu() const { return teamLinkMenu_; }
+    QPushButton* WriteButton() const;
+    QWidget* SelectedTabButton() const { return selectedTabButton_; }
+    bool NeedsInitView() const { return needInitView_; }
 
+    // ---- actions and menus
+    void UpdateMenuPermissions();
+    // The search edit's trimmed text, searched in the current team.
+    void RequestHeaderSearch();
+
+    // ---- the signed-in user
+    qint64 MyUserId() const;
+    QString MyUserName() const;
+    const QVector<user_info>* MyUserRecords() const;
+    user_info FindMyTeamUser(qint64 team) const;
+    QVector<qint64> MyTeamIds() const;
+    const user_extra* MyProfileInfo() const;
+    void RequestMyUser();
+
+    // ---- session
     // The event channel of the session: StartSession reads its timings and
-    // starts the thread; FinalEventThread stops it at logout.
+    // starts the thread; EndSession stops it, closes the session's windows
+    // and arms the view reset of the next first show.
     void StartSession();
+    void EndSession();
     void InitEventThread();
     void FinalEventThread();
     ResponseEventThread* EventThread() const { return eventThread_; }
+
+    // ---- helpers for other windows
+    void StartChatWithAccount(qint64 team, const QString& account);
+    // True when the header used the Escape key itself.
+    bool HandleEscape();
+    void CloseAllWindows();
+    void CloseSearchWindow();
+    bool IsInFeedDetailView(const QWidget* widget) const;
+    bool IsFeedDetailShown() const;
+    ChangeViewWidget* GetChangeViewWidget() const;
     RoomListDlg* GetRoomListDlg() const;
 
-    // The signed-in account under the program's name; empty for nobody.
-    void ShowSignedInAccount(const QString& account);
+    // ---- lookups and texts
+    qint64 PopFeedHistory(qint64 feed);
+    QVector<qint64>& FeedDetailHistory() { return feedDetailHistory_; }
+    QString DeviceText() const;
+    void RestoreSplitterSizes();
+    QString UserDisplayText(const get_feed_summary_Ret& summary) const;
+    QString UserDetailText(const user_info& user) const;
 
-    // The developer dialog, at most one; nothing while one is open.
+    // ---- group feed list
+    qint64 SelectedFeedGroupId() const;
+    void RequestFeedGroups(qint64 group);
+    void ScheduleFeedGroupsRefresh(qint64 group);
+    int FeedGroupsTimerId() const { return groupListTimerId_; }
+
+    // ---- header bar set-up after sign-in
+    void InitCustomerButtons();
+    void UpdateTeamLinkMenu();
+    void OnMyProfileLoaded();
+    void UpdateProfileTooltip();
+    // The title strip shows the current team's name.
+    void RepaintTitle();
+
+    // ---- panes and modes
+    // 1 group list, 2 news feed.
+    void SelectFeedPane(int kind, qint64 group);
+    void ApplyMinimode(bool resizeWindow);
+    void SetMinimodePage(int page);
+    void ShowSearch(bool filter, const QString& text, qint64 team);
+    void ShowTeamSwitch();
+    void ShowGroupListPane();
+    void ShowNewsFeed(bool bringForward);
+    void ShowPersonalFeed(qint64 team, qint64 user);
+    void ShowBookmarkFeed();
+    void ShowNewGroupFeedDlg(qint64 team);
+    void ShowPublicGroupDlg(qint64 team);
+
+    // ---- the developer and version dialogs
     void ShowDebugDlg();
     DebugDlg* GetDebugDlg() const;
     VersionDlg* GetVersionDlg() const;
 
+signals:
+    void sig_get_edge_config_complete();
+    void sig_close();
+    void sig_ProfileChanged(QVector<user_info> users);
+    void sig_ThemeChanged();
+
 public slots:
-    // The "about" entry: the version dialog, raised when already open.
+    void OnLanguageChanged();
+    void OnMenuAction();
     void OnVersionAction();
-    // The service's notices page, the support address and the home page.
     void OnNoticeAction();
     void OnSupportAction();
     void OnHomePageAction();
+    void OnTeamAction();
     // Asks first; on Yes the saved sign-in is dropped and the session ends.
     void OnLogOutAction();
+    void OnAppLockAction();
+    void OnQuitAction();
+    void OnOptionAction();
+    void OnEnterpriseAdminPageAction();
+    void OnPasswordChangeAction();
+    void OnCustomerBtn2Action();
+    void OnCustomerMenu1Action();
+    void OnCustomerMenu2Action();
+    void OnNotifyAction();
+    void OnCollectAction();
+    void OnCloudAction();
+    void OnScheduleAction();
+    void OnVoteAction();
+    void OnTodoAction();
+    void OnNoteAction();
+    void OnMinimodeAction();
 
     void OnEventNews(const get_events_Ret::Event* e);
     void OnEventNewFeed(const get_events_Ret::Event_Feed* e);
@@ -82,21 +190,76 @@ public slots:
     void OnEventTodo(const get_events_Ret::Event_Todo* e);
     void OnEventSchedule(const get_events_Ret::Event_Schedule* e);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void CreateActions();
+    void CreateTopBar();
+    void CreateMenu();
+    void SetActionTexts();
+    void SetTopBarTexts();
+    void InitView();
+    void PlaceCoachMark();
+    void ShowCoachMark();
+    void OnMiniFeedList();
+
+    bool FilterTitleWidget(QObject* watched, QEvent* event);
+    bool FilterSearchWidget(QObject* watched, QEvent* event);
+    bool FilterButtonWidget(QObject* watched, QEvent* event);
+    bool FilterFeedArea(QObject* watched, QEvent* event);
+    bool FilterToolWidget(QObject* watched, QEvent* event);
+    bool FilterGroupListButton(QObject* watched, QEvent* event);
+    bool FilterNewsFeedButton(QObject* watched, QEvent* event);
+    bool FilterMyPageButton(QObject* watched, QEvent* event);
+    bool FilterBookMarkButton(QObject* watched, QEvent* event);
+    bool FilterMakeGroupWidget(QObject* watched, QEvent* event);
+    bool FilterGroupWidget(QObject* watched, QEvent* event);
+    bool FilterMakeGroupButton(QObject* watched, QEvent* event);
+    bool FilterPublicGroupButton(QObject* watched, QEvent* event);
+    bool PaintFeedTab(QObject* watched, QEvent* event, int tab);
+    bool PaintGroupButton(QObject* watched, QEvent* event, bool makeGroup);
+    void DrawFeedTab(QPushButton* button, const QPixmap& picture, const QString& text, const QFont& font,
+                     const QColor& tabColour, const QColor& textColour);
+    void DrawGroupButton(QPushButton* button, const QPixmap& background, const QPixmap& icon);
+
     static void OnEventBase(void* self, get_event_base_Ret* record);
     static void OnEdgeConfig(void* self, get_edge_config_Ret* record);
+    static void OnAccountSearch(void* self, get_search_Ret* record);
 
-    explicit HeadWidget(QWidget* parent = nullptr);
-
-    QLabel* iconLabel_ = nullptr;
-    QLabel* nameLabel_ = nullptr;
-    QLabel* versionLabel_ = nullptr;
-    QLabel* stateLabel_ = nullptr;
-    QToolButton* menuButton_ = nullptr;
+    QAction* logoutAction_ = nullptr;
     QAction* lockAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
+    QAction* supportAction_ = nullptr;
+    QAction* makeTeamAction_ = nullptr;
+    QAction* homepageAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* updateAction_ = nullptr;
+    QAction* noticeAction_ = nullptr;
+    QAction* searchAction_ = nullptr;
+    QAction* configAction_ = nullptr;
+    QAction* passwordAction_ = nullptr;
+    QAction* adminAction_ = nullptr;
+    QMenu* mainMenu_ = nullptr;
+    TeamLinkMenu* teamLinkMenu_ = nullptr;
+    HeadWidgetForm ui_;
+    bool needInitView_ = true;
+    QWidget* selectedTabButton_ = nullptr;
+    QVector<qint64> feedDetailHistory_;
     ResponseEventThread* eventThread_ = nullptr;
-    QPointer<RoomListDlg> roomList_;
+    QPointer<QPushButton> writeButton_;
+    QPointer<QWidget> feedDetailView_;
+    QPointer<QWidget> groupFeedWidget_;
+    QPointer<QWidget> personalFeedWidget_;
+    QPointer<QWidget> bookFeedWidget_;
     QPointer<DebugDlg> debugDlg_;
     QPointer<VersionDlg> versionDlg_;
-    class Zentroapi* client_ = nullptr;
+    QPointer<QWidget> searchWindow_;
+    int groupListTimerId_ = 0;
+    int noticeNewCount_ = 0;
+    Zentroapi* api_ = nullptr;
 };

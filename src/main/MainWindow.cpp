@@ -337,7 +337,7 @@ void MainWindow::CreateShortcuts()
 
 void MainWindow::OnEscapeShortcut()
 {
-    if (!signedIn)
+    if (!signedIn || HeadWidget::instance()->HandleEscape())
         return;
     if (edition() == 4)
         showMinimized();
@@ -581,7 +581,8 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     CheckUserActivity();
 
     HeadWidget* head = HeadWidget::instance();
-    head->ShowSignedInAccount(account_);
+    head->UpdateMenuPermissions();
+    head->InitCustomerButtons();
     head->StartSession();
     RefreshMyTeams();
 
@@ -628,6 +629,10 @@ void MainWindow::RequestMyTeams()
             }
         }
         SetCurrentTeamId(team, true);
+        HeadWidget* head = HeadWidget::instance();
+        head->UpdateTeamLinkMenu();
+        head->UpdateProfileTooltip();
+        head->RepaintTitle();
         self->RequestAllNews();
         self->PromptMakeTeam();
         if (pool->HasTeams() && !sessionShown) {
@@ -712,6 +717,7 @@ void MainWindow::OnStartAppLock()
         w->hide();
     }
     emit sig_AppLock();
+    HeadWidget::instance()->UpdateMenuPermissions();
     hide();
     ShowLockScreen();
 }
@@ -739,6 +745,7 @@ void MainWindow::EndAppLock()
     appLocked = false;
     if (LoginDlg* login = LoginDlg::existingInstance())
         login->hide();
+    HeadWidget::instance()->UpdateMenuPermissions();
     emit sig_AppUnLock();
     OnTrayShowMainAction();
     HandleCommandUrl();
@@ -1033,8 +1040,8 @@ void MainWindow::ClearSession()
     TeamPool::instance()->ClearAll();
     SetCurrentTeamId(0, false);
     HeadWidget* head = HeadWidget::instance();
-    head->FinalEventThread();
-    head->ShowSignedInAccount(QString());
+    head->EndSession();
+    head->UpdateMenuPermissions();
     emit sig_Logout();
 }
 

@@ -24,7 +24,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -116,14 +116,14 @@ int main(int argc, char* argv[])
             && window->LastPcStatus() == QLatin1String("on_line");
     });
     QTest::qWait(300);
-    auto* button = HeadWidget::instance()->findChild<QToolButton*>("menuButton_");
-    QMenu* menu = button->menu();
-    menu->popup(button->mapToGlobal(QPoint(button->width() - menu->sizeHint().width(), button->height())));
+    auto* button = HeadWidget::instance()->findChild<QPushButton*>("menuButton_");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QMenu* menu = HeadWidget::instance()->MainMenu();
     failures += !QTest::qWaitForWindowExposed(menu);
     failures += !saveTogether({ window, menu }, out.filePath("main-window-session.png"));
 
     // Locked from the menu: only the lock screen is left.
-    menu->findChild<QAction*>("lockAction_")->trigger();
+    HeadWidget::instance()->findChild<QAction*>("lockAction_")->trigger();
     menu->hide();
     failures
         += !waitFor([&] { return MainWindow::AppLocked() && login->isVisible() && !window->isVisible(); });

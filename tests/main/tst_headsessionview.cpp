@@ -1,0 +1,268 @@
+// The header in a session against the demo service: what it shows once the
+// demo account is signed in, the menu's entries by state and edition, the
+// lock shortcut, and which Escape press the header takes before the main
+// window closes.
+
+#include "../login/LoginFixture.h"
+
+#include "api/ResponseEventThread.h"
+#include "app/UserConfig.h"
+#include "common/TraceLog.h"
+#include "constants/Palette.h"
+#include "demo/DemoEvents.h"
+#include "demo/DemoStore.h"
+#include "feed/GroupListWidget.h"
+#include "feed/RecentFeedWidget.h"
+#include "main/HeadWidget.h"
+#include "org/TeamPool.h"
+#include "people/MyProfileWidget.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/SearchEdit.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+
+using namespace login_test;
+
+namespace {
+
+QAction* action(const char* name)
+{
+    return HeadWidget::instance()->findChild<QAction*>(QLatin1String(name));
+}
+
+// The menu's entries a user sees: visible, with "+" when enabled.
+QStringList shownEntries(QMenu* menu)
+{
+    QStringList entries;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        entries << (a->isEnabled() ? "+" : "") + a->text();
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestHeadSessionView : public QObject
+{
+    Q_OBJECT
+    Fixture f_;
+
+    qint64 demoUser() const { return f_.demo->store().userIdByAccount(kDemo); }
+
+    void signInToSession()
+    {
+        Fixture::signIn(kDemo, kDemoPassword);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->MyUserId() != 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::CurrentTeamId() != 0, 15000);
+        QVERIFY(QTest::qWaitForWindowExposed(MainWindow::instance()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        new GlobalConfig(this);
+        SetTraceLevel(2);
+        ResponseEventThread::SetPauses(50, 50);
+    }
+
+    void init()
+    {
+        GlobalConfig::instance()->SetAutoLogin(false);
+        GlobalConfig::instance()->SetAutoLoginToken(QString());
+        AppConfig::instance()->customType = 0;
+        f_.start();
+        LoginDlg::instance()->ApplyState(false);
+        QFile::remove(TraceLogFilePath());
+    }
+
+    void cleanup()
+    {
+        AppConfig::instance()->customType = 0;
+        f_.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 5000);
+    }
+
+    void headerShowsTheSession()
+    {
+        signInToSession();
+        HeadWidget* head = HeadWidget::instance();
+        const HeadWidgetForm& ui = head->Form();
+        QCOMPARE(head->MyUserId(), demoUser());
+        QVERIFY(!head->MyUserName().isEmpty());
+        QVERIFY(head->MyTeamIds().contains(MainWindow::CurrentTeamId()));
+        QVERIFY(ui.buttonWidget_->isVisible());
+        QVERIFY(ui.groupWidget_->isVisible());
+        QVERIFY(ui.recentFeedWidget_->isVisible());
+        QVERIFY(ui.profileWidget_->isVisible());
+        QVERIFY(ui.menuButton_->isVisible());
+        QVERIFY(!ui.miniButtonWidget_->isVisible());
+        QVERIFY(head->WriteButton()->isVisible());
+        // Allowed by the profile's defaults once it has arrived.
+        QTRY_VERIFY(ui.makeGroupWidget_->isVisible());
+        QVERIFY(ui.makeGroupButton_->isVisible());
+        QCOMPARE(ui.profileWidget_->toolTip(), QString("Team info and switch (F12)"));
+        QCOMPARE(head->SelectedTabButton(), static_cast<QWidget*>(ui.newsFeedButton_));
+        QVERIFY(ui.groupListWidget_->RequestCount() >= 1);
+        // The splitter gives each of its three panes a share of the width.
+        for (int size : ui.splitter->sizes())
+            QVERIFY(size > 0);
+        // The title strip carries the team's name in white on the theme colour.
+        const QString team = TeamPool::instance()->GetTeamName(MainWindow::CurrentTeamId());
+        QVERIFY(!team.trimmed().isEmpty());
+        QTRY_VERIFY([&] {
+            const QImage image = ui.titleWidget_->grab().toImage();
+            int white = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    white += QColor(image.pixel(x, y)) == Qt::white;
+            return white > 20;
+        }());
+        // The header bar spans the window; the write button sits in the feed corner.
+        const QRect feed = ui.recentFeedWidget_->rect();
+        QCOMPARE(head->WriteButton()->geometry().bottomRight(),
+                 QPoint(feed.right() - 25 - 1, feed.bottom() - 20 - 1));
+    }
+
+    void menuFollowsTheSession()
+    {
+        signInToSession();
+        HeadWidget* head = HeadWidget::instance();
+        QTest::mouseClick(head->Form().menuButton_, Qt::LeftButton);
+        QMenu* menu = head->MainMenu();
+        QTRY_VERIFY(menu->isVisible());
+        const QStringList signedIn = { "+notices", "+homepage", "+customer support", "+make team",
+                                       "+about", "+config", "+Check update", "+switch to lock mode",
+                                       "+Password Change", "+logout", "+quit" };
+        QCOMPARE(shownEntries(menu), signedIn);
+        menu->hide();
+
+        // On the lock screen: logout stays, lock and make-team go.
+        QTest::keyClick(MainWindow::instance(), Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(MainWindow::AppLocked());
+        const QStringList locked = { "+notices", "+homepage", "+customer support", "+about",
+                                     "+config", "+Check update", "+Password Change", "+logout", "+quit" };
+        QCOMPARE(shownEntries(menu), locked);
+        head->OnMenuAction();
+        QCOMPARE(shownEntries(menu), locked);
+        menu->hide();
+
+        // Unlocked: the rules apply again.
+        Fixture::signIn(kDemo, kDemoPassword);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::AppLocked() && MainWindow::instance()->isVisible(), 15000);
+        QCOMPARE(shownEntries(menu), signedIn);
+
+        // Signed out: nothing of the session is offered.
+        Fixture::signOut();
+        QVERIFY(!action("logoutAction_")->isEnabled());
+        QVERIFY(!action("lockAction_")->isVisible());
+        QVERIFY(!action("makeTeamAction_")->isVisible());
+    }
+
+    void adminEntryByEditionAndRole_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QStringList>("roles");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("standard, system admin") << 0 << QStringList { "system_admin" } << false;
+        QTest::newRow("4, system admin") << 4 << QStringList { "system_admin" } << true;
+        QTest::newRow("4, organisation admin") << 4 << QStringList { "organization_admin" } << true;
+        QTest::newRow("4, organisation user") << 4 << QStringList { "member", "organization_user" } << true;
+        QTest::newRow("4, team admin only") << 4 << QStringList { "admin", "super_admin" } << false;
+        QTest::newRow("4, other case") << 4 << QStringList { "System_Admin" } << false;
+        QTest::newRow("4, no roles") << 4 << QStringList {} << false;
+    }
+
+    void adminEntryByEditionAndRole()
+    {
+        QFETCH(int, edition);
+        QFETCH(QStringList, roles);
+        QFETCH(bool, shown);
+        signInToSession();
+        HeadWidget* head = HeadWidget::instance();
+        MyProfileWidget* profile = head->Form().profileWidget_;
+        QVector<user_info> records = *head->MyUserRecords();
+        bool found = false;
+        for (user_info& user : records) {
+            if (user.teamIndex == MainWindow::CurrentTeamId() && user.is_primary) {
+                user.role = roles;
+                found = true;
+            }
+        }
+        QVERIFY(found);
+        profile->SetRecords(records);
+        AppConfig::instance()->customType = edition;
+        head->UpdateMenuPermissions();
+        QCOMPARE(action("adminAction_")->isVisible(), shown);
+        // The role counts only in the current team.
+        for (user_info& user : records)
+            user.teamIndex = user.teamIndex == MainWindow::CurrentTeamId() ? 999999 : user.teamIndex;
+        profile->SetRecords(records);
+        head->UpdateMenuPermissions();
+        QVERIFY(!action("adminAction_")->isVisible());
+    }
+
+    void escapePrecedence_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("focus"); // "search", "filter" or "feed"
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("searchAfter");
+        QTest::addColumn<QString>("filterAfter");
+        QTest::newRow("search text") << "budget" << "" << "search" << true << "" << "";
+        QTest::newRow("search blanks") << "   " << "" << "search" << false << "   " << "";
+        QTest::newRow("search text, focus elsewhere") << "budget" << "" << "feed" << false << "budget" << "";
+        QTest::newRow("group filter") << "budget" << "ops" << "filter" << true << "budget" << "";
+        QTest::newRow("group filter blanks") << "" << "  " << "filter" << false << "" << "  ";
+        QTest::newRow("nothing to clear") << "" << "" << "search" << false << "" << "";
+    }
+
+    // The header takes the press; only then does the window stay open.
+    void escapePrecedence()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, filter);
+        QFETCH(QString, focus);
+        QFETCH(bool, taken);
+        QFETCH(QString, searchAfter);
+        QFETCH(QString, filterAfter);
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        HeadWidget* head = HeadWidget::instance();
+        const HeadWidgetForm& ui = head->Form();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        ui.searchEdit_->setText(search);
+        ui.groupListWidget_->FilterEdit()->setText(filter);
+        QWidget* target = focus == "search" ? static_cast<QWidget*>(ui.searchEdit_)
+            : focus == "filter"             ? static_cast<QWidget*>(ui.groupListWidget_->FilterEdit())
+                                            : static_cast<QWidget*>(ui.recentFeedWidget_);
+        target->setFocusPolicy(Qt::StrongFocus);
+        target->setFocus();
+        QTRY_COMPARE(head->focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCOMPARE(ui.searchEdit_->text(), searchAfter);
+        QCOMPARE(ui.groupListWidget_->FilterEdit()->text(), filterAfter);
+        QCOMPARE(window->isVisible(), taken);
+        QVERIFY(MainWindow::SignedIn());
+        if (taken) {
+            // Nothing left to clear: the next press closes the window.
+            QTest::keyClick(target, Qt::Key_Escape);
+            QTRY_VERIFY(!window->isVisible());
+        }
+        ui.searchEdit_->clear();
+        ui.groupListWidget_->FilterEdit()->clear();
+    }
+};
+
+QTEST_MAIN(TestHeadSessionView)
+#include "tst_headsessionview.moc"
