@@ -3,7 +3,9 @@
 #include "api/CustomEventNotify.h"
 #include "api/SyncTask.h"
 #include "api/Zentroapi.h"
+#include "api/records/chat_records.h"
 #include "api/records/server_records.h"
+#include "api/records/user_presence_records.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
@@ -23,6 +25,7 @@
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
 #include "login/LoginDlg.h"
+#include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "notify/NotifyWidget.h"
 #include "org/TeamPool.h"
@@ -651,9 +654,77 @@ void MainWindow::RequestMyTeams()
 
 void MainWindow::RequestAllNews()
 {
-    // The unread counts per team come with the news calls; the badges
-    // follow OnUpdateNewsCount.
-    OnUpdateNewsCount();
+    QVector<team_info> teams;
+    TeamPool::instance()->GetTeams(teams);
+    get_news_team_Arg arg;
+    arg.categories = 245; // rooms, feed notices, notes, votes, to-dos and schedules
+    for (const team_info& team : teams)
+        arg.teams << qint64(team.index);
+    if (!client_ || !client_->get_news_team(arg, this, &MainWindow::OnAllNews))
+        WriteTraceLog(1, QStringLiteral("MainWindow::RequestAllNews"), "%s", "not sent");
+}
+
+void MainWindow::OnAllNews(void* self, get_news_team_Ret* record)
+{
+    if (record->result != 0)
+        return;
+    TeamPool* pool = TeamPool::instance();
+    for (const news_team_info& badge : qAsConst(record->badges)) {
+        const quint64 team = quint64(badge.team);
+        if (!pool->HasTeam(team))
+            continue;
+        pool->SetRoomUnreadCount(team, int(badge.chat));
+        pool->SetInformFeedUnreadCount(team, int(badge.informfeed));
+        pool->SetNoteUnreadCount(team, int(badge.note));
+        pool->SetVoteUnreadCount(team, int(badge.vote));
+        pool->SetTodoUnreadCount(team, int(badge.todo));
+        pool->SetScheduleUnreadCount(team, int(badge.schedule));
+    }
+    static_cast<MainWindow*>(self)->OnUpdateNewsCount();
+}
+
+void MainWindow::RequestFeedNews(qint64 team) { RequestNews(team, 4); }
+void MainWindow::RequestNoteNews(qint64 team) { RequestNews(team, 16); }
+void MainWindow::RequestVoteNews(qint64 team) { RequestNews(team, 32); }
+void MainWindow::RequestTodoNews(qint64 team) { RequestNews(team, 64); }
+void MainWindow::RequestScheduleNews(qint64 team) { RequestNews(team, 128); }
+
+void MainWindow::RequestNews(qint64 team, int category)
+{
+    if (team == 0 || !client_)
+        return;
+    get_news_Arg arg;
+    arg.team = team;
+    arg.categories = category;
+    client_->get_news(arg, this, &MainWindow::OnNews);
+}
+
+void MainWindow::OnNews(void* self, get_news_Ret* record)
+{
+    if (record->result != 0)
+        return;
+    TeamPool* pool = TeamPool::instance();
+    const quint64 team = quint64(record->arg.team);
+    switch (record->arg.categories) {
+    case 4:
+        pool->SetInformFeedUnreadCount(team, int(record->informfeed));
+        break;
+    case 16:
+        pool->SetNoteUnreadCount(team, int(record->note));
+        break;
+    case 32:
+        pool->SetVoteUnreadCount(team, int(record->vote));
+        break;
+    case 64:
+        pool->SetTodoUnreadCount(team, int(record->todo));
+        break;
+    case 128:
+        pool->SetScheduleUnreadCount(team, int(record->schedule));
+        break;
+    default:
+        return;
+    }
+    static_cast<MainWindow*>(self)->OnUpdateNewsCount();
 }
 
 void MainWindow::PromptMakeTeam()
@@ -1286,13 +1357,42 @@ bool MainWindow::UpdatePcStatus(const QString& status, int reason)
     QString word = status;
     if (edition() == 4 && useOnlyArimi() == 1 && word == QLatin1String("on_line"))
         word = QStringLiteral("on_notice");
-    // The presence word goes to the service with the user-settings calls;
-    // until then it is kept and logged, and waiters are told at once.
+    const QString name = QStringLiteral("MainWindow::UpdatePcStatus");
+    put_user_pcstatus_Arg arg;
+    arg.pc = word;
+    arg.reason = reason;
+    if (!client_ || !client_->put_user_pcstatus(arg, this, &MainWindow::OnPcStatusSent)) {
+        WriteTraceLog(1, name, "status[%ls], reason[%d] false", qUtf16Printable(word), reason);
+        return false;
+    }
     lastPcStatus_ = word;
-    WriteTraceLog(1, QStringLiteral("MainWindow::UpdatePcStatus"), "status[%ls], reason[%d]",
-                  qUtf16Printable(word), reason);
-    emit sig_LogoutApiComplete();
+    WriteTraceLog(1, name, "status[%ls], reason[%d]", qUtf16Printable(word), reason);
     return true;
+}
+
+void MainWindow::OnPcStatusSent(void* self, put_user_pcstatus_Ret* record)
+{
+    auto* window = static_cast<MainWindow*>(self);
+    // A logout waits for this answer, whatever it is.
+    emit window->sig_LogoutApiComplete();
+    if (record->result != 0)
+        return;
+    TeamPool* pool = TeamPool::instance();
+    HeadWidget* head = HeadWidget::instance();
+    for (const qint64 team : head->MyTeamIds()) {
+        const user_info me = head->FindMyTeamUser(team);
+        const user_info* held = pool->FindUser(quint64(team), quint64(me.index), 0);
+        pool->SetUserStatus(quint64(team), quint64(me.index), record->arg.pc, held ? held->mobile_status : QString());
+    }
+    window->RefreshPresenceViews();
+}
+
+void MainWindow::RefreshPresenceViews()
+{
+    if (!signedIn)
+        return;
+    if (ChangeViewWidget* views = HeadWidget::instance()->GetChangeViewWidget())
+        views->update();
 }
 
 void MainWindow::OnNoticeUpdate()

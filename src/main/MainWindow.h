@@ -19,6 +19,9 @@ class get_enterprise_password_simple_Ret;
 class get_sso_token_Ret;
 class post_token_refresh_Ret;
 class put_events_Ret;
+class put_user_pcstatus_Ret;
+class get_news_Ret;
+class get_news_team_Ret;
 
 // The program's main window, a process-wide singleton whose central widget
 // is the header, and the owner of the signed-in session: sign-in
@@ -90,6 +93,13 @@ public:
     void RequestOrganogram();
     void PromptMakeTeam();
     void RequestAllNews();
+    // One category's unread count of a team: 4 feed notices, 16 notes,
+    // 32 votes, 64 to-dos, 128 schedules. Nothing for team 0.
+    void RequestFeedNews(qint64 team);
+    void RequestNoteNews(qint64 team);
+    void RequestVoteNews(qint64 team);
+    void RequestTodoNews(qint64 team);
+    void RequestScheduleNews(qint64 team);
 
     // ---- app lock
     void EndAppLock();
@@ -211,6 +221,11 @@ private:
     static void OnLockPasswordFlag(void* self, get_enterprise_password_simple_Ret* record);
     static void OnTokenRefreshed(void* self, post_token_refresh_Ret* record);
     static void OnPutEvents(void* self, put_events_Ret* record);
+    static void OnPcStatusSent(void* self, put_user_pcstatus_Ret* record);
+    static void OnAllNews(void* self, get_news_team_Ret* record);
+    static void OnNews(void* self, get_news_Ret* record);
+    void RequestNews(qint64 team, int category);
+    void RefreshPresenceViews();
     static void OnSsoToken(void* self, get_sso_token_Ret* record);
 
     Zentroapi* client_ = nullptr;
