@@ -14,6 +14,7 @@
 #include "common/TraceLog.h"
 #include "constants/EdgeConfig.h"
 #include "demo/DemoEvents.h"
+#include "demo/DemoRecords.h"
 #include "demo/DemoStore.h"
 #include "main/HeadWidget.h"
 #include "platform/KeyHookLibrary.h"
@@ -128,6 +129,13 @@ private slots:
         QCOMPARE(qint64(UserConfig::instance()->GetCurrentTeam()), MainWindow::CurrentTeamId());
         QCOMPARE(presenceSent(), QList<int>({ 1 }));
         QTRY_COMPARE(window->LastPcStatus(), QString("on_line"));
+        // The word reached the service, and the unread counts were asked for every team.
+        DemoUser me;
+        QTRY_VERIFY(f_.demo->store().user(demoUser(), &me) && me.pcStatus == QLatin1String("on_line"));
+        bool newsAsked = false;
+        for (const TestRequest& r : f_.service->requests())
+            newsAsked = newsAsked || r.path == QLatin1String("/v3/news/team/245");
+        QVERIFY(newsAsked);
         QCOMPARE(MainWindow::AwayThreshold(), UserConfig::instance()->GetSystemIdleCheckMin() * 60 - 1);
         // Closing hides: the session goes on.
         window->close();

@@ -5,6 +5,7 @@
 #include "CallAnswer.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
+#include "api/records/chat_records.h"
 #include "api/records/schedule_records.h"
 #include "api/records/signin_records.h"
 #include "api/records/user_presence_records.h"
@@ -262,6 +263,24 @@ private slots:
         // A value the service does not know is refused.
         away.pc = "sleeping";
         QCOMPARE(answer(*client_, &Zentroapi::put_user_pcstatus, away).result, 400);
+    }
+
+    // Unread counters: a row per team of the user's, none for another's.
+    void news()
+    {
+        get_news_team_Arg all;
+        all.categories = 245;
+        all.teams = { kTeam, 987654 };
+        const get_news_team_Ret r = answer(*client_, &Zentroapi::get_news_team, all);
+        QCOMPARE(r.result, 0);
+        QCOMPARE(r.badges.size(), 1);
+        QCOMPARE(r.badges.first().team, kTeam);
+        get_news_Arg one;
+        one.categories = 16;
+        one.team = kTeam;
+        QCOMPARE(answer(*client_, &Zentroapi::get_news, one).result, 0);
+        one.team = 987654;
+        QVERIFY(answer(*client_, &Zentroapi::get_news, one).result != 0);
     }
 
     void presenceOfMany()

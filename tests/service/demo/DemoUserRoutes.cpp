@@ -126,6 +126,7 @@ void DemoUserRoutes::install()
     installSettings();
     installCalendar();
     installPresence();
+    installNews();
 }
 
 void DemoUserRoutes::installSettings()
@@ -332,5 +333,37 @@ void DemoUserRoutes::installPresence()
         // Presence has no event of its own: clients read it again now and then.
         m_store.setPresence(user, pc);
         return TestReply::raw("true", 200, "text/plain");
+    });
+}
+
+void DemoUserRoutes::installNews()
+{
+    // The demo keeps no read marks, so every counter is 0; the answers have
+    // the service's form, so that badges read them as they will read real ones.
+    static const char* const counters[] = { "chat", "newsgroup", "informfeed", "note", "vote", "todo", "schedule" };
+    const auto zeros = [](qint64 team) {
+        QJsonObject o { { "team", team } };
+        for (const char* key : counters)
+            o.insert(QLatin1String(key), 0);
+        return o;
+    };
+    m_demo.routeSignedIn("GET", "/v3/news/team/{mask}", [this, zeros](qint64 user, const TestRequest& request) {
+        QJsonArray badges;
+        for (const QString& text : request.query.queryItemValue("teams", QUrl::FullyDecoded).split(',')) {
+            bool ok = false;
+            const qint64 team = text.toLongLong(&ok);
+            if (ok && member(user, team))
+                badges.append(zeros(team));
+        }
+        return TestReply::json(QJsonObject { { "badges", badges } });
+    });
+    m_demo.routeSignedIn("GET", "/v3/news/{mask}", [this, zeros](qint64 user, const TestRequest& request) {
+        bool ok = false;
+        const qint64 team = request.query.queryItemValue("team").toLongLong(&ok);
+        if (!ok || !member(user, team))
+            return DemoService::error("invalid_team", 403);
+        QJsonObject o = zeros(team);
+        o.remove(QStringLiteral("team"));
+        return TestReply::json(o);
     });
 }

@@ -28,6 +28,7 @@ private:
     void installSettings();
     void installCalendar();
     void installPresence();
+    void installNews();
     bool member(qint64 user, qint64 team) const;
 
     DemoService& m_demo;
