@@ -3,6 +3,7 @@
 // user's own, the shared, the managers' and the automatic-join settings.
 
 #include "api/ApiCall.h"
+#include "api/CallBatches.h"
 #include "api/ReplyObjects.h"
 #include "api/records/feed_group_records.h"
 #include "common/TraceLog.h"
@@ -41,82 +42,9 @@ template<class Ret> void readCounts(const QJsonObject& reply, Ret* record)
     record->feedcount = int(ReadCount(reply, "feedcount"));
 }
 
-using RemoveCallback = void (*)(void*, delete_feedgroup_user_Ret*);
-
-// The batches of one removal of more members than one request takes. Each
-// batch is an ordinary call; when the last has answered, the caller hears
-// once: success, or the failure of the first batch that failed (members of
+// A removal has nothing to merge: success, or the first failure (members of
 // the other batches may be gone already, which the caller's reload shows).
-// A child of the client, so the batches of a client that goes away go with it.
-class RemoveBatches : public QObject
-{
-public:
-    struct Slot
-    {
-        RemoveBatches* owner = nullptr;
-        bool done = false;
-        delete_feedgroup_user_Ret reply;
-    };
-
-    RemoveBatches(QObject* parent, const delete_feedgroup_user_Arg& arg, void* userData,
-                  RemoveCallback callback, int count)
-        : QObject(parent), arg_(arg), userData_(userData), callback_(callback), slots_(size_t(count))
-    {
-        for (Slot& slot : slots_)
-            slot.owner = this;
-    }
-
-    Slot* At(int i) { return &slots_[size_t(i)]; }
-
-    // A batch that could not go out counts as answered with a failure.
-    void NotSent(int i)
-    {
-        Slot* slot = At(i);
-        slot->reply.result = 1;
-        Answered(slot);
-    }
-
-    static void OnBatch(void* data, delete_feedgroup_user_Ret* record)
-    {
-        auto* slot = static_cast<Slot*>(data);
-        slot->reply = *record;
-        slot->owner->Answered(slot);
-    }
-
-private:
-    void Answered(Slot* slot)
-    {
-        slot->done = true;
-        for (const Slot& s : slots_) {
-            if (!s.done)
-                return;
-        }
-        Finish();
-        delete this;
-    }
-
-    void Finish()
-    {
-        delete_feedgroup_user_Ret whole;
-        whole.arg = arg_;
-        whole.arg.requestUrl = slots_.front().reply.arg.requestUrl;
-        for (const Slot& s : slots_) {
-            whole.arg.requestCount = qMax(whole.arg.requestCount, s.reply.arg.requestCount);
-            if (s.reply.result != 0 && whole.result == 0)
-                static_cast<common_Ret&>(whole) = static_cast<const common_Ret&>(s.reply);
-        }
-        WriteTraceLog(2, QStringLiteral("Zentroapi::delete_feedgroup_user"),
-                      "batches (users:%d, requests:%d, result:%d)", int(arg_.users.size()),
-                      int(slots_.size()), whole.result);
-        if (callback_)
-            callback_(userData_, &whole);
-    }
-
-    delete_feedgroup_user_Arg arg_;
-    void* userData_;
-    RemoveCallback callback_;
-    std::vector<Slot> slots_;
-};
+using RemoveBatches = CallBatches<delete_feedgroup_user_Arg, delete_feedgroup_user_Ret>;
 
 } // namespace
 
@@ -236,7 +164,9 @@ bool Zentroapi::delete_feedgroup_user(delete_feedgroup_user_Arg& arg, void* user
         return false;
     const int batches = (count + kFeedGroupUsersBatch - 1) / kFeedGroupUsersBatch;
     const bool tracked = userData && callback;
-    auto* all = tracked ? new RemoveBatches(this, arg, userData, callback, batches) : nullptr;
+    auto* all = tracked ? new RemoveBatches(this, arg, userData, callback, batches,
+                                               QStringLiteral("Zentroapi::delete_feedgroup_user"),
+                                               int(arg.users.size()), nullptr) : nullptr;
     for (int i = 0; i < batches; ++i) {
         delete_feedgroup_user_Arg part;
         part.feedgroup = arg.feedgroup;

@@ -2,6 +2,7 @@
 // that fill the organisation directory.
 
 #include "api/ApiCall.h"
+#include "api/CallBatches.h"
 #include "api/BulkReaders.h"
 #include "api/JsonFields.h"
 #include "api/records/team_records.h"
@@ -148,98 +149,18 @@ QString joinIds(const QVector<qint64>& ids)
     return texts.join(QLatin1Char(','));
 }
 
-using TeamUsersCallback = void (*)(void*, get_team_users_Ret*);
+using TeamUsersBatches = CallBatches<get_team_users_Arg, get_team_users_Ret>;
 
-// The batches of one get_team_users call with more ids than one request
-// takes. Each batch is an ordinary call (retried on its own); when the last
-// has answered, the caller hears once: every batch's users in id order, or
-// the failure of the first batch that failed. A child of the client, so the
-// batches of a client that goes away go with it.
-class TeamUsersBatches : public QObject
+// Every batch's users, in id order.
+void MergeTeamUsers(get_team_users_Ret& whole, const std::vector<const get_team_users_Ret*>& batches)
 {
-public:
-    struct Slot
-    {
-        TeamUsersBatches* owner = nullptr;
-        bool done = false;
-        get_team_users_Ret reply; // a copy of the batch's record
-    };
-
-    TeamUsersBatches(QObject* parent, const get_team_users_Arg& arg, void* userData, TeamUsersCallback callback,
-                     int count)
-        : QObject(parent), arg_(arg), userData_(userData), callback_(callback), slots_(size_t(count))
-    {
-        for (Slot& slot : slots_)
-            slot.owner = this;
-    }
-
-    Slot* At(int i) { return &slots_[size_t(i)]; }
-
-    // A batch that could not go out counts as answered with a failure.
-    void NotSent(int i)
-    {
-        Slot* slot = At(i);
-        slot->reply.result = 1;
-        slot->reply.arg.requestCount = 0;
-        Answered(slot);
-    }
-
-    static void OnBatch(void* data, get_team_users_Ret* record)
-    {
-        auto* slot = static_cast<Slot*>(data);
-        slot->reply = *record;
-        slot->owner->Answered(slot);
-    }
-
-private:
-    void Answered(Slot* slot)
-    {
-        slot->done = true;
-        for (const Slot& s : slots_) {
-            if (!s.done)
-                return;
-        }
-        Finish();
-        delete this;
-    }
-
-    void Finish()
-    {
-        get_team_users_Ret whole;
-        whole.arg = arg_;
-        whole.arg.requestUrl = slots_.front().reply.arg.requestUrl;
-        int users = 0;
-        for (const Slot& s : slots_) {
-            whole.arg.requestCount = qMax(whole.arg.requestCount, s.reply.arg.requestCount);
-            users += s.reply.users.size();
-        }
-        const Slot* failed = nullptr;
-        for (const Slot& s : slots_) {
-            if (s.reply.result != 0) {
-                failed = &s;
-                break;
-            }
-        }
-        if (failed) {
-            // No member may go missing silently: one failed batch fails the whole call.
-            static_cast<common_Ret&>(whole) = static_cast<const common_Ret&>(failed->reply);
-        } else {
-            whole.users.reserve(users);
-            for (const Slot& s : slots_)
-                whole.users += s.reply.users;
-        }
-        WriteTraceLog(2, QStringLiteral("Zentroapi::get_team_users_finished"),
-                      "batches (users:%d, requests:%d, result:%d)", int(arg_.userIndexes.size()),
-                      int(slots_.size()), whole.result);
-        if (callback_)
-            callback_(userData_, &whole);
-    }
-
-    get_team_users_Arg arg_;
-    void* userData_;
-    TeamUsersCallback callback_;
-    std::vector<Slot> slots_;
-};
+    int users = 0;
+    for (const get_team_users_Ret* b : batches)
+        users += b->users.size();
+    whole.users.reserve(users);
+    for (const get_team_users_Ret* b : batches)
+        whole.users += b->users;
+}
 
 } // namespace
 
@@ -413,7 +334,9 @@ bool Zentroapi::get_team_users(get_team_users_Arg& arg, void* userData,
         return false;
     const int batches = (count + kTeamUsersBatch - 1) / kTeamUsersBatch;
     const bool tracked = userData && callback;
-    auto* all = tracked ? new TeamUsersBatches(this, arg, userData, callback, batches) : nullptr;
+    auto* all = tracked ? new TeamUsersBatches(this, arg, userData, callback, batches,
+                                                  QStringLiteral("Zentroapi::get_team_users_finished"),
+                                                  int(arg.userIndexes.size()), MergeTeamUsers) : nullptr;
     for (int i = 0; i < batches; ++i) {
         get_team_users_Arg part;
         part.teamIndex = arg.teamIndex;

@@ -2,6 +2,7 @@
 // team's members and the user's own, and profile pictures.
 
 #include "api/ApiCall.h"
+#include "api/CallBatches.h"
 #include "api/records/user_presence_records.h"
 #include "common/DateTexts.h"
 #include "common/ScopeTimer.h"
@@ -142,92 +143,17 @@ QString joinIds(const QVector<qint64>& ids)
     return texts.join(QLatin1Char(','));
 }
 
-using PresenceCallback = void (*)(void*, get_user_pcstatus_team_Ret*);
+using PresenceBatches = CallBatches<get_user_pcstatus_team_Arg, get_user_pcstatus_team_Ret>;
 
-// The batches of one presence call with more users than one request takes.
-// Each batch is an ordinary call (sent once more on its own after a loss);
-// when the last has answered, the caller hears once: every batch's values
-// merged, or the failure of the first batch that failed, so that no member
-// goes missing silently. A child of the client, so the batches of a client
-// that goes away go with it.
-class PresenceBatches : public QObject
+void MergePresence(get_user_pcstatus_team_Ret& whole, const std::vector<const get_user_pcstatus_team_Ret*>& batches)
 {
-public:
-    struct Slot
-    {
-        PresenceBatches* owner = nullptr;
-        bool done = false;
-        get_user_pcstatus_team_Ret reply; // a copy of the batch's record
-    };
-
-    PresenceBatches(QObject* parent, const get_user_pcstatus_team_Arg& arg, void* userData,
-                    PresenceCallback callback, int count)
-        : QObject(parent), arg_(arg), userData_(userData), callback_(callback), slots_(size_t(count))
-    {
-        for (Slot& slot : slots_)
-            slot.owner = this;
+    whole.team_index = batches.front()->team_index;
+    whole.time = batches.front()->time;
+    for (const get_user_pcstatus_team_Ret* b : batches) {
+        whole.users.insert(b->users);
+        whole.users_mobile.insert(b->users_mobile);
     }
-
-    Slot* At(int i) { return &slots_[size_t(i)]; }
-
-    // A batch that could not go out counts as answered with a failure.
-    void NotSent(int i)
-    {
-        Slot* slot = At(i);
-        slot->reply.result = 1;
-        Answered(slot);
-    }
-
-    static void OnBatch(void* data, get_user_pcstatus_team_Ret* record)
-    {
-        auto* slot = static_cast<Slot*>(data);
-        slot->reply = *record;
-        slot->owner->Answered(slot);
-    }
-
-private:
-    void Answered(Slot* slot)
-    {
-        slot->done = true;
-        for (const Slot& s : slots_) {
-            if (!s.done)
-                return;
-        }
-        Finish();
-        delete this;
-    }
-
-    void Finish()
-    {
-        get_user_pcstatus_team_Ret whole;
-        whole.arg = arg_;
-        whole.arg.requestUrl = slots_.front().reply.arg.requestUrl;
-        for (const Slot& s : slots_)
-            whole.arg.requestCount = qMax(whole.arg.requestCount, s.reply.arg.requestCount);
-        const auto failed = std::find_if(slots_.cbegin(), slots_.cend(),
-                                         [](const Slot& s) { return s.reply.result != 0; });
-        if (failed != slots_.cend()) {
-            static_cast<common_Ret&>(whole) = static_cast<const common_Ret&>(failed->reply);
-        } else {
-            whole.team_index = slots_.front().reply.team_index;
-            whole.time = slots_.front().reply.time;
-            for (const Slot& s : slots_) {
-                whole.users.insert(s.reply.users);
-                whole.users_mobile.insert(s.reply.users_mobile);
-            }
-        }
-        WriteTraceLog(2, QStringLiteral("Zentroapi::get_user_pcstatus_team_finished"),
-                      "batches (users:%d, requests:%d, result:%d)", int(arg_.users.size()), int(slots_.size()),
-                      whole.result);
-        if (callback_)
-            callback_(userData_, &whole);
-    }
-
-    get_user_pcstatus_team_Arg arg_;
-    void* userData_;
-    PresenceCallback callback_;
-    std::vector<Slot> slots_;
-};
+}
 
 } // namespace
 
@@ -290,7 +216,9 @@ bool Zentroapi::get_user_pcstatus_team(get_user_pcstatus_team_Arg& arg, void* us
         return false;
     const int batches = (count + kPresenceBatch - 1) / kPresenceBatch;
     const bool tracked = userData && callback;
-    auto* all = tracked ? new PresenceBatches(this, arg, userData, callback, batches) : nullptr;
+    auto* all = tracked ? new PresenceBatches(this, arg, userData, callback, batches,
+                                                 QStringLiteral("Zentroapi::get_user_pcstatus_team_finished"),
+                                                 int(arg.users.size()), MergePresence) : nullptr;
     for (int i = 0; i < batches; ++i) {
         get_user_pcstatus_team_Arg part;
         part.teamIndex = arg.teamIndex;
