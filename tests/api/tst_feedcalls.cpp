@@ -328,8 +328,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("reply count of post 0")
             << Issue(&Zentroapi::get_feed_replies_count, replyCount(0, 0, 0)) << true;
         QTest::newRow("feeds, signed out") << Issue(&Zentroapi::get_feeds, feeds(10, 0, 0)) << false;
@@ -340,19 +339,7 @@ private slots:
             << Issue(&Zentroapi::delete_inform_feeds, dropNotis(0, 0, 1)) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "POST", "PUT", "DELETE" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void feedList()
     {

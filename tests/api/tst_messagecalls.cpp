@@ -200,8 +200,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("delete in room 0") << Issue(&Zentroapi::delete_message, remove(0, 30, 1)) << true;
         QTest::newRow("delete message 0") << Issue(&Zentroapi::delete_message, remove(5, 0, 1)) << true;
         QTest::newRow("delete all of room 0") << Issue(&Zentroapi::delete_messages_all, removeAll(0)) << true;
@@ -212,19 +211,7 @@ private slots:
             << Issue(&Zentroapi::post_message_bot_init, botInit(5, 6)) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "POST", "DELETE" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void messagePage()
     {

@@ -121,8 +121,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("relay to team 0") << Issue(&Zentroapi::post_relay, relay(0, 5)) << true;
         QTest::newRow("relay to user 0") << Issue(&Zentroapi::post_relay, relay(7, 0)) << true;
         QTest::newRow("relay, signed out") << Issue(&Zentroapi::post_relay, relay(7, 5)) << false;
@@ -136,19 +135,7 @@ private slots:
             << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "POST", "DELETE" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void counters()
     {

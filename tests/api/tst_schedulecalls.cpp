@@ -278,8 +278,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("delete entry 0")
             << Issue(&Zentroapi::delete_schedule, removal(0, "x", "y", 0)) << true;
         QTest::newRow("notification of team 0")
@@ -305,19 +304,7 @@ private slots:
             << Issue(&Zentroapi::put_schedule_inform, informRead(1, 5, 2)) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "POST", "PUT", "DELETE" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void singleEntryGoesOutWithoutToken()
     {

@@ -322,8 +322,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("notification of team 0")
             << Issue(&Zentroapi::put_todo_inform, informRead(0, 5, 2)) << true;
         QTest::newRow("notification 0") << Issue(&Zentroapi::put_todo_inform, informRead(1, 0, 2)) << true;
@@ -348,19 +347,7 @@ private slots:
             << Issue(&Zentroapi::put_todo_inform, informRead(1, 5, 2)) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "POST", "PUT", "DELETE" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void oneTodo()
     {

@@ -169,8 +169,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("presence of nobody") << Issue(&Zentroapi::get_user_pcstatus_team, presence(5, {}))
                                             << true;
         QTest::newRow("presence, signed out")
@@ -184,19 +183,7 @@ private slots:
             << Issue(&Zentroapi::get_thumb_profile, picture("http://127.0.0.1:1/profile/1.png")) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "PUT", "POST" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void calendarGoesOutSignedOut()
     {

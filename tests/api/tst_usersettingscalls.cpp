@@ -298,8 +298,7 @@ private slots:
 
     void refusals_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("signedIn");
+        AddRefusalColumns();
         QTest::newRow("alert, signed out") << issueAlert(true) << false;
         QTest::newRow("read alert, signed out") << issueAlertRead() << false;
         QTest::newRow("read reminders, signed out") << issueRemindRead() << false;
@@ -318,19 +317,7 @@ private slots:
             << issueReminds({ remind("", "YES", 10) }) << false;
     }
 
-    void refusals()
-    {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, signedIn);
-        if (!signedIn)
-            Zentroapi::ClearSession();
-        for (const char* method : { "GET", "PUT", "POST" })
-            service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
-        QCOMPARE(service_->requestCount(), 0);
-        QVERIFY(received_.results.isEmpty());
-    }
+    void refusals() { CheckRefused(); }
 
     void remindersGoOutSignedOut()
     {
