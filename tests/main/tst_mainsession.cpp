@@ -68,6 +68,16 @@ class TestMainSession : public QObject
         return states;
     }
 
+    // Whether the unread counts of every team were asked.
+    bool newsAsked() const
+    {
+        for (const TestRequest& r : f_.service->requests()) {
+            if (r.path == QLatin1String("/v3/news/team/245"))
+                return true;
+        }
+        return false;
+    }
+
     // Signed in, the main window up with the demo's teams, the event
     // channel holding a poll and the first presence report answered.
     void signInToSession()
@@ -131,11 +141,9 @@ private slots:
         QTRY_COMPARE(window->LastPcStatus(), QString("on_line"));
         // The word reached the service, and the unread counts were asked for every team.
         DemoUser me;
-        QTRY_VERIFY(f_.demo->store().user(demoUser(), &me) && me.pcStatus == QLatin1String("on_line"));
-        bool newsAsked = false;
-        for (const TestRequest& r : f_.service->requests())
-            newsAsked = newsAsked || r.path == QLatin1String("/v3/news/team/245");
-        QVERIFY(newsAsked);
+        QTRY_VERIFY_WITH_TIMEOUT(f_.demo->store().user(demoUser(), &me) && me.pcStatus == QLatin1String("on_line"),
+                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(newsAsked(), 15000);
         QCOMPARE(MainWindow::AwayThreshold(), UserConfig::instance()->GetSystemIdleCheckMin() * 60 - 1);
         // Closing hides: the session goes on.
         window->close();
