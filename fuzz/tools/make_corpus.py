@@ -6,7 +6,6 @@ its tests change; the files it writes are committed."""
 import hashlib
 import os
 import re
-import shutil
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FIX = os.path.join(ROOT, "tests/api/fixtures")
@@ -64,11 +63,6 @@ def read(path):
 def fixture(name):
     with open(os.path.join(FIX, name), "rb") as f:
         return f.read()
-
-
-def reset(path):
-    shutil.rmtree(path, ignore_errors=True)
-    os.makedirs(path)
 
 
 SEED_NAME = re.compile(r"^[0-9a-f]{16}$")

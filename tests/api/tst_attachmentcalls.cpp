@@ -118,14 +118,14 @@ private slots:
             << Issue(&Zentroapi::get_feedgroup_files, groupFiles(0, 0, 0))
             << QByteArray("/v3/feedgroup/files/0/0/0") << QByteArray();
         {
-            get_feedgroup_files_search_Arg a = groupSearch(7, 20, QStringLiteral("spec"), 33);
+            get_feedgroup_files_search_Arg a = groupSearch(7, 20, QStringLiteral("plan"), 33);
             a.type = QStringLiteral("media");
             a.order = QStringLiteral("created");
             a.reverse = 0;
             QTest::newRow("group search, every filter")
                 << Issue(&Zentroapi::get_feedgroup_files_search, a)
                 << QByteArray("/v3/feedgroup/files/search/7/20/0")
-                << QByteArray("group=33&type=media&order=created&reverse=0&query=spec");
+                << QByteArray("group=33&type=media&order=created&reverse=0&query=plan");
         }
         QTest::newRow("files of a post") << Issue(&Zentroapi::get_feed_files, feedFiles(31, 3, 4, 33))
                                          << QByteArray("/v3/feed/files/31/3/4") << QByteArray();
