@@ -123,6 +123,7 @@ struct TeamPool::Fill
     int outstanding = 0;
     bool ok = true;
     std::function<void(bool)> done;
+    QString name = QStringLiteral("TeamPool::LoadMyTeams");
 };
 
 TeamPool* TeamPool::instance()
@@ -894,6 +895,27 @@ bool TeamPool::LoadMyTeams(const std::function<void(bool)>& done)
     return true;
 }
 
+bool TeamPool::LoadTeam(quint64 team, const std::function<void(bool)>& done)
+{
+    if (!HasTeam(team))
+        return false;
+    auto fill = std::make_unique<Fill>();
+    fill->owner = this;
+    fill->session = tables().session;
+    fill->timer.start();
+    fill->done = done;
+    fill->outstanding = 1;
+    fill->name = QStringLiteral("TeamPool::LoadTeam");
+    get_team_all_Arg arg;
+    arg.teamIndex = qint64(team);
+    if (!client_->get_team_all(arg, fill.get(), &TeamPool::OnTeamAll)) {
+        WriteTraceLog(1, fill->name, "[ERROR] not sent (team:%llu)", team);
+        return false;
+    }
+    fills_.push_back(std::move(fill));
+    return true;
+}
+
 void TeamPool::OnMyTeams(void* data, get_my_teams_Ret* reply)
 {
     auto* fill = static_cast<Fill*>(data);
@@ -968,7 +990,7 @@ void TeamPool::fillStep(Fill* fill, bool ok)
     int records = 0;
     for (const QVector<user_info>& entry : t.users)
         records += entry.size();
-    WriteTraceLog(1, QStringLiteral("TeamPool::LoadMyTeams"),
+    WriteTraceLog(1, fill->name,
                   "filled (teams:%d, departments:%d, users:%d, records:%d, ms:%lld, ok:%d)",
                   int(t.teams.size()), int(t.departments.size()), int(t.users.size()), records,
                   fill->timer.elapsed(), int(fill->ok));

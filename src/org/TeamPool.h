@@ -115,6 +115,9 @@ public:
     // it took, and calls done (true when every reply came without error).
     // Replies that come after a logout fill nothing.
     bool LoadMyTeams(const std::function<void(bool)>& done = {});
+    // One known team's whole organisation again, as the sign-in fill stores
+    // it; done(true) once it is stored. False when nothing was sent.
+    bool LoadTeam(quint64 team, const std::function<void(bool)>& done = {});
 
     // Requests of this object's own fetches still waiting for their reply.
     int PendingFetchCount() const;
