@@ -84,11 +84,27 @@ struct FlagGuard
     bool& flag;
 };
 
+// The service tasks of trees deleted while one of their calls waited: they
+// go once no tree call waits any more (nested waits end inside out, so by
+// then every one of them has returned).
+QVector<SyncTask*>& orphanedTasks()
+{
+    static QVector<SyncTask*> tasks;
+    return tasks;
+}
+
 // Counts one nested wait of a tree call for its whole scope.
 struct BlockingWait
 {
     BlockingWait() { ++blockingWaits; }
-    ~BlockingWait() { --blockingWaits; }
+    ~BlockingWait()
+    {
+        if (--blockingWaits == 0 && !orphanedTasks().isEmpty()) {
+            const QVector<SyncTask*> tasks = std::move(orphanedTasks());
+            orphanedTasks().clear();
+            qDeleteAll(tasks);
+        }
+    }
 };
 
 int kindOf(const QTreeWidgetItem* item)
@@ -201,6 +217,14 @@ tree_item_info userRecord(qint64 team, const user_info& user)
     return info;
 }
 
+int firstNonUserChild(QTreeWidgetItem* parent)
+{
+    int i = 0;
+    while (i < parent->childCount() && DepartmentTreeItem::KindOf(parent->child(i)) == DepartmentTreeItem::User)
+        ++i;
+    return i;
+}
+
 int clampIndex(int index, int count)
 {
     return std::max(0, std::min(index, count));
@@ -268,6 +292,13 @@ DepartmentTree::DepartmentTree(QWidget* parent)
 DepartmentTree::~DepartmentTree()
 {
     waitCursor_.Restore();
+    if (blockingWaits > 0) {
+        // A call of this tree may be waiting up the stack: end its wait and
+        // keep the task until it has returned.
+        syncTask_->setParent(nullptr);
+        emit syncTask_->sig_cancel();
+        orphanedTasks().append(syncTask_);
+    }
     // The favourites root may be out of the tree between a take and an insert.
     if (favoritesRoot_ && !favoritesRoot_->treeWidget())
         delete favoritesRoot_;
@@ -409,6 +440,7 @@ void DepartmentTree::ClearItems()
     qDeleteAll(detached);
     rootItem_ = nullptr;
     departmentItems_.clear();
+    waitingForParent_.clear();
     userItems_.clear();
     if (rootInTree)
         favoritesRoot_ = nullptr;
@@ -555,17 +587,40 @@ void DepartmentTree::ConstructNode(qint64 team, const QVector<department_info>& 
     }
     // Attaching is a second pass, so a department listed before its parent
     // still finds it; one whose parent is unknown waits for a later call.
-    for (const department_info& d : departments) {
-        DepartmentTreeItem* item = departmentItems_.value(d.index);
-        if (!item || item->parent())
-            continue;
-        QTreeWidgetItem* parent = d.parent == 0 ? rootItem_ : departmentItems_.value(d.parent);
+    const auto attach = [this](DepartmentTreeItem* item, qint64 parentId) {
+        QTreeWidgetItem* parent = parentId == 0 ? rootItem_ : departmentItems_.value(parentId);
         // Parent ids come from the service: never put a department under its own descendant.
         bool cycle = false;
         for (QTreeWidgetItem* up = parent; up && !cycle; up = up->parent())
             cycle = up == item;
-        if (parent && !cycle)
-            parent->addChild(item);
+        if (!parent || cycle)
+            return false;
+        parent->addChild(item);
+        return true;
+    };
+    for (const department_info& d : departments) {
+        DepartmentTreeItem* item = departmentItems_.value(d.index);
+        if (!item || item->parent())
+            continue;
+        if (attach(item, d.parent))
+            waitingForParent_.remove(d.index);
+        else
+            waitingForParent_.insert(d.index, d.parent);
+    }
+    // Departments of earlier calls whose parent came with this one.
+    for (bool attached = true; attached && !waitingForParent_.isEmpty();) {
+        attached = false;
+        for (auto it = waitingForParent_.begin(); it != waitingForParent_.end();) {
+            DepartmentTreeItem* item = departmentItems_.value(it.key());
+            if (!item || item->parent()) {
+                it = waitingForParent_.erase(it);
+            } else if (attach(item, it.value())) {
+                it = waitingForParent_.erase(it);
+                attached = true;
+            } else {
+                ++it;
+            }
+        }
     }
 }
 
@@ -666,7 +721,9 @@ void DepartmentTree::ConstructLabelGroups(qint64 team, const QVector<user_info>&
             group->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
             if (treeMode == MemberPicker)
                 group->setCheckState(0, Qt::Unchecked);
-            parent->insertChild(0, group);
+            // After the colleague rows already there (none in a full build),
+            // so a later load keeps colleagues, groups, departments in order.
+            parent->insertChild(firstNonUserChild(parent), group);
             group->setExpanded(true);
         }
     }
@@ -785,8 +842,11 @@ void DepartmentTree::LoadDepartment(QTreeWidgetItem* item, bool withAncestors)
             syncTask_->get_team_child(arg);
         }
         noteLoadEnd();
-        if (!self)
+        if (!self) {
+            // Nobody took the rows in: the next tree asks again.
+            loadedDepartments().remove(loadedKey);
             return;
+        }
         if (!syncTask_->success) {
             loadedDepartments().remove(loadedKey);
             WriteTraceLog(1, QStringLiteral("DepartmentTree::LoadDepartment"), "failed (team:%lld, department:%lld)",
@@ -852,9 +912,7 @@ void DepartmentTree::LoadSubtree(QTreeWidgetItem* item)
         syncTask_->post_team_child_department(arg);
     }
     noteLoadEnd();
-    if (!self)
-        return;
-    if (!syncTask_->success) {
+    if (!self || !syncTask_->success) {
         for (qint64 id : qAsConst(wanted))
             loadedDepartments().remove(DepartmentKey(team, id));
         WriteTraceLog(1, QStringLiteral("DepartmentTree::LoadSubtree"), "failed (team:%lld, departments:%d)", team,
@@ -976,7 +1034,9 @@ void DepartmentTree::OnVisibleUsersReply(void* data, get_team_users_Ret* reply)
     if (reply->result != 0)
         return;
     TeamPool* pool = TeamPool::instance();
-    for (const user_info& u : qAsConst(reply->users)) {
+    for (user_info& u : reply->users) {
+        if (!u.teamIndex)
+            u.teamIndex = reply->arg.teamIndex;
         user_info copy = u;
         pool->AddUser(copy);
         pool->SetUserStatus(quint64(u.teamIndex), quint64(u.index), u.pc_status, u.mobile_status);
@@ -1085,12 +1145,13 @@ void DepartmentTree::OnItemChanged(QTreeWidgetItem* item, int column)
         };
         QPointer<DepartmentTree> self(this);
         {
-            QProgressDialog box(this);
-            box.setWindowTitle(tr("Loading..."));
-            box.setCancelButton(nullptr);
-            box.setRange(0, 0);
-            box.setMinimumDuration(3000);
-            box.setWindowFlags(box.windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowCloseButtonHint);
+            // On the heap: the tree may go during the waits, and its children with it.
+            QPointer<QProgressDialog> box = new QProgressDialog(this);
+            box->setWindowTitle(tr("Loading..."));
+            box->setCancelButton(nullptr);
+            box->setRange(0, 0);
+            box->setMinimumDuration(3000);
+            box->setWindowFlags(box->windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowCloseButtonHint);
             {
                 BlockingWait wait;
                 QEventLoop paint;
@@ -1103,6 +1164,7 @@ void DepartmentTree::OnItemChanged(QTreeWidgetItem* item, int column)
                 LoadSubtree(again);
             if (!self)
                 return;
+            delete box;
         }
         item = findAgain();
         if (!item)
@@ -2335,10 +2397,17 @@ void DepartmentTree::RestoreExpandedItems()
 
 void DepartmentTree::RestoreSelection()
 {
+    bool first = true;
     for (const ItemKey& key : qAsConst(savedSelection_)) {
         DepartmentTreeItem* item = FindByKey(key);
-        if (item && item->treeWidget() == this)
-            item->setSelected(true);
+        if (!item || item->treeWidget() != this)
+            continue;
+        // The current item may have gone with the old rows; the selection
+        // is kept under the root of the current item, so it comes first.
+        if (first)
+            setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+        first = false;
+        item->setSelected(true);
     }
 }
 

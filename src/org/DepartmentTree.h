@@ -296,6 +296,8 @@ private:
 
     DepartmentTreeItem* rootItem_ = nullptr;
     QMap<qint64, DepartmentTreeItem*> departmentItems_;
+    // Departments built before their parent: department index to parent index.
+    QHash<qint64, qint64> waitingForParent_;
     QHash<QString, DepartmentTreeItem*> userItems_;
     DepartmentTreeItem* favoritesRoot_ = nullptr;
     QMap<qint64, int> departmentOrder_;
