@@ -217,6 +217,12 @@ tree_item_info userRecord(qint64 team, const user_info& user)
     return info;
 }
 
+// Files dragged with anything but a copy: the tree takes no part in it.
+bool isFileMove(const QDropEvent* event)
+{
+    return event->mimeData() && event->mimeData()->hasUrls() && event->dropAction() != Qt::CopyAction;
+}
+
 int firstNonUserChild(QTreeWidgetItem* parent)
 {
     int i = 0;
@@ -1041,9 +1047,12 @@ void DepartmentTree::OnVisibleUsersReply(void* data, get_team_users_Ret* reply)
         pool->AddUser(copy);
         pool->SetUserStatus(quint64(u.teamIndex), quint64(u.index), u.pc_status, u.mobile_status);
     }
+    // The views that follow the signal may take the tree with them.
+    QPointer<DepartmentTree> alive(tree);
     if (!reply->users.isEmpty())
         emit headWidget()->sig_ProfileChanged(reply->users);
-    tree->RelocateVisibleUsers();
+    if (alive)
+        tree->RelocateVisibleUsers();
 }
 
 void DepartmentTree::RelocateVisibleUsers()
@@ -2163,11 +2172,11 @@ bool DepartmentTree::IsOnOrBelowDragged(QTreeWidgetItem* item) const
 
 void DepartmentTree::dragEnterEvent(QDragEnterEvent* event)
 {
-    const bool urls = event->mimeData() && event->mimeData()->hasUrls();
-    if (urls && event->dropAction() != Qt::CopyAction) {
+    if (isFileMove(event)) {
         event->ignore();
         return;
     }
+    const bool urls = event->mimeData() && event->mimeData()->hasUrls();
     const AppConfig* config = AppConfig::instance();
     if (dragging_ || (urls && (!config || config->allowFileDrop)))
         event->acceptProposedAction();
@@ -2177,8 +2186,7 @@ void DepartmentTree::dragEnterEvent(QDragEnterEvent* event)
 
 void DepartmentTree::dragMoveEvent(QDragMoveEvent* event)
 {
-    const bool urls = event->mimeData() && event->mimeData()->hasUrls();
-    if (urls && event->dropAction() != Qt::CopyAction) {
+    if (isFileMove(event)) {
         event->ignore();
         return;
     }
@@ -2217,11 +2225,11 @@ void DepartmentTree::dragMoveEvent(QDragMoveEvent* event)
 
 void DepartmentTree::dropEvent(QDropEvent* event)
 {
-    const bool urls = event->mimeData() && event->mimeData()->hasUrls();
-    if (urls && event->dropAction() != Qt::CopyAction) {
+    if (isFileMove(event)) {
         event->ignore();
         return;
     }
+    const bool urls = event->mimeData() && event->mimeData()->hasUrls();
     QTreeWidgetItem* item = itemAt(event->pos());
     if (!item) {
         event->ignore();

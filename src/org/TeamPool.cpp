@@ -123,7 +123,7 @@ struct TeamPool::Fill
     int outstanding = 0;
     bool ok = true;
     std::function<void(bool)> done;
-    QString name = QStringLiteral("TeamPool::LoadMyTeams");
+    QString name; // the function named in its log lines
 };
 
 TeamPool* TeamPool::instance()
@@ -878,7 +878,7 @@ int TeamPool::GetUserStatus(quint64 team, quint64 user) const
 
 // ---------------------------------------------------------------- filling after sign-in
 
-bool TeamPool::LoadMyTeams(const std::function<void(bool)>& done)
+std::unique_ptr<TeamPool::Fill> TeamPool::newFill(const std::function<void(bool)>& done, const QString& name)
 {
     auto fill = std::make_unique<Fill>();
     fill->owner = this;
@@ -886,6 +886,13 @@ bool TeamPool::LoadMyTeams(const std::function<void(bool)>& done)
     fill->timer.start();
     fill->done = done;
     fill->outstanding = 1;
+    fill->name = name;
+    return fill;
+}
+
+bool TeamPool::LoadMyTeams(const std::function<void(bool)>& done)
+{
+    auto fill = newFill(done, QStringLiteral("TeamPool::LoadMyTeams"));
     get_my_teams_Arg arg;
     if (!client_->get_my_teams(arg, fill.get(), &TeamPool::OnMyTeams)) {
         WriteTraceLog(1, QStringLiteral("TeamPool::LoadMyTeams"), "[ERROR] %s", "not sent");
@@ -899,13 +906,7 @@ bool TeamPool::LoadTeam(quint64 team, const std::function<void(bool)>& done)
 {
     if (!HasTeam(team))
         return false;
-    auto fill = std::make_unique<Fill>();
-    fill->owner = this;
-    fill->session = tables().session;
-    fill->timer.start();
-    fill->done = done;
-    fill->outstanding = 1;
-    fill->name = QStringLiteral("TeamPool::LoadTeam");
+    auto fill = newFill(done, QStringLiteral("TeamPool::LoadTeam"));
     get_team_all_Arg arg;
     arg.teamIndex = qint64(team);
     if (!client_->get_team_all(arg, fill.get(), &TeamPool::OnTeamAll)) {

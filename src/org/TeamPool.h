@@ -142,6 +142,7 @@ private:
     static void OnTeamAll(void* data, get_team_all_Ret* reply);
     static void OnLicenses(void* data, get_licenses_Ret* reply);
     void fillStep(Fill* fill, bool ok);
+    std::unique_ptr<Fill> newFill(const std::function<void(bool)>& done, const QString& name);
 
     Zentroapi* client_;
     std::vector<std::unique_ptr<Fetch>> fetches_;

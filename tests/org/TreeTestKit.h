@@ -10,6 +10,7 @@
 #include "api/records/team_records.h"
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
+#include "image/DpiScale.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 #include "demo/DemoStore.h"
@@ -33,10 +34,14 @@ Q_DECLARE_METATYPE(QTreeWidgetItem*)
 
 namespace treekit {
 
-// Called by a test before it spies on a signal that carries a row.
-inline void registerRowType()
+// The start of every tree test: the row type for the spies, the
+// configuration, scale 1 and the trace log at its most detailed.
+inline void startTreeTests(QObject* owner)
 {
     qRegisterMetaType<QTreeWidgetItem*>();
+    new AppConfig(owner);
+    SetDpiScaleFactor(1.0f);
+    SetTraceLevel(3);
 }
 
 inline TeamPool* pool()

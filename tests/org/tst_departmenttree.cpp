@@ -51,10 +51,7 @@ class TestDepartmentTree : public QObject
 private slots:
     void initTestCase()
     {
-        registerRowType();
-        new AppConfig(this);
-        SetDpiScaleFactor(1.0f);
-        SetTraceLevel(3);
+        startTreeTests(this);
         signInAs(900, { kTeam, kOther });
     }
 

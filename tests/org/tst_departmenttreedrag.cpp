@@ -104,10 +104,7 @@ class TestDepartmentTreeDrag : public QObject
 private slots:
     void initTestCase()
     {
-        registerRowType();
-        new AppConfig(this);
-        SetDpiScaleFactor(1.0f);
-        SetTraceLevel(3);
+        startTreeTests(this);
         signInAs(kMe, { kTeam });
         DepartmentTree::SetDragLoop([this](DepartmentTree* tree, Qt::DropActions actions) {
             ++loops_;

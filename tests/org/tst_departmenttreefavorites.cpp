@@ -47,9 +47,7 @@ class TestDepartmentTreeFavorites : public QObject
 private slots:
     void initTestCase()
     {
-        registerRowType();
-        new AppConfig(this);
-        SetTraceLevel(3);
+        startTreeTests(this);
         signInAs(kMe, { kTeam });
     }
 

@@ -94,13 +94,24 @@ class TestDepartmentTreeService : public QObject
         return paths;
     }
 
+    // The whole organisation in the cache, the tree shown with its team open.
+    bool showFilled(DepartmentTree& tree)
+    {
+        if (!org_.FillPool())
+            return false;
+        tree.resize(400, 700);
+        tree.InitAllDepartment(team_);
+        tree.show();
+        if (!QTest::qWaitForWindowExposed(&tree))
+            return false;
+        tree.RootItem()->setExpanded(true);
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
-        registerRowType();
-        new AppConfig(this);
-        SetDpiScaleFactor(1.0f);
-        SetTraceLevel(3);
+        startTreeTests(this);
         QVERIFY(org_.Start(300));
         team_ = org_.generatedTeam;
         QVERIFY(team_ != 0);
@@ -405,13 +416,8 @@ private slots:
 
     void theRowsInViewFollowPresenceAndStatus()
     {
-        QVERIFY(org_.FillPool());
         DepartmentTree tree;
-        tree.resize(400, 700);
-        tree.InitAllDepartment(team_);
-        tree.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tree));
-        tree.RootItem()->setExpanded(true);
+        QVERIFY(showFilled(tree));
         DepartmentTreeItem* hq = tree.FindDepartmentItem(hq_);
         hq->setExpanded(true);
         DepartmentTreeItem* row = userChildren(hq).value(1);
@@ -438,13 +444,8 @@ private slots:
 
     void theRefreshWaitsUntilTheViewSettles()
     {
-        QVERIFY(org_.FillPool());
         DepartmentTree tree;
-        tree.resize(400, 700);
-        tree.InitAllDepartment(team_);
-        tree.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tree));
-        tree.RootItem()->setExpanded(true);
+        QVERIFY(showFilled(tree));
         org_.service->clearRequests();
         tree.FindDepartmentItem(hq_)->setExpanded(true);
         QTest::qWait(500);
