@@ -795,12 +795,7 @@ bool DepartmentTree::IsLoadableDepartment(const tree_item_info& info)
 
 void DepartmentTree::LoadDepartment(QTreeWidgetItem* item, bool withAncestors)
 {
-    if (loadDepartmentRunning)
-        return;
-    if (treeMode == FavoriteGroups || !item)
-        return;
-    const tree_item_info* first = infoOf(item);
-    if (!first || !IsLoadableDepartment(*first))
+    if (loadDepartmentRunning || !CanLoad(item))
         return;
     FlagGuard guard(loadDepartmentRunning);
     BusyCursor cursor(false);
@@ -824,11 +819,7 @@ void DepartmentTree::LoadDepartment(QTreeWidgetItem* item, bool withAncestors)
             break;
         keys.append({ info->teamId, info->kind == DepartmentTreeItem::Root ? 0 : info->id });
     }
-    QList<DepartmentTree*> found;
-    SameTeamTrees(found);
-    QList<QPointer<DepartmentTree>> others;
-    for (DepartmentTree* t : qAsConst(found))
-        others.append(t);
+    const QList<QPointer<DepartmentTree>> others = GuardedSameTeamTrees();
     QPointer<DepartmentTree> self(this);
     for (const Key& key : qAsConst(keys)) {
         const QString loadedKey = DepartmentKey(key.team, key.id);
@@ -863,25 +854,16 @@ void DepartmentTree::LoadDepartment(QTreeWidgetItem* item, bool withAncestors)
         const qint64 team = reply.index ? reply.index : key.team;
         const QVector<department_info> departments = reply.department;
         const QVector<user_info> users = reply.users;
-        QList<DepartmentTree*> alive;
-        for (const QPointer<DepartmentTree>& t : qAsConst(others)) {
-            if (t)
-                alive.append(t);
-        }
-        ApplyMembers(team, departments, users, { key.id }, alive, true);
+        ApplyMembers(team, departments, users, { key.id }, Remaining(others), true);
     }
     RepaintPresence();
 }
 
 void DepartmentTree::LoadSubtree(QTreeWidgetItem* item)
 {
-    if (loadSubtreeRunning)
-        return;
-    if (treeMode == FavoriteGroups || !item)
+    if (loadSubtreeRunning || !CanLoad(item))
         return;
     const tree_item_info* info = infoOf(item);
-    if (!info || !IsLoadableDepartment(*info))
-        return;
     FlagGuard guard(loadSubtreeRunning);
     BusyCursor cursor(false);
     const qint64 team = info->teamId;
@@ -907,11 +889,7 @@ void DepartmentTree::LoadSubtree(QTreeWidgetItem* item)
     arg.user = 1;
     arg.department = 1;
     arg.concurrent_position = 1;
-    QList<DepartmentTree*> found;
-    SameTeamTrees(found);
-    QList<QPointer<DepartmentTree>> others;
-    for (DepartmentTree* t : qAsConst(found))
-        others.append(t);
+    const QList<QPointer<DepartmentTree>> others = GuardedSameTeamTrees();
     QPointer<DepartmentTree> self(this);
     {
         BlockingWait wait;
@@ -929,12 +907,7 @@ void DepartmentTree::LoadSubtree(QTreeWidgetItem* item)
     const qint64 replyTeam = reply.index ? reply.index : team;
     const QVector<department_info> departments = reply.department;
     const QVector<user_info> users = reply.users;
-    QList<DepartmentTree*> alive;
-    for (const QPointer<DepartmentTree>& t : qAsConst(others)) {
-        if (t)
-            alive.append(t);
-    }
-    ApplyMembers(replyTeam, departments, users, wanted, alive, false);
+    ApplyMembers(replyTeam, departments, users, wanted, Remaining(others), false);
     if (!users.isEmpty())
         RepaintPresence();
 }
@@ -967,6 +940,34 @@ void DepartmentTree::ApplyMembers(qint64 team, const QVector<department_info>& d
         other->RemoveUserItems(replaced);
         other->ConstructUser(team, stamped);
     }
+}
+
+bool DepartmentTree::CanLoad(QTreeWidgetItem* item) const
+{
+    if (treeMode == FavoriteGroups || !item)
+        return false;
+    const tree_item_info* info = infoOf(item);
+    return info && IsLoadableDepartment(*info);
+}
+
+QList<QPointer<DepartmentTree>> DepartmentTree::GuardedSameTeamTrees() const
+{
+    QList<DepartmentTree*> found;
+    SameTeamTrees(found);
+    QList<QPointer<DepartmentTree>> guarded;
+    for (DepartmentTree* t : qAsConst(found))
+        guarded.append(t);
+    return guarded;
+}
+
+QList<DepartmentTree*> DepartmentTree::Remaining(const QList<QPointer<DepartmentTree>>& trees)
+{
+    QList<DepartmentTree*> alive;
+    for (const QPointer<DepartmentTree>& t : trees) {
+        if (t)
+            alive.append(t);
+    }
+    return alive;
 }
 
 void DepartmentTree::SameTeamTrees(QList<DepartmentTree*>& trees) const

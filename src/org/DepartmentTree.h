@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPersistentModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTreeWidget>
@@ -275,6 +276,11 @@ private:
     };
 
     bool FavoritesShown() const;
+    // The loaders' shared pieces: whether the item is one to load, and the
+    // other trees of the team, watched across the wait.
+    bool CanLoad(QTreeWidgetItem* item) const;
+    QList<QPointer<DepartmentTree>> GuardedSameTeamTrees() const;
+    static QList<DepartmentTree*> Remaining(const QList<QPointer<DepartmentTree>>& trees);
     // A nested wait of a tree's service call or a drag of this tree is under way.
     bool MustDefer() const;
     void ScheduleDeferred();
