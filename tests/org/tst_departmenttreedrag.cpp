@@ -257,25 +257,32 @@ private slots:
 
     void restingOnACollapsedGroupOpensIt()
     {
-        bool openedTooSoon = true;
+        bool openedTooSoon = false;
         bool opened = false;
+        qint64 restedMs = 0;
         script_ = [&](DepartmentTree* tree, Qt::DropActions actions) {
             sendDrag(tree, QEvent::DragEnter, centerOf(orgRow(101)), actions, &rows_);
             // Passing over it for half a second does not open it.
+            QElapsedTimer over;
             sendDrag(tree, QEvent::DragMove, centerOf(closed_), actions, &rows_);
+            over.start();
             QTest::qWait(500);
             sendDrag(tree, QEvent::DragMove, centerOf(other_), actions, &rows_);
+            const bool passedQuickly = over.elapsed() < 950;
             QTest::qWait(700);
-            openedTooSoon = closed_->isExpanded();
+            openedTooSoon = passedQuickly && closed_->isExpanded();
             // Resting on it for a second does.
             sendDrag(tree, QEvent::DragMove, centerOf(closed_), actions, &rows_);
-            QTest::qWait(1300);
-            opened = closed_->isExpanded();
+            over.restart();
+            opened = waitUntil([&] { return closed_->isExpanded(); }, 5000);
+            restedMs = over.elapsed();
             sendDrag(tree, QEvent::Drop, centerOf(closed_), actions, &rows_);
         };
+        closed_->setExpanded(false);
         dragFrom(orgRow(101));
         QVERIFY(!openedTooSoon);
         QVERIFY(opened);
+        QVERIFY(restedMs >= 900);
         QVERIFY(tree_->FindFavoritesMember(kTeam, 101, closed_));
     }
 

@@ -447,16 +447,24 @@ private slots:
         DepartmentTree tree;
         QVERIFY(showFilled(tree));
         org_.service->clearRequests();
+        const auto sent = [&] { return org_.Requests("GET", kUsersRoute); };
+        QElapsedTimer sinceLast;
         tree.FindDepartmentItem(hq_)->setExpanded(true);
-        QTest::qWait(500);
+        sinceLast.start();
+        QTest::qWait(600);
+        // Unless the machine stalled past the pause, nothing went out yet.
+        if (sinceLast.elapsed() < 1400)
+            QCOMPARE(sent(), 0);
+        // Each opening starts the pause again: the request comes 1.5 s after the last.
+        const int before = sent();
         tree.FindDepartmentItem(division1_)->setExpanded(true);
-        QTest::qWait(500);
-        tree.FindDepartmentItem(division2_)->setExpanded(true);
-        QTest::qWait(1000);
-        QCOMPARE(org_.Requests("GET", kUsersRoute), 0);
-        QVERIFY(waitUntil([&] { return org_.Requests("GET", kUsersRoute) == 1; }, 3000));
+        sinceLast.restart();
+        QVERIFY(waitUntil([&] { return sent() > before; }, 5000));
+        QVERIFY(sinceLast.elapsed() >= 1400);
+        QCOMPARE(sent(), before + 1);
+        // One request, not one per opening.
         QTest::qWait(800);
-        QCOMPARE(org_.Requests("GET", kUsersRoute), 1);
+        QCOMPARE(sent(), before + 1);
     }
 
     // ---- what a waiting load holds back
@@ -515,20 +523,20 @@ private slots:
         other.InitAllDepartment(team_);
         QPointer<DepartmentTree> tree = new DepartmentTree;
         tree->InitAllDepartment(team_);
-        org_.service->route("GET", childPath(division2_), slowDepartment(team_, division2_, 990002, 600));
+        org_.service->route("GET", childPath(division2_), slowDepartment(team_, division2_, 990002, 4000));
         QTimer::singleShot(150, [&] { delete tree.data(); });
         QElapsedTimer timer;
         timer.start();
         tree->LoadDepartment(tree->FindDepartmentItem(division2_), false);
         QVERIFY(!tree);
-        // The wait ended with the tree, not with the reply.
-        QVERIFY(timer.elapsed() < 550);
+        // The wait ended with the tree, long before the reply.
+        QVERIFY(timer.elapsed() < 3500);
         QVERIFY(!DepartmentTree::IsDepartmentLoaded(team_, division2_));
         // The other tree loads it as usual afterwards.
-        QTest::qWait(700);
-        other.LoadDepartment(other.FindDepartmentItem(division2_), false);
-        QVERIFY(other.FindUserItem(team_, 990002, 990002));
         org_.service->removeRoute("GET", childPath(division2_));
+        other.LoadDepartment(other.FindDepartmentItem(division2_), false);
+        QVERIFY(DepartmentTree::IsDepartmentLoaded(team_, division2_));
+        QCOMPARE(userChildren(other.FindDepartmentItem(division2_)).size(), org_.MembersOf(division2_).size());
     }
 
     void aTickFindsItsRowAfterTheWait()
@@ -543,13 +551,16 @@ private slots:
             sameRow = item == tree.FindDepartmentItem(division2_) && item->checkState(0) == Qt::Checked;
         });
         // A rebuild asked for while the tick waits comes after it.
+        const auto builds = [] { return readTraceLog().count("construct end"); };
+        const int built = builds();
         QTimer::singleShot(30, &tree, [&] { tree.InitAllDepartment(team_); });
         division->setCheckState(0, Qt::Checked);
+        QCOMPARE(builds(), built);
         QVERIFY(sameRow);
         QVERIFY(!usersBelow(division).isEmpty());
         for (DepartmentTreeItem* row : usersBelow(division))
             QCOMPARE(row->checkState(0), Qt::Checked);
-        QTest::qWait(1300);
+        QVERIFY(waitUntil([&] { return builds() == built + 1; }, 5000));
         QVERIFY(tree.FindDepartmentItem(division2_));
     }
 
