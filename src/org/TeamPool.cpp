@@ -123,6 +123,7 @@ struct TeamPool::Fill
     int outstanding = 0;
     bool ok = true;
     std::function<void(bool)> done;
+    QString name; // the function named in its log lines
 };
 
 TeamPool* TeamPool::instance()
@@ -877,7 +878,7 @@ int TeamPool::GetUserStatus(quint64 team, quint64 user) const
 
 // ---------------------------------------------------------------- filling after sign-in
 
-bool TeamPool::LoadMyTeams(const std::function<void(bool)>& done)
+std::unique_ptr<TeamPool::Fill> TeamPool::newFill(const std::function<void(bool)>& done, const QString& name)
 {
     auto fill = std::make_unique<Fill>();
     fill->owner = this;
@@ -885,9 +886,31 @@ bool TeamPool::LoadMyTeams(const std::function<void(bool)>& done)
     fill->timer.start();
     fill->done = done;
     fill->outstanding = 1;
+    fill->name = name;
+    return fill;
+}
+
+bool TeamPool::LoadMyTeams(const std::function<void(bool)>& done)
+{
+    auto fill = newFill(done, QStringLiteral("TeamPool::LoadMyTeams"));
     get_my_teams_Arg arg;
     if (!client_->get_my_teams(arg, fill.get(), &TeamPool::OnMyTeams)) {
         WriteTraceLog(1, QStringLiteral("TeamPool::LoadMyTeams"), "[ERROR] %s", "not sent");
+        return false;
+    }
+    fills_.push_back(std::move(fill));
+    return true;
+}
+
+bool TeamPool::LoadTeam(quint64 team, const std::function<void(bool)>& done)
+{
+    if (!HasTeam(team))
+        return false;
+    auto fill = newFill(done, QStringLiteral("TeamPool::LoadTeam"));
+    get_team_all_Arg arg;
+    arg.teamIndex = qint64(team);
+    if (!client_->get_team_all(arg, fill.get(), &TeamPool::OnTeamAll)) {
+        WriteTraceLog(1, fill->name, "[ERROR] not sent (team:%llu)", team);
         return false;
     }
     fills_.push_back(std::move(fill));
@@ -968,7 +991,7 @@ void TeamPool::fillStep(Fill* fill, bool ok)
     int records = 0;
     for (const QVector<user_info>& entry : t.users)
         records += entry.size();
-    WriteTraceLog(1, QStringLiteral("TeamPool::LoadMyTeams"),
+    WriteTraceLog(1, fill->name,
                   "filled (teams:%d, departments:%d, users:%d, records:%d, ms:%lld, ok:%d)",
                   int(t.teams.size()), int(t.departments.size()), int(t.users.size()), records,
                   fill->timer.elapsed(), int(fill->ok));

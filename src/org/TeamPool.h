@@ -115,6 +115,9 @@ public:
     // it took, and calls done (true when every reply came without error).
     // Replies that come after a logout fill nothing.
     bool LoadMyTeams(const std::function<void(bool)>& done = {});
+    // One known team's whole organisation again, as the sign-in fill stores
+    // it; done(true) once it is stored. False when nothing was sent.
+    bool LoadTeam(quint64 team, const std::function<void(bool)>& done = {});
 
     // Requests of this object's own fetches still waiting for their reply.
     int PendingFetchCount() const;
@@ -139,6 +142,7 @@ private:
     static void OnTeamAll(void* data, get_team_all_Ret* reply);
     static void OnLicenses(void* data, get_licenses_Ret* reply);
     void fillStep(Fill* fill, bool ok);
+    std::unique_ptr<Fill> newFill(const std::function<void(bool)>& done, const QString& name);
 
     Zentroapi* client_;
     std::vector<std::unique_ptr<Fetch>> fetches_;
