@@ -139,7 +139,8 @@ private slots:
         QTest::mouseClick(head->Form().menuButton_, Qt::LeftButton);
         QMenu* menu = head->MainMenu();
         QTRY_VERIFY(menu->isVisible());
-        const QStringList signedIn = { "+notices", "+homepage", "+customer support", "+make team",
+        // The demo's first team has a page of its own: the link sub-menu.
+        const QStringList signedIn = { "+link", "+notices", "+homepage", "+customer support", "+make team",
                                        "+about", "+config", "+Check update", "+switch to lock mode",
                                        "+Password Change", "+logout", "+quit" };
         QCOMPARE(shownEntries(menu), signedIn);
@@ -148,7 +149,7 @@ private slots:
         // On the lock screen: logout stays, lock and make-team go.
         QTest::keyClick(MainWindow::instance(), Qt::Key_L, Qt::ControlModifier);
         QTRY_VERIFY(MainWindow::AppLocked());
-        const QStringList locked = { "+notices", "+homepage", "+customer support", "+about",
+        const QStringList locked = { "+link", "+notices", "+homepage", "+customer support", "+about",
                                      "+config", "+Check update", "+Password Change", "+logout", "+quit" };
         QCOMPARE(shownEntries(menu), locked);
         head->OnMenuAction();
