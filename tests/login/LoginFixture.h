@@ -7,12 +7,14 @@
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "common/TraceLog.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 #include "login/LoginDlg.h"
 #include "main/MainWindow.h"
 #include "widgets/MsgBox.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -73,6 +75,18 @@ public:
         MainWindow::instance()->SetConnectionTarget(QStringLiteral("127.0.0.1"), service->port());
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
+    }
+
+    // A session test's start: no saved sign-in, the standard edition, the
+    // login window's plain state and an empty trace log.
+    void startSignedOut()
+    {
+        GlobalConfig::instance()->SetAutoLogin(false);
+        GlobalConfig::instance()->SetAutoLoginToken(QString());
+        AppConfig::instance()->customType = 0;
+        start();
+        LoginDlg::instance()->ApplyState(false);
+        QFile::remove(TraceLogFilePath());
     }
 
     void stop()

@@ -14,6 +14,7 @@
 #include "main/MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPainter>
@@ -73,6 +74,19 @@ inline void signIn(const QString& account, const QString& password)
     pw->clear();
     QTest::keyClicks(pw, password);
     QTest::keyClick(pw, Qt::Key_Return);
+}
+
+// The output folder of the first argument, made when missing; false, with
+// the usage line, without one.
+inline bool outputFolder(int argc, char* argv[], const char* usage, QDir* out)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s\n", usage);
+        return false;
+    }
+    *out = QDir(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out->path());
+    return true;
 }
 
 const QString kDemoAccount = QStringLiteral("demo@zentro.example");

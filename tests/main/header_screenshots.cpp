@@ -15,8 +15,6 @@
 #include <QMenu>
 #include <QTest>
 
-#include <cstdio>
-
 using namespace screenshots;
 
 int main(int argc, char* argv[])
@@ -24,13 +22,10 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(zentro);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: header_screenshots OUTPUT_FOLDER [TEXT_SCALE]\n");
+    QDir out;
+    if (!outputFolder(argc, argv, "header_screenshots OUTPUT_FOLDER [TEXT_SCALE]", &out))
         return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
     const int scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100;
-    QDir().mkpath(out.path());
     // The scale is fixed before the first window, as the start-up does.
     SetDpiScaleFactor(float(scale) / 100.0f);
     AppFont::SetTextScale(scale);

@@ -19,8 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
-
 using namespace screenshots;
 
 int main(int argc, char* argv[])
@@ -28,12 +26,9 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(zentro);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: mainwindow_screenshots OUTPUT_FOLDER\n");
+    QDir out;
+    if (!outputFolder(argc, argv, "mainwindow_screenshots OUTPUT_FOLDER", &out))
         return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
     DemoSetup setup;
     if (!setup.start())
         return 1;

@@ -79,16 +79,6 @@ class TestHeadEvents : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(f_.service->heldCount(DemoEvents::holdKey(demoUser())) == 1, 15000);
     }
 
-    // Restarts the session's thread on the routes set since.
-    void restartThread()
-    {
-        HeadWidget* head = HeadWidget::instance();
-        head->FinalEventThread();
-        QVERIFY(!head->EventThread());
-        head->InitEventThread();
-        QVERIFY(head->EventThread());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -100,12 +90,7 @@ private slots:
 
     void init()
     {
-        GlobalConfig::instance()->SetAutoLogin(false);
-        GlobalConfig::instance()->SetAutoLoginToken(QString());
-        AppConfig::instance()->customType = 0;
-        f_.start();
-        LoginDlg::instance()->ApplyState(false);
-        QFile::remove(TraceLogFilePath());
+        f_.startSignedOut();
         NotificationCenter::ClearShownToasts();
     }
 

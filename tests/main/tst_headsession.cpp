@@ -40,10 +40,7 @@ private slots:
 
     void init()
     {
-        GlobalConfig::instance()->SetAutoLogin(false);
-        GlobalConfig::instance()->SetAutoLoginToken(QString());
-        f_.start();
-        LoginDlg::instance()->ApplyState(false);
+        f_.startSignedOut();
         Fixture::signIn(kDemo, kDemoPassword);
         QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->EventThread() != nullptr, 15000);

@@ -76,12 +76,7 @@ private slots:
 
     void init()
     {
-        GlobalConfig::instance()->SetAutoLogin(false);
-        GlobalConfig::instance()->SetAutoLoginToken(QString());
-        AppConfig::instance()->customType = 0;
-        f_.start();
-        LoginDlg::instance()->ApplyState(false);
-        QFile::remove(TraceLogFilePath());
+        f_.startSignedOut();
     }
 
     void cleanup()

@@ -111,12 +111,7 @@ private slots:
     void init()
     {
         idleNow = 0;
-        GlobalConfig::instance()->SetAutoLogin(false);
-        GlobalConfig::instance()->SetAutoLoginToken(QString());
-        AppConfig::instance()->customType = 0;
-        f_.start();
-        LoginDlg::instance()->ApplyState(false);
-        QFile::remove(TraceLogFilePath());
+        f_.startSignedOut();
     }
 
     void cleanup()
