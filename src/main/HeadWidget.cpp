@@ -1740,7 +1740,8 @@ void HeadWidget::ShowReplyNotify(const get_feed_reply_summary_Ret* summary)
     const quint64 team = quint64(summary->team);
     const QString replier = pool->GetUserName(team, quint64(summary->user));
     const QString postAuthor = pool->GetUserName(team, quint64(summary->feeduser));
-    const QString commentAuthor = pool->GetUserName(team, quint64(summary->replyuser));
+    // The cache answers an unknown user with a blank placeholder.
+    const QString commentAuthor = pool->GetUserName(team, quint64(summary->replyuser)).trimmed();
     const qint64 me = MyUserId();
     feed_notify_info info;
     if (summary->arg.reply == summary->parent) {
@@ -1774,7 +1775,8 @@ void HeadWidget::ShowReplyTagNotify(const get_feed_reply_summary_Ret* summary)
     TeamPool* pool = TeamPool::instance();
     const quint64 team = quint64(summary->team);
     const QString replier = pool->GetUserName(team, quint64(summary->user));
-    const QString commentAuthor = pool->GetUserName(team, quint64(summary->replyuser));
+    // The cache answers an unknown user with a blank placeholder.
+    const QString commentAuthor = pool->GetUserName(team, quint64(summary->replyuser)).trimmed();
     feed_notify_info info;
     if (summary->arg.reply == summary->parent || summary->replyuser == 0)
         info.text = tr("%0 was tagging you in a reply.").arg(replier);

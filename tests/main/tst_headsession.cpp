@@ -44,6 +44,10 @@ private slots:
         Fixture::signIn(kDemo, kDemoPassword);
         QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->EventThread() != nullptr, 15000);
+        // The sign-in's first poll is in and held: it cannot take an answer
+        // of the routes a case sets.
+        const qint64 user = f_.demo->store().userIdByAccount(kDemo);
+        QTRY_VERIFY_WITH_TIMEOUT(service_->heldCount(DemoEvents::holdKey(user)) == 1, 15000);
         HeadWidget::instance()->FinalEventThread();
         QFile::remove(TraceLogFilePath());
     }
@@ -136,12 +140,16 @@ private slots:
         service_->route("GET", "/", TestReply::raw("{}"));
         service_->route("GET", "/v3/events",
                         TestReply::raw(R"({"events":[{"type":"user.password","user":{}}]})"));
+        // The login window says why; the box is answered at once.
+        MsgBox::AnswerNext(QMessageBox::Ok);
         HeadWidget::instance()->StartSession();
         // The reason reaches the main window, which ends the session (the
         // whole logout is tst_mainsession's).
         QTRY_COMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutPasswordChanged));
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 10000);
         QTRY_VERIFY(HeadWidget::instance()->EventThread() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 10000);
+        QCOMPARE(shownTexts().size(), 1);
     }
 };
 
