@@ -7,6 +7,7 @@
 #include "login/PasswordChangeWidget.h"
 #include "login/TwoFactorAuthWidget.h"
 #include "main/MainWindow.h"
+#include "widgets/MsgBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +41,10 @@ int main(int argc, char* argv[])
         login->TwoFactor()->close();
     waitFor([login] { return login->TwoFactor() == nullptr; });
 
+    // The standard edition answers an expired password with an error box;
+    // the edition that goes on to the change form shows a notice first.
+    AppConfig::instance()->customType = 6;
+    MsgBox::AnswerNext(QMessageBox::Ok);
     signIn(QStringLiteral("expired@zentro.example"), QStringLiteral("zentro-demo-4"));
     if (waitFor([login] { return login->PasswordChange() != nullptr; })) {
         PasswordChangeWidget* form = login->PasswordChange();
@@ -50,6 +55,7 @@ int main(int argc, char* argv[])
         ++failures;
     }
     waitFor([login] { return login->PasswordChange() == nullptr; });
+    AppConfig::instance()->customType = 0;
 
     // The lock screen is taken with the session (mainwindow_screenshots).
     delete MainWindow::existingInstance();
