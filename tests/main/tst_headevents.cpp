@@ -70,14 +70,7 @@ class TestHeadEvents : public QObject
 
     qint64 demoUser() const { return f_.demo->store().userIdByAccount(kDemo); }
 
-    void signInToSession()
-    {
-        Fixture::signIn(kDemo, kDemoPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isVisible(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::CurrentTeamId() != 0, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(f_.service->heldCount(DemoEvents::holdKey(demoUser())) == 1, 15000);
-    }
+    void signInToSession() { f_.signInToDemoSession(); }
 
 private slots:
     void initTestCase()

@@ -41,13 +41,10 @@ private slots:
     void init()
     {
         f_.startSignedOut();
-        Fixture::signIn(kDemo, kDemoPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->EventThread() != nullptr, 15000);
         // The sign-in's first poll is in and held: it cannot take an answer
         // of the routes a case sets.
-        const qint64 user = f_.demo->store().userIdByAccount(kDemo);
-        QTRY_VERIFY_WITH_TIMEOUT(service_->heldCount(DemoEvents::holdKey(user)) == 1, 15000);
+        f_.signInToDemoSession();
+        QVERIFY(HeadWidget::instance()->EventThread() != nullptr);
         HeadWidget::instance()->FinalEventThread();
         QFile::remove(TraceLogFilePath());
     }

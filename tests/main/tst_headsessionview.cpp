@@ -57,11 +57,8 @@ class TestHeadSessionView : public QObject
 
     void signInToSession()
     {
-        Fixture::signIn(kDemo, kDemoPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isVisible(), 15000);
+        f_.signInToDemoSession();
         QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->MyUserId() != 0, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::CurrentTeamId() != 0, 15000);
         QVERIFY(QTest::qWaitForWindowExposed(MainWindow::instance()));
     }
 

@@ -82,10 +82,7 @@ class TestMainSession : public QObject
     // channel holding a poll and the first presence report answered.
     void signInToSession()
     {
-        Fixture::signIn(kDemo, kDemoPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isVisible(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(f_.service->heldCount(DemoEvents::holdKey(demoUser())) == 1, 15000);
+        f_.signInToDemoSession();
         QTRY_VERIFY_WITH_TIMEOUT(IsUserActive(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("HeadWidget::OnEdgeConfig : [result:0"), 15000);
     }
