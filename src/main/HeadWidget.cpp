@@ -3,7 +3,13 @@
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
+#include "api/records/feed_group_records.h"
+#include "api/records/note_records.h"
+#include "api/records/schedule_records.h"
 #include "api/records/search_records.h"
+#include "api/records/server_records.h"
+#include "api/records/todo_records.h"
+#include "api/records/vote_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
@@ -21,6 +27,7 @@
 #include "common/WindowHelpers.h"
 #include "constants/EdgeConfig.h"
 #include "constants/Palette.h"
+#include "customer/EditionChecks.h"
 #include "customer/user_extra.h"
 #include "feed/AppFont.h"
 #include "feed/CustomFeedWidget.h"
@@ -28,28 +35,53 @@
 #include "feed/RecentFeedWidget.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
+#include "login/PasswordChangeWidget.h"
 #include "main/ChangeViewWidget.h"
+#include "main/EdgeBaseLimits.h"
 #include "main/MainWindow.h"
 #include "main/TeamLinkMenu.h"
+#include "main/WebLinks.h"
+#include "main/WebView.h"
+#include "note/NoteBoxDlg.h"
+#include "note/NoteWidget.h"
 #include "notify/ArimiWidget.h"
+#include "notify/LockedStateMaps.h"
+#include "notify/NotificationCenter.h"
 #include "notify/NotifyWidget.h"
+#include "notify/notify_records.h"
 #include "org/TeamPool.h"
 #include "org/ThemeColors.h"
 #include "people/MyProfileWidget.h"
+#include "platform/Registry.h"
+#include "schedule/ScheduleDetailDlg.h"
+#include "schedule/ScheduleDlg.h"
 #include "storage/P2P_SessionWidget.h"
+#include "todo/TodoBox.h"
+#include "todo/TodoWidget.h"
+#include "vote/VoteBoxDlg.h"
+#include "vote/VoteWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QUrlQuery>
+#include <functional>
 
 namespace {
 
@@ -380,12 +412,6 @@ void HeadWidget::UpdateMenuPermissions()
     }
 }
 
-void HeadWidget::OnMenuAction()
-{
-    UpdateMenuPermissions();
-    mainMenu_->popup(ui_.menuButton_->mapToGlobal(QPoint(0, ui_.menuButton_->height())));
-}
-
 void HeadWidget::RequestHeaderSearch()
 {
     const QString text = ui_.searchEdit_->text().trimmed();
@@ -447,12 +473,13 @@ void HeadWidget::CreateTopBar()
     QSkinButton* customers[] = { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
                                  ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_ };
     const int customerTops[] = { 0, 31, 62, 93, 124, 154 };
+    void (HeadWidget::*const customerSlots[])() = {
+        &HeadWidget::OnCustomerBtn1Action, &HeadWidget::OnCustomerBtn2Action, &HeadWidget::OnCustomerBtn3Action,
+        &HeadWidget::OnCustomerBtn4Action, &HeadWidget::OnCustomerBtn5Action, &HeadWidget::OnCustomerBtn6Action,
+    };
     for (int i = 0; i < 6; ++i) {
         skin(customers[i], stripRows(customer, customerTops[i], customerTops[i] + 29));
-        const int number = i + 1;
-        connect(customers[i], &QPushButton::clicked, this, [number] {
-            WriteTraceLog(1, QStringLiteral("HeadWidget::OnCustomerBtnAction"), "[button:%d]", number);
-        });
+        connect(customers[i], &QPushButton::clicked, this, customerSlots[i]);
         customers[i]->hide();
     }
 
@@ -512,6 +539,19 @@ void HeadWidget::OnMiniFeedList()
 
 bool HeadWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (noticeView_ && watched == noticeView_.data()) {
+        if (event->type() == QEvent::Close) {
+            if (UserConfig* settings = UserConfig::instance()) {
+                const int e = edition();
+                if (e == 3 || e == 4)
+                    settings->SetNoticeDlgSize(noticeView_->saveGeometry());
+                else
+                    settings->SetSunsetCheckedTime(QDateTime::currentDateTime().toString(Qt::ISODate));
+            }
+            noticeView_ = nullptr;
+        }
+        return false;
+    }
     if (watched == ui_.titleWidget_)
         return FilterTitleWidget(watched, event);
     if (watched == ui_.searchWidget_)
@@ -830,14 +870,24 @@ void HeadWidget::ShowCoachMark()
 
 void HeadWidget::StartSession()
 {
+    if (UserConfig* settings = UserConfig::instance())
+        SetMainThemeColor(settings->GetMainThemeColor());
+    for (QSkinButton* button : { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_, ui_.customerBtn4_,
+                                 ui_.customerBtn5_, ui_.customerBtn6_ })
+        button->hide();
+
+    get_edge_base_Arg base;
+    api_->get_edge_base(base, this, &HeadWidget::OnEdgeBase);
+
     // The service configuration (idle time-out, file limits) of this session.
     SetEdgeConfig(edge_config_info());
     get_edge_config_Arg config;
     config.type = QStringLiteral("login,banner,file,search");
     api_->get_edge_config(config, this, &HeadWidget::OnEdgeConfig);
-    get_event_base_Arg arg;
+
     // The thread starts once the timings are known, or at once when they
     // cannot be asked for.
+    get_event_base_Arg arg;
     if (!api_->get_event_base(arg, this, &HeadWidget::OnEventBase))
         InitEventThread();
     ui_.profileWidget_->RequestMyUser();
@@ -845,18 +895,71 @@ void HeadWidget::StartSession()
 
 void HeadWidget::EndSession()
 {
+    needInitView_ = true;
+    // Answers still on their way belong to the ended session: a late event
+    // base answer must not start a thread.
+    api_->CancelAllRequests();
+    if (UserConfig* settings = UserConfig::instance()) {
+        const QList<int> sizes = ui_.splitter->sizes();
+        int sum = 0;
+        for (int size : sizes)
+            sum += size;
+        // A header never laid out has nothing worth keeping.
+        if (sum > 0)
+            settings->SetMainWndSplitSizes(sizes);
+    }
     FinalEventThread();
     CloseAllWindows();
     ui_.profileWidget_->Clear();
-    needInitView_ = true;
+    ui_.groupListWidget_->SetGroups({});
+    ui_.groupListWidget_->ClearFilter();
+    ui_.searchEdit_->clear();
 }
 
-void HeadWidget::OnEdgeConfig(void*, get_edge_config_Ret* record)
+void HeadWidget::OnEdgeBase(void*, get_edge_base_Ret* record)
+{
+    WriteTraceLog(1, QStringLiteral("HeadWidget::OnEdgeBase"), "[result:%d]", record->result);
+    if (record->result != 0)
+        return;
+    edge_base_limits limits;
+    limits.room_name_usercount = record->room_name_usercount;
+    limits.room_max_usercount = record->room_max_usercount;
+    limits.note_max_usercount = record->note_max_usercount;
+    limits.feed_group_max_usercount = record->feed_group_max_usercount;
+    limits.todo_max_usercount = record->todo_max_usercount;
+    limits.schedule_max_usercount = record->schedule_max_usercount;
+    SetEdgeBaseLimits(limits);
+    if (edition() == 4)
+        SetRoomNamePlaceholder(record->room_placeholder);
+}
+
+void HeadWidget::OnEdgeConfig(void* self, get_edge_config_Ret* record)
 {
     WriteTraceLog(1, QStringLiteral("HeadWidget::OnEdgeConfig"), "[result:%d, login_session_timeout:%d]",
                   record->result, record->data.login_session_timeout);
-    if (record->result == 0 && MainWindow::SignedIn())
-        SetEdgeConfig(record->data);
+    if (record->result != 0 || !MainWindow::SignedIn())
+        return;
+    edge_config_info config = GetEdgeConfig();
+    const edge_config_info& answer = record->data;
+    config.login_session_timeout = answer.login_session_timeout;
+    config.banner_footer = answer.banner_footer;
+    config.file_max_count = answer.file_max_count;
+    config.reply_file_max_count = answer.reply_file_max_count;
+    config.file_max_size = answer.file_max_size;
+    config.file_max_total_size = answer.file_max_total_size;
+    config.file_extension_whitelist = answer.file_extension_whitelist;
+    config.search_company = answer.search_company;
+    // A tester's switch that lifts the upload limits.
+    const platform::RegistryKey key(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0").arg(QCoreApplication::applicationName()));
+    if (key.value(QStringLiteral("test_disable_file_upload_check")).toInt() == 1) {
+        config.file_max_count = 1000;
+        config.file_max_size = 4294967296LL;
+        config.file_max_total_size = 4294967296LL;
+        config.file_extension_whitelist.clear();
+    }
+    SetEdgeConfig(config);
+    emit static_cast<HeadWidget*>(self)->sig_get_edge_config_complete();
 }
 
 void HeadWidget::OnEventBase(void* self, get_event_base_Ret*)
@@ -870,6 +973,11 @@ void HeadWidget::InitEventThread()
     WriteTraceLog(1, name, "start [eventThread_:%d]", eventThread_ ? 1 : 0);
     if (eventThread_)
         return;
+    // A late answer of an ended session starts nothing.
+    if (!MainWindow::SignedIn()) {
+        WriteTraceLog(1, name, "%s", "refused: signed out");
+        return;
+    }
     auto* thread = new ResponseEventThread;
     eventThread_ = thread;
     MainWindow* window = MainWindow::instance();
@@ -966,36 +1074,736 @@ void HeadWidget::FinalEventThread()
     WriteTraceLog(1, name, "finish [eventThread_:%d, waited:%s]", 0, finished ? "success" : "fail");
 }
 
-// The features that follow these events copy what they keep; the records
-// are gone once the slot returns.
-void HeadWidget::OnEventNews(const get_events_Ret::Event*) { }
-void HeadWidget::OnEventNewFeed(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventNewReply(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventNewLike(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventNewLikeReply(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventFeedAtTag(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventFeedReplyTag(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventDeleteFeed(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventDeleteReply(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventCancelLike(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventCancelLikeReply(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventModifyFeed(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventModifyReply(const get_events_Ret::Event_Feed*) { }
-void HeadWidget::OnEventFeedGroupConfigChange(const get_events_Ret::Event_FeedGroup*) { }
-void HeadWidget::OnEventFeedGroupNewFeed(const get_events_Ret::Event_FeedGroup*) { }
-void HeadWidget::OnEventNewNote(const get_events_Ret::Event_Note*) { }
-void HeadWidget::OnEventReadNote(const get_events_Ret::Event_Note*) { }
-void HeadWidget::OnEventRemoveNote(const get_events_Ret::Event_Note*) { }
-void HeadWidget::OnEventRemoveNoteAll(const get_events_Ret::Event_Note*) { }
-void HeadWidget::OnEventNewVote(const get_events_Ret::Event_Vote*) { }
-void HeadWidget::OnEventRemoveVote(const get_events_Ret::Event_Vote*) { }
-void HeadWidget::OnEventRemoveVotes(const get_events_Ret::Event_Vote*) { }
-void HeadWidget::OnEventPickVote(const get_events_Ret::Event_Vote*) { }
-void HeadWidget::OnEventVoteEnd(const get_events_Ret::Event_Vote*) { }
-void HeadWidget::OnEventNewVoteItemAdd(const get_events_Ret::Event_Vote*) { }
-void HeadWidget::OnEventVoteRemind(const get_events_Ret::Event_Vote*) { }
-void HeadWidget::OnEventTodo(const get_events_Ret::Event_Todo*) { }
-void HeadWidget::OnEventSchedule(const get_events_Ret::Event_Schedule*) { }
+// ---------------------------------------------------------------- server events
+
+namespace {
+
+qint64 eventTeam(const get_events_Ret::Event* e)
+{
+    if (const auto* f = dynamic_cast<const get_events_Ret::Event_Feed*>(e))
+        return f->team;
+    if (const auto* g = dynamic_cast<const get_events_Ret::Event_FeedGroup*>(e))
+        return g->team;
+    if (const auto* i = dynamic_cast<const get_events_Ret::Event_Inform*>(e))
+        return i->team;
+    if (const auto* n = dynamic_cast<const get_events_Ret::Event_Note*>(e))
+        return n->team;
+    if (const auto* v = dynamic_cast<const get_events_Ret::Event_Vote*>(e))
+        return v->team;
+    if (const auto* t = dynamic_cast<const get_events_Ret::Event_Todo*>(e))
+        return t->team;
+    if (const auto* s = dynamic_cast<const get_events_Ret::Event_Schedule*>(e))
+        return s->team;
+    return 0;
+}
+
+bool inRange(int code, int first, int last)
+{
+    return code >= first && code <= last;
+}
+
+void logFeedEvent(const char* slot, const get_events_Ret::Event_Feed* e)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)),
+                  "[type:%d, team:%lld, feedgroup:%lld, feed:%lld, reply:%lld, user:%lld]", e->EventType, e->team,
+                  e->feedgroup, e->feed, e->reply, e->user);
+}
+
+// The group's alert record, as the group feed list and the settings pages know it.
+feedgroup_alert_info alertBlock(const feedgroup_info& group)
+{
+    feedgroup_alert_info block = group.alert;
+    block.feedgroup = group.feedgroup;
+    return block;
+}
+
+} // namespace
+
+void HeadWidget::OnEventNews(const get_events_Ret::Event* e)
+{
+    if (!e || !MainWindow::SignedIn())
+        return;
+    const int type = e->EventType;
+    const qint64 team = eventTeam(e);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventNews"), "[type:%d, team:%lld]", type, team);
+    MainWindow* window = MainWindow::instance();
+    if (type == 8 || inRange(type, 12, 17) || type == 21 || type == 22 || inRange(type, 24, 26)) {
+        window->RequestFeedNews(team);
+    } else if (inRange(type, 9, 11)) {
+        const auto* f = dynamic_cast<const get_events_Ret::Event_Feed*>(e);
+        if (f && f->inform != 0)
+            window->RequestFeedNews(team);
+    } else if (type == 28 || type == 29) {
+        window->RequestFeedNews(team);
+    } else if (inRange(type, 37, 39)) {
+        window->RequestNoteNews(team);
+    } else if (inRange(type, 41, 43)) {
+        ArimiWidget::instance()->RefreshNoticeNews();
+    } else if (inRange(type, 44, 48) || type == 50) {
+        window->RequestVoteNews(team);
+    } else if (inRange(type, 52, 56)) {
+        window->RequestTodoNews(team);
+    } else if (inRange(type, 58, 62)) {
+        window->RequestScheduleNews(team);
+    }
+}
+
+void HeadWidget::AfterUserLoaded(qint64 team, qint64 user, const QVariant& record,
+                                 void (HeadWidget::*next)(const QVariant& record))
+{
+    TeamPool::LoadContext context;
+    context.data = record;
+    context.receiver = this;
+    QPointer<HeadWidget> self(this);
+    TeamPool::instance()->LoadUsers(quint64(team), { quint64(user) }, context,
+                                    [self, next](TeamPool::LoadContext& done) {
+                                        if (self)
+                                            (self.data()->*next)(done.data);
+                                    });
+}
+
+void HeadWidget::WithGroupAlert(const QVariant& record, qint64 group, int step)
+{
+    const auto e = record.value<get_events_Ret::Event_Feed>();
+    if (GroupInfoCache::instance()->FindByInt(group)) {
+        if (step == 1)
+            NewFeedAfterGroup(e);
+        else
+            NewReplyAfterGroup(e);
+        return;
+    }
+    get_feedgroup_Arg arg;
+    arg.feedgroup = group;
+    arg.context = QVariantList { step, record };
+    api_->get_feedgroup(arg, this, &HeadWidget::OnFeedGroupForEvent);
+}
+
+void HeadWidget::OnFeedGroupForEvent(void* self, get_feedgroup_Ret* record)
+{
+    if (record->result != 0)
+        return;
+    GroupInfoCache::instance()->SetValue(record->arg.feedgroup, alertBlock(record->groupInfo));
+    const QVariantList context = record->arg.context.toList();
+    if (context.size() != 2)
+        return;
+    auto* head = static_cast<HeadWidget*>(self);
+    const auto e = context.at(1).value<get_events_Ret::Event_Feed>();
+    if (context.at(0).toInt() == 1)
+        head->NewFeedAfterGroup(e);
+    else
+        head->NewReplyAfterGroup(e);
+}
+
+void HeadWidget::RequestFeedToast(qint64 feed, int eventType)
+{
+    get_feed_summary_Arg arg;
+    arg.feed = feed;
+    arg.flag = false;
+    arg.eventType = eventType;
+    api_->get_feed_summary(arg, this, &HeadWidget::OnFeedSummary);
+}
+
+void HeadWidget::OnFeedSummary(void* self, get_feed_summary_Ret* record)
+{
+    if (record->result == 0)
+        static_cast<HeadWidget*>(self)->ShowFeedNotify(record);
+}
+
+void HeadWidget::RequestReplyToast(qint64 feed, qint64 reply, int eventType)
+{
+    get_feed_reply_summary_Arg arg;
+    arg.feed = feed;
+    arg.reply = reply;
+    arg.eventType = eventType;
+    api_->get_feed_reply_summary(arg, this, &HeadWidget::OnReplySummary);
+}
+
+void HeadWidget::OnReplySummary(void* self, get_feed_reply_summary_Ret* record)
+{
+    if (record->result != 0)
+        return;
+    auto* head = static_cast<HeadWidget*>(self);
+    if (record->arg.eventType == 13)
+        head->ShowReplyTagNotify(record);
+    else
+        head->ShowReplyNotify(record);
+}
+
+void HeadWidget::OnEventNewFeed(const get_events_Ret::Event_Feed* e)
+{
+    if (!e || !MainWindow::SignedIn())
+        return;
+    logFeedEvent("OnEventNewFeed", e);
+    AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueNewFeed);
+}
+
+void HeadWidget::ContinueNewFeed(const QVariant& record)
+{
+    WithGroupAlert(record, record.value<get_events_Ret::Event_Feed>().feedgroup, 1);
+}
+
+void HeadWidget::NewFeedAfterGroup(const get_events_Ret::Event_Feed& e)
+{
+    if (e.team == 0 || e.team == MainWindow::CurrentTeamId())
+        RefreshPanesForNewFeed(0, 0, 0, false);
+    RefreshPanesForNewFeed(e.feedgroup, e.user, e.team, true);
+    if (e.user == MyUserId())
+        return;
+    SetFeedGroupNewCount(e.feedgroup, 1);
+    const feedgroup_alert_info* alert = GroupInfoCache::instance()->FindByInt(e.feedgroup);
+    if (!e.push && alert && !alert->alertfeed)
+        return;
+    RequestFeedToast(e.feed, e.EventType);
+}
+
+void HeadWidget::OnEventFeedAtTag(const get_events_Ret::Event_Feed* e)
+{
+    if (!e || !MainWindow::SignedIn())
+        return;
+    logFeedEvent("OnEventFeedAtTag", e);
+    AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueFeedAtTag);
+}
+
+void HeadWidget::ContinueFeedAtTag(const QVariant& record)
+{
+    const auto e = record.value<get_events_Ret::Event_Feed>();
+    if (e.team == MainWindow::CurrentTeamId())
+        RefreshPanesForNewFeed(e.feedgroup, 0, e.team, false);
+    RequestFeedToast(e.feed, e.EventType);
+}
+
+void HeadWidget::OnEventNewReply(const get_events_Ret::Event_Feed* e)
+{
+    if (!e || !MainWindow::SignedIn())
+        return;
+    logFeedEvent("OnEventNewReply", e);
+    AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueNewReply);
+}
+
+void HeadWidget::ContinueNewReply(const QVariant& record)
+{
+    WithGroupAlert(record, record.value<get_events_Ret::Event_Feed>().feedgroup, 2);
+}
+
+void HeadWidget::NewReplyAfterGroup(const get_events_Ret::Event_Feed& e)
+{
+    RefreshFeedDetail(e.feed);
+    if (!IsFeedShownInDetail(e.feed))
+        RequestReplyCount(e.feed);
+    if (e.user == MyUserId() || e.inform != 1)
+        return;
+    const feedgroup_alert_info* alert = GroupInfoCache::instance()->FindByInt(e.feedgroup);
+    if (alert && !alert->alertreply)
+        return;
+    RequestReplyToast(e.feed, e.reply, e.EventType);
+}
+
+void HeadWidget::OnEventFeedReplyTag(const get_events_Ret::Event_Feed* e)
+{
+    if (!e || !MainWindow::SignedIn())
+        return;
+    logFeedEvent("OnEventFeedReplyTag", e);
+    AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueFeedReplyTag);
+}
+
+void HeadWidget::ContinueFeedReplyTag(const QVariant& record)
+{
+    const auto e = record.value<get_events_Ret::Event_Feed>();
+    if (e.feed == 0)
+        return;
+    RefreshFeedDetail(e.feed);
+    if (!IsFeedShownInDetail(e.feed))
+        RequestReplyCount(e.feed);
+    RequestReplyToast(e.feed, e.reply, e.EventType);
+}
+
+void HeadWidget::OnEventDeleteFeed(const get_events_Ret::Event_Feed* e)
+{
+    if (!e)
+        return;
+    logFeedEvent("OnEventDeleteFeed", e);
+    if (e->feedgroup != 0 && e->feed != 0 && ui_.groupListWidget_->ContainsGroup(e->feedgroup))
+        RemoveDeletedFeed(e->team, e->feedgroup, e->feed);
+}
+
+void HeadWidget::OnEventDeleteReply(const get_events_Ret::Event_Feed* e)
+{
+    if (!e)
+        return;
+    logFeedEvent("OnEventDeleteReply", e);
+    RefreshFeedDetail(e->feed);
+    if (!IsFeedShownInDetail(e->feed))
+        RequestReplyCount(e->feed);
+}
+
+void HeadWidget::OnEventModifyFeed(const get_events_Ret::Event_Feed* e)
+{
+    if (!e)
+        return;
+    logFeedEvent("OnEventModifyFeed", e);
+    if (!ui_.groupListWidget_->ContainsGroup(e->feedgroup))
+        return;
+    RequestMediaFeeds(e->team, e->feedgroup, e->feed);
+    RefreshFeedDetail(e->feed);
+}
+
+void HeadWidget::OnEventModifyReply(const get_events_Ret::Event_Feed* e)
+{
+    if (!e)
+        return;
+    logFeedEvent("OnEventModifyReply", e);
+    RefreshFeedDetail(e->feed);
+}
+
+// Likes change the liker lists of the open feed windows and the like counts
+// of the panes; both come with the feed windows and panes.
+void HeadWidget::OnEventNewLike(const get_events_Ret::Event_Feed* e)
+{
+    if (e)
+        logFeedEvent("OnEventNewLike", e);
+}
+
+void HeadWidget::OnEventCancelLike(const get_events_Ret::Event_Feed* e)
+{
+    if (e)
+        logFeedEvent("OnEventCancelLike", e);
+}
+
+void HeadWidget::OnEventNewLikeReply(const get_events_Ret::Event_Feed* e)
+{
+    if (e)
+        logFeedEvent("OnEventNewLikeReply", e);
+}
+
+void HeadWidget::OnEventCancelLikeReply(const get_events_Ret::Event_Feed* e)
+{
+    if (e)
+        logFeedEvent("OnEventCancelLikeReply", e);
+}
+
+void HeadWidget::OnEventFeedGroupConfigChange(const get_events_Ret::Event_FeedGroup* e)
+{
+    if (!e)
+        return;
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventFeedGroupConfigChange"), "[team:%ls, feedgroup:%ls]",
+                  qUtf16Printable(QString::number(e->team)), qUtf16Printable(QString::number(e->feedgroup)));
+    switch (e->EventType) {
+    case 21:
+    case 22:
+        if (e->team != MainWindow::CurrentTeamId())
+            break;
+        ScheduleFeedGroupsRefresh(e->feedgroup);
+        RefreshPanesForNewFeed(e->feedgroup, 0, e->team, false);
+        break;
+    case 23:
+        if (!e->isgroupdeleted) {
+            ApplyFeedGroupMembership(e->team, e->feedgroup, e->issubscribed, QString());
+        } else {
+            RemoveFeedGroup(e->team, e->feedgroup, false);
+        }
+        break;
+    case 24:
+        RemoveFeedGroup(e->team, e->feedgroup, true);
+        MainWindow::instance()->RequestFeedNews(e->team);
+        break;
+    case 26:
+        RequestFeedGroupInfo(e->feedgroup);
+        break;
+    default:
+        break;
+    }
+}
+
+void HeadWidget::OnEventFeedGroupNewFeed(const get_events_Ret::Event_FeedGroup* e)
+{
+    if (!e)
+        return;
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventFeedGroupNewFeed"), "[feedgroup:%ls, newfeed:%ls]",
+                  qUtf16Printable(QString::number(e->feedgroup)), qUtf16Printable(QString::number(e->newfeed)));
+    SetFeedGroupNewCount(e->feedgroup, e->newfeed);
+}
+
+// ---------------------------------------------------------------- note events
+
+void HeadWidget::OnEventNewNote(const get_events_Ret::Event_Note* e)
+{
+    if (!e || !MainWindow::SignedIn())
+        return;
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventNewNote"), "[note:%lld, team:%lld, user:%lld]", e->note,
+                  e->team, e->user);
+    AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueNewNote);
+}
+
+void HeadWidget::ContinueNewNote(const QVariant& record)
+{
+    const auto e = record.value<get_events_Ret::Event_Note>();
+    if (noteBoxDlg_)
+        noteBoxDlg_->NewNote(e.team);
+    if (GroupInfoCache::instance()->noteAlert != 1 || e.user == MyUserId())
+        return;
+    get_note_summary_Arg arg;
+    arg.note = e.note;
+    api_->get_note_summary(arg, this, &HeadWidget::OnNoteSummary);
+}
+
+void HeadWidget::OnNoteSummary(void* self, get_note_summary_Ret* record)
+{
+    if (record->result == 0)
+        static_cast<HeadWidget*>(self)->ShowNoteNotify(record);
+}
+
+void HeadWidget::OnEventReadNote(const get_events_Ret::Event_Note* e)
+{
+    if (!e || !MainWindow::SignedIn())
+        return;
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventReadNote"), "[note:%lld]", e->note);
+    if (noteBoxDlg_)
+        noteBoxDlg_->ReadNote(e->note);
+}
+
+void HeadWidget::OnEventRemoveNote(const get_events_Ret::Event_Note* e)
+{
+    if (!e || !MainWindow::SignedIn())
+        return;
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventRemoveNote"), "[note:%lld]", e->note);
+    if (NoteWidget* open = noteWidgets_.value(e->note))
+        open->close();
+    if (noteBoxDlg_)
+        noteBoxDlg_->RemoveNote(e->note);
+}
+
+void HeadWidget::OnEventRemoveNoteAll(const get_events_Ret::Event_Note* e)
+{
+    if (!e || !MainWindow::SignedIn())
+        return;
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventRemoveNoteAll"), "[box:%lld]", e->note_type);
+    if (noteBoxDlg_)
+        noteBoxDlg_->RemoveAllNotes(e->note_type);
+}
+
+// ---------------------------------------------------------------- vote events
+
+namespace {
+
+void logVoteEvent(const char* slot, const get_events_Ret::Event_Vote* e)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)), "[type:%d, team:%lld, vote:%lld]",
+                  e->EventType, e->team, e->vote);
+}
+
+vote_info voteRecord(const get_events_Ret::Event_Vote* e)
+{
+    vote_info vote;
+    vote.team = e->team;
+    vote.voteSeq = e->vote;
+    vote.title = e->title;
+    vote.endTime = e->endTime;
+    return vote;
+}
+
+} // namespace
+
+void HeadWidget::OnEventNewVote(const get_events_Ret::Event_Vote* e)
+{
+    if (!e)
+        return;
+    logVoteEvent("OnEventNewVote", e);
+    // Only the first tab in end-time order, ascending, takes a new vote in place.
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentTab() == 0 && !voteBoxDlg_->IsSortKeySecond()
+        && !voteBoxDlg_->IsSortOrderChanged())
+        voteBoxDlg_->RefreshTeam(e->team);
+}
+
+void HeadWidget::OnEventNewVoteItemAdd(const get_events_Ret::Event_Vote* e)
+{
+    if (!e)
+        return;
+    logVoteEvent("OnEventNewVoteItemAdd", e);
+    if (e->vote == 0)
+        return;
+    if (VoteWidget* open = voteWidgets_.value(e->vote))
+        open->Reload();
+}
+
+void HeadWidget::OnEventPickVote(const get_events_Ret::Event_Vote* e)
+{
+    if (!e)
+        return;
+    logVoteEvent("OnEventPickVote", e);
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentTab() == 0)
+        voteBoxDlg_->RemoveVote(e->team, e->vote);
+}
+
+void HeadWidget::OnEventRemoveVote(const get_events_Ret::Event_Vote* e)
+{
+    if (!e)
+        return;
+    logVoteEvent("OnEventRemoveVote", e);
+    if (voteBoxDlg_)
+        voteBoxDlg_->RemoveVote(e->team, e->vote);
+}
+
+void HeadWidget::OnEventRemoveVotes(const get_events_Ret::Event_Vote* e)
+{
+    if (!e)
+        return;
+    logVoteEvent("OnEventRemoveVotes", e);
+    for (qint64 vote : e->voteList) {
+        if (VoteWidget* open = voteWidgets_.value(vote))
+            open->close();
+    }
+    if (voteBoxDlg_)
+        voteBoxDlg_->RemoveVotes(e->team, e->voteList);
+}
+
+void HeadWidget::OnEventVoteEnd(const get_events_Ret::Event_Vote* e)
+{
+    if (!e)
+        return;
+    logVoteEvent("OnEventVoteEnd", e);
+    if (e->team == 0 || e->vote == 0 || e->contentView.isEmpty() || e->title.isEmpty())
+        return;
+    vote_info vote = voteRecord(e);
+    vote.status = QStringLiteral("END");
+    NotificationCenter::instance()->showVoteRemindNotify(vote, true, e->contentView == QLatin1String("YES"));
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentTab() == 0)
+        voteBoxDlg_->RemoveVote(e->team, e->vote);
+}
+
+void HeadWidget::OnEventVoteRemind(const get_events_Ret::Event_Vote* e)
+{
+    if (!e)
+        return;
+    logVoteEvent("OnEventVoteRemind", e);
+    const bool show = e->contentView == QLatin1String("YES");
+    if (e->team == 0 || e->vote == 0 || e->contentView.isEmpty() || e->endTime == 0 || (show && e->title.isEmpty()))
+        return;
+    NotificationCenter::instance()->showVoteRemindNotify(voteRecord(e), false, show);
+}
+
+// ---------------------------------------------------------------- to-do and schedule events
+
+void HeadWidget::OnEventTodo(const get_events_Ret::Event_Todo* e)
+{
+    AppConfig* config = AppConfig::instance();
+    if ((config && !config->useTodo) || !e || e->team == 0)
+        return;
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventTodo"), "[type:%d, team:%lld, todo:%lld]", e->EventType,
+                  e->team, e->todo);
+    switch (e->EventType) {
+    case 52:
+        if (todoBox_)
+            todoBox_->MarkInformRead(e->team, e->todo);
+        break;
+    case 53:
+        if (todoBox_)
+            todoBox_->RemoveInform(e->team, e->noti, e->read);
+        break;
+    case 54:
+    case 55:
+    case 56:
+        AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueTodo);
+        break;
+    case 57: {
+        if (e->todo == 0 || e->endTime == 0 || e->contentView.isEmpty())
+            break;
+        todo_info todo;
+        todo.teamSeq = e->team;
+        todo.todoSeq = e->todo;
+        todo.title = e->title;
+        todo.deadline = e->endTime;
+        NotificationCenter::instance()->showTodoRemindNotify(todo, e->contentView == QLatin1String("YES"));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void HeadWidget::ContinueTodo(const QVariant& record)
+{
+    const auto e = record.value<get_events_Ret::Event_Todo>();
+    todo_inform_info info;
+    info.teamSeq = e.team;
+    info.todoSeq = e.todo;
+    info.createdUserSeq = e.user;
+    info.title = e.title;
+    info.type = e.EventType - 53; // 54 new, 55 removed, 56 changed
+    if (e.EventType == 56)
+        info.detailType = e.logType;
+    NotificationCenter::instance()->showTodoNotify(info);
+    if (todoBox_) {
+        todoBox_->RefreshTeam(e.team);
+        if (e.EventType == 55)
+            todoBox_->RemoveTodo(e.team, e.todo);
+    }
+    if (TodoWidget* open = todoWidgets_.value(e.todo)) {
+        if (e.EventType == 55)
+            open->OnTodoRemoved();
+        else if (e.EventType == 56)
+            open->Reload();
+    }
+}
+
+void HeadWidget::OnEventSchedule(const get_events_Ret::Event_Schedule* e)
+{
+    AppConfig* config = AppConfig::instance();
+    if ((config && !config->useSchedule) || !e || e->team == 0)
+        return;
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventSchedule"), "[type:%d, team:%lld, schedule:%lld]",
+                  e->EventType, e->team, e->schedule);
+    switch (e->EventType) {
+    case 58:
+        if (scheduleDlg_)
+            scheduleDlg_->MarkInformRead(e->team, e->schedule);
+        break;
+    case 59:
+        if (scheduleDlg_)
+            scheduleDlg_->RemoveInform(e->team, e->noti, e->read);
+        break;
+    case 60:
+    case 61:
+    case 62:
+        AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueSchedule);
+        break;
+    case 63: {
+        if (e->schedule == 0 || e->startTime == 0 || e->contentView.isEmpty())
+            break;
+        schedule_info schedule;
+        schedule.teamSeq = e->team;
+        schedule.scheduleSeq = e->schedule;
+        schedule.title = e->title;
+        schedule.start = QDateTime::fromMSecsSinceEpoch(e->startTime);
+        NotificationCenter::instance()->showScheduleRemindNotify(schedule, e->contentView == QLatin1String("YES"),
+                                                                 e->startDate);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void HeadWidget::ContinueSchedule(const QVariant& record)
+{
+    const auto e = record.value<get_events_Ret::Event_Schedule>();
+    schedule_inform_info info;
+    info.teamSeq = e.team;
+    info.scheduleSeq = e.schedule;
+    info.createdUser = e.user;
+    info.title = e.title;
+    info.startDate = e.startDate;
+    info.type = e.EventType - 59; // 60 new, 61 removed, 62 changed
+    if (e.EventType == 62)
+        info.detailType = e.logType;
+    NotificationCenter::instance()->showScheduleNotify(info);
+    if (scheduleDlg_)
+        scheduleDlg_->RefreshViews(true);
+    if (ScheduleDetailDlg* open = scheduleDetailDlgs_.value(e.schedule)) {
+        if (e.EventType == 61)
+            open->close();
+        else if (e.EventType == 62)
+            open->Reload();
+    }
+}
+
+// ---------------------------------------------------------------- toast texts
+
+void HeadWidget::ShowFeedNotify(const get_feed_summary_Ret* summary)
+{
+    if (!summary || !MainWindow::SignedIn())
+        return;
+    TeamPool* pool = TeamPool::instance();
+    const QString author = pool->GetUserName(quint64(summary->team), quint64(summary->user));
+    feed_notify_info info;
+    info.eventType = summary->arg.eventType;
+    info.team = summary->team;
+    info.feedgroup = summary->feedgroup;
+    info.feed = summary->arg.feed;
+    info.user = summary->user;
+    info.push = summary->push;
+    info.groupname = summary->groupname;
+    info.content = summary->content;
+    if (summary->arg.eventType == 12) {
+        info.text = tr("%0 tagged you in post.").arg(author);
+    } else {
+        info.text = tr("%0 wrote a new post in %1.").arg(author).arg(summary->groupname);
+    }
+    info.names = QStringList { author, summary->groupname };
+    NotificationCenter::instance()->showFeedNotify(info);
+}
+
+void HeadWidget::ShowReplyNotify(const get_feed_reply_summary_Ret* summary)
+{
+    if (!summary || !MainWindow::SignedIn())
+        return;
+    TeamPool* pool = TeamPool::instance();
+    const quint64 team = quint64(summary->team);
+    const QString replier = pool->GetUserName(team, quint64(summary->user));
+    const QString postAuthor = pool->GetUserName(team, quint64(summary->feeduser));
+    // The cache answers an unknown user with a blank placeholder.
+    const QString commentAuthor = pool->GetUserName(team, quint64(summary->replyuser)).trimmed();
+    const qint64 me = MyUserId();
+    feed_notify_info info;
+    if (summary->arg.reply == summary->parent) {
+        info.text = summary->feeduser == me ? tr("%0 was reply in your posting.").arg(replier)
+                                            : tr("%0 was reply in %1's posting.").arg(replier).arg(postAuthor);
+    } else if (summary->replyuser == me) {
+        info.text = tr("%0 replied to your comment.").arg(replier);
+    } else if (!commentAuthor.isEmpty()) {
+        info.text = tr("%0 replied to %1's comment.").arg(replier).arg(commentAuthor);
+    } else {
+        info.text = tr("%0 replied to comment.").arg(replier);
+    }
+    info.names = QStringList { replier, postAuthor };
+    if (!commentAuthor.isEmpty())
+        info.names << commentAuthor;
+    info.eventType = summary->arg.eventType;
+    info.team = summary->team;
+    info.feedgroup = summary->feedgroup;
+    info.feed = summary->arg.feed;
+    info.reply = summary->arg.reply;
+    info.user = summary->user;
+    info.content = summary->content;
+    info.groupname = summary->groupname;
+    NotificationCenter::instance()->showFeedNotify(info);
+}
+
+void HeadWidget::ShowReplyTagNotify(const get_feed_reply_summary_Ret* summary)
+{
+    if (!summary || !MainWindow::SignedIn())
+        return;
+    TeamPool* pool = TeamPool::instance();
+    const quint64 team = quint64(summary->team);
+    const QString replier = pool->GetUserName(team, quint64(summary->user));
+    // The cache answers an unknown user with a blank placeholder.
+    const QString commentAuthor = pool->GetUserName(team, quint64(summary->replyuser)).trimmed();
+    feed_notify_info info;
+    if (summary->arg.reply == summary->parent || summary->replyuser == 0)
+        info.text = tr("%0 was tagging you in a reply.").arg(replier);
+    else
+        info.text = tr("%0 was tagging you in a reply in %1's comment.").arg(replier).arg(commentAuthor);
+    info.names = QStringList { replier, summary->groupname };
+    if (!commentAuthor.isEmpty())
+        info.names << commentAuthor;
+    info.eventType = summary->arg.eventType;
+    info.team = summary->team;
+    info.feedgroup = summary->feedgroup;
+    info.feed = summary->arg.feed;
+    info.reply = summary->arg.reply;
+    info.user = summary->user;
+    info.content = summary->content;
+    info.groupname = summary->groupname;
+    NotificationCenter::instance()->showFeedNotify(info);
+}
+
+void HeadWidget::ShowNoteNotify(const get_note_summary_Ret* summary)
+{
+    if (!summary || !MainWindow::SignedIn() || summary->note.user == MyUserId())
+        return;
+    NotificationCenter::instance()->showNoteNotify(summary->note);
+    if (!noteWidgets_.value(summary->note.note))
+        ShowNoteMinimized(summary->note);
+}
 
 
 // ---------------------------------------------------------------- the signed-in user
@@ -1325,6 +2133,14 @@ void HeadWidget::ShowBookmarkFeed()
 
 void HeadWidget::ShowNewGroupFeedDlg(qint64 team)
 {
+    const user_extra* extra = MyProfileInfo();
+    if (extra && !extra->canMakeGroups) {
+        MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
+        return;
+    }
+    if (!ConfirmUsageAgreement())
+        return;
+    // The group naming dialog comes with the group feed dialogs.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowNewGroupFeedDlg"), "[team:%lld]", team);
 }
 
@@ -1354,6 +2170,15 @@ void HeadWidget::SetMinimodePage(int page)
 
 void HeadWidget::ShowSearch(bool filter, const QString& text, qint64 team)
 {
+    if (text.size() == 1) {
+        MsgBox::Information(this, applicationName(), tr("One character searches are not supported."),
+                            QMessageBox::Ok);
+        return;
+    }
+    if (searchWindow_) {
+        BringForward(searchWindow_);
+        return;
+    }
     // The search window opens here once it exists; its text is the user's
     // own and stays out of the log.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowSearch"), "[filter:%d, team:%lld, length:%d]", int(filter),
@@ -1362,6 +2187,14 @@ void HeadWidget::ShowSearch(bool filter, const QString& text, qint64 team)
 
 void HeadWidget::ShowTeamSwitch()
 {
+    if (Debounced(teamSwitchMs_, 1000))
+        return;
+    const int e = edition();
+    if (e != 0 && e != 5 && MyTeamIds().size() == 1) {
+        ShowProfileEdit(MainWindow::CurrentTeamId());
+        return;
+    }
+    // The team switcher comes with its own dialog.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowTeamSwitch"), "[team:%lld]", MainWindow::CurrentTeamId());
 }
 // ---------------------------------------------------------------- dialogs
@@ -1402,12 +2235,6 @@ void HeadWidget::OnVersionAction()
         CenterWindowOnScreen(dialog, -1);
 }
 
-void HeadWidget::OnNoticeAction()
-{
-    if (AppConfig* config = AppConfig::instance())
-        OpenUrl(config->NoticePageUrl());
-}
-
 void HeadWidget::OnSupportAction()
 {
     if (AppConfig* config = AppConfig::instance())
@@ -1420,30 +2247,6 @@ void HeadWidget::OnHomePageAction()
         OpenUrl(config->HomePageUrl());
 }
 
-void HeadWidget::OnLogOutAction()
-{
-    AppConfig* config = AppConfig::instance();
-    QWidget* parent = LoginDlg::existingInstance() && LoginDlg::existingInstance()->isVisible()
-        ? static_cast<QWidget*>(LoginDlg::existingInstance())
-        : static_cast<QWidget*>(MainWindow::instance());
-    if (MsgBox::Question(parent, config ? config->ApplicationName() : QString(),
-                         tr("Are you sure you want to log out?"))
-        != QMessageBox::Yes)
-        return;
-    if (GlobalConfig* settings = GlobalConfig::instance()) {
-        settings->SetAutoLoginToken(QString());
-        settings->SetAutoLogin(false);
-    }
-    MainWindow::instance()->StartLogOut(MainWindow::LogoutUser);
-}
-
-void HeadWidget::OnTeamAction()
-{
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OnTeamAction"), "%s", "make team");
-    if (MainWindow* window = MainWindow::existingInstance())
-        window->PromptMakeTeam();
-}
-
 void HeadWidget::OnAppLockAction()
 {
     MainWindow::instance()->RequestAppLock();
@@ -1454,48 +2257,992 @@ void HeadWidget::OnQuitAction()
     MainWindow::instance()->PostLogOut(MainWindow::LogoutQuit);
 }
 
-void HeadWidget::OnOptionAction()
-{
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OnOptionAction"), "%s", "preferences");
-}
-
 void HeadWidget::OnEnterpriseAdminPageAction()
 {
     MainWindow::instance()->OpenAdminPage();
 }
 
-void HeadWidget::OnPasswordChangeAction()
+// ---------------------------------------------------------------- feed panes and windows
+
+// The panes and the feed windows record what they are asked until they
+// come with the feed lists and the feed detail.
+void HeadWidget::RefreshPanesForNewFeed(qint64 group, qint64 user, qint64 team, bool visibleOnly)
 {
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OnPasswordChangeAction"), "%s", "password change");
+    WriteTraceLog(2, QStringLiteral("HeadWidget::RefreshPanesForNewFeed"),
+                  "[feedgroup:%lld, user:%lld, team:%lld, visible:%d]", group, user, team, int(visibleOnly));
+    if (group == 0 && user == 0 && team == 0)
+        ui_.recentFeedWidget_->StartVisibleRowsTimer();
 }
 
-void HeadWidget::OnCustomerBtn2Action()
+void HeadWidget::RemoveDeletedFeed(qint64 team, qint64 group, qint64 feed)
 {
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OnCustomerBtn2Action"), "%s", "customer button 2");
+    WriteTraceLog(2, QStringLiteral("HeadWidget::RemoveDeletedFeed"), "[team:%lld, feedgroup:%lld, feed:%lld]",
+                  team, group, feed);
+}
+
+void HeadWidget::RemoveFeedGroup(qint64 team, qint64 group, bool showNews)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::RemoveFeedGroup"), "[team:%lld, feedgroup:%lld, news:%d]", team,
+                  group, int(showNews));
+    if (groupFeedWidget_) {
+        auto* pane = qobject_cast<CustomFeedWidget*>(groupFeedWidget_.data());
+        if (pane && pane->GroupId() == group)
+            ShowNewsFeed(showNews);
+    }
+}
+
+void HeadWidget::RequestMediaFeeds(qint64 team, qint64 group, qint64 feed)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::RequestMediaFeeds"), "[team:%lld, feedgroup:%lld, feed:%lld]",
+                  team, group, feed);
+}
+
+void HeadWidget::RequestReplyCount(qint64 feed)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::RequestReplyCount"), "[feed:%lld]", feed);
+}
+
+void HeadWidget::RefreshFeedDetail(qint64 feed)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::RefreshFeedDetail"), "[feed:%lld]", feed);
+}
+
+bool HeadWidget::IsFeedShownInDetail(qint64 feed) const
+{
+    return feedDetailView_ && feedDetailView_->isVisible()
+        && feedDetailView_->property("feed").toLongLong() == feed;
+}
+
+void HeadWidget::SetFeedGroupNewCount(qint64 group, int count)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::SetFeedGroupNewCount"), "[feedgroup:%lld, count:%d]", group,
+                  count);
+    ui_.groupListWidget_->update();
+}
+
+void HeadWidget::RequestFeedGroupInfo(qint64 group)
+{
+    get_feedgroup_Arg arg;
+    arg.feedgroup = group;
+    api_->get_feedgroup(arg, this, &HeadWidget::OnFeedGroupInfo);
+}
+
+void HeadWidget::OnFeedGroupInfo(void*, get_feedgroup_Ret* record)
+{
+    if (record->result != 0)
+        return;
+    GroupInfoCache::instance()->SetValue(record->arg.feedgroup, alertBlock(record->groupInfo));
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnFeedGroupInfo"), "[feedgroup:%lld]", record->arg.feedgroup);
+}
+
+void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::ApplyFeedGroupMembership"),
+                  "[team:%lld, feedgroup:%lld, joined:%d, named:%d]", team, group, int(joined),
+                  int(!name.isEmpty()));
+    if (joined) {
+        if (!ui_.groupListWidget_->ContainsGroup(group))
+            RequestFeedGroupInfo(group);
+        RefreshPanesForNewFeed(0, 0, 0, true);
+    } else {
+        RemoveFeedGroup(team, group, false);
+    }
+    MainWindow::instance()->RequestFeedNews(team);
+}
+
+void HeadWidget::ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
+                                             const QString& name)
+{
+    if (!parent || team == 0 || group == 0)
+        return;
+    const QString text = subscribe ? tr("Would you like to subscribe to the '%0' group feed?").arg(name)
+                                   : tr("Would you like to unsubscribe to the '%0' group feed?").arg(name);
+    if (MsgBox::QuestionWithButtonTexts(parent, applicationName(), text, tr("yes"), tr("no"))
+        != QMessageBox::Yes)
+        return;
+    subscriptionParent_ = parent;
+    subscriptionName_ = name;
+    if (subscribe) {
+        post_feedgroup_public_join_Arg arg;
+        arg.team = team;
+        arg.feedgroup = group;
+        api_->post_feedgroup_public_join(arg, this, &HeadWidget::OnPublicJoin);
+    } else {
+        delete_feedgroup_user_prepare_Arg arg;
+        arg.team = team;
+        arg.feedgroup = group;
+        api_->delete_feedgroup_user_prepare(arg, this, &HeadWidget::OnLeavePrepare);
+    }
+}
+
+void HeadWidget::OnPublicJoin(void* self, post_feedgroup_public_join_Ret* record)
+{
+    auto* head = static_cast<HeadWidget*>(self);
+    if (record->result == 0)
+        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, true, head->subscriptionName_);
+}
+
+void HeadWidget::OnLeavePrepare(void* self, delete_feedgroup_user_prepare_Ret* record)
+{
+    auto* head = static_cast<HeadWidget*>(self);
+    if (record->result != 0)
+        return;
+    QWidget* parent = head->subscriptionParent_ ? head->subscriptionParent_.data() : head;
+    const QString title = applicationName();
+    if (record->membertype == 2) {
+        if (record->needadmin && !record->removegroup) {
+            MsgBox::Information(parent, title, tr("After specifying the new administrator can quit."),
+                                QMessageBox::Ok);
+            return;
+        }
+        const QString question = record->removegroup
+            ? tr("Last members leave because the group will be deleted.\nAre you sure you want to leave?")
+            : tr("Are you sure you want to give up and leave with administrator privileges?");
+        if (MsgBox::QuestionWithButtonTexts(parent, title, question, tr("yes"), tr("no")) != QMessageBox::Yes)
+            return;
+    }
+    delete_feedgroup_public_join_Arg arg;
+    arg.team = record->arg.team;
+    arg.feedgroup = record->arg.feedgroup;
+    arg.removegroup = record->removegroup;
+    head->api_->delete_feedgroup_public_join(arg, head, &HeadWidget::OnLeave);
+}
+
+void HeadWidget::OnLeave(void* self, delete_feedgroup_public_join_Ret* record)
+{
+    auto* head = static_cast<HeadWidget*>(self);
+    if (record->result != 0)
+        return;
+    if (record->arg.removegroup)
+        head->RemoveFeedGroup(record->arg.team, record->arg.feedgroup, false);
+    else
+        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, false, head->subscriptionName_);
+}
+
+// ---------------------------------------------------------------- windows opened through the header
+
+namespace {
+
+// A window of one item (a note, a to-do, ...): kept in the map under its id
+// while it is open, deleted on close, closed at logout.
+template<class W>
+W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id, const std::function<W*()>& make,
+                  bool* created = nullptr)
+{
+    if (W* open = map.value(id)) {
+        if (created)
+            *created = false;
+        return open;
+    }
+    W* window = make();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(head, &HeadWidget::sig_close, window, &QWidget::close);
+    QObject::connect(window, &QObject::destroyed, head, [&map, id] {
+        const auto it = map.find(id);
+        if (it != map.end() && !it.value())
+            map.erase(it);
+    });
+    map.insert(id, window);
+    if (created)
+        *created = true;
+    return window;
+}
+
+// A window that exists once; the member clears itself when it goes.
+template<class W>
+W* openOnce(HeadWidget* head, QPointer<W>& member, const std::function<W*()>& make, bool closeAtLogout)
+{
+    if (member)
+        return member;
+    W* window = make();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (closeAtLogout)
+        QObject::connect(head, &HeadWidget::sig_close, window, &QWidget::close);
+    member = window;
+    return window;
+}
+
+} // namespace
+
+void HeadWidget::BringForward(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+bool HeadWidget::Debounced(qint64& lastMs, int intervalMs)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (lastMs != 0 && now - lastMs >= 0 && now - lastMs < intervalMs)
+        return true;
+    lastMs = now;
+    return false;
+}
+
+qint64 HeadWidget::ShowNote(qint64 note)
+{
+    if (note == 0)
+        return 0;
+    bool created = false;
+    NoteWidget* window = openItemWindow<NoteWidget>(
+        this, noteWidgets_, note, [] { return new NoteWidget; }, &created);
+    if (created) {
+        window->LoadNote(note);
+        if (noteBoxDlg_)
+            connect(window, &NoteWidget::sig_NoteDeleted, noteBoxDlg_.data(), &NoteBoxDlg::OnNoteDeleted);
+    }
+    BringForward(window);
+    return note;
+}
+
+void HeadWidget::ShowNoteMinimized(const notes_info& note)
+{
+    if (note.note == 0 || noteWidgets_.value(note.note))
+        return;
+    NoteWidget* window = openItemWindow<NoteWidget>(this, noteWidgets_, note.note, [] { return new NoteWidget; });
+    window->SetNote(note);
+    if (noteBoxDlg_)
+        connect(window, &NoteWidget::sig_NoteDeleted, noteBoxDlg_.data(), &NoteBoxDlg::OnNoteDeleted);
+    if (!MainWindow::AppLocked()) {
+        window->showMinimized();
+        return;
+    }
+    // Not over the lock screen: it waits for the unlock.
+    QPointer<NoteWidget> guarded(window);
+    auto* once = new QObject(window);
+    connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, once, [guarded, once] {
+        if (guarded)
+            guarded->showMinimized();
+        once->deleteLater();
+    });
+}
+
+void HeadWidget::ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies)
+{
+    // The feed window comes with the feed detail.
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowFeedDetail"), "[feed:%lld, reply:%lld, reveal:%d]", feed,
+                  reply, int(revealReplies));
+}
+
+int HeadWidget::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
+{
+    if (schedule == 0)
+        return 0;
+    ScheduleDetailDlg* window = openItemWindow<ScheduleDetailDlg>(
+        this, scheduleDetailDlgs_, schedule, [team, schedule] { return new ScheduleDetailDlg(team, schedule); });
+    if (day.isValid())
+        window->SetDate(day);
+    BringForward(window);
+    return 1;
+}
+
+int HeadWidget::ShowTodo(qint64 team, qint64 todo)
+{
+    if (todo == 0)
+        return 0;
+    BringForward(openItemWindow<TodoWidget>(this, todoWidgets_, todo, [team, todo] { return new TodoWidget(team, todo); }));
+    return 1;
+}
+
+int HeadWidget::ShowVote(const vote_info& vote)
+{
+    if (vote.voteSeq == 0)
+        return 0;
+    BringForward(openItemWindow<VoteWidget>(this, voteWidgets_, vote.voteSeq, [vote] { return new VoteWidget(vote); }));
+    return 1;
+}
+
+void HeadWidget::ShowProfile(QWidget*, qint64 team, qint64 user, qint64 department)
+{
+    // The profile window comes with the people windows.
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowProfile"), "[team:%lld, user:%lld, department:%lld]", team,
+                  user, department);
+}
+
+void HeadWidget::ShowNoteBoxDlg(bool activate)
+{
+    const qint64 team = MainWindow::CurrentTeamId();
+    const bool existed = noteBoxDlg_;
+    NoteBoxDlg* box = openOnce<NoteBoxDlg>(this, noteBoxDlg_, [team] { return new NoteBoxDlg(team); }, true);
+    if (!activate) {
+        if (!existed)
+            box->showMinimized();
+        return;
+    }
+    BringForward(box);
+}
+
+void HeadWidget::ShowScheduleDlg(qint64 team)
+{
+    if (team == 0)
+        return;
+    BringForward(openOnce<ScheduleDlg>(this, scheduleDlg_, [team] { return new ScheduleDlg(team); }, true));
+}
+
+void HeadWidget::ShowTodoBox(qint64 team)
+{
+    if (team == 0)
+        return;
+    BringForward(openOnce<TodoBox>(this, todoBox_, [team] { return new TodoBox(team); }, true));
+}
+
+void HeadWidget::OpenVoteBox(qint64 team)
+{
+    if (team == 0)
+        return;
+    BringForward(openOnce<VoteBoxDlg>(this, voteBoxDlg_, [team] { return new VoteBoxDlg(team); }, true));
+}
+
+void HeadWidget::ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString&)
+{
+    // The shared files window comes with the storage windows.
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowStorageFileView"), "[team:%lld, feedgroup:%lld, room:%lld]",
+                  team, group, room);
+    MainWindow::instance()->GAnalyticsSendScreen(QStringLiteral("SharedFiles"),
+                                                 QVariantMap { { QStringLiteral("cd1"), team } });
+}
+
+void HeadWidget::ShowProfileEdit(qint64 team)
+{
+    if (team == 0 || Debounced(profileEditMs_, 1000))
+        return;
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowProfileEdit"), "[team:%lld]", team);
+}
+
+void HeadWidget::ShowUrlShortcutDlg(const QPoint& anchor)
+{
+    if (Debounced(urlShortcutMs_, 1500))
+        return;
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowUrlShortcutDlg"), "[team:%lld, x:%d, y:%d]",
+                  MainWindow::CurrentTeamId(), anchor.x(), anchor.y());
+}
+
+void HeadWidget::ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString&, const QString&)
+{
+    if (Debounced(userShortcutMs_, 1500))
+        return;
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowUserShortcutWidget"), "[user:%lld, x:%d, y:%d]", user,
+                  anchor.x(), anchor.y());
+}
+
+void HeadWidget::ShowInviteTeam(qint64 team)
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || config->InvitePageUrl().isEmpty())
+        return;
+    if (inviteTeamView_) {
+        BringForward(inviteTeamView_);
+        return;
+    }
+    auto* view = new WebView;
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    // The address carries the access token.
+    view->SetPrivate();
+    connect(view, &QWebView::urlChanged, this, &HeadWidget::OnInviteUrlChanged);
+    view->SetVerticalScrollBarAsNeeded();
+    view->setFixedSize(DpiScaled(600), DpiScaled(550));
+    view->setWindowTitle(QStringLiteral("%0 - %1").arg(applicationName(), tr("Invite Team")));
+    inviteTeamView_ = view;
+    view->Open(QUrl(QStringLiteral("%0/%1?token=%2")
+                        .arg(config->InvitePageUrl(), QString::number(team),
+                             QString::fromLatin1(QUrl::toPercentEncoding(Zentroapi::AccessToken())))));
+    view->show();
+}
+
+void HeadWidget::ShowNotices(bool inWindow)
+{
+    const user_extra* extra = MyProfileInfo();
+    if (extra && !extra->noticesAllowed) {
+        MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
+        return;
+    }
+    AppConfig* config = AppConfig::instance();
+    if (!config || config->NoticePageUrl().isEmpty())
+        return;
+    const QString device = DeviceText();
+    if (device.isEmpty())
+        return;
+    QUrl url(config->NoticePageUrl());
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("device"), QString::fromLatin1(QUrl::toPercentEncoding(device)));
+    url.setQuery(query);
+    UserConfig* settings = UserConfig::instance();
+    const int e = edition();
+    const QString title = QStringLiteral("%0 - %1").arg(applicationName(), tr("notices"));
+    if (e == 3 || e == 4) {
+        if (noticeView_) {
+            BringForward(noticeView_);
+            noticeView_->reload();
+        } else {
+            auto* view = new WebView;
+            view->setAttribute(Qt::WA_DeleteOnClose);
+            if (settings && !settings->GetNoticeDlgSize().isEmpty()) {
+                RestoreGeometryIfOnScreen(view, settings->GetNoticeDlgSize());
+                FitWindowToScreen(view);
+            }
+            view->setWindowTitle(title);
+            view->installEventFilter(this);
+            noticeView_ = view;
+            view->Open(url);
+            view->show();
+        }
+    } else if (inWindow) {
+        auto* view = new WebView;
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        view->setWindowTitle(title);
+        view->resize(DpiScaled(650), DpiScaled(650));
+        if (MainWindow* window = MainWindow::existingInstance()) {
+            QRect r = view->frameGeometry();
+            r.moveCenter(window->frameGeometry().center());
+            view->move(r.topLeft());
+        }
+        view->setWindowModality(Qt::ApplicationModal);
+        view->installEventFilter(this);
+        noticeView_ = view;
+        view->Open(url);
+        view->show();
+    } else if (!OpenWebLink(url.toString(QUrl::FullyEncoded))) {
+        return;
+    }
+    if (MainWindow::SignedIn()) {
+        if (settings)
+            settings->SetNoticeCheckedTime(QDateTime::currentDateTime().toString(Qt::ISODate));
+        SetNoticeNewCount(0);
+    }
+}
+
+bool HeadWidget::SelectImageFiles(QWidget* parent, QString* path)
+{
+    if (!ConfirmUsageAgreement())
+        return false;
+    UserConfig* settings = UserConfig::instance();
+    QString start = settings ? settings->GetLastOpenDirPath() : QString();
+    if (start.isEmpty())
+        start = QDir::home().filePath(QStringLiteral("Pictures"));
+    QFileDialog dialog(parent, tr("Select Image Files"), start,
+                       QStringLiteral("%0 (%1)").arg(tr("Image Files"), QStringLiteral("*.png *.jpg *.jpeg *.bmp")));
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const QString file = dialog.selectedFiles().first();
+    if (settings)
+        settings->SetLastOpenDirPath(dialog.directory().absolutePath());
+    return CheckImageFileSize(parent, file, path);
+}
+
+bool HeadWidget::CheckImageFileSize(QWidget* parent, const QString& file, QString* path)
+{
+    const qint64 size = QFileInfo(file).size();
+    if (size == 0) {
+        MsgBox::Information(parent, applicationName(), tr("The file size is zero. Please try again."), QMessageBox::Ok);
+        return false;
+    }
+    if (size > MaxImageFileBytes) {
+        MsgBox::Information(parent, applicationName(), tr("Please select below the 100MB file."), QMessageBox::Ok);
+        return false;
+    }
+    if (path)
+        *path = file;
+    return true;
+}
+
+void HeadWidget::OpenChatRoom(qint64 team, qint64 room, qint64 value)
+{
+    RoomListDlg* rooms = GetRoomListDlg();
+    if (!rooms)
+        return;
+    // The chat window's value rides with the start record once it has a place there.
+    WriteTraceLog(1, QStringLiteral("HeadWidget::OpenChatRoom"), "[team:%lld, room:%lld, value:%lld]", team, room,
+                  value);
+    rooms->StartChatting(team, room, {}, chat_start_param());
+}
+
+void HeadWidget::StartEventTokenTimer()
+{
+    if (eventThread_)
+        emit eventThread_->sig_StartTokenTimer();
+}
+
+void HeadWidget::RefreshTodoBoxItem(qint64 todo)
+{
+    if (todoBox_ && todo != 0)
+        todoBox_->RefreshItem(todo);
+}
+
+void HeadWidget::RefreshCustomerButtons()
+{
+    AppConfig* config = AppConfig::instance();
+    if (config && config->ButtonController())
+        WriteTraceLog(1, QStringLiteral("HeadWidget::RefreshCustomerButtons"), "%s", "controller");
+}
+
+void HeadWidget::UpdateNotificationButtonBadge()
+{
+    const int e = edition();
+    if (e != 4 && e != 6)
+        return;
+    // The edition's side buttons carry the notification centre's count.
+    AppConfig* config = AppConfig::instance();
+    if (config && config->ButtonController())
+        WriteTraceLog(2, QStringLiteral("HeadWidget::UpdateNotificationButtonBadge"), "[unread:%d]",
+                      ArimiWidget::instance()->UnreadCount());
+}
+
+// ---------------------------------------------------------------- the signed-in user's rights
+
+bool HeadWidget::IsTeamAdmin(qint64 team) const
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || config->AdminPageUrl().isEmpty() || team == 0)
+        return false;
+    return ui_.profileWidget_->HasAdminRole(team);
+}
+
+bool HeadWidget::CanInviteMembers(qint64 team) const
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || config->InvitePageUrl().isEmpty())
+        return false;
+    const team_info* record = TeamPool::instance()->GetTeam(quint64(team));
+    if (!record)
+        return false;
+    if (record->invite_user == QLatin1String("all"))
+        return true;
+    if (record->invite_user == QLatin1String("admin"))
+        return IsTeamAdmin(team);
+    return false;
+}
+
+void HeadWidget::RemoveMyTeamRecord(qint64 team)
+{
+    ui_.profileWidget_->RemoveTeamRecord(team);
+}
+
+void HeadWidget::RepaintProfileArea()
+{
+    ui_.profileWidget_->update();
+}
+
+// ---------------------------------------------------------------- badges
+
+namespace {
+void setBadge(QSkinButton* button, int count)
+{
+    button->count = qMax(0, count);
+    button->update();
+}
+} // namespace
+
+void HeadWidget::UpdateRoomBadge()
+{
+    setBadge(ui_.miniChangeViewBtn_, TeamPool::instance()->GetRoomUnreadCount(quint64(MainWindow::CurrentTeamId())));
+}
+
+void HeadWidget::UpdateNotifyBadge()
+{
+    setBadge(ui_.notifyButton_,
+             TeamPool::instance()->GetInformFeedUnreadCount(quint64(MainWindow::CurrentTeamId())));
+}
+
+void HeadWidget::UpdateNoteBadge()
+{
+    setBadge(ui_.noteButton_, TeamPool::instance()->GetNoteUnreadCount(quint64(MainWindow::CurrentTeamId())));
+    if (noteBoxDlg_)
+        noteBoxDlg_->update();
+}
+
+void HeadWidget::UpdateScheduleBadge()
+{
+    const qint64 team = MainWindow::CurrentTeamId();
+    setBadge(ui_.scheduleButton_, TeamPool::instance()->GetScheduleUnreadCount(quint64(team)));
+    if (scheduleDlg_) {
+        scheduleDlg_->update();
+        scheduleDlg_->RefreshBadge(team);
+    }
+}
+
+void HeadWidget::UpdateTodoBadge()
+{
+    const qint64 team = MainWindow::CurrentTeamId();
+    setBadge(ui_.todoButton_, TeamPool::instance()->GetTodoUnreadCount(quint64(team)));
+    if (todoBox_) {
+        todoBox_->update();
+        todoBox_->RefreshBadge(team);
+    }
+}
+
+void HeadWidget::UpdateVoteBadge()
+{
+    setBadge(ui_.voteButton_, TeamPool::instance()->GetVoteUnreadCount(quint64(MainWindow::CurrentTeamId())));
+    if (voteBoxDlg_)
+        voteBoxDlg_->update();
+}
+
+void HeadWidget::SetNoticeNewCount(int count)
+{
+    noticeNewCount_ = count;
+    const bool news = count > 0;
+    noticeAction_->setIcon(news ? QIcon(ResourcePixmap(QStringLiteral("menu_new.png"))) : QIcon());
+    ui_.menuButton_->badgeText = news ? QStringLiteral("N") : QString();
+    ui_.menuButton_->update();
+}
+
+// ---------------------------------------------------------------- menu actions
+
+QPoint HeadWidget::MainMenuPoint(const QSize& menuSize) const
+{
+    const QPoint corner = ui_.menuButton_->mapToGlobal(ui_.menuButton_->rect().bottomRight());
+    UserConfig* settings = UserConfig::instance();
+    if (settings && settings->GetMinimode())
+        return QPoint(corner.x(), corner.y() - menuSize.height());
+    return QPoint(corner.x() - DpiScaled(150), corner.y() + DpiScaled(10));
+}
+
+QPoint HeadWidget::NotifyListPoint(const QSize& listSize) const
+{
+    const QPoint corner = ui_.notifyButton_->mapToGlobal(ui_.notifyButton_->rect().bottomRight());
+    UserConfig* settings = UserConfig::instance();
+    if (settings && settings->GetMinimode())
+        return QPoint(corner.x(), corner.y() - listSize.height());
+    return QPoint(corner.x() - listSize.width(), corner.y());
+}
+
+void HeadWidget::OnMenuAction()
+{
+    UpdateMenuPermissions();
+    // Shown before it is measured: its size is known only then.
+    mainMenu_->show();
+    const QPoint at = MainMenuPoint(mainMenu_->size());
+    mainMenu_->hide();
+    mainMenu_->popup(at);
+}
+
+void HeadWidget::OnNotifyAction()
+{
+    MainWindow* window = MainWindow::instance();
+    NotifyWidget* list = window->GetNotifyWidget();
+    if (!list)
+        return;
+    window->ShowNotifyList(NotifyListPoint(list->size()));
+}
+
+void HeadWidget::OnNoticeAction()
+{
+    ShowNotices(false);
+}
+
+void HeadWidget::OnLogOutAction()
+{
+    // One question at a time: a second request raises the window it stands over.
+    if (logoutQuestionOver_) {
+        logoutQuestionOver_->activateWindow();
+        logoutQuestionOver_->raise();
+        return;
+    }
+    LoginDlg* login = LoginDlg::existingInstance();
+    QWidget* parent = login && login->isVisible() ? static_cast<QWidget*>(login) : static_cast<QWidget*>(this);
+    logoutQuestionOver_ = parent->window();
+    const int answer = MsgBox::Question(parent, applicationName(), tr("Are you sure you want to log out?"));
+    logoutQuestionOver_ = nullptr;
+    if (answer != QMessageBox::Yes)
+        return;
+    if (GlobalConfig* settings = GlobalConfig::instance()) {
+        settings->SetAutoLoginToken(QString());
+        settings->SetAutoLogin(false);
+    }
+    MainWindow::instance()->StartLogOut(MainWindow::LogoutUser);
+}
+
+void HeadWidget::OnTeamAction()
+{
+    AppConfig* config = AppConfig::instance();
+    const user_extra* extra = MyProfileInfo();
+    if (!config || config->MakeTeamPageUrl().isEmpty() || !extra || !extra->canManageTeams)
+        return;
+    if (makeTeamView_) {
+        BringForward(makeTeamView_);
+        return;
+    }
+    auto* view = new WebView;
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    // The address carries the access token.
+    view->SetPrivate();
+    connect(view, &QWebView::urlChanged, this, &HeadWidget::OnTeamUrlChanged);
+    connect(view, &QObject::destroyed, this, [] {
+        if (MainWindow* window = MainWindow::existingInstance())
+            window->RefreshMyTeams();
+    });
+    view->SetVerticalScrollBarAsNeeded();
+    view->setFixedSize(DpiScaled(600), DpiScaled(560));
+    view->setWindowTitle(QStringLiteral("%0 - %1").arg(applicationName(), tr("Make Team")));
+    makeTeamView_ = view;
+    QUrl url(config->MakeTeamPageUrl());
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("token"), QString::fromLatin1(QUrl::toPercentEncoding(Zentroapi::AccessToken())));
+    url.setQuery(query);
+    view->Open(url);
+    view->show();
+    BringWindowToFront(view, true);
+}
+
+namespace {
+// The pages report their end by moving to an address with "/complete" in it.
+bool isCompleteUrl(const QUrl& url)
+{
+    return url.toString().indexOf(QLatin1String("/complete")) > 0;
+}
+} // namespace
+
+void HeadWidget::OnTeamUrlChanged(const QUrl& url)
+{
+    if (makeTeamView_ && isCompleteUrl(url))
+        makeTeamView_->close();
+}
+
+void HeadWidget::OnInviteUrlChanged(const QUrl& url)
+{
+    if (inviteTeamView_ && isCompleteUrl(url))
+        inviteTeamView_->close();
+}
+
+void HeadWidget::OnOptionAction()
+{
+    // The preferences window comes with the preference pages.
+    WriteTraceLog(1, QStringLiteral("HeadWidget::OnOptionAction"), "%s", "preferences");
+}
+
+void HeadWidget::OnPasswordChangeAction()
+{
+    if (passwordChangeWidget_)
+        passwordChangeWidget_->close();
+    auto* form = new PasswordChangeWidget(2);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->SetAccount(FindMyTeamUser(MainWindow::CurrentTeamId()).account);
+    connect(MainWindow::instance(), &MainWindow::sig_Logout, form, &QWidget::close);
+    passwordChangeWidget_ = form;
+    form->show();
+    BringWindowToFront(form, true);
+}
+
+void HeadWidget::OnArimiAction()
+{
+    UserConfig* settings = UserConfig::instance();
+    if (edition() != 4 || !settings)
+        return;
+    const bool onlyNotices = settings->GetUseOnlyArimi() == 1;
+    QWidget* over = onlyNotices ? static_cast<QWidget*>(ArimiWidget::instance())
+                                : static_cast<QWidget*>(MainWindow::instance());
+    const QString question = onlyNotices ? tr("Are you sure you want to switch to QBMessenger user?")
+                                         : tr("Are you sure you want to switch QBArimi user?");
+    if (MsgBox::QuestionWithButtonTexts(over, applicationName(), question, tr("Confirm"), tr("cancel"))
+        != QMessageBox::Yes)
+        return;
+    ArimiWidget* panel = ArimiWidget::instance();
+    panel->close();
+    panel->deleteLater();
+    settings->SetUseOnlyArimi(!onlyNotices);
+    MainWindow::instance()->StartLogOut(MainWindow::LogoutModeSwitch);
+}
+
+void HeadWidget::OnMinimizeWindowAction()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && (active->windowFlags() & Qt::WindowMinimizeButtonHint))
+        active->showMinimized();
+}
+
+void HeadWidget::OnCloseWindowAction()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (!active)
+        return;
+    if (active->isFullScreen())
+        active->showNormal();
+    else
+        active->close();
+}
+
+void HeadWidget::OnQuickChattAction()
+{
+    MainWindow::instance()->ShowQuickChat();
+}
+
+void HeadWidget::OnCustomerButton(int index)
+{
+    AppConfig* config = AppConfig::instance();
+    QObject* controller = config ? config->ButtonController() : nullptr;
+    if (controller)
+        QMetaObject::invokeMethod(controller, "OnClickButton", Q_ARG(int, index));
+}
+
+void HeadWidget::OnCustomerBtn1Action() { OnCustomerButton(0); }
+void HeadWidget::OnCustomerBtn2Action() { OnCustomerButton(1); }
+void HeadWidget::OnCustomerBtn3Action() { OnCustomerButton(2); }
+void HeadWidget::OnCustomerBtn4Action() { OnCustomerButton(3); }
+void HeadWidget::OnCustomerBtn5Action() { OnCustomerButton(4); }
+void HeadWidget::OnCustomerBtn6Action() { OnCustomerButton(5); }
+
+QString HeadWidget::ToolProgram(const QString& program)
+{
+    QString text = program;
+    return text.replace(QLatin1String("%applicationdir%"), QCoreApplication::applicationDirPath());
+}
+
+QString HeadWidget::ToolArgument(const QString& argument, const QString& account)
+{
+    QString text = argument;
+    return text.replace(QLatin1String("%userid%"), account);
+}
+
+void HeadWidget::RunTool(int index)
+{
+    AppConfig* config = AppConfig::instance();
+    const QList<ToolLauncher> tools = config ? config->ToolLaunchers() : QList<ToolLauncher>();
+    if (index >= tools.size())
+        return;
+    MainWindow* window = MainWindow::existingInstance();
+    const QString account = window ? window->SignedInAccount() : QString();
+    // Lives with the header; what it prints or how it ends is not read.
+    auto* process = new QProcess(this);
+    process->start(ToolProgram(tools.at(index).program), { ToolArgument(tools.at(index).arguments, account) },
+                   QIODevice::ReadWrite);
+    WriteTraceLog(1, QStringLiteral("HeadWidget::RunTool"), "[tool:%d]", index + 1);
 }
 
 void HeadWidget::OnCustomerMenu1Action()
 {
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OnCustomerMenu1Action"), "%s", "tool 1");
+    RunTool(0);
 }
 
 void HeadWidget::OnCustomerMenu2Action()
 {
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OnCustomerMenu2Action"), "%s", "tool 2");
+    RunTool(1);
 }
 
-// The feature windows these buttons open come with their own subsystems.
-#define HEAD_BUTTON_SLOT(slot)                                                                               \
-    void HeadWidget::slot()                                                                                  \
-    {                                                                                                        \
-        WriteTraceLog(1, QStringLiteral("HeadWidget::" #slot), "[team:%lld]", MainWindow::CurrentTeamId()); \
+void HeadWidget::OnCollectAction()
+{
+    if (Debounced(collectClickMs_, 1500))
+        return;
+    ShowStorageFileView(MainWindow::CurrentTeamId(), 0, 0, QString());
+    MainWindow::instance()->GAnalyticsSendEvent(QStringLiteral("11_Main"), QStringLiteral("1101_Storage"),
+                                                QStringLiteral("110101_SharedFiles"));
+}
+
+void HeadWidget::OnCloudAction()
+{
+    if (edition() != 3) {
+        MainWindow::instance()->OpenMyPageWithSso(MainWindow::CurrentTeamId());
+        MainWindow::instance()->GAnalyticsSendEvent(QStringLiteral("11_Main"), QStringLiteral("1101_Storage"),
+                                                    QStringLiteral("110102_Cloud"));
+        return;
     }
-HEAD_BUTTON_SLOT(OnNotifyAction)
-HEAD_BUTTON_SLOT(OnCollectAction)
-HEAD_BUTTON_SLOT(OnCloudAction)
-HEAD_BUTTON_SLOT(OnScheduleAction)
-HEAD_BUTTON_SLOT(OnVoteAction)
-HEAD_BUTTON_SLOT(OnTodoAction)
-HEAD_BUTTON_SLOT(OnNoteAction)
-HEAD_BUTTON_SLOT(OnMinimodeAction)
-#undef HEAD_BUTTON_SLOT
+    const user_extra* extra = MyProfileInfo();
+    if (!extra || !extra->canOpenGroupware) {
+        MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
+        return;
+    }
+    UserConfig* settings = UserConfig::instance();
+    QString folder = settings ? settings->GetDovraPathTarget(tr("DovraDefaultPath")) : tr("DovraDefaultPath");
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    if (!OpenFolderInExplorer(folder))
+        MsgBox::Information(this, applicationName(),
+                            tr("Failed to open dovra folder.\nIn Preferences Please check the path."),
+                            QMessageBox::Ok);
+}
+
+void HeadWidget::OnScheduleAction()
+{
+    ShowScheduleDlg(MainWindow::CurrentTeamId());
+}
+
+void HeadWidget::OnVoteAction()
+{
+    OpenVoteBox(MainWindow::CurrentTeamId());
+}
+
+void HeadWidget::OnTodoAction()
+{
+    ShowTodoBox(MainWindow::CurrentTeamId());
+}
+
+void HeadWidget::OnNoteAction()
+{
+    ShowNoteBoxDlg(true);
+}
+
+void HeadWidget::OnMinimodeAction()
+{
+    UserConfig* settings = UserConfig::instance();
+    if (!settings)
+        return;
+    settings->SetMinimode(!settings->GetMinimode());
+    ApplyMinimode(true);
+}
+
+// ---------------------------------------------------------------- window accessors
+
+NoteBoxDlg* HeadWidget::GetNoteBoxDlg() const
+{
+    return noteBoxDlg_.data();
+}
+
+NoteWidget* HeadWidget::FindNoteWidget(qint64 note) const
+{
+    return noteWidgets_.value(note).data();
+}
+
+VoteBoxDlg* HeadWidget::GetVoteBoxDlg() const
+{
+    return voteBoxDlg_.data();
+}
+
+VoteWidget* HeadWidget::FindVoteWidget(qint64 vote) const
+{
+    return voteWidgets_.value(vote).data();
+}
+
+TodoBox* HeadWidget::GetTodoBox() const
+{
+    return todoBox_.data();
+}
+
+TodoWidget* HeadWidget::FindTodoWidget(qint64 todo) const
+{
+    return todoWidgets_.value(todo).data();
+}
+
+ScheduleDlg* HeadWidget::GetScheduleDlg() const
+{
+    return scheduleDlg_.data();
+}
+
+ScheduleDetailDlg* HeadWidget::FindScheduleDetail(qint64 schedule) const
+{
+    return scheduleDetailDlgs_.value(schedule).data();
+}
+
+WebView* HeadWidget::MakeTeamView() const
+{
+    return makeTeamView_.data();
+}
+
+WebView* HeadWidget::InviteTeamView() const
+{
+    return inviteTeamView_.data();
+}
+
+WebView* HeadWidget::NoticeView() const
+{
+    return noticeView_.data();
+}
+
+PasswordChangeWidget* HeadWidget::GetPasswordChangeWidget() const
+{
+    return passwordChangeWidget_.data();
+}

@@ -4,12 +4,34 @@
 #include "api/records/org_records.h"
 #include "main/HeadWidgetForm.h"
 
+#include <QDate>
+#include <QMap>
 #include <QPointer>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
 
 class ChangeViewWidget;
 class DebugDlg;
+class NoteBoxDlg;
+class NoteWidget;
+class PasswordChangeWidget;
+class ScheduleDetailDlg;
+class ScheduleDlg;
+class TodoBox;
+class TodoWidget;
+class VoteBoxDlg;
+class VoteWidget;
+class WebView;
+class delete_feedgroup_public_join_Ret;
+class delete_feedgroup_user_prepare_Ret;
+class get_edge_base_Ret;
+class get_feed_reply_summary_Ret;
+class get_feedgroup_Ret;
+class get_note_summary_Ret;
+class post_feedgroup_public_join_Ret;
+struct notes_info;
+struct vote_info;
 class QAction;
 class QMenu;
 class QPainter;
@@ -65,6 +87,12 @@ public:
     QVector<qint64> MyTeamIds() const;
     const user_extra* MyProfileInfo() const;
     void RequestMyUser();
+    // False without an administration page or for team 0; else whether the
+    // user's record of the team has the role "admin" or "super_admin".
+    bool IsTeamAdmin(qint64 team) const;
+    bool CanInviteMembers(qint64 team) const;
+    void RemoveMyTeamRecord(qint64 team);
+    void RepaintProfileArea();
 
     // ---- session
     // The event channel of the session: StartSession reads its timings and
@@ -72,12 +100,92 @@ public:
     // and arms the view reset of the next first show.
     void StartSession();
     void EndSession();
+    // Starts the thread unless one runs; refused while nobody is signed in,
+    // so a late answer cannot start a thread for an ended session.
     void InitEventThread();
     void FinalEventThread();
     ResponseEventThread* EventThread() const { return eventThread_; }
+    void StartEventTokenTimer();
+
+    // ---- toasts of feed and note events (from the summaries' replies)
+    void ShowFeedNotify(const get_feed_summary_Ret* summary);
+    void ShowReplyNotify(const get_feed_reply_summary_Ret* summary);
+    void ShowReplyTagNotify(const get_feed_reply_summary_Ret* summary);
+    void ShowNoteNotify(const get_note_summary_Ret* summary);
 
     // ---- helpers for other windows
     void StartChatWithAccount(qint64 team, const QString& account);
+    void OpenChatRoom(qint64 team, qint64 room, qint64 value);
+    // The feed panes and the open feed windows; each pane operation reaches
+    // the panes that exist and show the post.
+    void RefreshPanesForNewFeed(qint64 group, qint64 user, qint64 team, bool visibleOnly);
+    void RemoveDeletedFeed(qint64 team, qint64 group, qint64 feed);
+    void RemoveFeedGroup(qint64 team, qint64 group, bool showNews);
+    void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed);
+    void RequestReplyCount(qint64 feed);
+    void RefreshFeedDetail(qint64 feed);
+    // Whether the feed window shows this post now.
+    bool IsFeedShownInDetail(qint64 feed) const;
+    // The group list's new-post mark of the group.
+    void SetFeedGroupNewCount(qint64 group, int count);
+    void RequestFeedGroupInfo(qint64 group);
+    void ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name);
+    void ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
+                                     const QString& name);
+    void RefreshTodoBoxItem(qint64 todo);
+    void RefreshCustomerButtons();
+    void UpdateNotificationButtonBadge();
+    // The unread badges of the current team's header buttons.
+    void UpdateRoomBadge();
+    void UpdateNotifyBadge();
+    void UpdateNoteBadge();
+    void UpdateScheduleBadge();
+    void UpdateTodoBadge();
+    void UpdateVoteBadge();
+    void SetNoticeNewCount(int count);
+    int NoticeNewCount() const { return noticeNewCount_; }
+
+    // ---- per-item and single-instance windows
+    qint64 ShowNote(qint64 note);
+    void ShowNoteMinimized(const notes_info& note);
+    void ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies);
+    int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day);
+    int ShowTodo(qint64 team, qint64 todo);
+    int ShowVote(const vote_info& vote);
+    void ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 department);
+    void ShowScheduleDlg(qint64 team);
+    void ShowTodoBox(qint64 team);
+    void OpenVoteBox(qint64 team);
+    void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);
+    void ShowProfileEdit(qint64 team);
+    void ShowUrlShortcutDlg(const QPoint& anchor);
+    void ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first, const QString& second);
+    void ShowInviteTeam(qint64 team);
+    void ShowNotices(bool inWindow);
+    // True and the chosen image's path, or false.
+    bool SelectImageFiles(QWidget* parent, QString* path);
+    // The size check of a chosen image: false, with a message, for an empty
+    // file or one above MaxImageFileBytes.
+    bool CheckImageFileSize(QWidget* parent, const QString& file, QString* path);
+    static constexpr qint64 MaxImageFileBytes = 104857600;
+    NoteBoxDlg* GetNoteBoxDlg() const;
+    NoteWidget* FindNoteWidget(qint64 note) const;
+    VoteBoxDlg* GetVoteBoxDlg() const;
+    VoteWidget* FindVoteWidget(qint64 vote) const;
+    TodoBox* GetTodoBox() const;
+    TodoWidget* FindTodoWidget(qint64 todo) const;
+    ScheduleDlg* GetScheduleDlg() const;
+    ScheduleDetailDlg* FindScheduleDetail(qint64 schedule) const;
+    WebView* MakeTeamView() const;
+    WebView* InviteTeamView() const;
+    WebView* NoticeView() const;
+    PasswordChangeWidget* GetPasswordChangeWidget() const;
+    // Where the main menu and the notification list open (screen points).
+    QPoint MainMenuPoint(const QSize& menuSize) const;
+    QPoint NotifyListPoint(const QSize& listSize) const;
+    // The external tool's program and argument after the placeholders.
+    static QString ToolProgram(const QString& program);
+    static QString ToolArgument(const QString& argument, const QString& account);
     // True when the header used the Escape key itself.
     bool HandleEscape();
     void CloseAllWindows();
@@ -149,7 +257,18 @@ public slots:
     void OnOptionAction();
     void OnEnterpriseAdminPageAction();
     void OnPasswordChangeAction();
+    void OnArimiAction();
+    void OnMinimizeWindowAction();
+    void OnCloseWindowAction();
+    void OnQuickChattAction();
+    void OnTeamUrlChanged(const QUrl& url);
+    void OnInviteUrlChanged(const QUrl& url);
+    void OnCustomerBtn1Action();
     void OnCustomerBtn2Action();
+    void OnCustomerBtn3Action();
+    void OnCustomerBtn4Action();
+    void OnCustomerBtn5Action();
+    void OnCustomerBtn6Action();
     void OnCustomerMenu1Action();
     void OnCustomerMenu2Action();
     void OnNotifyAction();
@@ -160,6 +279,7 @@ public slots:
     void OnTodoAction();
     void OnNoteAction();
     void OnMinimodeAction();
+    void ShowNoteBoxDlg(bool activate);
 
     void OnEventNews(const get_events_Ret::Event* e);
     void OnEventNewFeed(const get_events_Ret::Event_Feed* e);
@@ -227,9 +347,42 @@ private:
                      const QColor& tabColour, const QColor& textColour);
     void DrawGroupButton(QPushButton* button, const QPixmap& background, const QPixmap& icon);
 
+    static void OnEdgeBase(void* self, get_edge_base_Ret* record);
     static void OnEventBase(void* self, get_event_base_Ret* record);
     static void OnEdgeConfig(void* self, get_edge_config_Ret* record);
     static void OnAccountSearch(void* self, get_search_Ret* record);
+    static void OnFeedGroupForEvent(void* self, get_feedgroup_Ret* record);
+    static void OnFeedGroupInfo(void* self, get_feedgroup_Ret* record);
+    static void OnFeedSummary(void* self, get_feed_summary_Ret* record);
+    static void OnReplySummary(void* self, get_feed_reply_summary_Ret* record);
+    static void OnNoteSummary(void* self, get_note_summary_Ret* record);
+    static void OnPublicJoin(void* self, post_feedgroup_public_join_Ret* record);
+    static void OnLeavePrepare(void* self, delete_feedgroup_user_prepare_Ret* record);
+    static void OnLeave(void* self, delete_feedgroup_public_join_Ret* record);
+
+    // Runs next once the event's user is in the organisation cache; the
+    // record goes along as a copy, the event's own is gone by then.
+    void AfterUserLoaded(qint64 team, qint64 user, const QVariant& record,
+                         void (HeadWidget::*next)(const QVariant& record));
+    void ContinueNewFeed(const QVariant& record);
+    void ContinueFeedAtTag(const QVariant& record);
+    void ContinueNewReply(const QVariant& record);
+    void ContinueFeedReplyTag(const QVariant& record);
+    void ContinueNewNote(const QVariant& record);
+    void ContinueTodo(const QVariant& record);
+    void ContinueSchedule(const QVariant& record);
+    // The group-record step of new posts and replies: next runs at once when
+    // the alert holder knows the group, else after its record arrived.
+    void WithGroupAlert(const QVariant& record, qint64 group, int step);
+    void NewFeedAfterGroup(const get_events_Ret::Event_Feed& e);
+    void NewReplyAfterGroup(const get_events_Ret::Event_Feed& e);
+    void RequestFeedToast(qint64 feed, int eventType);
+    void RequestReplyToast(qint64 feed, qint64 reply, int eventType);
+    // Shown, restored, raised and activated.
+    static void BringForward(QWidget* window);
+    void RunTool(int index);
+    bool Debounced(qint64& lastMs, int intervalMs);
+    void OnCustomerButton(int index);
 
     QAction* logoutAction_ = nullptr;
     QAction* lockAction_ = nullptr;
@@ -262,4 +415,26 @@ private:
     int groupListTimerId_ = 0;
     int noticeNewCount_ = 0;
     Zentroapi* api_ = nullptr;
+    QPointer<NoteBoxDlg> noteBoxDlg_;
+    QMap<qint64, QPointer<NoteWidget>> noteWidgets_;
+    QPointer<VoteBoxDlg> voteBoxDlg_;
+    QMap<qint64, QPointer<VoteWidget>> voteWidgets_;
+    QPointer<TodoBox> todoBox_;
+    QMap<qint64, QPointer<TodoWidget>> todoWidgets_;
+    QPointer<ScheduleDlg> scheduleDlg_;
+    QMap<qint64, QPointer<ScheduleDetailDlg>> scheduleDetailDlgs_;
+    QPointer<WebView> makeTeamView_;
+    QPointer<WebView> inviteTeamView_;
+    QPointer<WebView> noticeView_;
+    QPointer<PasswordChangeWidget> passwordChangeWidget_;
+    // The window the open logout question stands over; a second request raises it.
+    QPointer<QWidget> logoutQuestionOver_;
+    // The window and group name of the subscription being answered.
+    QPointer<QWidget> subscriptionParent_;
+    QString subscriptionName_;
+    qint64 collectClickMs_ = 0;
+    qint64 teamSwitchMs_ = 0;
+    qint64 profileEditMs_ = 0;
+    qint64 urlShortcutMs_ = 0;
+    qint64 userShortcutMs_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "api/records/chat_records.h"
 #include "api/records/server_records.h"
 #include "api/records/user_presence_records.h"
+#include "api/records/user_settings_records.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
@@ -27,6 +28,8 @@
 #include "login/LoginDlg.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
+#include "notify/LockedStateMaps.h"
+#include "notify/NotificationCenter.h"
 #include "notify/NotifyWidget.h"
 #include "org/TeamPool.h"
 #include "platform/KeyHookLibrary.h"
@@ -43,8 +46,10 @@
 #include <QHostAddress>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
+#include <QStyle>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -65,6 +70,22 @@ qint64 currentTeam = 0;
 bool startGuard = false;
 bool lockScreenGuard = false;
 int resumeRetries = 0;
+
+// The room a window may take on the screen at the point (the primary screen
+// when none is there), less its frame when the frame is known.
+QSize availableClientSize(const QWidget* window, const QPoint& point)
+{
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize frame = window->frameGeometry().size() - window->geometry().size();
+    // Before the first show the frame is not known yet: room for a title bar.
+    if (frame.height() <= 0 && !(window->windowFlags() & Qt::FramelessWindowHint))
+        frame = QSize(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return screen->availableGeometry().size() - frame.expandedTo(QSize(0, 0));
+}
 // The first fill of a session brings the window up; later refreshes do not.
 bool sessionShown = false;
 
@@ -445,11 +466,12 @@ void MainWindow::RestoreGeometry()
             size = standard;
         move(pos);
     }
-    resize(size);
+    // A size saved on a larger screen would leave the title bar off this one.
+    resize(size.boundedTo(availableClientSize(this, pos)));
     const QByteArray state = settings->GetMainWndState();
     if (!state.isEmpty()) {
         restoreState(state);
-        resize(geometry().size());
+        resize(geometry().size().boundedTo(availableClientSize(this, pos)));
     }
     if (pos.isNull() && state.isEmpty())
         CenterWindowOnScreen(this, -1);
@@ -587,6 +609,9 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     head->UpdateMenuPermissions();
     head->InitCustomerButtons();
     head->StartSession();
+    // Whether new notes show a toast; unknown (-1) until the answer.
+    get_user_alert_Arg alert;
+    client_->get_user_alert(alert, this, &MainWindow::OnUserAlert);
     RefreshMyTeams();
 
     if (LoginDlg* login = LoginDlg::existingInstance())
@@ -1113,6 +1138,11 @@ void MainWindow::ClearSession()
     HeadWidget* head = HeadWidget::instance();
     head->EndSession();
     head->UpdateMenuPermissions();
+    GroupInfoCache::instance()->noteAlert = -1;
+    NotificationCenter* toasts = NotificationCenter::instance();
+    toasts->closeArimiNotify();
+    toasts->closeAllTodoRemindNotify();
+    toasts->closeAllVoteRemindNotify();
     emit sig_Logout();
 }
 
@@ -1412,6 +1442,24 @@ void MainWindow::GetZentroNotice()
 void MainWindow::OnUpdateNewsCount()
 {
     WriteTraceLog(2, QStringLiteral("MainWindow::OnUpdateNewsCount"), "[team:%lld]", currentTeam);
+    HeadWidget* head = HeadWidget::instance();
+    head->UpdateNotifyBadge();
+    head->UpdateNoteBadge();
+    head->UpdateRoomBadge();
+    head->UpdateVoteBadge();
+    head->UpdateTodoBadge();
+    head->UpdateScheduleBadge();
+    head->RepaintProfileArea();
+    head->UpdateNotificationButtonBadge();
+}
+
+void MainWindow::OnUserAlert(void*, get_user_alert_Ret* record)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnUserAlert"), "[result:%d, note:%d]", record->result,
+                  int(record->note));
+    if (record->result != 0 || !signedIn)
+        return;
+    GroupInfoCache::instance()->noteAlert = record->note ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- entry points
@@ -1481,8 +1529,7 @@ void MainWindow::OpenPremiumPage(qint64 team)
 
 void MainWindow::InviteMembers(qint64 team)
 {
-    // The invitation window is the header's.
-    WriteTraceLog(1, QStringLiteral("MainWindow::InviteMembers"), "[team:%lld]", team);
+    HeadWidget::instance()->ShowInviteTeam(team);
 }
 
 void MainWindow::ShowNotifyList(const QPoint& screenPoint)

@@ -17,6 +17,7 @@ class VorUpdater;
 class Zentroapi;
 class get_enterprise_password_simple_Ret;
 class get_sso_token_Ret;
+class get_user_alert_Ret;
 class post_token_refresh_Ret;
 class put_events_Ret;
 class put_user_pcstatus_Ret;
@@ -227,6 +228,7 @@ private:
     void RequestNews(qint64 team, int category);
     void RefreshPresenceViews();
     static void OnSsoToken(void* self, get_sso_token_Ret* record);
+    static void OnUserAlert(void* self, get_user_alert_Ret* record);
 
     Zentroapi* client_ = nullptr;
     QPointer<NotifyWidget> notifyWidget_;

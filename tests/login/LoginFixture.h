@@ -7,12 +7,16 @@
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "common/TraceLog.h"
 #include "demo/DemoColleague.h"
+#include "demo/DemoEvents.h"
+#include "demo/DemoStore.h"
 #include "demo/DemoService.h"
 #include "login/LoginDlg.h"
 #include "main/MainWindow.h"
 #include "widgets/MsgBox.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -75,6 +79,18 @@ public:
         MsgBox::ClearPendingAnswers();
     }
 
+    // A session test's start: no saved sign-in, the standard edition, the
+    // login window's plain state and an empty trace log.
+    void startSignedOut()
+    {
+        GlobalConfig::instance()->SetAutoLogin(false);
+        GlobalConfig::instance()->SetAutoLoginToken(QString());
+        AppConfig::instance()->customType = 0;
+        start();
+        LoginDlg::instance()->ApplyState(false);
+        QFile::remove(TraceLogFilePath());
+    }
+
     void stop()
     {
         MsgBox::ClearPendingAnswers();
@@ -84,6 +100,18 @@ public:
         login->Client().CancelAllRequests();
         service.reset();
         Zentroapi::ClearSession();
+    }
+
+    // The demo user's sign-in waited for to the session: the main window
+    // shown with its team and the first event poll held by the service.
+    void signInToDemoSession()
+    {
+        signIn(kDemo, kDemoPassword);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::CurrentTeamId() != 0, 15000);
+        const qint64 user = demo->store().userIdByAccount(kDemo);
+        QTRY_VERIFY_WITH_TIMEOUT(service->heldCount(DemoEvents::holdKey(user)) == 1, 15000);
     }
 
     // A user's logout, waited for to its end (the login window is back).

@@ -2,12 +2,7 @@
 // windows against the demo service in-process, grabbed offscreen.
 //   login_screenshots OUTPUT_FOLDER
 
-#include "TestService.h"
-#include "api/Zentroapi.h"
-#include "app/AppConfig.h"
-#include "app/GlobalConfig.h"
-#include "demo/DemoColleague.h"
-#include "demo/DemoService.h"
+#include "ScreenshotHelpers.h"
 #include "login/LoginDlg.h"
 #include "login/PasswordChangeWidget.h"
 #include "login/TwoFactorAuthWidget.h"
@@ -16,76 +11,23 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
-#include <cstdio>
-
-namespace {
-
-bool waitFor(const std::function<bool()>& condition, int ms = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < ms)
-        QTest::qWait(20);
-    return condition();
-}
-
-bool save(QWidget* widget, const QString& path)
-{
-    QTest::qWait(300); // the slide-in and the first paints
-    const bool ok = widget->grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
-void signIn(const QString& account, const QString& password)
-{
-    LoginDlg* login = LoginDlg::instance();
-    auto* email = login->findChild<QLineEdit*>("emailEdit_");
-    auto* pw = login->findChild<QLineEdit*>("passwordEdit_");
-    if (email->isEnabled()) {
-        email->clear();
-        QTest::keyClicks(email, account);
-    }
-    pw->clear();
-    QTest::keyClicks(pw, password);
-    QTest::keyClick(pw, Qt::Key_Return);
-}
-
-} // namespace
+using namespace screenshots;
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(zentro);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: login_screenshots OUTPUT_FOLDER\n");
+    QDir out;
+    if (!outputFolder(argc, argv, "login_screenshots OUTPUT_FOLDER", &out))
         return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
-    new AppConfig(&app);
-    new GlobalConfig(&app);
-    GlobalConfig::instance()->SetAutoLogin(false);
-    GlobalConfig::instance()->SetId(QString());
-
-    TestService service;
-    auto* demo = new DemoService(service, &service);
-    demo->colleague().setActInterval(0);
-    demo->setLog([](const QString&) {}, false);
-    if (!service.listen())
+    DemoSetup setup;
+    if (!setup.start())
         return 1;
-    const ServerInfo s { false, service.hostAndPort() };
-    Zentroapi::SetServers(false, s, s, s, s, s);
     LoginDlg* login = LoginDlg::instance();
-    login->SetConnectionTarget(QStringLiteral("127.0.0.1"), service.port());
-    MainWindow::instance()->Start();
-    if (!QTest::qWaitForWindowExposed(login))
-        return 1;
     login->findChild<QLineEdit*>("emailEdit_")->setText(QStringLiteral("demo@zentro.example"));
     int failures = 0;
     failures += !save(login, out.filePath("login-window.png"));
@@ -99,6 +41,10 @@ int main(int argc, char* argv[])
         login->TwoFactor()->close();
     waitFor([login] { return login->TwoFactor() == nullptr; });
 
+    // The standard edition answers an expired password with an error box;
+    // the edition that goes on to the change form shows a notice first.
+    AppConfig::instance()->customType = 6;
+    MsgBox::AnswerNext(QMessageBox::Ok);
     signIn(QStringLiteral("expired@zentro.example"), QStringLiteral("zentro-demo-4"));
     if (waitFor([login] { return login->PasswordChange() != nullptr; })) {
         PasswordChangeWidget* form = login->PasswordChange();
@@ -109,6 +55,7 @@ int main(int argc, char* argv[])
         ++failures;
     }
     waitFor([login] { return login->PasswordChange() == nullptr; });
+    AppConfig::instance()->customType = 0;
 
     // The lock screen is taken with the session (mainwindow_screenshots).
     delete MainWindow::existingInstance();

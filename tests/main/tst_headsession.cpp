@@ -1,15 +1,15 @@
-#include "TestService.h"
+#include "../login/LoginFixture.h"
+
 #include "api/ResponseEventThread.h"
-#include "api/Zentroapi.h"
-#include "app/AppConfig.h"
 #include "common/TraceLog.h"
+#include "demo/DemoEvents.h"
+#include "demo/DemoStore.h"
 #include "main/HeadWidget.h"
-#include "main/MainWindow.h"
 
 #include <QFile>
 #include <QPointer>
-#include <QtTest>
-#include <memory>
+
+using namespace login_test;
 
 namespace {
 QByteArray readLog()
@@ -20,36 +20,40 @@ QByteArray readLog()
 } // namespace
 
 // The header starts the session's event channel and stops it at logout.
+// Each case signs the demo account in, stops the thread the sign-in
+// started and starts the channel again on the routes it sets.
 class TestHeadSession : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestService> service_;
+    Fixture f_;
+    std::unique_ptr<TestService>& service_ = f_.service;
 
 private slots:
     void initTestCase()
     {
         new AppConfig(this);
-        QCoreApplication::setApplicationName("Zentro_qel");
+        new GlobalConfig(this);
         SetTraceLevel(2);
         ResponseEventThread::SetPauses(20, 20);
     }
 
     void init()
     {
+        f_.startSignedOut();
+        // The sign-in's first poll is in and held: it cannot take an answer
+        // of the routes a case sets.
+        f_.signInToDemoSession();
+        QVERIFY(HeadWidget::instance()->EventThread() != nullptr);
+        HeadWidget::instance()->FinalEventThread();
         QFile::remove(TraceLogFilePath());
-        service_ = std::make_unique<TestService>();
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::SetTokens("Bearer", "tok-head", "ref", 0);
-        Zentroapi::SetPollTimings(1, 40);
     }
 
     void cleanup()
     {
+        f_.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 5000);
         HeadWidget::instance()->FinalEventThread();
-        service_.reset();
     }
 
     void sessionStartsAfterTheTimingsAndStops()
@@ -82,6 +86,8 @@ private slots:
         Zentroapi::SetServers(false, s, s, none, s, s);
         HeadWidget::instance()->StartSession();
         QVERIFY(HeadWidget::instance()->EventThread() != nullptr);
+        HeadWidget::instance()->FinalEventThread();
+        Zentroapi::SetServers(false, s, s, s, s, s);
     }
 
     void noticesReachTheNotificationCentre()
@@ -131,10 +137,16 @@ private slots:
         service_->route("GET", "/", TestReply::raw("{}"));
         service_->route("GET", "/v3/events",
                         TestReply::raw(R"({"events":[{"type":"user.password","user":{}}]})"));
+        // The login window says why; the box is answered at once.
+        MsgBox::AnswerNext(QMessageBox::Ok);
         HeadWidget::instance()->StartSession();
-        // Nobody is signed in here: the reason reaches the main window, which
-        // has no session to end (the whole logout is tst_mainsession's).
+        // The reason reaches the main window, which ends the session (the
+        // whole logout is tst_mainsession's).
         QTRY_COMPARE(MainWindow::instance()->LastLogoutReason(), int(MainWindow::LogoutPasswordChanged));
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 10000);
+        QTRY_VERIFY(HeadWidget::instance()->EventThread() == nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->PendingLogoutReason() == 0, 10000);
+        QCOMPARE(shownTexts().size(), 1);
     }
 };
 

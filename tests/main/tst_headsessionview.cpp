@@ -57,11 +57,8 @@ class TestHeadSessionView : public QObject
 
     void signInToSession()
     {
-        Fixture::signIn(kDemo, kDemoPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isVisible(), 15000);
+        f_.signInToDemoSession();
         QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->MyUserId() != 0, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::CurrentTeamId() != 0, 15000);
         QVERIFY(QTest::qWaitForWindowExposed(MainWindow::instance()));
     }
 
@@ -76,12 +73,7 @@ private slots:
 
     void init()
     {
-        GlobalConfig::instance()->SetAutoLogin(false);
-        GlobalConfig::instance()->SetAutoLoginToken(QString());
-        AppConfig::instance()->customType = 0;
-        f_.start();
-        LoginDlg::instance()->ApplyState(false);
-        QFile::remove(TraceLogFilePath());
+        f_.startSignedOut();
     }
 
     void cleanup()
@@ -139,7 +131,8 @@ private slots:
         QTest::mouseClick(head->Form().menuButton_, Qt::LeftButton);
         QMenu* menu = head->MainMenu();
         QTRY_VERIFY(menu->isVisible());
-        const QStringList signedIn = { "+notices", "+homepage", "+customer support", "+make team",
+        // The demo's first team has a page of its own: the link sub-menu.
+        const QStringList signedIn = { "+link", "+notices", "+homepage", "+customer support", "+make team",
                                        "+about", "+config", "+Check update", "+switch to lock mode",
                                        "+Password Change", "+logout", "+quit" };
         QCOMPARE(shownEntries(menu), signedIn);
@@ -148,7 +141,7 @@ private slots:
         // On the lock screen: logout stays, lock and make-team go.
         QTest::keyClick(MainWindow::instance(), Qt::Key_L, Qt::ControlModifier);
         QTRY_VERIFY(MainWindow::AppLocked());
-        const QStringList locked = { "+notices", "+homepage", "+customer support", "+about",
+        const QStringList locked = { "+link", "+notices", "+homepage", "+customer support", "+about",
                                      "+config", "+Check update", "+Password Change", "+logout", "+quit" };
         QCOMPARE(shownEntries(menu), locked);
         head->OnMenuAction();

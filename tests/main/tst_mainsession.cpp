@@ -82,10 +82,7 @@ class TestMainSession : public QObject
     // channel holding a poll and the first presence report answered.
     void signInToSession()
     {
-        Fixture::signIn(kDemo, kDemoPassword);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::instance()->isVisible(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(f_.service->heldCount(DemoEvents::holdKey(demoUser())) == 1, 15000);
+        f_.signInToDemoSession();
         QTRY_VERIFY_WITH_TIMEOUT(IsUserActive(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("HeadWidget::OnEdgeConfig : [result:0"), 15000);
     }
@@ -111,12 +108,7 @@ private slots:
     void init()
     {
         idleNow = 0;
-        GlobalConfig::instance()->SetAutoLogin(false);
-        GlobalConfig::instance()->SetAutoLoginToken(QString());
-        AppConfig::instance()->customType = 0;
-        f_.start();
-        LoginDlg::instance()->ApplyState(false);
-        QFile::remove(TraceLogFilePath());
+        f_.startSignedOut();
     }
 
     void cleanup()

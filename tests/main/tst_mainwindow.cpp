@@ -2,6 +2,7 @@
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "login/LoginDlg.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QtTest>
 
 // The main window's start after main while nobody is signed in.
@@ -123,6 +125,31 @@ private slots:
         QVERIFY(UserConfig::instance()->fileName().endsWith(
             "/Qelmoor/Zentro_qel/Zentro_qel_kim@example.com.ini"));
         QVERIFY(!UserConfig::instance()->fallbacksEnabled());
+    }
+
+    // A size saved on a larger screen is cut to this screen's free area, so
+    // that the window, moved back on screen, keeps its title bar on it.
+    void savedSizeBoundedByTheScreen()
+    {
+        MainWindow* window = MainWindow::instance();
+        window->CreateUserConfig("big@example.com");
+        UserConfig* settings = UserConfig::instance();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        settings->SetMinimode(false);
+        settings->SetMainWndState(QByteArray());
+        settings->SetMainWndPos(area.topLeft() + QPoint(40, 40));
+        settings->SetMainWndDefaultModeSize(area.size() + QSize(800, 600));
+        window->RestoreGeometry();
+        QVERIFY(window->width() <= area.width());
+        QVERIFY(window->height() <= area.height());
+        FitWindowToScreen(window);
+        QVERIFY2(area.contains(window->geometry()),
+                 qPrintable(QString("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
+        // A size that fits is kept.
+        const QSize fits = area.size() - QSize(200, 200);
+        settings->SetMainWndDefaultModeSize(fits);
+        window->RestoreGeometry();
+        QCOMPARE(window->size(), fits);
     }
 };
 

@@ -1,5 +1,8 @@
 #include "DemoColleague.h"
 
+#include "DemoFeedRoutes.h"
+#include "DemoNoteRoutes.h"
+#include "DemoService.h"
 #include "DemoStore.h"
 
 namespace {
@@ -21,6 +24,17 @@ const char* const kRemarks[] = {
 };
 
 const char* const kStatusMessages[] = { "In a meeting", "Working from home", "Back at 3 pm", "" };
+
+const char* const kPosts[] = {
+    "The release notes for this week are up. Comments welcome!",
+    "Photos from the team day are in the shared folder.",
+    "Who else is coming to the workshop on Thursday?",
+};
+
+const char* const kNotes[] = {
+    "Could you review the slides before the meeting?",
+    "The customer call moved to 4 pm.",
+};
 
 template<std::size_t N> const char* cycle(const char* const (&lines)[N], int n)
 {
@@ -65,7 +79,8 @@ void DemoColleague::act()
         return;
     DemoUser self;
     m_store.user(me, &self);
-    switch (m_turn++ % 3) {
+    const int round = m_turn / 6;
+    switch (m_turn++ % 6) {
     case 0:
         m_store.setPresence(me,
                             self.pcStatus == QLatin1String("on_line") ? QStringLiteral("left_seat")
@@ -75,10 +90,96 @@ void DemoColleague::act()
         for (const DemoMembership& m : qAsConst(self.memberships))
             m_store.setStatusMessage(me, m.team, QString::fromUtf8(cycle(kStatusMessages, m_turn / 3)));
         break;
-    default:
+    case 2:
         m_store.postMessage(m_store.colleagueRoom(), me, QString::fromUtf8(cycle(kRemarks, m_turn / 3)));
         break;
+    case 3:
+        post(QString::fromUtf8(cycle(kPosts, round)));
+        break;
+    case 4:
+        sendNotice(round);
+        break;
+    default:
+        sendNote(QString::fromUtf8(cycle(kNotes, round)));
+        break;
     }
+}
+
+QVector<qint64> DemoColleague::roomPartners(qint64* team) const
+{
+    const qint64 me = userId();
+    DemoRoom room;
+    if (!m_store.room(m_store.colleagueRoom(), &room))
+        return {};
+    if (team)
+        *team = room.team;
+    QVector<qint64> others = room.users;
+    others.removeAll(me);
+    return others;
+}
+
+void DemoColleague::post(const QString& text)
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
+    if (!feeds)
+        return;
+    const qint64 me = userId();
+    qint64 team = 0;
+    const QVector<qint64> partners = roomPartners(&team);
+    // The first group of the room's team that the room's partners read too.
+    for (const DemoFeedGroup& group : feeds->store().groupsOf(me)) {
+        bool shared = group.team == team;
+        for (qint64 partner : partners)
+            shared = shared && group.users.contains(partner);
+        if (shared) {
+            feeds->store().addPost(group.index, me, 1, text, false, {}, {}, {});
+            return;
+        }
+    }
+}
+
+void DemoColleague::sendNotice(int round)
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* notes = demo ? demo->findChild<DemoNoteRoutes*>() : nullptr;
+    if (!notes)
+        return;
+    DemoUser self;
+    m_store.user(userId(), &self);
+    for (qint64 partner : roomPartners(nullptr)) {
+        DemoNotice notice;
+        notice.user = partner;
+        notice.category = 1;
+        notice.categoryName = QStringLiteral("Service");
+        notice.title = round % 2 == 0 ? QStringLiteral("New version available")
+                                      : QStringLiteral("Network maintenance tonight");
+        notice.content = round % 2 == 0 ? QStringLiteral("Version 2.4 of the desktop client is ready to install.")
+                                        : QStringLiteral("The office network is down from 22:00 to 23:00.");
+        notice.sender = userId();
+        notice.senderName = self.name;
+        notes->store().addNotice(notice);
+    }
+}
+
+void DemoColleague::sendNote(const QString& text)
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* notes = demo ? demo->findChild<DemoNoteRoutes*>() : nullptr;
+    if (!notes)
+        return;
+    qint64 team = 0;
+    const QVector<qint64> partners = roomPartners(&team);
+    if (partners.isEmpty())
+        return;
+    DemoNote note;
+    note.team = team;
+    note.sender = userId();
+    note.title = text;
+    note.content = text;
+    note.to = partners;
+    note.sendTime = quint32(demo->clock().nowSecs());
+    notes->store().sendNote(note, QJsonObject());
 }
 
 void DemoColleague::onMessagePosted(qint64 room, qint64, qint64 sender)

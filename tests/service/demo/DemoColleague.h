@@ -8,8 +8,9 @@ class DemoStore;
 
 // The seed's colleague, a second demo user who makes the service feel alive:
 // on a timer it takes turns to change its presence, change its status
-// message and say something in its room with the demo account; and it
-// answers every message that somebody else writes in a room it is in.
+// message, say something in its room with the demo account, write a post in
+// a group feed they share, send them a system notice and send them a note;
+// and it answers every message that somebody else writes in a room it is in.
 // Both timers can be set, to 0 as well, and act() runs one turn at once, so
 // tests drive it without waiting. Lives on the thread that created it.
 class DemoColleague : public QObject
@@ -29,6 +30,11 @@ public:
 private:
     void onMessagePosted(qint64 room, qint64 message, qint64 sender);
     void answerWaiting();
+    // The other members of its room with the demo account, and the room's team.
+    QVector<qint64> roomPartners(qint64* team) const;
+    void post(const QString& text);
+    void sendNotice(int round);
+    void sendNote(const QString& text);
 
     DemoStore& m_store;
     QTimer m_actTimer;

@@ -12,6 +12,14 @@
 
 namespace {
 
+// A seed's team link that starts with "/" lies on this service.
+QString linkAddress(const QString& address, const TestRequest& request)
+{
+    if (!address.startsWith(QLatin1Char('/')))
+        return address;
+    return QStringLiteral("http://%1%2").arg(QString::fromLatin1(request.header("Host")), address);
+}
+
 qint64 idParam(const TestRequest& request, const char* name)
 {
     bool ok = false;
@@ -235,7 +243,7 @@ bool DemoOrgRoutes::approvedTeam(qint64 user, qint64 team, DemoTeam* out) const
 
 void DemoOrgRoutes::installMyUser()
 {
-    m_demo.routeSignedIn("GET", "/v1/teams", [this](qint64 user, const TestRequest&) {
+    m_demo.routeSignedIn("GET", "/v1/teams", [this](qint64 user, const TestRequest& request) {
         DemoUser u;
         if (!m_store.user(user, &u))
             return DemoService::error("invalid_token", 401);
@@ -248,11 +256,23 @@ void DemoOrgRoutes::installMyUser()
                                        { "name", t.name },
                                        { "status", m.status },
                                        { "invite_user", t.inviteUser },
-                                       { "direct_url", t.directUrl },
+                                       { "direct_url", linkAddress(t.directUrl, request) },
                                        { "direct_width", t.directWidth },
                                        { "direct_height", t.directHeight } });
         }
         return TestReply::json(teams);
+    });
+    // The team page a seed's "/..." team link names, on this service: the
+    // name it was opened for ("id") and the team's name.
+    m_demo.route("GET", "/demo/team-page/", [](const TestRequest& request) {
+        const QString id = request.query.queryItemValue("id", QUrl::FullyDecoded).toHtmlEscaped();
+        return TestReply::raw(QStringLiteral("<html><body style=\"font-family:sans-serif;margin:24px\">"
+                                             "<h2>Bluefield Ltd</h2><p>The team's own page, opened for <b>%1</b>.</p>"
+                                             "<p><a href=\"https://www.zentro.example/\" target=\"_blank\">"
+                                             "Zentro home</a></p></body></html>")
+                                  .arg(id)
+                                  .toUtf8(),
+                              200, "text/html; charset=utf-8");
     });
     m_demo.routeSignedIn("GET", "/v1/user",
                          [this](qint64 user, const TestRequest&) { return myUser(user, 0); });

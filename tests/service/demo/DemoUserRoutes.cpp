@@ -1,5 +1,7 @@
 #include "DemoUserRoutes.h"
 
+#include "DemoFeedRoutes.h"
+#include "DemoNoteRoutes.h"
 #include "DemoScheduleRoutes.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
@@ -338,31 +340,59 @@ void DemoUserRoutes::installPresence()
 
 void DemoUserRoutes::installNews()
 {
-    // The demo keeps no read marks, so every counter is 0; the answers have
-    // the service's form, so that badges read them as they will read real ones.
+    // The counters the demo keeps read marks for are counted (chat messages,
+    // feed notifications, notes); the rest are 0. The answers have the
+    // service's form, so that badges read them as they will read real ones.
     static const char* const counters[] = { "chat", "newsgroup", "informfeed", "note", "vote", "todo", "schedule" };
-    const auto zeros = [](qint64 team) {
+    const auto counts = [this](qint64 user, qint64 team) {
         QJsonObject o { { "team", team } };
         for (const char* key : counters)
             o.insert(QLatin1String(key), 0);
+        qint64 chat = 0;
+        for (qint64 id : m_store.roomsOf(user)) {
+            DemoRoom room;
+            if (!m_store.room(id, &room) || room.team != team)
+                continue;
+            const DemoSeat seat = room.seats.value(user);
+            for (const DemoMessage& m : qAsConst(room.messages)) {
+                if (m.index > seat.lastRead && m.index > seat.clearedUpTo && m.user != user)
+                    ++chat;
+            }
+        }
+        o.insert(QStringLiteral("chat"), chat);
+        if (auto* feeds = m_demo.findChild<DemoFeedRoutes*>()) {
+            qint64 inform = 0;
+            for (const DemoFeedNotice& n : feeds->store().notices(user))
+                inform += n.team == team && n.status != 2 ? 1 : 0;
+            o.insert(QStringLiteral("informfeed"), inform);
+        }
+        if (auto* notes = m_demo.findChild<DemoNoteRoutes*>()) {
+            qint64 unread = 0;
+            for (const DemoNote& n : notes->store().notesOf(user)) {
+                if (n.team == team && n.recipients().contains(user) && !n.readTimes.contains(user)
+                    && !n.retrieveTimes.contains(user))
+                    ++unread;
+            }
+            o.insert(QStringLiteral("note"), unread);
+        }
         return o;
     };
-    m_demo.routeSignedIn("GET", "/v3/news/team/{mask}", [this, zeros](qint64 user, const TestRequest& request) {
+    m_demo.routeSignedIn("GET", "/v3/news/team/{mask}", [this, counts](qint64 user, const TestRequest& request) {
         QJsonArray badges;
         for (const QString& text : request.query.queryItemValue("teams", QUrl::FullyDecoded).split(',')) {
             bool ok = false;
             const qint64 team = text.toLongLong(&ok);
             if (ok && member(user, team))
-                badges.append(zeros(team));
+                badges.append(counts(user, team));
         }
         return TestReply::json(QJsonObject { { "badges", badges } });
     });
-    m_demo.routeSignedIn("GET", "/v3/news/{mask}", [this, zeros](qint64 user, const TestRequest& request) {
+    m_demo.routeSignedIn("GET", "/v3/news/{mask}", [this, counts](qint64 user, const TestRequest& request) {
         bool ok = false;
         const qint64 team = request.query.queryItemValue("team").toLongLong(&ok);
         if (!ok || !member(user, team))
             return DemoService::error("invalid_team", 403);
-        QJsonObject o = zeros(team);
+        QJsonObject o = counts(user, team);
         o.remove(QStringLiteral("team"));
         return TestReply::json(o);
     });

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWebPage>
+
+// The page of the program's web views: it names the program in its
+// User-Agent and sends links that ask for a new window to the browser, so
+// the view keeps its own page.
+class WebPage : public QWebPage
+{
+    Q_OBJECT
+public:
+    explicit WebPage(QObject* parent = nullptr);
+
+    bool NewWindowRequested() const { return newWindow_; }
+
+protected:
+    QWebPage* createWindow(WebWindowType type) override;
+    bool acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type) override;
+    QString userAgentForUrl(const QUrl& url) const override;
+
+private:
+    bool newWindow_ = false;
+};
