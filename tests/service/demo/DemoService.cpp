@@ -10,6 +10,7 @@
 #include "DemoNoteRoutes.h"
 #include "DemoOrgRoutes.h"
 #include "DemoPictureRoutes.h"
+#include "DemoRelayRoutes.h"
 #include "DemoScheduleRoutes.h"
 #include "DemoSeed.h"
 #include "DemoStorageRoutes.h"
@@ -99,6 +100,7 @@ DemoService::DemoService(TestService& service, QObject* parent)
     (new DemoStorageRoutes(*this))->install();
     (new DemoUserRoutes(*this))->install();
     (new DemoAttachmentRoutes(*this))->install();
+    (new DemoRelayRoutes(*this))->install();
     // The forced sign-out of a running demo: "POST /demo/kick?account=..&reason=.." (reason "multilogin",
     // signed in on another PC, the default; "password", changed on another device; "drop").
     route("POST", "/demo/kick", [this](const TestRequest& request) {
