@@ -79,11 +79,8 @@ FuzzReplyInput SplitReplyInput(const uint8_t* data, size_t size)
     return input;
 }
 
-void ReadReplyErrors(const FuzzReplyInput& input, QNetworkReply* reply, const QJsonDocument& document,
-                     common_Ret* record)
+void ReadReplyErrors(QNetworkReply* reply, const QJsonObject& object, common_Ret* record)
 {
-    (void)input;
-    const QJsonObject object = document.object();
     Zentroapi::ClassifyReply(QStringLiteral("fuzz"), object, reply, false, Zentroapi::AllSuccessCodes(),
                              record->result);
     Zentroapi::ParseApiErrorCode(object, record);

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <cstddef>
 #include <cstdint>
@@ -50,22 +51,34 @@ struct FuzzReplyInput
 };
 FuzzReplyInput SplitReplyInput(const uint8_t* data, size_t size);
 
-// The shared parser's steps on one answer, without the network: the body
-// parsed once, the answer classified and its error fields read, and the
-// call's reader run on it as on an accepted answer.
-void ReadReplyErrors(const FuzzReplyInput& input, QNetworkReply* reply, const QJsonDocument& document,
-                     common_Ret* record);
+// The shared parser's steps on one answer, without the network: the answer
+// classified and its error fields read from the body's top-level object,
+// then the call's reader run on it as on an accepted answer. As in the
+// parser, the body is parsed into a document once for a reader of objects,
+// and not at all for a reader that scans the body (the classification then
+// reads only the body's "error").
+void ReadReplyErrors(QNetworkReply* reply, const QJsonObject& object, common_Ret* record);
 
 template<auto Reader, class Ret> void RunCallReader(const FuzzReplyInput& input)
 {
     FuzzReply reply(input.body, input.status, input.json, input.date);
-    const QJsonDocument document = QJsonDocument::fromJson(input.body);
-    {
-        Ret refused;
-        ReadReplyErrors(input, &reply, document, &refused);
+    if constexpr (kScansBody<Reader, Ret>) {
+        const ReplyContext context(nullptr, &reply, input.body);
+        {
+            Ret refused;
+            ReadReplyErrors(&reply, context.ErrorMember(), &refused);
+        }
+        Ret record;
+        RunReplyReader<Reader>(context, &record);
+    } else {
+        const QJsonDocument document = QJsonDocument::fromJson(input.body);
+        {
+            Ret refused;
+            ReadReplyErrors(&reply, document.object(), &refused);
+        }
+        Ret record;
+        RunReplyReader<Reader>(ReplyContext(nullptr, &reply, input.body, document), &record);
     }
-    Ret record;
-    RunReplyReader<Reader>(ReplyContext(nullptr, &reply, input.body, document), &record);
 }
 
 using CallRunner = void (*)(const FuzzReplyInput&);

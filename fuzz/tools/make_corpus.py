@@ -49,6 +49,15 @@ FAMILIES = {
     "api_storage": (6, [("storage_usage.json", 0), ("storage_files.json", 1), ("storage_file.json", 2),
                         ("storage_files.json", 3)],
                     "tst_storagecalls.cpp", ["src/api/calls/storage_calls.cpp"]),
+    "api_feedgroup": (24, [("feedgroups.json", 0), ("feedgroup.json", 1), ("feedgroups_public.json", 2),
+                           ("feedgroups_star_tag.json", 3), ("attachment_files.json", 14),
+                           ("attachment_files.json", 15), ("attachment_files.json", 16),
+                           ("attachment_files.json", 17), ("attachment_files.json", 18)],
+                      ["tst_feedgroupcalls.cpp", "tst_attachmentcalls.cpp", "tst_newsrelaycalls.cpp"],
+                      ["src/api/calls/feed_group_calls.cpp", "src/api/calls/feed_group_write_calls.cpp",
+                       "src/api/calls/attachment_calls.cpp", "src/api/calls/news_calls.cpp",
+                       "src/api/calls/relay_calls.cpp", "src/api/records/feed_group_records.cpp",
+                       "src/api/ReplyObjects.cpp"]),
 }
 
 RAW = re.compile(r'R"\((.*?)\)"', re.S)

@@ -30,6 +30,48 @@ public:
         Ret reply; // a copy of the batch's record
     };
 
+    // Sends `items` ids in parts of at most `batchSize`: send(from, count,
+    // data, callback) sends the ids [from, from + count) as one ordinary
+    // call, with the keeper's data and callback when the caller wants an
+    // answer and with none when not. False when not even the first part went
+    // out (the call counts as not sent); when a later part cannot start, it
+    // and the parts after it are not sent and answered as failed, so the
+    // caller still hears once. callName names the call in the trace line of
+    // a part that could not start.
+    using SendPart = std::function<bool(int from, int count, void* data, Callback callback)>;
+    static bool SendAll(QObject* parent, const Arg& arg, void* userData, Callback callback, int items,
+                        int batchSize, const QString& callName, const QString& logName, Merge merge,
+                        const SendPart& send)
+    {
+        const int batches = (items + batchSize - 1) / batchSize;
+        const bool tracked = userData && callback;
+        auto* all = tracked
+            ? new CallBatches(parent, arg, userData, callback, batches, logName, items, std::move(merge))
+            : nullptr;
+        for (int i = 0; i < batches; ++i) {
+            const int from = i * batchSize;
+            const int count = qMin(batchSize, items - from);
+            const bool sent = tracked ? send(from, count, all->At(i), &CallBatches::OnBatch)
+                                      : send(from, count, nullptr, nullptr);
+            if (sent)
+                continue;
+            if (i == 0) {
+                // Nothing went out: the caller reports it, as for any call not sent.
+                delete all;
+                return false;
+            }
+            // Some parts are on their way: the caller hears of this one's failure with them.
+            WriteTraceLog(1, callName, "batch not sent (%d of %d)", i + 1, batches);
+            if (tracked) {
+                for (int k = i; k < batches; ++k)
+                    all->NotSent(k);
+            }
+            return true;
+        }
+        return true;
+    }
+
+private:
     // logName and items name the call and its ids in the trace line of the
     // merged answer.
     CallBatches(QObject* parent, const Arg& arg, void* userData, Callback callback, int count,
@@ -59,7 +101,6 @@ public:
         slot->owner->Answered(slot);
     }
 
-private:
     void Answered(Slot* slot)
     {
         slot->done = true;

@@ -685,7 +685,7 @@ public:
                                      void (*callback)(void*, get_feedgroups_public_count_Ret*));
     bool get_feedgroups_freeze(get_feedgroups_freeze_Arg& arg, void* userData,
                                void (*callback)(void*, get_feedgroups_freeze_Ret*));
-    static void get_feedgroups_finished(const QJsonObject& reply, get_feedgroups_Ret* record);
+    static void get_feedgroups_finished(JsonScanner& reply, get_feedgroups_Ret* record);
     static void get_feedgroup_finished(const QJsonObject& reply, get_feedgroup_Ret* record);
     static void get_feedgroup_base_finished(const QJsonObject& reply, get_feedgroup_base_Ret* record);
     static void get_feedgroup_autojoin_finished(const QJsonObject& reply, get_feedgroup_autojoin_Ret* record);
@@ -749,12 +749,12 @@ public:
                                     void (*callback)(void*, get_feedgroup_files_search_Ret*));
     bool get_feed_files(get_feed_files_Arg& arg, void* userData,
                         void (*callback)(void*, get_feed_files_Ret*));
-    static void get_room_files_finished(const QJsonObject& reply, get_room_files_Ret* record);
-    static void get_room_files_search_finished(const QJsonObject& reply, get_room_files_search_Ret* record);
-    static void get_feedgroup_files_finished(const QJsonObject& reply, get_feedgroup_files_Ret* record);
-    static void get_feedgroup_files_search_finished(const QJsonObject& reply,
+    static void get_room_files_finished(JsonScanner& reply, get_room_files_Ret* record);
+    static void get_room_files_search_finished(JsonScanner& reply, get_room_files_search_Ret* record);
+    static void get_feedgroup_files_finished(JsonScanner& reply, get_feedgroup_files_Ret* record);
+    static void get_feedgroup_files_search_finished(JsonScanner& reply,
                                                     get_feedgroup_files_search_Ret* record);
-    static void get_feed_files_finished(const QJsonObject& reply, get_feed_files_Ret* record);
+    static void get_feed_files_finished(JsonScanner& reply, get_feed_files_Ret* record);
 
     // ---- unread counters ----
     bool get_news(get_news_Arg& arg, void* userData, void (*callback)(void*, get_news_Ret*));

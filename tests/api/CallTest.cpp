@@ -81,3 +81,15 @@ TestRequest CallTest::CheckRequest(ApiServer server, const TestReply& reply,
     }();
     return req;
 }
+
+void CallTest::CheckContentType(const TestRequest& request)
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(bool, tunnelling);
+    if (contentType != "-")
+        QCOMPARE(request.header("Content-Type"), contentType);
+    else if (tunnelling && request.method == "POST")
+        QVERIFY(request.header("Content-Type") != "application/json");
+    else
+        QVERIFY(!request.hasHeader("Content-Type"));
+}

@@ -32,6 +32,10 @@ protected:
     // failed check the test has failed already.
     TestRequest CheckRequest(ApiServer server, const TestReply& reply,
                              QByteArray (*bodyForm)(const QByteArray&) = CompactJson);
+    // The request's Content-Type against the row's: "-" for none at all (a
+    // PUT or DELETE tunnelled as POST may name a form, never JSON), else
+    // exactly that one.
+    static void CheckContentType(const TestRequest& request);
 
 private slots:
     void initTestCase();

@@ -83,6 +83,12 @@ inline QByteArray CompactJson(const QByteArray& body)
     return QJsonDocument::fromJson(body).toJson(QJsonDocument::Compact);
 }
 
+// A body compared byte for byte, layout and all.
+inline QByteArray BodyAsSent(const QByteArray& body)
+{
+    return body;
+}
+
 // A JSON body with the blanks outside strings taken out: keys keep their
 // order and numbers their digits, where a round trip through QJsonDocument
 // would sort the one and round the other.

@@ -53,14 +53,7 @@ get_feed_files_Arg feedFiles(qint64 feed, int value, qint64 start, qint64 group)
 }
 
 // Every file key a list may read, so each list shows which of them it takes.
-const QByteArray kFiles = R"({"cnt":57,"files":[
-  {"id":"f-1","owner":"1001","type":"image","name":"plan.png","size":"123456789012",
-   "thumbnail":{"host":"thumbs.example","path":"/t/1","width":320,"height":200},
-   "created":1700000000,"msg":9007199254740993,"user":1002,"feed":31,"reply":32,
-   "feedgroup":33,"groupname":"Design","parent":34,"room":35},
-  "x",
-  {"id":"f-3","type":"audio","thumbnail":{}}
-]})";
+const QByteArray kFiles = Fixture("attachment_files.json");
 
 } // namespace
 
@@ -70,12 +63,12 @@ class TestAttachmentCalls : public CallTest
 private slots:
     void requests_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("query");
+        AddRequestColumns();
+        const QByteArray get("GET"), none("-");
 
-        QTest::newRow("room files, nothing set") << Issue(&Zentroapi::get_room_files, roomFiles(5001, 30, 0))
-                                                 << QByteArray("/v3/room/files/5001/30/0") << QByteArray();
+        QTest::newRow("room files, nothing set")
+            << Issue(&Zentroapi::get_room_files, roomFiles(5001, 30, 0)) << false << get
+            << QByteArray("/v3/room/files/5001/30/0") << QByteArray() << QByteArray() << none;
         {
             get_room_files_Arg a = roomFiles(5001, 30, 60);
             a.type = QStringLiteral("media");
@@ -84,12 +77,15 @@ private slots:
             a.own = 0;
             a.msg = qint64(0x8000000000000001ULL);
             QTest::newRow("room files, everything; 0 is sent")
-                << Issue(&Zentroapi::get_room_files, a) << QByteArray("/v3/room/files/5001/30/60")
-                << QByteArray("type=media&order=name&reverse=0&own=0&msg=9223372036854775809");
+                << Issue(&Zentroapi::get_room_files, a) << false << get
+                << QByteArray("/v3/room/files/5001/30/60")
+                << QByteArray("type=media&order=name&reverse=0&own=0&msg=9223372036854775809") << QByteArray()
+                << none;
         }
         QTest::newRow("room search, no room")
-            << Issue(&Zentroapi::get_room_files_search, roomSearch(7, 20, QStringLiteral("ab")))
-            << QByteArray("/v3/room/files/search/7/20/0") << QByteArray("query=ab");
+            << Issue(&Zentroapi::get_room_files_search, roomSearch(7, 20, QStringLiteral("ab"))) << false
+            << get << QByteArray("/v3/room/files/search/7/20/0") << QByteArray("query=ab") << QByteArray()
+            << none;
         {
             get_room_files_search_Arg a = roomSearch(7, 20, QStringLiteral("a b+%&팀"), 0);
             a.start = 40;
@@ -99,54 +95,49 @@ private slots:
             a.own = 1;
             a.msg = 77;
             QTest::newRow("room search, room 0 and every filter")
-                << Issue(&Zentroapi::get_room_files_search, a) << QByteArray("/v3/room/files/search/7/20/40")
+                << Issue(&Zentroapi::get_room_files_search, a) << false << get
+                << QByteArray("/v3/room/files/search/7/20/40")
                 << QByteArray(
-                       "room=0&type=normal&order=size&reverse=1&own=1&msg=77&query=a%20b%2B%25%26%ED%8C%80");
+                       "room=0&type=normal&order=size&reverse=1&own=1&msg=77&query=a%20b%2B%25%26%ED%8C%80")
+                << QByteArray() << none;
         }
         QTest::newRow("room search, a blank counts")
-            << Issue(&Zentroapi::get_room_files_search, roomSearch(7, 20, QStringLiteral("a "), 12))
-            << QByteArray("/v3/room/files/search/7/20/0") << QByteArray("room=12&query=a%20");
+            << Issue(&Zentroapi::get_room_files_search, roomSearch(7, 20, QStringLiteral("a "), 12)) << false
+            << get << QByteArray("/v3/room/files/search/7/20/0") << QByteArray("room=12&query=a%20")
+            << QByteArray() << none;
         {
             get_feedgroup_files_Arg a = groupFiles(33, -5, 10);
             a.replies = 1;
             a.own = 0;
             QTest::newRow("group files, negative page, replies")
-                << Issue(&Zentroapi::get_feedgroup_files, a) << QByteArray("/v3/feedgroup/files/33/-5/10")
-                << QByteArray("own=0&replies=1");
+                << Issue(&Zentroapi::get_feedgroup_files, a) << false << get
+                << QByteArray("/v3/feedgroup/files/33/-5/10") << QByteArray("own=0&replies=1") << QByteArray()
+                << none;
         }
         QTest::newRow("group files, nothing set")
-            << Issue(&Zentroapi::get_feedgroup_files, groupFiles(0, 0, 0))
-            << QByteArray("/v3/feedgroup/files/0/0/0") << QByteArray();
+            << Issue(&Zentroapi::get_feedgroup_files, groupFiles(0, 0, 0)) << false << get
+            << QByteArray("/v3/feedgroup/files/0/0/0") << QByteArray() << QByteArray() << none;
         {
             get_feedgroup_files_search_Arg a = groupSearch(7, 20, QStringLiteral("plan"), 33);
             a.type = QStringLiteral("media");
             a.order = QStringLiteral("created");
             a.reverse = 0;
             QTest::newRow("group search, every filter")
-                << Issue(&Zentroapi::get_feedgroup_files_search, a)
+                << Issue(&Zentroapi::get_feedgroup_files_search, a) << false << get
                 << QByteArray("/v3/feedgroup/files/search/7/20/0")
-                << QByteArray("group=33&type=media&order=created&reverse=0&query=plan");
+                << QByteArray("group=33&type=media&order=created&reverse=0&query=plan") << QByteArray()
+                << none;
         }
-        QTest::newRow("files of a post") << Issue(&Zentroapi::get_feed_files, feedFiles(31, 3, 4, 33))
-                                         << QByteArray("/v3/feed/files/31/3/4") << QByteArray();
+        QTest::newRow("files of a post")
+            << Issue(&Zentroapi::get_feed_files, feedFiles(31, 3, 4, 33)) << false << get
+            << QByteArray("/v3/feed/files/31/3/4") << QByteArray() << QByteArray() << none;
     }
 
     void requests()
     {
-        QFETCH(IssueCall, issue);
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, query);
-        UseOnlyServer(ApiServer::Api, *service_);
-        service_->route("GET", "/{*any}", TestReply::raw("{}"));
-        QVERIFY(issue(*client_, received_));
-        QVERIFY(received_.Wait(1));
-        QCOMPARE(received_.results, QList<int> { 0 });
-        const TestRequest req = service_->lastRequest();
-        QCOMPARE(req.method, QByteArray("GET"));
-        QCOMPARE(req.rawPath, path);
-        QCOMPARE(req.rawQuery, query);
-        QVERIFY(req.body.isEmpty());
-        QVERIFY(!req.hasHeader("Content-Type"));
+        const TestRequest req = CheckRequest(ApiServer::Api, TestReply::raw("{}"));
+        if (!QTest::currentTestFailed())
+            CheckContentType(req);
     }
 
     void searchRefusals_data()

@@ -1,3 +1,4 @@
+#include "JsonScrambler.h"
 #include "api/ApiBinding.h"
 #include "api/records/event_records.h"
 #include "common/TraceLog.h"
@@ -7,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRandomGenerator>
 #include <QtTest>
 
 #include <memory>
@@ -167,10 +167,10 @@ void scanEvents(JsonScanner& reply, Ev* record)
 // Poll answers of every category with the values scrambled: types in any
 // case or malformed, data before or after its type, values of every kind,
 // keys written with escapes, repeated, or in another case.
-class EventScrambler
+class EventScrambler : public JsonScrambler
 {
 public:
-    explicit EventScrambler(quint32 seed) : random_(seed) { }
+    explicit EventScrambler(quint32 seed) : JsonScrambler(seed) { }
 
     QByteArray Body()
     {
@@ -259,37 +259,12 @@ private:
         return kValues[random_.bounded(int(std::size(kValues)))];
     }
 
-    QByteArray key(const QByteArray& k)
-    {
-        if (chance(5) && !k.isEmpty())
-            return "\"\\u00" + QByteArray::number(uchar(k.at(0)), 16) + k.mid(1) + "\"";
-        return "\"" + k + "\"";
-    }
-
     QByteArray escapeSome(const QByteArray& text)
     {
         if (!chance(5) || text.isEmpty())
             return text;
         return "\\u00" + QByteArray::number(uchar(text.at(0)), 16) + text.mid(1);
     }
-
-    bool chance(int percent) { return int(random_.bounded(100)) < percent; }
-
-    template<class T> void shuffle(QList<T>& l)
-    {
-        for (int i = l.size() - 1; i > 0; --i)
-            l.swapItemsAt(i, int(random_.bounded(i + 1)));
-    }
-
-    static QByteArray join(const QList<QByteArray>& parts)
-    {
-        QByteArray out;
-        for (int i = 0; i < parts.size(); ++i)
-            out += (i ? "," : "") + parts.at(i);
-        return out;
-    }
-
-    QRandomGenerator random_;
 };
 
 QByteArray fixture(const char* name)

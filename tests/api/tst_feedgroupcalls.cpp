@@ -129,13 +129,6 @@ template<class Ret> const Ret* First(const Received& received)
     return nullptr;
 }
 
-QByteArray compact(const QByteArray& body)
-{
-    if (body.isEmpty())
-        return body;
-    return QJsonDocument::fromJson(body).toJson(QJsonDocument::Compact);
-}
-
 } // namespace
 
 class TestFeedGroupCalls : public CallTest
@@ -144,13 +137,7 @@ class TestFeedGroupCalls : public CallTest
 private slots:
     void requests_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("tunnelling");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("query");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QByteArray>("contentType"); // "-": none at all
+        AddRequestColumns(); // Content-Type "-": none at all
         QTest::addColumn<int>("status");
 
         const QByteArray get("GET"), post("POST"), put("PUT"), del("DELETE"), none("-"),
@@ -344,33 +331,13 @@ private slots:
 
     void requests()
     {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, tunnelling);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, query);
-        QFETCH(QByteArray, body);
-        QFETCH(QByteArray, contentType);
         QFETCH(int, status);
-        UseOnlyServer(ApiServer::Api, *service_, tunnelling);
-        service_->route(method, "/{*any}",
-                        status == 204 ? TestReply::empty(204) : TestReply::raw("{}", status));
-        QVERIFY(issue(*client_, received_));
-        QVERIFY(received_.Wait(1));
-        QCOMPARE(received_.results, QList<int> { 0 });
-        QCOMPARE(service_->requestCount(), 1);
-        const TestRequest req = service_->lastRequest();
-        QCOMPARE(req.method, method);
-        QCOMPARE(req.rawPath, path);
-        QCOMPARE(req.rawQuery, query);
         // Exact ids beyond 2^53 are compared as sent: a parse would round them.
-        if (req.body != body)
-            QCOMPARE(compact(req.body), body);
-        if (contentType == "-" && !(tunnelling && method == "POST"))
-            QVERIFY(!req.hasHeader("Content-Type"));
-        else if (contentType != "-")
-            QCOMPARE(req.header("Content-Type"), contentType);
-        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
+        const TestRequest req = CheckRequest(
+            ApiServer::Api, status == 204 ? TestReply::empty(204) : TestReply::raw("{}", status),
+            JsonWithoutBlanks);
+        if (!QTest::currentTestFailed())
+            CheckContentType(req);
     }
 
     void refusals_data()

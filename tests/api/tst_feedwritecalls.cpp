@@ -257,19 +257,11 @@ private slots:
 
     void requests()
     {
-        QFETCH(bool, tunnelling);
-        QFETCH(QByteArray, contentType);
         QFETCH(int, status);
         const TestRequest req
             = CheckRequest(ApiServer::Api, status == 204 ? TestReply::empty(204) : TestReply::raw("{}", status));
-        if (QTest::currentTestFailed())
-            return;
-        if (contentType == "-" && !tunnelling)
-            QVERIFY(!req.hasHeader("Content-Type"));
-        else if (contentType == "-") // the network layer may name a form for any POST
-            QVERIFY(req.header("Content-Type") != "application/json");
-        else
-            QCOMPARE(req.header("Content-Type"), contentType);
+        if (!QTest::currentTestFailed())
+            CheckContentType(req);
     }
 
     void idsAreNumbers()

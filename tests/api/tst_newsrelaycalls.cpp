@@ -54,69 +54,58 @@ class TestNewsRelayCalls : public CallTest
 private slots:
     void requests_data()
     {
-        QTest::addColumn<IssueCall>("issue");
-        QTest::addColumn<bool>("tunnelling");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("query");
+        AddRequestColumns();
         QTest::addColumn<int>("status");
-        const QByteArray get("GET"), post("POST"), del("DELETE");
-        QTest::newRow("news, no team") << Issue(&Zentroapi::get_news, news(16, 0)) << false << get
-                                       << QByteArray("/v3/news/16") << QByteArray() << 200;
+        const QByteArray get("GET"), post("POST"), del("DELETE"), none("-"),
+            form("application/x-www-form-urlencoded");
+        QTest::newRow("news, no team")
+            << Issue(&Zentroapi::get_news, news(16, 0)) << false << get << QByteArray("/v3/news/16")
+            << QByteArray() << QByteArray() << none << 200;
         QTest::newRow("news of a team")
             << Issue(&Zentroapi::get_news, news(4, qint64(0x8000000000000001ULL))) << false << get
-            << QByteArray("/v3/news/4") << QByteArray("team=9223372036854775809") << 200;
-        QTest::newRow("team news, no teams") << Issue(&Zentroapi::get_news_team, teamNews(245, {})) << false
-                                             << get << QByteArray("/v3/news/team/245") << QByteArray() << 200;
+            << QByteArray("/v3/news/4") << QByteArray("team=9223372036854775809") << QByteArray() << none
+            << 200;
+        QTest::newRow("team news, no teams")
+            << Issue(&Zentroapi::get_news_team, teamNews(245, {})) << false << get
+            << QByteArray("/v3/news/team/245") << QByteArray() << QByteArray() << none << 200;
         QTest::newRow("team news, one team")
             << Issue(&Zentroapi::get_news_team, teamNews(245, { 7 })) << false << get
-            << QByteArray("/v3/news/team/245") << QByteArray("teams=7") << 200;
+            << QByteArray("/v3/news/team/245") << QByteArray("teams=7") << QByteArray() << none << 200;
         QTest::newRow("team news, three teams")
             << Issue(&Zentroapi::get_news_team, teamNews(245, { 7, 8, 9007199254740993LL })) << false << get
-            << QByteArray("/v3/news/team/245") << QByteArray("teams=7%2C8%2C9007199254740993") << 200;
-        QTest::newRow("open a relay") << Issue(&Zentroapi::post_relay, relay(7, 1002)) << false << post
-                                      << QByteArray("/v3/relay/7/1002") << QByteArray() << 200;
+            << QByteArray("/v3/news/team/245") << QByteArray("teams=7%2C8%2C9007199254740993") << QByteArray()
+            << none << 200;
+        QTest::newRow("open a relay")
+            << Issue(&Zentroapi::post_relay, relay(7, 1002)) << false << post
+            << QByteArray("/v3/relay/7/1002") << QByteArray() << QByteArray() << form << 200;
         QTest::newRow("open a relay, tunnelling changes nothing")
             << Issue(&Zentroapi::post_relay, relay(7, 1002)) << true << post << QByteArray("/v3/relay/7/1002")
-            << QByteArray() << 200;
+            << QByteArray() << QByteArray() << form << 200;
         QTest::newRow("who is behind a key")
             << Issue(&Zentroapi::get_relay_user, key<get_relay_user_Arg>(QStringLiteral("k-1"))) << false
-            << get << QByteArray("/v3/relay/user/k-1") << QByteArray() << 200;
+            << get << QByteArray("/v3/relay/user/k-1") << QByteArray() << QByteArray() << none << 200;
         QTest::newRow("a key that needs escaping stays one segment")
             << Issue(&Zentroapi::get_relay_user, key<get_relay_user_Arg>(QStringLiteral("a b/c?d#e+%")))
-            << false << get << QByteArray("/v3/relay/user/a%20b%2Fc%3Fd%23e%2B%25") << QByteArray() << 200;
-        QTest::newRow("close a relay") << Issue(&Zentroapi::delete_relay, key<delete_relay_Arg>("k-1"))
-                                       << false << del << QByteArray("/v3/relay/k-1") << QByteArray() << 204;
+            << false << get << QByteArray("/v3/relay/user/a%20b%2Fc%3Fd%23e%2B%25") << QByteArray()
+            << QByteArray() << none << 200;
+        QTest::newRow("close a relay")
+            << Issue(&Zentroapi::delete_relay, key<delete_relay_Arg>("k-1")) << false << del
+            << QByteArray("/v3/relay/k-1") << QByteArray() << QByteArray() << none << 204;
         QTest::newRow("close a relay, tunnelled")
             << Issue(&Zentroapi::delete_relay, key<delete_relay_Arg>("k-1")) << true << post
-            << QByteArray("/delete/v3/relay/k-1") << QByteArray() << 204;
+            << QByteArray("/delete/v3/relay/k-1") << QByteArray() << QByteArray() << none << 204;
     }
 
     void requests()
     {
-        QFETCH(IssueCall, issue);
-        QFETCH(bool, tunnelling);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, query);
         QFETCH(int, status);
-        UseOnlyServer(ApiServer::Api, *service_, tunnelling);
-        service_->route(method, "/{*any}", status == 204 ? TestReply::empty(204) : TestReply::raw("{}"));
-        QVERIFY(issue(*client_, received_));
-        QVERIFY(received_.Wait(1));
-        QCOMPARE(received_.results, QList<int> { 0 });
-        const TestRequest req = service_->lastRequest();
-        QCOMPARE(req.method, method);
-        QCOMPARE(req.rawPath, path);
-        QCOMPARE(req.rawQuery, query);
-        QVERIFY(req.body.isEmpty());
-        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
-        if (path.startsWith("/v3/relay/7/")) {
-            QCOMPARE(req.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        const TestRequest req
+            = CheckRequest(ApiServer::Api, status == 204 ? TestReply::empty(204) : TestReply::raw("{}"));
+        if (QTest::currentTestFailed())
+            return;
+        CheckContentType(req);
+        if (req.method == "POST" && req.path.startsWith("/v3/relay/"))
             QCOMPARE(req.header("Content-Length"), QByteArray("0"));
-        } else if (method == "GET" || method == "DELETE") {
-            QVERIFY(!req.hasHeader("Content-Type"));
-        }
     }
 
     void refusals_data()

@@ -101,12 +101,9 @@ private:
 private slots:
     void requests_data()
     {
-        QTest::addColumn<IssueCall>("issue");
+        AddRequestColumns();
         QTest::addColumn<ApiServer>("server");
-        QTest::addColumn<bool>("tunnelling");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("query");
+        const QByteArray json("application/json");
 
         const ApiServer api = ApiServer::Api;
         const ApiServer auth = ApiServer::Auth;
@@ -114,57 +111,44 @@ private slots:
             const char* how = tunnel ? ", tunnelling on" : "";
             // The calendar views pass true: three items, in this order.
             QTest::addRow("calendar%s", how)
-                << Issue(&Zentroapi::get_user_schedule, calendar(9007199254740993LL, true)) << api << tunnel
+                << Issue(&Zentroapi::get_user_schedule, calendar(9007199254740993LL, true)) << tunnel
                 << QByteArray("GET") << QByteArray("/v3/user/schedule")
-                << QByteArray("teamSeq=9007199254740993&startDate=20240101&endDate=20240131");
+                << QByteArray("teamSeq=9007199254740993&startDate=20240101&endDate=20240131") << QByteArray()
+                << json << api;
             QTest::addRow("calendar without to-dos%s", how)
-                << Issue(&Zentroapi::get_user_schedule, calendar(1, false)) << api << tunnel << QByteArray("GET")
+                << Issue(&Zentroapi::get_user_schedule, calendar(1, false)) << tunnel << QByteArray("GET")
                 << QByteArray("/v3/user/schedule")
-                << QByteArray("teamSeq=1&startDate=20240101&endDate=20240131&todoChecked=false");
+                << QByteArray("teamSeq=1&startDate=20240101&endDate=20240131&todoChecked=false")
+                << QByteArray() << json << api;
             // The commas travel encoded.
             QTest::addRow("presence%s", how)
                 << Issue(&Zentroapi::get_user_pcstatus_team, presence(5, { 1001, 1002, 9007199254740993LL }))
-                << auth << tunnel << QByteArray("GET") << QByteArray("/v1/user/pcstatus/team/5")
-                << QByteArray("users=1001%2C1002%2C9007199254740993");
+                << tunnel << QByteArray("GET") << QByteArray("/v1/user/pcstatus/team/5")
+                << QByteArray("users=1001%2C1002%2C9007199254740993") << QByteArray() << json << auth;
         }
-        QTest::newRow("presence of one") << Issue(&Zentroapi::get_user_pcstatus_team, presence(5, { 1001 }))
-                                         << auth << false << QByteArray("GET")
-                                         << QByteArray("/v1/user/pcstatus/team/5") << QByteArray("users=1001");
-        QTest::newRow("own presence") << Issue(&Zentroapi::put_user_pcstatus, myPresence("on_line")) << auth
-                                      << false << QByteArray("PUT") << QByteArray("/v1/user/pcstatus")
-                                      << QByteArray("pc=on_line");
+        QTest::newRow("presence of one")
+            << Issue(&Zentroapi::get_user_pcstatus_team, presence(5, { 1001 })) << false << QByteArray("GET")
+            << QByteArray("/v1/user/pcstatus/team/5") << QByteArray("users=1001") << QByteArray() << json
+            << auth;
+        QTest::newRow("own presence")
+            << Issue(&Zentroapi::put_user_pcstatus, myPresence("on_line")) << false << QByteArray("PUT")
+            << QByteArray("/v1/user/pcstatus") << QByteArray("pc=on_line") << QByteArray() << json << auth;
         QTest::newRow("own presence, tunnelled")
-            << Issue(&Zentroapi::put_user_pcstatus, myPresence("left_seat")) << auth << true << QByteArray("POST")
-            << QByteArray("/put/v1/user/pcstatus") << QByteArray("pc=left_seat");
+            << Issue(&Zentroapi::put_user_pcstatus, myPresence("left_seat")) << true << QByteArray("POST")
+            << QByteArray("/put/v1/user/pcstatus") << QByteArray("pc=left_seat") << QByteArray() << json
+            << auth;
         QTest::newRow("own presence, outside text encoded")
-            << Issue(&Zentroapi::put_user_pcstatus, myPresence("a+b%c d&e=f")) << auth << false
-            << QByteArray("PUT") << QByteArray("/v1/user/pcstatus") << QByteArray("pc=a%2Bb%25c%20d%26e%3Df");
+            << Issue(&Zentroapi::put_user_pcstatus, myPresence("a+b%c d&e=f")) << false << QByteArray("PUT")
+            << QByteArray("/v1/user/pcstatus") << QByteArray("pc=a%2Bb%25c%20d%26e%3Df") << QByteArray()
+            << json << auth;
     }
 
     void requests()
     {
-        QFETCH(IssueCall, issue);
         QFETCH(ApiServer, server);
-        QFETCH(bool, tunnelling);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, query);
-        UseOnlyServer(server, *service_, tunnelling);
-        service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(issue(*client_, received_));
-        QVERIFY(received_.Wait(1));
-        QCOMPARE(received_.results, QList<int> { 0 });
-        const TestRequest req = service_->lastRequest();
-        QCOMPARE(req.method, method);
-        QCOMPARE(req.rawPath, path);
-        QCOMPARE(req.rawQuery, query);
-        QCOMPARE(req.body, QByteArray());
-        QCOMPARE(req.header("Content-Type"), QByteArray("application/json"));
-        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
-        QVERIFY(req.header("User-Agent").startsWith("Zentro/"));
-        QCOMPARE(received_.requestCounts, QList<int> { 1 });
-        QCOMPARE(received_.requestUrls.first(),
-                 service_->url(QString::fromLatin1(path + '?' + query)).toString());
+        const TestRequest req = CheckRequest(server, TestReply::raw("{}"));
+        if (!QTest::currentTestFailed())
+            CheckContentType(req);
     }
 
     void refusals_data()

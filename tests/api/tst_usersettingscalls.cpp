@@ -113,44 +113,45 @@ class TestUserSettingsCalls : public CallTest
 private slots:
     void requests_data()
     {
-        QTest::addColumn<IssueCall>("issue");
+        AddRequestColumns();
         QTest::addColumn<ApiServer>("server");
-        QTest::addColumn<bool>("tunnelling");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("path");
-        QTest::addColumn<QByteArray>("body");
+        const QByteArray json("application/json");
 
         const ApiServer api = ApiServer::Api;
         const ApiServer auth = ApiServer::Auth;
         for (bool tunnel : { false, true }) {
             const char* how = tunnel ? ", tunnelled" : "";
             QTest::addRow("read alert%s", how)
-                << issueAlertRead() << api << tunnel << QByteArray("GET") << QByteArray("/v3/user/alert")
-                << QByteArray();
+                << issueAlertRead() << tunnel << QByteArray("GET") << QByteArray("/v3/user/alert")
+                << QByteArray() << QByteArray() << json << api;
             QTest::addRow("read reminders%s", how)
-                << issueRemindRead() << api << tunnel << QByteArray("GET") << QByteArray("/v3/user/remind")
-                << QByteArray();
+                << issueRemindRead() << tunnel << QByteArray("GET") << QByteArray("/v3/user/remind")
+                << QByteArray() << QByteArray() << json << api;
             QTest::addRow("read favourites%s", how)
-                << issueBookmarkRead() << auth << tunnel << QByteArray("GET") << QByteArray("/v3/user/bookmark")
-                << QByteArray();
+                << issueBookmarkRead() << tunnel << QByteArray("GET") << QByteArray("/v3/user/bookmark")
+                << QByteArray() << QByteArray() << json << auth;
             QTest::addRow("read links%s", how)
-                << issueLinksRead(5) << auth << tunnel << QByteArray("GET")
-                << QByteArray("/v3/user/direct-urls/5") << QByteArray();
+                << issueLinksRead(5) << tunnel << QByteArray("GET") << QByteArray("/v3/user/direct-urls/5")
+                << QByteArray() << QByteArray() << json << auth;
         }
         QTest::newRow("read favourites under a path index")
-            << issueBookmarkRead(7) << auth << false << QByteArray("GET") << QByteArray("/v3/user/bookmark/7")
-            << QByteArray();
+            << issueBookmarkRead(7) << false << QByteArray("GET") << QByteArray("/v3/user/bookmark/7")
+            << QByteArray() << QByteArray() << json << auth;
 
         const QJsonObject on { { "alert", QJsonObject { { "note", 1 } } } };
         const QJsonObject off { { "alert", QJsonObject { { "note", 0 } } } };
-        QTest::newRow("alert on") << issueAlert(true) << api << false << QByteArray("PUT")
-                                  << QByteArray("/v3/user/alert") << indented(on);
-        QTest::newRow("alert off") << issueAlert(false) << api << false << QByteArray("PUT")
-                                   << QByteArray("/v3/user/alert") << indented(off);
-        QTest::newRow("alert on, tunnelled") << issueAlert(true) << api << true << QByteArray("POST")
-                                             << QByteArray("/put/v3/user/alert") << indented(on);
-        QTest::newRow("alert off, tunnelled") << issueAlert(false) << api << true << QByteArray("POST")
-                                              << QByteArray("/put/v3/user/alert") << indented(off);
+        QTest::newRow("alert on") << issueAlert(true) << false << QByteArray("PUT")
+                                  << QByteArray("/v3/user/alert") << QByteArray() << indented(on) << json
+                                  << api;
+        QTest::newRow("alert off") << issueAlert(false) << false << QByteArray("PUT")
+                                   << QByteArray("/v3/user/alert") << QByteArray() << indented(off) << json
+                                   << api;
+        QTest::newRow("alert on, tunnelled")
+            << issueAlert(true) << true << QByteArray("POST") << QByteArray("/put/v3/user/alert")
+            << QByteArray() << indented(on) << json << api;
+        QTest::newRow("alert off, tunnelled")
+            << issueAlert(false) << true << QByteArray("POST") << QByteArray("/put/v3/user/alert")
+            << QByteArray() << indented(off) << json << api;
 
         // In the page's order; the status is the service's own and never sent back.
         const QJsonObject reminds {
@@ -160,18 +161,20 @@ private slots:
                   QJsonObject { { "remindType", "SCHEDULE" }, { "contentView", "NO" }, { "minute", 30 } },
                   QJsonObject { { "remindType", "VOTE" }, { "contentView", "YES" }, { "minute", 0 } } } }
         };
-        QTest::newRow("reminders") << issueReminds(kPageReminds) << api << false << QByteArray("POST")
-                                   << QByteArray("/v3/user/remind") << indented(reminds);
-        QTest::newRow("reminders, never tunnelled") << issueReminds(kPageReminds) << api << true
-                                                    << QByteArray("POST") << QByteArray("/v3/user/remind")
-                                                    << indented(reminds);
+        QTest::newRow("reminders") << issueReminds(kPageReminds) << false << QByteArray("POST")
+                                   << QByteArray("/v3/user/remind") << QByteArray() << indented(reminds)
+                                   << json << api;
+        QTest::newRow("reminders, never tunnelled")
+            << issueReminds(kPageReminds) << true << QByteArray("POST") << QByteArray("/v3/user/remind")
+            << QByteArray() << indented(reminds) << json << api;
         const QJsonObject onlyVote { { "remindInfoList",
                                        QJsonArray { QJsonObject { { "remindType", "VOTE" },
                                                                   { "contentView", "NO" },
                                                                   { "minute", 5 } } } } };
         QTest::newRow("reminders without a type are left out")
-            << issueReminds({ remind("", "YES", 10), remind("VOTE", "NO", 5), remind("", "NO", 1) }) << api
-            << false << QByteArray("POST") << QByteArray("/v3/user/remind") << indented(onlyVote);
+            << issueReminds({ remind("", "YES", 10), remind("VOTE", "NO", 5), remind("", "NO", 1) }) << false
+            << QByteArray("POST") << QByteArray("/v3/user/remind") << QByteArray() << indented(onlyVote)
+            << json << api;
 
         // Ids beyond 2^53 stay exact; only the two ids of a favourite go out,
         // and a group without members has null for its list.
@@ -198,57 +201,45 @@ private slots:
             group("Team + friends %41", { favourite(1, 9007199254740993LL), favourite(2, 1003) }),
             group("Nobody yet", {})
         };
-        QTest::newRow("favourites") << issueBookmarks(twoGroups) << auth << false << QByteArray("PUT")
-                                    << QByteArray("/v3/user/bookmark") << groups;
-        QTest::newRow("favourites, tunnelled") << issueBookmarks(twoGroups) << auth << true
-                                               << QByteArray("POST") << QByteArray("/put/v3/user/bookmark")
-                                               << groups;
+        QTest::newRow("favourites") << issueBookmarks(twoGroups) << false << QByteArray("PUT")
+                                    << QByteArray("/v3/user/bookmark") << QByteArray() << groups << json
+                                    << auth;
+        QTest::newRow("favourites, tunnelled")
+            << issueBookmarks(twoGroups) << true << QByteArray("POST") << QByteArray("/put/v3/user/bookmark")
+            << QByteArray() << groups << json << auth;
         QTest::newRow("favourites under a path index")
-            << issueBookmarks(twoGroups, 3) << auth << false << QByteArray("PUT")
-            << QByteArray("/v3/user/bookmark/3") << groups;
-        QTest::newRow("no favourites") << issueBookmarks({}) << auth << false << QByteArray("PUT")
-                                       << QByteArray("/v3/user/bookmark") << QByteArray("[\n]\n");
+            << issueBookmarks(twoGroups, 3) << false << QByteArray("PUT") << QByteArray("/v3/user/bookmark/3")
+            << QByteArray() << groups << json << auth;
+        QTest::newRow("no favourites")
+            << issueBookmarks({}) << false << QByteArray("PUT") << QByteArray("/v3/user/bookmark")
+            << QByteArray() << QByteArray("[\n]\n") << json << auth;
 
-        const QJsonObject links { { "direct_urls",
-                                    QJsonArray { QJsonObject { { "name", "Wiki" },
-                                                               { "url", "https://wiki.example/?a=1&b=2" } },
-                                                 QJsonObject { { "name", "" }, { "url", "" } } } } };
+        const QJsonObject links {
+            { "direct_urls",
+              QJsonArray { QJsonObject { { "name", "Wiki" }, { "url", "https://wiki.example/?a=1&b=2" } },
+                           QJsonObject { { "name", "" }, { "url", "" } } } }
+        };
         const QVector<direct_url_info> twoLinks { { "Wiki", "https://wiki.example/?a=1&b=2" }, { "", "" } };
-        QTest::newRow("links") << issueLinks(5, twoLinks) << auth << false << QByteArray("PUT")
-                               << QByteArray("/v3/user/direct-urls/5") << indented(links);
-        QTest::newRow("links, tunnelled") << issueLinks(5, twoLinks) << auth << true << QByteArray("POST")
-                                          << QByteArray("/put/v3/user/direct-urls/5") << indented(links);
+        QTest::newRow("links") << issueLinks(5, twoLinks) << false << QByteArray("PUT")
+                               << QByteArray("/v3/user/direct-urls/5") << QByteArray() << indented(links)
+                               << json << auth;
+        QTest::newRow("links, tunnelled")
+            << issueLinks(5, twoLinks) << true << QByteArray("POST")
+            << QByteArray("/put/v3/user/direct-urls/5") << QByteArray() << indented(links) << json << auth;
         QTest::newRow("no links is an empty list")
-            << issueLinks(9007199254740993LL, {}) << auth << false << QByteArray("PUT")
-            << QByteArray("/v3/user/direct-urls/9007199254740993")
-            << indented(QJsonObject { { "direct_urls", QJsonArray() } });
+            << issueLinks(9007199254740993LL, {}) << false << QByteArray("PUT")
+            << QByteArray("/v3/user/direct-urls/9007199254740993") << QByteArray()
+            << indented(QJsonObject { { "direct_urls", QJsonArray() } }) << json << auth;
     }
 
     void requests()
     {
-        QFETCH(IssueCall, issue);
         QFETCH(ApiServer, server);
-        QFETCH(bool, tunnelling);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, path);
-        QFETCH(QByteArray, body);
-        UseOnlyServer(server, *service_, tunnelling);
-        service_->route(method, "/{*any}", TestReply::raw("{}"));
-        QVERIFY(issue(*client_, received_));
-        QVERIFY(received_.Wait(1));
-        QCOMPARE(received_.results, QList<int> { 0 });
-        const TestRequest req = service_->lastRequest();
-        QCOMPARE(req.method, method);
-        QCOMPARE(req.rawPath, path);
-        QCOMPARE(req.rawQuery, QByteArray());
         // The document's default layout, and integers where the service wants
         // numbers: a JSON true would compare unequal here.
-        QCOMPARE(req.body, body);
-        QCOMPARE(req.header("Content-Type"), QByteArray("application/json"));
-        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
-        QVERIFY(req.header("User-Agent").startsWith("Zentro/"));
-        QCOMPARE(received_.requestCounts, QList<int> { 1 });
-        QCOMPARE(received_.requestUrls.first(), service_->url(QString::fromLatin1(path)).toString());
+        const TestRequest req = CheckRequest(server, TestReply::raw("{}"), BodyAsSent);
+        if (!QTest::currentTestFailed())
+            CheckContentType(req);
     }
 
     void replies_data()

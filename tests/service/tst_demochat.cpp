@@ -2,13 +2,11 @@
 // seen by the next read and pushes its event to the room's members.
 
 #include "CallAnswer.h"
+#include "DemoClientTest.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
-#include "api/records/signin_records.h"
-#include "app/AppConfig.h"
 #include "demo/DemoChatRoutes.h"
-#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 #include "demo/DemoStore.h"
 
@@ -24,14 +22,6 @@ constexpr qint64 kTeam = 1;
 constexpr qint64 kTeamRoom = 5002; // 1001, 1002, 1011, 1012, 1027
 constexpr qint64 kOtherTeamUser = 1031;
 
-QStringList typesOf(const QList<QJsonObject>& events)
-{
-    QStringList types;
-    for (const QJsonObject& e : events)
-        types << e.value("type").toString();
-    return types;
-}
-
 QVector<qint64> idsOf(const QVector<msg_info>& msgs)
 {
     QVector<qint64> ids;
@@ -42,14 +32,13 @@ QVector<qint64> idsOf(const QVector<msg_info>& msgs)
 
 } // namespace
 
-class TestDemoChat : public QObject
+class TestDemoChat : public DemoClientTest
 {
     Q_OBJECT
-private:
-    std::unique_ptr<TestService> service_;
-    DemoService* demo_ = nullptr;
-    std::unique_ptr<Zentroapi> client_;
+public:
+    TestDemoChat() : DemoClientTest({ 1002, 1011, 1012, 1027 }) { }
 
+private:
     qint64 send(qint64 room, const QString& text)
     {
         struct Kept
@@ -103,39 +92,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { new AppConfig(this); }
-
-    void init()
-    {
-        service_ = std::make_unique<TestService>();
-        demo_ = new DemoService(*service_, service_.get());
-        demo_->colleague().setActInterval(0);
-        // The colleague would answer in its rooms; here it keeps quiet.
-        demo_->colleague().setAnswerDelay(3600000);
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::ClearSession();
-        client_ = std::make_unique<Zentroapi>();
-        post_token_password_Arg arg;
-        arg.username = "demo@zentro.example";
-        arg.password = "zentro-demo-1";
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
-        QCOMPARE(token.result, 0);
-        Zentroapi::SetTokens(token.token_type, token.access_token, token.refresh_token, 3600);
-        for (qint64 member : { 1002, 1011, 1012, 1027 })
-            demo_->events().open(member);
-    }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-        Zentroapi::ClearSession();
-    }
-
     void sendThenRead()
     {
         const qint64 sent = send(kTeamRoom, "Ship it on Friday?");
@@ -154,7 +110,7 @@ private slots:
         // Every other member hears of it.
         for (qint64 member : { 1002, 1011, 1012, 1027 }) {
             const QList<QJsonObject> events = demo_->events().queued(member);
-            QVERIFY2(typesOf(events).contains("chat.message"), qPrintable(QString::number(member)));
+            QVERIFY2(TypesOf(events).contains("chat.message"), qPrintable(QString::number(member)));
             QCOMPARE(qint64(events.last().value("chat").toObject().value("msg").toDouble()), sent);
         }
     }
@@ -215,7 +171,7 @@ private slots:
         arg.readConfirm = true;
         r = answer(*client_, &Zentroapi::get_messages_status, arg);
         QCOMPARE(r.result, 0);
-        QVERIFY(typesOf(demo_->events().queued(1011)).contains("chat.message"));
+        QVERIFY(TypesOf(demo_->events().queued(1011)).contains("chat.message"));
     }
 
     void roomLifetime()
@@ -228,7 +184,7 @@ private slots:
         QCOMPARE(made.result, 0);
         QVERIFY(made.room != 0);
         QVERIFY(roomIds(0).contains(made.room));
-        QVERIFY(typesOf(demo_->events().queued(1011)).contains("chat.join"));
+        QVERIFY(TypesOf(demo_->events().queued(1011)).contains("chat.join"));
         get_room_Ret r = room(made.room);
         QCOMPARE(r.result, 0);
         QCOMPARE(r.room.name, QString("Release crew"));
@@ -253,7 +209,7 @@ private slots:
         r = room(made.room);
         QCOMPARE(r.room.name, QString("Launch crew"));
         QVERIFY(!r.room.alert);
-        QVERIFY(typesOf(demo_->events().queued(1012)).contains("chat.room"));
+        QVERIFY(TypesOf(demo_->events().queued(1012)).contains("chat.room"));
 
         put_room_pin_Arg pin;
         pin.room = made.room;
@@ -266,7 +222,7 @@ private slots:
         prune.users = { 1012 };
         QCOMPARE(answer(*client_, &Zentroapi::delete_force_room, prune).result, 0);
         QVERIFY(!room(made.room).room.users.contains(1012));
-        QVERIFY(typesOf(demo_->events().queued(1012)).contains("chat.forcedetach"));
+        QVERIFY(TypesOf(demo_->events().queued(1012)).contains("chat.forcedetach"));
 
         delete_room_Arg leave;
         leave.room = made.room;
@@ -276,7 +232,7 @@ private slots:
         QVERIFY(roomIds(1).contains(made.room));
         QVERIFY(roomIds(2).contains(made.room));
         QCOMPARE(room(made.room).room.state, 0);
-        QVERIFY(typesOf(demo_->events().queued(1011)).contains("chat.detach"));
+        QVERIFY(TypesOf(demo_->events().queued(1011)).contains("chat.detach"));
     }
 
     void refusals()
@@ -310,7 +266,7 @@ private slots:
         everyone.msg = first;
         everyone.scope = 1;
         QCOMPARE(answer(*client_, &Zentroapi::delete_message, everyone).result, 0);
-        QVERIFY(typesOf(demo_->events().queued(1027)).contains("chat.retrieve"));
+        QVERIFY(TypesOf(demo_->events().queued(1027)).contains("chat.retrieve"));
         delete_message_Arg mine = everyone;
         mine.msg = second;
         mine.scope = 0;

@@ -3,32 +3,19 @@
 // feed calls) and pushes its "feedgroup" event to the users it concerns.
 
 #include "CallAnswer.h"
-#include "TestService.h"
+#include "DemoClientTest.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
 #include "api/records/feed_response_records.h"
-#include "api/records/signin_records.h"
-#include "app/AppConfig.h"
-#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
 constexpr qint64 kTeam = 1;
 constexpr qint64 kDesktopGroup = 700; // 1001 (its manager), 1002, 1003, 1011, 1012
 constexpr qint64 kCompanyGroup = 701; // public, managed by 1004, everyone a member
-
-QStringList typesOf(const QList<QJsonObject>& events)
-{
-    QStringList types;
-    for (const QJsonObject& e : events)
-        types << e.value("type").toString();
-    return types;
-}
 
 QVector<qint64> idsOf(const QVector<feedgroups_info>& groups)
 {
@@ -40,14 +27,13 @@ QVector<qint64> idsOf(const QVector<feedgroups_info>& groups)
 
 } // namespace
 
-class TestDemoFeedGroups : public QObject
+class TestDemoFeedGroups : public DemoClientTest
 {
     Q_OBJECT
-private:
-    std::unique_ptr<TestService> service_;
-    DemoService* demo_ = nullptr;
-    std::unique_ptr<Zentroapi> client_;
+public:
+    TestDemoFeedGroups() : DemoClientTest({ 1002, 1003, 1004, 1010, 1011, 1012 }) { }
 
+private:
     QVector<qint64> myGroups()
     {
         get_feedgroups_Arg arg;
@@ -64,38 +50,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { new AppConfig(this); }
-
-    void init()
-    {
-        service_ = std::make_unique<TestService>();
-        demo_ = new DemoService(*service_, service_.get());
-        demo_->colleague().setActInterval(0);
-        demo_->colleague().setAnswerDelay(3600000);
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::ClearSession();
-        client_ = std::make_unique<Zentroapi>();
-        post_token_password_Arg arg;
-        arg.username = "demo@zentro.example";
-        arg.password = "zentro-demo-1";
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
-        QCOMPARE(token.result, 0);
-        Zentroapi::SetTokens(token.token_type, token.access_token, token.refresh_token, 3600);
-        for (qint64 member : { 1002, 1003, 1004, 1010, 1011, 1012 })
-            demo_->events().open(member);
-    }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-        Zentroapi::ClearSession();
-    }
-
     void seededGroups()
     {
         get_feedgroups_Arg list;
@@ -145,8 +99,8 @@ private slots:
         QCOMPARE(made.result, 0);
         QVERIFY(made.feedgroup > 702);
         QVERIFY(myGroups().contains(made.feedgroup));
-        QVERIFY(typesOf(demo_->events().queued(1002)).contains("feedgroup.join"));
-        QVERIFY(!typesOf(demo_->events().queued(1003)).contains("feedgroup.join"));
+        QVERIFY(TypesOf(demo_->events().queued(1002)).contains("feedgroup.join"));
+        QVERIFY(!TypesOf(demo_->events().queued(1003)).contains("feedgroup.join"));
         // The feed calls read the new group at once.
         post_feed_Arg post;
         post.team = kTeam;
@@ -163,7 +117,7 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(made.feedgroup))
                      .groupInfo.usercount,
                  3);
-        QVERIFY(typesOf(demo_->events().queued(1003)).contains("feedgroup.join"));
+        QVERIFY(TypesOf(demo_->events().queued(1003)).contains("feedgroup.join"));
     }
 
     void settingsAreKept()
@@ -203,7 +157,7 @@ private slots:
         QCOMPARE(after.groupname, QString("Desktop client team"));
         QCOMPARE(after.write, 2);
         QVERIFY(after.freeze);
-        QVERIFY(typesOf(demo_->events().queued(1002)).contains("feedgroup.config"));
+        QVERIFY(TypesOf(demo_->events().queued(1002)).contains("feedgroup.config"));
         base.feedgroup = kCompanyGroup;
         QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup_base, base).result, 403);
 
@@ -235,7 +189,7 @@ private slots:
         QVERIFY(!answer(*client_, &Zentroapi::delete_feedgroup_user_prepare, ask).needadmin);
         QCOMPARE(answer(*client_, &Zentroapi::delete_feedgroup_user, leave).result, 0);
         QVERIFY(!myGroups().contains(kDesktopGroup));
-        QVERIFY(typesOf(demo_->events().queued(1003)).contains("feedgroup.detach"));
+        QVERIFY(TypesOf(demo_->events().queued(1003)).contains("feedgroup.detach"));
         QCOMPARE(answer(*client_, &Zentroapi::delete_feedgroup_user_prepare, ask).result, 403);
     }
 

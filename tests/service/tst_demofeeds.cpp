@@ -3,12 +3,10 @@
 // members of the group feed; notifications reach the users they concern.
 
 #include "CallAnswer.h"
+#include "DemoClientTest.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
-#include "api/records/signin_records.h"
-#include "app/AppConfig.h"
-#include "demo/DemoColleague.h"
 #include "demo/DemoFeedRoutes.h"
 #include "demo/DemoService.h"
 
@@ -24,14 +22,6 @@ constexpr qint64 kDesktopGroup = 700; // 1001, 1002, 1003, 1011, 1012
 constexpr qint64 kResearchGroup = 702; // team 2: 1001, 1010
 constexpr qint64 kSeedPost = 9002; // by 1002 in the desktop group, two replies
 
-QStringList typesOf(const QList<QJsonObject>& events)
-{
-    QStringList types;
-    for (const QJsonObject& e : events)
-        types << e.value("type").toString();
-    return types;
-}
-
 QVector<qint64> idsOf(const QVector<feed_info>& feeds)
 {
     QVector<qint64> ids;
@@ -42,14 +32,13 @@ QVector<qint64> idsOf(const QVector<feed_info>& feeds)
 
 } // namespace
 
-class TestDemoFeeds : public QObject
+class TestDemoFeeds : public DemoClientTest
 {
     Q_OBJECT
-private:
-    std::unique_ptr<TestService> service_;
-    DemoService* demo_ = nullptr;
-    std::unique_ptr<Zentroapi> client_;
+public:
+    TestDemoFeeds() : DemoClientTest({ 1002, 1003, 1010, 1011, 1012 }) { }
 
+private:
     get_feeds_Ret page(int size, int direction, qint64 start, qint64 group = 0)
     {
         get_feeds_Arg arg;
@@ -83,38 +72,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { new AppConfig(this); }
-
-    void init()
-    {
-        service_ = std::make_unique<TestService>();
-        demo_ = new DemoService(*service_, service_.get());
-        demo_->colleague().setActInterval(0);
-        demo_->colleague().setAnswerDelay(3600000);
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::ClearSession();
-        client_ = std::make_unique<Zentroapi>();
-        post_token_password_Arg arg;
-        arg.username = "demo@zentro.example";
-        arg.password = "zentro-demo-1";
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
-        QCOMPARE(token.result, 0);
-        Zentroapi::SetTokens(token.token_type, token.access_token, token.refresh_token, 3600);
-        for (qint64 member : { 1002, 1003, 1010, 1011, 1012 })
-            demo_->events().open(member);
-    }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-        Zentroapi::ClearSession();
-    }
-
     void seededPages()
     {
         const get_feeds_Ret newest = page(10, 0, 0);
@@ -148,10 +105,10 @@ private slots:
         // Every member of the group feed hears of it; the mentioned one gets a notice.
         for (qint64 member : { 1002, 1003, 1011, 1012 }) {
             const QList<QJsonObject> events = demo_->events().queued(member);
-            QVERIFY2(typesOf(events).contains("feed.feed"), qPrintable(QString::number(member)));
+            QVERIFY2(TypesOf(events).contains("feed.feed"), qPrintable(QString::number(member)));
             QCOMPARE(qint64(events.last().value("feed").toObject().value("feed").toDouble()), id);
         }
-        QVERIFY(!typesOf(demo_->events().queued(1010)).contains("feed.feed"));
+        QVERIFY(!TypesOf(demo_->events().queued(1010)).contains("feed.feed"));
         QVERIFY(demo_->events().queued(1010).isEmpty());
     }
 
@@ -200,13 +157,13 @@ private slots:
         get_feed_markup_Arg markup;
         markup.feed = id;
         QCOMPARE(answer(*client_, &Zentroapi::get_feed_markup, markup).markup, QString("<p>second</p>"));
-        QVERIFY(typesOf(demo_->events().queued(1002)).contains("feed.changefeed"));
+        QVERIFY(TypesOf(demo_->events().queued(1002)).contains("feed.changefeed"));
         delete_feed_Arg remove;
         remove.feed = id;
         QCOMPARE(answer(*client_, &Zentroapi::delete_feed, remove).result, 0);
         QCOMPARE(detail(id).result, 404);
         QVERIFY(!idsOf(page(10, 0, 0).feeds).contains(id));
-        QVERIFY(typesOf(demo_->events().queued(1011)).contains("feed.removefeed"));
+        QVERIFY(TypesOf(demo_->events().queued(1011)).contains("feed.removefeed"));
     }
 
     void replyThenRead()
@@ -225,7 +182,7 @@ private slots:
         QCOMPARE(r.replies.last().content, QString("Tried it: works."));
         QVERIFY(r.replies.last().removable);
         QCOMPARE(r.feedInfo.replycount, 3);
-        QVERIFY(typesOf(demo_->events().queued(1003)).contains("feed.reply"));
+        QVERIFY(TypesOf(demo_->events().queued(1003)).contains("feed.reply"));
 
         // An answer to a reply stands under it.
         arg.parent = r.replies.first().reply;
@@ -267,7 +224,7 @@ private slots:
         QVERIFY(r.feedInfo.liked);
         QCOMPARE(r.feedInfo.likecount, 2);
         QCOMPARE(r.likes.size(), 2);
-        QVERIFY(typesOf(demo_->events().queued(1002)).contains("feed.like"));
+        QVERIFY(TypesOf(demo_->events().queued(1002)).contains("feed.like"));
 
         const qint64 firstReply = r.replies.first().reply;
         post_feed_likereply_Arg likeReply;

@@ -3,14 +3,12 @@
 // it concerns.
 
 #include "CallAnswer.h"
+#include "DemoClientTest.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/note_records.h"
 #include "api/records/notice_records.h"
-#include "api/records/signin_records.h"
 #include "api/records/vote_records.h"
-#include "app/AppConfig.h"
-#include "demo/DemoColleague.h"
 #include "demo/DemoNoteRoutes.h"
 #include "demo/DemoService.h"
 
@@ -22,14 +20,6 @@ namespace {
 
 constexpr qint64 kTeam = 1;
 constexpr qint64 kOtherTeamUser = 1031;
-
-QStringList typesOf(const QList<QJsonObject>& events)
-{
-    QStringList types;
-    for (const QJsonObject& e : events)
-        types << e.value("type").toString();
-    return types;
-}
 
 template<class List> QVector<qint64> noteIds(const List& notes)
 {
@@ -49,14 +39,13 @@ note_user_info to(qint64 user)
 
 } // namespace
 
-class TestDemoNotes : public QObject
+class TestDemoNotes : public DemoClientTest
 {
     Q_OBJECT
-private:
-    std::unique_ptr<TestService> service_;
-    DemoService* demo_ = nullptr;
-    std::unique_ptr<Zentroapi> client_;
+public:
+    TestDemoNotes() : DemoClientTest({ 1001, 1002, 1011, 1012 }) { }
 
+private:
     QVector<qint64> box(int box)
     {
         get_notes_Arg arg;
@@ -135,38 +124,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { new AppConfig(this); }
-
-    void init()
-    {
-        service_ = std::make_unique<TestService>();
-        demo_ = new DemoService(*service_, service_.get());
-        demo_->colleague().setActInterval(0);
-        demo_->colleague().setAnswerDelay(3600000);
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::ClearSession();
-        client_ = std::make_unique<Zentroapi>();
-        post_token_password_Arg arg;
-        arg.username = "demo@zentro.example";
-        arg.password = "zentro-demo-1";
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
-        QCOMPARE(token.result, 0);
-        Zentroapi::SetTokens(token.token_type, token.access_token, token.refresh_token, 3600);
-        for (qint64 member : { 1001, 1002, 1011, 1012 })
-            demo_->events().open(member);
-    }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-        Zentroapi::ClearSession();
-    }
-
     void seededBoxes()
     {
         QCOMPARE(box(0), (QVector<qint64> { 3, 1 }));
@@ -180,7 +137,7 @@ private slots:
         QCOMPARE(r.note.cc.at(0).user, qint64(1011));
         QVERIFY(r.note.cc.at(0).readtime != 0);
         // Reading it tells the sender.
-        QCOMPARE(typesOf(demo_->events().queued(1002)), QStringList { "note.read" });
+        QCOMPARE(TypesOf(demo_->events().queued(1002)), QStringList { "note.read" });
         // The sent note carries its vote.
         arg.note = 2;
         QCOMPARE(answer(*client_, &Zentroapi::get_note, arg).note.vote.voteSeq, qint64(1));
@@ -192,8 +149,8 @@ private slots:
         QCOMPARE(sent.result, 0);
         QVERIFY(sent.note > 3);
         QCOMPARE(box(1).first(), sent.note);
-        QCOMPARE(typesOf(demo_->events().queued(1002)), QStringList { "note.note" });
-        QCOMPARE(typesOf(demo_->events().queued(1011)), QStringList { "note.note" });
+        QCOMPARE(TypesOf(demo_->events().queued(1002)), QStringList { "note.note" });
+        QCOMPARE(TypesOf(demo_->events().queued(1011)), QStringList { "note.note" });
         get_note_Arg read;
         read.note = sent.note;
         const get_note_Ret full = answer(*client_, &Zentroapi::get_note, read);
@@ -206,7 +163,7 @@ private slots:
         const post_note_retrieve_Ret back = answer(*client_, &Zentroapi::post_note_retrieve, recall);
         QCOMPARE(back.result, 0);
         QCOMPARE(back.cnt, 2);
-        QVERIFY(typesOf(demo_->events().queued(1002)).contains("note.removenote"));
+        QVERIFY(TypesOf(demo_->events().queued(1002)).contains("note.removenote"));
         QCOMPARE(answer(*client_, &Zentroapi::post_note_retrieve, recall).cnt, 0);
         QVERIFY(answer(*client_, &Zentroapi::get_note, read).note.to.at(0).retrievetime != 0);
 
@@ -264,7 +221,7 @@ private slots:
         const post_vote_item_Ret added = answer(*client_, &Zentroapi::post_vote_item, item);
         QCOMPARE(added.result, 0);
         QCOMPARE(added.resultSeq, qint64(4));
-        QCOMPARE(typesOf(demo_->events().queued(1012)), QStringList { "vote.itemadd" });
+        QCOMPARE(TypesOf(demo_->events().queued(1012)), QStringList { "vote.itemadd" });
 
         post_vote_user_pick_Arg picks;
         picks.voteSeq = 1;
@@ -285,7 +242,7 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::put_vote_end, end).result, 0);
         QCOMPARE(vote(1).status, QString("END"));
         QCOMPARE(voteBox(2), QVector<qint64> { 1 });
-        QVERIFY(typesOf(demo_->events().queued(1002)).contains("vote.end"));
+        QVERIFY(TypesOf(demo_->events().queued(1002)).contains("vote.end"));
         // An ended vote takes no more picks; a vote of someone else cannot be ended.
         QCOMPARE(answer(*client_, &Zentroapi::post_vote_user_pick, picks).result, 404);
         end.voteSeq = 2;
@@ -330,7 +287,7 @@ private slots:
         read.readtype = 2;
         QCOMPARE(answer(*client_, &Zentroapi::put_system_notice, read).result, 0);
         QCOMPARE(news(), (QMap<qint64, qint64> { { 1, 1 } }));
-        QCOMPARE(typesOf(demo_->events().queued(1001)), QStringList { "notice.readnotice" });
+        QCOMPARE(TypesOf(demo_->events().queued(1001)), QStringList { "notice.readnotice" });
 
         get_system_notice_search_Arg search;
         search.limit = 20;

@@ -3,12 +3,12 @@
 // members in batches, the tree, the rank lists, search and mentions.
 
 #include "CallAnswer.h"
+#include "DemoClientTest.h"
+#include "DemoData.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/search_records.h"
-#include "api/records/signin_records.h"
 #include "api/records/team_records.h"
-#include "app/AppConfig.h"
 #include "demo/DemoService.h"
 #include "demo/DemoStore.h"
 
@@ -20,10 +20,6 @@
 
 namespace {
 
-const QString kDemo = QStringLiteral("demo@zentro.example");
-const QString kDemoPassword = QStringLiteral("zentro-demo-1");
-const QString kColleague = QStringLiteral("mina.park@bluefield.example");
-const QString kColleaguePassword = QStringLiteral("zentro-colleague");
 constexpr qint64 kDemoId = 1001;
 constexpr qint64 kColleagueId = 1002;
 constexpr qint64 kTeam = 1;
@@ -49,23 +45,16 @@ QSet<qint64> idSet(const QVector<user_info>& users)
 
 } // namespace
 
-class TestDemoOrg : public QObject
+class TestDemoOrg : public DemoClientTest
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestService> service_;
-    DemoService* demo_ = nullptr;
-    std::unique_ptr<Zentroapi> client_;
-
+    // Signs in and acts as that account.
     bool signIn(const QString& account, const QString& password)
     {
-        post_token_password_Arg arg;
-        arg.username = account;
-        arg.password = password;
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        return answer(*client_, &Zentroapi::post_token_password, arg).result == 0
-            && !Zentroapi::AccessToken().isEmpty();
+        const Tokens tokens = SignIn(account, password);
+        ActAs(tokens);
+        return !tokens.access.isEmpty();
     }
 
     get_team_all_Ret organisation(qint64 team, int version)
@@ -87,25 +76,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { new AppConfig(this); }
-
     void init()
     {
-        service_ = std::make_unique<TestService>();
-        demo_ = new DemoService(*service_, service_.get());
+        QVERIFY(StartSignedIn());
         demo_->setLog([](const QString&) {}, false);
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::ClearSession();
-        client_ = std::make_unique<Zentroapi>();
-        QVERIFY(signIn(kDemo, kDemoPassword));
-    }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
     }
 
     void myTeamsAndUser()
@@ -124,7 +98,7 @@ private slots:
         for (const user_info& u : me.users) {
             QCOMPARE(u.index, kDemoId);
             QCOMPARE(u.name, QString("Alex Morgan"));
-            QCOMPARE(u.email, kDemo);
+            QCOMPARE(u.email, DemoData::account());
         }
         QCOMPARE(me.users.at(0).teamIndex, kTeam);
         QCOMPARE(me.users.at(0).department_index, qint64(111));
@@ -165,7 +139,7 @@ private slots:
         QVERIFY(!read.users.first().visible_mobile);
 
         // A colleague sees the new text, but not the hidden number.
-        QVERIFY(signIn(kColleague, kColleaguePassword));
+        QVERIFY(signIn(kColleagueAccount, kColleaguePassword));
         const get_user_team_Ret seen = userOfTeam(kDemoId, kTeam);
         QCOMPARE(seen.result, 0);
         QCOMPARE(seen.userInfo.message, QString("Back at three"));
@@ -180,7 +154,7 @@ private slots:
         QCOMPARE(blocking.userInfo.message, QString("Back at three"));
 
         // A status the team does not offer is refused and changes nothing.
-        QVERIFY(signIn(kDemo, kDemoPassword));
+        QVERIFY(signIn(DemoData::account(), DemoData::initialPassword()));
         put.user_status_index = 99;
         put.message = "never stored";
         QCOMPARE(answer(*client_, &Zentroapi::put_my_user_team, put).result, 400);

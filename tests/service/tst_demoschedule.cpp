@@ -3,12 +3,10 @@
 // notification to the users it concerns.
 
 #include "CallAnswer.h"
+#include "DemoClientTest.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/schedule_records.h"
-#include "api/records/signin_records.h"
-#include "app/AppConfig.h"
-#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 
 #include <QtTest>
@@ -29,46 +27,16 @@ constexpr qint64 kMina = 1002;
 constexpr qint64 kKenji = 1011;
 constexpr qint64 kTeam = 1;
 
-QStringList typesOf(const QList<QJsonObject>& events)
-{
-    QStringList types;
-    for (const QJsonObject& e : events)
-        types << e.value("type").toString();
-    return types;
-}
-
-struct Tokens
-{
-    QString type;
-    QString access;
-    QString refresh;
-};
-
 } // namespace
 
-class TestDemoSchedule : public QObject
+class TestDemoSchedule : public DemoClientTest
 {
     Q_OBJECT
+public:
+    TestDemoSchedule() : DemoClientTest({ kDemoId, kMina, kKenji }) { }
+
 private:
-    std::unique_ptr<TestService> service_;
-    DemoService* demo_ = nullptr;
-    std::unique_ptr<Zentroapi> client_;
-    Tokens demo_tokens_;
     Tokens mina_tokens_;
-
-    Tokens signIn(const QString& account, const QString& password)
-    {
-        post_token_password_Arg arg;
-        arg.username = account;
-        arg.password = password;
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
-        return token.result == 0 ? Tokens { token.token_type, token.access_token, token.refresh_token }
-                                 : Tokens {};
-    }
-
-    static void actAs(const Tokens& t) { Zentroapi::SetTokens(t.type, t.access, t.refresh, 3600); }
 
     QVector<schedule_info> found(const QString& text)
     {
@@ -120,32 +88,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { new AppConfig(this); }
-
     void init()
     {
-        service_ = std::make_unique<TestService>();
-        demo_ = new DemoService(*service_, service_.get());
-        demo_->colleague().setActInterval(0);
-        demo_->colleague().setAnswerDelay(3600000);
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::ClearSession();
-        client_ = std::make_unique<Zentroapi>();
-        mina_tokens_ = signIn("mina.park@bluefield.example", "zentro-colleague");
-        demo_tokens_ = signIn("demo@zentro.example", "zentro-demo-1");
-        QVERIFY(!mina_tokens_.access.isEmpty() && !demo_tokens_.access.isEmpty());
-        actAs(demo_tokens_);
-        for (qint64 member : { kDemoId, kMina, kKenji })
-            demo_->events().open(member);
-    }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-        Zentroapi::ClearSession();
+        QVERIFY(StartSignedIn());
+        mina_tokens_ = SignInColleague();
+        QVERIFY(!mina_tokens_.access.isEmpty());
     }
 
     void seededItems()
@@ -177,9 +124,9 @@ private slots:
         QCOMPARE(hit.creatorSeq, kDemoId);
         QCOMPARE(hit.repeatStatus, 2);
         // The attendee hears of it and finds it in the notifications.
-        QVERIFY(typesOf(demo_->events().queued(kMina)).contains("schedule.schedule"));
-        QVERIFY(!typesOf(demo_->events().queued(kDemoId)).contains("schedule.schedule"));
-        actAs(mina_tokens_);
+        QVERIFY(TypesOf(demo_->events().queued(kMina)).contains("schedule.schedule"));
+        QVERIFY(!TypesOf(demo_->events().queued(kDemoId)).contains("schedule.schedule"));
+        ActAs(mina_tokens_);
         get_schedule_inform_Arg page;
         page.team = kTeam;
         page.count = 20;
@@ -202,7 +149,7 @@ private slots:
         readOnes.type = "READ";
         QCOMPARE(answer(*client_, &Zentroapi::delete_schedule_inform, readOnes).result, 0);
         QVERIFY(answer(*client_, &Zentroapi::get_schedule_inform, page).notis.isEmpty());
-        actAs(demo_tokens_);
+        ActAs(demo_tokens_);
 
         // A change: the title and the attendees; the one taken out hears of that.
         put_schedule_Arg changed;
@@ -223,9 +170,9 @@ private slots:
         QCOMPARE(demo_->events().queued(kMina).last().value("schedule").toObject().value("logType").toArray(),
                  QJsonArray { "USER_OUT" });
         // Mina is no attendee now: the entry is closed to her.
-        actAs(mina_tokens_);
+        ActAs(mina_tokens_);
         QCOMPARE(entry(hit.scheduleSeq).result, 403);
-        actAs(demo_tokens_);
+        ActAs(demo_tokens_);
 
         delete_schedule_Arg gone;
         gone.scheduleSeq = hit.scheduleSeq;
@@ -319,7 +266,7 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::get_todo_changelog, log).changeLogList.size(), 2);
 
         // Mina sees the assignment and the change, and marks one read.
-        actAs(mina_tokens_);
+        ActAs(mina_tokens_);
         get_todo_inform_Arg page;
         page.team = kTeam;
         page.count = 20;
@@ -341,7 +288,7 @@ private slots:
         all.type = "ALL";
         QCOMPARE(answer(*client_, &Zentroapi::delete_todo_inform, all).result, 0);
         QVERIFY(answer(*client_, &Zentroapi::get_todo_inform, page).notis.isEmpty());
-        actAs(demo_tokens_);
+        ActAs(demo_tokens_);
 
         delete_todo_Arg gone;
         gone.todoSeq = id;

@@ -3,12 +3,10 @@
 // uploaded downloads the same.
 
 #include "CallAnswer.h"
+#include "DemoClientTest.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
-#include "api/records/signin_records.h"
 #include "api/records/storage_records.h"
-#include "app/AppConfig.h"
-#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 
 #include <QElapsedTimer>
@@ -42,12 +40,10 @@ void waitFor(const bool& done)
 
 } // namespace
 
-class TestDemoStorage : public QObject
+class TestDemoStorage : public DemoClientTest
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestService> service_;
-    std::unique_ptr<Zentroapi> client_;
     QTemporaryDir dir_;
 
     get_storage_files_Ret page(const QString& parent = QString(), const QString& order = "name")
@@ -120,34 +116,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { new AppConfig(this); }
-
-    void init()
-    {
-        service_ = std::make_unique<TestService>();
-        auto* demo = new DemoService(*service_, service_.get());
-        demo->colleague().setActInterval(0);
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::ClearSession();
-        client_ = std::make_unique<Zentroapi>();
-        post_token_password_Arg arg;
-        arg.username = "demo@zentro.example";
-        arg.password = "zentro-demo-1";
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
-        QCOMPARE(token.result, 0);
-        Zentroapi::SetTokens(token.token_type, token.access_token, token.refresh_token, 3600);
-    }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-    }
-
     void seededDrive()
     {
         const get_storage_Ret u = usage();

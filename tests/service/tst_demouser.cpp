@@ -3,15 +3,13 @@
 // items' store, presence reported is seen by colleagues.
 
 #include "CallAnswer.h"
+#include "DemoClientTest.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 #include "api/records/schedule_records.h"
-#include "api/records/signin_records.h"
 #include "api/records/user_presence_records.h"
 #include "api/records/user_settings_records.h"
-#include "app/AppConfig.h"
-#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 
 #include <QtTest>
@@ -30,21 +28,6 @@ const bool kZoneFixed = [] {
 constexpr qint64 kDemoId = 1001;
 constexpr qint64 kMina = 1002;
 constexpr qint64 kTeam = 1;
-
-struct Tokens
-{
-    QString type;
-    QString access;
-    QString refresh;
-};
-
-QStringList typesOf(const QList<QJsonObject>& events)
-{
-    QStringList types;
-    for (const QJsonObject& e : events)
-        types << e.value("type").toString();
-    return types;
-}
 
 get_user_schedule_Arg month(int year, int m)
 {
@@ -66,29 +49,14 @@ QStringList titlesOn(const get_user_schedule_Ret& r, const QDate& day)
 
 } // namespace
 
-class TestDemoUser : public QObject
+class TestDemoUser : public DemoClientTest
 {
     Q_OBJECT
+public:
+    TestDemoUser() : DemoClientTest({ kDemoId, kMina }) { }
+
 private:
-    std::unique_ptr<TestService> service_;
-    DemoService* demo_ = nullptr;
-    std::unique_ptr<Zentroapi> client_;
-    Tokens demo_tokens_;
     Tokens mina_tokens_;
-
-    Tokens signIn(const QString& account, const QString& password)
-    {
-        post_token_password_Arg arg;
-        arg.username = account;
-        arg.password = password;
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        const post_token_password_Ret token = answer(*client_, &Zentroapi::post_token_password, arg);
-        return token.result == 0 ? Tokens { token.token_type, token.access_token, token.refresh_token }
-                                 : Tokens {};
-    }
-
-    static void actAs(const Tokens& t) { Zentroapi::SetTokens(t.type, t.access, t.refresh, 3600); }
 
     get_user_pcstatus_team_Ret presenceOf(const QVector<qint64>& users)
     {
@@ -99,32 +67,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { new AppConfig(this); }
-
     void init()
     {
-        service_ = std::make_unique<TestService>();
-        demo_ = new DemoService(*service_, service_.get());
-        demo_->colleague().setActInterval(0);
-        demo_->colleague().setAnswerDelay(3600000);
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::ClearSession();
-        client_ = std::make_unique<Zentroapi>();
-        mina_tokens_ = signIn("mina.park@bluefield.example", "zentro-colleague");
-        demo_tokens_ = signIn("demo@zentro.example", "zentro-demo-1");
-        QVERIFY(!mina_tokens_.access.isEmpty() && !demo_tokens_.access.isEmpty());
-        actAs(demo_tokens_);
-        for (qint64 member : { kDemoId, kMina })
-            demo_->events().open(member);
-    }
-
-    void cleanup()
-    {
-        client_.reset();
-        service_.reset();
-        Zentroapi::ClearSession();
+        QVERIFY(StartSignedIn());
+        mina_tokens_ = SignInColleague();
+        QVERIFY(!mina_tokens_.access.isEmpty());
     }
 
     void seededSettings()
@@ -160,10 +107,10 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::put_user_alert, off).result, 0);
         QCOMPARE(answer(*client_, &Zentroapi::get_user_alert, get_user_alert_Arg()).note, false);
         // The user's other devices read their push settings again; nobody else hears of it.
-        QVERIFY(typesOf(demo_->events().queued(kDemoId)).contains("user.changepush"));
-        QVERIFY(!typesOf(demo_->events().queued(kMina)).contains("user.changepush"));
+        QVERIFY(TypesOf(demo_->events().queued(kDemoId)).contains("user.changepush"));
+        QVERIFY(!TypesOf(demo_->events().queued(kMina)).contains("user.changepush"));
         // Each user has a switch of their own.
-        actAs(mina_tokens_);
+        ActAs(mina_tokens_);
         QCOMPARE(answer(*client_, &Zentroapi::get_user_alert, get_user_alert_Arg()).note, true);
     }
 
@@ -254,7 +201,7 @@ private slots:
         QVERIFY(put.accepted);
         QCOMPARE(put.arg.reason, 3);
         // A colleague sees it.
-        actAs(mina_tokens_);
+        ActAs(mina_tokens_);
         const get_user_pcstatus_team_Ret seen = presenceOf({ kDemoId, kMina });
         QCOMPARE(seen.result, 0);
         QCOMPARE(seen.team_index, kTeam);

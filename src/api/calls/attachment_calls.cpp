@@ -3,6 +3,7 @@
 // team's room and group files by name.
 
 #include "api/ApiCall.h"
+#include "api/FeedGroupReaders.h"
 #include "api/ReplyObjects.h"
 #include "api/records/chat_records.h"
 #include "api/records/feed_group_records.h"
@@ -34,19 +35,6 @@ template<class Arg> bool searchable(const Arg& arg)
     return arg.team != 0 && arg.pageSize != 0 && arg.query.size() >= 2;
 }
 
-// "cnt" and "files"; every file first gets the context the request gives.
-template<class Ret>
-void readFiles(const QJsonObject& reply, Ret* record, const file_info& context, unsigned keys)
-{
-    const QJsonArray list = ReadArray(reply, "files");
-    record->files.reserve(list.size());
-    for (const QJsonValue& v : list) {
-        file_info file = context;
-        ReadFileObject(v.toObject(), file, keys);
-        record->files.append(file);
-    }
-}
-
 } // namespace
 
 bool Zentroapi::get_room_files(get_room_files_Arg& arg, void* userData,
@@ -60,12 +48,12 @@ bool Zentroapi::get_room_files(get_room_files_Arg& arg, void* userData,
     return Send<&Zentroapi::get_room_files, &Zentroapi::get_room_files_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_room_files_finished(const QJsonObject& reply, get_room_files_Ret* record)
+void Zentroapi::get_room_files_finished(JsonScanner& reply, get_room_files_Ret* record)
 {
-    record->cnt = ReadStrictInt(reply, "cnt");
     file_info context;
     context.room = record->arg.room;
-    readFiles(reply, record, context, FileCreated | FileMsg | FileUser);
+    FeedGroupReaders::ScanFileList(reply, &record->cnt, record->files, context,
+                                   FileCreated | FileMsg | FileUser);
 }
 
 bool Zentroapi::get_room_files_search(get_room_files_search_Arg& arg, void* userData,
@@ -85,10 +73,10 @@ bool Zentroapi::get_room_files_search(get_room_files_search_Arg& arg, void* user
         r, arg, userData, callback);
 }
 
-void Zentroapi::get_room_files_search_finished(const QJsonObject& reply, get_room_files_search_Ret* record)
+void Zentroapi::get_room_files_search_finished(JsonScanner& reply, get_room_files_search_Ret* record)
 {
-    record->cnt = ReadStrictInt(reply, "cnt");
-    readFiles(reply, record, file_info(), FileCreated | FileMsg | FileUser | FileRoom);
+    FeedGroupReaders::ScanFileList(reply, &record->cnt, record->files, file_info(),
+                                   FileCreated | FileMsg | FileUser | FileRoom);
 }
 
 bool Zentroapi::get_feedgroup_files(get_feedgroup_files_Arg& arg, void* userData,
@@ -103,12 +91,12 @@ bool Zentroapi::get_feedgroup_files(get_feedgroup_files_Arg& arg, void* userData
                                                                                            callback);
 }
 
-void Zentroapi::get_feedgroup_files_finished(const QJsonObject& reply, get_feedgroup_files_Ret* record)
+void Zentroapi::get_feedgroup_files_finished(JsonScanner& reply, get_feedgroup_files_Ret* record)
 {
-    record->cnt = ReadStrictInt(reply, "cnt");
     file_info context;
     context.feedgroup = record->arg.feedgroup;
-    readFiles(reply, record, context, FileCreated | FileMsg | FileFeed | FileReply | FileUser);
+    FeedGroupReaders::ScanFileList(reply, &record->cnt, record->files, context,
+                                   FileCreated | FileMsg | FileFeed | FileReply | FileUser);
 }
 
 bool Zentroapi::get_feedgroup_files_search(get_feedgroup_files_search_Arg& arg, void* userData,
@@ -126,13 +114,12 @@ bool Zentroapi::get_feedgroup_files_search(get_feedgroup_files_search_Arg& arg, 
         r, arg, userData, callback);
 }
 
-void Zentroapi::get_feedgroup_files_search_finished(const QJsonObject& reply,
+void Zentroapi::get_feedgroup_files_search_finished(JsonScanner& reply,
                                                     get_feedgroup_files_search_Ret* record)
 {
-    record->cnt = ReadStrictInt(reply, "cnt");
-    readFiles(reply, record, file_info(),
-              FileCreated | FileMsg | FileFeed | FileReply | FileUser | FileFeedGroup | FileGroupName
-                  | FileParent);
+    FeedGroupReaders::ScanFileList(reply, &record->cnt, record->files, file_info(),
+                                   FileCreated | FileMsg | FileFeed | FileReply | FileUser | FileFeedGroup
+                                       | FileGroupName | FileParent);
 }
 
 bool Zentroapi::get_feed_files(get_feed_files_Arg& arg, void* userData,
@@ -143,10 +130,10 @@ bool Zentroapi::get_feed_files(get_feed_files_Arg& arg, void* userData,
     return Send<&Zentroapi::get_feed_files, &Zentroapi::get_feed_files_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_feed_files_finished(const QJsonObject& reply, get_feed_files_Ret* record)
+void Zentroapi::get_feed_files_finished(JsonScanner& reply, get_feed_files_Ret* record)
 {
     file_info context;
     context.feed = record->arg.feed;
     context.feedgroup = record->arg.feedgroup;
-    readFiles(reply, record, context, FileCreated);
+    FeedGroupReaders::ScanFileList(reply, nullptr, record->files, context, FileCreated);
 }

@@ -3,6 +3,7 @@
 // fixed groups; and the favourites with their folders.
 
 #include "api/ApiCall.h"
+#include "api/FeedGroupReaders.h"
 #include "api/JsonFields.h"
 #include "api/ReplyObjects.h"
 #include "api/records/feed_group_records.h"
@@ -10,10 +11,8 @@
 namespace {
 
 // The readings of the group replies, on the value alone.
-bool flagValue(const QJsonValue& v)
-{
-    return v.isDouble() && v.toDouble() == 1.0;
-}
+using FeedGroupReaders::FlagValue;
+using FeedGroupReaders::ReadCover;
 
 bool nonZeroValue(const QJsonValue& v)
 {
@@ -31,37 +30,6 @@ int countValue(const QJsonValue& v)
     return int(static_cast<unsigned int>(quint64(IdReading(v))));
 }
 
-// The cover is read only from an object with keys; anything else leaves it empty.
-template<class Record> void readCover(const QJsonValue& v, Record& r)
-{
-    const QJsonObject o = v.toObject();
-    if (o.isEmpty())
-        return;
-    r.host = ReadText(o, "host");
-    r.path = ReadText(o, "path");
-    r.width = ReadStrictInt(o, "width");
-    r.height = ReadStrictInt(o, "height");
-}
-
-using ListFields = JsonFields<feedgroups_info>;
-using LF = ListFields::Field;
-
-// A group as the list sends it.
-const ListFields kListGroup {
-    LF::Read("team", [](const QJsonValue& v, feedgroups_info& g) { g.team = IdReading(v); }),
-    LF::Read("feedgroup", [](const QJsonValue& v, feedgroups_info& g) { g.feedgroup = IdReading(v); }),
-    LF::Text("groupname", &feedgroups_info::groupname),
-    LF::Read("writable", [](const QJsonValue& v, feedgroups_info& g) { g.writable = flagValue(v); }),
-    LF::Read("alerttype", [](const QJsonValue& v, feedgroups_info& g) { g.alert.alerttype = intValue(v); }),
-    LF::Read("alertfeed", [](const QJsonValue& v, feedgroups_info& g) { g.alert.alertfeed = flagValue(v); }),
-    LF::Read("alertreply",
-             [](const QJsonValue& v, feedgroups_info& g) { g.alert.alertreply = flagValue(v); }),
-    LF::Read("star", [](const QJsonValue& v, feedgroups_info& g) { g.star = flagValue(v); }),
-    LF::Read("freeze", [](const QJsonValue& v, feedgroups_info& g) { g.freeze = flagValue(v); }),
-    LF::StrictInt("newfeed", &feedgroups_info::newfeed),
-    LF::Read("thumbnail", &readCover<feedgroups_info>),
-};
-
 using GroupFields = JsonFields<feedgroup_info>;
 using GF = GroupFields::Field;
 
@@ -69,20 +37,20 @@ using GF = GroupFields::Field;
 const GroupFields kGroup {
     GF::Read("team", [](const QJsonValue& v, feedgroup_info& g) { g.team = IdReading(v); }),
     GF::Text("groupname", &feedgroup_info::groupname),
-    GF::Read("write", [](const QJsonValue& v, feedgroup_info& g) { g.writable = flagValue(v); }),
+    GF::Read("write", [](const QJsonValue& v, feedgroup_info& g) { g.writable = FlagValue(v); }),
     GF::Read("alerttype", [](const QJsonValue& v, feedgroup_info& g) { g.alert.alerttype = intValue(v); }),
-    GF::Read("alertfeed", [](const QJsonValue& v, feedgroup_info& g) { g.alert.alertfeed = flagValue(v); }),
-    GF::Read("alertreply", [](const QJsonValue& v, feedgroup_info& g) { g.alert.alertreply = flagValue(v); }),
-    GF::Read("star", [](const QJsonValue& v, feedgroup_info& g) { g.star = flagValue(v); }),
-    GF::Read("freeze", [](const QJsonValue& v, feedgroup_info& g) { g.freeze = flagValue(v); }),
+    GF::Read("alertfeed", [](const QJsonValue& v, feedgroup_info& g) { g.alert.alertfeed = FlagValue(v); }),
+    GF::Read("alertreply", [](const QJsonValue& v, feedgroup_info& g) { g.alert.alertreply = FlagValue(v); }),
+    GF::Read("star", [](const QJsonValue& v, feedgroup_info& g) { g.star = FlagValue(v); }),
+    GF::Read("freeze", [](const QJsonValue& v, feedgroup_info& g) { g.freeze = FlagValue(v); }),
     GF::StrictInt("newfeed", &feedgroup_info::newfeed),
-    GF::Read("thumbnail", &readCover<feedgroup_info>),
+    GF::Read("thumbnail", &ReadCover<feedgroup_info>),
     GF::Text("description", &feedgroup_info::description),
     GF::StrictInt("membertype", &feedgroup_info::membertype),
     GF::StrictInt("invite", &feedgroup_info::invite),
-    GF::Read("remove", [](const QJsonValue& v, feedgroup_info& g) { g.remove = flagValue(v); }),
-    GF::Read("replywrite", [](const QJsonValue& v, feedgroup_info& g) { g.replywrite = flagValue(v); }),
-    GF::Read("replyremove", [](const QJsonValue& v, feedgroup_info& g) { g.replyremove = flagValue(v); }),
+    GF::Read("remove", [](const QJsonValue& v, feedgroup_info& g) { g.remove = FlagValue(v); }),
+    GF::Read("replywrite", [](const QJsonValue& v, feedgroup_info& g) { g.replywrite = FlagValue(v); }),
+    GF::Read("replyremove", [](const QJsonValue& v, feedgroup_info& g) { g.replyremove = FlagValue(v); }),
     GF::Read("ispublic", [](const QJsonValue& v, feedgroup_info& g) { g.ispublic = nonZeroValue(v); }),
     GF::Read("usercount", [](const QJsonValue& v, feedgroup_info& g) { g.usercount = countValue(v); }),
     GF::Read("feedcount", [](const QJsonValue& v, feedgroup_info& g) { g.feedcount = countValue(v); }),
@@ -116,7 +84,7 @@ const PublicFields kPublicGroup {
              [](const QJsonValue& v, feedgroups_public_info& g) { g.feedcount = countValue(v); }),
     PF::Text("description", &feedgroups_public_info::description),
     PF::Read("created", [](const QJsonValue& v, feedgroups_public_info& g) { g.created = IdReading(v); }),
-    PF::Read("thumbnail", &readCover<feedgroups_public_info>),
+    PF::Read("thumbnail", &ReadCover<feedgroups_public_info>),
 };
 
 // A favourite folder's group: only the keys that reply gives.
@@ -126,7 +94,7 @@ void readStarredGroup(const QJsonObject& o, feedgroups_info& g)
     g.feedgroup = ReadIdKey(o, "feedgroup");
     g.groupname = ReadText(o, "feedgroupname");
     g.newfeed = int(ReadIdKey(o, "newfeed"));
-    readCover(o.value(QLatin1String("thumbnail")), g);
+    ReadCover(o.value(QLatin1String("thumbnail")), g);
 }
 
 // A team segment only when there is a team.
@@ -151,13 +119,9 @@ bool Zentroapi::get_feedgroups(get_feedgroups_Arg& arg, void* userData,
     return Send<&Zentroapi::get_feedgroups, &Zentroapi::get_feedgroups_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_feedgroups_finished(const QJsonObject& reply, get_feedgroups_Ret* record)
+void Zentroapi::get_feedgroups_finished(JsonScanner& reply, get_feedgroups_Ret* record)
 {
-    const QJsonArray list = ReadArray(reply, "feedgroups");
-    record->feedgroups.resize(list.size());
-    auto group = record->feedgroups.begin();
-    for (const QJsonValue& v : list)
-        kListGroup.Read(v.toObject(), *group++);
+    FeedGroupReaders::ScanGroupList(reply, record->feedgroups);
 }
 
 bool Zentroapi::get_feedgroups_freeze(get_feedgroups_freeze_Arg& arg, void* userData,
@@ -267,7 +231,7 @@ void Zentroapi::get_feedgroup_base_finished(const QJsonObject& reply, get_feedgr
     record->alertfeed = ReadFlag(reply, "alertfeed");
     record->alertreply = ReadFlag(reply, "alertreply");
     record->freeze = ReadFlag(reply, "freeze");
-    readCover(reply.value(QLatin1String("thumbnail")), *record);
+    ReadCover(reply.value(QLatin1String("thumbnail")), *record);
 }
 
 bool Zentroapi::get_feedgroup_autojoin(get_feedgroup_autojoin_Arg& arg, void* userData,

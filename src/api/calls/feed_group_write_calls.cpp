@@ -162,35 +162,16 @@ bool Zentroapi::delete_feedgroup_user(delete_feedgroup_user_Arg& arg, void* user
     }
     if (AccessToken().isEmpty())
         return false;
-    const int batches = (count + kFeedGroupUsersBatch - 1) / kFeedGroupUsersBatch;
-    const bool tracked = userData && callback;
-    auto* all = tracked ? new RemoveBatches(this, arg, userData, callback, batches,
-                                               QStringLiteral("Zentroapi::delete_feedgroup_user"),
-                                               int(arg.users.size()), nullptr) : nullptr;
-    for (int i = 0; i < batches; ++i) {
-        delete_feedgroup_user_Arg part;
-        part.feedgroup = arg.feedgroup;
-        part.removegroup = arg.removegroup;
-        part.users = arg.users.mid(i * kFeedGroupUsersBatch, kFeedGroupUsersBatch);
-        const bool sent = tracked ? delete_feedgroup_user(part, all->At(i), &RemoveBatches::OnBatch)
-                                  : delete_feedgroup_user(part, nullptr, nullptr);
-        if (sent)
-            continue;
-        if (i == 0) {
-            // Nothing went out: the caller reports it, as for any call not sent.
-            delete all;
-            return false;
-        }
-        // Some batches are on their way: the caller hears of this one's failure with them.
-        WriteTraceLog(1, QStringLiteral("Zentroapi::delete_feedgroup_user"), "batch not sent (%d of %d)",
-                      i + 1, batches);
-        if (!tracked)
-            return true;
-        for (int k = i; k < batches; ++k)
-            all->NotSent(k);
-        return true;
-    }
-    return true;
+    return RemoveBatches::SendAll(this, arg, userData, callback, count, kFeedGroupUsersBatch,
+                                  QStringLiteral("Zentroapi::delete_feedgroup_user"),
+                                  QStringLiteral("Zentroapi::delete_feedgroup_user"), nullptr,
+                                  [this, &arg](int from, int n, void* data, RemoveBatches::Callback done) {
+                                      delete_feedgroup_user_Arg part;
+                                      part.feedgroup = arg.feedgroup;
+                                      part.removegroup = arg.removegroup;
+                                      part.users = arg.users.mid(from, n);
+                                      return delete_feedgroup_user(part, data, done);
+                                  });
 }
 
 // ---------------------------------------------------------------- settings

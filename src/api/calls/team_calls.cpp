@@ -332,34 +332,15 @@ bool Zentroapi::get_team_users(get_team_users_Arg& arg, void* userData,
     }
     if (AccessToken().isEmpty())
         return false;
-    const int batches = (count + kTeamUsersBatch - 1) / kTeamUsersBatch;
-    const bool tracked = userData && callback;
-    auto* all = tracked ? new TeamUsersBatches(this, arg, userData, callback, batches,
-                                                  QStringLiteral("Zentroapi::get_team_users_finished"),
-                                                  int(arg.userIndexes.size()), MergeTeamUsers) : nullptr;
-    for (int i = 0; i < batches; ++i) {
-        get_team_users_Arg part;
-        part.teamIndex = arg.teamIndex;
-        part.userIndexes = arg.userIndexes.mid(i * kTeamUsersBatch, kTeamUsersBatch);
-        const bool sent = tracked ? get_team_users(part, all->At(i), &TeamUsersBatches::OnBatch)
-                                  : get_team_users(part, nullptr, nullptr);
-        if (sent)
-            continue;
-        if (i == 0) {
-            // Nothing went out: the caller reports it, as for any call not sent.
-            delete all;
-            return false;
-        }
-        // Some batches are on their way: the caller hears of this one's failure with them.
-        WriteTraceLog(1, QStringLiteral("Zentroapi::get_team_users"), "batch not sent (%d of %d)", i + 1,
-                      batches);
-        if (!tracked)
-            return true;
-        for (int k = i; k < batches; ++k)
-            all->NotSent(k);
-        return true;
-    }
-    return true;
+    return TeamUsersBatches::SendAll(
+        this, arg, userData, callback, count, kTeamUsersBatch, QStringLiteral("Zentroapi::get_team_users"),
+        QStringLiteral("Zentroapi::get_team_users_finished"), MergeTeamUsers,
+        [this, &arg](int from, int n, void* data, TeamUsersBatches::Callback done) {
+            get_team_users_Arg part;
+            part.teamIndex = arg.teamIndex;
+            part.userIndexes = arg.userIndexes.mid(from, n);
+            return get_team_users(part, data, done);
+        });
 }
 
 void Zentroapi::get_team_users_finished(JsonScanner& reply, get_team_users_Ret* record)

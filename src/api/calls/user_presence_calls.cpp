@@ -214,34 +214,16 @@ bool Zentroapi::get_user_pcstatus_team(get_user_pcstatus_team_Arg& arg, void* us
     }
     if (AccessToken().isEmpty())
         return false;
-    const int batches = (count + kPresenceBatch - 1) / kPresenceBatch;
-    const bool tracked = userData && callback;
-    auto* all = tracked ? new PresenceBatches(this, arg, userData, callback, batches,
-                                                 QStringLiteral("Zentroapi::get_user_pcstatus_team_finished"),
-                                                 int(arg.users.size()), MergePresence) : nullptr;
-    for (int i = 0; i < batches; ++i) {
-        get_user_pcstatus_team_Arg part;
-        part.teamIndex = arg.teamIndex;
-        part.users = arg.users.mid(i * kPresenceBatch, kPresenceBatch);
-        const bool sent = tracked ? get_user_pcstatus_team(part, all->At(i), &PresenceBatches::OnBatch)
-                                  : get_user_pcstatus_team(part, nullptr, nullptr);
-        if (sent)
-            continue;
-        if (i == 0) {
-            // Nothing went out: the caller reports it, as for any call not sent.
-            delete all;
-            return false;
-        }
-        // Some batches are on their way: the caller hears of this one's failure with them.
-        WriteTraceLog(1, QStringLiteral("Zentroapi::get_user_pcstatus_team"), "batch not sent (%d of %d)", i + 1,
-                      batches);
-        if (tracked) {
-            for (int k = i; k < batches; ++k)
-                all->NotSent(k);
-        }
-        return true;
-    }
-    return true;
+    return PresenceBatches::SendAll(
+        this, arg, userData, callback, count, kPresenceBatch,
+        QStringLiteral("Zentroapi::get_user_pcstatus_team"),
+        QStringLiteral("Zentroapi::get_user_pcstatus_team_finished"), MergePresence,
+        [this, &arg](int from, int n, void* data, PresenceBatches::Callback done) {
+            get_user_pcstatus_team_Arg part;
+            part.teamIndex = arg.teamIndex;
+            part.users = arg.users.mid(from, n);
+            return get_user_pcstatus_team(part, data, done);
+        });
 }
 
 void Zentroapi::get_user_pcstatus_team_finished(const QJsonObject& reply, get_user_pcstatus_team_Ret* record)

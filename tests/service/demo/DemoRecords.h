@@ -105,6 +105,12 @@ struct DemoUser
         }
         return nullptr;
     }
+    // An approved member of the team.
+    bool isMember(qint64 team) const
+    {
+        const DemoMembership* m = membership(team);
+        return m && m->status == QLatin1String("approval");
+    }
 };
 
 struct DemoMessage

@@ -1,14 +1,16 @@
 #include "DemoService.h"
 
+#include "DemoAttachmentRoutes.h"
 #include "DemoAuthRoutes.h"
 #include "DemoChatRoutes.h"
 #include "DemoColleague.h"
 #include "DemoEventRoutes.h"
-#include "DemoNoteRoutes.h"
 #include "DemoFeedGroupRoutes.h"
 #include "DemoFeedRoutes.h"
+#include "DemoNoteRoutes.h"
 #include "DemoOrgRoutes.h"
 #include "DemoPictureRoutes.h"
+#include "DemoRelayRoutes.h"
 #include "DemoScheduleRoutes.h"
 #include "DemoSeed.h"
 #include "DemoStorageRoutes.h"
@@ -97,6 +99,8 @@ DemoService::DemoService(TestService& service, QObject* parent)
     (new DemoFeedGroupRoutes(*this))->install();
     (new DemoStorageRoutes(*this))->install();
     (new DemoUserRoutes(*this))->install();
+    (new DemoAttachmentRoutes(*this))->install();
+    (new DemoRelayRoutes(*this))->install();
     // The forced sign-out of a running demo: "POST /demo/kick?account=..&reason=.." (reason "multilogin",
     // signed in on another PC, the default; "password", changed on another device; "drop").
     route("POST", "/demo/kick", [this](const TestRequest& request) {
@@ -255,6 +259,23 @@ bool DemoService::readForm(const TestRequest& request, QHash<QString, QString>* 
     }
     *out = fields;
     return true;
+}
+
+bool DemoService::pathNumber(const TestRequest& request, const char* name, qint64* out)
+{
+    bool ok = false;
+    *out = request.params.value(QLatin1String(name)).toLongLong(&ok);
+    return ok;
+}
+
+bool DemoService::queryNumber(const TestRequest& request, const char* key, qint64 absent, qint64* out)
+{
+    *out = absent;
+    if (!request.query.hasQueryItem(QLatin1String(key)))
+        return true;
+    bool ok = false;
+    *out = request.query.queryItemValue(QLatin1String(key)).toLongLong(&ok);
+    return ok;
 }
 
 void DemoService::setMaintenance(const QString& notice)

@@ -80,6 +80,11 @@ public:
     static bool readJson(const TestRequest& request, QJsonObject* out);
     // The body as a form ("a=1&b=x%20y"); false when it is not one.
     static bool readForm(const TestRequest& request, QHash<QString, QString>* out);
+    // The {name} of the route's path as a decimal number; false when it is none.
+    static bool pathNumber(const TestRequest& request, const char* name, qint64* out);
+    // The query item as a decimal number: `absent` when it is not given,
+    // false when it is given but no number.
+    static bool queryNumber(const TestRequest& request, const char* key, qint64 absent, qint64* out);
 
 private:
     void onAnswered(const TestRequest& request, int status);

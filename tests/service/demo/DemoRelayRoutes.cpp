@@ -1,0 +1,90 @@
+#include "DemoRelayRoutes.h"
+
+#include "DemoService.h"
+#include "TestService.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+TestReply refusal(DemoRelayStore::Result result)
+{
+    switch (result) {
+    case DemoRelayStore::Forbidden:
+        return DemoService::error("no_permission", 403);
+    case DemoRelayStore::NotFound:
+        return DemoService::notFound();
+    case DemoRelayStore::Ok:
+    case DemoRelayStore::BadRequest:
+        break;
+    }
+    return DemoService::badRequest();
+}
+
+TestReply conferenceAnswer(const char* code, const QString& message, const QJsonArray& results = {})
+{
+    return TestReply::json(QJsonObject { { "code", code }, { "message", message }, { "results", results } });
+}
+
+} // namespace
+
+DemoRelayRoutes::DemoRelayRoutes(DemoService& demo)
+    : QObject(&demo), m_demo(demo), m_relays(demo.store(), demo.events())
+{
+}
+
+void DemoRelayRoutes::install()
+{
+    m_demo.routeSignedIn("POST", "/v3/relay/{team}/{user}", [this](qint64 user, const TestRequest& request) {
+        qint64 team = 0;
+        qint64 peer = 0;
+        if (!DemoService::pathNumber(request, "team", &team)
+            || !DemoService::pathNumber(request, "user", &peer))
+            return DemoService::badRequest();
+        DemoRelay relay;
+        const DemoRelayStore::Result result = m_relays.open(team, user, peer, &relay);
+        if (result != DemoRelayStore::Ok)
+            return refusal(result);
+        const QJsonObject other { { "remoteip", DemoRelayStore::outsideAddress(peer) },
+                                  { "clientip", DemoRelayStore::insideAddress(peer) } };
+        return TestReply::json(QJsonObject { { "relaykey", relay.key },
+                                             { "relayhost", m_demo.service().hostAndPort() },
+                                             { "remoteip", DemoRelayStore::outsideAddress(user) },
+                                             { "clientip", DemoRelayStore::insideAddress(user) },
+                                             { "others", QJsonArray { other } } });
+    });
+    // Who is on the other side of the session from the one asking.
+    m_demo.routeSignedIn("GET", "/v3/relay/user/{key}", [this](qint64 user, const TestRequest& request) {
+        DemoRelay relay;
+        const DemoRelayStore::Result result = m_relays.find(request.params.value("key"), user, &relay);
+        if (result != DemoRelayStore::Ok)
+            return refusal(result);
+        const qint64 other = relay.opener == user ? relay.peer : relay.opener;
+        return TestReply::json(QJsonObject { { "team", relay.team },
+                                             { "user", other },
+                                             { "remoteip", DemoRelayStore::outsideAddress(other) },
+                                             { "clientip", DemoRelayStore::insideAddress(other) },
+                                             { "relayhost", m_demo.service().hostAndPort() } });
+    });
+    m_demo.routeTunnelled("DELETE", "/v3/relay/{key}", [this](qint64 user, const TestRequest& request) {
+        const DemoRelayStore::Result result = m_relays.close(request.params.value("key"), user);
+        return result == DemoRelayStore::Ok ? TestReply::empty(204) : refusal(result);
+    });
+
+    // The conference service answers 200 with its own code: "200" with a
+    // room per user, else the reason in "message".
+    m_demo.route("POST", "/_api/conf_dir_enter.php", [this](const TestRequest& request) {
+        QJsonObject body;
+        if (!DemoService::readJson(request, &body) || !body.value("userIdList").isString())
+            return DemoService::badRequest();
+        const QStringList users
+            = body.value("userIdList").toString().split(QStringLiteral("||"), Qt::SkipEmptyParts);
+        if (users.isEmpty())
+            return conferenceAnswer("400", QStringLiteral("No users were given."));
+        QJsonArray results;
+        QStringList unknown;
+        if (!m_relays.enterConference(users, &results, &unknown))
+            return conferenceAnswer("404", QStringLiteral("Unknown users: %1").arg(unknown.join(", ")));
+        return conferenceAnswer("200", QStringLiteral("OK"), results);
+    });
+}
