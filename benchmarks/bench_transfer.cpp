@@ -8,6 +8,7 @@
 // ZENTRO_BENCH_TRANSFER_MB sets the size (200 by default);
 // ZENTRO_BENCH_TRANSFER_ROUNDS the interleaved rounds (3).
 
+#include "ProcessMemory.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/Zentroapi.h"
@@ -21,6 +22,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -30,33 +32,24 @@
 
 namespace {
 
-qint64 statusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// Starts a fresh peak: false where the system cannot reset it.
-bool resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
 qint64 peakKb()
 {
-    const qint64 hwm = statusKb("VmHWM:");
+    const qint64 hwm = ProcessStatusKb("VmHWM:");
     if (hwm >= 0)
         return hwm;
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// Processor seconds (user and system) of this process, or of its children
+// that have ended (the curl runs; the service runs on until the end).
+double cpuSeconds(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double median(QVector<double> v)
@@ -143,17 +136,22 @@ class BenchTransfer : public QObject
     struct Figures
     {
         QVector<double> clientS, curlS;
+        // Processor time, which the load of the machine changes far less.
+        QVector<double> clientCpuS, curlCpuS;
         qint64 peakAboveIdleKb = 0;
     };
     Figures down_, up_;
 
-    double wait(Done& done)
+    // Waits in the event loop as the program does, blocked until something
+    // happens: a loop that polls keeps a core busy, which the service and
+    // the transfer's own threads then lack.
+    static void wait(const Done& done)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!done.finished && t.elapsed() < 600000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        return t.elapsed() / 1000.0;
+        QTimer limit;
+        limit.setSingleShot(true);
+        limit.start(600000);
+        while (!done.finished && limit.isActive())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 
     double runClientDownload()
@@ -168,14 +166,15 @@ class BenchTransfer : public QObject
         arg.file.size = size_;
         Done done;
         if (peakResets_)
-            resetPeak();
+            ResetProcessPeak();
+        const double cpu = cpuSeconds(RUSAGE_SELF);
         QElapsedTimer t;
         t.start();
         if (!client_->get_file(arg, nullptr, onProgress, &done, onDownload))
             qFatal("download not sent");
-        while (!done.finished && t.elapsed() < 600000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        wait(done);
         const double s = t.elapsed() / 1000.0;
+        down_.clientCpuS << cpuSeconds(RUSAGE_SELF) - cpu;
         down_.peakAboveIdleKb = qMax(down_.peakAboveIdleKb, peakKb() - idleKb_);
         if (done.result != 0 || QFileInfo(target).size() != size_)
             qFatal("download failed: %d, %lld bytes", done.result, QFileInfo(target).size());
@@ -192,21 +191,24 @@ class BenchTransfer : public QObject
         arg.localPath = upload_;
         Uploaded done;
         if (peakResets_)
-            resetPeak();
+            ResetProcessPeak();
+        const double cpu = cpuSeconds(RUSAGE_SELF);
         QElapsedTimer t;
         t.start();
         if (!client_->post_files(arg, nullptr, onProgress, &done, onUpload))
             qFatal("upload not sent");
         wait(done);
         const double s = t.elapsed() / 1000.0;
+        up_.clientCpuS << cpuSeconds(RUSAGE_SELF) - cpu;
         up_.peakAboveIdleKb = qMax(up_.peakAboveIdleKb, peakKb() - idleKb_);
         if (done.result != 0 || done.taken < size_)
             qFatal("upload failed: %d, %lld bytes taken", done.result, done.taken);
         return s;
     }
 
-    double runCurl(const QStringList& args, QByteArray* out = nullptr)
+    double runCurl(Figures& figures, const QStringList& args, QByteArray* out = nullptr)
     {
+        const double cpu = cpuSeconds(RUSAGE_CHILDREN);
         QProcess curl;
         QElapsedTimer t;
         t.start();
@@ -217,6 +219,7 @@ class BenchTransfer : public QObject
         while (curl.state() != QProcess::NotRunning)
             curl.waitForFinished(100);
         const double s = t.elapsed() / 1000.0;
+        figures.curlCpuS << cpuSeconds(RUSAGE_CHILDREN) - cpu;
         if (curl.exitCode() != 0)
             qFatal("curl failed: %s", curl.readAllStandardError().constData());
         if (out)
@@ -281,8 +284,8 @@ private slots:
         }
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        peakResets_ = resetPeak();
-        idleKb_ = statusKb("VmRSS:");
+        peakResets_ = ResetProcessPeak();
+        idleKb_ = ProcessStatusKb("VmRSS:");
     }
 
     void transfer()
@@ -294,12 +297,12 @@ private slots:
         const QString curlTarget = dir_.filePath("curl.bin");
         for (int round = 0; round < rounds_; ++round) {
             down_.clientS << runClientDownload();
-            down_.curlS << runCurl(auth + QStringList { "-o", curlTarget, url });
+            down_.curlS << runCurl(down_, auth + QStringList { "-o", curlTarget, url });
             QCOMPARE(QFileInfo(curlTarget).size(), size_);
             QFile::remove(curlTarget);
             up_.clientS << runClientUpload();
             QByteArray answer;
-            up_.curlS << runCurl(auth
+            up_.curlS << runCurl(up_, auth
                                      + QStringList { "-H", "Expect:", "-F",
                                                      "files[]=@" + upload_ + ";type=application/octet-stream",
                                                      upUrl },
@@ -323,14 +326,14 @@ private slots:
         const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
         std::printf("\nTransfers of %.0f MB, median of %d interleaved rounds (load average %s)\n", mb, rounds_,
                     load.constData());
-        std::printf("%-10s %10s %10s %10s %10s %8s %16s\n", "transfer", "client s", "client MB/s", "curl s",
-                    "curl MB/s", "ratio", "peak above idle");
+        std::printf("%-10s %10s %10s %10s %10s %8s %16s %12s %10s\n", "transfer", "client s", "client MB/s",
+                    "curl s", "curl MB/s", "ratio", "peak above idle", "client cpu s", "curl cpu s");
         for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
                                        std::pair<const char*, const Figures*> { "upload", &up_ } }) {
             const double c = median(f->clientS);
             const double b = median(f->curlS);
-            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB\n", name, c, mb / c, b, mb / b, c / b,
-                        f->peakAboveIdleKb / 1024.0);
+            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB %12.2f %10.2f\n", name, c, mb / c, b,
+                        mb / b, c / b, f->peakAboveIdleKb / 1024.0, median(f->clientCpuS), median(f->curlCpuS));
         }
         std::printf("idle footprint %.1f MB; peak %s\n", idleKb_ / 1024.0,
                     peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");

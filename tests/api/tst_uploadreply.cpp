@@ -5,6 +5,7 @@
 // takes.
 
 #include "CallTestKit.h"
+#include "ProcessMemory.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/Zentroapi.h"
@@ -57,18 +58,6 @@ QByteArray chunked(const QByteArray& body, int piece)
 QByteArray answerHead(const QByteArray& statusLine, const QByteArray& headers)
 {
     return statusLine + "\r\nContent-Type: application/json\r\n" + headers + "\r\n";
-}
-
-qint64 statusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 } // namespace
@@ -458,8 +447,8 @@ private slots:
     // than the body while it is sent.
     void largeBodyStreams()
     {
-        if (!QFile::exists(QStringLiteral("/proc/self/clear_refs")))
-            QSKIP("needs /proc to read the peak memory");
+        if (!ResetProcessPeak())
+            QSKIP("needs /proc to read and reset the peak memory");
         // The service on its own thread, as a real one is elsewhere.
         service_ = std::make_unique<TestService>();
         service_->moveToOwnThread();
@@ -472,14 +461,11 @@ private slots:
         });
         const qint64 size = kLarge;
         const QString local = localFile("large.bin", size);
-        {
-            QFile f(QStringLiteral("/proc/self/clear_refs"));
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("5") == 1);
-        }
-        const qint64 before = statusKb("VmRSS:");
+        QVERIFY(ResetProcessPeak());
+        const qint64 before = ProcessStatusKb("VmRSS:");
         QVERIFY(upload(local));
         QVERIFY(received_.Wait(1, 120000));
-        const qint64 peak = statusKb("VmHWM:");
+        const qint64 peak = ProcessStatusKb("VmHWM:");
         QCOMPARE(received_.results.first(), 0);
         const TestRequest request = service_->lastRequest();
         QCOMPARE(received_.Last<post_files_Ret>()->files.first().size, multipartSize(request, size));
