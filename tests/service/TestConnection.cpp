@@ -156,17 +156,11 @@ void TestConnection::processRequests()
             break;
         }
         TestRequest request = m_parser.takeRequest();
-        request.tls = m_tls;
         m_socket->setReadBufferSize(0);
         m_keepAlive = m_parser.keepAlive();
-        m_timeLimit.stop();
 
         int holdMs = -1;
-        m_state = Dispatching;
-        const TestReply reply = m_service->dispatch(m_id, request, &holdMs);
-        m_current = request;
-        m_current.body.clear();
-        m_current.parts.clear();
+        const TestReply reply = dispatchCurrent(request, &holdMs);
         if (m_state == Closed)
             break; // the handler closed the service
         if (holdMs >= 0) {
@@ -286,18 +280,25 @@ void TestConnection::send(const TestReply& reply)
     endAnswer(close);
 }
 
+TestReply TestConnection::dispatchCurrent(TestRequest& request, int* holdMs)
+{
+    request.tls = m_tls;
+    m_timeLimit.stop();
+    m_state = Dispatching;
+    const TestReply reply = m_service->dispatch(m_id, request, holdMs);
+    m_current = request;
+    m_current.body.clear();
+    m_current.parts.clear();
+    return reply;
+}
+
 void TestConnection::answerEarly()
 {
     TestRequest request = m_parser.takeUnfinished();
-    request.tls = m_tls;
     m_early = true;
     m_keepAlive = false;
-    m_timeLimit.stop();
     int holdMs = -1;
-    m_state = Dispatching;
-    const TestReply reply = m_service->dispatch(m_id, request, &holdMs);
-    m_current = request;
-    m_current.body.clear();
+    const TestReply reply = dispatchCurrent(request, &holdMs);
     if (m_state == Closed)
         return;
     if (reply.kind == TestReply::NeverAnswer) {

@@ -46,6 +46,8 @@ private:
     void closeAfterWrite();
     void pumpGenerated();
     void endAnswer(bool close);
+    // Records the request and picks its answer; it becomes m_current, without its body.
+    TestReply dispatchCurrent(TestRequest& request, int* holdMs);
     void answerEarly();
     void cleanUp();
 
