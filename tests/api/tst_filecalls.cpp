@@ -577,6 +577,49 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "keep.bin" });
     }
 
+    // A body of many megabytes goes to the disk while it arrives: whole, it
+    // is the target byte for byte; cut after much of it was written, the
+    // target stays as it was and nothing is left beside it.
+    void largeDownloadReplacesTarget_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("whole") << false;
+        QTest::newRow("cut after 12 MB") << true;
+    }
+
+    void largeDownloadReplacesTarget()
+    {
+        QFETCH(bool, cut);
+        const int size = 20 * 1024 * 1024;
+        QTemporaryDir folder;
+        const QString target = folder.filePath("keep.bin");
+        const QByteArray original("the user's own file\n");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(original);
+        }
+        if (cut)
+            service_->route("GET", "/v3/file/{team}/{id}",
+                            TestReply::droppedMidBody(TestReply::GeneratedBytes(0, size), 12 * 1024 * 1024));
+        else
+            service_->routeGeneratedDownload("/v3/file/{team}/{id}", size);
+        get_file_Arg arg = download("unused");
+        arg.savePath = target;
+        arg.file.size = size;
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1, 60000));
+        if (cut) {
+            QVERIFY(outcome_.results.first() != 0);
+            QVERIFY(progress_.done.last() >= 8 * 1024 * 1024);
+            QCOMPARE(readFile(target), original);
+        } else {
+            QCOMPARE(outcome_.results, QList<int> { 0 });
+            QVERIFY(readFile(target) == TestReply::GeneratedBytes(0, size));
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "keep.bin" });
+    }
+
     void downloadStallTimesOutWithoutRetry()
     {
         ApiReply::SetIdleTimeouts(200, 900000);
