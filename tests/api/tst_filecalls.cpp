@@ -74,6 +74,12 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestFileCalls : public QObject
@@ -306,11 +312,7 @@ private slots:
         QTemporaryDir folder;
         const QString target = folder.filePath("keep.bin");
         const QByteArray original("the user's own file\n");
-        {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(original);
-        }
+        QVERIFY(writeFile(target, original));
         service_->route("GET", "/v3/file/{team}/{id}", reply);
         get_file_Arg arg = download("unused");
         arg.savePath = target;
@@ -354,11 +356,7 @@ private slots:
         QFETCH(bool, upload);
         QFETCH(bool, cancel);
         const QString local = dir_.filePath("nocb.bin");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(4 * 1024 * 1024, 'n'));
-        }
+        QVERIFY(writeFile(local, QByteArray(4 * 1024 * 1024, 'n')));
         QFile::remove(dir_.filePath("nocb-target.bin"));
         service_->route("POST", "/v3/files/{team}", TestReply::raw(R"({"files":[{"id":"f"}]})"));
         service_->routeGeneratedDownload("/v3/file/{team}/{id}", 4 * 1024 * 1024);
@@ -527,11 +525,7 @@ private slots:
         QTemporaryDir folder;
         const QString target = folder.filePath("keep.bin");
         const QByteArray original("the user's own file\n");
-        {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(original);
-        }
+        QVERIFY(writeFile(target, original));
         if (failure == "status")
             service_->route("GET", "/v3/file/{team}/{id}",
                             TestReply::raw(R"({"error":"not_found_file"})", 404));
@@ -562,11 +556,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString target = folder.filePath("keep.bin");
-        {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(5000, 'o'));
-        }
+        QVERIFY(writeFile(target, QByteArray(5000, 'o')));
         service_->routeDownload("/v3/file/{team}/{id}", "new content");
         get_file_Arg arg = download("unused");
         arg.savePath = target;
@@ -594,11 +584,7 @@ private slots:
         QTemporaryDir folder;
         const QString target = folder.filePath("keep.bin");
         const QByteArray original("the user's own file\n");
-        {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(original);
-        }
+        QVERIFY(writeFile(target, original));
         if (cut)
             service_->route("GET", "/v3/file/{team}/{id}",
                             TestReply::droppedMidBody(TestReply::GeneratedBytes(0, size), 12 * 1024 * 1024));
@@ -635,11 +621,7 @@ private slots:
     void upload()
     {
         const QString local = dir_.filePath("a b 한.txt");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(200 * 1024, 'u'));
-        }
+        QVERIFY(writeFile(local, QByteArray(200 * 1024, 'u')));
         service_->route("POST", "/v3/files/{team}", TestReply::raw(R"({"files":[
             {"id":"f1","type":"image","name":"a b.txt","size":"1024","isDrm":true,
              "thumbnail":{"host":"h","path":"/p","width":"x","height":20}},
@@ -682,11 +664,7 @@ private slots:
     void premiumUploadPathAndNoDrm()
     {
         const QString local = dir_.filePath("p.png");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("\x89PNG\r\n\x1a\n");
-        }
+        QVERIFY(writeFile(local, "\x89PNG\r\n\x1a\n"));
         service_->route("POST", "/v3/files/premium/{team}/{*rest}",
                         TestReply::raw(R"({"files":[{"id":"p","isDrm":true}]})"));
         post_files_premium_Arg arg;
@@ -715,11 +693,7 @@ private slots:
     void uploadFailureNotRetried()
     {
         const QString local = dir_.filePath("f.txt");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("x");
-        }
+        QVERIFY(writeFile(local, "x"));
         service_->route("POST", "/v3/files/{team}", TestReply::raw("{}", 500));
         post_files_Arg arg;
         arg.team = 42;
@@ -750,11 +724,7 @@ private slots:
         QFETCH(int, result);
         ApiReply::SetIdleTimeouts(150, uploadLimit);
         const QString local = dir_.filePath("idle.bin");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(1024 * 1024, 'i'));
-        }
+        QVERIFY(writeFile(local, QByteArray(1024 * 1024, 'i')));
         service_->route("POST", "/v3/files/{team}", reply);
         post_files_Arg arg;
         arg.team = 42;
@@ -770,11 +740,7 @@ private slots:
     void uploadCancel()
     {
         const QString local = dir_.filePath("big.txt");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(16 * 1024 * 1024, 'b'));
-        }
+        QVERIFY(writeFile(local, QByteArray(16 * 1024 * 1024, 'b')));
         service_->route("POST", "/v3/files/{team}", TestReply::raw("{}"));
         progress_.cancelAt = 0;
         post_files_Arg arg;
