@@ -26,9 +26,12 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -87,6 +90,41 @@ void onUpload(void* data, post_files_Ret* r)
 
 void onProgress(void*, QString, qint64, qint64, bool*) { }
 
+// The highest anonymous memory (heap and buffers, not the program's mapped
+// files) while a transfer runs, read by a thread of its own every few ms.
+// The peak of the whole footprint also moves when the system, short of
+// memory on a shared machine, drops and reloads pages of the libraries.
+class AnonPeak
+{
+public:
+    AnonPeak() : start_(ProcessStatusKb("RssAnon:")), peak_(start_)
+    {
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                const qint64 kb = ProcessStatusKb("RssAnon:");
+                if (kb > peak_)
+                    peak_ = kb;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    ~AnonPeak() { Stop(); }
+    qint64 Stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return peak_;
+    }
+    qint64 Start() const { return start_; }
+
+private:
+    const qint64 start_;
+    std::atomic<bool> stop_ { false };
+    std::atomic<qint64> peak_;
+    std::thread thread_;
+};
+
 // The service side: a generated download and an upload sink that answers
 // how many bytes it took, as the file's "size".
 int serve(qint64 size)
@@ -131,6 +169,7 @@ class BenchTransfer : public QObject
     int rounds_ = 3;
     QString upload_;
     qint64 idleKb_ = 0;
+    qint64 idleAnonKb_ = 0;
     bool peakResets_ = false;
 
     struct Figures
@@ -139,6 +178,8 @@ class BenchTransfer : public QObject
         // Processor time, which the load of the machine changes far less.
         QVector<double> clientCpuS, curlCpuS;
         qint64 peakAboveIdleKb = 0;
+        QVector<double> anonAboveIdleMb; // each transfer's anonymous peak above idle
+        QVector<double> anonGrowthMb; // and above what the transfer started with
     };
     Figures down_, up_;
 
@@ -168,6 +209,7 @@ class BenchTransfer : public QObject
         if (peakResets_)
             ResetProcessPeak();
         const double cpu = cpuSeconds(RUSAGE_SELF);
+        AnonPeak anon;
         QElapsedTimer t;
         t.start();
         if (!client_->get_file(arg, nullptr, onProgress, &done, onDownload))
@@ -176,6 +218,8 @@ class BenchTransfer : public QObject
         const double s = t.elapsed() / 1000.0;
         down_.clientCpuS << cpuSeconds(RUSAGE_SELF) - cpu;
         down_.peakAboveIdleKb = qMax(down_.peakAboveIdleKb, peakKb() - idleKb_);
+        down_.anonAboveIdleMb << (anon.Stop() - idleAnonKb_) / 1024.0;
+        down_.anonGrowthMb << (anon.Stop() - anon.Start()) / 1024.0;
         if (done.result != 0 || QFileInfo(target).size() != size_)
             qFatal("download failed: %d, %lld bytes", done.result, QFileInfo(target).size());
         QFile::remove(target);
@@ -193,6 +237,7 @@ class BenchTransfer : public QObject
         if (peakResets_)
             ResetProcessPeak();
         const double cpu = cpuSeconds(RUSAGE_SELF);
+        AnonPeak anon;
         QElapsedTimer t;
         t.start();
         if (!client_->post_files(arg, nullptr, onProgress, &done, onUpload))
@@ -201,6 +246,8 @@ class BenchTransfer : public QObject
         const double s = t.elapsed() / 1000.0;
         up_.clientCpuS << cpuSeconds(RUSAGE_SELF) - cpu;
         up_.peakAboveIdleKb = qMax(up_.peakAboveIdleKb, peakKb() - idleKb_);
+        up_.anonAboveIdleMb << (anon.Stop() - idleAnonKb_) / 1024.0;
+        up_.anonGrowthMb << (anon.Stop() - anon.Start()) / 1024.0;
         if (done.result != 0 || done.taken < size_)
             qFatal("upload failed: %d, %lld bytes taken", done.result, done.taken);
         return s;
@@ -286,6 +333,7 @@ private slots:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         peakResets_ = ResetProcessPeak();
         idleKb_ = ProcessStatusKb("VmRSS:");
+        idleAnonKb_ = ProcessStatusKb("RssAnon:");
     }
 
     void transfer()
@@ -324,18 +372,30 @@ private slots:
         const double mb = size_ / (1024.0 * 1024.0);
         QFile loadavg(QStringLiteral("/proc/loadavg"));
         const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
-        std::printf("\nTransfers of %.0f MB, median of %d interleaved rounds (load average %s)\n", mb, rounds_,
-                    load.constData());
-        std::printf("%-10s %10s %10s %10s %10s %8s %16s %12s %10s\n", "transfer", "client s", "client MB/s",
-                    "curl s", "curl MB/s", "ratio", "peak above idle", "client cpu s", "curl cpu s");
+        // QtTest may run the test function more than once: the medians are of every round run.
+        std::printf("\nTransfers of %.0f MB, median of %d interleaved rounds (load average %s)\n", mb,
+                    int(up_.clientS.size()), load.constData());
+        std::printf("%-10s %10s %10s %10s %10s %8s %16s %16s %12s %10s\n", "transfer", "client s", "client MB/s",
+                    "curl s", "curl MB/s", "ratio", "peak above idle", "anon above idle", "client cpu s",
+                    "curl cpu s");
         for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
                                        std::pair<const char*, const Figures*> { "upload", &up_ } }) {
             const double c = median(f->clientS);
             const double b = median(f->curlS);
-            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB %12.2f %10.2f\n", name, c, mb / c, b,
-                        mb / b, c / b, f->peakAboveIdleKb / 1024.0, median(f->clientCpuS), median(f->curlCpuS));
+            const double anon = *std::max_element(f->anonAboveIdleMb.begin(), f->anonAboveIdleMb.end());
+            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB %13.1f MB %12.2f %10.2f\n", name, c,
+                        mb / c, b, mb / b, c / b, f->peakAboveIdleKb / 1024.0, anon, median(f->clientCpuS),
+                        median(f->curlCpuS));
         }
-        std::printf("idle footprint %.1f MB; peak %s\n", idleKb_ / 1024.0,
+        for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
+                                       std::pair<const char*, const Figures*> { "upload", &up_ } }) {
+            std::printf("%s, each transfer: anonymous peak above idle (above its own start), MB:", name);
+            for (int i = 0; i < f->anonAboveIdleMb.size(); ++i)
+                std::printf(" %.1f (%.1f)", f->anonAboveIdleMb.at(i), f->anonGrowthMb.at(i));
+            std::printf("\n");
+        }
+        std::printf("idle footprint %.1f MB (%.1f MB anonymous); peaks are the highest of any round; peak %s\n",
+                    idleKb_ / 1024.0, idleAnonKb_ / 1024.0,
                     peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");
         client_.reset();
         server_.closeWriteChannel();
