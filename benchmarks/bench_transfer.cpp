@@ -8,6 +8,7 @@
 // ZENTRO_BENCH_TRANSFER_MB sets the size (200 by default);
 // ZENTRO_BENCH_TRANSFER_ROUNDS the interleaved rounds (3).
 
+#include "ProcessMemory.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/Zentroapi.h"
@@ -21,42 +22,37 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
-qint64 statusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// Starts a fresh peak: false where the system cannot reset it.
-bool resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
 qint64 peakKb()
 {
-    const qint64 hwm = statusKb("VmHWM:");
+    const qint64 hwm = ProcessStatusKb("VmHWM:");
     if (hwm >= 0)
         return hwm;
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// Processor seconds (user and system) of this process, or of its children
+// that have ended (the curl runs; the service runs on until the end).
+double cpuSeconds(int who)
+{
+    rusage usage {};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double median(QVector<double> v)
@@ -93,6 +89,41 @@ void onUpload(void* data, post_files_Ret* r)
 }
 
 void onProgress(void*, QString, qint64, qint64, bool*) { }
+
+// The highest anonymous memory (heap and buffers, not the program's mapped
+// files) while a transfer runs, read by a thread of its own every few ms.
+// The peak of the whole footprint also moves when the system, short of
+// memory on a shared machine, drops and reloads pages of the libraries.
+class AnonPeak
+{
+public:
+    AnonPeak() : start_(ProcessStatusKb("RssAnon:")), peak_(start_)
+    {
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                const qint64 kb = ProcessStatusKb("RssAnon:");
+                if (kb > peak_)
+                    peak_ = kb;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    ~AnonPeak() { Stop(); }
+    qint64 Stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return peak_;
+    }
+    qint64 Start() const { return start_; }
+
+private:
+    const qint64 start_;
+    std::atomic<bool> stop_ { false };
+    std::atomic<qint64> peak_;
+    std::thread thread_;
+};
 
 // The service side: a generated download and an upload sink that answers
 // how many bytes it took, as the file's "size".
@@ -138,22 +169,30 @@ class BenchTransfer : public QObject
     int rounds_ = 3;
     QString upload_;
     qint64 idleKb_ = 0;
+    qint64 idleAnonKb_ = 0;
     bool peakResets_ = false;
 
     struct Figures
     {
         QVector<double> clientS, curlS;
+        // Processor time, which the load of the machine changes far less.
+        QVector<double> clientCpuS, curlCpuS;
         qint64 peakAboveIdleKb = 0;
+        QVector<double> anonAboveIdleMb; // each transfer's anonymous peak above idle
+        QVector<double> anonGrowthMb; // and above what the transfer started with
     };
     Figures down_, up_;
 
-    double wait(Done& done)
+    // Waits in the event loop as the program does, blocked until something
+    // happens: a loop that polls keeps a core busy, which the service and
+    // the transfer's own threads then lack.
+    static void wait(const Done& done)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!done.finished && t.elapsed() < 600000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        return t.elapsed() / 1000.0;
+        QTimer limit;
+        limit.setSingleShot(true);
+        limit.start(600000);
+        while (!done.finished && limit.isActive())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 
     double runClientDownload()
@@ -168,15 +207,19 @@ class BenchTransfer : public QObject
         arg.file.size = size_;
         Done done;
         if (peakResets_)
-            resetPeak();
+            ResetProcessPeak();
+        const double cpu = cpuSeconds(RUSAGE_SELF);
+        AnonPeak anon;
         QElapsedTimer t;
         t.start();
         if (!client_->get_file(arg, nullptr, onProgress, &done, onDownload))
             qFatal("download not sent");
-        while (!done.finished && t.elapsed() < 600000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        wait(done);
         const double s = t.elapsed() / 1000.0;
+        down_.clientCpuS << cpuSeconds(RUSAGE_SELF) - cpu;
         down_.peakAboveIdleKb = qMax(down_.peakAboveIdleKb, peakKb() - idleKb_);
+        down_.anonAboveIdleMb << (anon.Stop() - idleAnonKb_) / 1024.0;
+        down_.anonGrowthMb << (anon.Stop() - anon.Start()) / 1024.0;
         if (done.result != 0 || QFileInfo(target).size() != size_)
             qFatal("download failed: %d, %lld bytes", done.result, QFileInfo(target).size());
         QFile::remove(target);
@@ -192,21 +235,27 @@ class BenchTransfer : public QObject
         arg.localPath = upload_;
         Uploaded done;
         if (peakResets_)
-            resetPeak();
+            ResetProcessPeak();
+        const double cpu = cpuSeconds(RUSAGE_SELF);
+        AnonPeak anon;
         QElapsedTimer t;
         t.start();
         if (!client_->post_files(arg, nullptr, onProgress, &done, onUpload))
             qFatal("upload not sent");
         wait(done);
         const double s = t.elapsed() / 1000.0;
+        up_.clientCpuS << cpuSeconds(RUSAGE_SELF) - cpu;
         up_.peakAboveIdleKb = qMax(up_.peakAboveIdleKb, peakKb() - idleKb_);
+        up_.anonAboveIdleMb << (anon.Stop() - idleAnonKb_) / 1024.0;
+        up_.anonGrowthMb << (anon.Stop() - anon.Start()) / 1024.0;
         if (done.result != 0 || done.taken < size_)
             qFatal("upload failed: %d, %lld bytes taken", done.result, done.taken);
         return s;
     }
 
-    double runCurl(const QStringList& args, QByteArray* out = nullptr)
+    double runCurl(Figures& figures, const QStringList& args, QByteArray* out = nullptr)
     {
+        const double cpu = cpuSeconds(RUSAGE_CHILDREN);
         QProcess curl;
         QElapsedTimer t;
         t.start();
@@ -217,6 +266,7 @@ class BenchTransfer : public QObject
         while (curl.state() != QProcess::NotRunning)
             curl.waitForFinished(100);
         const double s = t.elapsed() / 1000.0;
+        figures.curlCpuS << cpuSeconds(RUSAGE_CHILDREN) - cpu;
         if (curl.exitCode() != 0)
             qFatal("curl failed: %s", curl.readAllStandardError().constData());
         if (out)
@@ -281,8 +331,9 @@ private slots:
         }
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        peakResets_ = resetPeak();
-        idleKb_ = statusKb("VmRSS:");
+        peakResets_ = ResetProcessPeak();
+        idleKb_ = ProcessStatusKb("VmRSS:");
+        idleAnonKb_ = ProcessStatusKb("RssAnon:");
     }
 
     void transfer()
@@ -294,12 +345,12 @@ private slots:
         const QString curlTarget = dir_.filePath("curl.bin");
         for (int round = 0; round < rounds_; ++round) {
             down_.clientS << runClientDownload();
-            down_.curlS << runCurl(auth + QStringList { "-o", curlTarget, url });
+            down_.curlS << runCurl(down_, auth + QStringList { "-o", curlTarget, url });
             QCOMPARE(QFileInfo(curlTarget).size(), size_);
             QFile::remove(curlTarget);
             up_.clientS << runClientUpload();
             QByteArray answer;
-            up_.curlS << runCurl(auth
+            up_.curlS << runCurl(up_, auth
                                      + QStringList { "-H", "Expect:", "-F",
                                                      "files[]=@" + upload_ + ";type=application/octet-stream",
                                                      upUrl },
@@ -321,18 +372,30 @@ private slots:
         const double mb = size_ / (1024.0 * 1024.0);
         QFile loadavg(QStringLiteral("/proc/loadavg"));
         const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
-        std::printf("\nTransfers of %.0f MB, median of %d interleaved rounds (load average %s)\n", mb, rounds_,
-                    load.constData());
-        std::printf("%-10s %10s %10s %10s %10s %8s %16s\n", "transfer", "client s", "client MB/s", "curl s",
-                    "curl MB/s", "ratio", "peak above idle");
+        // QtTest may run the test function more than once: the medians are of every round run.
+        std::printf("\nTransfers of %.0f MB, median of %d interleaved rounds (load average %s)\n", mb,
+                    int(up_.clientS.size()), load.constData());
+        std::printf("%-10s %10s %10s %10s %10s %8s %16s %16s %12s %10s\n", "transfer", "client s", "client MB/s",
+                    "curl s", "curl MB/s", "ratio", "peak above idle", "anon above idle", "client cpu s",
+                    "curl cpu s");
         for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
                                        std::pair<const char*, const Figures*> { "upload", &up_ } }) {
             const double c = median(f->clientS);
             const double b = median(f->curlS);
-            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB\n", name, c, mb / c, b, mb / b, c / b,
-                        f->peakAboveIdleKb / 1024.0);
+            const double anon = *std::max_element(f->anonAboveIdleMb.begin(), f->anonAboveIdleMb.end());
+            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB %13.1f MB %12.2f %10.2f\n", name, c,
+                        mb / c, b, mb / b, c / b, f->peakAboveIdleKb / 1024.0, anon, median(f->clientCpuS),
+                        median(f->curlCpuS));
         }
-        std::printf("idle footprint %.1f MB; peak %s\n", idleKb_ / 1024.0,
+        for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
+                                       std::pair<const char*, const Figures*> { "upload", &up_ } }) {
+            std::printf("%s, each transfer: anonymous peak above idle (above its own start), MB:", name);
+            for (int i = 0; i < f->anonAboveIdleMb.size(); ++i)
+                std::printf(" %.1f (%.1f)", f->anonAboveIdleMb.at(i), f->anonGrowthMb.at(i));
+            std::printf("\n");
+        }
+        std::printf("idle footprint %.1f MB (%.1f MB anonymous); peaks are the highest of any round; peak %s\n",
+                    idleKb_ / 1024.0, idleAnonKb_ / 1024.0,
                     peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");
         client_.reset();
         server_.closeWriteChannel();

@@ -103,7 +103,7 @@ ApiRequest& ApiRequest::Download(const QString& path, qint64 size, void* userDat
     return *this;
 }
 
-ApiRequest& ApiRequest::Upload(QHttpMultiPart* body, void* userData, ProgressCallback callback)
+ApiRequest& ApiRequest::Upload(MultipartFileBody* body, void* userData, ProgressCallback callback)
 {
     transfer = ApiTransfer::Upload;
     multipart = body;

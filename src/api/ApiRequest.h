@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 class ApiReply;
-class QHttpMultiPart;
+class MultipartFileBody;
 class QJsonObject;
 class QNetworkReply;
 class QUrlQuery;
@@ -50,8 +50,9 @@ public:
     // answer replaces; the file is opened before anything is sent.
     ApiRequest& Download(const QString& path, qint64 expectedSize, void* progressUserData,
                          ProgressCallback progress);
-    // The body is a multipart form; the request takes it over.
-    ApiRequest& Upload(QHttpMultiPart* body, void* progressUserData, ProgressCallback progress);
+    // The body is a multipart form, streamed from its file over a connection
+    // of its own; the request takes it over.
+    ApiRequest& Upload(MultipartFileBody* body, void* progressUserData, ProgressCallback progress);
     // Text added to the "request" line of the log; LogUrl adds the address
     // instead, at the detail level.
     ApiRequest& LogDetail(const QString& detail);
@@ -75,7 +76,7 @@ public:
     bool retry;
     ApiTransfer transfer = ApiTransfer::None;
     bool alwaysNetwork = false;
-    QHttpMultiPart* multipart = nullptr;
+    MultipartFileBody* multipart = nullptr;
     QString downloadPath;
     qint64 expectedSize = -1;
     void* progressUserData = nullptr;

@@ -3,6 +3,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 DownloadFile::DownloadFile() = default;
 
 DownloadFile::~DownloadFile()
@@ -14,6 +18,8 @@ bool DownloadFile::Open(const QString& target)
 {
     Discard();
     target_ = target;
+    written_ = 0;
+    flushedTo_ = 0;
     error_.clear();
     if (target.isEmpty()) {
         error_ = QStringLiteral("no target");
@@ -64,7 +70,22 @@ bool DownloadFile::Write(const QByteArray& data)
         error_ = device->errorString();
         return false;
     }
+    written_ += data.size();
+    if (save_ && written_ - flushedTo_ >= kWritebackBytes)
+        StartWriteback();
     return true;
+}
+
+void DownloadFile::StartWriteback()
+{
+#ifdef Q_OS_LINUX
+    // The commit syncs the file to disk before it takes the target's place.
+    // Handing the written part to the disk now lets that happen while the
+    // rest arrives, so the commit waits only for the last piece.
+    if (save_->flush())
+        sync_file_range(save_->handle(), flushedTo_, written_ - flushedTo_, SYNC_FILE_RANGE_WRITE);
+#endif
+    flushedTo_ = written_;
 }
 
 bool DownloadFile::Commit()

@@ -34,8 +34,14 @@ public:
     QString Target() const { return target_; }
 
 private:
+    // How much may be written before it is handed on to the disk.
+    static constexpr qint64 kWritebackBytes = 4 * 1024 * 1024;
+    void StartWriteback();
+
     QString target_;
     std::unique_ptr<QSaveFile> save_;
     std::unique_ptr<QFile> direct_;
     QString error_;
+    qint64 written_ = 0;
+    qint64 flushedTo_ = 0;
 };

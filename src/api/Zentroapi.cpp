@@ -6,15 +6,16 @@
 #include "api/CustomEventNotify.h"
 #include "api/DownloadFile.h"
 #include "api/JsonValues.h"
+#include "api/MultipartFileBody.h"
 #include "api/OneShotBody.h"
 #include "api/ReplyContext.h"
+#include "api/UploadReply.h"
 #include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
@@ -431,10 +432,15 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
         break;
     case ApiMethod::Post:
         if (r.multipart) {
-            // The form is streamed from its file, never copied whole into
-            // memory (nor kept to be sent again).
-            request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-            reply = manager->post(request, r.multipart);
+            // The form goes from its file straight to a connection of its
+            // own, never whole in memory, never sent twice. It finishes
+            // through the manager, as the manager's own replies do.
+            SetContentType(request, r.multipart->ContentType());
+            request.setRawHeader("MIME-Version", "1.0");
+            auto* upload = new UploadReply(request, r.multipart, manager);
+            connect(upload, &QNetworkReply::finished, manager,
+                    [manager, upload] { emit manager->finished(upload); });
+            reply = upload;
         } else if (!r.retry) {
             // Not to be replayed, also not by the network layer itself.
             auto* body = new OneShotBody(r.body);
@@ -475,7 +481,7 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
 {
     ScopeTimer timer(logName(r.name), 1000);
     // A form the request could not send goes with it.
-    std::unique_ptr<QHttpMultiPart> form(r.multipart);
+    std::unique_ptr<MultipartFileBody> form(r.multipart);
     if (r.needsToken && AccessToken().isEmpty())
         return false;
     std::unique_ptr<DownloadFile> download;

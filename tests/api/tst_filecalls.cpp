@@ -74,6 +74,12 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestFileCalls : public QObject
@@ -306,11 +312,7 @@ private slots:
         QTemporaryDir folder;
         const QString target = folder.filePath("keep.bin");
         const QByteArray original("the user's own file\n");
-        {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(original);
-        }
+        QVERIFY(writeFile(target, original));
         service_->route("GET", "/v3/file/{team}/{id}", reply);
         get_file_Arg arg = download("unused");
         arg.savePath = target;
@@ -354,11 +356,7 @@ private slots:
         QFETCH(bool, upload);
         QFETCH(bool, cancel);
         const QString local = dir_.filePath("nocb.bin");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(4 * 1024 * 1024, 'n'));
-        }
+        QVERIFY(writeFile(local, QByteArray(4 * 1024 * 1024, 'n')));
         QFile::remove(dir_.filePath("nocb-target.bin"));
         service_->route("POST", "/v3/files/{team}", TestReply::raw(R"({"files":[{"id":"f"}]})"));
         service_->routeGeneratedDownload("/v3/file/{team}/{id}", 4 * 1024 * 1024);
@@ -527,11 +525,7 @@ private slots:
         QTemporaryDir folder;
         const QString target = folder.filePath("keep.bin");
         const QByteArray original("the user's own file\n");
-        {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(original);
-        }
+        QVERIFY(writeFile(target, original));
         if (failure == "status")
             service_->route("GET", "/v3/file/{team}/{id}",
                             TestReply::raw(R"({"error":"not_found_file"})", 404));
@@ -562,11 +556,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString target = folder.filePath("keep.bin");
-        {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(5000, 'o'));
-        }
+        QVERIFY(writeFile(target, QByteArray(5000, 'o')));
         service_->routeDownload("/v3/file/{team}/{id}", "new content");
         get_file_Arg arg = download("unused");
         arg.savePath = target;
@@ -574,6 +564,45 @@ private slots:
         QVERIFY(waitResults(1));
         QCOMPARE(outcome_.results, QList<int> { 0 });
         QCOMPARE(readFile(target), QByteArray("new content"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "keep.bin" });
+    }
+
+    // A body of many megabytes goes to the disk while it arrives: whole, it
+    // is the target byte for byte; cut after much of it was written, the
+    // target stays as it was and nothing is left beside it.
+    void largeDownloadReplacesTarget_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("whole") << false;
+        QTest::newRow("cut after 12 MB") << true;
+    }
+
+    void largeDownloadReplacesTarget()
+    {
+        QFETCH(bool, cut);
+        const int size = 20 * 1024 * 1024;
+        QTemporaryDir folder;
+        const QString target = folder.filePath("keep.bin");
+        const QByteArray original("the user's own file\n");
+        QVERIFY(writeFile(target, original));
+        if (cut)
+            service_->route("GET", "/v3/file/{team}/{id}",
+                            TestReply::droppedMidBody(TestReply::GeneratedBytes(0, size), 12 * 1024 * 1024));
+        else
+            service_->routeGeneratedDownload("/v3/file/{team}/{id}", size);
+        get_file_Arg arg = download("unused");
+        arg.savePath = target;
+        arg.file.size = size;
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
+        QVERIFY(waitResults(1, 60000));
+        if (cut) {
+            QVERIFY(outcome_.results.first() != 0);
+            QVERIFY(progress_.done.last() >= 8 * 1024 * 1024);
+            QCOMPARE(readFile(target), original);
+        } else {
+            QCOMPARE(outcome_.results, QList<int> { 0 });
+            QVERIFY(readFile(target) == TestReply::GeneratedBytes(0, size));
+        }
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "keep.bin" });
     }
 
@@ -592,11 +621,7 @@ private slots:
     void upload()
     {
         const QString local = dir_.filePath("a b 한.txt");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(200 * 1024, 'u'));
-        }
+        QVERIFY(writeFile(local, QByteArray(200 * 1024, 'u')));
         service_->route("POST", "/v3/files/{team}", TestReply::raw(R"({"files":[
             {"id":"f1","type":"image","name":"a b.txt","size":"1024","isDrm":true,
              "thumbnail":{"host":"h","path":"/p","width":"x","height":20}},
@@ -639,11 +664,7 @@ private slots:
     void premiumUploadPathAndNoDrm()
     {
         const QString local = dir_.filePath("p.png");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("\x89PNG\r\n\x1a\n");
-        }
+        QVERIFY(writeFile(local, "\x89PNG\r\n\x1a\n"));
         service_->route("POST", "/v3/files/premium/{team}/{*rest}",
                         TestReply::raw(R"({"files":[{"id":"p","isDrm":true}]})"));
         post_files_premium_Arg arg;
@@ -672,11 +693,7 @@ private slots:
     void uploadFailureNotRetried()
     {
         const QString local = dir_.filePath("f.txt");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("x");
-        }
+        QVERIFY(writeFile(local, "x"));
         service_->route("POST", "/v3/files/{team}", TestReply::raw("{}", 500));
         post_files_Arg arg;
         arg.team = 42;
@@ -707,11 +724,7 @@ private slots:
         QFETCH(int, result);
         ApiReply::SetIdleTimeouts(150, uploadLimit);
         const QString local = dir_.filePath("idle.bin");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(1024 * 1024, 'i'));
-        }
+        QVERIFY(writeFile(local, QByteArray(1024 * 1024, 'i')));
         service_->route("POST", "/v3/files/{team}", reply);
         post_files_Arg arg;
         arg.team = 42;
@@ -727,11 +740,7 @@ private slots:
     void uploadCancel()
     {
         const QString local = dir_.filePath("big.txt");
-        {
-            QFile f(local);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(16 * 1024 * 1024, 'b'));
-        }
+        QVERIFY(writeFile(local, QByteArray(16 * 1024 * 1024, 'b')));
         service_->route("POST", "/v3/files/{team}", TestReply::raw("{}"));
         progress_.cancelAt = 0;
         post_files_Arg arg;

@@ -144,6 +144,17 @@ TestRequest HttpRequestParser::takeRequest()
     return request;
 }
 
+TestRequest HttpRequestParser::takeUnfinished()
+{
+    finish();
+    TestRequest request = std::move(m_request);
+    m_request = TestRequest();
+    m_state = Error;
+    m_keepAlive = false;
+    m_buffer.clear();
+    return request;
+}
+
 HttpRequestParser::Status HttpRequestParser::fail(int status)
 {
     m_state = Error;

@@ -29,6 +29,12 @@ public:
     bool takeContinueRequest(); // once, when the client waits for "100 Continue"
     int errorStatus() const { return m_errorStatus; } // 400, 413 or 431 after Failed
     qint64 bufferedBytes() const { return m_buffer.size(); }
+    // A sink's body is being read: its head and the bytes counted so far.
+    bool inSinkBody() const { return m_sink && m_state != Head && m_state != Done && m_state != Error; }
+    const TestRequest& pending() const { return m_request; }
+    // Ends the request being read where it stands (answered early); the
+    // parser takes nothing more.
+    TestRequest takeUnfinished();
 
 private:
     enum State { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer, Done, Error };

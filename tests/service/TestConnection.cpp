@@ -105,7 +105,9 @@ void TestConnection::cleanUp()
 
 void TestConnection::onReadyRead()
 {
-    if (m_state == Closed || m_state == Closing) {
+    if (m_stalled)
+        return;
+    if (m_early || m_state == Closed || m_state == Closing) {
         m_socket->readAll();
         return;
     }
@@ -137,6 +139,16 @@ void TestConnection::processRequests()
         if (status == HttpRequestParser::NeedMore) {
             if (m_parser.takeContinueRequest())
                 m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+            if (m_parser.inSinkBody()) {
+                // A sink's body waits in the system, not here, when this
+                // thread falls behind the client: a large upload holds no
+                // more than this of it.
+                m_socket->setReadBufferSize(1024 * 1024);
+                const TestRequest& head = m_parser.pending();
+                const qint64 after = m_service->earlyAnswerAfter(head.method, head.rawPath);
+                if (after >= 0 && head.sinkBytes >= after)
+                    answerEarly();
+            }
             break;
         }
         if (status == HttpRequestParser::Failed) {
@@ -144,16 +156,11 @@ void TestConnection::processRequests()
             break;
         }
         TestRequest request = m_parser.takeRequest();
-        request.tls = m_tls;
+        m_socket->setReadBufferSize(0);
         m_keepAlive = m_parser.keepAlive();
-        m_timeLimit.stop();
 
         int holdMs = -1;
-        m_state = Dispatching;
-        const TestReply reply = m_service->dispatch(m_id, request, &holdMs);
-        m_current = request;
-        m_current.body.clear();
-        m_current.parts.clear();
+        const TestReply reply = dispatchCurrent(request, &holdMs);
         if (m_state == Closed)
             break; // the handler closed the service
         if (holdMs >= 0) {
@@ -226,6 +233,11 @@ void TestConnection::send(const TestReply& reply)
     case TestReply::NeverAnswer:
         m_state = Silent;
         return;
+    case TestReply::RawAnswer:
+        emit m_service->requestAnswered(m_current, reply.status);
+        m_socket->write(reply.body);
+        closeAfterWrite();
+        return;
     case TestReply::Normal:
     case TestReply::DropMidBody:
     case TestReply::Hold: // dispatch() has turned a hold into its timeout answer
@@ -234,6 +246,7 @@ void TestConnection::send(const TestReply& reply)
     emit m_service->requestAnswered(m_current, reply.status);
 
     const bool dropMidBody = reply.kind == TestReply::DropMidBody;
+    m_linger = m_early && reply.kind == TestReply::Normal;
     const bool close = !m_keepAlive || dropMidBody || reply.closeDelimited
         || reply.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
     const QByteArray body = hasNoBody(reply.status) ? QByteArray() : reply.body;
@@ -267,8 +280,50 @@ void TestConnection::send(const TestReply& reply)
     endAnswer(close);
 }
 
+TestReply TestConnection::dispatchCurrent(TestRequest& request, int* holdMs)
+{
+    request.tls = m_tls;
+    m_timeLimit.stop();
+    m_state = Dispatching;
+    const TestReply reply = m_service->dispatch(m_id, request, holdMs);
+    m_current = request;
+    m_current.body.clear();
+    m_current.parts.clear();
+    return reply;
+}
+
+void TestConnection::answerEarly()
+{
+    TestRequest request = m_parser.takeUnfinished();
+    m_early = true;
+    m_keepAlive = false;
+    int holdMs = -1;
+    const TestReply reply = dispatchCurrent(request, &holdMs);
+    if (m_state == Closed)
+        return;
+    if (reply.kind == TestReply::NeverAnswer) {
+        // Nothing more is read: the client's bytes pile up until it stalls.
+        m_stalled = true;
+        m_socket->setReadBufferSize(1);
+        m_state = Silent;
+        return;
+    }
+    respond(reply);
+}
+
 void TestConnection::endAnswer(bool close)
 {
+    if (close && m_linger) {
+        // As real servers do after refusing a body early: the answer goes
+        // out and the rest of the body is read and dropped until the client
+        // closes, so that no reset takes the answer with it.
+        m_state = Closing;
+        QTimer::singleShot(10000, this, [this] {
+            if (m_state == Closing)
+                shutdown();
+        });
+        return;
+    }
     if (close) {
         closeAfterWrite();
     } else {

@@ -46,6 +46,9 @@ private:
     void closeAfterWrite();
     void pumpGenerated();
     void endAnswer(bool close);
+    // Records the request and picks its answer; it becomes m_current, without its body.
+    TestReply dispatchCurrent(TestRequest& request, int* holdMs);
+    void answerEarly();
     void cleanUp();
 
     QTcpSocket* m_socket;
@@ -64,4 +67,7 @@ private:
     qint64 m_generatedOffset = 0; // Streaming: bytes of the generated body written
     qint64 m_generatedSize = 0;
     bool m_closeAfterStream = false;
+    bool m_early = false; // answered before the body was in: the rest is dropped
+    bool m_stalled = false; // an early never() answer: the connection is no longer read
+    bool m_linger = false; // an early answer is out: read and drop until the client closes
 };

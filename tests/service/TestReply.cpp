@@ -44,6 +44,15 @@ TestReply TestReply::droppedMidBody(const QByteArray& body, int sendBytes, int s
     return reply;
 }
 
+TestReply TestReply::rawAnswer(const QByteArray& bytes)
+{
+    TestReply reply;
+    reply.kind = RawAnswer;
+    reply.body = bytes;
+    reply.status = bytes.startsWith("HTTP/") ? bytes.mid(9, 3).toInt() : 0;
+    return reply;
+}
+
 TestReply TestReply::never()
 {
     TestReply reply;

@@ -18,7 +18,8 @@ struct TestReply
         Drop, // close the connection without an answer
         DropMidBody, // announce the full body, send sendBytesBeforeDrop bytes of it, close
         NeverAnswer, // hold the request until the client goes away
-        Hold // a handler's long poll: see held()
+        Hold, // a handler's long poll: see held()
+        RawAnswer // body holds the whole answer, head included, sent as it stands; then close
     };
 
     Kind kind = Normal;
@@ -45,6 +46,9 @@ struct TestReply
     static TestReply dropped();
     static TestReply droppedMidBody(const QByteArray& body, int sendBytes, int status = 200);
     static TestReply never();
+    // The bytes as the whole answer, status line and headers included (a
+    // broken or unusual server); the connection closes after them.
+    static TestReply rawAnswer(const QByteArray& bytes);
     // From a handler: the request waits under key until TestService::wake(key),
     // which sends answer() as it is then, or until holdMs pass, which sends
     // onTimeout. ready() is asked once more as the hold begins: when it is

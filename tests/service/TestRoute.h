@@ -30,6 +30,7 @@ struct TestRoute
     TestReply onTimeout; // LongPoll
     QList<TestReply> pushed; // LongPoll: answers pushed while nothing was held
     bool sink = false; // the body is counted, not kept (TestService::routeUploadSink)
+    qint64 earlyAfterBytes = -1; // answered with part of the body in (TestService::routeEarlyAnswer)
 
 private:
     QByteArrayList m_segments;

@@ -396,6 +396,28 @@ bool TestService::isUploadSink(const QByteArray& method, const QByteArray& rawPa
     return false;
 }
 
+void TestService::routeEarlyAnswer(const QByteArray& method, const QString& pattern, qint64 afterBytes,
+                                   const TestReply& reply)
+{
+    TestRoute route(method, pattern);
+    route.kind = TestRoute::Sequence;
+    route.replies = { reply };
+    route.sink = true;
+    route.earlyAfterBytes = qMax<qint64>(0, afterBytes);
+    addRoute(route);
+}
+
+qint64 TestService::earlyAnswerAfter(const QByteArray& method, const QByteArray& rawPath) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (int i = m_routes.size() - 1; i >= 0; --i) {
+        const TestRoute& route = m_routes.at(i);
+        if (route.method == method && route.match(rawPath, nullptr))
+            return route.earlyAfterBytes;
+    }
+    return -1;
+}
+
 TestReply TestService::dispatch(quint64 connectionId, TestRequest& request, int* holdMs)
 {
     *holdMs = -1;

@@ -82,6 +82,17 @@ public:
     void routeUploadSink(const QByteArray& method, const QString& pattern, Handler handler);
     // Whether a request of that head goes to an upload sink.
     bool isUploadSink(const QByteArray& method, const QByteArray& rawPath) const;
+    // A matching request is answered once afterBytes of its body are in,
+    // before the rest (a server refusing an upload early). The answer says
+    // "Connection: close"; the service then reads and drops the rest until
+    // the client closes, as real servers do. The body is counted as a sink's;
+    // the request is recorded with what had come. A never() answer stops
+    // reading the connection instead, so the client's sending stalls; a
+    // dropped() one closes it at once.
+    void routeEarlyAnswer(const QByteArray& method, const QString& pattern, qint64 afterBytes,
+                          const TestReply& reply);
+    // The afterBytes of the early-answer route a request of that head goes to; -1 for none.
+    qint64 earlyAnswerAfter(const QByteArray& method, const QByteArray& rawPath) const;
 
     QList<TestRequest> requests() const; // every request, in order, matched or not
     QList<TestRequest> requests(const QByteArray& method, const QString& pattern) const;

@@ -181,6 +181,9 @@ private slots:
     void largeBodies_data();
     void largeBodies();
     void streamedBodies();
+    void earlyAnswers_data();
+    void earlyAnswers();
+    void rawAnswer();
 
     void keepAlive();
     void pipelinedAndClosing();
@@ -972,6 +975,66 @@ void TestServiceTest::streamedBodies()
     QVERIFY(answer.endsWith("\r\n\r\nuntil the end"));
     QVERIFY(!answer.toLower().contains("content-length"));
     QVERIFY(answer.toLower().contains("connection: close"));
+}
+
+// An early answer goes out while the body is still coming in. A refusal is
+// followed by reading and dropping the rest (a reset would take the answer
+// with it); a drop closes at once. The request is recorded with what came.
+void TestServiceTest::earlyAnswers_data()
+{
+    QTest::addColumn<TestReply>("reply");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("refusal, the rest read and dropped") << TestReply::raw("too big", 413, "text/plain") << true;
+    QTest::newRow("dropped") << TestReply::dropped() << false;
+}
+
+void TestServiceTest::earlyAnswers()
+{
+    QFETCH(TestReply, reply);
+    QFETCH(bool, answered);
+    TestService service;
+    QVERIFY(service.listen());
+    const qint64 after = 256 * 1024;
+    const qint64 announced = 64 * 1024 * 1024;
+    service.routeEarlyAnswer("POST", "/up", after, reply);
+    RawClient raw(service.port());
+    raw.send("POST /up HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+             + QByteArray::number(announced) + "\r\n\r\n");
+    raw.send(QByteArray(512 * 1024, 'a'));
+    const QByteArray answer = raw.receive(10000, "too big");
+    QCOMPARE(service.requestCount(), 1);
+    const qint64 sunk = service.lastRequest().sinkBytes;
+    QVERIFY2(sunk >= after && sunk < announced, qPrintable(QString::number(sunk)));
+    if (!answered) {
+        QVERIFY(answer.isEmpty());
+        QVERIFY(raw.closedByServer());
+        return;
+    }
+    QVERIFY(answer.startsWith("HTTP/1.1 413"));
+    QVERIFY(answer.toLower().contains("connection: close"));
+    QVERIFY(answer.endsWith("\r\n\r\ntoo big"));
+    // Far more than the system's buffers hold: it all goes only if the
+    // service still reads, and the connection stays until the client closes.
+    raw.socket().write(QByteArray(32 * 1024 * 1024, 'b'));
+    QTRY_VERIFY_WITH_TIMEOUT(raw.socket().bytesToWrite() == 0, 30000);
+    QVERIFY(!raw.closedByServer());
+    QCOMPARE(service.requestCount(), 1);
+}
+
+// A raw answer is sent byte for byte, however odd, and the connection closes.
+void TestServiceTest::rawAnswer()
+{
+    TestService service;
+    QVERIFY(service.listen());
+    const QByteArray bytes("HTTP/1.1 299 Odd\nX-A: 1\n\nbody without a length");
+    service.route("GET", "/raw", TestReply::rawAnswer(bytes));
+    QSignalSpy answered(&service, &TestService::requestAnswered);
+    RawClient raw(service.port());
+    raw.send("GET /raw HTTP/1.1\r\nHost: x\r\n\r\n");
+    QCOMPARE(raw.receive(5000), bytes);
+    QVERIFY(raw.closedByServer());
+    QCOMPARE(answered.count(), 1);
+    QCOMPARE(answered.first().at(1).toInt(), 299);
 }
 
 void TestServiceTest::keepAlive()

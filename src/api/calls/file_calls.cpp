@@ -2,11 +2,10 @@
 // uploads as a multipart form.
 
 #include "api/ApiCall.h"
+#include "api/MultipartFileBody.h"
 #include "api/records/storage_records.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QMimeDatabase>
 #include <QUrl>
 
@@ -86,20 +85,15 @@ bool prepareUpload(ApiRequest& r, const char* pattern, const post_files_Arg& fie
     if (!fields.type.isEmpty())
         r.Query("type", fields.type);
     r.NoRetry();
-    auto file = std::make_unique<QFile>(fields.localPath);
-    if (!file->open(QIODevice::ReadOnly))
-        return false;
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart part;
+    auto form = std::make_unique<MultipartFileBody>();
     const QString fileName
         = QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(fields.localPath).fileName()));
-    part.setRawHeader("Content-Disposition",
-                      QStringLiteral("form-data; name=\"files[]\"; filename=\"%1\"").arg(fileName).toUtf8());
-    part.setRawHeader("Content-Type", QMimeDatabase().mimeTypeForFile(fields.localPath).name().toUtf8());
-    part.setBodyDevice(file.get());
-    file.release()->setParent(form);
-    form->append(part);
-    r.Upload(form, progressUserData, progress);
+    form->SetPartHeader("Content-Disposition",
+                        QStringLiteral("form-data; name=\"files[]\"; filename=\"%1\"").arg(fileName).toUtf8());
+    form->SetPartHeader("Content-Type", QMimeDatabase().mimeTypeForFile(fields.localPath).name().toUtf8());
+    if (!form->Open(fields.localPath))
+        return false;
+    r.Upload(form.release(), progressUserData, progress);
     return true;
 }
 
