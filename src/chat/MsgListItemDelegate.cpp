@@ -319,6 +319,7 @@ void MsgListItemDelegate::ClearCache()
     skins_.clear();
     skinOrder_.clear();
     roundAvatars_.clear();
+    thumbnails_.clear();
 }
 
 // ---- state
@@ -571,7 +572,9 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             int height = qMax(titleBox.height(), voteIcon_.height()) + 10 + second.height();
             if (!voteOptionLine(m).isEmpty())
                 height += second.height();
-            content = QSize(qMax(second.width(), titleWidth), height);
+            // Never wider than a text of the bubble: the painter elides
+            // the lines, so a large text scale keeps the bubble in the row.
+            content = QSize(qMin(qMax(second.width(), titleWidth), width - 165), height);
             g.voteSize = content;
         }
         int w = content.width();
@@ -676,7 +679,10 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             g.height = nameBlock + name.height() + size.height() + pad.top + pad.bottom + 49;
         } else if (m.file.type == 2 || m.file.type == 3) {
             const QSize source = thumbnailSourceSize(m, &g.thumbnailKey);
-            const QSize shown = ThumbnailSize(source.width(), source.height());
+            QSize shown = ThumbnailSize(source.width(), source.height());
+            // A narrow list shows the picture smaller, so that it stays in the row.
+            if (shown.width() > maxBubble && maxBubble >= 40)
+                shown = QSize(maxBubble, qMax(1, shown.height() * maxBubble / shown.width()));
             g.bubble = place(shown.width(), shown.height());
             g.thumbnail = g.bubble;
             g.content = g.bubble;
@@ -1074,6 +1080,15 @@ void MsgListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         if (g->height != before && view_)
             view_->ScheduleRelayout();
     }
+    if (view_ && option.widget == view_ && g->height >= 0) {
+        // A row measured again since the view laid it out (a thumbnail or
+        // a name came) gets its new height at the next layout.
+        int laidOut = row.height();
+        if (index.row() == index.model()->rowCount() - 1)
+            laidOut -= view_->ExtraBottomSpace();
+        if (laidOut != g->height)
+            view_->ScheduleRelayout();
+    }
     painter->save();
     switch (m->type) {
     case MsgKind::Text:
@@ -1167,10 +1182,9 @@ void MsgListItemDelegate::paintFileRow(QPainter* p, const QRect& row, const QMod
                     own && broken ? fileErrorIcon_ : fileIcon_, own);
         drawActionStrip(p, g.actionStrip.translated(origin), m);
     } else {
-        const QPixmap thumbnail = NormalizeThumbnail(view_ ? view_->ThumbnailPixmap(m.file) : QPixmap());
+        const QPixmap thumbnail = shownThumbnail(view_ ? view_->ThumbnailPixmap(m.file) : QPixmap(), bubble.size());
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        p->setRenderHint(QPainter::SmoothPixmapTransform);
         QPainterPath clip;
         clip.addRoundedRect(QRectF(bubble), 4, 4);
         p->setClipPath(clip);
@@ -1181,6 +1195,22 @@ void MsgListItemDelegate::paintFileRow(QPainter* p, const QRect& row, const QMod
     }
     drawTimeAndCount(p, row, bubble, m, true);
     drawSelection(p, bubble, index);
+}
+
+QPixmap MsgListItemDelegate::shownThumbnail(const QPixmap& pixmap, const QSize& size) const
+{
+    if (pixmap.isNull() || size.isEmpty())
+        return QPixmap();
+    const quint64 key = quint64(pixmap.cacheKey()) ^ (quint64(size.width()) << 40) ^ (quint64(size.height()) << 52);
+    auto it = thumbnails_.find(key);
+    if (it != thumbnails_.end())
+        return *it;
+    QPixmap shown = NormalizeThumbnail(pixmap);
+    if (shown.size() != size)
+        shown = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (thumbnails_.size() >= kKeptSkins)
+        thumbnails_.clear();
+    return *thumbnails_.insert(key, shown);
 }
 
 void MsgListItemDelegate::paintNoticeRow(QPainter* p, const QRect& row, const QModelIndex& index,

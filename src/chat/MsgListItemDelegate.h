@@ -120,7 +120,7 @@ private:
     void forgetRows(const QModelIndex& parent, int first, int last);
     void forgetAll();
 
-    // ---- painting (MsgListItemDelegatePaint.cpp)
+    // ---- painting
     void paintTextRow(QPainter* p, const QRect& row, const QModelIndex& index, const msg_info& m,
                       const MsgRowGeometry& g) const;
     void paintFileRow(QPainter* p, const QRect& row, const QModelIndex& index, const msg_info& m,
@@ -155,6 +155,8 @@ private:
     void drawFileBox(QPainter* p, const QRect& bubble, const QString& name, const QString& sizeText,
                      const QPixmap& icon, bool own) const;
     void drawUploadProgress(QPainter* p, const QRect& bubble) const;
+    // The picture at the size its row shows it, kept.
+    QPixmap shownThumbnail(const QPixmap& pixmap, const QSize& size) const;
 
     MsgListView* view_;
     QPointer<MsgListModel> model_;
@@ -193,4 +195,5 @@ private:
     mutable QHash<quint64, QPixmap> skins_;
     mutable QVector<quint64> skinOrder_;
     mutable QHash<qint64, QPixmap> roundAvatars_;
+    mutable QHash<quint64, QPixmap> thumbnails_;
 };

@@ -113,6 +113,7 @@ public:
     FileForwardDlg* ForwardDialog() const { return forwardDlg_; }
     bool LongMessageRequestPending() const { return longMsgPending_; }
     bool SummaryRequestPending() const { return summaryPending_; }
+    qint64 CachedSummaryFeed() const { return summaryFeed_; }
     bool WaitCursorSet() const { return waitCursor_; }
     // Rows measured per slice after a width change, for tests and benchmarks.
     bool MeasuringStaleRows() const;

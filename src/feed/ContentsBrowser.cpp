@@ -10,10 +10,22 @@ namespace {
 
 constexpr int kClickDistance = 20;
 
+// A document that loads nothing by name: the text document's own fallback
+// would read local files when the browser declines.
+class ClosedDocument : public QTextDocument
+{
+public:
+    explicit ClosedDocument(QObject* parent) : QTextDocument(parent) { }
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+};
+
 } // namespace
 
 ContentsBrowser::ContentsBrowser(QWidget* parent) : ContextBrowser(parent)
 {
+    setDocument(new ClosedDocument(this));
     document()->setDocumentMargin(0);
     setOpenLinks(false);
     setOpenExternalLinks(false);
