@@ -136,6 +136,13 @@ QRect textBounds(int points, bool bold, const QRect& rect, int flags, const QStr
     return TextBoundingRectBySize(points, bold, rect, flags, text);
 }
 
+// The answer block's title font: 8 points whatever the text scale, the
+// size it is measured at, so that the title fits the block it widens.
+QFont answerTitleFont()
+{
+    return AppFont().SetPointSize(8, false).ToFont();
+}
+
 // The inclusive-edge rectangle from (x1, y1) to (x2, y2).
 QRect edges(int x1, int y1, int x2, int y2)
 {
@@ -599,7 +606,8 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
         int answerHeight = 0;
         if (docs.answer) {
             g.answerTitle = answerTitle(m);
-            const QRect title = textBounds(8, false, viewportRect, Qt::AlignLeft | Qt::AlignTop, g.answerTitle);
+            const QRect title =
+                TextBoundingRect(answerTitleFont(), viewportRect, Qt::AlignLeft | Qt::AlignTop, g.answerTitle);
             const QSize quoted = DocumentUsedRect(docs.answer.get()).size();
             answerHeight = int(docs.answer->size().height()) + 40;
             g.answerSize = QSize(qMax(title.width() + pad.left + pad.right, quoted.width()), answerHeight);
@@ -1411,10 +1419,10 @@ void MsgListItemDelegate::drawBubble(QPainter* p, bool own, const QRect& rect) c
             ip.drawPixmap(0, h - 14, skin, 0, sh - 14, 19, 14);
             ip.end();
             // The middle, copies of the column just drawn at x 18.
-            if (w > 39) {
+            if (w > 38) {
                 const QImage column = image.copy(18, 0, 1, h);
                 QPainter mp(&image);
-                mp.drawImage(QRect(19, 0, w - 39, h), column);
+                mp.drawImage(QRect(19, 0, w - 38, h), column);
             }
             QPainter rp(&image);
             rp.drawPixmap(w - 19, 0, skin, sw - 19, 0, 19, 14);
@@ -1501,8 +1509,9 @@ void MsgListItemDelegate::drawAnswerBlock(QPainter* p, const QRect& content, con
 {
     const QRect block = edges(content.left(), content.top(), content.right(),
                               content.top() + g.answerSize.height() - 1);
-    DrawTextInRect(p, edges(content.left(), content.top(), content.right(), content.top() + DpiScaled(20) - 1),
-                   Qt::AlignLeft, g.answerTitle, 8, false, Qt::black, false, false);
+    DrawTextInRectWithFont(p,
+                           edges(content.left(), content.top(), content.right(), content.top() + DpiScaled(20) - 1),
+                           Qt::AlignLeft, g.answerTitle, answerTitleFont(), Qt::black, false, false);
     const bool own = g.avatar.isNull();
     QColor line = own ? AccentColor : kOtherLineColor;
     if (own)

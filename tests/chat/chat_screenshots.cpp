@@ -53,7 +53,8 @@ bool shoot(const QVector<msg_info>& rows, int width, const QString& path)
     QTest::qWait(100);
     view.doItemsLayout();
     view.verticalScrollBar()->setValue(0);
-    const bool ok = view.viewport()->grab().save(path);
+    // Opaque and at the strongest compression: these pages are long.
+    const bool ok = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32).save(path, "PNG", 0);
     std::printf("%s %s (%d rows, %d x %d)\n", ok ? "wrote" : "FAILED", qPrintable(path), view.Model()->rowCount(),
                 width, view.viewport()->height());
     return ok;

@@ -2,7 +2,7 @@
 // and 150 (bubble sides, the skin minimum, the action strips, answer and
 // bot-button blocks, hit areas, read counts), and the layout cache: what is
 // kept equals a fresh measure for every kind, and a change of anything a row
-// was measured from is noticed.
+// was measured from is noticed; the answer title keeps 8 points.
 
 #include "ChatListKit.h"
 #include "chat/MsgListItemDelegate.h"
@@ -369,6 +369,23 @@ private slots:
                  MsgListItemDelegate::tr("Answer to %0 message").arg(QStringLiteral("Alex Morgan")));
         QCOMPARE(f.painter()->Geometry(f.at(2))->answerTitle,
                  MsgListItemDelegate::tr("Answer to %0 message").arg(QStringLiteral("Jonas Weber")));
+    }
+
+    // The answer title is measured and drawn at 8 points whatever the
+    // text scale: a short answer's block is as wide at 150 as at 100, and
+    // stays inside a narrow row.
+    void answerTitleIsNotTextScaled()
+    {
+        const msg_info theirs = text(11, kOther, QStringLiteral("Ok"));
+        const msg_info reply = answer(22, 1012, QStringLiteral("c"), theirs);
+        Fixture f = makeList(400, { reply });
+        const int plain = f.painter()->AnswerBlockSize(reply).width();
+        QVERIFY(plain > 0);
+        AppFont::SetTextScale(150);
+        QCOMPARE(f.painter()->AnswerBlockSize(reply).width(), plain);
+        setScale(150);
+        f.view->doItemsLayout();
+        QVERIFY(f.view->visualRect(f.at(0)).contains(f.painter()->BubbleRect(f.at(0))));
     }
 
     // Quoted answers, bot buttons and messages show markup as the text it

@@ -2,7 +2,8 @@
 // bubble (normal over the bubble, hover over the button, none elsewhere),
 // the upload progress bar at 1 % and with counts above 32 bits (found again
 // by its persistent index after rows went in above it), and every kind
-// painted without touching pixels outside its row.
+// painted without touching pixels outside its row; the stretched bubble
+// has no gap column.
 
 #include "ChatListKit.h"
 #include "chat/MsgListItemDelegate.h"
@@ -186,6 +187,24 @@ private slots:
         QVERIFY(!row.isValid());
         MsgListItemDelegate::UploadProgress(row, QString(), 9, 90, &cancel);
         QCOMPARE(MsgListItemDelegate::s_uploadSent, quint64(7));
+    }
+
+    // The stretched bubble's middle meets its right column: the column
+    // just left of the right corners is the skin's middle, not a gap.
+    void bubbleHasNoGapColumn()
+    {
+        const msg_info wide = text(40, kMe, QStringLiteral("A line of text wide enough for a broad bubble"));
+        auto view = shownList({ wide });
+        QVERIFY(view);
+        const QRect bubble = view->Painter()->BubbleRect(view->Model()->index(0));
+        QVERIFY(bubble.width() > 60);
+        const QImage image = grabViewport(*view);
+        const int seam = bubble.right() - 19;
+        for (int y = bubble.top() + 1; y < bubble.top() + 5; ++y) {
+            const QString where = QStringLiteral("row %1").arg(y - bubble.top());
+            QVERIFY2(image.pixelColor(seam, y) == image.pixelColor(seam - 1, y), qPrintable(where));
+            QVERIFY2(image.pixelColor(seam, y) == image.pixelColor(bubble.left() + 30, y), qPrintable(where));
+        }
     }
 
     // Each kind paints inside its own row only.
