@@ -215,18 +215,25 @@ void centreDocument(QTextDocument* doc)
 // Layout inputs of a record: what the row's measure reads. Strings compare
 // in constant time while they are shared with the kept copy; containers
 // without a comparison compare by their shared data.
+// Equal texts; the kept copy still sharing the record's text is equal
+// without reading it.
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 bool sameInputs(const msg_info& a, const msg_info& b)
 {
     return a.type == b.type && a.user == b.user && a.team == b.team && a.isTruncated == b.isTruncated
-        && a.content == b.content && a.fromuser == b.fromuser && a.users == b.users
-        && a.file.type == b.file.type && a.file.name == b.file.name && a.file.size == b.file.size
-        && a.file.owner == b.file.owner && a.file.id == b.file.id
+        && sameText(a.content, b.content) && a.fromuser == b.fromuser && a.users == b.users
+        && a.file.type == b.file.type && sameText(a.file.name, b.file.name) && a.file.size == b.file.size
+        && a.file.owner == b.file.owner && sameText(a.file.id, b.file.id)
         && a.file.thumbnail.width == b.file.thumbnail.width && a.file.thumbnail.height == b.file.thumbnail.height
         && a.extras.msgButtons.constData() == b.extras.msgButtons.constData()
         && a.extras.msgButtons.size() == b.extras.msgButtons.size() && a.parentMsg.msg == b.parentMsg.msg
-        && a.parentMsg.user == b.parentMsg.user && a.parentMsg.content == b.parentMsg.content
-        && a.parentMsg.isTruncated == b.parentMsg.isTruncated && a.vote.title == b.vote.title
-        && a.vote.endTime == b.vote.endTime && a.vote.status == b.vote.status
+        && a.parentMsg.user == b.parentMsg.user && sameText(a.parentMsg.content, b.parentMsg.content)
+        && a.parentMsg.isTruncated == b.parentMsg.isTruncated && sameText(a.vote.title, b.vote.title)
+        && a.vote.endTime == b.vote.endTime && sameText(a.vote.status, b.vote.status)
         && a.vote.voteOptionInfoList.constData() == b.vote.voteOptionInfoList.constData();
 }
 
@@ -305,8 +312,12 @@ void MsgListItemDelegate::forgetRows(const QModelIndex& parent, int first, int l
     }
     for (int row = first; row <= last; ++row) {
         const msg_info* key = model_->MessageAtRow(row);
-        geometries_.remove(key);
-        stale_.remove(key);
+        auto it = geometries_.find(key);
+        if (it == geometries_.end())
+            continue;
+        if (it->stale)
+            --staleCount_;
+        geometries_.erase(it);
         if (documents_.remove(key))
             documentOrder_.removeOne(key);
     }
@@ -315,7 +326,9 @@ void MsgListItemDelegate::forgetRows(const QModelIndex& parent, int first, int l
 void MsgListItemDelegate::forgetAll()
 {
     geometries_.clear();
-    stale_.clear();
+    staleQueue_.clear();
+    staleHead_ = 0;
+    staleCount_ = 0;
     documents_.clear();
     documentOrder_.clear();
 }
@@ -397,6 +410,9 @@ const msg_info* MsgListItemDelegate::recordOf(const QModelIndex& index) const
 {
     if (!index.isValid() || !index.model())
         return nullptr;
+    const MsgListModel* own = model_.data();
+    if (own && index.model() == own)
+        return own->MessageAt(index);
     const auto* model = qobject_cast<const MsgListModel*>(index.model());
     return model ? model->MessageAt(index) : nullptr;
 }
@@ -525,6 +541,8 @@ void MsgListItemDelegate::buildDocuments(Documents& docs, const msg_info& m, con
 
 void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int width) const
 {
+    if (g.stale)
+        --staleCount_;
     g = MsgRowGeometry();
     g.width = width;
     g.inputs = m;
@@ -795,10 +813,8 @@ const MsgRowGeometry* MsgListItemDelegate::Geometry(const QModelIndex& index) co
         return nullptr;
     const int width = viewportWidth();
     MsgRowGeometry& g = geometries_[record];
-    if (!upToDate(g, *record, width)) {
+    if (!upToDate(g, *record, width))
         measureInto(g, *record, width);
-        stale_.remove(record);
-    }
     return &g;
 }
 
@@ -814,14 +830,24 @@ bool MsgListItemDelegate::MeasureStaleRows(int budgetMs)
     QElapsedTimer clock;
     clock.start();
     const int width = viewportWidth();
-    while (!stale_.isEmpty() && clock.elapsed() < budgetMs) {
-        const msg_info* record = stale_.begin().key();
-        stale_.erase(stale_.begin());
+    while (staleHead_ < staleQueue_.size() && clock.elapsed() < budgetMs) {
+        const msg_info* record = staleQueue_.at(staleHead_++);
         auto it = geometries_.find(record);
-        if (it != geometries_.end() && !upToDate(*it, *record, width))
+        if (it == geometries_.end() || !it->stale)
+            continue;
+        if (upToDate(*it, *record, width)) {
+            it->stale = false;
+            --staleCount_;
+        } else {
             measureInto(*it, *record, width);
+        }
     }
-    return stale_.isEmpty();
+    if (staleCount_ == 0 || staleHead_ >= staleQueue_.size()) {
+        staleQueue_.clear();
+        staleHead_ = 0;
+        staleCount_ = 0;
+    }
+    return staleCount_ == 0;
 }
 
 QSize MsgListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -843,12 +869,15 @@ QSize MsgListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
                && upToDate(*it, *record, it->width)) {
         // Off screen after a width change: the old height stands in until
         // the row's turn comes.
-        stale_.insert(record, index.row());
+        if (!it->stale) {
+            it->stale = true;
+            ++staleCount_;
+            staleQueue_.append(record);
+        }
         height = it->height;
     } else {
         MsgRowGeometry& g = it != geometries_.end() ? *it : geometries_[record];
         measureInto(g, *record, width);
-        stale_.remove(record);
         height = g.height;
     }
     if (height < 0)

@@ -78,7 +78,7 @@ public:
     void SetDeferredMeasure(bool defer, int firstExactRow, int lastExactRow);
     // Measures stale rows until the budget runs out; true when none is left.
     bool MeasureStaleRows(int budgetMs);
-    int StaleRowCount() const { return stale_.size(); }
+    int StaleRowCount() const { return staleCount_; }
     // Everything kept is dropped (fonts or scale changed).
     void ClearCache();
     int CachedRowCount() const { return geometries_.size(); }
@@ -184,7 +184,11 @@ private:
 
     mutable QHash<const msg_info*, MsgRowGeometry> geometries_;
     mutable int nextSerial_ = 1;
-    mutable QHash<const msg_info*, int> stale_; // row numbers at the time they went stale
+    // Rows answering an old height, in the order they went stale; a row's
+    // own flag says whether it still waits (removed rows are skipped).
+    mutable QVector<const msg_info*> staleQueue_;
+    mutable int staleHead_ = 0;
+    mutable int staleCount_ = 0;
     bool deferMeasure_ = false;
     int firstExactRow_ = 0;
     int lastExactRow_ = -1;

@@ -53,7 +53,6 @@ namespace {
 
 constexpr int kRestMs = 1000;
 constexpr int kMaxThumbnails = 30;
-constexpr int kMeasureSliceMs = 12; // well inside a 16 ms frame
 constexpr int kDeferredMeasureRows = 300; // shorter lists are measured at once
 constexpr int kClickDistance = 10;
 

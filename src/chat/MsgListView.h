@@ -117,6 +117,9 @@ public:
     bool WaitCursorSet() const { return waitCursor_; }
     // Rows measured per slice after a width change, for tests and benchmarks.
     bool MeasuringStaleRows() const;
+    // Each slice's budget: a row begun near its end still ends inside a
+    // 16 ms frame.
+    static constexpr int kMeasureSliceMs = 10;
 
 signals:
     void sig_FileUploadCancel(const QModelIndex& index);

@@ -43,4 +43,5 @@ struct MsgRowGeometry
     QString answerTitle;
     QString noticeText;
     int serial = 0; // renewed at every measure; the cached documents follow it
+    bool stale = false; // waiting in the painter's queue of rows to measure again
 };

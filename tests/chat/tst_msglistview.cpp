@@ -445,9 +445,14 @@ private slots:
                          .height);
         }
         QVERIFY(view->MeasuringStaleRows());
+        // Rows removed while they wait leave the count; the rest still come.
+        const int waiting = view->Painter()->StaleRowCount();
+        QVERIFY(waiting > 1000);
+        view->Model()->removeRows(0, 100);
+        QCOMPARE(view->Painter()->StaleRowCount(), waiting - 100);
         QVERIFY(waitFor([&] { return !view->MeasuringStaleRows(); }, 30000));
         QCOMPARE(view->Painter()->StaleRowCount(), 0);
-        for (int row : { 0, 500, 1999 }) {
+        for (int row : { 0, 500, 1899 }) {
             const QModelIndex index = at(*view, row);
             QCOMPARE(view->visualRect(index).height(),
                      view->Painter()->MeasureRow(*view->Model()->MessageAt(index), view->viewport()->width()).height);
