@@ -26,9 +26,11 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <vector>
 
 bool MsgListItemDelegate::s_uploadCancelled = false;
@@ -307,30 +309,49 @@ void MsgListItemDelegate::forgetRows(const QModelIndex& parent, int first, int l
     if (parent.isValid() || !model_)
         return;
     if (first == 0 && last >= model_->rowCount() - 1) {
-        forgetAll();
+        forgetQueueAndDocuments();
         return;
     }
+    // A row's layout goes with it; the queue must not reach it after.
+    const bool queued = staleHead_ < staleQueue_.size();
+    QSet<const msg_info*> gone;
     for (int row = first; row <= last; ++row) {
         const msg_info* key = model_->MessageAtRow(row);
-        auto it = geometries_.find(key);
-        if (it == geometries_.end())
+        if (!key)
             continue;
-        if (it->stale)
+        if (MsgListModel::LayoutOf(*key).stale)
             --staleCount_;
-        geometries_.erase(it);
+        if (queued)
+            gone.insert(key);
         if (documents_.remove(key))
             documentOrder_.removeOne(key);
     }
+    if (!gone.isEmpty())
+        staleQueue_.erase(std::remove_if(staleQueue_.begin() + staleHead_, staleQueue_.end(),
+                                         [&gone](const msg_info* r) { return gone.contains(r); }),
+                          staleQueue_.end());
 }
 
 void MsgListItemDelegate::forgetAll()
 {
-    geometries_.clear();
+    // Stale flags and the queue go together.
+    if (model_)
+        model_->ForgetRowLayouts();
+    forgetQueueAndDocuments();
+}
+
+void MsgListItemDelegate::forgetQueueAndDocuments()
+{
     staleQueue_.clear();
     staleHead_ = 0;
     staleCount_ = 0;
     documents_.clear();
     documentOrder_.clear();
+}
+
+int MsgListItemDelegate::CachedRowCount() const
+{
+    return model_ ? model_->MeasuredRowCount() : 0;
 }
 
 void MsgListItemDelegate::ClearCache()
@@ -812,7 +833,7 @@ const MsgRowGeometry* MsgListItemDelegate::Geometry(const QModelIndex& index) co
     if (!record)
         return nullptr;
     const int width = viewportWidth();
-    MsgRowGeometry& g = geometries_[record];
+    MsgRowGeometry& g = MsgListModel::LayoutOf(*record);
     if (!upToDate(g, *record, width))
         measureInto(g, *record, width);
     return &g;
@@ -827,19 +848,21 @@ void MsgListItemDelegate::SetDeferredMeasure(bool defer, int firstExactRow, int 
 
 bool MsgListItemDelegate::MeasureStaleRows(int budgetMs)
 {
+    if (!model_)
+        forgetQueueAndDocuments();
     QElapsedTimer clock;
     clock.start();
     const int width = viewportWidth();
     while (staleHead_ < staleQueue_.size() && clock.elapsed() < budgetMs) {
         const msg_info* record = staleQueue_.at(staleHead_++);
-        auto it = geometries_.find(record);
-        if (it == geometries_.end() || !it->stale)
+        MsgRowGeometry& g = MsgListModel::LayoutOf(*record);
+        if (!g.stale)
             continue;
-        if (upToDate(*it, *record, width)) {
-            it->stale = false;
+        if (upToDate(g, *record, width)) {
+            g.stale = false;
             --staleCount_;
         } else {
-            measureInto(*it, *record, width);
+            measureInto(g, *record, width);
         }
     }
     if (staleCount_ == 0 || staleHead_ >= staleQueue_.size()) {
@@ -860,23 +883,21 @@ QSize MsgListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     if (!record)
         return QSize(-1, -1);
     const int width = viewportWidth();
-    auto it = geometries_.find(record);
+    MsgRowGeometry& g = MsgListModel::LayoutOf(*record);
     int height = -1;
-    if (it != geometries_.end() && upToDate(*it, *record, width)) {
-        height = it->height;
-    } else if (it != geometries_.end() && deferMeasure_ && it->width != width
-               && (index.row() < firstExactRow_ || index.row() > lastExactRow_)
-               && upToDate(*it, *record, it->width)) {
+    if (upToDate(g, *record, width)) {
+        height = g.height;
+    } else if (deferMeasure_ && g.width >= 0 && g.width != width && index.model() == model_.data()
+               && (index.row() < firstExactRow_ || index.row() > lastExactRow_) && upToDate(g, *record, g.width)) {
         // Off screen after a width change: the old height stands in until
         // the row's turn comes.
-        if (!it->stale) {
-            it->stale = true;
+        if (!g.stale) {
+            g.stale = true;
             ++staleCount_;
             staleQueue_.append(record);
         }
-        height = it->height;
+        height = g.height;
     } else {
-        MsgRowGeometry& g = it != geometries_.end() ? *it : geometries_[record];
         measureInto(g, *record, width);
         height = g.height;
     }
@@ -1113,7 +1134,9 @@ void MsgListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (namesChanged(*g)) {
         // A name arrived since the row was measured.
         const int before = g->height;
-        g = &(geometries_[m] = MeasureRow(*m, viewportWidth()));
+        MsgRowGeometry& kept = MsgListModel::LayoutOf(*m);
+        measureInto(kept, *m, viewportWidth());
+        g = &kept;
         if (g->height != before && view_)
             view_->ScheduleRelayout();
     }

@@ -81,7 +81,7 @@ public:
     int StaleRowCount() const { return staleCount_; }
     // Everything kept is dropped (fonts or scale changed).
     void ClearCache();
-    int CachedRowCount() const { return geometries_.size(); }
+    int CachedRowCount() const;
 
     // ---- state
     void SetReadStatus(const get_messages_status_Ret& status);
@@ -119,6 +119,7 @@ private:
     QSize thumbnailSourceSize(const msg_info& message, qint64* key) const;
     void forgetRows(const QModelIndex& parent, int first, int last);
     void forgetAll();
+    void forgetQueueAndDocuments();
 
     // ---- painting
     void paintTextRow(QPainter* p, const QRect& row, const QModelIndex& index, const msg_info& m,
@@ -182,7 +183,7 @@ private:
     QString highlight_;
     int highlightSerial_ = 1;
 
-    mutable QHash<const msg_info*, MsgRowGeometry> geometries_;
+    // Each row's layout is kept in the model beside its record.
     mutable int nextSerial_ = 1;
     // Rows answering an old height, in the order they went stale; a row's
     // own flag says whether it still waits (removed rows are skipped).

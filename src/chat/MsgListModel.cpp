@@ -1,6 +1,7 @@
 #include "chat/MsgListModel.h"
 
 #include "chat/MsgKind.h"
+#include "chat/MsgRowGeometry.h"
 #include "common/DateTexts.h"
 #include "common/NameTexts.h"
 #include "common/RichText.h"
@@ -11,7 +12,8 @@
 
 #include <algorithm>
 
-// A record with what the id index and the row numbers need of it.
+// A record with what the id index and the row numbers need of it, and the
+// painter's layout beside it (one allocation: a relayout walks both).
 struct MsgListModel::Row : msg_info
 {
     explicit Row(const msg_info& info) : msg_info(info) { }
@@ -20,6 +22,7 @@ struct MsgListModel::Row : msg_info
 
     int row = -1; // valid below the model's numberedUpTo_
     qint64 indexedId = 0; // the key it is indexed under, 0 for none
+    mutable MsgRowGeometry layout;
 };
 
 namespace {
@@ -236,6 +239,28 @@ const msg_info* MsgListModel::LastMessage(bool withNotices) const
 const msg_info* MsgListModel::LastRowMessage() const
 {
     return rows_.isEmpty() ? nullptr : rows_.last();
+}
+
+MsgRowGeometry* MsgListModel::RowLayout(const QModelIndex& index) const
+{
+    const Row* row = index.isValid() && index.model() == this ? rowAt(index.row()) : nullptr;
+    return row ? &row->layout : nullptr;
+}
+
+MsgRowGeometry& MsgListModel::LayoutOf(const msg_info& rowRecord)
+{
+    return static_cast<const Row&>(rowRecord).layout;
+}
+
+void MsgListModel::ForgetRowLayouts() const
+{
+    for (const Row* r : qAsConst(rows_))
+        r->layout = MsgRowGeometry();
+}
+
+int MsgListModel::MeasuredRowCount() const
+{
+    return int(std::count_if(rows_.cbegin(), rows_.cend(), [](const Row* r) { return r->layout.width >= 0; }));
 }
 
 // ---- the id index

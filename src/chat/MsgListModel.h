@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QVector>
 
+struct MsgRowGeometry;
+
 // The rows of a chat message list, oldest at the top: one msg_info per row.
 // It never sorts or merges; its callers say where rows go. Lookups by
 // message id go through an index, so they stay cheap on long histories.
@@ -50,6 +52,15 @@ public:
     const msg_info* FirstMessage(bool withNotices) const;
     const msg_info* LastMessage(bool withNotices) const;
     const msg_info* LastRowMessage() const;
+
+    // The list painter's kept layout of the row, which lives and goes with
+    // it; null for an invalid index. LayoutOf takes a record this model (or
+    // another MsgListModel) handed out.
+    MsgRowGeometry* RowLayout(const QModelIndex& index) const;
+    static MsgRowGeometry& LayoutOf(const msg_info& rowRecord);
+    // Every row's kept layout goes back to unmeasured.
+    void ForgetRowLayouts() const;
+    int MeasuredRowCount() const;
 
     // The copy texts; no model state is used.
     static QString TextMessageLine(const msg_info& message);
