@@ -230,7 +230,8 @@ bool sameInputs(const msg_info& a, const msg_info& b)
         && sameText(a.content, b.content) && a.fromuser == b.fromuser && a.users == b.users
         && a.file.type == b.file.type && sameText(a.file.name, b.file.name) && a.file.size == b.file.size
         && a.file.owner == b.file.owner && sameText(a.file.id, b.file.id)
-        && a.file.thumbnail.width == b.file.thumbnail.width && a.file.thumbnail.height == b.file.thumbnail.height
+        && a.file.thumbnail.width == b.file.thumbnail.width
+        && a.file.thumbnail.height == b.file.thumbnail.height
         && a.extras.msgButtons.constData() == b.extras.msgButtons.constData()
         && a.extras.msgButtons.size() == b.extras.msgButtons.size() && a.parentMsg.msg == b.parentMsg.msg
         && a.parentMsg.user == b.parentMsg.user && sameText(a.parentMsg.content, b.parentMsg.content)
@@ -550,7 +551,8 @@ void MsgListItemDelegate::buildDocuments(Documents& docs, const msg_info& m, con
             auto doc = std::make_unique<MessageTextDocument>();
             setPlainDocument(doc.get(), buttonText(button), textWidth);
             if (button.type == QLatin1String("text")) {
-                colourDocument(doc.get(), docs.chatOwner ? QColor(0x00, 0xa8, 0xff) : QColor(0xaa, 0xaa, 0xaa));
+                colourDocument(doc.get(),
+                               docs.chatOwner ? QColor(0x00, 0xa8, 0xff) : QColor(0xaa, 0xaa, 0xaa));
                 centreDocument(doc.get());
             }
             docs.buttons.push_back(std::move(doc));
@@ -645,8 +647,8 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
         int answerHeight = 0;
         if (docs.answer) {
             g.answerTitle = answerTitle(m);
-            const QRect title =
-                TextBoundingRect(answerTitleFont(), viewportRect, Qt::AlignLeft | Qt::AlignTop, g.answerTitle);
+            const QRect title = TextBoundingRect(answerTitleFont(), viewportRect,
+                                                 Qt::AlignLeft | Qt::AlignTop, g.answerTitle);
             const QSize quoted = DocumentUsedRect(docs.answer.get()).size();
             answerHeight = int(docs.answer->size().height()) + 40;
             g.answerSize = QSize(qMax(title.width() + pad.left + pad.right, quoted.width()), answerHeight);
@@ -678,7 +680,8 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             g.content.setLeft(g.content.left() + deletedIcon_.width() + 10);
         g.textTop = bubble.top() + pad.top + answerHeight;
         if (extrasHeight > 0)
-            g.extrasRect = edges(bubble.left(), bubble.bottom() - extrasHeight, bubble.right(), bubble.bottom());
+            g.extrasRect
+                = edges(bubble.left(), bubble.bottom() - extrasHeight, bubble.right(), bubble.bottom());
         g.actionStrip = placeStrip(bubble, extrasHeight);
         if (m.type == MsgKind::Text) {
             const QSize size = replyNormal_.size();
@@ -694,10 +697,10 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
         }
         const int docHeight = int(docs.message->size().height());
         if (m.type == MsgKind::Text) {
-            const int strip = m.isTruncated ? DpiScaled(kStripHeight)
-                                            : (vote && !voteDeleted(m) ? kStripHeight : 0);
-            g.height = nameBlock + content.height() + pad.top + pad.bottom + strip + answerHeight + extrasHeight
-                + 15;
+            const int strip
+                = m.isTruncated ? DpiScaled(kStripHeight) : (vote && !voteDeleted(m) ? kStripHeight : 0);
+            g.height = nameBlock + content.height() + pad.top + pad.bottom + strip + answerHeight
+                + extrasHeight + 15;
         } else if (m.type == MsgKind::Deleted) {
             g.height = nameBlock + docHeight + 22 + 15;
         } else {
@@ -715,8 +718,8 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             int nameWidth = name.width();
             if (maxBubble < fileIcon_.width() + pad.left + pad.right + nameWidth + 9)
                 nameWidth = maxBubble - pad.left - pad.right - fileIcon_.width() - 9;
-            const QRect size
-                = textBounds(8, false, viewportRect, flags, FileSizeText(quint64(qMax<qint64>(0, m.file.size))));
+            const QRect size = textBounds(8, false, viewportRect, flags,
+                                          FileSizeText(quint64(qMax<qint64>(0, m.file.size))));
             const int w = qMax(qMax(nameWidth, size.width()), DpiScaled(150));
             g.bubble = place(w + fileIcon_.width() + pad.left + pad.right + 9,
                              name.height() + size.height() + pad.top + pad.bottom + 34);
@@ -769,7 +772,8 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             int nameWidth = name.width();
             if (maxBubble < fileIcon_.width() + pad.left + pad.right + nameWidth + 9)
                 nameWidth = maxBubble - pad.left - pad.right - fileIcon_.width() - 9;
-            const QRect size = textBounds(8, false, viewportRect, flags, FileSizeText(quint64(g.localFileSize)));
+            const QRect size
+                = textBounds(8, false, viewportRect, flags, FileSizeText(quint64(g.localFileSize)));
             const int w = qMax(nameWidth, size.width());
             g.bubble = place(w + pad.left + pad.right + fileIcon_.width() + 9,
                              name.height() + size.height() + pad.top + pad.bottom + 2);
@@ -888,7 +892,8 @@ QSize MsgListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     if (upToDate(g, *record, width)) {
         height = g.height;
     } else if (deferMeasure_ && g.width >= 0 && g.width != width && index.model() == model_.data()
-               && (index.row() < firstExactRow_ || index.row() > lastExactRow_) && upToDate(g, *record, g.width)) {
+               && (index.row() < firstExactRow_ || index.row() > lastExactRow_)
+               && upToDate(g, *record, g.width)) {
         // Off screen after a width change: the old height stands in until
         // the row's turn comes.
         if (!g.stale) {
@@ -943,8 +948,8 @@ QRect MsgListItemDelegate::ContentRect(const QModelIndex& index, const QRect& bu
         return content;
     // The same insets from another bubble.
     const QRect own = g->bubble.translated(origin);
-    return bubble.adjusted(content.left() - own.left(), content.top() - own.top(), content.right() - own.right(),
-                           content.bottom() - own.bottom());
+    return bubble.adjusted(content.left() - own.left(), content.top() - own.top(),
+                           content.right() - own.right(), content.bottom() - own.bottom());
 }
 
 QRect MsgListItemDelegate::TextRect(const QModelIndex& index) const
@@ -1067,7 +1072,7 @@ QRect MsgListItemDelegate::ImageUploadCancelRect(const QModelIndex& index) const
 // ---- kept documents
 
 MsgListItemDelegate::Documents* MsgListItemDelegate::documentsFor(const msg_info* key,
-                                                                 const MsgRowGeometry& g) const
+                                                                  const MsgRowGeometry& g) const
 {
     const bool chatOwner = view_ && view_->HasOwner();
     auto it = documents_.find(key);
@@ -1089,7 +1094,8 @@ MsgListItemDelegate::Documents* MsgListItemDelegate::documentsFor(const msg_info
     return docs.get();
 }
 
-QTextDocument* MsgListItemDelegate::MessageDocument(const QModelIndex& index, QVector<TagRange>* tagRanges) const
+QTextDocument* MsgListItemDelegate::MessageDocument(const QModelIndex& index,
+                                                    QVector<TagRange>* tagRanges) const
 {
     const msg_info* m = recordOf(index);
     const MsgRowGeometry* g = Geometry(index);
@@ -1192,15 +1198,22 @@ void MsgListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->restore();
 }
 
+void MsgListItemDelegate::drawSender(QPainter* p, const QPoint& origin, const msg_info& m,
+                                     const MsgRowGeometry& g) const
+{
+    // Own rows have no avatar and no name.
+    if (g.avatar.isNull())
+        return;
+    drawAvatar(p, g.avatar.translated(origin), m);
+    drawSenderName(p, g.name.translated(origin), m);
+}
+
 void MsgListItemDelegate::paintTextRow(QPainter* p, const QRect& row, const QModelIndex& index,
                                        const msg_info& m, const MsgRowGeometry& g) const
 {
     const QPoint origin = row.topLeft();
     const bool own = g.avatar.isNull();
-    if (!own) {
-        drawAvatar(p, g.avatar.translated(origin), m);
-        drawSenderName(p, g.name.translated(origin), m);
-    }
+    drawSender(p, origin, m, g);
     const QRect bubble = g.bubble.translated(origin);
     drawBubble(p, own, bubble);
     Documents* docs = documentsFor(&m, g);
@@ -1223,10 +1236,7 @@ void MsgListItemDelegate::paintFileRow(QPainter* p, const QRect& row, const QMod
 {
     const QPoint origin = row.topLeft();
     const bool own = g.avatar.isNull();
-    if (!own) {
-        drawAvatar(p, g.avatar.translated(origin), m);
-        drawSenderName(p, g.name.translated(origin), m);
-    }
+    drawSender(p, origin, m, g);
     if (g.bubble.isNull())
         return;
     const QRect bubble = g.bubble.translated(origin);
@@ -1242,7 +1252,8 @@ void MsgListItemDelegate::paintFileRow(QPainter* p, const QRect& row, const QMod
                     own && broken ? fileErrorIcon_ : fileIcon_, own);
         drawActionStrip(p, g.actionStrip.translated(origin), m);
     } else {
-        const QPixmap thumbnail = shownThumbnail(view_ ? view_->ThumbnailPixmap(m.file) : QPixmap(), bubble.size());
+        const QPixmap thumbnail
+            = shownThumbnail(view_ ? view_->ThumbnailPixmap(m.file) : QPixmap(), bubble.size());
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         QPainterPath clip;
@@ -1261,7 +1272,8 @@ QPixmap MsgListItemDelegate::shownThumbnail(const QPixmap& pixmap, const QSize& 
 {
     if (pixmap.isNull() || size.isEmpty())
         return QPixmap();
-    const quint64 key = quint64(pixmap.cacheKey()) ^ (quint64(size.width()) << 40) ^ (quint64(size.height()) << 52);
+    const quint64 key
+        = quint64(pixmap.cacheKey()) ^ (quint64(size.width()) << 40) ^ (quint64(size.height()) << 52);
     auto it = thumbnails_.find(key);
     if (it != thumbnails_.end())
         return *it;
@@ -1288,10 +1300,7 @@ void MsgListItemDelegate::paintDeletedRow(QPainter* p, const QRect& row, const Q
 {
     const QPoint origin = row.topLeft();
     const bool own = g.avatar.isNull();
-    if (!own) {
-        drawAvatar(p, g.avatar.translated(origin), m);
-        drawSenderName(p, g.name.translated(origin), m);
-    }
+    drawSender(p, origin, m, g);
     const QRect bubble = g.bubble.translated(origin);
     drawBubble(p, own, bubble);
     const QRect content = g.content.translated(origin);
@@ -1385,7 +1394,8 @@ void MsgListItemDelegate::paintUploadRow(QPainter* p, const QRect& row, const ms
         drawFileBox(p, bubble, name, FileSizeText(quint64(g.localFileSize)), fileIcon_, true);
     } else if (g.thumbnail.isNull()) {
         drawBubble(p, true, bubble);
-        p->drawPixmap(bubble.left() + kOwnBubblePadding.left, bubble.top() + kOwnBubblePadding.top, fileIcon_);
+        p->drawPixmap(bubble.left() + kOwnBubblePadding.left, bubble.top() + kOwnBubblePadding.top,
+                      fileIcon_);
     } else {
         const QPixmap thumbnail = NormalizeThumbnail(localThumbnail(m));
         p->save();
@@ -1402,7 +1412,8 @@ void MsgListItemDelegate::paintUploadRow(QPainter* p, const QRect& row, const ms
 
 void MsgListItemDelegate::drawUploadProgress(QPainter* p, const QRect& bubble) const
 {
-    const QRect track = edges(bubble.left() - 54, bubble.bottom() - 12, bubble.left() - 5, bubble.bottom() - 10);
+    const QRect track
+        = edges(bubble.left() - 54, bubble.bottom() - 12, bubble.left() - 5, bubble.bottom() - 10);
     p->fillRect(track, kTrackColor);
     p->drawPixmap(track.left() - cancelImage_.width() - 4,
                   (track.top() + track.bottom()) / 2 - cancelImage_.height() / 2, cancelImage_);
@@ -1424,13 +1435,14 @@ void MsgListItemDelegate::drawFileBox(QPainter* p, const QRect& bubble, const QS
     drawRoundedPixmap(p, iconAt, icon, 2);
     const int nameLeft = iconAt.x() + icon.width() - 1 + 6;
     const QRect nameBox = edges(nameLeft, bubble.top() + pad.top, bubble.right(), bubble.bottom());
-    const QRect drawn
-        = DrawTextInRect(p, nameBox, Qt::AlignLeft | Qt::AlignTop, name, 9, true, kStripTextColor, false, true);
-    const QRect sizeBounds = textBounds(8, false, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, sizeText);
+    const QRect drawn = DrawTextInRect(p, nameBox, Qt::AlignLeft | Qt::AlignTop, name, 9, true,
+                                       kStripTextColor, false, true);
+    const QRect sizeBounds
+        = textBounds(8, false, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, sizeText);
     const int top = (drawn.isValid() ? drawn.bottom() : nameBox.top()) + 5;
     const int left = drawn.isValid() ? drawn.left() : nameLeft;
-    DrawTextInRect(p, QRect(left, top, sizeBounds.width(), sizeBounds.height()), Qt::AlignRight | Qt::AlignTop,
-                   sizeText, 8, false, kSizeTextColor, false, false);
+    DrawTextInRect(p, QRect(left, top, sizeBounds.width(), sizeBounds.height()),
+                   Qt::AlignRight | Qt::AlignTop, sizeText, 8, false, kSizeTextColor, false, false);
 }
 
 void MsgListItemDelegate::drawRoundedPixmap(QPainter* p, const QPoint& at, const QPixmap& pixmap,
@@ -1518,8 +1530,8 @@ void MsgListItemDelegate::drawSenderName(QPainter* p, const QRect& rect, const m
 {
     QWidget* requester = view_ ? view_->viewport() : nullptr;
     const QString name = TeamPool::instance()->GetUser(quint64(m.team), quint64(m.user), 0, requester).name;
-    DrawTextInRect(p, rect.adjusted(0, 0, kTall, 0), Qt::AlignLeft | Qt::AlignTop, name, 9, true, kNameColor, false,
-                   false);
+    DrawTextInRect(p, rect.adjusted(0, 0, kTall, 0), Qt::AlignLeft | Qt::AlignTop, name, 9, true, kNameColor,
+                   false, false);
 }
 
 void MsgListItemDelegate::drawMessageText(QPainter* p, const QRect& content, const QModelIndex& index,
@@ -1559,11 +1571,11 @@ void MsgListItemDelegate::drawMessageText(QPainter* p, const QRect& content, con
 void MsgListItemDelegate::drawAnswerBlock(QPainter* p, const QRect& content, const msg_info& m,
                                           const MsgRowGeometry& g, Documents* docs) const
 {
-    const QRect block = edges(content.left(), content.top(), content.right(),
-                              content.top() + g.answerSize.height() - 1);
-    DrawTextInRectWithFont(p,
-                           edges(content.left(), content.top(), content.right(), content.top() + DpiScaled(20) - 1),
-                           Qt::AlignLeft, g.answerTitle, answerTitleFont(), Qt::black, false, false);
+    const QRect block
+        = edges(content.left(), content.top(), content.right(), content.top() + g.answerSize.height() - 1);
+    DrawTextInRectWithFont(
+        p, edges(content.left(), content.top(), content.right(), content.top() + DpiScaled(20) - 1),
+        Qt::AlignLeft, g.answerTitle, answerTitleFont(), Qt::black, false, false);
     const bool own = g.avatar.isNull();
     QColor line = own ? AccentColor : kOtherLineColor;
     if (own)
@@ -1584,8 +1596,8 @@ void MsgListItemDelegate::drawVoteBlock(QPainter* p, const QRect& content, const
     p->drawPixmap(content.topLeft(), icon);
     const QRect title(content.left() + icon.width() + DpiScaled(5), content.top(),
                       content.right() - (content.left() + icon.width() + DpiScaled(5)) + 1, icon.height());
-    DrawTextInRect(p, title, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[Vote] %0").arg(m.vote.title), 10,
-                   true, Qt::black, true, false);
+    DrawTextInRect(p, title, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[Vote] %0").arg(m.vote.title),
+                   10, true, Qt::black, true, false);
     QColor faint(Qt::black);
     faint.setAlphaF(0.6);
     QRect second = content;
@@ -1644,8 +1656,8 @@ void MsgListItemDelegate::drawExtrasButtons(QPainter* p, const QRect& extrasRect
     const bool own = g.avatar.isNull();
     const Padding pad = own ? kOwnBubblePadding : kOtherBubblePadding;
     int acc = 0;
-    for (int i = 0; i < m.extras.msgButtons.size() && i < int(docs->buttons.size())
-         && i < g.extrasRowHeights.size();
+    for (int i = 0;
+         i < m.extras.msgButtons.size() && i < int(docs->buttons.size()) && i < g.extrasRowHeights.size();
          ++i) {
         const extra_button_info& button = m.extras.msgButtons.at(i);
         const int y = extrasRect.top() + acc;
@@ -1676,8 +1688,8 @@ void MsgListItemDelegate::drawSelection(QPainter* p, const QRect& rect, const QM
         p->fillRect(rect, kSelectedRowColor);
 }
 
-void MsgListItemDelegate::drawTimeAndCount(QPainter* p, const QRect& row, const QRect& bubble, const msg_info& m,
-                                           bool withCount) const
+void MsgListItemDelegate::drawTimeAndCount(QPainter* p, const QRect& row, const QRect& bubble,
+                                           const msg_info& m, bool withCount) const
 {
     const bool own = isOwn(m);
     const QString time = AmPmTimeText(m.created);
@@ -1698,7 +1710,8 @@ void MsgListItemDelegate::drawTimeAndCount(QPainter* p, const QRect& row, const 
         return;
     if (own) {
         const QRect countBox(drawn.left() - 5 - drawn.width(), drawn.top(), drawn.width(), drawn.height());
-        DrawTextInRect(p, countBox, Qt::AlignRight | Qt::AlignBottom, count, 7, true, AccentColor, false, false);
+        DrawTextInRect(p, countBox, Qt::AlignRight | Qt::AlignBottom, count, 7, true, AccentColor, false,
+                       false);
     } else {
         const QRect countBox(drawn.right() + 1 + 5, drawn.top(), drawn.width(), drawn.height());
         DrawTextInRect(p, countBox, Qt::AlignLeft | Qt::AlignTop, count, 7, true, AccentColor, false, false);

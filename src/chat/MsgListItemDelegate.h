@@ -35,7 +35,8 @@ public:
     void AttachModel(MsgListModel* model);
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
     // ---- geometry, in viewport coordinates; null for an invalid index,
     // a missing model or record, and for parts a row does not have
@@ -46,7 +47,8 @@ public:
     QSize VoteBlockSize(const QModelIndex& index, int width) const;
     QSize ExtrasSize(const QModelIndex& index) const;
     QRect ExtrasRect(const QModelIndex& index, const QRect& bubble) const;
-    extra_button_info ExtrasButtonAt(const QModelIndex& index, const QPoint& point, const QRect& extrasRect) const;
+    extra_button_info ExtrasButtonAt(const QModelIndex& index, const QPoint& point,
+                                     const QRect& extrasRect) const;
     QRect ActionStripRect(const QModelIndex& index, const QRect& bubble) const;
     static void SplitFileActions(const QRect& strip, QRect* left, QRect* right);
     QRect ReplyButtonRect(const QModelIndex& index) const;
@@ -140,6 +142,7 @@ private:
     void drawBubble(QPainter* p, bool own, const QRect& rect) const;
     void drawAvatar(QPainter* p, const QRect& rect, const msg_info& m) const;
     void drawSenderName(QPainter* p, const QRect& rect, const msg_info& m) const;
+    void drawSender(QPainter* p, const QPoint& origin, const msg_info& m, const MsgRowGeometry& g) const;
     void drawMessageText(QPainter* p, const QRect& content, const QModelIndex& index, const msg_info& m,
                          const MsgRowGeometry& g, Documents* docs) const;
     void drawAnswerBlock(QPainter* p, const QRect& content, const msg_info& m, const MsgRowGeometry& g,

@@ -125,8 +125,8 @@ inline extra_button_info button(const QString& type, const QString& label, const
     return b;
 }
 
-inline msg_info bot(qint64 msg, qint64 user, const QString& content, const QVector<extra_button_info>& buttons,
-                    int version = 2)
+inline msg_info bot(qint64 msg, qint64 user, const QString& content,
+                    const QVector<extra_button_info>& buttons, int version = 2)
 {
     msg_info m = text(msg, user, content);
     m.extras.version = version;
@@ -203,9 +203,9 @@ struct Named
 inline QVector<Named> everyKind()
 {
     const msg_info question = text(10, kMe, QStringLiteral("Is the build green?"));
-    const QString longText = QStringLiteral(
-        "This line is long enough to wrap in a bubble of a narrow list: the quick brown fox jumps over the lazy "
-        "dog, and again, and once more for good measure.");
+    const QString longText = QStringLiteral("This line is long enough to wrap in a bubble of a narrow list: "
+                                            "the quick brown fox jumps over the lazy "
+                                            "dog, and again, and once more for good measure.");
     return {
         { "own text", text(11, kMe, QStringLiteral("Hi")) },
         { "other text", text(12, kOther, QStringLiteral("Hello there 😀 see https://zentro.example/a")) },
@@ -218,18 +218,23 @@ inline QVector<Named> everyKind()
         { "open vote", vote(19, kOther, QStringLiteral("Lunch place"), QStringLiteral("ING")) },
         { "ended vote", vote(20, kMe, QStringLiteral("Photo day"), QStringLiteral("END")) },
         { "removed vote", vote(21, kOther, QStringLiteral("Old poll"), QStringLiteral("NO")) },
-        { "bot v1", bot(22, kOther, QStringLiteral("Build ready"),
-                        { button("text", QStringLiteral("Ship it"), QString(), 1),
-                          button("url", QStringLiteral("Open page"), QStringLiteral("https://zentro.example"), 1) },
-                        1) },
-        { "bot v2", bot(23, kOther, QStringLiteral("Choose"),
-                        { button("text", QStringLiteral("Quick <b>suite</b>")),
-                          button("url", QStringLiteral("Guide"), QStringLiteral("https://zentro.example/g")) }) },
+        { "bot v1",
+          bot(22, kOther, QStringLiteral("Build ready"),
+              { button("text", QStringLiteral("Ship it"), QString(), 1),
+                button("url", QStringLiteral("Open page"), QStringLiteral("https://zentro.example"), 1) },
+              1) },
+        { "bot v2",
+          bot(23, kOther, QStringLiteral("Choose"),
+              { button("text", QStringLiteral("Quick <b>suite</b>")),
+                button("url", QStringLiteral("Guide"), QStringLiteral("https://zentro.example/g")) }) },
         { "own file", file(24, kMe, QStringLiteral("Release plan.txt"), 2048) },
         { "other file", file(25, kOther, QStringLiteral("Quarterly report.pdf"), 482133) },
-        { "expired file", file(26, kOther, QStringLiteral("Old minutes.docx"), 20480, 1, QStringLiteral("AA")) },
-        { "ownerless file", file(27, kOther, QStringLiteral("Lost.pptx"), 1024, 1, QStringLiteral("f-lost"), -1) },
-        { "other image", file(28, kOther, QStringLiteral("harbour.png"), 734003, 2, QStringLiteral("img-1")) },
+        { "expired file",
+          file(26, kOther, QStringLiteral("Old minutes.docx"), 20480, 1, QStringLiteral("AA")) },
+        { "ownerless file",
+          file(27, kOther, QStringLiteral("Lost.pptx"), 1024, 1, QStringLiteral("f-lost"), -1) },
+        { "other image",
+          file(28, kOther, QStringLiteral("harbour.png"), 734003, 2, QStringLiteral("img-1")) },
         { "own video", file(29, kMe, QStringLiteral("walk.mp4"), 15728640, 3, QStringLiteral("vid-1")) },
         { "own deleted", deleted(30, kMe) },
         { "other deleted", deleted(31, kOther) },
@@ -286,6 +291,24 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = 15000)
     while (!condition() && timer.elapsed() < ms)
         QTest::qWait(10);
     return condition();
+}
+
+// A list of the rows shown offscreen and laid out; null when it cannot be
+// shown.
+inline std::unique_ptr<MsgListView> showList(const QVector<msg_info>& rows, int width, int height,
+                                             bool withScrollBar = true)
+{
+    auto view = std::make_unique<MsgListView>();
+    if (!withScrollBar)
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->resize(width, height);
+    QVector<msg_info> copy = rows;
+    view->Model()->InsertMessages(0, std::move(copy));
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        return nullptr;
+    view->doItemsLayout();
+    return view;
 }
 
 // The row's size as the list's layout asks for it (the item views' own
@@ -348,7 +371,8 @@ inline QVector<msg_info> fetchRoom(qint64 room = kEveryKindRoom, qint64 team = k
     arg.direction = 0;
     arg.team = team;
     QVector<msg_info> fetched = ::answer(client, &Zentroapi::get_messages, arg).msgs;
-    std::sort(fetched.begin(), fetched.end(), [](const msg_info& a, const msg_info& b) { return a.msg < b.msg; });
+    std::sort(fetched.begin(), fetched.end(),
+              [](const msg_info& a, const msg_info& b) { return a.msg < b.msg; });
     QVector<quint64> users;
     for (const msg_info& m : fetched) {
         users.append(quint64(m.user));

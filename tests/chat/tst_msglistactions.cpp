@@ -23,6 +23,7 @@
 
 #include <QClipboard>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace chatkit;
@@ -48,14 +49,16 @@ class TestMsgListActions : public QObject
     const msg_info& byContent(const QString& start) const
     {
         static msg_info none;
-        const msg_info* m = find([&](const msg_info& r) { return r.type == MsgKind::Text && r.content.startsWith(start); });
+        const msg_info* m
+            = find([&](const msg_info& r) { return r.type == MsgKind::Text && r.content.startsWith(start); });
         return m ? *m : none;
     }
 
     const msg_info& byFile(const QString& id) const
     {
         static msg_info none;
-        const msg_info* m = find([&](const msg_info& r) { return r.type == MsgKind::File && r.file.id == id; });
+        const msg_info* m
+            = find([&](const msg_info& r) { return r.type == MsgKind::File && r.file.id == id; });
         return m ? *m : none;
     }
 
@@ -153,7 +156,8 @@ private slots:
         QCOMPARE(byFile(QStringLiteral("file-chat-lost")).file.owner, qint64(-1));
         QCOMPARE(byFile(QStringLiteral("img-harbour")).file.type, 2);
         QCOMPARE(byFile(QStringLiteral("vid-walkthrough")).file.type, 3);
-        QVERIFY(byFile(QStringLiteral("img-harbour")).file.thumbnail.host.startsWith(QStringLiteral("http://")));
+        QVERIFY(
+            byFile(QStringLiteral("img-harbour")).file.thumbnail.host.startsWith(QStringLiteral("http://")));
         QVERIFY(find([](const msg_info& m) { return m.type == MsgKind::Invite && m.users.size() == 3; }));
         QVERIFY(find([](const msg_info& m) { return m.type == MsgKind::Invite && m.users.size() == 501; }));
         QVERIFY(find([](const msg_info& m) { return m.type == MsgKind::Deleted; }));
@@ -161,6 +165,66 @@ private slots:
         for (const msg_info& m : rows_)
             days += m.type == MsgKind::DateLine;
         QVERIFY(days >= 3);
+    }
+
+    // The room as the window shows it, with the larger text: every row
+    // measured, its bubble inside the viewport, its pixels inside its row.
+    void everyKindRendersOffscreen_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("400") << 400;
+        QTest::newRow("800") << 800;
+    }
+
+    void everyKindRendersOffscreen()
+    {
+        QFETCH(int, width);
+        AppFont::SetTextScale(150);
+        struct ScaleBack
+        {
+            ~ScaleBack() { AppFont::SetTextScale(100); }
+        } scaleBack;
+        showRows(rows_);
+        view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view_->resize(width, 800);
+        QTRY_COMPARE(view_->viewport()->width(), width);
+        view_->doItemsLayout();
+        MsgListItemDelegate* painter = view_->Painter();
+        int painted = 0;
+        for (int row = 0; row < view_->Model()->rowCount(); ++row) {
+            const QModelIndex index = view_->Model()->index(row);
+            const msg_info& m = *view_->Model()->MessageAt(index);
+            const QString name
+                = QStringLiteral("row %1 (kind %2, %3)").arg(row).arg(m.type).arg(m.content.left(20));
+            const QSize hint = rowHint(*view_, index);
+            QVERIFY2(hint.height() > 0, qPrintable(name));
+            const MsgRowGeometry* g = painter->Geometry(index);
+            QVERIFY2(g && g->textScale == 150, qPrintable(name));
+            if (!g->bubble.isNull())
+                QVERIFY2(g->bubble.left() >= 0 && g->bubble.right() < width, qPrintable(name));
+            QImage canvas(width, hint.height() + 40, QImage::Format_RGB32);
+            canvas.fill(Qt::white);
+            QPainter p(&canvas);
+            QStyleOptionViewItem option;
+            option.widget = view_.get();
+            option.rect = QRect(0, 20, width, hint.height());
+            option.state = QStyle::State_Enabled;
+            painter->paint(&p, option, index);
+            p.end();
+            bool drawn = false;
+            for (int y = 0; y < canvas.height(); ++y) {
+                const bool margin = y < 20 || y >= hint.height() + 20;
+                for (int x = 0; x < width; ++x) {
+                    if (canvas.pixelColor(x, y) == QColor(Qt::white))
+                        continue;
+                    QVERIFY2(!margin, qPrintable(QStringLiteral("%1 at (%2, %3)").arg(name).arg(x).arg(y)));
+                    drawn = true;
+                }
+            }
+            painted += drawn;
+        }
+        // Every row but the spacing ones draws something.
+        QVERIFY(painted >= view_->Model()->rowCount() - 2);
     }
 
     void copyToClipboard()
@@ -241,7 +305,8 @@ private slots:
         QVERIFY(waitFor([&] { return removed.count() == 1; }));
         QCOMPARE(removed.at(0).at(1).toLongLong(), qint64(302));
         const QList<MsgBox::ShownBox> boxes = MsgBox::ShownBoxes();
-        QVERIFY(boxes.at(boxes.size() - 2).text.startsWith(MsgListView::tr("Are you sure you want to delete your vote?").left(20)));
+        QVERIFY(boxes.at(boxes.size() - 2)
+                    .text.startsWith(MsgListView::tr("Are you sure you want to delete your vote?").left(20)));
         QCOMPARE(boxes.last().text, MsgListView::tr("Vote has been removed."));
     }
 
@@ -275,11 +340,13 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("box");
-        QTest::newRow("saved") << "file-chat-report" << MsgListView::tr("It was saved to %0.").arg(MsgListView::tr("My Drive"));
+        QTest::newRow("saved") << "file-chat-report"
+                               << MsgListView::tr("It was saved to %0.").arg(MsgListView::tr("My Drive"));
         QTest::newRow("drive full") << "file-chat-huge"
                                     << MsgListView::tr("You can not save due to insufficient %0 space.")
                                            .arg(MsgListView::tr("My Drive"));
-        QTest::newRow("expired") << "AA" << MsgListView::tr("The original file has expired and cannot be loaded.");
+        QTest::newRow("expired") << "AA"
+                                 << MsgListView::tr("The original file has expired and cannot be loaded.");
     }
 
     void saveToDrive()
@@ -365,7 +432,8 @@ private slots:
             view_->OnExtrasButton(m, button);
         }
         MsgBox::ClearPendingAnswers();
-        QCOMPARE(shell_->targets(platform::ShellRequest::OpenUrl), QStringList { "https://zentro.example/guide" });
+        QCOMPARE(shell_->targets(platform::ShellRequest::OpenUrl),
+                 QStringList { "https://zentro.example/guide" });
         QCOMPARE(lastBoxText(), MsgListView::tr("Invalid link."));
     }
 
@@ -391,7 +459,9 @@ private slots:
         QVERIFY(!view_->HasThumbnail(QStringLiteral("img-broken")));
         // The picture's rows take the picture's shape.
         const QModelIndex tower = view_->Model()->IndexOfMessage(byFile(QStringLiteral("img-tower")).msg);
-        QVERIFY(waitFor([&] { return view_->Painter()->BubbleRect(tower).height() > view_->Painter()->BubbleRect(tower).width(); }));
+        QVERIFY(waitFor([&] {
+            return view_->Painter()->BubbleRect(tower).height() > view_->Painter()->BubbleRect(tower).width();
+        }));
         // The undecodable one is asked for again, the others are kept.
         view_->LoadVisibleRows();
         QVERIFY(waitFor([&] { return view_->PendingThumbnailCount() == 0; }));
@@ -441,12 +511,19 @@ private slots:
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<int>("verdict");
         QTest::newRow("document") << "notes.txt" << QByteArray("hello") << int(DownloadedFileVerdict::Open);
-        QTest::newRow("desktop entry") << "run.desktop" << QByteArray("[Desktop Entry]") << int(DownloadedFileVerdict::Refuse);
-        QTest::newRow("binary") << "tool" << QByteArray("\x7f" "ELF\x02\x01") << int(DownloadedFileVerdict::Refuse);
+        QTest::newRow("desktop entry")
+            << "run.desktop" << QByteArray("[Desktop Entry]") << int(DownloadedFileVerdict::Refuse);
+        QTest::newRow("binary") << "tool"
+                                << QByteArray("\x7f"
+                                              "ELF\x02\x01")
+                                << int(DownloadedFileVerdict::Refuse);
         QTest::newRow("AppImage") << "app.AppImage" << QByteArray("x") << int(DownloadedFileVerdict::Refuse);
-        QTest::newRow("script by name") << "setup.sh" << QByteArray("echo") << int(DownloadedFileVerdict::Ask);
-        QTest::newRow("script by its first line") << "readme" << QByteArray("#!/bin/sh\nrm -rf ~") << int(DownloadedFileVerdict::Ask);
-        QTest::newRow("Windows program") << "setup.exe" << QByteArray("MZ") << int(DownloadedFileVerdict::Ask);
+        QTest::newRow("script by name")
+            << "setup.sh" << QByteArray("echo") << int(DownloadedFileVerdict::Ask);
+        QTest::newRow("script by its first line")
+            << "readme" << QByteArray("#!/bin/sh\nrm -rf ~") << int(DownloadedFileVerdict::Ask);
+        QTest::newRow("Windows program")
+            << "setup.exe" << QByteArray("MZ") << int(DownloadedFileVerdict::Ask);
     }
 
     void checkedOpenVerdicts()
@@ -464,11 +541,13 @@ private slots:
         QCOMPARE(int(JudgeDownloadedFile(path)), verdict);
         // Asked files open on yes only; refused ones never.
         if (verdict != int(DownloadedFileVerdict::Open))
-            MsgBox::AnswerNext(verdict == int(DownloadedFileVerdict::Ask) ? QMessageBox::No : QMessageBox::Ok);
+            MsgBox::AnswerNext(verdict == int(DownloadedFileVerdict::Ask) ? QMessageBox::No
+                                                                          : QMessageBox::Ok);
         const bool opened = OpenDownloadedFile(nullptr, path, true);
         MsgBox::ClearPendingAnswers();
         QCOMPARE(opened, verdict == int(DownloadedFileVerdict::Open));
-        QVERIFY(!(QFileInfo(path).permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther)));
+        QVERIFY(!(QFileInfo(path).permissions()
+                  & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther)));
         if (verdict == int(DownloadedFileVerdict::Ask)) {
             MsgBox::AnswerNext(QMessageBox::Yes);
             QVERIFY(OpenDownloadedFile(nullptr, path, true));

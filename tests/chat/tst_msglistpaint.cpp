@@ -35,23 +35,14 @@ QImage grabViewport(MsgListView& view)
 
 void hover(MsgListView& view, const QPoint& point)
 {
-    QMouseEvent move(QEvent::MouseMove, point, view.viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, point, view.viewport()->mapToGlobal(point), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view.viewport(), &move);
 }
 
 std::unique_ptr<MsgListView> shownList(const QVector<msg_info>& rows, int width = 400)
 {
-    auto view = std::make_unique<MsgListView>();
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->resize(width, 700);
-    QVector<msg_info> copy = rows;
-    view->Model()->InsertMessages(0, std::move(copy));
-    view->show();
-    if (!QTest::qWaitForWindowExposed(view.get()))
-        return nullptr;
-    view->doItemsLayout();
-    return view;
+    return showList(rows, width, 700, false);
 }
 
 } // namespace
@@ -136,14 +127,16 @@ private slots:
         QVERIFY(view);
         QPersistentModelIndex row(view->Model()->index(1));
         // Rows inserted above move the uploading row; its persistent index follows.
-        QVector<msg_info> older { text(0, kOther, QStringLiteral("older")), text(3, kOther, QStringLiteral("x")) };
+        QVector<msg_info> older { text(0, kOther, QStringLiteral("older")),
+                                  text(3, kOther, QStringLiteral("x")) };
         view->Model()->InsertMessages(0, std::move(older));
         view->doItemsLayout();
         QCOMPARE(row.row(), 3);
 
         const auto track = [&] {
             const QRect bubble = view->Painter()->BubbleRect(row);
-            return QRect(QPoint(bubble.left() - 54, bubble.bottom() - 12), QPoint(bubble.left() - 5, bubble.bottom() - 10));
+            return QRect(QPoint(bubble.left() - 54, bubble.bottom() - 12),
+                         QPoint(bubble.left() - 5, bubble.bottom() - 10));
         };
         const QColor trackColour(219, 219, 219);
         bool cancel = true;

@@ -21,7 +21,8 @@ using namespace chatkit;
 
 namespace {
 
-void send(QWidget* target, QEvent::Type type, const QPoint& point, Qt::MouseButton button, Qt::MouseButtons buttons)
+void send(QWidget* target, QEvent::Type type, const QPoint& point, Qt::MouseButton button,
+          Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, point, target->mapToGlobal(point), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -69,15 +70,7 @@ class TestMsgListView : public QObject
 
     std::unique_ptr<MsgListView> shown(const QVector<msg_info>& rows, int width = 500, int height = 700)
     {
-        auto view = std::make_unique<MsgListView>();
-        view->resize(width, height);
-        QVector<msg_info> copy = rows;
-        view->Model()->InsertMessages(0, std::move(copy));
-        view->show();
-        if (!QTest::qWaitForWindowExposed(view.get()))
-            return nullptr;
-        view->doItemsLayout();
-        return view;
+        return showList(rows, width, height);
     }
 
     QModelIndex at(MsgListView& view, int row) { return view.Model()->index(row); }
@@ -161,8 +154,8 @@ private slots:
         const QPoint from(text.left() + 1, text.top() + 4);
         press(*view, from);
         dragTo(*view, QPoint(text.right() - 1, text.top() + 4));
-        QCOMPARE(view->SelectedBubbleText(), QStringLiteral("alpha beta gamma delta").left(
-                                                 view->SelectedBubbleText().size()));
+        QCOMPARE(view->SelectedBubbleText(),
+                 QStringLiteral("alpha beta gamma delta").left(view->SelectedBubbleText().size()));
         QVERIFY(view->SelectedBubbleText().size() >= 15);
         int row = -1;
         view->TextSelection(&row, nullptr, nullptr);
@@ -189,7 +182,8 @@ private slots:
     {
         auto view = shown({ text(1, kOther, QStringLiteral("alpha beta gamma")) });
         const QRect text = view->Painter()->TextRect(at(*view, 0));
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(text.left() + 3, text.top() + 4));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(text.left() + 3, text.top() + 4));
         QCOMPARE(view->SelectedBubbleText(), QStringLiteral("alpha"));
     }
 
@@ -210,16 +204,17 @@ private slots:
             << 0 << kMe << 0 << false << always + QStringList { "OnAnswerMsg", "OnDeleteMyRoomMsg" };
         QTest::newRow("own text, answering off")
             << 0 << kMe << 1 << true << always + QStringList { "OnDeleteAllRoomMsg", "OnDeleteMyRoomMsg" };
-        QTest::newRow("other's file")
-            << 1 << kOther << 1 << false
-            << always + QStringList { "OnForwardFile", "OnDeleteMyRoomMsg", "OnFileSaveToPc", "OnFileSaveToCloud" };
-        QTest::newRow("own file")
-            << 1 << kMe << 1 << false
-            << always
+        QTest::newRow("other's file") << 1 << kOther << 1 << false
+                                      << always
+                + QStringList { "OnForwardFile", "OnDeleteMyRoomMsg", "OnFileSaveToPc", "OnFileSaveToCloud" };
+        QTest::newRow("own file") << 1 << kMe << 1 << false
+                                  << always
                 + QStringList { "OnForwardFile", "OnDeleteAllRoomMsg", "OnDeleteMyRoomMsg", "OnFileSaveToPc",
                                 "OnFileSaveToCloud" };
-        QTest::newRow("ownerless file") << 2 << kOther << 1 << false << always + QStringList { "OnDeleteMyRoomMsg" };
-        QTest::newRow("own deleted") << 3 << kMe << 1 << false << always + QStringList { "OnDeleteMyRoomMsg" };
+        QTest::newRow("ownerless file")
+            << 2 << kOther << 1 << false << always + QStringList { "OnDeleteMyRoomMsg" };
+        QTest::newRow("own deleted") << 3 << kMe << 1 << false
+                                     << always + QStringList { "OnDeleteMyRoomMsg" };
     }
 
     void menuEntries()
@@ -375,10 +370,11 @@ private slots:
     void botButtons()
     {
         ShellLog shell;
-        const msg_info m = bot(1, kOther, QStringLiteral("Pick"),
-                               { button("text", QStringLiteral("Ship it")),
-                                 button("url", QStringLiteral("Guide"), QStringLiteral("https://zentro.example/g")),
-                                 button("url", QStringLiteral("Local"), QStringLiteral("file:///etc/passwd")) });
+        const msg_info m
+            = bot(1, kOther, QStringLiteral("Pick"),
+                  { button("text", QStringLiteral("Ship it")),
+                    button("url", QStringLiteral("Guide"), QStringLiteral("https://zentro.example/g")),
+                    button("url", QStringLiteral("Local"), QStringLiteral("file:///etc/passwd")) });
         auto view = shown({ m });
         const QModelIndex index = at(*view, 0);
         const QRect extras = view->Painter()->ExtrasRect(index, view->Painter()->BubbleRect(index));
@@ -407,8 +403,9 @@ private slots:
     void replyButtonAndAnswerBlock()
     {
         const msg_info asked = text(1, kMe, QStringLiteral("Ready?"));
-        auto view = shown({ asked, answer(2, kOther, QStringLiteral("Yes"), asked),
-                            answer(3, kOther, QStringLiteral("Hm"), text(99, kMe, QStringLiteral("gone")), false) });
+        auto view = shown(
+            { asked, answer(2, kOther, QStringLiteral("Yes"), asked),
+              answer(3, kOther, QStringLiteral("Hm"), text(99, kMe, QStringLiteral("gone")), false) });
         QSignalSpy answered(view.get(), &MsgListView::sig_AnswerMsg);
         const QRect reply = view->Painter()->ReplyButtonRect(at(*view, 1));
         click(*view, reply.center());
@@ -441,7 +438,8 @@ private slots:
             const QModelIndex shownRow = view->indexAt(QPoint(1, y));
             QVERIFY(shownRow.isValid());
             QCOMPARE(view->visualRect(shownRow).height(),
-                     view->Painter()->MeasureRow(*view->Model()->MessageAt(shownRow), view->viewport()->width())
+                     view->Painter()
+                         ->MeasureRow(*view->Model()->MessageAt(shownRow), view->viewport()->width())
                          .height);
         }
         QVERIFY(view->MeasuringStaleRows());
@@ -455,7 +453,9 @@ private slots:
         for (int row : { 0, 500, 1899 }) {
             const QModelIndex index = at(*view, row);
             QCOMPARE(view->visualRect(index).height(),
-                     view->Painter()->MeasureRow(*view->Model()->MessageAt(index), view->viewport()->width()).height);
+                     view->Painter()
+                         ->MeasureRow(*view->Model()->MessageAt(index), view->viewport()->width())
+                         .height);
         }
     }
 };
