@@ -590,4 +590,68 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
 Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
 </context>
+<context>
+    <name>MsgListModel</name>
+    <message>
+        <source>sir</source>
+        <translation>Mr / Ms</translation>
+    </message>
+    <message>
+        <source>%0 invite %1.</source>
+        <translation>%0 invited %1.</translation>
+    </message>
+    <message>
+        <source>%0 quit.</source>
+        <translation>%0 left.</translation>
+    </message>
+    <message>
+        <source>%0 banish %1.</source>
+        <translation>%0 expensed %1.</translation>
+    </message>
+    <message>
+        <source>This message has been deleted.</source>
+        <translation>Deleted message.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%0 has invited %1 and %2 others.</source>
+        <translation>%0 has invited %1 and %2 others.</translation>
+    </message>
+</context>
+<context>
+    <name>MsgListItemDelegate</name>
+    <message>
+        <source>AllView</source>
+        <translation>View all</translation>
+    </message>
+</context>
+<context>
+    <name>LongMsgView</name>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation>Deleted post.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversation</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadDlg</name>
+    <message>
+        <source>Open File</source>
+        <translation>Open</translation>
+    </message>
+</context>
 </TS>

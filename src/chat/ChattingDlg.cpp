@@ -23,3 +23,29 @@ void ChattingDlg::OnEventUpdateReadCount()
 {
     WriteTraceLog(2, QStringLiteral("ChattingDlg::OnEventUpdateReadCount"), "[room:%lld]", room_);
 }
+
+void ChattingDlg::SendTextWithExtras(const QString& text, const extras_info&, qint64 answeredBot)
+{
+    WriteTraceLog(2, QStringLiteral("ChattingDlg::SendTextWithExtras"), "[room:%lld, bot msg:%lld, chars:%d]",
+                  room_, answeredBot, int(text.size()));
+}
+
+void ChattingDlg::MoveToMessage(qint64 msg)
+{
+    WriteTraceLog(2, QStringLiteral("ChattingDlg::MoveToMessage"), "[room:%lld, msg:%lld]", room_, msg);
+}
+
+void ChattingDlg::ScrollToMessage(qint64 msg)
+{
+    WriteTraceLog(2, QStringLiteral("ChattingDlg::ScrollToMessage"), "[room:%lld, msg:%lld]", room_, msg);
+}
+
+void ChattingDlg::SetReturnPoint(qint64 msg)
+{
+    WriteTraceLog(2, QStringLiteral("ChattingDlg::SetReturnPoint"), "[room:%lld, msg:%lld]", room_, msg);
+}
+
+void ChattingDlg::RefreshInputMode()
+{
+    WriteTraceLog(2, QStringLiteral("ChattingDlg::RefreshInputMode"), "[room:%lld]", room_);
+}

@@ -47,3 +47,20 @@ void RoomListDlg::OnEventUpdateBanishRoom(const get_events_Ret::Event_Chat* e)
 {
     WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateBanishRoom"), "[room:%lld]", e->room);
 }
+
+const room_info* RoomListDlg::FindRoomItem(qint64 room) const
+{
+    const auto it = rooms_.constFind(room);
+    return it == rooms_.cend() ? nullptr : &*it;
+}
+
+void RoomListDlg::UpdateRoomItem(const room_info& room)
+{
+    rooms_.insert(room.room, room);
+}
+
+void RoomListDlg::OnMessageDeleted(qint64 room, qint64 msg)
+{
+    deletedMessages_.append({ room, msg });
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnMessageDeleted"), "[room:%lld, msg:%lld]", room, msg);
+}

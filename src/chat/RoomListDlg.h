@@ -1,9 +1,11 @@
 #pragma once
 
+#include "api/records/chat_records.h"
 #include "api/records/event_records.h"
 #include "chat/chat_start_param.h"
 
 #include <QMap>
+#include <QPair>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
@@ -33,6 +35,14 @@ public:
     // The requests so far, oldest first.
     const QVector<ChatRequest>& ChatRequests() const { return chatRequests_; }
 
+    // The room's row, or none. The room list's loading fills them; until
+    // then UpdateRoomItem does.
+    const room_info* FindRoomItem(qint64 room) const;
+    void UpdateRoomItem(const room_info& room);
+    // A message was deleted from a chat window's list.
+    void OnMessageDeleted(qint64 room, qint64 msg);
+    const QVector<QPair<qint64, qint64>>& DeletedMessages() const { return deletedMessages_; }
+
 public slots:
     void OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e);
     void OnEventUpdateReadCount(const get_events_Ret::Event_Chat* e);
@@ -42,4 +52,6 @@ public slots:
 private:
     QMap<qint64, QPointer<ChattingDlg>> openChats_;
     QVector<ChatRequest> chatRequests_;
+    QMap<qint64, room_info> rooms_;
+    QVector<QPair<qint64, qint64>> deletedMessages_;
 };

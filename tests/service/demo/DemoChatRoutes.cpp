@@ -137,14 +137,27 @@ QJsonObject DemoChatRoutes::roomObject(const DemoRoom& room, qint64 user) const
     return o;
 }
 
-QJsonObject DemoChatRoutes::messageObject(const DemoRoom& room, const DemoMessage& m) const
+QJsonObject DemoChatRoutes::messageObject(const DemoRoom& room, const DemoMessage& m, bool wholeText) const
 {
+    const QString& whole = m.whole.isEmpty() ? m.content : m.whole;
     QJsonObject o { { "msg", m.index },          { "user", m.user },
-                    { "type", m.type },          { "len", codePoints(m.content) },
-                    { "content", m.content },    { "created", m.createdSecs },
+                    { "type", m.type },          { "len", codePoints(whole) },
+                    { "content", wholeText ? whole : m.content },    { "created", m.createdSecs },
                     { "users", idList(m.users) } };
     if (m.fromUser)
         o.insert("fromuser", m.fromUser);
+    if (!m.tagfeeds.isEmpty())
+        o.insert("tagfeeds", m.tagfeeds);
+    for (auto it = m.attached.begin(); it != m.attached.end(); ++it) {
+        QJsonObject part = it.value().toObject();
+        // A thumbnail without a host is served by this service.
+        QJsonObject thumbnail = part.value("thumbnail").toObject();
+        if (!thumbnail.isEmpty() && !thumbnail.contains("host")) {
+            thumbnail.insert("host", m_demo.service().url().toString());
+            part.insert("thumbnail", thumbnail);
+        }
+        o.insert(it.key(), part);
+    }
     if (m.parent) {
         QJsonObject parent { { "msg", m.parent }, { "existence", false } };
         for (const DemoMessage& p : room.messages) {
@@ -347,7 +360,7 @@ void DemoChatRoutes::installMessages()
             return DemoService::notFound();
         for (const DemoMessage& m : visible(room, user)) {
             if (m.index == msg)
-                return TestReply::json(messageObject(room, m));
+                return TestReply::json(messageObject(room, m, true));
         }
         return DemoService::notFound();
     });
@@ -476,6 +489,14 @@ void DemoChatRoutes::installMessages()
         if (!number(request, "room", &id) || !number(request, "msg", &msg)
             || (request.params.contains("scope") && !number(request, "scope", &scope)))
             return DemoService::badRequest();
+        // Another member's message cannot be taken back from everyone.
+        DemoRoom room;
+        if (scope == 1 && m_store.room(id, &room) && room.seats.contains(user)) {
+            for (const DemoMessage& m : qAsConst(room.messages)) {
+                if (m.index == msg && m.user != user)
+                    return DemoService::error("no_permission", 403);
+            }
+        }
         return m_store.deleteMessage(id, user, msg, int(scope)) ? TestReply::empty(204)
                                                                 : DemoService::notFound();
     };

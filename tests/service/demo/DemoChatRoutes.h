@@ -26,7 +26,8 @@ private:
     void installRooms();
     void installMessages();
     QJsonObject roomObject(const DemoRoom& room, qint64 user) const;
-    QJsonObject messageObject(const DemoRoom& room, const DemoMessage& message) const;
+    // With wholeText a message delivered cut carries its whole text.
+    QJsonObject messageObject(const DemoRoom& room, const DemoMessage& message, bool wholeText = false) const;
     // The messages the user may see, ascending.
     static QVector<DemoMessage> visible(const DemoRoom& room, qint64 user);
 

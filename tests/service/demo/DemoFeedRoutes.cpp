@@ -377,8 +377,9 @@ void DemoFeedRoutes::installReading()
                              DemoFeedPost post;
                              if (!number(request, "feed", &id))
                                  return DemoService::badRequest();
+                             // A post of a group the user is not in: 403.
                              if (!m_store.post(id, user, &post))
-                                 return DemoService::notFound();
+                                 return m_store.postExists(id) ? forbidden() : DemoService::notFound();
                              DemoFeedGroup group;
                              m_store.group(post.group, &group);
                              return TestReply::json(QJsonObject { { "user", post.user },

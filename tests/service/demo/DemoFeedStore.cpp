@@ -162,6 +162,12 @@ bool DemoFeedStore::post(qint64 id, qint64 user, DemoFeedPost* out) const
     return true;
 }
 
+bool DemoFeedStore::postExists(qint64 id) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_posts.contains(id);
+}
+
 bool DemoFeedStore::reply(qint64 id, DemoFeedReply* out) const
 {
     QMutexLocker lock(&m_mutex);

@@ -95,6 +95,7 @@ public:
     // The posts the user may read, newest first.
     QVector<DemoFeedPost> postsSeenBy(qint64 user) const;
     bool post(qint64 id, qint64 user, DemoFeedPost* out) const; // false when the user may not read it
+    bool postExists(qint64 id) const; // whoever may read it
     bool reply(qint64 id, DemoFeedReply* out) const;
     QVector<DemoFeedReply> repliesOf(qint64 feed) const;
     QVector<DemoFeedNotice> notices(qint64 user) const; // newest first

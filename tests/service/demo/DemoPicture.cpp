@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <cmath>
+
 #include <array>
 
 namespace {
@@ -81,6 +83,41 @@ QByteArray DemoPicture::profilePng(qint64 user, int size)
 
     QByteArray header = bigEndian(quint32(size)) + bigEndian(quint32(size));
     header += QByteArray("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, no filter, no interlace
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", compressed)
+        + chunk("IEND", QByteArray());
+}
+
+QByteArray DemoPicture::scenePng(qint64 seed, int width, int height)
+{
+    width = qBound(16, width, MaxSize);
+    height = qBound(16, height, MaxSize);
+    uchar hill[3];
+    userColour(seed, hill);
+    QByteArray pixels;
+    pixels.reserve(height * (width * 3 + 1));
+    const double sunX = width * 0.72, sunY = height * 0.3, sunR = qMin(width, height) * 0.12;
+    for (int y = 0; y < height; ++y) {
+        pixels.append('\0');
+        for (int x = 0; x < width; ++x) {
+            const double fx = (x + 0.5) / width;
+            const double ridge = 0.62 + 0.1 * std::sin(fx * 6.0 + double(seed % 7));
+            const double dx = x + 0.5 - sunX, dy = y + 0.5 - sunY;
+            uchar rgb[3];
+            if ((y + 0.5) / height > ridge) {
+                for (int i = 0; i < 3; ++i)
+                    rgb[i] = hill[i];
+            } else if (dx * dx + dy * dy <= sunR * sunR) {
+                rgb[0] = 250, rgb[1] = 214, rgb[2] = 90;
+            } else {
+                const int t = 255 * y / height;
+                rgb[0] = uchar(120 + t / 3), rgb[1] = uchar(170 + t / 5), rgb[2] = 235;
+            }
+            pixels.append(reinterpret_cast<const char*>(rgb), 3);
+        }
+    }
+    const QByteArray compressed = qCompress(pixels, 9).mid(4);
+    QByteArray header = bigEndian(quint32(width)) + bigEndian(quint32(height));
+    header += QByteArray("\x08\x02\x00\x00\x00", 5);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", compressed)
         + chunk("IEND", QByteArray());
 }

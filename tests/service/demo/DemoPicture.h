@@ -13,4 +13,8 @@ public:
     static constexpr int MaxSize = 640;
 
     static QByteArray profilePng(qint64 user, int size = DefaultSize);
+    // A thumbnail for chat images and videos: a landscape (sky, sun, hills)
+    // in colours taken from the seed number, width x height (each at most
+    // MaxSize), as a PNG file.
+    static QByteArray scenePng(qint64 seed, int width, int height);
 };

@@ -26,4 +26,32 @@ void DemoPictureRoutes::install()
     };
     m_demo.route("GET", "/profile/{file}", serve);
     m_demo.route("GET", "/{size}/profile/{file}", serve);
+
+    // Chat thumbnails: "/thumb/<name>-<width>x<height>.png", also resized
+    // ("/r500x500/thumb/..." fits the picture into 500 x 500). A name that
+    // starts with "broken" answers bytes that are no picture.
+    const auto thumb = [](const TestRequest& request) {
+        static const QRegularExpression file(QStringLiteral("^([a-z0-9]+)-(\\d{1,4})x(\\d{1,4})\\.png$"));
+        static const QRegularExpression resized(QStringLiteral("^r(\\d{1,4})x(\\d{1,4})$"));
+        const QRegularExpressionMatch name = file.match(request.params.value("file"));
+        if (!name.hasMatch())
+            return DemoService::notFound();
+        if (name.captured(1).startsWith(QLatin1String("broken")))
+            return TestReply::raw("this is not a picture", 200, "image/png");
+        int width = name.captured(2).toInt();
+        int height = name.captured(3).toInt();
+        if (request.params.contains("size")) {
+            const QRegularExpressionMatch box = resized.match(request.params.value("size"));
+            if (!box.hasMatch())
+                return DemoService::notFound();
+            const double scale = qMin(1.0, qMin(box.captured(1).toDouble() / width,
+                                                 box.captured(2).toDouble() / height));
+            width = qMax(1, int(width * scale));
+            height = qMax(1, int(height * scale));
+        }
+        return TestReply::raw(DemoPicture::scenePng(qint64(qHash(name.captured(1))), width, height), 200,
+                              "image/png");
+    };
+    m_demo.route("GET", "/thumb/{file}", thumb);
+    m_demo.route("GET", "/{size}/thumb/{file}", thumb);
 }

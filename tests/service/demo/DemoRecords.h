@@ -123,6 +123,12 @@ struct DemoMessage
     qint64 parent = 0; // the answered message, 0 for none
     QVector<qint64> users; // invited or removed members
     qint64 fromUser = 0; // who removed the members of a type 4 message
+    // Contents for the chat list: the "file", "extras" and "vote" members as
+    // they are sent, the feed tags, and the whole text when content holds
+    // only its head (the message is then delivered cut).
+    QJsonObject attached;
+    QString tagfeeds;
+    QString whole;
 };
 
 // What one member sees of a room.

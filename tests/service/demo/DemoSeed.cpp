@@ -142,6 +142,8 @@ public:
     DemoOrgEntry readEntry(const QJsonObject& o, const QString& where, const DemoContents& c, qint64 team);
     void readRoom(const QJsonObject& o, const QString& where, qint64 nowSecs, DemoContents& c);
     void readExtras(const QJsonObject& seed, DemoContents& c);
+    void readMessageContents(const QJsonObject& mo, const QString& at, const DemoContents& c,
+                             const DemoRoom& room, DemoMessage& message);
     void checkDepartmentTree(const DemoContents& c);
 
     qint64 nextOrgEntry = 1;
@@ -299,14 +301,64 @@ void Reader::readRoom(const QJsonObject& o, const QString& where, qint64 nowSecs
         message.user = id(mo, "user", at);
         if (!room.users.contains(message.user))
             fail(at, QStringLiteral("user %1 is not in the room").arg(message.user));
-        message.content = requiredText(mo, "content", at);
+        message.type = integer(mo, "type", message.type, at);
+        if (message.type < 1 || message.type > 5)
+            fail(at, QStringLiteral("\"type\" must be 1 to 5"));
+        message.content = message.type == 1 ? requiredText(mo, "content", at) : text(mo, "content", at);
         message.createdSecs = nowSecs - 60 * qint64(integer(mo, "minutes_ago", 0, at));
+        readMessageContents(mo, at, c, room, message);
         room.messages.append(message);
     });
-    // The seed's history counts as read by its own authors only.
+    // The seed's history counts as read by its own authors only, and by the
+    // members named in "read_by".
     for (const DemoMessage& message : qAsConst(room.messages))
         room.seats[message.user].lastRead = message.index;
+    for (const QJsonValue& v : array(o, "read_by", where)) {
+        const qint64 reader = qint64(v.toDouble());
+        if (!room.seats.contains(reader))
+            fail(where, QStringLiteral("reader %1 is not in the room").arg(reader));
+        else if (!room.messages.isEmpty())
+            room.seats[reader].lastRead = room.messages.last().index;
+    }
     insertOnce(c.rooms, room.index, room, where, "room");
+}
+
+// The optional keys of a message: "answers" (the place of the answered
+// message in the room's list), "users" (or "invite_count": that many ids
+// taken in turn from the team's other members), "fromuser", "tagfeeds",
+// "whole" (the whole text, content its head) and the "file", "extras" and
+// "vote" objects, sent as they stand.
+void Reader::readMessageContents(const QJsonObject& mo, const QString& at, const DemoContents& c,
+                                 const DemoRoom& room, DemoMessage& message)
+{
+    if (mo.contains("answers")) {
+        const int place = integer(mo, "answers", -1, at);
+        if (place < 0 || place >= room.messages.size())
+            fail(at, QStringLiteral("\"answers\" must name an earlier message"));
+        else
+            message.parent = room.messages.at(place).index;
+    }
+    for (const QJsonValue& v : array(mo, "users", at))
+        message.users.append(qint64(v.toDouble()));
+    const int invited = integer(mo, "invite_count", 0, at);
+    if (invited > 0) {
+        QVector<qint64> team;
+        for (const DemoUser& user : c.users) {
+            if (user.index != message.user && user.membership(room.team))
+                team.append(user.index);
+        }
+        for (int k = 0; k < invited && !team.isEmpty(); ++k)
+            message.users.append(team.at(k % team.size()));
+    }
+    message.fromUser = id(mo, "fromuser", at, false);
+    message.tagfeeds = text(mo, "tagfeeds", at);
+    message.whole = text(mo, "whole", at);
+    if (!message.whole.isEmpty() && !message.whole.startsWith(message.content))
+        fail(at, QStringLiteral("\"content\" must be the head of \"whole\""));
+    for (const char* key : { "file", "extras", "vote" }) {
+        if (mo.contains(QLatin1String(key)))
+            message.attached.insert(QLatin1String(key), object(mo.value(QLatin1String(key)), at));
+    }
 }
 
 void Reader::readExtras(const QJsonObject& seed, DemoContents& c)

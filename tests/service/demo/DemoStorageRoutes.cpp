@@ -168,6 +168,15 @@ void DemoStorageRoutes::install()
             return DemoService::error("not_member", 403);
         if (!DemoService::readJson(request, &body))
             return DemoService::badRequest();
+        for (const QJsonValue& r : body.value("rooms").toArray()) {
+            for (const QJsonValue& m : r.toObject().value("msgs").toArray()) {
+                const QJsonObject file = chatFile(user, team, m.toString().toLongLong());
+                if (file.value("id").toString() == QLatin1String("AA"))
+                    return DemoService::error("expired_file", 406);
+                if (file.value("size").toVariant().toLongLong() > DriveFreeBytes)
+                    return DemoService::error("size_limit_exceeded", 413);
+            }
+        }
         const bool stash = request.query.queryItemValue("stash") == QLatin1String("1");
         QJsonArray files;
         for (const auto& made : m_store.copy(team, namedFiles(body), stash, user, m_demo.clock().nowSecs()))
@@ -185,10 +194,34 @@ void DemoStorageRoutes::install()
         if (!teamOf(user, request, &team))
             return DemoService::error("not_member", 403);
         DemoStorageStore::Entry e;
-        if (!m_store.file(request.params.value("id"), &e))
-            return DemoService::error("not_found_file", 404);
+        if (!m_store.file(request.params.value("id"), &e)) {
+            // A chat message's file: its name in a line of text.
+            const QJsonObject file = chatFile(user, team, request.query.queryItemValue("msg").toLongLong());
+            if (file.value("id").toString() == QLatin1String("AA"))
+                return DemoService::error("expired_file", 406);
+            if (file.isEmpty() || file.value("id").toString() != request.params.value("id")
+                || !file.contains("owner"))
+                return DemoService::error("not_found_file", 404);
+            return TestReply::raw(QStringLiteral("Demo file %1\n").arg(file.value("name").toString()).toUtf8(),
+                                  200, "application/octet-stream");
+        }
         return TestReply::raw(e.content, 200, "application/octet-stream");
     });
+}
+
+QJsonObject DemoStorageRoutes::chatFile(qint64 user, qint64 team, qint64 msg) const
+{
+    if (msg <= 0)
+        return QJsonObject();
+    for (const DemoRoom& room : m_demo.store().roomsSeenBy(user)) {
+        if (room.team != team)
+            continue;
+        for (const DemoMessage& m : room.messages) {
+            if (m.index == msg && m.type == 2)
+                return m.attached.value("file").toObject();
+        }
+    }
+    return QJsonObject();
 }
 
 TestReply DemoStorageRoutes::upload(qint64 user, const TestRequest& request, bool premium)

@@ -25,10 +25,17 @@ public:
 
     // An upload larger than this is refused with 413 "size_limit_exceeded".
     static constexpr int MaxUploadBytes = 32 * 1024 * 1024;
+    // A chat file larger than this does not fit the drive: saving it is
+    // refused with 413 "size_limit_exceeded". A chat file with the id "AA"
+    // has expired: 406 "expired_file".
+    static constexpr qint64 DriveFreeBytes = qint64(10) * 1024 * 1024 * 1024;
 
 private:
     bool isMember(qint64 user, qint64 team) const;
     TestReply upload(qint64 user, const TestRequest& request, bool premium);
+    // The "file" of chat message msg in a room of the team the user sits in;
+    // empty when there is none.
+    QJsonObject chatFile(qint64 user, qint64 team, qint64 msg) const;
 
     DemoService& m_demo;
     DemoStorageStore m_store;

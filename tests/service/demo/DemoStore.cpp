@@ -508,6 +508,9 @@ bool DemoStore::deleteMessage(qint64 roomId, qint64 user, qint64 message, int sc
                 return false;
             m.type = 5;
             m.content.clear();
+            m.whole.clear();
+            m.tagfeeds.clear();
+            m.attached = QJsonObject();
             pushChatEvent(*it, QStringLiteral("retrieve"), { { "msg", message }, { "user", user } });
         } else if (!it->seats[user].hidden.contains(message)) {
             it->seats[user].hidden.append(message);

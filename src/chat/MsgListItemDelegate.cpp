@@ -1,0 +1,1734 @@
+#include "chat/MsgListItemDelegate.h"
+
+#include "app/AppConfig.h"
+#include "chat/MessageTextDocument.h"
+#include "chat/MsgKind.h"
+#include "chat/MsgListModel.h"
+#include "chat/MsgListView.h"
+#include "common/DateTexts.h"
+#include "common/NameTexts.h"
+#include "common/PaintHelpers.h"
+#include "common/RichText.h"
+#include "common/SkinImages.h"
+#include "common/TraceLog.h"
+#include "constants/Palette.h"
+#include "feed/AppFont.h"
+#include "image/DpiScale.h"
+#include "main/HeadWidget.h"
+#include "note/DocumentHighlights.h"
+#include "org/TeamPool.h"
+#include "widgets/Highlighter.h"
+#include "widgets/PixPool.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <vector>
+
+bool MsgListItemDelegate::s_uploadCancelled = false;
+quint64 MsgListItemDelegate::s_uploadSent = 0;
+quint64 MsgListItemDelegate::s_uploadTotal = 0;
+
+namespace {
+
+struct Padding
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Between a bubble's edge and its content; the tail side is wider.
+constexpr Padding kOwnBubblePadding { 11, 11, 14, 11 };
+constexpr Padding kOtherBubblePadding { 14, 11, 11, 11 };
+
+constexpr int kEmojiSize = 18;
+constexpr int kStripHeight = 32;
+constexpr int kMaxButtonChars = 100;
+constexpr int kKeptDocuments = 160;
+constexpr int kKeptSkins = 96;
+constexpr int kTall = 100000; // a height no text reaches
+
+const QColor kTimeColor(173, 173, 173);
+const QColor kNameColor(102, 102, 102);
+const QColor kSystemTextColor(150, 150, 150);
+const QColor kDatePillColor(204, 204, 204);
+const QColor kOtherLineColor(229, 229, 229);
+const QColor kOwnButtonLineColor(188, 226, 252);
+const QColor kStripTextColor(53, 62, 77);
+const QColor kSizeTextColor(125, 130, 136);
+const QColor kQuoteColor(0x70, 0x70, 0x70);
+const QColor kSelectedRowColor(0, 0, 0, 50);
+const QColor kTrackColor(219, 219, 219);
+const QColor kHighlightBackground(255, 222, 127);
+
+bool isTextLike(int type)
+{
+    return type == MsgKind::Text || type == MsgKind::Deleted || type == MsgKind::SendingText
+        || type == MsgKind::FailedText || type == MsgKind::FailedUpload;
+}
+
+bool isPending(int type)
+{
+    return type == MsgKind::SendingText || type == MsgKind::FailedText || type == MsgKind::FailedUpload;
+}
+
+bool isUpload(int type)
+{
+    return type == MsgKind::UploadingFile || type == MsgKind::UploadingImage;
+}
+
+bool hasSender(int type)
+{
+    return type == MsgKind::Text || type == MsgKind::File || type == MsgKind::Deleted;
+}
+
+// A row whose bubble shows a vote block in place of its text.
+bool showsVote(const msg_info& m)
+{
+    return IsVoteMessage(m) || (isPending(m.type) && !m.vote.title.isEmpty());
+}
+
+bool voteDeleted(const msg_info& m)
+{
+    return m.vote.status == QLatin1String("NO");
+}
+
+bool voteEnded(const msg_info& m)
+{
+    return m.vote.status == QLatin1String("END");
+}
+
+bool hasActionStrip(const msg_info& m)
+{
+    return m.isTruncated || (showsVote(m) && !voteDeleted(m));
+}
+
+bool answers(const msg_info& m)
+{
+    return m.parentMsg.msg != 0 && m.type != MsgKind::Deleted;
+}
+
+bool hasButtons(const msg_info& m)
+{
+    return !m.extras.msgButtons.isEmpty() && m.type != MsgKind::Deleted;
+}
+
+qint64 myUserId()
+{
+    return HeadWidget::instance()->MyUserId();
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MsgListItemDelegate", text);
+}
+
+QRect textBounds(int points, bool bold, const QRect& rect, int flags, const QString& text)
+{
+    return TextBoundingRectBySize(points, bold, rect, flags, text);
+}
+
+// The answer block's title font: 8 points whatever the text scale, the
+// size it is measured at, so that the title fits the block it widens.
+QFont answerTitleFont()
+{
+    return AppFont().SetPointSize(8, false).ToFont();
+}
+
+// The inclusive-edge rectangle from (x1, y1) to (x2, y2).
+QRect edges(int x1, int y1, int x2, int y2)
+{
+    return QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+// The first 100 characters of a button's text, "..." when cut.
+QString buttonText(const extra_button_info& button)
+{
+    if (button.button_text.size() <= kMaxButtonChars)
+        return button.button_text;
+    return button.button_text.left(kMaxButtonChars) + QStringLiteral("...");
+}
+
+QString voteSecondLine(const msg_info& m)
+{
+    if (voteDeleted(m))
+        return MsgListModel::DeletedVoteText();
+    if (voteEnded(m))
+        return tr("Vote has been ended. Check out the results.");
+    return tr("%0 deadline").arg(DateTextWithWeekdayFromTime(m.vote.endTime));
+}
+
+QString voteOptionLine(const msg_info& m)
+{
+    if (voteDeleted(m) || voteEnded(m))
+        return QString();
+    QStringList options;
+    for (const vote_option_info& option : m.vote.voteOptionInfoList) {
+        if (option.status != QLatin1String("YES"))
+            continue;
+        if (option.optionType == QLatin1String("ITEM_ADD"))
+            options << tr("Optional items Available");
+        else if (option.optionType == QLatin1String("MULTI_CHOICE"))
+            options << tr("MultiChoice");
+        else if (option.optionType == QLatin1String("ANONYMOUS"))
+            options << tr("AnonymousVote");
+    }
+    return options.join(QStringLiteral(", "));
+}
+
+// A plain-text document in the row's text font: emoji become images, and
+// nothing in the text is read as markup.
+void setPlainDocument(QTextDocument* doc, const QString& text, int width)
+{
+    doc->setDocumentMargin(0);
+    doc->setDefaultFont(AppFont().ToFont());
+    ApplyTextScale(doc);
+    doc->setTextWidth(width);
+    doc->setPlainText(text);
+    InsertEmojiImages(doc, kEmojiSize, kEmojiSize);
+}
+
+void colourDocument(QTextDocument* doc, const QColor& colour)
+{
+    QTextCursor all(doc);
+    all.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setForeground(colour);
+    all.mergeCharFormat(format);
+}
+
+void centreDocument(QTextDocument* doc)
+{
+    QTextOption option = doc->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    doc->setDefaultTextOption(option);
+}
+
+// Layout inputs of a record: what the row's measure reads. Strings compare
+// in constant time while they are shared with the kept copy; containers
+// without a comparison compare by their shared data.
+// Equal texts; the kept copy still sharing the record's text is equal
+// without reading it.
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+bool sameInputs(const msg_info& a, const msg_info& b)
+{
+    return a.type == b.type && a.user == b.user && a.team == b.team && a.isTruncated == b.isTruncated
+        && sameText(a.content, b.content) && a.fromuser == b.fromuser && a.users == b.users
+        && a.file.type == b.file.type && sameText(a.file.name, b.file.name) && a.file.size == b.file.size
+        && a.file.owner == b.file.owner && sameText(a.file.id, b.file.id)
+        && a.file.thumbnail.width == b.file.thumbnail.width
+        && a.file.thumbnail.height == b.file.thumbnail.height
+        && a.extras.msgButtons.constData() == b.extras.msgButtons.constData()
+        && a.extras.msgButtons.size() == b.extras.msgButtons.size() && a.parentMsg.msg == b.parentMsg.msg
+        && a.parentMsg.user == b.parentMsg.user && sameText(a.parentMsg.content, b.parentMsg.content)
+        && a.parentMsg.isTruncated == b.parentMsg.isTruncated && sameText(a.vote.title, b.vote.title)
+        && a.vote.endTime == b.vote.endTime && sameText(a.vote.status, b.vote.status)
+        && a.vote.voteOptionInfoList.constData() == b.vote.voteOptionInfoList.constData();
+}
+
+qint64 localFileSize(const msg_info& m)
+{
+    const QFileInfo info(m.content);
+    return info.isFile() ? info.size() : -1;
+}
+
+QPixmap localThumbnail(const msg_info& m)
+{
+    QPixmap pixmap = PixPool::Instance()->LocalPixmap(m.content);
+    if (pixmap.isNull())
+        pixmap = PixPool::Instance()->LocalPixmap(QFileInfo(m.content).fileName());
+    return pixmap;
+}
+
+} // namespace
+
+// The documents of one row as the painter lays them out.
+struct MsgListItemDelegate::Documents
+{
+    int serial = 0;
+    bool chatOwner = false;
+    std::unique_ptr<QTextDocument> message;
+    QVector<TagRange> tags;
+    std::unique_ptr<QTextDocument> answer;
+    std::vector<std::unique_ptr<QTextDocument>> buttons;
+};
+
+MsgListItemDelegate::MsgListItemDelegate(MsgListView* view) : QStyledItemDelegate(view), view_(view)
+{
+    loadingImage_ = ShrinkPixmapToFit(ResourcePixmap(QStringLiteral("loading.png")),
+                                      QSize(DpiScaled(20), DpiScaled(20)));
+    ownSkin_ = ResourcePixmap(QStringLiteral("bg_chat_blue.png"));
+    otherSkin_ = ResourcePixmap(QStringLiteral("bg_chat_white.png"));
+    defaultProfile_ = ResourcePixmap(QStringLiteral("img_profile.png"));
+    fileIcon_ = ResourcePixmap(QStringLiteral("icon_chat_file.png"));
+    fileErrorIcon_ = ResourcePixmap(QStringLiteral("icon_chat_file_error.png"));
+    cancelImage_ = ResourcePixmap(QStringLiteral("btn_close_circle.png"));
+    const AppConfig* config = AppConfig::instance();
+    if (!config || config->customType != 3)
+        sendingIcon_ = ResourcePixmap(QStringLiteral("icon_chat_loading.png"));
+    failedIcon_ = ResourcePixmap(QStringLiteral("icon_error.png"));
+    deletedIcon_ = ResourcePixmap(QStringLiteral("icon_noti.png"));
+    botLinkIcon_ = ResourcePixmap(QStringLiteral("icon_bot_link.png"));
+    const QString reply = QStringLiteral("btn_chat_reply.png");
+    replyNormal_ = ResourcePixmap(reply, QRect(0, 0, 28, 28));
+    replyHover_ = ResourcePixmap(reply, QRect(29, 0, 28, 28));
+    replyPressed_ = ResourcePixmap(reply, QRect(58, 0, 28, 28));
+    voteIcon_ = ResourcePixmap(QStringLiteral("img_vote.png"));
+    endedVoteIcon_ = ResourcePixmap(QStringLiteral("img_delete_vote.png"));
+}
+
+MsgListItemDelegate::~MsgListItemDelegate() = default;
+
+void MsgListItemDelegate::AttachModel(MsgListModel* model)
+{
+    if (model_)
+        disconnect(model_, nullptr, this, nullptr);
+    forgetAll();
+    model_ = model;
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &MsgListItemDelegate::forgetRows);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &MsgListItemDelegate::forgetAll);
+}
+
+void MsgListItemDelegate::forgetRows(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid() || !model_)
+        return;
+    if (first == 0 && last >= model_->rowCount() - 1) {
+        forgetQueueAndDocuments();
+        return;
+    }
+    // A row's layout goes with it; the queue must not reach it after.
+    const bool queued = staleHead_ < staleQueue_.size();
+    QSet<const msg_info*> gone;
+    for (int row = first; row <= last; ++row) {
+        const msg_info* key = model_->MessageAtRow(row);
+        if (!key)
+            continue;
+        if (MsgListModel::LayoutOf(*key).stale)
+            --staleCount_;
+        if (queued)
+            gone.insert(key);
+        if (documents_.remove(key))
+            documentOrder_.removeOne(key);
+    }
+    if (!gone.isEmpty())
+        staleQueue_.erase(std::remove_if(staleQueue_.begin() + staleHead_, staleQueue_.end(),
+                                         [&gone](const msg_info* r) { return gone.contains(r); }),
+                          staleQueue_.end());
+}
+
+void MsgListItemDelegate::forgetAll()
+{
+    // Stale flags and the queue go together.
+    if (model_)
+        model_->ForgetRowLayouts();
+    forgetQueueAndDocuments();
+}
+
+void MsgListItemDelegate::forgetQueueAndDocuments()
+{
+    staleQueue_.clear();
+    staleHead_ = 0;
+    staleCount_ = 0;
+    documents_.clear();
+    documentOrder_.clear();
+}
+
+int MsgListItemDelegate::CachedRowCount() const
+{
+    return model_ ? model_->MeasuredRowCount() : 0;
+}
+
+void MsgListItemDelegate::ClearCache()
+{
+    forgetAll();
+    skins_.clear();
+    skinOrder_.clear();
+    roundAvatars_.clear();
+    thumbnails_.clear();
+}
+
+// ---- state
+
+void MsgListItemDelegate::SetReadStatus(const get_messages_status_Ret& status)
+{
+    readStatus_ = status;
+}
+
+void MsgListItemDelegate::SetHighlightText(const QString& text)
+{
+    if (text == highlight_)
+        return;
+    highlight_ = text;
+    ++highlightSerial_;
+}
+
+QString MsgListItemDelegate::UnreadCountText(const msg_info& message) const
+{
+    const quint64 id = quint64(message.msg);
+    for (const message_status_info& range : readStatus_.counts) {
+        if (quint64(range.msgstart) <= id && id <= quint64(range.msgend))
+            return QStringLiteral("%0").arg(range.cnt);
+    }
+    return QString();
+}
+
+// ---- upload progress
+
+void MsgListItemDelegate::UploadProgress(const QPersistentModelIndex& index, const QString&, qint64 sent,
+                                         qint64 total, bool* cancel)
+{
+    if (s_uploadCancelled) {
+        if (cancel)
+            *cancel = true;
+        return;
+    }
+    if (!index.isValid())
+        return;
+    if (sent == 0 && total == 0) {
+        s_uploadSent = 0;
+        s_uploadTotal = 0;
+        return;
+    }
+    s_uploadSent = quint64(qMax<qint64>(0, sent));
+    s_uploadTotal = quint64(qMax<qint64>(0, total));
+    if (auto* view = qobject_cast<MsgListView*>(index.model()->parent()))
+        view->viewport()->update();
+    if (cancel)
+        *cancel = s_uploadCancelled;
+}
+
+void MsgListItemDelegate::UploadProgressCallback(void* data, QString name, qint64 sent, qint64 total,
+                                                 bool* cancel)
+{
+    if (s_uploadCancelled) {
+        if (cancel)
+            *cancel = true;
+        return;
+    }
+    if (data)
+        UploadProgress(*static_cast<const QPersistentModelIndex*>(data), name, sent, total, cancel);
+}
+
+// ---- common measures
+
+const msg_info* MsgListItemDelegate::recordOf(const QModelIndex& index) const
+{
+    if (!index.isValid() || !index.model())
+        return nullptr;
+    const MsgListModel* own = model_.data();
+    if (own && index.model() == own)
+        return own->MessageAt(index);
+    const auto* model = qobject_cast<const MsgListModel*>(index.model());
+    return model ? model->MessageAt(index) : nullptr;
+}
+
+int MsgListItemDelegate::viewportWidth() const
+{
+    return view_ ? view_->viewport()->width() : 0;
+}
+
+int MsgListItemDelegate::MaxBubbleWidth() const
+{
+    return viewportWidth() - 140;
+}
+
+bool MsgListItemDelegate::isOwn(const msg_info& message) const
+{
+    if (isPending(message.type) || isUpload(message.type))
+        return true;
+    return message.user != 0 && message.user == myUserId();
+}
+
+QString MsgListItemDelegate::senderName(const msg_info& m) const
+{
+    return TeamPool::instance()->GetUserName(quint64(m.team), quint64(m.user));
+}
+
+QString MsgListItemDelegate::answerTitle(const msg_info& m) const
+{
+    const qint64 me = myUserId();
+    if (me != 0 && m.parentMsg.user == me && m.user == me)
+        return tr("Answer to my message");
+    return tr("Answer to %0 message")
+        .arg(TeamPool::instance()->GetUserName(quint64(m.team), quint64(m.parentMsg.user)));
+}
+
+QSize MsgListItemDelegate::ThumbnailSize(int width, int height)
+{
+    const QSize size = ShrinkSizeToFit(width, height, QSize(DpiScaled(300), DpiScaled(300)));
+    if (size.width() < 15 || size.height() < 15)
+        return QSize(40, 40);
+    return size;
+}
+
+QPixmap MsgListItemDelegate::NormalizeThumbnail(const QPixmap& pixmap)
+{
+    QPixmap shown = ShrinkPixmapToFit(pixmap, QSize(DpiScaled(300), DpiScaled(300)));
+    if (shown.width() < 15 || shown.height() < 15)
+        shown = shown.scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return shown;
+}
+
+QSize MsgListItemDelegate::thumbnailSourceSize(const msg_info& m, qint64* key) const
+{
+    const QPixmap pixmap = view_ ? view_->ThumbnailPixmap(m.file) : QPixmap();
+    if (key)
+        *key = pixmap.cacheKey();
+    return pixmap.size();
+}
+
+void MsgListItemDelegate::FillMessageDocument(QTextDocument* document, const msg_info& message, int width,
+                                              QVector<TagRange>* tagRanges) const
+{
+    if (!document)
+        return;
+    QString text = message.type == MsgKind::Deleted ? MsgListModel::DeletedMessageText() : message.content;
+    if (message.isTruncated)
+        text += QStringLiteral("...");
+    setPlainDocument(document, text, width);
+    QVector<TagRange> tags;
+    ConvertTagTokensInDocument(document, &tags);
+    LinkifyDocumentUrls(document);
+    for (const TagRange& tag : qAsConst(tags)) {
+        QTextCursor cursor(document);
+        cursor.setPosition(tag.start);
+        cursor.setPosition(tag.end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(MentionCharFormat(true));
+    }
+    if (!highlight_.isEmpty()) {
+        QTextCharFormat format;
+        format.setFontWeight(75);
+        format.setBackground(kHighlightBackground);
+        SetDocumentHighlights(new Highlighter(document), QStringList { highlight_ }, format);
+    }
+    if (tagRanges)
+        *tagRanges = tags;
+}
+
+void MsgListItemDelegate::buildDocuments(Documents& docs, const msg_info& m, const MsgRowGeometry& g) const
+{
+    const int textWidth = g.width - 165;
+    docs.serial = g.serial;
+    docs.chatOwner = view_ && view_->HasOwner();
+    docs.tags.clear();
+    docs.message.reset();
+    docs.answer.reset();
+    docs.buttons.clear();
+    if (!isTextLike(m.type))
+        return;
+    docs.message = std::make_unique<MessageTextDocument>();
+    FillMessageDocument(docs.message.get(), m, textWidth, &docs.tags);
+    if (answers(m)) {
+        // The quoted text is the answered message's own plain text: nothing
+        // in it is read as markup.
+        QString quoted = m.parentMsg.content;
+        StripTagBraces(&quoted);
+        if (m.parentMsg.isTruncated)
+            quoted += QStringLiteral("...");
+        docs.answer = std::make_unique<MessageTextDocument>();
+        setPlainDocument(docs.answer.get(), quoted, textWidth);
+        colourDocument(docs.answer.get(), kQuoteColor);
+    }
+    if (hasButtons(m)) {
+        for (const extra_button_info& button : m.extras.msgButtons) {
+            auto doc = std::make_unique<MessageTextDocument>();
+            setPlainDocument(doc.get(), buttonText(button), textWidth);
+            if (button.type == QLatin1String("text")) {
+                colourDocument(doc.get(),
+                               docs.chatOwner ? QColor(0x00, 0xa8, 0xff) : QColor(0xaa, 0xaa, 0xaa));
+                centreDocument(doc.get());
+            }
+            docs.buttons.push_back(std::move(doc));
+        }
+    }
+}
+
+// ---- measuring a row
+
+void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int width) const
+{
+    if (g.stale)
+        --staleCount_;
+    g = MsgRowGeometry();
+    g.width = width;
+    g.inputs = m;
+    g.textScale = AppFont::TextScale();
+    g.highlightSerial = highlightSerial_;
+    g.serial = nextSerial_++;
+    g.answerSize = QSize(-1, -1);
+    g.extrasSize = QSize(-1, -1);
+
+    const bool own = isOwn(m);
+    const Padding pad = own ? kOwnBubblePadding : kOtherBubblePadding;
+    const int maxBubble = width - 140;
+    const int rowRight = width - 1;
+    const QRect viewportRect(0, 0, width, kTall);
+    const QPixmap& skin = own ? ownSkin_ : otherSkin_;
+
+    int nameBlock = 0;
+    if (!own && hasSender(m.type)) {
+        g.senderName = senderName(m);
+        g.avatar = QRect(12, 0, DpiScaled(43), DpiScaled(43));
+        const int flags = Qt::AlignLeft | Qt::AlignTop;
+        nameBlock = textBounds(9, true, viewportRect, flags, g.senderName).height() + 5;
+        g.name = textBounds(9, true, QRect(g.avatar.right() + 8, g.avatar.top(), width, kTall), flags,
+                            g.senderName);
+    }
+    // Where a bubble of that size stands on its side.
+    const auto place = [&](int w, int h) {
+        if (own)
+            return QRect(rowRight - 10 - w + 1, 0, w, h);
+        return QRect(g.avatar.right() + 4, g.name.bottom() + 5, w, h);
+    };
+    const auto placeStrip = [&](const QRect& bubble, int extrasHeight) {
+        const int bottom = bubble.bottom() - extrasHeight;
+        if (own)
+            return edges(bubble.left(), bottom - 31, bubble.right() - 5, bottom);
+        return edges(bubble.left() + 5, bottom - 31, bubble.right(), bottom);
+    };
+
+    if (isTextLike(m.type)) {
+        Documents docs;
+        buildDocuments(docs, m, g);
+        const bool vote = showsVote(m);
+        QSize content = DocumentUsedRect(docs.message.get()).size();
+        if (vote) {
+            // The block is as tall as its icon beside the title, and as wide
+            // as the title standing beside the icon.
+            const QString title = QStringLiteral("[Vote] %0").arg(m.vote.title);
+            const QRect titleBox = textBounds(10, true, viewportRect, Qt::AlignLeft | Qt::AlignTop, title);
+            const QRect second
+                = textBounds(9, false, viewportRect, Qt::AlignLeft | Qt::AlignTop, voteSecondLine(m));
+            const int titleWidth = voteIcon_.width() + DpiScaled(5) + qMin(titleBox.width(), 250);
+            int height = qMax(titleBox.height(), voteIcon_.height()) + 10 + second.height();
+            if (!voteOptionLine(m).isEmpty())
+                height += second.height();
+            // Never wider than a text of the bubble: the painter elides
+            // the lines, so a large text scale keeps the bubble in the row.
+            content = QSize(qMin(qMax(second.width(), titleWidth), width - 165), height);
+            g.voteSize = content;
+        }
+        int w = content.width();
+        int h = content.height();
+        int extrasHeight = 0;
+        if (hasButtons(m)) {
+            int widest = 0;
+            for (size_t i = 0; i < docs.buttons.size(); ++i) {
+                QTextDocument* doc = docs.buttons.at(i).get();
+                int bw = DocumentUsedRect(doc).width();
+                if (m.extras.msgButtons.at(int(i)).type == QLatin1String("url"))
+                    bw += botLinkIcon_.width() + 6;
+                const int bh = qMax(int(doc->size().height()), botLinkIcon_.height()) + 21;
+                widest = qMax(widest, bw);
+                extrasHeight += bh;
+                g.extrasRowHeights.append(bh);
+            }
+            g.extrasSize = QSize(widest, extrasHeight);
+            w = qMax(w, widest);
+            h += extrasHeight;
+        }
+        int answerHeight = 0;
+        if (docs.answer) {
+            g.answerTitle = answerTitle(m);
+            const QRect title = TextBoundingRect(answerTitleFont(), viewportRect,
+                                                 Qt::AlignLeft | Qt::AlignTop, g.answerTitle);
+            const QSize quoted = DocumentUsedRect(docs.answer.get()).size();
+            answerHeight = int(docs.answer->size().height()) + 40;
+            g.answerSize = QSize(qMax(title.width() + pad.left + pad.right, quoted.width()), answerHeight);
+            w = qMax(w, g.answerSize.width());
+            h += answerHeight;
+        }
+        w += pad.left + pad.right;
+        h += pad.top + pad.bottom;
+        if (hasActionStrip(m))
+            h += kStripHeight;
+        QRect bubble = place(w, h);
+        if (bubble.width() < skin.width()) {
+            if (own)
+                bubble.setLeft(bubble.right() - skin.width() + 1);
+            else
+                bubble.setRight(bubble.left() + skin.width() - 1);
+        }
+        if (bubble.height() < skin.height())
+            bubble.setBottom(bubble.top() + skin.height() - 1);
+        if (m.type == MsgKind::Deleted) {
+            if (own)
+                bubble.setLeft(bubble.left() - deletedIcon_.width() - 10);
+            else
+                bubble.setRight(bubble.right() + deletedIcon_.width() + 10);
+        }
+        g.bubble = bubble;
+        g.content = bubble.adjusted(pad.left, pad.top, -pad.right, -pad.bottom);
+        if (m.type == MsgKind::Deleted && !vote)
+            g.content.setLeft(g.content.left() + deletedIcon_.width() + 10);
+        g.textTop = bubble.top() + pad.top + answerHeight;
+        if (extrasHeight > 0)
+            g.extrasRect
+                = edges(bubble.left(), bubble.bottom() - extrasHeight, bubble.right(), bubble.bottom());
+        g.actionStrip = placeStrip(bubble, extrasHeight);
+        if (m.type == MsgKind::Text) {
+            const QSize size = replyNormal_.size();
+            const int bottom = bubble.bottom() - 1;
+            const int left = own ? bubble.left() - DpiScaled(10) - 1 - size.width() + 1
+                                 : bubble.right() + DpiScaled(10) + 1;
+            g.replyButton = QRect(left, bottom - size.height() + 1, size.width(), size.height());
+        }
+        if (isPending(m.type)) {
+            const QSize size = m.type == MsgKind::SendingText ? sendingIcon_.size() : failedIcon_.size();
+            g.stateIcon = QRect(bubble.left() - 5 - size.width() + 1, bubble.bottom() - 2 - size.height() + 1,
+                                size.width(), size.height());
+        }
+        const int docHeight = int(docs.message->size().height());
+        if (m.type == MsgKind::Text) {
+            const int strip
+                = m.isTruncated ? DpiScaled(kStripHeight) : (vote && !voteDeleted(m) ? kStripHeight : 0);
+            g.height = nameBlock + content.height() + pad.top + pad.bottom + strip + answerHeight
+                + extrasHeight + 15;
+        } else if (m.type == MsgKind::Deleted) {
+            g.height = nameBlock + docHeight + 22 + 15;
+        } else {
+            const int body = vote ? content.height() : docHeight;
+            g.height = body + 22 + (m.isTruncated ? kStripHeight : 0) + answerHeight + extrasHeight + 15;
+        }
+        return;
+    }
+
+    switch (m.type) {
+    case MsgKind::File: {
+        if (m.file.type == 1) {
+            const int flags = Qt::AlignLeft | Qt::AlignTop;
+            const QRect name = textBounds(9, true, viewportRect, flags, m.file.name);
+            int nameWidth = name.width();
+            if (maxBubble < fileIcon_.width() + pad.left + pad.right + nameWidth + 9)
+                nameWidth = maxBubble - pad.left - pad.right - fileIcon_.width() - 9;
+            const QRect size = textBounds(8, false, viewportRect, flags,
+                                          FileSizeText(quint64(qMax<qint64>(0, m.file.size))));
+            const int w = qMax(qMax(nameWidth, size.width()), DpiScaled(150));
+            g.bubble = place(w + fileIcon_.width() + pad.left + pad.right + 9,
+                             name.height() + size.height() + pad.top + pad.bottom + 34);
+            g.content = g.bubble.adjusted(pad.left, pad.top, -pad.right, -pad.bottom);
+            g.textTop = g.content.top();
+            g.actionStrip = placeStrip(g.bubble, 0);
+            g.height = nameBlock + name.height() + size.height() + pad.top + pad.bottom + 49;
+        } else if (m.file.type == 2 || m.file.type == 3) {
+            const QSize source = thumbnailSourceSize(m, &g.thumbnailKey);
+            QSize shown = ThumbnailSize(source.width(), source.height());
+            // A narrow list shows the picture smaller, so that it stays in the row.
+            if (shown.width() > maxBubble && maxBubble >= 40)
+                shown = QSize(maxBubble, qMax(1, shown.height() * maxBubble / shown.width()));
+            g.bubble = place(shown.width(), shown.height());
+            g.thumbnail = g.bubble;
+            g.content = g.bubble;
+            g.height = nameBlock + shown.height() + 15;
+        }
+        return;
+    }
+    case MsgKind::Invite:
+    case MsgKind::Exit: {
+        g.noticeText
+            = m.type == MsgKind::Invite ? MsgListModel::InviteNoticeText(m) : MsgListModel::ExitNoticeText(m);
+        const QRect box = textBounds(8, false, QRect(75, 0, width - 150, kTall),
+                                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, g.noticeText);
+        g.height = box.height() + 27;
+        return;
+    }
+    case MsgKind::ReadMarker:
+    case MsgKind::Notice:
+    case MsgKind::DateLine: {
+        const QRect box = textBounds(8, true, QRect(10, 0, width - 20, kTall),
+                                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, m.content);
+        g.height = box.height() + 30;
+        return;
+    }
+    case MsgKind::PagingButton:
+    case MsgKind::LoadMore:
+        g.height = 30;
+        return;
+    case MsgKind::UploadingFile:
+    case MsgKind::UploadingImage: {
+        g.localFileSize = localFileSize(m);
+        if (g.localFileSize < 0)
+            return;
+        if (m.type == MsgKind::UploadingFile) {
+            const int flags = Qt::AlignLeft | Qt::AlignTop;
+            const QRect name = textBounds(9, true, viewportRect, flags, QFileInfo(m.content).fileName());
+            int nameWidth = name.width();
+            if (maxBubble < fileIcon_.width() + pad.left + pad.right + nameWidth + 9)
+                nameWidth = maxBubble - pad.left - pad.right - fileIcon_.width() - 9;
+            const QRect size
+                = textBounds(8, false, viewportRect, flags, FileSizeText(quint64(g.localFileSize)));
+            const int w = qMax(nameWidth, size.width());
+            g.bubble = place(w + pad.left + pad.right + fileIcon_.width() + 9,
+                             name.height() + size.height() + pad.top + pad.bottom + 2);
+            g.height = name.height() + size.height() + 22 + 17;
+        } else {
+            const QPixmap thumbnail = localThumbnail(m);
+            g.thumbnailKey = thumbnail.cacheKey();
+            if (thumbnail.isNull()) {
+                g.bubble = place(fileIcon_.width() + pad.left + pad.right,
+                                 fileIcon_.height() + pad.top + pad.bottom);
+                g.height = 15 + pad.top + pad.bottom + fileIcon_.height();
+            } else {
+                const QSize shown = ThumbnailSize(thumbnail.width(), thumbnail.height());
+                g.bubble = place(shown.width(), shown.height());
+                g.thumbnail = g.bubble;
+                g.height = 15 + shown.height();
+            }
+        }
+        g.content = g.bubble.adjusted(pad.left, pad.top, -pad.right, -pad.bottom);
+        const QSize cancel = cancelImage_.size();
+        const int top = (2 * g.bubble.bottom() - 29) / 2 - cancel.height() / 2;
+        g.uploadCancel = QRect(g.bubble.left() - cancel.width() - 58, top, cancel.width(), cancel.height());
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+MsgRowGeometry MsgListItemDelegate::MeasureRow(const msg_info& message, int viewportWidth) const
+{
+    MsgRowGeometry g;
+    measureInto(g, message, viewportWidth);
+    return g;
+}
+
+bool MsgListItemDelegate::upToDate(const MsgRowGeometry& g, const msg_info& m, int width) const
+{
+    if (g.width != width || g.textScale != AppFont::TextScale() || g.highlightSerial != highlightSerial_
+        || !sameInputs(g.inputs, m))
+        return false;
+    // The signed-in user's own rows stand on the other side.
+    if (hasSender(m.type) && g.avatar.isNull() != isOwn(m))
+        return false;
+    if (m.type == MsgKind::File && (m.file.type == 2 || m.file.type == 3)) {
+        qint64 key = 0;
+        thumbnailSourceSize(m, &key);
+        return key == g.thumbnailKey;
+    }
+    if (isUpload(m.type)) {
+        if (localFileSize(m) != g.localFileSize)
+            return false;
+        return m.type != MsgKind::UploadingImage || localThumbnail(m).cacheKey() == g.thumbnailKey;
+    }
+    return true;
+}
+
+const MsgRowGeometry* MsgListItemDelegate::Geometry(const QModelIndex& index) const
+{
+    const msg_info* record = recordOf(index);
+    if (!record)
+        return nullptr;
+    const int width = viewportWidth();
+    MsgRowGeometry& g = MsgListModel::LayoutOf(*record);
+    if (!upToDate(g, *record, width))
+        measureInto(g, *record, width);
+    return &g;
+}
+
+void MsgListItemDelegate::SetDeferredMeasure(bool defer, int firstExactRow, int lastExactRow)
+{
+    deferMeasure_ = defer;
+    firstExactRow_ = firstExactRow;
+    lastExactRow_ = lastExactRow;
+}
+
+bool MsgListItemDelegate::MeasureStaleRows(int budgetMs)
+{
+    if (!model_)
+        forgetQueueAndDocuments();
+    QElapsedTimer clock;
+    clock.start();
+    const int width = viewportWidth();
+    while (staleHead_ < staleQueue_.size() && clock.elapsed() < budgetMs) {
+        const msg_info* record = staleQueue_.at(staleHead_++);
+        MsgRowGeometry& g = MsgListModel::LayoutOf(*record);
+        if (!g.stale)
+            continue;
+        if (upToDate(g, *record, width)) {
+            g.stale = false;
+            --staleCount_;
+        } else {
+            measureInto(g, *record, width);
+        }
+    }
+    if (staleCount_ == 0 || staleHead_ >= staleQueue_.size()) {
+        staleQueue_.clear();
+        staleHead_ = 0;
+        staleCount_ = 0;
+    }
+    return staleCount_ == 0;
+}
+
+QSize MsgListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (!option.widget || !index.isValid() || !index.model())
+        return QSize(-1, -1);
+    if (option.rect.right() < option.rect.left() || option.rect.bottom() < option.rect.top())
+        return QSize(20, 20);
+    const msg_info* record = recordOf(index);
+    if (!record)
+        return QSize(-1, -1);
+    const int width = viewportWidth();
+    MsgRowGeometry& g = MsgListModel::LayoutOf(*record);
+    int height = -1;
+    if (upToDate(g, *record, width)) {
+        height = g.height;
+    } else if (deferMeasure_ && g.width >= 0 && g.width != width && index.model() == model_.data()
+               && (index.row() < firstExactRow_ || index.row() > lastExactRow_)
+               && upToDate(g, *record, g.width)) {
+        // Off screen after a width change: the old height stands in until
+        // the row's turn comes.
+        if (!g.stale) {
+            g.stale = true;
+            ++staleCount_;
+            staleQueue_.append(record);
+        }
+        height = g.height;
+    } else {
+        measureInto(g, *record, width);
+        height = g.height;
+    }
+    if (height < 0)
+        return QSize(-1, -1);
+    const QAbstractItemModel* model = index.model();
+    if (index.row() == model->rowCount() - 1 && qobject_cast<MsgListView*>(model->parent()))
+        height += static_cast<MsgListView*>(model->parent())->ExtraBottomSpace();
+    return QSize(width, height);
+}
+
+// ---- geometry in viewport coordinates
+
+QRect MsgListItemDelegate::rowRect(const QModelIndex& index) const
+{
+    return view_ ? view_->visualRect(index) : QRect();
+}
+
+QRect MsgListItemDelegate::placed(const QModelIndex& index, QRect MsgRowGeometry::*part) const
+{
+    const MsgRowGeometry* g = Geometry(index);
+    if (!g || (g->*part).isNull())
+        return QRect();
+    return (g->*part).translated(rowRect(index).topLeft());
+}
+
+QRect MsgListItemDelegate::BubbleRect(const QModelIndex& index) const
+{
+    const msg_info* m = recordOf(index);
+    if (!m || !(isTextLike(m->type) || m->type == MsgKind::File || isUpload(m->type)))
+        return QRect();
+    return placed(index, &MsgRowGeometry::bubble);
+}
+
+QRect MsgListItemDelegate::ContentRect(const QModelIndex& index, const QRect& bubble) const
+{
+    const MsgRowGeometry* g = Geometry(index);
+    if (!g || g->bubble.isNull())
+        return QRect();
+    const QPoint origin = rowRect(index).topLeft();
+    const QRect content = g->content.translated(origin);
+    if (!bubble.isValid())
+        return content;
+    // The same insets from another bubble.
+    const QRect own = g->bubble.translated(origin);
+    return bubble.adjusted(content.left() - own.left(), content.top() - own.top(),
+                           content.right() - own.right(), content.bottom() - own.bottom());
+}
+
+QRect MsgListItemDelegate::TextRect(const QModelIndex& index) const
+{
+    const MsgRowGeometry* g = Geometry(index);
+    if (!g || g->content.isNull())
+        return QRect();
+    QRect text = g->content;
+    text.setTop(g->textTop);
+    return text.translated(rowRect(index).topLeft());
+}
+
+QSize MsgListItemDelegate::AnswerBlockSize(const msg_info& message) const
+{
+    if (message.type == MsgKind::Deleted || message.parentMsg.msg == 0)
+        return QSize(-1, -1);
+    const MsgRowGeometry g = MeasureRow(message, viewportWidth());
+    return g.answerSize;
+}
+
+QSize MsgListItemDelegate::VoteBlockSize(const QModelIndex& index, int) const
+{
+    const MsgRowGeometry* g = Geometry(index);
+    return g && g->voteSize.isValid() ? g->voteSize : QSize(-1, -1);
+}
+
+QSize MsgListItemDelegate::ExtrasSize(const QModelIndex& index) const
+{
+    const MsgRowGeometry* g = Geometry(index);
+    return g ? g->extrasSize : QSize(-1, -1);
+}
+
+QRect MsgListItemDelegate::ExtrasRect(const QModelIndex& index, const QRect& bubble) const
+{
+    const MsgRowGeometry* g = Geometry(index);
+    if (!g || g->extrasRect.isNull())
+        return QRect();
+    const QRect b = bubble.isValid() ? bubble : g->bubble.translated(rowRect(index).topLeft());
+    return edges(b.left(), b.bottom() - g->extrasSize.height(), b.right(), b.bottom());
+}
+
+extra_button_info MsgListItemDelegate::ExtrasButtonAt(const QModelIndex& index, const QPoint& point,
+                                                      const QRect& extrasRect) const
+{
+    const msg_info* m = recordOf(index);
+    const MsgRowGeometry* g = Geometry(index);
+    if (!m || !g || !extrasRect.contains(point))
+        return extra_button_info();
+    int top = extrasRect.top();
+    for (int i = 0; i < g->extrasRowHeights.size() && i < m->extras.msgButtons.size(); ++i) {
+        const int height = g->extrasRowHeights.at(i);
+        if (point.y() >= top && point.y() < top + height)
+            return m->extras.msgButtons.at(i);
+        top += height;
+    }
+    return extra_button_info();
+}
+
+QRect MsgListItemDelegate::ActionStripRect(const QModelIndex& index, const QRect& bubble) const
+{
+    const MsgRowGeometry* g = Geometry(index);
+    if (!g || g->actionStrip.isNull())
+        return QRect();
+    const QPoint origin = rowRect(index).topLeft();
+    if (!bubble.isValid())
+        return g->actionStrip.translated(origin);
+    const QRect own = g->bubble.translated(origin);
+    return g->actionStrip.translated(origin + (bubble.topLeft() - own.topLeft()));
+}
+
+void MsgListItemDelegate::SplitFileActions(const QRect& strip, QRect* left, QRect* right)
+{
+    const AppConfig* config = AppConfig::instance();
+    const bool twoHalves = config && config->useCloudDrive && config->useDriveSave;
+    QRect l = strip;
+    QRect r;
+    if (twoHalves) {
+        const int w = strip.width();
+        l = edges(strip.left(), strip.top(), strip.left() + w / 2 - 1, strip.bottom());
+        r = edges(l.right(), strip.top(), l.right() + w / 2 - 1, strip.bottom());
+    }
+    if (left)
+        *left = l;
+    if (right)
+        *right = r;
+}
+
+QRect MsgListItemDelegate::ReplyButtonRect(const QModelIndex& index) const
+{
+    return placed(index, &MsgRowGeometry::replyButton);
+}
+
+QRect MsgListItemDelegate::AvatarRect(const QModelIndex& index) const
+{
+    return placed(index, &MsgRowGeometry::avatar);
+}
+
+QRect MsgListItemDelegate::NameRect(const QModelIndex& index) const
+{
+    return placed(index, &MsgRowGeometry::name);
+}
+
+QRect MsgListItemDelegate::StateIconRect(const QModelIndex& index) const
+{
+    return placed(index, &MsgRowGeometry::stateIcon);
+}
+
+QRect MsgListItemDelegate::FileUploadCancelRect(const QModelIndex& index) const
+{
+    const msg_info* m = recordOf(index);
+    return m && m->type == MsgKind::UploadingFile ? placed(index, &MsgRowGeometry::uploadCancel) : QRect();
+}
+
+QRect MsgListItemDelegate::ImageUploadCancelRect(const QModelIndex& index) const
+{
+    const msg_info* m = recordOf(index);
+    return m && m->type == MsgKind::UploadingImage ? placed(index, &MsgRowGeometry::uploadCancel) : QRect();
+}
+
+// ---- kept documents
+
+MsgListItemDelegate::Documents* MsgListItemDelegate::documentsFor(const msg_info* key,
+                                                                  const MsgRowGeometry& g) const
+{
+    const bool chatOwner = view_ && view_->HasOwner();
+    auto it = documents_.find(key);
+    if (it != documents_.end() && (*it)->serial == g.serial && (*it)->chatOwner == chatOwner) {
+        if (documentOrder_.last() != key) {
+            documentOrder_.removeOne(key);
+            documentOrder_.append(key);
+        }
+        return it->get();
+    }
+    auto docs = std::make_shared<Documents>();
+    buildDocuments(*docs, *key, g);
+    if (it == documents_.end()) {
+        documentOrder_.append(key);
+        while (documentOrder_.size() > kKeptDocuments)
+            documents_.remove(documentOrder_.takeFirst());
+    }
+    documents_.insert(key, docs);
+    return docs.get();
+}
+
+QTextDocument* MsgListItemDelegate::MessageDocument(const QModelIndex& index,
+                                                    QVector<TagRange>* tagRanges) const
+{
+    const msg_info* m = recordOf(index);
+    const MsgRowGeometry* g = Geometry(index);
+    if (!m || !g || !isTextLike(m->type))
+        return nullptr;
+    Documents* docs = documentsFor(m, *g);
+    if (tagRanges)
+        *tagRanges = docs->tags;
+    return docs->message.get();
+}
+
+bool MsgListItemDelegate::namesChanged(const MsgRowGeometry& g) const
+{
+    const msg_info& m = g.inputs;
+    if (!g.avatar.isNull() && senderName(m) != g.senderName)
+        return true;
+    if (!g.answerTitle.isEmpty() && answerTitle(m) != g.answerTitle)
+        return true;
+    if (m.type == MsgKind::Invite)
+        return MsgListModel::InviteNoticeText(m) != g.noticeText;
+    if (m.type == MsgKind::Exit)
+        return MsgListModel::ExitNoticeText(m) != g.noticeText;
+    return false;
+}
+
+// ---- painting
+
+void MsgListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const
+{
+    if (!painter || !index.isValid() || !index.model() || !option.widget)
+        return;
+    const QRect row = option.rect;
+    if (row.right() < row.left() || row.bottom() < row.top())
+        return;
+    const msg_info* m = recordOf(index);
+    if (!m || m->type == 0 || m->type < MsgKind::LoadMore || m->type > MsgKind::Deleted)
+        return;
+    const MsgRowGeometry* g = Geometry(index);
+    if (!g)
+        return;
+    if (namesChanged(*g)) {
+        // A name arrived since the row was measured.
+        const int before = g->height;
+        MsgRowGeometry& kept = MsgListModel::LayoutOf(*m);
+        measureInto(kept, *m, viewportWidth());
+        g = &kept;
+        if (g->height != before && view_)
+            view_->ScheduleRelayout();
+    }
+    if (view_ && option.widget == view_ && g->height >= 0) {
+        // A row measured again since the view laid it out (a thumbnail or
+        // a name came) gets its new height at the next layout.
+        int laidOut = row.height();
+        if (index.row() == index.model()->rowCount() - 1)
+            laidOut -= view_->ExtraBottomSpace();
+        if (laidOut != g->height)
+            view_->ScheduleRelayout();
+    }
+    painter->save();
+    switch (m->type) {
+    case MsgKind::Text:
+        paintTextRow(painter, row, index, *m, *g);
+        break;
+    case MsgKind::File:
+        paintFileRow(painter, row, index, *m, *g);
+        break;
+    case MsgKind::Invite:
+    case MsgKind::Exit:
+        paintNoticeRow(painter, row, index, *m, *g);
+        break;
+    case MsgKind::Deleted:
+        paintDeletedRow(painter, row, index, *m, *g);
+        break;
+    case MsgKind::ReadMarker:
+    case MsgKind::Notice:
+        paintLineRow(painter, row, index, *m);
+        break;
+    case MsgKind::PagingButton:
+        placePagingButton(row, index);
+        break;
+    case MsgKind::UploadingFile:
+    case MsgKind::UploadingImage:
+        paintUploadRow(painter, row, *m, *g);
+        break;
+    case MsgKind::SendingText:
+    case MsgKind::FailedText:
+    case MsgKind::FailedUpload:
+        paintPendingRow(painter, row, index, *m, *g);
+        break;
+    case MsgKind::DateLine:
+        paintDateLineRow(painter, row, index, *m);
+        break;
+    case MsgKind::LoadMore:
+        paintLoadMoreRow(painter, row);
+        break;
+    default:
+        break;
+    }
+    painter->restore();
+}
+
+void MsgListItemDelegate::drawSender(QPainter* p, const QPoint& origin, const msg_info& m,
+                                     const MsgRowGeometry& g) const
+{
+    // Own rows have no avatar and no name.
+    if (g.avatar.isNull())
+        return;
+    drawAvatar(p, g.avatar.translated(origin), m);
+    drawSenderName(p, g.name.translated(origin), m);
+}
+
+void MsgListItemDelegate::paintTextRow(QPainter* p, const QRect& row, const QModelIndex& index,
+                                       const msg_info& m, const MsgRowGeometry& g) const
+{
+    const QPoint origin = row.topLeft();
+    const bool own = g.avatar.isNull();
+    drawSender(p, origin, m, g);
+    const QRect bubble = g.bubble.translated(origin);
+    drawBubble(p, own, bubble);
+    Documents* docs = documentsFor(&m, g);
+    const QRect content = g.content.translated(origin);
+    if (IsVoteMessage(m))
+        drawVoteBlock(p, content, m);
+    else
+        drawMessageText(p, content, index, m, g, docs);
+    if (hasActionStrip(m))
+        drawActionStrip(p, g.actionStrip.translated(origin), m);
+    if (!g.extrasRect.isNull())
+        drawExtrasButtons(p, g.extrasRect.translated(origin), m, g, docs);
+    if (!drawReplyButton(p, bubble, g.replyButton.translated(origin), m))
+        drawTimeAndCount(p, row, bubble, m, true);
+    drawSelection(p, bubble, index);
+}
+
+void MsgListItemDelegate::paintFileRow(QPainter* p, const QRect& row, const QModelIndex& index,
+                                       const msg_info& m, const MsgRowGeometry& g) const
+{
+    const QPoint origin = row.topLeft();
+    const bool own = g.avatar.isNull();
+    drawSender(p, origin, m, g);
+    if (g.bubble.isNull())
+        return;
+    const QRect bubble = g.bubble.translated(origin);
+    if (m.file.type == 1) {
+        const Padding pad = own ? kOwnBubblePadding : kOtherBubblePadding;
+        const int room = MaxBubbleWidth() - pad.left - pad.right - fileIcon_.width() - 9;
+        QString name = m.file.name;
+        if (textBounds(9, true, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, name).width() > room)
+            name = ElidedTextBySize(9, true, name, Qt::ElideRight, room);
+        const bool broken = m.file.owner == -1 || m.file.id == QLatin1String("AA");
+        drawBubble(p, own, bubble);
+        drawFileBox(p, bubble, name, FileSizeText(quint64(qMax<qint64>(0, m.file.size))),
+                    own && broken ? fileErrorIcon_ : fileIcon_, own);
+        drawActionStrip(p, g.actionStrip.translated(origin), m);
+    } else {
+        const QPixmap thumbnail
+            = shownThumbnail(view_ ? view_->ThumbnailPixmap(m.file) : QPixmap(), bubble.size());
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(bubble), 4, 4);
+        p->setClipPath(clip);
+        p->drawPixmap(bubble.topLeft(), thumbnail);
+        p->restore();
+        if (m.file.type == 3)
+            DrawVideoPlayIcon(p, bubble, 0, 0);
+    }
+    drawTimeAndCount(p, row, bubble, m, true);
+    drawSelection(p, bubble, index);
+}
+
+QPixmap MsgListItemDelegate::shownThumbnail(const QPixmap& pixmap, const QSize& size) const
+{
+    if (pixmap.isNull() || size.isEmpty())
+        return QPixmap();
+    const quint64 key
+        = quint64(pixmap.cacheKey()) ^ (quint64(size.width()) << 40) ^ (quint64(size.height()) << 52);
+    auto it = thumbnails_.find(key);
+    if (it != thumbnails_.end())
+        return *it;
+    QPixmap shown = NormalizeThumbnail(pixmap);
+    if (shown.size() != size)
+        shown = shown.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (thumbnails_.size() >= kKeptSkins)
+        thumbnails_.clear();
+    return *thumbnails_.insert(key, shown);
+}
+
+void MsgListItemDelegate::paintNoticeRow(QPainter* p, const QRect& row, const QModelIndex& index,
+                                         const msg_info&, const MsgRowGeometry& g) const
+{
+    const QRect box = row.adjusted(75, 0, -75, 0);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    if (view_ && view_->selectionModel() && view_->selectionModel()->isSelected(index))
+        p->fillRect(textBounds(8, false, box, flags, g.noticeText), kSelectedRowColor);
+    DrawTextInRect(p, box, flags, g.noticeText, 8, false, kSystemTextColor, false, false);
+}
+
+void MsgListItemDelegate::paintDeletedRow(QPainter* p, const QRect& row, const QModelIndex& index,
+                                          const msg_info& m, const MsgRowGeometry& g) const
+{
+    const QPoint origin = row.topLeft();
+    const bool own = g.avatar.isNull();
+    drawSender(p, origin, m, g);
+    const QRect bubble = g.bubble.translated(origin);
+    drawBubble(p, own, bubble);
+    const QRect content = g.content.translated(origin);
+    drawMessageText(p, content, index, m, g, documentsFor(&m, g));
+    drawTimeAndCount(p, row, bubble, m, false);
+    p->drawPixmap(content.left() - 10 - deletedIcon_.width() + 1,
+                  (content.top() + content.bottom()) / 2 - deletedIcon_.height() / 2, deletedIcon_);
+    drawSelection(p, bubble, index);
+}
+
+void MsgListItemDelegate::paintLineRow(QPainter* p, const QRect& row, const QModelIndex& index,
+                                       const msg_info& m) const
+{
+    const QRect box = edges(row.left() + 10, row.top() + 15, row.right() - 10, row.bottom() + 15);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere;
+    const QRect text = textBounds(8, true, box, flags, m.content);
+    if (view_ && view_->selectionModel() && view_->selectionModel()->isSelected(index))
+        p->fillRect(text, kSelectedRowColor);
+    DrawTextInRect(p, box, flags, m.content, 8, true, kSystemTextColor, false, false);
+    if (m.type == MsgKind::ReadMarker && !m.content.isEmpty()) {
+        const int y = (text.top() + text.bottom()) / 2;
+        p->setPen(LineColor);
+        p->drawLine(row.left() + 5, y, text.left() - 5, y);
+        p->drawLine(text.right() + 5, y, row.right() - 5, y);
+    }
+}
+
+void MsgListItemDelegate::paintDateLineRow(QPainter* p, const QRect& row, const QModelIndex& index,
+                                           const msg_info& m) const
+{
+    const QRect box = edges(row.left() + 10, row.top() + 15, row.right() - 10, row.bottom() + 15);
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere;
+    const QRect pill = textBounds(8, false, box, flags, m.content).adjusted(-10, -6, 10, 6);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(Qt::NoPen);
+    p->setBrush(kDatePillColor);
+    p->drawRoundedRect(QRectF(pill), 15, 15);
+    p->restore();
+    DrawTextInRect(p, box, flags, m.content, 8, false, Qt::white, false, false);
+    if (view_ && view_->selectionModel() && view_->selectionModel()->isSelected(index))
+        p->fillRect(pill, kSelectedRowColor);
+}
+
+void MsgListItemDelegate::paintLoadMoreRow(QPainter* p, const QRect& row) const
+{
+    p->fillRect(row, Qt::white);
+    p->drawPixmap((row.left() + row.right()) / 2 - loadingImage_.width() / 2,
+                  (row.top() + row.bottom()) / 2 - loadingImage_.height() / 2 + 3, loadingImage_);
+}
+
+void MsgListItemDelegate::placePagingButton(const QRect& row, const QModelIndex& index) const
+{
+    if (QWidget* button = view_ ? view_->indexWidget(index) : nullptr) {
+        if (button->geometry() != row)
+            button->setGeometry(row);
+    }
+}
+
+void MsgListItemDelegate::paintPendingRow(QPainter* p, const QRect& row, const QModelIndex& index,
+                                          const msg_info& m, const MsgRowGeometry& g) const
+{
+    const QPoint origin = row.topLeft();
+    const QRect bubble = g.bubble.translated(origin);
+    drawBubble(p, true, bubble);
+    const QRect content = g.content.translated(origin);
+    if (!m.vote.title.isEmpty())
+        drawVoteBlock(p, content, m);
+    else
+        drawMessageText(p, content, index, m, g, documentsFor(&m, g));
+    if (m.isTruncated)
+        drawActionStrip(p, g.actionStrip.translated(origin), m);
+    const QPixmap& icon = m.type == MsgKind::SendingText ? sendingIcon_ : failedIcon_;
+    if (!icon.isNull())
+        p->drawPixmap(g.stateIcon.translated(origin).topLeft(), icon);
+}
+
+void MsgListItemDelegate::paintUploadRow(QPainter* p, const QRect& row, const msg_info& m,
+                                         const MsgRowGeometry& g) const
+{
+    if (g.bubble.isNull() || g.localFileSize < 0)
+        return;
+    const QRect bubble = g.bubble.translated(row.topLeft());
+    if (m.type == MsgKind::UploadingFile) {
+        const Padding pad = kOwnBubblePadding;
+        const int room = MaxBubbleWidth() - pad.left - pad.right - fileIcon_.width() - 9;
+        QString name = QFileInfo(m.content).fileName();
+        if (textBounds(9, true, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, name).width() > room)
+            name = ElidedTextBySize(9, true, name, Qt::ElideRight, room);
+        drawBubble(p, true, bubble);
+        drawFileBox(p, bubble, name, FileSizeText(quint64(g.localFileSize)), fileIcon_, true);
+    } else if (g.thumbnail.isNull()) {
+        drawBubble(p, true, bubble);
+        p->drawPixmap(bubble.left() + kOwnBubblePadding.left, bubble.top() + kOwnBubblePadding.top,
+                      fileIcon_);
+    } else {
+        const QPixmap thumbnail = NormalizeThumbnail(localThumbnail(m));
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(bubble), 4, 4);
+        p->setClipPath(clip);
+        p->drawPixmap(row.right() - 10 - thumbnail.width() + 1, row.top(), thumbnail);
+        p->restore();
+    }
+    drawUploadProgress(p, bubble);
+}
+
+void MsgListItemDelegate::drawUploadProgress(QPainter* p, const QRect& bubble) const
+{
+    const QRect track
+        = edges(bubble.left() - 54, bubble.bottom() - 12, bubble.left() - 5, bubble.bottom() - 10);
+    p->fillRect(track, kTrackColor);
+    p->drawPixmap(track.left() - cancelImage_.width() - 4,
+                  (track.top() + track.bottom()) / 2 - cancelImage_.height() / 2, cancelImage_);
+    if (s_uploadTotal == 0)
+        return;
+    quint64 percent = s_uploadSent * 100 / s_uploadTotal;
+    if (percent == 0)
+        percent = 1;
+    percent = qMin<quint64>(percent, 100);
+    p->fillRect(edges(track.left(), track.top(), track.left() + int(percent * 50 / 100), track.bottom()),
+                AccentColor);
+}
+
+void MsgListItemDelegate::drawFileBox(QPainter* p, const QRect& bubble, const QString& name,
+                                      const QString& sizeText, const QPixmap& icon, bool own) const
+{
+    const Padding pad = own ? kOwnBubblePadding : kOtherBubblePadding;
+    const QPoint iconAt(bubble.left() + pad.left, bubble.top() + 10);
+    drawRoundedPixmap(p, iconAt, icon, 2);
+    const int nameLeft = iconAt.x() + icon.width() - 1 + 6;
+    const QRect nameBox = edges(nameLeft, bubble.top() + pad.top, bubble.right(), bubble.bottom());
+    const QRect drawn = DrawTextInRect(p, nameBox, Qt::AlignLeft | Qt::AlignTop, name, 9, true,
+                                       kStripTextColor, false, true);
+    const QRect sizeBounds
+        = textBounds(8, false, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, sizeText);
+    const int top = (drawn.isValid() ? drawn.bottom() : nameBox.top()) + 5;
+    const int left = drawn.isValid() ? drawn.left() : nameLeft;
+    DrawTextInRect(p, QRect(left, top, sizeBounds.width(), sizeBounds.height()),
+                   Qt::AlignRight | Qt::AlignTop, sizeText, 8, false, kSizeTextColor, false, false);
+}
+
+void MsgListItemDelegate::drawRoundedPixmap(QPainter* p, const QPoint& at, const QPixmap& pixmap,
+                                            int radius) const
+{
+    if (pixmap.isNull())
+        return;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(QRect(at, pixmap.size() / pixmap.devicePixelRatio())), radius, radius);
+    p->setClipPath(clip);
+    p->drawPixmap(at, pixmap);
+    p->restore();
+}
+
+void MsgListItemDelegate::drawBubble(QPainter* p, bool own, const QRect& rect) const
+{
+    const int w = rect.width();
+    const int h = rect.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const quint64 key = (quint64(own) << 62) | (quint64(w) << 31) | quint64(h);
+    auto it = skins_.find(key);
+    if (it == skins_.end()) {
+        const QPixmap& skin = own ? ownSkin_ : otherSkin_;
+        const int sw = skin.width();
+        const int sh = skin.height();
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter ip(&image);
+            // The left column, 19 wide: corners kept, row 14 repeated.
+            ip.drawPixmap(0, 0, skin, 0, 0, 19, 14);
+            if (h > 28)
+                ip.drawPixmap(QRect(0, 14, 19, h - 28), skin, QRect(0, 14, 19, 1));
+            ip.drawPixmap(0, h - 14, skin, 0, sh - 14, 19, 14);
+            ip.end();
+            // The middle, copies of the column just drawn at x 18.
+            if (w > 38) {
+                const QImage column = image.copy(18, 0, 1, h);
+                QPainter mp(&image);
+                mp.drawImage(QRect(19, 0, w - 38, h), column);
+            }
+            QPainter rp(&image);
+            rp.drawPixmap(w - 19, 0, skin, sw - 19, 0, 19, 14);
+            if (h > 28)
+                rp.drawPixmap(QRect(w - 19, 14, 19, h - 28), skin, QRect(sw - 19, 14, 19, 1));
+            rp.drawPixmap(w - 19, h - 14, skin, sw - 19, sh - 14, 19, 14);
+        }
+        it = skins_.insert(key, QPixmap::fromImage(image));
+        skinOrder_.append(key);
+        while (skinOrder_.size() > kKeptSkins)
+            skins_.remove(skinOrder_.takeFirst());
+    }
+    p->drawPixmap(rect.topLeft(), *it);
+}
+
+void MsgListItemDelegate::drawAvatar(QPainter* p, const QRect& rect, const msg_info& m) const
+{
+    const user_info& user = TeamPool::instance()->GetUser(quint64(m.team), quint64(m.user));
+    QPixmap picture;
+    if (!user.profile_image.isEmpty())
+        picture = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user.profile_image, 80), true);
+    if (picture.isNull())
+        picture = defaultProfile_;
+    // The round copy is kept per picture and size.
+    const qint64 key = picture.cacheKey() ^ (qint64(rect.width()) << 48);
+    auto it = roundAvatars_.find(key);
+    if (it == roundAvatars_.end()) {
+        QPixmap round(rect.size());
+        round.fill(Qt::transparent);
+        QPainter rp(&round);
+        DrawRoundPixmap(&rp, QRect(QPoint(0, 0), rect.size()), picture);
+        rp.end();
+        if (roundAvatars_.size() > 256)
+            roundAvatars_.clear();
+        it = roundAvatars_.insert(key, round);
+    }
+    p->drawPixmap(rect.topLeft(), *it);
+}
+
+void MsgListItemDelegate::drawSenderName(QPainter* p, const QRect& rect, const msg_info& m) const
+{
+    QWidget* requester = view_ ? view_->viewport() : nullptr;
+    const QString name = TeamPool::instance()->GetUser(quint64(m.team), quint64(m.user), 0, requester).name;
+    DrawTextInRect(p, rect.adjusted(0, 0, kTall, 0), Qt::AlignLeft | Qt::AlignTop, name, 9, true, kNameColor,
+                   false, false);
+}
+
+void MsgListItemDelegate::drawMessageText(QPainter* p, const QRect& content, const QModelIndex& index,
+                                          const msg_info& m, const MsgRowGeometry& g, Documents* docs) const
+{
+    int top = content.top();
+    if (answers(m) && docs->answer) {
+        drawAnswerBlock(p, content, m, g, docs);
+        top = content.top() + g.answerSize.height();
+    }
+    QTextDocument* doc = docs->message.get();
+    if (!doc)
+        return;
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    int selectedRow = -1;
+    int start = -1;
+    int end = -1;
+    if (view_)
+        view_->TextSelection(&selectedRow, &start, &end);
+    if (selectedRow == index.row() && start >= 0 && end >= 0 && start != end) {
+        QAbstractTextDocumentLayout::Selection selection;
+        selection.cursor = QTextCursor(doc);
+        const int last = doc->characterCount() - 1;
+        selection.cursor.setPosition(qBound(0, qMin(start, end), last));
+        selection.cursor.setPosition(qBound(0, qMax(start, end), last), QTextCursor::KeepAnchor);
+        selection.format.setBackground(QColor(0, 0, 255, 128));
+        selection.format.setForeground(Qt::white);
+        context.selections.append(selection);
+    }
+    p->save();
+    p->translate(content.left(), top);
+    doc->documentLayout()->draw(p, context);
+    p->restore();
+}
+
+void MsgListItemDelegate::drawAnswerBlock(QPainter* p, const QRect& content, const msg_info& m,
+                                          const MsgRowGeometry& g, Documents* docs) const
+{
+    const QRect block
+        = edges(content.left(), content.top(), content.right(), content.top() + g.answerSize.height() - 1);
+    DrawTextInRectWithFont(
+        p, edges(content.left(), content.top(), content.right(), content.top() + DpiScaled(20) - 1),
+        Qt::AlignLeft, g.answerTitle, answerTitleFont(), Qt::black, false, false);
+    const bool own = g.avatar.isNull();
+    QColor line = own ? AccentColor : kOtherLineColor;
+    if (own)
+        line.setAlphaF(0.15);
+    p->setPen(line);
+    p->drawLine(block.left(), block.bottom() - 10, block.right(), block.bottom() - 10);
+    Q_UNUSED(m)
+    p->save();
+    p->translate(content.left(), content.top() + DpiScaled(20));
+    QAbstractTextDocumentLayout::PaintContext context;
+    docs->answer->documentLayout()->draw(p, context);
+    p->restore();
+}
+
+void MsgListItemDelegate::drawVoteBlock(QPainter* p, const QRect& content, const msg_info& m) const
+{
+    const QPixmap& icon = voteDeleted(m) || voteEnded(m) ? endedVoteIcon_ : voteIcon_;
+    p->drawPixmap(content.topLeft(), icon);
+    const QRect title(content.left() + icon.width() + DpiScaled(5), content.top(),
+                      content.right() - (content.left() + icon.width() + DpiScaled(5)) + 1, icon.height());
+    DrawTextInRect(p, title, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("[Vote] %0").arg(m.vote.title),
+                   10, true, Qt::black, true, false);
+    QColor faint(Qt::black);
+    faint.setAlphaF(0.6);
+    QRect second = content;
+    second.moveTop(content.top() + icon.height() + 10);
+    const QRect drawn
+        = DrawTextInRect(p, second, Qt::AlignLeft, voteSecondLine(m), 9, false, faint, true, true);
+    const QString options = voteOptionLine(m);
+    if (!options.isEmpty() && drawn.isValid()) {
+        QRect below = second;
+        below.setTop(drawn.bottom() + 1);
+        below.setHeight(drawn.height());
+        DrawTextInRect(p, below, Qt::AlignLeft, options, 9, false, faint, true, false);
+    }
+}
+
+void MsgListItemDelegate::drawActionStrip(QPainter* p, const QRect& strip, const msg_info& m) const
+{
+    if (strip.isNull())
+        return;
+    const bool own = isOwn(m);
+    QColor line = own ? AccentColor : kOtherLineColor;
+    if (own)
+        line.setAlphaF(0.15);
+    p->setPen(line);
+    p->drawLine(strip.left(), strip.top(), strip.right(), strip.top());
+    const int flags = Qt::AlignHCenter | Qt::AlignVCenter;
+    const auto say = [&](const QRect& box, const QString& text) {
+        DrawTextInRect(p, box, flags, text, 9, false, kStripTextColor, false, false);
+    };
+    if (m.isTruncated) {
+        say(strip, tr("AllView"));
+    } else if (showsVote(m)) {
+        say(strip, voteEnded(m) ? tr("Check vote result") : tr("Go to vote"));
+    } else if (m.type == MsgKind::File && m.file.type == 1) {
+        if (m.file.owner == -1) {
+            say(strip, tr("The file has been deleted."));
+        } else if (m.file.id == QLatin1String("AA")) {
+            say(strip, tr("Files that have expired periods"));
+        } else {
+            QRect left;
+            QRect right;
+            SplitFileActions(strip, &left, &right);
+            say(left, tr("Save to pc"));
+            if (!right.isNull()) {
+                p->setPen(line);
+                p->drawLine(left.right(), strip.top(), left.right(), strip.bottom());
+                say(right, tr("Save to Drive"));
+            }
+        }
+    }
+}
+
+void MsgListItemDelegate::drawExtrasButtons(QPainter* p, const QRect& extrasRect, const msg_info& m,
+                                            const MsgRowGeometry& g, Documents* docs) const
+{
+    const bool own = g.avatar.isNull();
+    const Padding pad = own ? kOwnBubblePadding : kOtherBubblePadding;
+    int acc = 0;
+    for (int i = 0;
+         i < m.extras.msgButtons.size() && i < int(docs->buttons.size()) && i < g.extrasRowHeights.size();
+         ++i) {
+        const extra_button_info& button = m.extras.msgButtons.at(i);
+        const int y = extrasRect.top() + acc;
+        p->setPen(own ? kOwnButtonLineColor : kOtherLineColor);
+        p->drawLine(extrasRect.left() + (own ? 0 : 5), y, extrasRect.right() - (own ? 5 : 0), y);
+        const QRect area = extrasRect.adjusted(pad.left, pad.top + acc, -pad.right, -pad.bottom);
+        int textLeft = area.left();
+        if (button.type == QLatin1String("url")) {
+            drawRoundedPixmap(p, area.topLeft(), botLinkIcon_, 2);
+            textLeft = area.left() + botLinkIcon_.width() + 5;
+        }
+        QTextDocument* doc = docs->buttons.at(size_t(i)).get();
+        doc->setTextWidth(qMax(1, area.right() - textLeft + 1));
+        const int rowHeight = g.extrasRowHeights.at(i);
+        const int top = y + (rowHeight - int(doc->size().height())) / 2;
+        p->save();
+        p->translate(textLeft, top);
+        QAbstractTextDocumentLayout::PaintContext context;
+        doc->documentLayout()->draw(p, context);
+        p->restore();
+        acc += rowHeight;
+    }
+}
+
+void MsgListItemDelegate::drawSelection(QPainter* p, const QRect& rect, const QModelIndex& index) const
+{
+    if (view_ && view_->selectionModel() && view_->selectionModel()->isSelected(index))
+        p->fillRect(rect, kSelectedRowColor);
+}
+
+void MsgListItemDelegate::drawTimeAndCount(QPainter* p, const QRect& row, const QRect& bubble,
+                                           const msg_info& m, bool withCount) const
+{
+    const bool own = isOwn(m);
+    const QString time = AmPmTimeText(m.created);
+    QRect box;
+    int flags;
+    if (own) {
+        box = edges(row.left(), bubble.top() - 6, bubble.left() - 5, bubble.bottom() - 6);
+        flags = Qt::AlignRight | Qt::AlignBottom;
+    } else {
+        box = edges(bubble.right() + 5, bubble.top() - 6, row.right(), bubble.bottom() - 6);
+        flags = Qt::AlignLeft | Qt::AlignBottom;
+    }
+    const QRect drawn = DrawTextInRect(p, box, flags, time, 7, false, kTimeColor, false, true);
+    if (!withCount || !drawn.isValid())
+        return;
+    const QString count = UnreadCountText(m);
+    if (count.isEmpty())
+        return;
+    if (own) {
+        const QRect countBox(drawn.left() - 5 - drawn.width(), drawn.top(), drawn.width(), drawn.height());
+        DrawTextInRect(p, countBox, Qt::AlignRight | Qt::AlignBottom, count, 7, true, AccentColor, false,
+                       false);
+    } else {
+        const QRect countBox(drawn.right() + 1 + 5, drawn.top(), drawn.width(), drawn.height());
+        DrawTextInRect(p, countBox, Qt::AlignLeft | Qt::AlignTop, count, 7, true, AccentColor, false, false);
+    }
+}
+
+bool MsgListItemDelegate::drawReplyButton(QPainter* p, const QRect& bubble, const QRect& button,
+                                          const msg_info& m) const
+{
+    if (!view_ || view_->AnswerDisabled() || button.isNull())
+        return false;
+    const QPoint cursor = view_->HoverPoint();
+    const QRect zone = isOwn(m) ? bubble.adjusted(-DpiScaled(60), 0, 0, 0) : bubble.adjusted(0, 0, 50, 0);
+    if (!zone.contains(cursor))
+        return false;
+    const bool onButton = button.contains(cursor);
+    const QPixmap& image = onButton ? (view_->LeftButtonDown() ? replyPressed_ : replyHover_) : replyNormal_;
+    p->drawPixmap(button.topLeft(), image);
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+struct DownloadRequest;
+
+// The folder a download goes to. False when the request holds no file.
+// Files fetched only to be opened go to the program's temporary file folder
+// without a question. Otherwise the stored download folder is used when the
+// user chose not to be asked ("Invalid Path." when it no longer exists), or
+// a folder dialog asks; a folder without write permission is refused. The
+// first chosen folder may be offered as the stored one.
+bool SelectDownloadDirectory(QWidget* parent, const DownloadRequest& request, QString* folder);

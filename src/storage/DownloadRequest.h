@@ -1,0 +1,16 @@
+#pragma once
+
+#include "api/records/file_records.h"
+
+#include <QVector>
+
+// What a download window fetches: the files of one team (with the chat room
+// they came from, 0 when none) and whether they are fetched only to be
+// opened at once.
+struct DownloadRequest
+{
+    qint64 team = 0;
+    qint64 room = 0;
+    bool openAfterDownload = false;
+    QVector<file_info> pending;
+};

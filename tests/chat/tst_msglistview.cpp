@@ -1,0 +1,464 @@
+// The chat list view with QTest input: a click against a drag at 9 and 10
+// pixels, text selection inside one bubble, the menu entries by sender, kind
+// and room state, the keys, the second of rest before the visible rows load,
+// and links and bot buttons that open only through the checked ways.
+
+#include "ChatListKit.h"
+#include "chat/ChattingDlg.h"
+#include "chat/MsgListItemDelegate.h"
+#include "chat/RoomListDlg.h"
+#include "feed/AppFont.h"
+#include "image/DpiScale.h"
+#include "widgets/MsgBox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+using namespace chatkit;
+
+namespace {
+
+void send(QWidget* target, QEvent::Type type, const QPoint& point, Qt::MouseButton button,
+          Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, point, target->mapToGlobal(point), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void press(MsgListView& view, const QPoint& point, Qt::MouseButton button = Qt::LeftButton)
+{
+    send(view.viewport(), QEvent::MouseButtonPress, point, button, button);
+}
+
+void dragTo(MsgListView& view, const QPoint& point)
+{
+    send(view.viewport(), QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+}
+
+void release(MsgListView& view, const QPoint& point, Qt::MouseButton button = Qt::LeftButton)
+{
+    send(view.viewport(), QEvent::MouseButtonRelease, point, button, Qt::NoButton);
+}
+
+void click(MsgListView& view, const QPoint& point)
+{
+    press(view, point);
+    release(view, point);
+}
+
+room_info roomRecord(qint64 id, int state, const QVector<qint64>& users)
+{
+    room_info r;
+    r.team = kTeam;
+    r.room = id;
+    r.roomtype = 2;
+    r.state = state;
+    r.users = users;
+    return r;
+}
+
+} // namespace
+
+class TestMsgListView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MsgListView> view_;
+
+    std::unique_ptr<MsgListView> shown(const QVector<msg_info>& rows, int width = 500, int height = 700)
+    {
+        return showList(rows, width, height);
+    }
+
+    QModelIndex at(MsgListView& view, int row) { return view.Model()->index(row); }
+
+    RoomListDlg* rooms() { return HeadWidget::instance()->GetRoomListDlg(); }
+
+    // The menu as a right click on the point leaves it; closed again.
+    QMap<QString, bool> menuAt(MsgListView& view, const QPoint& point)
+    {
+        press(view, point, Qt::RightButton);
+        release(view, point, Qt::RightButton);
+        QMap<QString, bool> entries;
+        for (QAction* action : view.ContextMenu()->actions()) {
+            if (!action->objectName().isEmpty())
+                entries.insert(action->objectName(), action->isEnabled());
+        }
+        view.ContextMenu()->hide();
+        return entries;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        auto* config = new AppConfig(this);
+        config->useDeleteForAll = true;
+        config->useForward = true;
+        SetDpiScaleFactor(1.0f);
+        AppFont::SetTextScale(100);
+        TeamPool::instance()->ClearAll();
+        addEveryKindUsers();
+        QVERIFY(rooms());
+        rooms()->UpdateRoomItem(roomRecord(kRoom, 1, { kMe, kOther }));
+    }
+
+    void cleanup()
+    {
+        MsgBox::ClearPendingAnswers();
+        MsgBox::ClearShownBoxes();
+    }
+
+    // A release less than 10 pixels (Manhattan) from the press is a click.
+    void clickAgainstDrag_data()
+    {
+        QTest::addColumn<QPoint>("move");
+        QTest::addColumn<bool>("clicked");
+        QTest::newRow("same point") << QPoint(0, 0) << true;
+        QTest::newRow("9 px right") << QPoint(9, 0) << true;
+        QTest::newRow("5 + 4 px") << QPoint(5, 4) << true;
+        QTest::newRow("10 px right") << QPoint(10, 0) << false;
+        QTest::newRow("5 + 5 px") << QPoint(5, 5) << false;
+    }
+
+    void clickAgainstDrag()
+    {
+        QFETCH(QPoint, move);
+        QFETCH(bool, clicked);
+        auto view = shown({ text(1, kOther, QStringLiteral("Hello")) });
+        QVERIFY(view);
+        QSignalSpy profile(view.get(), &MsgListView::sig_ShowProfile);
+        const QRect avatar = view->Painter()->AvatarRect(at(*view, 0));
+        const QPoint start = avatar.topLeft() + QPoint(2, 2);
+        press(*view, start);
+        release(*view, start + move);
+        QCOMPARE(profile.count(), clicked ? 1 : 0);
+        if (clicked) {
+            QCOMPARE(profile.at(0).at(0).toLongLong(), kTeam);
+            QCOMPARE(profile.at(0).at(1).toLongLong(), kOther);
+        }
+        // The own avatar is not there to click: own rows have none.
+        auto own = shown({ text(1, kMe, QStringLiteral("Mine")) });
+        QVERIFY(own->Painter()->AvatarRect(at(*own, 0)).isNull());
+    }
+
+    void selectionStaysInOneBubble()
+    {
+        auto view = shown({ text(1, kOther, QStringLiteral("alpha beta gamma delta")),
+                            text(2, kOther, QStringLiteral("second row")) });
+        QVERIFY(view);
+        const QRect text = view->Painter()->TextRect(at(*view, 0));
+        const QPoint from(text.left() + 1, text.top() + 4);
+        press(*view, from);
+        dragTo(*view, QPoint(text.right() - 1, text.top() + 4));
+        QCOMPARE(view->SelectedBubbleText(),
+                 QStringLiteral("alpha beta gamma delta").left(view->SelectedBubbleText().size()));
+        QVERIFY(view->SelectedBubbleText().size() >= 15);
+        int row = -1;
+        view->TextSelection(&row, nullptr, nullptr);
+        QCOMPARE(row, 0);
+        // Into the next row: no selection.
+        dragTo(*view, view->Painter()->TextRect(at(*view, 1)).center());
+        QCOMPARE(view->SelectedBubbleText(), QString());
+        // Back into the first: it selects again, and a release far away
+        // keeps it (no click).
+        dragTo(*view, QPoint(text.left() + 30, text.top() + 4));
+        QVERIFY(!view->SelectedBubbleText().isEmpty());
+        release(*view, QPoint(text.left() + 30, text.top() + 4));
+        QVERIFY(!view->SelectedBubbleText().isEmpty());
+        // Ctrl+C copies the selected text only.
+        QApplication::clipboard()->clear();
+        QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), view->SelectedBubbleText());
+        // A new press starts over.
+        click(*view, QPoint(2, view->viewport()->height() - 2));
+        QCOMPARE(view->SelectedBubbleText(), QString());
+    }
+
+    void doubleClickSelectsAWord()
+    {
+        auto view = shown({ text(1, kOther, QStringLiteral("alpha beta gamma")) });
+        const QRect text = view->Painter()->TextRect(at(*view, 0));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(text.left() + 3, text.top() + 4));
+        QCOMPARE(view->SelectedBubbleText(), QStringLiteral("alpha"));
+    }
+
+    void menuEntries_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 text, 1 file, 2 ownerless file, 3 deleted
+        QTest::addColumn<qint64>("sender");
+        QTest::addColumn<int>("roomState");
+        QTest::addColumn<bool>("answerOff");
+        QTest::addColumn<QStringList>("enabled");
+        const QStringList always { "OnSelectAllItem", "OnCopyText2Clipboard" };
+        QTest::newRow("own text, member")
+            << 0 << kMe << 1 << false
+            << always + QStringList { "OnAnswerMsg", "OnDeleteAllRoomMsg", "OnDeleteMyRoomMsg" };
+        QTest::newRow("other's text, member")
+            << 0 << kOther << 1 << false << always + QStringList { "OnAnswerMsg", "OnDeleteMyRoomMsg" };
+        QTest::newRow("own text, left the room")
+            << 0 << kMe << 0 << false << always + QStringList { "OnAnswerMsg", "OnDeleteMyRoomMsg" };
+        QTest::newRow("own text, answering off")
+            << 0 << kMe << 1 << true << always + QStringList { "OnDeleteAllRoomMsg", "OnDeleteMyRoomMsg" };
+        QTest::newRow("other's file") << 1 << kOther << 1 << false
+                                      << always
+                + QStringList { "OnForwardFile", "OnDeleteMyRoomMsg", "OnFileSaveToPc", "OnFileSaveToCloud" };
+        QTest::newRow("own file") << 1 << kMe << 1 << false
+                                  << always
+                + QStringList { "OnForwardFile", "OnDeleteAllRoomMsg", "OnDeleteMyRoomMsg", "OnFileSaveToPc",
+                                "OnFileSaveToCloud" };
+        QTest::newRow("ownerless file")
+            << 2 << kOther << 1 << false << always + QStringList { "OnDeleteMyRoomMsg" };
+        QTest::newRow("own deleted") << 3 << kMe << 1 << false
+                                     << always + QStringList { "OnDeleteMyRoomMsg" };
+    }
+
+    void menuEntries()
+    {
+        QFETCH(int, kind);
+        QFETCH(qint64, sender);
+        QFETCH(int, roomState);
+        QFETCH(bool, answerOff);
+        QFETCH(QStringList, enabled);
+        const qint64 room = 300 + kind * 10 + roomState;
+        rooms()->UpdateRoomItem(roomRecord(room, roomState, { kMe, kOther }));
+        msg_info m;
+        switch (kind) {
+        case 0:
+            m = text(1, sender, QStringLiteral("A message to copy"));
+            break;
+        case 1:
+            m = file(1, sender, QStringLiteral("plan.txt"), 2048);
+            break;
+        case 2:
+            m = file(1, sender, QStringLiteral("lost.txt"), 2048, 1, QStringLiteral("f"), -1);
+            break;
+        default:
+            m = deleted(1, sender);
+            break;
+        }
+        m.room = room;
+        auto view = shown({ m });
+        QVERIFY(view);
+        view->SetAnswerDisabled(answerOff);
+        const QMap<QString, bool> entries = menuAt(*view, view->Painter()->BubbleRect(at(*view, 0)).center());
+        QStringList on;
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (it.value())
+                on << it.key();
+        }
+        // Schedule and to-do need selected text.
+        QVERIFY(!entries.value("OnRegistSchedule", true));
+        QVERIFY(!entries.value("OnRegistTodo", true));
+        std::sort(enabled.begin(), enabled.end());
+        QCOMPARE(on, enabled);
+        // The row is selected by the right click.
+        QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    }
+
+    void menuOutsideABubble()
+    {
+        auto view = shown({ text(1, kOther, QStringLiteral("x")) });
+        const QMap<QString, bool> entries = menuAt(*view, QPoint(view->viewport()->width() - 5, 3));
+        QVERIFY(!entries.value("OnDeleteMyRoomMsg", true));
+        QVERIFY(!entries.value("OnDeleteAllRoomMsg", true));
+        QVERIFY(!entries.value("OnFileSaveToPc", true));
+    }
+
+    void scheduleNeedsSelectedText()
+    {
+        auto view = shown({ text(1, kOther, QStringLiteral("meet at ten tomorrow")) });
+        const QRect text = view->Painter()->TextRect(at(*view, 0));
+        press(*view, QPoint(text.left() + 1, text.top() + 4));
+        dragTo(*view, QPoint(text.right() - 1, text.top() + 4));
+        release(*view, QPoint(text.right() - 1, text.top() + 4));
+        QVERIFY(!view->SelectedBubbleText().isEmpty());
+        const QMap<QString, bool> entries = menuAt(*view, text.center());
+        QVERIFY(entries.value("OnRegistSchedule"));
+        QVERIFY(entries.value("OnRegistTodo"));
+        QVERIFY(entries.value("OnCopyText2Clipboard"));
+    }
+
+    void keys()
+    {
+        QVector<msg_info> rows;
+        for (int i = 0; i < 40; ++i)
+            rows << text(100 + i, i % 2 ? kMe : kOther, QStringLiteral("line %1").arg(i));
+        auto view = shown(rows, 500, 300);
+        QVERIFY(view);
+        // Ctrl+A selects every row; Ctrl+C copies their texts, one a line.
+        QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(view->selectionModel()->selectedRows().size(), 40);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        QCOMPARE(copied.count(QLatin1Char('\n')), 40);
+        QVERIFY(copied.startsWith(MsgListModel::TextMessageLine(rows.first()) + QLatin1Char('\n')));
+        // Other keys go to the window.
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(view.get(), &letter);
+        QVERIFY(!letter.isAccepted());
+        // Paging moves by 100 pixels; Home and End go to the ends.
+        QScrollBar* bar = view->verticalScrollBar();
+        QVERIFY(bar->maximum() > 300);
+        view->OnHome();
+        QCOMPARE(bar->value(), 0);
+        view->OnPageDown();
+        QCOMPARE(bar->value(), 100);
+        view->OnPageUp();
+        QCOMPARE(bar->value(), 0);
+        view->OnEnd();
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // The visible rows load after a second of rest; the owner hears of it.
+    void restTimer()
+    {
+        QVector<msg_info> rows;
+        for (int i = 0; i < 60; ++i)
+            rows << text(100 + i, kOther, QStringLiteral("line %1").arg(i));
+        ChattingDlg owner(kTeam, kRoom);
+        owner.show();
+        auto view = shown(rows, 500, 300);
+        view->SetOwner(&owner);
+        QSignalSpy stop(view.get(), &MsgListView::sig_ScrollStop);
+        QSignalSpy top(view.get(), &MsgListView::sig_VerticalScrollTop);
+        QElapsedTimer clock;
+        clock.start();
+        view->verticalScrollBar()->setValue(50);
+        QVERIFY(view->VisibleRowsTimerRunning());
+        QTest::qWait(400);
+        if (clock.elapsed() < 900)
+            QCOMPARE(stop.count(), 0);
+        // More scrolling does not restart the wait.
+        view->verticalScrollBar()->setValue(60);
+        QVERIFY(stop.wait(5000));
+        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(stop.count(), 1);
+        QCOMPARE(top.count(), 1); // within 100 pixels of the top
+        QVERIFY(!view->VisibleRowsTimerRunning());
+        view->OnEnd();
+        QVERIFY(stop.wait(5000));
+        QCOMPARE(top.count(), 1);
+    }
+
+    // A link in a message opens only through OpenUrl, which takes web and
+    // mail addresses and nothing else.
+    void linksOpenThroughOpenUrl()
+    {
+        ShellLog shell;
+        auto view = shown({ text(1, kOther, QStringLiteral("https://zentro.example/a")),
+                            text(2, kOther, QStringLiteral("file:///etc/passwd")) });
+        QVERIFY(view);
+        const QRect link = view->Painter()->TextRect(at(*view, 0));
+        const QPoint onLink(link.left() + 10, link.top() + 5);
+        QCOMPARE(view->LinkAt(at(*view, 0), onLink), QStringLiteral("https://zentro.example/a"));
+        click(*view, onLink);
+        QCOMPARE(shell.targets(platform::ShellRequest::OpenUrl), QStringList { "https://zentro.example/a" });
+        // Not made a link; and OpenLink itself refuses it.
+        const QRect other = view->Painter()->TextRect(at(*view, 1));
+        click(*view, QPoint(other.left() + 10, other.top() + 5));
+        view->OpenLink(QStringLiteral("file:///etc/passwd"));
+        view->OpenLink(QStringLiteral("javascript:alert(1)"));
+        QCOMPARE(shell.requests.size(), 1);
+    }
+
+    void botButtons()
+    {
+        ShellLog shell;
+        const msg_info m
+            = bot(1, kOther, QStringLiteral("Pick"),
+                  { button("text", QStringLiteral("Ship it")),
+                    button("url", QStringLiteral("Guide"), QStringLiteral("https://zentro.example/g")),
+                    button("url", QStringLiteral("Local"), QStringLiteral("file:///etc/passwd")) });
+        auto view = shown({ m });
+        const QModelIndex index = at(*view, 0);
+        const QRect extras = view->Painter()->ExtrasRect(index, view->Painter()->BubbleRect(index));
+        const QVector<int> heights = view->Painter()->Geometry(index)->extrasRowHeights;
+        QCOMPARE(heights.size(), 3);
+        const auto rowPoint = [&](int i) {
+            int top = extras.top();
+            for (int k = 0; k < i; ++k)
+                top += heights.at(k);
+            return QPoint(extras.center().x(), top + heights.at(i) / 2);
+        };
+        // A text button without a window does nothing.
+        click(*view, rowPoint(0));
+        QCOMPARE(MsgBox::ShownBoxes().size(), 0);
+        QVERIFY(shell.requests.isEmpty());
+        click(*view, rowPoint(1));
+        QCOMPARE(shell.targets(platform::ShellRequest::OpenUrl), QStringList { "https://zentro.example/g" });
+        // Another scheme is refused with a box.
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        click(*view, rowPoint(2));
+        QCOMPARE(shell.requests.size(), 1);
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        QCOMPARE(MsgBox::ShownBoxes().last().text, MsgListView::tr("Invalid link."));
+    }
+
+    void replyButtonAndAnswerBlock()
+    {
+        const msg_info asked = text(1, kMe, QStringLiteral("Ready?"));
+        auto view = shown(
+            { asked, answer(2, kOther, QStringLiteral("Yes"), asked),
+              answer(3, kOther, QStringLiteral("Hm"), text(99, kMe, QStringLiteral("gone")), false) });
+        QSignalSpy answered(view.get(), &MsgListView::sig_AnswerMsg);
+        const QRect reply = view->Painter()->ReplyButtonRect(at(*view, 1));
+        click(*view, reply.center());
+        QCOMPARE(answered.count(), 1);
+        QCOMPARE(answered.at(0).at(0).toULongLong(), quint64(2));
+        view->SetAnswerDisabled(true);
+        click(*view, reply.center());
+        QCOMPARE(answered.count(), 1);
+        view->SetAnswerDisabled(false);
+        // The block of an answer to a deleted message says so.
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        click(*view, view->AnswerBlockRect(at(*view, 2)).center());
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 MsgListView::tr("The original message has been deleted and cannot be moved."));
+    }
+
+    void widthChangeMeasuresVisibleRowsFirst()
+    {
+        QVector<msg_info> rows;
+        for (int i = 0; i < 2000; ++i)
+            rows << text(100 + i, i % 3 ? kOther : kMe,
+                         QStringLiteral("row %1 with some words to wrap when narrow enough").arg(i));
+        auto view = shown(rows, 800, 400);
+        view->ScrollToBottom();
+        view->resize(400, 400);
+        QVERIFY(waitFor([&] { return view->viewport()->width() < 500; }, 2000));
+        // The rows in view have their new layout at once.
+        for (int y : { 1, 200, 399 }) {
+            const QModelIndex shownRow = view->indexAt(QPoint(1, y));
+            QVERIFY(shownRow.isValid());
+            QCOMPARE(view->visualRect(shownRow).height(),
+                     view->Painter()
+                         ->MeasureRow(*view->Model()->MessageAt(shownRow), view->viewport()->width())
+                         .height);
+        }
+        QVERIFY(view->MeasuringStaleRows());
+        // Rows removed while they wait leave the count; the rest still come.
+        const int waiting = view->Painter()->StaleRowCount();
+        QVERIFY(waiting > 1000);
+        view->Model()->removeRows(0, 100);
+        QCOMPARE(view->Painter()->StaleRowCount(), waiting - 100);
+        QVERIFY(waitFor([&] { return !view->MeasuringStaleRows(); }, 30000));
+        QCOMPARE(view->Painter()->StaleRowCount(), 0);
+        for (int row : { 0, 500, 1899 }) {
+            const QModelIndex index = at(*view, row);
+            QCOMPARE(view->visualRect(index).height(),
+                     view->Painter()
+                         ->MeasureRow(*view->Model()->MessageAt(index), view->viewport()->width())
+                         .height);
+        }
+    }
+};
+
+QTEST_MAIN(TestMsgListView)
+#include "tst_msglistview.moc"
