@@ -479,6 +479,19 @@ bool JsonScanner::ReadString(QString& out)
     return Peek() == Type::String && ScanString(&out);
 }
 
+bool JsonScanner::ReadStringBytes(Key& out)
+{
+    if (Peek() != Type::String)
+        return false;
+    const char* open = pos_;
+    if (!ScanString(nullptr))
+        return false;
+    out.data = open + 1;
+    out.size = int(pos_ - open - 2);
+    out.escaped = memchr(out.data, '\\', size_t(out.size)) != nullptr;
+    return true;
+}
+
 bool JsonScanner::ReadNumber(Number& out)
 {
     return Peek() == Type::Number && ScanNumber(&out);
