@@ -36,6 +36,17 @@ int hexValue(char c)
     return -1;
 }
 
+// Whether none of eight bytes is a quote, a backslash or of 0x80 and up
+// (a zero byte of x ^ c is a byte equal to c).
+bool isPlainWord(quint64 word)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const quint64 quote = word ^ (ones * '"');
+    const quint64 backslash = word ^ (ones * '\\');
+    return ((((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | word) & highs) == 0;
+}
+
 bool isContinuation(uchar b)
 {
     return (b & 0xc0) == 0x80;
@@ -350,7 +361,15 @@ bool JsonScanner::ScanString(QString* out)
     const char* p = start;
     bool escaped = false;
     for (;;) {
-        // Plain ASCII is the common case: a tight loop for it.
+        // Plain ASCII is the common case: eight bytes at a time, then one by one.
+        while (end_ - p >= 8) {
+            quint64 word;
+            memcpy(&word, p, 8);
+            if (isPlainWord(word))
+                p += 8;
+            else
+                break;
+        }
         while (p < end_ && uchar(*p) < 0x80 && *p != '"' && *p != '\\')
             ++p;
         if (p >= end_)
