@@ -438,6 +438,25 @@ bool JsonScanner::ScanNumber(Number* out)
     if (p >= end_)
         return Fail(p);
     Number n;
+    const bool negative = *start == '-';
+    const qsizetype digits = p - start - (negative ? 1 : 0);
+    if (isInt && digits >= 1 && digits <= 18) {
+        // Ids and counts: up to 18 digits always fit 64 bits, so they are
+        // added up here rather than handed to the library (or, when skipped,
+        // not converted at all).
+        if (out) {
+            qint64 v = 0;
+            for (const char* q = start + (negative ? 1 : 0); q < p; ++q)
+                v = v * 10 + (*q - '0');
+            n.isInteger = true;
+            n.integer = negative ? -v : v;
+            n.value = double(n.integer);
+            *out = n;
+        }
+        pos_ = p;
+        pending_ = false;
+        return true;
+    }
     if (isInt) {
         long long v = 0;
         const auto r = std::from_chars(start, p, v);
