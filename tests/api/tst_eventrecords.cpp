@@ -1,3 +1,4 @@
+#include "ScramblerBase.h"
 #include "api/ApiBinding.h"
 #include "api/records/event_records.h"
 #include "common/TraceLog.h"
@@ -167,10 +168,10 @@ void scanEvents(JsonScanner& reply, Ev* record)
 // Poll answers of every category with the values scrambled: types in any
 // case or malformed, data before or after its type, values of every kind,
 // keys written with escapes, repeated, or in another case.
-class EventScrambler
+class EventScrambler : ScramblerBase
 {
 public:
-    explicit EventScrambler(quint32 seed) : random_(seed) { }
+    explicit EventScrambler(quint32 seed) : ScramblerBase(seed) { }
 
     QByteArray Body()
     {
@@ -272,24 +273,6 @@ private:
             return text;
         return "\\u00" + QByteArray::number(uchar(text.at(0)), 16) + text.mid(1);
     }
-
-    bool chance(int percent) { return int(random_.bounded(100)) < percent; }
-
-    template<class T> void shuffle(QList<T>& l)
-    {
-        for (int i = l.size() - 1; i > 0; --i)
-            l.swapItemsAt(i, int(random_.bounded(i + 1)));
-    }
-
-    static QByteArray join(const QList<QByteArray>& parts)
-    {
-        QByteArray out;
-        for (int i = 0; i < parts.size(); ++i)
-            out += (i ? "," : "") + parts.at(i);
-        return out;
-    }
-
-    QRandomGenerator random_;
 };
 
 QByteArray fixture(const char* name)

@@ -1,3 +1,4 @@
+#include "ScramblerBase.h"
 #include "api/ApiBinding.h"
 #include "api/BulkReaders.h"
 #include "JsonTreeDump.h"
@@ -67,10 +68,10 @@ QByteArray fixture(const char* name)
 // Replies of the shapes the readers know, with the values and keys
 // scrambled: wrong types, escapes in keys and texts, repeated keys, members
 // in any order, elements that are no objects.
-class ReplyScrambler
+class ReplyScrambler : ScramblerBase
 {
 public:
-    explicit ReplyScrambler(quint32 seed) : random_(seed) { }
+    explicit ReplyScrambler(quint32 seed) : ScramblerBase(seed) { }
 
     QByteArray Reply(const QStringList& memberKeys, const QStringList& departmentKeys)
     {
@@ -181,22 +182,6 @@ private:
         return "[" + join(elements) + "]";
     }
 
-    bool chance(int percent) { return int(random_.bounded(100)) < percent; }
-
-    template<class T> void shuffle(QList<T>& l)
-    {
-        for (int i = l.size() - 1; i > 0; --i)
-            l.swapItemsAt(i, int(random_.bounded(i + 1)));
-    }
-
-    static QByteArray join(const QList<QByteArray>& parts)
-    {
-        QByteArray out;
-        for (int i = 0; i < parts.size(); ++i)
-            out += (i ? "," : "") + parts.at(i);
-        return out;
-    }
-
     QByteArray key(const QString& k)
     {
         if (chance(5) && !k.isEmpty()) // the same key with an escape
@@ -271,9 +256,6 @@ private:
 
     QByteArray calendarValue(const QString& k)
     {
-        const auto pick = [this](std::initializer_list<const char*> choices) {
-            return QByteArray(*(choices.begin() + random_.bounded(int(choices.size()))));
-        };
         if (chance(15))
             return value();
         if (k == "allTime")
@@ -292,8 +274,6 @@ private:
             return pick({ "\"Review\"", "\"Planning\"", "\"Review\"", "12", "\"caf\\u00e9\"" });
         return value();
     }
-
-    QRandomGenerator random_;
 };
 
 const QStringList kLongKeys { "index", "name", "email", "account", "profile_image", "message", "duty",

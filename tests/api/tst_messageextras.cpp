@@ -1,3 +1,4 @@
+#include "ScramblerBase.h"
 #include "api/ApiBinding.h"
 #include "api/JsonMembers.h"
 #include "api/JsonScanner.h"
@@ -174,10 +175,10 @@ QStringList dumpPage(const get_messages_Ret& r)
 // UTF-8 and UTF-16, numbers at the edges, extras in both forms, objects of
 // more than 16 members that repeat a key (where Qt keeps an earlier value),
 // and extras nested around the depth where the text falls back to Qt.
-class MessageScrambler
+class MessageScrambler : ScramblerBase
 {
 public:
-    explicit MessageScrambler(quint32 seed) : random_(seed) { }
+    explicit MessageScrambler(quint32 seed) : ScramblerBase(seed) { }
 
     QByteArray Page()
     {
@@ -425,29 +426,6 @@ private:
             elements << value();
         return "[" + join(elements) + "]";
     }
-
-    QByteArray pick(std::initializer_list<const char*> choices)
-    {
-        return *(choices.begin() + random_.bounded(int(choices.size())));
-    }
-
-    bool chance(int percent) { return int(random_.bounded(100)) < percent; }
-
-    template<class T> void shuffle(QList<T>& l)
-    {
-        for (int i = l.size() - 1; i > 0; --i)
-            l.swapItemsAt(i, int(random_.bounded(i + 1)));
-    }
-
-    static QByteArray join(const QList<QByteArray>& parts)
-    {
-        QByteArray out;
-        for (int i = 0; i < parts.size(); ++i)
-            out += (i ? "," : "") + parts.at(i);
-        return out;
-    }
-
-    QRandomGenerator random_;
 };
 
 } // namespace
