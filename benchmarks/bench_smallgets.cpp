@@ -2,7 +2,9 @@
 // candidate list of five names, read into its record), beside the same GETs
 // made by a bare QNetworkAccessManager that only reads the body, against the
 // same test service on its own thread. Rounds alternate between the two, and
-// the table holds the median time a call of each.
+// the table holds the median time a call of each, on the wall and in processor
+// time of the whole process (the service's share is the same for both; on a
+// loaded machine it moves far less than the wall).
 // ZENTRO_BENCH_CALLS sets the calls a round (1,000), ZENTRO_BENCH_ROUNDS the
 // rounds of each (7).
 
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -37,6 +40,20 @@ double median(QVector<double> v)
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v.at(v.size() / 2) : (v.at(v.size() / 2 - 1) + v.at(v.size() / 2)) / 2;
 }
+
+double processCpuUs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// Wall and processor microseconds a call of one round; wall -1 when a call failed.
+struct Round
+{
+    double wallUs = -1;
+    double cpuUs = 0;
+};
 
 struct Answer
 {
@@ -54,9 +71,10 @@ class BenchSmallGets : public QObject
     QNetworkAccessManager bare_;
     QUrl url_;
 
-    // Microseconds a call through the client; -1 when an answer is missing.
-    double clientRound(int calls)
+    // A round through the client; wall -1 when an answer is missing.
+    Round clientRound(int calls)
     {
+        const double cpu = processCpuUs();
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < calls; ++i) {
@@ -73,16 +91,17 @@ class BenchSmallGets : public QObject
             while (!answer.done)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (answer.names != 5)
-                return -1;
+                return {};
         }
-        return double(timer.nsecsElapsed()) / 1e3 / calls;
+        return { double(timer.nsecsElapsed()) / 1e3 / calls, (processCpuUs() - cpu) / calls };
     }
 
-    // Microseconds a bare GET of the same address with the same token.
-    double bareRound(int calls)
+    // A round of bare GETs of the same address with the same token.
+    Round bareRound(int calls)
     {
         QNetworkRequest request(url_);
         request.setRawHeader("Authorization", "Bearer tok");
+        const double cpu = processCpuUs();
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < calls; ++i) {
@@ -92,9 +111,9 @@ class BenchSmallGets : public QObject
             const bool ok = reply->error() == QNetworkReply::NoError && !reply->readAll().isEmpty();
             delete reply;
             if (!ok)
-                return -1;
+                return {};
         }
-        return double(timer.nsecsElapsed()) / 1e3 / calls;
+        return { double(timer.nsecsElapsed()) / 1e3 / calls, (processCpuUs() - cpu) / calls };
     }
 
 private slots:
@@ -119,33 +138,39 @@ private slots:
         const int calls = envOr("ZENTRO_BENCH_CALLS", 1000);
         const int rounds = envOr("ZENTRO_BENCH_ROUNDS", 7);
         // Warms both roads: the connection, the service's thread and the caches.
-        QVERIFY(clientRound(50) > 0);
-        QVERIFY(bareRound(50) > 0);
-        QVector<double> client;
-        QVector<double> bare;
+        QVERIFY(clientRound(50).wallUs > 0);
+        QVERIFY(bareRound(50).wallUs > 0);
+        QVector<double> client[2];
+        QVector<double> bare[2];
         for (int round = 0; round < rounds; ++round) {
-            const double b = bareRound(calls);
-            const double c = clientRound(calls);
-            QVERIFY2(b > 0 && c > 0, "a GET went unanswered");
-            bare.append(b);
-            client.append(c);
+            const Round b = bareRound(calls);
+            const Round c = clientRound(calls);
+            QVERIFY2(b.wallUs > 0 && c.wallUs > 0, "a GET went unanswered");
+            bare[0].append(b.wallUs);
+            bare[1].append(b.cpuUs);
+            client[0].append(c.wallUs);
+            client[1].append(c.cpuUs);
         }
-        const double b = median(bare);
-        const double c = median(client);
-        const QString what = QStringLiteral("%1 small GETs, us a call").arg(calls);
+        const QString what[2] = { QStringLiteral("%1 small GETs, us a call").arg(calls),
+                                  QStringLiteral("%1 small GETs, processor us a call").arg(calls) };
+        QFile table(qEnvironmentVariable("ZENTRO_BENCH_TABLE"));
+        const bool toFile = !table.fileName().isEmpty() && table.open(QIODevice::Append | QIODevice::Text);
         std::printf("\n%-40s %6s %10s %10s %7s\n", "small GETs (medians)", "rounds", "bare us", "client us",
                     "ratio");
-        std::printf("%-40s %6d %10.0f %10.0f %7.2f\n", qPrintable(what), rounds, b, c, c / b);
+        for (int i = 0; i < 2; ++i) {
+            const double b = median(bare[i]);
+            const double c = median(client[i]);
+            std::printf("%-40s %6d %10.0f %10.0f %7.2f\n", qPrintable(what[i]), rounds, b, c, c / b);
+            if (toFile)
+                table.write(QStringLiteral("gets\t%1\t%2\t%3\t%4\t%5\n")
+                                .arg(what[i])
+                                .arg(rounds)
+                                .arg(b, 0, 'f', 0)
+                                .arg(c, 0, 'f', 0)
+                                .arg(c / b, 0, 'f', 2)
+                                .toUtf8());
+        }
         std::fflush(stdout);
-        QFile table(qEnvironmentVariable("ZENTRO_BENCH_TABLE"));
-        if (!table.fileName().isEmpty() && table.open(QIODevice::Append | QIODevice::Text))
-            table.write(QStringLiteral("gets\t%1\t%2\t%3\t%4\t%5\n")
-                            .arg(what)
-                            .arg(rounds)
-                            .arg(b, 0, 'f', 0)
-                            .arg(c, 0, 'f', 0)
-                            .arg(c / b, 0, 'f', 2)
-                            .toUtf8());
     }
 };
 
