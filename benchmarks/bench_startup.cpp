@@ -22,6 +22,21 @@ double medianMs(QVector<double> ms)
     return *middle;
 }
 
+// The processor time a process has used so far, over all its threads, in
+// milliseconds (the scheduler's own count, in nanoseconds): on a loaded
+// machine it grows far less than the time on the wall.
+double cpuMs(qint64 pid)
+{
+    double ns = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly))
+            ns += stat.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1e6;
+}
+
 } // namespace
 
 // Exec to the first top-level window mapped, for the program and for a
@@ -43,6 +58,8 @@ class BenchStartup : public QObject
         int runs;
         double minimalMs;
         double zentroMs;
+        double minimalCpuMs;
+        double zentroCpuMs;
     };
     QVector<Row> rows_;
     bool privateHome_ = false;
@@ -51,27 +68,36 @@ class BenchStartup : public QObject
     {
         QFile table(qEnvironmentVariable("ZENTRO_BENCH_TABLE"));
         const bool toFile = !table.fileName().isEmpty() && table.open(QIODevice::Append | QIODevice::Text);
-        std::printf("\n%-40s %5s %12s %12s %7s\n", "start-up (medians)", "runs", "minimal ms", "zentro ms",
-                    "ratio");
+        std::printf("\n%-40s %5s %12s %12s %7s %12s %12s %7s\n", "start-up (medians)", "runs", "minimal ms",
+                    "zentro ms", "ratio", "minimal cpu", "zentro cpu", "ratio");
         for (const Row& row : rows_) {
             const double ratio = row.zentroMs / row.minimalMs;
-            std::printf("%-40s %5d %12.1f %12.1f %7.2f\n", qPrintable(row.what), row.runs, row.minimalMs,
-                        row.zentroMs, ratio);
-            if (toFile)
-                table.write(QStringLiteral("startup\t%1\t%2\t%3\t%4\t%5\n")
-                                .arg(row.what)
-                                .arg(row.runs)
-                                .arg(row.minimalMs, 0, 'f', 1)
-                                .arg(row.zentroMs, 0, 'f', 1)
-                                .arg(ratio, 0, 'f', 2)
-                                .toUtf8());
+            std::printf("%-40s %5d %12.1f %12.1f %7.2f %12.1f %12.1f %7.2f\n", qPrintable(row.what), row.runs,
+                        row.minimalMs, row.zentroMs, ratio, row.minimalCpuMs, row.zentroCpuMs,
+                        row.zentroCpuMs / row.minimalCpuMs);
+            if (!toFile)
+                continue;
+            table.write(QStringLiteral("startup\t%1\t%2\t%3\t%4\t%5\n")
+                            .arg(row.what)
+                            .arg(row.runs)
+                            .arg(row.minimalMs, 0, 'f', 1)
+                            .arg(row.zentroMs, 0, 'f', 1)
+                            .arg(ratio, 0, 'f', 2)
+                            .toUtf8());
+            table.write(QStringLiteral("startup\t%1 (processor time)\t%2\t%3\t%4\t%5\n")
+                            .arg(row.what)
+                            .arg(row.runs)
+                            .arg(row.minimalCpuMs, 0, 'f', 1)
+                            .arg(row.zentroCpuMs, 0, 'f', 1)
+                            .arg(row.zentroCpuMs / row.minimalCpuMs, 0, 'f', 2)
+                            .toUtf8());
         }
         std::fflush(stdout);
     }
 
     // Milliseconds from the start of the process to its window mapped; -1
-    // when no window came.
-    double timeStart(const QString& program)
+    // when no window came. Its processor time until then goes to *cpu.
+    double timeStart(const QString& program, double* cpu = nullptr)
     {
         watch_.Discard();
         QProcess process;
@@ -83,6 +109,8 @@ class BenchStartup : public QObject
         process.start(program, QStringList());
         const bool mapped = process.waitForStarted(10000) && watch_.WaitForWindow(process.processId(), 30000);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (cpu)
+            *cpu = cpuMs(process.processId());
         process.kill();
         process.waitForFinished(10000);
         return mapped ? ms : -1;
@@ -157,15 +185,18 @@ private slots:
         for (const QString& program : programs)
             QVERIFY2(timeStart(program) >= 0, qPrintable(program + ": no window within 30 s"));
         QVector<double> times[2];
+        QVector<double> cpu[2];
         for (int run = 0; run < runs; ++run) {
             for (int p = 0; p < 2; ++p) {
-                const double ms = timeStart(programs[p]);
+                double used = 0;
+                const double ms = timeStart(programs[p], &used);
                 QVERIFY2(ms >= 0, qPrintable(programs[p] + ": no window within 30 s"));
                 times[p].append(ms);
+                cpu[p].append(used);
             }
         }
-        rows_.append(
-            { QString::fromUtf8(QTest::currentDataTag()), runs, medianMs(times[0]), medianMs(times[1]) });
+        rows_.append({ QString::fromUtf8(QTest::currentDataTag()), runs, medianMs(times[0]),
+                       medianMs(times[1]), medianMs(cpu[0]), medianMs(cpu[1]) });
     }
 
     void cleanupTestCase()

@@ -36,6 +36,17 @@ int hexValue(char c)
     return -1;
 }
 
+// Whether none of eight bytes is a quote, a backslash or of 0x80 and up
+// (a zero byte of x ^ c is a byte equal to c).
+bool isPlainWord(quint64 word)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const quint64 quote = word ^ (ones * '"');
+    const quint64 backslash = word ^ (ones * '\\');
+    return ((((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | word) & highs) == 0;
+}
+
 bool isContinuation(uchar b)
 {
     return (b & 0xc0) == 0x80;
@@ -350,7 +361,15 @@ bool JsonScanner::ScanString(QString* out)
     const char* p = start;
     bool escaped = false;
     for (;;) {
-        // Plain ASCII is the common case: a tight loop for it.
+        // Plain ASCII is the common case: eight bytes at a time, then one by one.
+        while (end_ - p >= 8) {
+            quint64 word;
+            memcpy(&word, p, 8);
+            if (isPlainWord(word))
+                p += 8;
+            else
+                break;
+        }
         while (p < end_ && uchar(*p) < 0x80 && *p != '"' && *p != '\\')
             ++p;
         if (p >= end_)
@@ -419,6 +438,25 @@ bool JsonScanner::ScanNumber(Number* out)
     if (p >= end_)
         return Fail(p);
     Number n;
+    const bool negative = *start == '-';
+    const qsizetype digits = p - start - (negative ? 1 : 0);
+    if (isInt && digits >= 1 && digits <= 18) {
+        // Ids and counts: up to 18 digits always fit 64 bits, so they are
+        // added up here rather than handed to the library (or, when skipped,
+        // not converted at all).
+        if (out) {
+            qint64 v = 0;
+            for (const char* q = start + (negative ? 1 : 0); q < p; ++q)
+                v = v * 10 + (*q - '0');
+            n.isInteger = true;
+            n.integer = negative ? -v : v;
+            n.value = double(n.integer);
+            *out = n;
+        }
+        pos_ = p;
+        pending_ = false;
+        return true;
+    }
     if (isInt) {
         long long v = 0;
         const auto r = std::from_chars(start, p, v);
@@ -477,6 +515,19 @@ bool JsonScanner::ScanLiteral(const char* word, int size)
 bool JsonScanner::ReadString(QString& out)
 {
     return Peek() == Type::String && ScanString(&out);
+}
+
+bool JsonScanner::ReadStringBytes(Key& out)
+{
+    if (Peek() != Type::String)
+        return false;
+    const char* open = pos_;
+    if (!ScanString(nullptr))
+        return false;
+    out.data = open + 1;
+    out.size = int(pos_ - open - 2);
+    out.escaped = memchr(out.data, '\\', size_t(out.size)) != nullptr;
+    return true;
 }
 
 bool JsonScanner::ReadNumber(Number& out)

@@ -62,6 +62,9 @@ public:
     bool ReadString(QString& out);
     bool ReadNumber(Number& out);
     bool ReadBool(bool& out);
+    // A string as it stands between its quotes, checked but not decoded
+    // (in the form of a key): for a writer that copies plain text as it is.
+    bool ReadStringBytes(Key& out);
     // Skips one value of any type, checking it, building nothing.
     bool Skip();
     // The value as a QJsonValue of its own: the slow path for custom readers.

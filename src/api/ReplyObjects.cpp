@@ -1,6 +1,9 @@
 #include "api/ReplyObjects.h"
 
+#include "api/JsonMembers.h"
+#include "api/JsonObjectMembers.h"
 #include "api/JsonScanner.h"
+#include "api/JsonTree.h"
 #include "api/JsonValues.h"
 #include "api/records/file_records.h"
 #include "api/records/vote_records.h"
@@ -71,6 +74,21 @@ void appendEscaped(QString& out, const QString& text)
     out.append(QLatin1Char('"'));
 }
 
+// A number Qt keeps as a double, as Qt writes it: a whole one within 64 bits
+// in plain digits, the rest in the shortest form that reads back the same.
+// (A whole number Qt keeps as an integer is written with all its digits,
+// where Qt would round one beyond 2^53 through a double: these are ids.)
+void appendDouble(QString& out, double d)
+{
+    if (!qIsFinite(d)) {
+        out.append(QLatin1String("null"));
+        return;
+    }
+    quint64 whole = 0;
+    const char format = DoubleToUInt64(std::abs(d), whole) && double(whole) == std::abs(d) ? 'f' : 'g';
+    out.append(QString::fromLatin1(QByteArray::number(d, format, QLocale::FloatingPointShortest)));
+}
+
 void appendValue(QString& out, const QJsonValue& value, int level);
 
 void appendObject(QString& out, const QJsonObject& object, int level)
@@ -116,20 +134,91 @@ void appendValue(QString& out, const QJsonValue& value, int level)
         out.append(value.toBool() ? QLatin1String("true") : QLatin1String("false"));
         break;
     case QJsonValue::Double: {
-        // Whole numbers as integers, the rest in the shortest form that reads back the same.
         const QVariant n = value.toVariant();
         if (n.userType() == QMetaType::LongLong)
             out.append(QString::number(n.toLongLong()));
-        else if (qIsFinite(value.toDouble()))
-            out.append(QString::fromLatin1(
-                QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)));
         else
-            out.append(QLatin1String("null"));
+            appendDouble(out, value.toDouble());
         break;
     }
     default:
         out.append(QLatin1String("null"));
     }
+}
+
+// The same text from a node of a tree read from the reply's bytes, each
+// object's keys in Qt's order.
+void appendNode(QString& out, const JsonTree& tree, int node, int level)
+{
+    const JsonTree::Node& n = tree.NodeAt(node);
+    switch (n.type) {
+    case JsonScanner::Type::Object:
+    case JsonScanner::Type::Array: {
+        const bool object = n.type == JsonScanner::Type::Object;
+        out.append(object ? QLatin1String("{\n") : QLatin1String("[\n"));
+        for (int i = 0; i < n.count; ++i) {
+            appendIndent(out, level + 1);
+            if (object) {
+                const QLatin1String plain = tree.PlainKey(node, i);
+                if (plain.data()) {
+                    out.append(QLatin1Char('"'));
+                    out.append(plain);
+                    out.append(QLatin1Char('"'));
+                } else {
+                    appendEscaped(out, tree.Key(node, i));
+                }
+                out.append(QLatin1String(": "));
+            }
+            appendNode(out, tree, tree.ChildNode(node, i), level + 1);
+            out.append(i + 1 == n.count ? QLatin1String("\n") : QLatin1String(",\n"));
+        }
+        appendIndent(out, level);
+        out.append(object ? QLatin1Char('}') : QLatin1Char(']'));
+        return;
+    }
+    case JsonScanner::Type::String: {
+        const auto plain = [](char c) { return uchar(c) >= 0x20 && uchar(c) < 0x80; };
+        if (!n.escaped && std::all_of(n.text, n.text + n.size, plain)) {
+            out.append(QLatin1Char('"'));
+            out.append(QLatin1String(n.text, n.size));
+            out.append(QLatin1Char('"'));
+        } else {
+            appendEscaped(out, tree.Text(node));
+        }
+        return;
+    }
+    case JsonScanner::Type::Number: {
+        JsonScanner v = tree.ScannerAt(node);
+        JsonScanner::Number number;
+        v.ReadNumber(number);
+        if (number.isInteger)
+            out.append(QString::number(number.integer));
+        else
+            appendDouble(out, number.value);
+        return;
+    }
+    case JsonScanner::Type::Bool: {
+        JsonScanner v = tree.ScannerAt(node);
+        bool b = false;
+        v.ReadBool(b);
+        out.append(b ? QLatin1String("true") : QLatin1String("false"));
+        return;
+    }
+    case JsonScanner::Type::Null:
+    case JsonScanner::Type::Invalid:
+        out.append(QLatin1String("null"));
+        return;
+    }
+}
+
+// The scratch buffer both forms write into: it keeps its room from one
+// message to the next, and the text is copied out at its size.
+QString& scratchText()
+{
+    static thread_local QString scratch;
+    scratch.reserve(4096);
+    scratch.resize(0);
+    return scratch;
 }
 
 } // namespace
@@ -314,53 +403,83 @@ int CodePointCount(const QString& text)
     return count;
 }
 
-void ReadFileObject(const QJsonObject& o, file_info& file, unsigned keys)
+namespace {
+
+// The rules of a file object and of a vote summary, once for both forms of
+// an object (JsonObjectMembers, JsonMembers).
+template<class Members> void readFile(const Members& o, file_info& file, unsigned keys)
 {
-    file.id = ReadText(o, "id");
-    file.owner = ReadIdOrNone(o, "owner");
-    const int kind = FileTypeFromText(ReadText(o, "type"), false);
+    file.id = o.Text("id");
+    file.owner = o.Holds("owner") ? o.Id("owner") : -1;
+    const int kind = FileTypeFromText(o.Text("type"), false);
     if (kind != 0)
         file.type = kind;
-    file.name = ReadText(o, "name");
-    file.size = ReadIdKey(o, "size");
+    file.name = o.Text("name");
+    file.size = o.Id("size");
     if (keys & FileCreated)
-        file.created = ReadIdKey(o, "created");
+        file.created = o.Id("created");
     if (keys & FileMsg)
-        file.msg = ReadIdKey(o, "msg");
+        file.msg = o.Id("msg");
     if (keys & FileUser)
-        file.user = ReadIdKey(o, "user");
+        file.user = o.Id("user");
     if (keys & FileFeed)
-        file.feed = ReadIdKey(o, "feed");
+        file.feed = o.Id("feed");
     if (keys & FileReply)
-        file.reply = ReadIdKey(o, "reply");
+        file.reply = o.Id("reply");
     if (keys & FileFeedGroup)
-        file.feedgroup = ReadIdKey(o, "feedgroup");
+        file.feedgroup = o.Id("feedgroup");
     if (keys & FileGroupName)
-        file.groupname = ReadText(o, "groupname");
+        file.groupname = o.Text("groupname");
     if (keys & FileParent)
-        file.parent = ReadIdKey(o, "parent");
+        file.parent = o.Id("parent");
     if (keys & FileRoom)
-        file.room = ReadIdKey(o, "room");
-    ReadThumbnail(ReadObject(o, "thumbnail"), file.thumbnail);
+        file.room = o.Id("room");
+    // A thumbnail's keys only when it has any.
+    const Members thumbnail = o.Object("thumbnail");
+    if (thumbnail.IsEmpty())
+        return;
+    file.thumbnail.host = thumbnail.Text("host");
+    file.thumbnail.path = thumbnail.Text("path");
+    file.thumbnail.width = thumbnail.StrictInt("width");
+    file.thumbnail.height = thumbnail.StrictInt("height");
+}
+
+template<class Members> void readVoteSummary(const Members& o, vote_info& out)
+{
+    if (o.IsEmpty())
+        return;
+    out.voteSeq = o.Id("voteSeq");
+    out.userSeq = o.Id("userSeq");
+    out.title = o.Text("title");
+    out.endTime = o.Id("endTime");
+    out.status = o.Text("status");
+    o.EachObject("voteOptionInfoList", [&out](const Members& option) {
+        out.voteOptionInfoList.append({ option.Loose("optionType"), option.Loose("status") });
+        return true;
+    });
+}
+
+} // namespace
+
+void ReadFileObject(const QJsonObject& o, file_info& file, unsigned keys)
+{
+    readFile(JsonObjectMembers(o), file, keys);
+}
+
+void ReadFileObject(const JsonMembers& o, file_info& file, unsigned keys)
+{
+    readFile(o, file, keys);
 }
 
 void ReadVoteSummary(const QJsonValue& vote, vote_info& out)
 {
-    const QJsonObject o = vote.toObject();
-    if (o.isEmpty())
-        return;
-    out.voteSeq = ReadIdKey(o, "voteSeq");
-    out.userSeq = ReadIdKey(o, "userSeq");
-    out.title = ReadText(o, "title");
-    out.endTime = ReadIdKey(o, "endTime");
-    out.status = ReadText(o, "status");
-    const QJsonArray options = ReadArray(o, "voteOptionInfoList");
-    out.voteOptionInfoList.reserve(out.voteOptionInfoList.size() + options.size());
-    for (const QJsonValue& element : options) {
-        const QJsonObject option = element.toObject();
-        out.voteOptionInfoList.append({ LooseText(option.value(QLatin1String("optionType"))),
-                                        LooseText(option.value(QLatin1String("status"))) });
-    }
+    readVoteSummary(JsonObjectMembers(vote.toObject()), out);
+}
+
+void ReadVoteSummary(JsonScanner& vote, vote_info& out)
+{
+    const JsonTree tree(vote);
+    readVoteSummary(tree.Root(), out);
 }
 
 QJsonObject VoteObject(const vote_info& vote)
@@ -387,12 +506,16 @@ QJsonObject VoteObject(const vote_info& vote)
 
 QString IndentedJsonText(const QJsonObject& object)
 {
-    // Written into a buffer that keeps its room from one message to the
-    // next, then copied out at its size: one allocation per text.
-    static thread_local QString scratch;
-    scratch.reserve(4096);
-    scratch.resize(0);
+    QString& scratch = scratchText();
     appendObject(scratch, object, 0);
+    scratch.append(QLatin1Char('\n'));
+    return QString(scratch.constData(), scratch.size());
+}
+
+QString IndentedJsonText(const JsonMembers& object)
+{
+    QString& scratch = scratchText();
+    appendNode(scratch, object.Tree(), object.Node(), 0);
     scratch.append(QLatin1Char('\n'));
     return QString(scratch.constData(), scratch.size());
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+class JsonMembers;
 class JsonScanner;
 class file_info;
 struct vote_info;
@@ -60,12 +61,21 @@ enum FileKey : unsigned {
 };
 // Reads one file object into a file whose context fields the caller has set.
 void ReadFileObject(const QJsonObject& o, file_info& file, unsigned keys = 0);
+// The same from an object's members in the text.
+void ReadFileObject(const JsonMembers& o, file_info& file, unsigned keys = 0);
 // The short vote summary of a feed, message or note; nothing when "vote" is
 // not an object with keys.
 void ReadVoteSummary(const QJsonValue& vote, vote_info& out);
+// The same from a scanner standing at the vote's value.
+void ReadVoteSummary(JsonScanner& vote, vote_info& out);
 // A vote as a new message or post carries it: every field, the lists empty
 // when the vote has no items or options.
 QJsonObject VoteObject(const vote_info& vote);
 // The object as QJsonDocument::toJson writes it indented, made straight as
-// text: the extras of every message of a page are kept in this form.
+// text: the extras of every message of a page are kept in this form. A
+// whole number beyond 2^53 keeps all its digits, where Qt rounds it.
 QString IndentedJsonText(const QJsonObject& object);
+// The same text of an object read from the reply's bytes (JsonTree), with
+// its keys in Qt's order and a repeated key once, as the QJsonObject of the
+// same bytes holds them.
+QString IndentedJsonText(const JsonMembers& object);

@@ -853,7 +853,7 @@ public:
                           void (*callback)(void*, post_user_remind_Ret*));
     static void get_user_alert_finished(const QJsonObject& reply, get_user_alert_Ret* record);
     static void put_user_alert_finished(const QJsonObject& reply, put_user_alert_Ret* record);
-    static void get_user_bookmark_finished(const QJsonArray& reply, get_user_bookmark_Ret* record);
+    static void get_user_bookmark_finished(JsonScanner& reply, get_user_bookmark_Ret* record);
     static void put_user_bookmark_finished(const QJsonObject& reply, put_user_bookmark_Ret* record);
     static void get_user_direct_urls_finished(const QJsonObject& reply, get_user_direct_urls_Ret* record);
     static void put_user_direct_urls_finished(const QJsonObject& reply, put_user_direct_urls_Ret* record);
@@ -874,7 +874,8 @@ public:
                            void (*callback)(void*, get_thumb_profile_Ret*));
     // QB edition; blocks up to 3000 ms. True only when the service took the picture.
     bool post_qb_user_profile_photo(post_qb_user_profile_photo_Arg& arg, post_qb_user_profile_photo_Ret* record);
-    static void get_user_schedule_finished(const ReplyContext& reply, get_user_schedule_Ret* record);
+    static void get_user_schedule_finished(const ReplyContext& reply, JsonScanner& s,
+                                           get_user_schedule_Ret* record);
     static void get_user_pcstatus_team_finished(const QJsonObject& reply, get_user_pcstatus_team_Ret* record);
     static void put_user_pcstatus_finished(const QByteArray& body, put_user_pcstatus_Ret* record);
     static void get_thumb_profile_finished(const QByteArray& body, get_thumb_profile_Ret* record);

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QRandomGenerator>
 
+#include <initializer_list>
+
 class JsonScrambler
 {
 public:
@@ -15,6 +17,11 @@ public:
 
 protected:
     bool chance(int percent) { return int(random_.bounded(100)) < percent; }
+
+    QByteArray pick(std::initializer_list<const char*> choices)
+    {
+        return *(choices.begin() + random_.bounded(int(choices.size())));
+    }
 
     template<class T> void shuffle(QList<T>& l)
     {

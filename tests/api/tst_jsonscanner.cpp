@@ -1,11 +1,15 @@
+#include "JsonScrambler.h"
 #include "api/ApiBinding.h"
 #include "api/BulkReaders.h"
 #include "JsonTreeDump.h"
 #include "api/JsonScanner.h"
 #include "api/JsonValues.h"
 #include "api/Zentroapi.h"
+#include "api/UserReaders.h"
 #include "api/records/search_records.h"
 #include "api/records/team_records.h"
+#include "api/records/user_presence_records.h"
+#include "api/records/user_settings_records.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -64,10 +68,10 @@ QByteArray fixture(const char* name)
 // Replies of the shapes the readers know, with the values and keys
 // scrambled: wrong types, escapes in keys and texts, repeated keys, members
 // in any order, elements that are no objects.
-class ReplyScrambler
+class ReplyScrambler : JsonScrambler
 {
 public:
-    explicit ReplyScrambler(quint32 seed) : random_(seed) { }
+    explicit ReplyScrambler(quint32 seed) : JsonScrambler(seed) { }
 
     QByteArray Reply(const QStringList& memberKeys, const QStringList& departmentKeys)
     {
@@ -101,6 +105,55 @@ public:
     // A bare list of members.
     QByteArray Members(const QStringList& memberKeys) { return list(memberKeys); }
 
+    // The user's favourite groups: a bare array of groups, each a name and its members.
+    QByteArray Favourites(const QStringList& memberKeys)
+    {
+        QList<QByteArray> groups;
+        for (int i = int(random_.bounded(5)); i > 0; --i) {
+            if (chance(10)) {
+                groups << value();
+                continue;
+            }
+            QList<QByteArray> members;
+            if (chance(90))
+                members << key("path") + ":" + value();
+            members << key("users") + ":" + list(memberKeys);
+            if (chance(10))
+                members << key(chance(50) ? "users" : "path") + ":" + (chance(50) ? list(memberKeys) : value());
+            shuffle(members);
+            groups << "{" + join(members) + "}";
+        }
+        return "[" + join(groups) + "]";
+    }
+
+    // A calendar: days, each with a date, its schedules and its to-dos.
+    QByteArray Calendar(const QStringList& scheduleKeys, const QStringList& todoKeys)
+    {
+        QList<QByteArray> days;
+        for (int i = int(random_.bounded(6)); i > 0; --i) {
+            if (chance(5)) {
+                days << value();
+                continue;
+            }
+            QList<QByteArray> members;
+            if (chance(95))
+                members << key("date") + ":" + calendarValue("date");
+            if (chance(90))
+                members << key("scheduleList") + ":" + entries(scheduleKeys);
+            if (chance(80))
+                members << key("scheduleTodoList") + ":" + entries(todoKeys);
+            if (chance(10))
+                members << key(chance(50) ? "scheduleList" : "date") + ":" + entries(scheduleKeys);
+            shuffle(members);
+            days << "{" + join(members) + "}";
+        }
+        QList<QByteArray> top { key("result") + ":[" + join(days) + "]" };
+        if (chance(5))
+            top << key("result") + ":" + value();
+        shuffle(top);
+        return "{" + join(top) + "}";
+    }
+
 private:
     QByteArray tree(const QStringList& memberKeys, const QStringList& departmentKeys, int depth)
     {
@@ -127,22 +180,6 @@ private:
             elements << "{" + join(members) + "}";
         }
         return "[" + join(elements) + "]";
-    }
-
-    bool chance(int percent) { return int(random_.bounded(100)) < percent; }
-
-    template<class T> void shuffle(QList<T>& l)
-    {
-        for (int i = l.size() - 1; i > 0; --i)
-            l.swapItemsAt(i, int(random_.bounded(i + 1)));
-    }
-
-    static QByteArray join(const QList<QByteArray>& parts)
-    {
-        QByteArray out;
-        for (int i = 0; i < parts.size(); ++i)
-            out += (i ? "," : "") + parts.at(i);
-        return out;
     }
 
     QByteArray key(const QString& k)
@@ -193,7 +230,50 @@ private:
         return "[" + join(elements) + "]";
     }
 
-    QRandomGenerator random_;
+    // Calendar entries, with dates, times and kinds that mostly read.
+    QByteArray entries(const QStringList& keys)
+    {
+        if (chance(5))
+            return value();
+        QList<QByteArray> elements;
+        for (int n = int(random_.bounded(5)); n > 0; --n) {
+            if (chance(5)) {
+                elements << value();
+                continue;
+            }
+            QList<QByteArray> members;
+            for (const QString& k : keys) {
+                if (chance(85))
+                    members << key(k) + ":" + calendarValue(k);
+            }
+            if (chance(15) && members.size() < 10)
+                members << key(keys.at(int(random_.bounded(keys.size())))) + ":" + value();
+            shuffle(members);
+            elements << "{" + join(members) + "}";
+        }
+        return "[" + join(elements) + "]";
+    }
+
+    QByteArray calendarValue(const QString& k)
+    {
+        if (chance(15))
+            return value();
+        if (k == "allTime")
+            return pick({ "true", "false", "1", "0", "\"true\"", "\"1\"", "\"yes\"", "0.5" });
+        if (k.endsWith("Date") || k == "date")
+            return pick({ "\"20260105\"", "\"20260105\"", "\"20260106\"", "20260107", "\"20261301\"",
+                          "\"2026010\"", "\"2026x105\"", "\"20260308\"", "\"20261101\"" });
+        if (k.endsWith("Time"))
+            return pick({ "\"0930\"", "\"0930\"", "\"1400\"", "\"2359\"", "\"2400\"", "\"0960\"", "\"930\"",
+                          "\"\"", "930", "\"0230\"" });
+        if (k == "deadline")
+            return pick({ "1767621600", "1767625200", "\"1767628800\"", "1772953200.5", "-1" });
+        if (k == "todoType")
+            return pick({ "\"PLAN\"", "\"PROGRESS\"", "\"DONE\"", "\"HOLD\"", "\"plan\"", "\"\"" });
+        if (k == "title")
+            return pick({ "\"Review\"", "\"Planning\"", "\"Review\"", "12", "\"caf\\u00e9\"" });
+        return value();
+    }
 };
 
 const QStringList kLongKeys { "index", "name", "email", "account", "profile_image", "message", "duty",
@@ -206,6 +286,38 @@ const QStringList kChosenKeys { "id", "nm", "eml", "ac", "bday", "label", "label
                                 "mstat", "is_b", "duty", "pn", "mn", "jp", "jt", "ustat", "is_a", "pimg",
                                 "oid", "is_p", "extra", "department" };
 const QStringList kDepartmentKeys { "index", "name", "parent", "phone", "email", "extra" };
+const QStringList kFavouriteKeys { "team_idx", "user_idx", "organization_index", "department_index", "name",
+                                   "message", "duty", "account", "email", "mobile", "phone", "position",
+                                   "job_title", "profile_image", "user_status", "status", "pc_status",
+                                   "mobile_status" };
+const QStringList kScheduleKeys { "userSeq", "teamSeq", "creatorSeq", "scheduleSeq", "scheduleGroupSeq", "title",
+                                  "place", "allTime", "startDate", "startTime", "endDate", "endTime" };
+const QStringList kTodoKeys { "teamSeq", "todoSeq", "title", "deadline", "userSeq", "todoType" };
+
+QString dumpTime(const QDateTime& t)
+{
+    return t.isValid() ? t.toString(Qt::ISODateWithMs) + '/' + QString::number(t.timeSpec()) : QString("-");
+}
+
+QStringList dumpCalendar(const QMap<QDate, QVector<schedule_info>>& days)
+{
+    QStringList out;
+    for (auto day = days.cbegin(); day != days.cend(); ++day) {
+        out << "day " + day.key().toString(Qt::ISODate);
+        for (const schedule_info& s : day.value()) {
+            const todo_info& t = s.todo;
+            out << QStringList { QString::number(s.userSeq), QString::number(s.teamSeq),
+                                 QString::number(s.creatorSeq), QString::number(s.scheduleSeq),
+                                 QString::number(s.scheduleGroupSeq), s.title, s.place,
+                                 QString::number(s.allTime), dumpTime(s.start), dumpTime(s.end),
+                                 QString::number(t.teamSeq), QString::number(t.todoSeq), t.title,
+                                 QString::number(t.deadline), QString::number(t.userSeq),
+                                 QString::number(t.todoType) }
+                       .join('|');
+        }
+    }
+    return out;
+}
 
 } // namespace
 
@@ -305,6 +417,8 @@ private slots:
         row("nan", "[NaN]");
         row("2^53", "[9007199254740992,9007199254740993,-9007199254740993]");
         row("2^63", "[9223372036854775807,9223372036854775808,-9223372036854775808,-9223372036854775809]");
+        row("18 and 19 digits",
+            "[999999999999999999,-999999999999999999,1000000000000000000,-1000000000000000000,-0,0,-01]");
         row("2^64", "[18446744073709551616,18446744073709551615]");
         row("2^63 as double", "[9.223372036854775807e18,9223372036854775807.0]");
         row("many digits", "[123456789012345678901234567890123456789012345678901234567890]");
@@ -583,6 +697,65 @@ private slots:
             got << dumpUser(u) + '|' + u.birthday + '|' + QString::number(u.is_bot) + '|'
                     + QString::fromUtf8(QJsonDocument(u.extra).toJson(QJsonDocument::Compact));
         QCOMPARE(got, expected);
+    }
+
+    // The user's favourite groups (a bare array) and calendar.
+    void favouritesMatchObjectPath_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("fixture") << fixture("user_bookmark.json");
+        QTest::newRow("an object at the top") << QByteArray(R"({"path":"a","users":[]})");
+        QTest::newRow("users repeated, the last counts")
+            << QByteArray(R"([{"users":[{"user_idx":1}],"path":"a","users":[{"user_idx":2},5],"path":7}])");
+        QTest::newRow("ids beyond 2^53 and 2^63")
+            << QByteArray(R"([{"users":[{"user_idx":9007199254740993,"team_idx":"9223372036854775807",)"
+                          R"("organization_index":9223372036854775808,"department_index":-1.5}]}])");
+        for (quint32 seed = 5000; seed < 5300; ++seed)
+            QTest::addRow("generated %u", seed) << ReplyScrambler(seed).Favourites(kFavouriteKeys);
+    }
+
+    void favouritesMatchObjectPath()
+    {
+        QFETCH(QByteArray, body);
+        QVector<bookmark_department_info> viaObject;
+        UserReaders::ReadFavourites(QJsonDocument::fromJson(body).array(), viaObject);
+        get_user_bookmark_Ret viaScanner;
+        ParseAcceptedBody<&Zentroapi::get_user_bookmark_finished>(body, &viaScanner);
+        const auto dump = [](const QVector<bookmark_department_info>& groups) {
+            QStringList out;
+            for (const bookmark_department_info& g : groups) {
+                out << "group " + g.path;
+                for (const bookmark_user_info& f : g.users)
+                    out << QStringLiteral("%1|%2|").arg(f.team_idx).arg(f.user_idx) + dumpUser(f.user);
+            }
+            return out;
+        };
+        QCOMPARE(dump(viaScanner.bookmarks), dump(viaObject));
+    }
+
+    void calendarMatchesObjectPath_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("fixture") << fixture("user_schedule.json");
+        QTest::newRow("lists before the date, repeated")
+            << QByteArray(R"({"result":[{"scheduleList":[{"title":"b","startDate":"20260105"}],)"
+                          R"("scheduleTodoList":[{"title":"t","deadline":1767621600,"todoType":"DONE"}],)"
+                          R"("scheduleList":[{"title":"a","startDate":"20260105","allTime":"1"}],)"
+                          R"("date":"20260104","date":"20260105"},7,{"date":20260106}]})");
+        QTest::newRow("result repeated") << QByteArray(R"({"result":[{"date":"20260105"}],"result":[]})");
+        QTest::newRow("no object at the top") << QByteArray(R"([{"result":[]}])");
+        for (quint32 seed = 6000; seed < 6300; ++seed)
+            QTest::addRow("generated %u", seed) << ReplyScrambler(seed).Calendar(kScheduleKeys, kTodoKeys);
+    }
+
+    void calendarMatchesObjectPath()
+    {
+        QFETCH(QByteArray, body);
+        QMap<QDate, QVector<schedule_info>> viaObject;
+        UserReaders::ReadCalendar(QJsonDocument::fromJson(body).object(), viaObject);
+        get_user_schedule_Ret viaScanner;
+        ParseAcceptedBody<&Zentroapi::get_user_schedule_finished>(body, &viaScanner);
+        QCOMPARE(dumpCalendar(viaScanner.schedulesByDate), dumpCalendar(viaObject));
     }
 };
 

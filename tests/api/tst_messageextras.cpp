@@ -1,9 +1,18 @@
+#include "JsonScrambler.h"
+#include "api/ApiBinding.h"
+#include "api/JsonMembers.h"
+#include "api/JsonScanner.h"
+#include "api/JsonTree.h"
+#include "api/MessageReaders.h"
+#include "api/ReplyObjects.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QtTest>
 
 // Slashes of URLs inside raw strings are written as "\/": moc reads two
@@ -110,6 +119,314 @@ QByteArray element(int version, const QByteArray& object)
 {
     return "{\"version\":" + QByteArray::number(version) + "," + object.mid(1);
 }
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(ZENTRO_FIXTURE_DIR "/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every field a page of messages fills, one line a message.
+QStringList dumpPage(const get_messages_Ret& r)
+{
+    QStringList lines;
+    const auto ids = [](const QVector<qint64>& list) {
+        QStringList texts;
+        for (qint64 id : list)
+            texts << QString::number(id);
+        return texts.join(',');
+    };
+    for (const msg_info& m : r.msgs) {
+        const file_info& f = m.file;
+        const msg_parent_info& p = m.parentMsg;
+        const extras_info& e = m.extras;
+        QStringList options;
+        for (const vote_option_info& o : m.vote.voteOptionInfoList)
+            options << o.optionType + '/' + o.status;
+        lines << QStringList { QString::number(m.team), QString::number(m.room), QString::number(m.msg),
+                               QString::number(m.user), QString::number(m.type), QString::number(m.len),
+                               m.content, m.tagfeeds, QString::number(m.fromuser), QString::number(m.created),
+                               ids(m.users), QString::number(m.isTruncated) }
+                     .join('|')
+            << QStringList { f.id, QString::number(f.owner), QString::number(f.type), f.name,
+                             QString::number(f.size), QString::number(f.msg), QString::number(f.room),
+                             f.thumbnail.host, f.thumbnail.path, QString::number(f.thumbnail.width),
+                             QString::number(f.thumbnail.height) }
+                   .join('|')
+            << QStringList { QString::number(p.msg), QString::number(p.user), QString::number(p.type),
+                             QString::number(p.len), p.content, QString::number(p.created), p.tagfeeds,
+                             QString::number(p.existence), QString::number(p.isTruncated) }
+                   .join('|')
+            << QStringList { QString::number(e.version), e.type, describe(e.scroll_buttons).join(';'),
+                             describe(e.msgButtons).join(';'), describe(e.inputButtons).join(';'),
+                             QString::number(e.calendar), QString::number(e.range),
+                             QString::number(e.textInput), e.id }
+                   .join('|')
+            << e.json
+            << QStringList { QString::number(m.vote.voteSeq), QString::number(m.vote.userSeq), m.vote.title,
+                             QString::number(m.vote.endTime), m.vote.status, options.join(';') }
+                   .join('|');
+    }
+    return lines;
+}
+
+// Pages of messages of the shapes the reader knows, scrambled: wrong types,
+// escapes in keys and texts, repeated keys, keys whose order differs between
+// UTF-8 and UTF-16, numbers at the edges, extras in both forms, objects of
+// more than 16 members that repeat a key (where Qt keeps an earlier value),
+// and extras nested around the depth where the text falls back to Qt.
+class MessageScrambler : JsonScrambler
+{
+public:
+    explicit MessageScrambler(quint32 seed) : JsonScrambler(seed) { }
+
+    QByteArray Page()
+    {
+        QList<QByteArray> top;
+        top << key("msgs") + ":" + messages();
+        if (chance(5))
+            top << key("msgs") + ":" + messages();
+        if (chance(10))
+            top << "\"next\":" + value();
+        shuffle(top);
+        return "{" + join(top) + "}";
+    }
+
+    // An "extras" value alone.
+    QByteArray Extras() { return extras(); }
+
+private:
+    QByteArray messages()
+    {
+        if (chance(3))
+            return value();
+        QList<QByteArray> list;
+        const int n = int(random_.bounded(5));
+        for (int i = 0; i < n; ++i)
+            list << (chance(95) ? message() : value());
+        return "[" + join(list) + "]";
+    }
+
+    QByteArray message()
+    {
+        static const char* const kPlain[]
+            = { "msg", "user", "type", "len", "content", "tagfeeds", "fromuser", "created" };
+        QList<QByteArray> members;
+        for (const char* k : kPlain) {
+            if (chance(80))
+                members << key(k) + ":" + value();
+        }
+        if (chance(50))
+            members << key("users") + ":" + (chance(80) ? list() : value());
+        if (chance(50))
+            members << key("file") + ":" + file();
+        if (chance(30))
+            members << key("parentMsg") + ":" + parent();
+        if (chance(80))
+            members << key("extras") + ":" + extras();
+        if (chance(30))
+            members << key("vote") + ":" + vote();
+        // The message itself repeats a key only where Qt keeps the last (16 members or fewer).
+        while (chance(15) && members.size() < 16)
+            members << key(kPlain[random_.bounded(int(std::size(kPlain)))]) + ":" + value();
+        shuffle(members);
+        return "{" + join(members) + "}";
+    }
+
+    QByteArray file()
+    {
+        if (chance(10))
+            return value();
+        return object({ { "id", text() },
+                        { "owner", value() },
+                        { "type", pick({ "\"normal\"", "\"image\"", "\"video\"", "\"folder\"", "1" }) },
+                        { "name", text() },
+                        { "size", value() },
+                        { "msg", value() },
+                        { "thumbnail",
+                          chance(20) ? value()
+                                     : object({ { "host", text() },
+                                                { "path", text() },
+                                                { "width", value() },
+                                                { "height", value() } }) } });
+    }
+
+    QByteArray parent()
+    {
+        if (chance(10))
+            return value();
+        return object({ { "msg", value() },
+                        { "user", value() },
+                        { "type", value() },
+                        { "len", value() },
+                        { "content", text() },
+                        { "created", value() },
+                        { "tagfeeds", text() },
+                        { "existence", value() } });
+    }
+
+    QByteArray vote()
+    {
+        if (chance(10))
+            return value();
+        QList<QByteArray> options;
+        for (int i = int(random_.bounded(4)); i > 0; --i)
+            options << (chance(90) ? object({ { "optionType", value() }, { "status", value() } }) : value());
+        return object({ { "voteSeq", value() },
+                        { "userSeq", value() },
+                        { "title", text() },
+                        { "endTime", value() },
+                        { "status", text() },
+                        { "voteOptionInfoList", chance(10) ? value() : "[" + join(options) + "]" } });
+    }
+
+    QByteArray extras()
+    {
+        if (chance(10))
+            return value();
+        if (chance(35)) {
+            QList<QByteArray> elements;
+            for (int i = int(random_.bounded(4)); i > 0; --i) {
+                const QByteArray version = pick({ "1", "2", "2", "3", "\"2\"", "1.0", "null" });
+                elements << (chance(90) ? versionObject(version) : value());
+            }
+            return "[" + join(elements) + "]";
+        }
+        QList<QPair<QByteArray, QByteArray>> members;
+        if (chance(60))
+            members << qMakePair(QByteArray("2"), chance(85) ? versionObject("") : value());
+        if (chance(40))
+            members << qMakePair(QByteArray("1"), chance(85) ? versionObject("") : value());
+        for (int i = int(random_.bounded(3)); i > 0; --i)
+            members << qMakePair(pick({ "note", "caf\\u00e9", "\\ud83d\\ude00", "\\ue000", "Z", "", "2" }),
+                                 tree(int(random_.bounded(3))));
+        if (chance(10)) // nested some levels deep
+            members << qMakePair(QByteArray("deep"), nested(12 + int(random_.bounded(10))));
+        if (chance(15)) { // many members and repeats: Qt's unstable sort decides which value stays
+            for (int i = 0; i < 17 + int(random_.bounded(15)); ++i)
+                members << qMakePair("k" + QByteArray::number(random_.bounded(12)), value());
+        }
+        return object(members);
+    }
+
+    // A version object; with a version, an element of the array form.
+    QByteArray versionObject(const QByteArray& version)
+    {
+        QList<QPair<QByteArray, QByteArray>> members;
+        if (!version.isEmpty())
+            members << qMakePair(QByteArray("version"), version);
+        members << qMakePair(QByteArray("type"),
+                             chance(90) ? pick({ "\"bot\"", "\"answer\"", "\"user\"" }) : value());
+        for (const char* list : { "scroll_buttons", "message_buttons", "msg_buttons", "input_buttons" }) {
+            if (chance(50))
+                members << qMakePair(QByteArray(list), buttons());
+        }
+        if (chance(50)) {
+            QList<QPair<QByteArray, QByteArray>> bottom {
+                { "type", chance(90) ? pick({ "\"calendar\"", "\"text\"", "\"button\"", "\"x\"" }) : value() },
+                { "range", chance(70) ? pick({ "true", "false" }) : value() },
+                { "id", text() },
+            };
+            if (chance(50))
+                bottom << qMakePair(QByteArray("buttons"), buttons());
+            members << qMakePair(QByteArray("bottom"), chance(90) ? object(bottom) : value());
+        }
+        return object(members);
+    }
+
+    QByteArray buttons()
+    {
+        if (chance(5))
+            return value();
+        QList<QByteArray> list;
+        const int n = chance(10) ? 25 + int(random_.bounded(15)) : int(random_.bounded(4));
+        for (int i = 0; i < n; ++i) {
+            if (chance(5)) {
+                list << value();
+                continue;
+            }
+            list << object({ { "id", text() },
+                             { "type", chance(80) ? pick({ "\"text\"", "\"url\"" }) : value() },
+                             { "text", chance(80) ? "\"t" + QByteArray::number(i) + "\"" : text() },
+                             { "button_text", chance(80) ? "\"b" + QByteArray::number(i) + "\"" : text() },
+                             { "response_text", text() },
+                             { "url", text() } });
+        }
+        return "[" + join(list) + "]";
+    }
+
+    // Any JSON value up to a depth.
+    QByteArray tree(int depth)
+    {
+        if (depth == 0 || chance(40))
+            return value();
+        QList<QPair<QByteArray, QByteArray>> members;
+        for (int i = int(random_.bounded(4)); i > 0; --i)
+            members << qMakePair(pick({ "a", "b", "\\u0061", "\xc3\xa9", "\xf0\x9f\x98\x80", "\xee\x80\x80", "a" }),
+                                 tree(depth - 1));
+        if (chance(50))
+            return object(members);
+        QList<QByteArray> elements;
+        for (const auto& m : members)
+            elements << m.second;
+        return "[" + join(elements) + "]";
+    }
+
+    QByteArray nested(int depth)
+    {
+        QByteArray out = value();
+        for (int i = 0; i < depth; ++i)
+            out = chance(60) ? "{\"n\":" + out + ",\"b\":1}" : "[" + out + "]";
+        return out;
+    }
+
+    // Members in any order, now and then one repeated, keys now and then escaped.
+    QByteArray object(QList<QPair<QByteArray, QByteArray>> members)
+    {
+        QList<QByteArray> out;
+        for (const auto& m : members) {
+            if (chance(85))
+                out << key(m.first) + ":" + m.second;
+        }
+        if (chance(15) && !members.isEmpty()) {
+            const auto& again = members.at(int(random_.bounded(members.size())));
+            out << key(again.first) + ":" + (chance(50) ? value() : again.second);
+        }
+        shuffle(out);
+        return "{" + join(out) + "}";
+    }
+
+    QByteArray key(const QByteArray& k)
+    {
+        if (chance(5) && !k.isEmpty() && uchar(k.at(0)) < 0x80 && k.at(0) != '\\')
+            return "\"\\u00" + QByteArray::number(uchar(k.at(0)), 16).rightJustified(2, '0') + k.mid(1) + "\"";
+        return "\"" + k + "\"";
+    }
+
+    QByteArray text()
+    {
+        return chance(80) ? pick({ "\"plain\"", "\"\"", "\"caf\\u00e9 \\ud83d\\ude00\"", "\"a\\\"b\\\\c\\/d\\n\\t\"",
+                                   "\"\xed\x95\x9c\xea\xb8\x80\"", "\"\x01raw\x1f\"", "\"\x7f\"", "\"\\ud800\"",
+                                   "\"\\u0000\"", "\"https:\\/\\/x.example\\/a\"" })
+                          : value();
+    }
+
+    QByteArray value()
+    {
+        return pick({ "0", "1", "-1", "2", "7", "10", "1.5", "-0.0", "-0", "1e3", "1.5e-7", "0.1", "2147483648",
+                      "9007199254740993", "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+                      "18446744073709551616", "1e19", "5e-324", "1.7976931348623157e308", "true", "false",
+                      "null", "\"\"", "\"12\"", "\"x\"", "{}", "[]", "[1,\"2\"]", "{\"a\":1,\"a\":2}", "\"\\q\"" });
+    }
+
+    QByteArray list()
+    {
+        QList<QByteArray> elements;
+        for (int i = int(random_.bounded(4)); i > 0; --i)
+            elements << value();
+        return "[" + join(elements) + "]";
+    }
+};
 
 } // namespace
 
@@ -538,6 +855,89 @@ private slots:
         QCOMPARE(buttonTexts(v2.scroll_buttons), expectedTexts("s", kept));
         QCOMPARE(buttonTexts(v2.msgButtons), expectedTexts("m", kept));
         QCOMPARE(buttonTexts(v2.inputButtons), expectedTexts("b", kept));
+    }
+
+    // A page read from the reply's bytes fills every field as the object
+    // path fills it: the fixture, hand-written bodies and scrambled pages.
+    void scanMatchesObjectPath_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("fixture") << fixture("messages.json");
+        QTest::newRow("extras keys in UTF-16 order")
+            << QByteArray("{\"msgs\":[{\"msg\":1,\"extras\":{\"\\ue000\":1,\"\\ud83d\\ude00\":2,\"z\":3,"
+                          "\"\xc3\xa9\":4,\"\":5,\"2\":{\"type\":\"bot\"}}}]}");
+        QTest::newRow("extras repeat a key among 20 members")
+            << QByteArray(R"({"msgs":[{"msg":1,"extras":{"k1":1,"k2":2,"k3":3,"a":"first","k4":1,"k5":1,"k6":1,)"
+                          R"("k7":1,"k8":1,"k9":1,"k10":1,"k11":1,"k12":1,"k13":1,"k14":1,"k15":1,"k16":1,)"
+                          R"("a":"last","b":1,"b":2}}]})");
+        QTest::newRow("extras numbers")
+            << QByteArray(R"({"msgs":[{"extras":{"n":[9223372036854775807,9223372036854775808,1e19,-0.0,-0,)"
+                          R"(1.5e-7,0.1,5e-324,1.7976931348623157e308,9007199254740993,1.0,1e3]}}]})");
+        QTest::newRow("extras texts")
+            << QByteArray("{\"msgs\":[{\"extras\":{\"t\":[\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\t\",\"\x01\x1f\x7f\","
+                          "\"\\u0000\\ud800\\udc00x\",\"\\q\",\"\xed\x95\x9c\"],\"\\n\\u0001\":true}}]}");
+        QTest::newRow("extras nested 40 deep")
+            << QByteArray(R"({"msgs":[{"extras":{"2":{"type":"bot","message_buttons":[{"id":"a","type":"text",)"
+                          R"("button_text":"A","response_text":"a"}]},"d":)"
+                          + QByteArray(40, '[') + "{}" + QByteArray(40, ']') + "}}]}");
+        QTest::newRow("extras nested 1000 deep")
+            << QByteArray(R"({"msgs":[{"extras":{"2":{"type":"bot"},"d":)") + QByteArray(1000, '[')
+                + QByteArray(1000, ']') + "}}]}";
+        QTest::newRow("extras elements after a version 2")
+            << "{\"msgs\":[{\"extras\":[" + element(1, kV1A) + "," + element(2, kV2C) + ",{\"version\":2,\"x\":"
+                + QByteArray(30, '[') + QByteArray(30, ']') + "}],\"msg\":4}]}";
+        QTest::newRow("extras and members repeated")
+            << "{\"msgs\":[{\"extras\":{\"1\":" + kV1A + "},\"msg\":1,\"extras\":{\"2\":null,\"1\":" + kV1B
+                + ",\"1\":" + kV1A + "},\"vote\":{\"voteSeq\":1,\"voteSeq\":2},\"file\":{\"id\":\"a\",\"id\":\"b\"}}]}";
+        QTest::newRow("nested members that are no objects")
+            << QByteArray(R"({"msgs":[{"msg":1,"file":[],"parentMsg":"x","vote":[{"voteSeq":1}],"extras":null}]})");
+        QTest::newRow("empty nested objects")
+            << QByteArray(R"({"msgs":[{"msg":1,"file":{},"parentMsg":{},"vote":{},"extras":{}}]})");
+        QTest::newRow("no object at the top") << QByteArray(R"([{"msgs":[{"msg":1}]}])");
+        QTest::newRow("cut short") << QByteArray(R"({"msgs":[{"msg":1,"extras":{"2":{"type":"bot"})");
+        for (quint32 seed = 1; seed <= 400; ++seed)
+            QTest::addRow("generated %u", seed) << MessageScrambler(seed).Page();
+    }
+
+    void scanMatchesObjectPath()
+    {
+        QFETCH(QByteArray, body);
+        for (const int direction : { 1, 2 }) {
+            get_messages_Ret viaObject;
+            viaObject.arg.team = 7;
+            viaObject.arg.room = 5001;
+            viaObject.arg.direction = direction;
+            get_messages_Ret viaScanner;
+            viaScanner.arg = viaObject.arg;
+            MessageReaders::ReadPage(QJsonDocument::fromJson(body).object(), &viaObject);
+            ParseAcceptedBody<&Zentroapi::get_messages_finished>(body, &viaScanner);
+            QCOMPARE(dumpPage(viaScanner), dumpPage(viaObject));
+        }
+    }
+
+    // The scanned text of an extras object is the object path's, and so
+    // Qt's, apart from what the object path writes on purpose otherwise: a
+    // whole number beyond 2^53 keeps its digits (Qt writes it through a
+    // double) and a lone surrogate stays (Qt writes a replacement).
+    void scannedTextIsObjectText()
+    {
+        int objects = 0;
+        for (quint32 seed = 1; seed <= 2000; ++seed) {
+            const QByteArray extras = MessageScrambler(seed).Extras();
+            const QJsonObject object = QJsonDocument::fromJson("{\"e\":" + extras + "}").object().value("e").toObject();
+            if (object.isEmpty())
+                continue;
+            JsonScanner s(extras);
+            const JsonTree tree(s);
+            const QString text = IndentedJsonText(tree.Root());
+            ++objects;
+            QCOMPARE(text, IndentedJsonText(object));
+            const bool asQt = !extras.contains("\\ud800") && !extras.contains("9007199254740993")
+                && !extras.contains("922337203685477580");
+            if (asQt)
+                QCOMPARE(text, indented(object));
+        }
+        QVERIFY2(objects > 500, qPrintable(QString::number(objects)));
     }
 
     // In the array form a version-2 element fills up what version 1 left.

@@ -5,6 +5,10 @@
 #include "api/ApiCall.h"
 #include "api/ApiReply.h"
 #include "api/JsonFields.h"
+#include "api/JsonMembers.h"
+#include "api/JsonObjectMembers.h"
+#include "api/JsonTree.h"
+#include "api/MessageReaders.h"
 #include "api/ReplyObjects.h"
 #include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
@@ -13,6 +17,7 @@
 #include <QNetworkReply>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -52,64 +57,93 @@ const MessageFields kMessage {
 
 #undef MESSAGE_ID
 
-void readParent(const QJsonObject& o, msg_parent_info& parent)
+// The answered message, in either form of its object (JsonObjectMembers, JsonMembers).
+template<class Members> void readParent(const Members& o, msg_parent_info& parent)
 {
-    parent.msg = ReadIdKey(o, "msg");
-    parent.user = ReadIdKey(o, "user");
-    parent.type = ReadStrictInt(o, "type");
-    parent.len = ReadCount(o, "len");
-    parent.content = ReadText(o, "content");
-    parent.created = ReadIdKey(o, "created");
-    parent.tagfeeds = ReadText(o, "tagfeeds");
-    parent.existence = ReadStrictBool(o, "existence", false);
+    parent.msg = o.Id("msg");
+    parent.user = o.Id("user");
+    parent.type = o.StrictInt("type");
+    parent.len = static_cast<unsigned int>(quint64(o.Id("len")));
+    parent.content = o.Text("content");
+    parent.created = o.Id("created");
+    parent.tagfeeds = o.Text("tagfeeds");
+    parent.existence = o.StrictBool("existence", false);
     parent.isTruncated = IsCutShort(parent.content, parent.len);
 }
 
-// One message from a scanner at its value; team and room come from the
-// request. The nested objects are read after the plain keys, whatever their
-// place, since the attachment takes the message's id.
+// The attachment takes the message's id, whatever its place: it is read
+// after the plain keys.
+template<class File> void readAttachment(const File& file, msg_info& m)
+{
+    m.file.msg = m.msg;
+    m.file.room = m.room;
+    ReadFileObject(file, m.file);
+}
+
+// One message object; team and room come from the request.
+void readMessage(const QJsonValue& value, qint64 team, qint64 room, msg_info& m)
+{
+    m.team = team;
+    m.room = room;
+    const QJsonObject o = value.toObject();
+    if (o.isEmpty())
+        return;
+    kMessage.Read(o, m);
+    m.isTruncated = IsCutShort(m.content, m.len);
+    const QJsonObject file = ReadObject(o, "file");
+    if (!file.isEmpty())
+        readAttachment(file, m);
+    const JsonObjectMembers parent(ReadObject(o, "parentMsg"));
+    if (!parent.IsEmpty())
+        readParent(parent, m.parentMsg);
+    Zentroapi::ParseMessageExtras(o, &m.extras);
+    ReadVoteSummary(o.value(QLatin1String("vote")), m.vote);
+}
+
+// The same from a scanner at its value. The nested objects are read where
+// they stand, the last of a repeated key in place of an earlier one; the
+// attachment, which takes the message's id, after the plain keys.
 void scanMessage(JsonScanner& s, qint64 team, qint64 room, msg_info& m)
 {
     m.team = team;
     m.room = room;
     if (!s.EnterObject())
         return;
-    QJsonValue file(QJsonValue::Undefined);
-    QJsonValue parent(QJsonValue::Undefined);
-    QJsonValue extras(QJsonValue::Undefined);
-    QJsonValue vote(QJsonValue::Undefined);
+    qsizetype file = -1;
+    bool again[3] = {};
     int members = 0;
     JsonScanner::Key key;
     while (s.NextMember(key)) {
         ++members;
         if (kMessage.ReadMember(s, key, m))
             continue;
-        if (s.KeyIs(key, "file"))
-            file = s.ReadValue();
-        else if (s.KeyIs(key, "parentMsg"))
-            parent = s.ReadValue();
-        else if (s.KeyIs(key, "extras"))
-            extras = s.ReadValue();
-        else if (s.KeyIs(key, "vote"))
-            vote = s.ReadValue();
+        if (s.KeyIs(key, "file")) {
+            file = s.Offset();
+        } else if (s.KeyIs(key, "parentMsg")) {
+            if (std::exchange(again[0], true))
+                m.parentMsg = msg_parent_info();
+            const JsonTree tree(s);
+            if (!tree.Root().IsEmpty())
+                readParent(tree.Root(), m.parentMsg);
+        } else if (s.KeyIs(key, "extras")) {
+            if (std::exchange(again[1], true))
+                m.extras = extras_info();
+            MessageReaders::ScanExtras(s, m.extras);
+        } else if (s.KeyIs(key, "vote")) {
+            if (std::exchange(again[2], true))
+                m.vote = vote_info();
+            ReadVoteSummary(s, m.vote);
+        }
     }
     if (members == 0)
         return;
     m.isTruncated = IsCutShort(m.content, m.len);
-    const QJsonObject fileObject = file.toObject();
-    if (!fileObject.isEmpty()) {
-        m.file.msg = m.msg;
-        m.file.room = room;
-        ReadFileObject(fileObject, m.file);
+    if (file >= 0) {
+        JsonScanner v = s.At(file);
+        const JsonTree tree(v);
+        if (!tree.Root().IsEmpty())
+            readAttachment(tree.Root(), m);
     }
-    const QJsonObject parentObject = parent.toObject();
-    if (!parentObject.isEmpty())
-        readParent(parentObject, m.parentMsg);
-    QJsonObject holder;
-    if (!extras.isUndefined())
-        holder.insert(QStringLiteral("extras"), extras);
-    Zentroapi::ParseMessageExtras(holder, &m.extras);
-    ReadVoteSummary(vote, m.vote);
 }
 
 void addRoomSelection(ApiRequest& r, int selection)
@@ -155,6 +189,29 @@ bool Zentroapi::get_messages(get_messages_Arg& arg, void* userData,
     return Send<&Zentroapi::get_messages, &Zentroapi::get_messages_finished>(r, arg, userData, callback);
 }
 
+namespace {
+
+// A newer page comes newest first: the records go oldest first.
+void sortNewerPage(get_messages_Ret* record)
+{
+    if (record->arg.direction != 2)
+        return;
+    std::stable_sort(record->msgs.begin(), record->msgs.end(),
+                     [](const msg_info& a, const msg_info& b) { return quint64(a.msg) < quint64(b.msg); });
+}
+
+} // namespace
+
+void MessageReaders::ReadPage(const QJsonObject& reply, get_messages_Ret* record)
+{
+    const QJsonArray msgs = ReadArray(reply, "msgs");
+    record->msgs.resize(msgs.size());
+    auto message = record->msgs.begin();
+    for (const QJsonValue& v : msgs)
+        readMessage(v, record->arg.team, record->arg.room, *message++);
+    sortNewerPage(record);
+}
+
 void Zentroapi::get_messages_finished(JsonScanner& reply, get_messages_Ret* record)
 {
     QVector<msg_info>& msgs = record->msgs;
@@ -166,11 +223,7 @@ void Zentroapi::get_messages_finished(JsonScanner& reply, get_messages_Ret* reco
             msgs.append(msg_info());
             scanMessage(element, team, room, msgs.last());
         });
-    if (record->arg.direction == 2) {
-        std::stable_sort(record->msgs.begin(), record->msgs.end(), [](const msg_info& a, const msg_info& b) {
-            return quint64(a.msg) < quint64(b.msg);
-        });
-    }
+    sortNewerPage(record);
 }
 
 bool Zentroapi::get_message(get_message_Arg& arg, void* userData, void (*callback)(void*, get_message_Ret*))

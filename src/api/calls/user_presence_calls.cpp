@@ -3,6 +3,8 @@
 
 #include "api/ApiCall.h"
 #include "api/CallBatches.h"
+#include "api/JsonFields.h"
+#include "api/UserReaders.h"
 #include "api/records/user_presence_records.h"
 #include "common/DateTexts.h"
 #include "common/ScopeTimer.h"
@@ -94,37 +96,199 @@ bool dayOrder(const schedule_info& a, const schedule_info& b)
     return a.title < b.title;
 }
 
-schedule_info readSchedule(const QJsonObject& o)
+// What the calendar reads of an entry, a schedule or a to-do, before it
+// makes the entry's times.
+struct CalendarEntry
+{
+    qint64 userSeq = 0;
+    qint64 teamSeq = 0;
+    qint64 creatorSeq = 0;
+    qint64 scheduleSeq = 0;
+    qint64 scheduleGroupSeq = 0;
+    qint64 todoSeq = 0;
+    qint64 deadline = 0;
+    QString title;
+    QString place;
+    bool allTime = false;
+    QString startDate;
+    QString startTime;
+    QString endDate;
+    QString endTime;
+    QString todoType;
+};
+
+schedule_info scheduleOf(const CalendarEntry& e)
 {
     schedule_info s;
-    s.userSeq = ReadId(o, "userSeq");
-    s.teamSeq = ReadId(o, "teamSeq");
-    s.creatorSeq = ReadId(o, "creatorSeq");
-    s.scheduleSeq = ReadId(o, "scheduleSeq");
-    s.scheduleGroupSeq = ReadId(o, "scheduleGroupSeq");
-    s.title = anyText(o, "title");
-    s.place = ReadText(o, "place");
-    s.allTime = ReadBool(o, "allTime");
-    s.start = localAt(anyText(o, "startDate"), anyText(o, "startTime"));
-    s.end = localAt(anyText(o, "endDate"), anyText(o, "endTime"));
+    s.userSeq = e.userSeq;
+    s.teamSeq = e.teamSeq;
+    s.creatorSeq = e.creatorSeq;
+    s.scheduleSeq = e.scheduleSeq;
+    s.scheduleGroupSeq = e.scheduleGroupSeq;
+    s.title = e.title;
+    s.place = e.place;
+    s.allTime = e.allTime;
+    s.start = localAt(e.startDate, e.startTime);
+    s.end = localAt(e.endDate, e.endTime);
     return s;
 }
 
 // A to-do stands in the calendar as a quarter of an hour from its deadline.
-schedule_info readTodo(const QJsonObject& o)
+schedule_info todoOf(const CalendarEntry& e)
 {
     schedule_info s;
     todo_info& t = s.todo;
-    t.teamSeq = ReadId(o, "teamSeq");
-    t.todoSeq = ReadId(o, "todoSeq");
-    t.title = anyText(o, "title");
-    t.deadline = ReadId(o, "deadline");
-    t.userSeq = ReadId(o, "userSeq");
-    t.todoType = todoState(ReadText(o, "todoType"));
+    t.teamSeq = e.teamSeq;
+    t.todoSeq = e.todoSeq;
+    t.title = e.title;
+    t.deadline = e.deadline;
+    t.userSeq = e.userSeq;
+    t.todoType = todoState(e.todoType);
     s.title = TodoCaptionText(t.title, t.todoType);
     s.start = QDateTime::fromSecsSinceEpoch(t.deadline);
     s.end = s.start.addSecs(900);
     return s;
+}
+
+schedule_info readSchedule(const QJsonObject& o)
+{
+    CalendarEntry e;
+    e.userSeq = ReadId(o, "userSeq");
+    e.teamSeq = ReadId(o, "teamSeq");
+    e.creatorSeq = ReadId(o, "creatorSeq");
+    e.scheduleSeq = ReadId(o, "scheduleSeq");
+    e.scheduleGroupSeq = ReadId(o, "scheduleGroupSeq");
+    e.title = anyText(o, "title");
+    e.place = ReadText(o, "place");
+    e.allTime = ReadBool(o, "allTime");
+    e.startDate = anyText(o, "startDate");
+    e.startTime = anyText(o, "startTime");
+    e.endDate = anyText(o, "endDate");
+    e.endTime = anyText(o, "endTime");
+    return scheduleOf(e);
+}
+
+schedule_info readTodo(const QJsonObject& o)
+{
+    CalendarEntry e;
+    e.teamSeq = ReadId(o, "teamSeq");
+    e.todoSeq = ReadId(o, "todoSeq");
+    e.title = anyText(o, "title");
+    e.deadline = ReadId(o, "deadline");
+    e.userSeq = ReadId(o, "userSeq");
+    e.todoType = ReadText(o, "todoType");
+    return todoOf(e);
+}
+
+// The same readings from a scanner at a value, as the QJsonValue of the same
+// bytes reads: a value as its text (toVariant().toString()), and a flag
+// that is true, a number other than 0, or the text "true" or "1".
+QString anyText(JsonScanner& s)
+{
+    switch (s.Peek()) {
+    case JsonScanner::Type::String:
+        return TextValue(s);
+    case JsonScanner::Type::Number: {
+        JsonScanner::Number n;
+        if (!s.ReadNumber(n))
+            return QString();
+        return (n.isInteger ? QVariant(qlonglong(n.integer)) : QVariant(n.value)).toString();
+    }
+    case JsonScanner::Type::Bool:
+        return StrictBoolValue(s, false) ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return QString();
+    }
+}
+
+bool flagOf(JsonScanner& s)
+{
+    switch (s.Peek()) {
+    case JsonScanner::Type::Bool:
+        return StrictBoolValue(s, false);
+    case JsonScanner::Type::Number: {
+        JsonScanner::Number n;
+        return s.ReadNumber(n) && n.value != 0;
+    }
+    case JsonScanner::Type::String: {
+        const QString text = TextValue(s);
+        return text == QLatin1String("true") || text == QLatin1String("1");
+    }
+    default:
+        return false;
+    }
+}
+
+using CalendarFields = JsonFields<CalendarEntry>;
+using CF = CalendarFields::Field;
+
+// Both kinds of entry in one table: each takes what it knows of an entry.
+#define CALENDAR_TEXT(key, member)                                                                           \
+    CF::Read(                                                                                                \
+        key, [](const QJsonValue& v, CalendarEntry& e) { e.member = v.toVariant().toString(); },             \
+        [](JsonScanner& s, CalendarEntry& e) { e.member = anyText(s); })
+
+const CalendarFields kCalendarEntry {
+    CF::Id("userSeq", &CalendarEntry::userSeq),
+    CF::Id("teamSeq", &CalendarEntry::teamSeq),
+    CF::Id("creatorSeq", &CalendarEntry::creatorSeq),
+    CF::Id("scheduleSeq", &CalendarEntry::scheduleSeq),
+    CF::Id("scheduleGroupSeq", &CalendarEntry::scheduleGroupSeq),
+    CF::Id("todoSeq", &CalendarEntry::todoSeq),
+    CF::Id("deadline", &CalendarEntry::deadline),
+    CALENDAR_TEXT("title", title),
+    CF::Text("place", &CalendarEntry::place),
+    CF::Read(
+        "allTime",
+        [](const QJsonValue& v, CalendarEntry& e) {
+            e.allTime = ReadBool(QJsonObject { { "v", v } }, "v");
+        },
+        [](JsonScanner& s, CalendarEntry& e) { e.allTime = flagOf(s); }),
+    CALENDAR_TEXT("startDate", startDate),
+    CALENDAR_TEXT("startTime", startTime),
+    CALENDAR_TEXT("endDate", endDate),
+    CALENDAR_TEXT("endTime", endTime),
+    CF::Text("todoType", &CalendarEntry::todoType),
+};
+
+#undef CALENDAR_TEXT
+
+// A day's list of entries from a scanner at its value; an element that is
+// no object stands as an entry without keys, as in the object path.
+template<class Make> void scanEntries(JsonScanner& s, QVector<schedule_info>& list, Make make)
+{
+    list.clear();
+    if (!s.EnterArray())
+        return;
+    while (s.NextElement()) {
+        CalendarEntry e;
+        if (s.EnterObject())
+            kCalendarEntry.Read(s, e);
+        list.append(make(e));
+    }
+}
+
+// One day of the calendar: its schedules, then its to-dos, in day order.
+void scanDay(JsonScanner& s, QMap<QDate, QVector<schedule_info>>& days)
+{
+    QString date;
+    QVector<schedule_info> schedules;
+    QVector<schedule_info> todos;
+    if (s.EnterObject()) {
+        JsonScanner::Key key;
+        while (s.NextMember(key)) {
+            if (s.KeyIs(key, "date"))
+                date = anyText(s);
+            else if (s.KeyIs(key, "scheduleList"))
+                scanEntries(s, schedules, scheduleOf);
+            else if (s.KeyIs(key, "scheduleTodoList"))
+                scanEntries(s, todos, todoOf);
+        }
+    }
+    schedules += todos;
+    std::sort(schedules.begin(), schedules.end(), dayOrder);
+    // A later entry for the same day replaces the earlier one.
+    days.insert(dayOf(date), schedules);
 }
 
 // Presence texts by user id; a key that is no number stands for id 0.
@@ -145,7 +309,8 @@ QString joinIds(const QVector<qint64>& ids)
 
 using PresenceBatches = CallBatches<get_user_pcstatus_team_Arg, get_user_pcstatus_team_Ret>;
 
-void MergePresence(get_user_pcstatus_team_Ret& whole, const std::vector<const get_user_pcstatus_team_Ret*>& batches)
+void MergePresence(get_user_pcstatus_team_Ret& whole,
+                   const std::vector<const get_user_pcstatus_team_Ret*>& batches)
 {
     whole.team_index = batches.front()->team_index;
     whole.time = batches.front()->time;
@@ -173,12 +338,9 @@ bool Zentroapi::get_user_schedule(get_user_schedule_Arg& arg, void* userData,
                                                                                        callback);
 }
 
-void Zentroapi::get_user_schedule_finished(const ReplyContext& reply, get_user_schedule_Ret* record)
+void UserReaders::ReadCalendar(const QJsonObject& reply, QMap<QDate, QVector<schedule_info>>& days)
 {
-    // A calendar is personal: the log gets its size, not its text.
-    WriteTraceLog(3, QStringLiteral("Zentroapi::get_user_schedule_finished"), "%d bytes",
-                  int(reply.Body().size()));
-    for (const QJsonValue& v : ReadArray(reply.Object(), "result")) {
+    for (const QJsonValue& v : ReadArray(reply, "result")) {
         const QJsonObject day = v.toObject();
         const QJsonArray schedules = ReadArray(day, "scheduleList");
         const QJsonArray todos = ReadArray(day, "scheduleTodoList");
@@ -190,8 +352,19 @@ void Zentroapi::get_user_schedule_finished(const ReplyContext& reply, get_user_s
             list.append(readTodo(t.toObject()));
         std::sort(list.begin(), list.end(), dayOrder);
         // A later entry for the same day replaces the earlier one.
-        record->schedulesByDate.insert(dayOf(anyText(day, "date")), list);
+        days.insert(dayOf(anyText(day, "date")), list);
     }
+}
+
+void Zentroapi::get_user_schedule_finished(const ReplyContext& reply, JsonScanner& s,
+                                           get_user_schedule_Ret* record)
+{
+    // A calendar is personal: the log gets its size, not its text.
+    WriteTraceLog(3, QStringLiteral("Zentroapi::get_user_schedule_finished"), "%d bytes",
+                  int(reply.Body().size()));
+    QMap<QDate, QVector<schedule_info>>& days = record->schedulesByDate;
+    ScanListAt(
+        s, { "result" }, [&days] { days.clear(); }, [&days](JsonScanner& day) { scanDay(day, days); });
 }
 
 // ---------------------------------------------------------------- presence

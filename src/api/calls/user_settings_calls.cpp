@@ -3,6 +3,8 @@
 // to-dos, schedules and votes.
 
 #include "api/ApiCall.h"
+#include "api/JsonFields.h"
+#include "api/UserReaders.h"
 #include "api/records/user_settings_records.h"
 
 #include <QVariant>
@@ -48,6 +50,48 @@ void readFavourite(const QJsonObject& o, bookmark_user_info& favourite)
     u.mobile_status = ReadText(o, "mobile_status");
     u.organization_index = ReadId(o, "organization_index");
     u.department_index = ReadId(o, "department_index");
+}
+
+using FavouriteFields = JsonFields<user_info>;
+using FF = FavouriteFields::Field;
+
+// The same details from the reply's bytes, by the same rules: the two ids go
+// to the member and, after the pass, to the favourite.
+const FavouriteFields kFavourite {
+    FF::Id("team_idx", &user_info::teamIndex),
+    FF::Id("user_idx", &user_info::index),
+    FF::Text("name", &user_info::name),
+    FF::Text("message", &user_info::message),
+    FF::Text("duty", &user_info::duty),
+    FF::Text("account", &user_info::account),
+    FF::Text("email", &user_info::email),
+    FF::Text("mobile", &user_info::mobile),
+    FF::Text("phone", &user_info::phone),
+    FF::Text("position", &user_info::position),
+    FF::Text("job_title", &user_info::job_title),
+    FF::Text("profile_image", &user_info::profile_image),
+    FF::Text("user_status", &user_info::user_status),
+    FF::Text("status", &user_info::status),
+    FF::Text("pc_status", &user_info::pc_status),
+    FF::Text("mobile_status", &user_info::mobile_status),
+    FF::Id("organization_index", &user_info::organization_index),
+    FF::Id("department_index", &user_info::department_index),
+};
+
+// One group's favourites from a scanner at the "users" value.
+void scanFavourites(JsonScanner& s, QVector<bookmark_user_info>& users)
+{
+    users.clear();
+    if (!s.EnterArray())
+        return;
+    while (s.NextElement()) {
+        users.append(bookmark_user_info());
+        bookmark_user_info& favourite = users.last();
+        if (s.EnterObject())
+            kFavourite.Read(s, favourite.user);
+        favourite.team_idx = favourite.user.teamIndex;
+        favourite.user_idx = favourite.user.index;
+    }
 }
 
 } // namespace
@@ -98,12 +142,12 @@ bool Zentroapi::get_user_bookmark(get_user_bookmark_Arg& arg, void* userData,
                                                                                        callback);
 }
 
-void Zentroapi::get_user_bookmark_finished(const QJsonArray& reply, get_user_bookmark_Ret* record)
+void UserReaders::ReadFavourites(const QJsonArray& reply, QVector<bookmark_department_info>& groups)
 {
     // Nothing is filtered or sorted: an element that is no object still
     // stands as an empty group, so the groups keep their places.
-    record->bookmarks.resize(reply.size());
-    auto group = record->bookmarks.begin();
+    groups.resize(reply.size());
+    auto group = groups.begin();
     for (const QJsonValue& v : reply) {
         const QJsonObject o = v.toObject();
         group->path = ReadText(o, "path");
@@ -116,6 +160,27 @@ void Zentroapi::get_user_bookmark_finished(const QJsonArray& reply, get_user_boo
     }
 }
 
+void Zentroapi::get_user_bookmark_finished(JsonScanner& reply, get_user_bookmark_Ret* record)
+{
+    QVector<bookmark_department_info>& groups = record->bookmarks;
+    groups.clear();
+    if (!reply.EnterArray())
+        return;
+    while (reply.NextElement()) {
+        groups.append(bookmark_department_info());
+        bookmark_department_info& group = groups.last();
+        if (!reply.EnterObject())
+            continue;
+        JsonScanner::Key key;
+        while (reply.NextMember(key)) {
+            if (reply.KeyIs(key, "path"))
+                group.path = TextValue(reply);
+            else if (reply.KeyIs(key, "users"))
+                scanFavourites(reply, group.users);
+        }
+    }
+}
+
 bool Zentroapi::put_user_bookmark(put_user_bookmark_Arg& arg, void* userData,
                                   void (*callback)(void*, put_user_bookmark_Ret*))
 {
@@ -123,7 +188,8 @@ bool Zentroapi::put_user_bookmark(put_user_bookmark_Arg& arg, void* userData,
     for (const bookmark_department_info& group : arg.bookmarks) {
         QJsonArray users;
         for (const bookmark_user_info& u : group.users)
-            users.append(QJsonObject { { "team_idx", JsonId(u.team_idx) }, { "user_idx", JsonId(u.user_idx) } });
+            users.append(
+                QJsonObject { { "team_idx", JsonId(u.team_idx) }, { "user_idx", JsonId(u.user_idx) } });
         // The service reads a group without members as null, not as an empty list.
         groups.append(QJsonObject { { "path", group.path },
                                     { "users", users.isEmpty() ? QJsonValue(QJsonValue::Null) : users } });
@@ -196,7 +262,8 @@ bool Zentroapi::get_user_remind(get_user_remind_Arg& arg, void* userData,
 {
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Get, QStringLiteral("/v3/user/remind"));
     r.ContentType("application/json").Accept({ 200, 204 });
-    return Send<&Zentroapi::get_user_remind, &Zentroapi::get_user_remind_finished>(r, arg, userData, callback);
+    return Send<&Zentroapi::get_user_remind, &Zentroapi::get_user_remind_finished>(r, arg, userData,
+                                                                                   callback);
 }
 
 void Zentroapi::get_user_remind_finished(const QJsonObject& reply, get_user_remind_Ret* record)
