@@ -46,6 +46,17 @@ QByteArray accountKey(const QString& id)
     return GlobalCryptoHelper.EncryptWithBuiltInKey(id.toUtf8(), 0);
 }
 
+// A wrong key passes the padding check about once in 256 tries and yields
+// noise; a token is printable ASCII, so noise is refused and the next key tried.
+QByteArray tokenOrNothing(const QByteArray& plain)
+{
+    for (const char c : plain) {
+        if (uchar(c) < 0x20 || uchar(c) > 0x7e)
+            return QByteArray();
+    }
+    return plain;
+}
+
 } // namespace
 
 GlobalConfig::GlobalConfig(QObject* parent)
@@ -193,7 +204,7 @@ QString GlobalConfig::GetAutoLoginToken()
     for (const QString& address : AllAdapterAddresses()) {
         if (address.isEmpty())
             continue;
-        const QByteArray plain = GlobalCryptoHelper.Decrypt(outer, adapterKey(address), 0, 1);
+        const QByteArray plain = tokenOrNothing(GlobalCryptoHelper.Decrypt(outer, adapterKey(address), 0, 1));
         if (!plain.isEmpty())
             return QString::fromUtf8(plain);
     }
@@ -201,11 +212,11 @@ QString GlobalConfig::GetAutoLoginToken()
     if (id.isEmpty())
         return QString();
     // Tokens saved under an account-based key by earlier versions.
-    QByteArray plain = GlobalCryptoHelper.Decrypt(outer, accountKey(id), 0, 1);
+    QByteArray plain = tokenOrNothing(GlobalCryptoHelper.Decrypt(outer, accountKey(id), 0, 1));
     if (plain.isEmpty())
-        plain = GlobalCryptoHelper.Decrypt(outer, accountKey(id), 1, 1);
+        plain = tokenOrNothing(GlobalCryptoHelper.Decrypt(outer, accountKey(id), 1, 1));
     if (plain.isEmpty())
-        plain = GlobalCryptoHelper.Decrypt(outer, id.toUtf8(), 1, 1);
+        plain = tokenOrNothing(GlobalCryptoHelper.Decrypt(outer, id.toUtf8(), 1, 1));
     return QString::fromUtf8(plain);
 }
 

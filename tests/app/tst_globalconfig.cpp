@@ -243,6 +243,22 @@ private slots:
         QCOMPARE(config_->GetAutoLoginToken(), QString("legacy-token"));
     }
 
+    // The adapter key is tried first; for about one account in 256 it passes
+    // the padding check on the account-key token and yields noise, which
+    // must not be taken for the token.
+    void wrongKeyNoiseIsNotAToken()
+    {
+        CryptoHelper crypto;
+        for (int n = 0; n < 3000; ++n) {
+            const QString id = QStringLiteral("user%1@example.org").arg(n);
+            const QByteArray inner = crypto.Encrypt("legacy-token", crypto.EncryptWithBuiltInKey(id.toUtf8(), 0), 0, 1);
+            config_->SetId(id);
+            config_->Save_ConfigVal("Option", "Token", crypto.EncryptWithBuiltInKey(inner, 3).toBase64().toHex());
+            if (config_->GetAutoLoginToken() != QLatin1String("legacy-token"))
+                QFAIL(qPrintable(QStringLiteral("token misread for %1").arg(id)));
+        }
+    }
+
     void damagedValues_data()
     {
         QTest::addColumn<QByteArray>("ini");
