@@ -69,6 +69,17 @@ SearchState& state()
     return s;
 }
 
+DepartmentDlg::Clock& panelClock()
+{
+    static DepartmentDlg::Clock c;
+    return c;
+}
+
+qint64 now()
+{
+    return panelClock() ? panelClock()() : QDateTime::currentMSecsSinceEpoch();
+}
+
 QPointer<DepartmentDlg>& existingPanel()
 {
     static QPointer<DepartmentDlg> panel;
@@ -152,6 +163,11 @@ public:
 
 // ---------------------------------------------------------------- construction
 
+ColleagueSearchDlg* DepartmentDlg::DetailSearch() const
+{
+    return colleagueSearchDlg_;
+}
+
 DepartmentDlg::DepartmentDlg(QWidget* parent)
     : QWidget(parent),
       contextMenu_(this),
@@ -171,6 +187,9 @@ DepartmentDlg::DepartmentDlg(QWidget* parent)
       api_(new Zentroapi)
 {
     existingPanel() = this;
+    saveTimer_.setInterval(SaveDelayMs);
+    saveTimer_.setTimerType(Qt::CoarseTimer);
+    connect(&saveTimer_, &QTimer::timeout, this, &DepartmentDlg::OnSaveTimer);
     SetActionTexts();
     SetupForm();
     depTree_->EnableDragDrop();
@@ -299,6 +318,11 @@ DepartmentDlg::~DepartmentDlg()
 DepartmentDlg* DepartmentDlg::Existing()
 {
     return existingPanel();
+}
+
+void DepartmentDlg::SetClock(const Clock& c)
+{
+    panelClock() = c;
 }
 
 void DepartmentDlg::SetupForm()
@@ -538,12 +562,6 @@ void DepartmentDlg::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-void DepartmentDlg::timerEvent(QTimerEvent* event)
-{
-    if (saveTimerId_ != 0 && event->timerId() == saveTimerId_)
-        SaveFavorites(false);
-    QWidget::timerEvent(event);
-}
 
 // ---------------------------------------------------------------- search
 
@@ -737,10 +755,10 @@ void DepartmentDlg::SelectTreeItem(QTreeWidgetItem* item)
 
 void DepartmentDlg::GoToMyDepartment()
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (state().lastMyDepartmentClick && now - state().lastMyDepartmentClick < MyDepartmentClickGapMs)
+    const qint64 at = now();
+    if (state().lastMyDepartmentClick && at - state().lastMyDepartmentClick < MyDepartmentClickGapMs)
         return;
-    state().lastMyDepartmentClick = now;
+    state().lastMyDepartmentClick = at;
     const user_info me = HeadWidget::instance()->FindMyTeamUser(depTree_->TeamId());
     get_user_team_Arg arg;
     arg.teamIndex = me.teamIndex;
@@ -936,13 +954,26 @@ void DepartmentDlg::OnFavoritesChanged(bool success)
 {
     if (depTree_->GetFavoritesState() != FavoritesState::Editing)
         return;
-    if (success || saveTimerId_ != 0) {
-        if (saveTimerId_ != 0)
-            killTimer(saveTimerId_);
-        saveTimerId_ = startTimer(SaveDelayMs, Qt::CoarseTimer);
+    if (success || saveTimer_.isActive()) {
+        saveDue_ = now() + SaveDelayMs;
+        saveTimer_.start(SaveDelayMs);
         return;
     }
     depTree_->SetFavoritesState(FavoritesState::Idle, QStringLiteral("DepartmentDlg::OnFavoritesChanged"));
+}
+
+void DepartmentDlg::OnSaveTimer()
+{
+    const qint64 left = saveDue_ - now();
+    if (left > 0) {
+        // Woken before the time (a coarse timer may fire a little early).
+        saveTimer_.start(int(qMin<qint64>(left, SaveDelayMs)));
+        return;
+    }
+    // A skipped save is tried again a full delay later.
+    if (saveTimer_.interval() != SaveDelayMs)
+        saveTimer_.start(SaveDelayMs);
+    SaveFavorites(false);
 }
 
 void DepartmentDlg::SaveFavorites(bool wait)
@@ -994,9 +1025,7 @@ void DepartmentDlg::SaveFavorites(bool wait)
     }
     WriteTraceLog(2, name, "folders:%d", int(arg.bookmarks.size()));
     if (api_->put_user_bookmark(arg, this, &DepartmentDlg::_put_user_bookmark_finished_callback)) {
-        if (saveTimerId_ != 0)
-            killTimer(saveTimerId_);
-        saveTimerId_ = 0;
+        saveTimer_.stop();
     }
     if (wait) {
         QEventLoop loop;

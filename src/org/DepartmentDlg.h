@@ -8,9 +8,12 @@
 #include <QMenu>
 #include <QModelIndex>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class ColleagueSearchDlg;
 class DepartmentTree;
@@ -71,10 +74,18 @@ public:
     QSkinButton* MyDepartmentButton() const { return myBtn_; }
     QSkinButton* DetailSearchButton() const { return searchBtn_; }
     QSkinButton* CallButton() const { return callBtn_; }
-    ColleagueSearchDlg* DetailSearch() const { return colleagueSearchDlg_; }
-    // The favourites save timer; 0 when none runs. Tests fire it by sending
-    // a QTimerEvent of this id instead of waiting the 10 seconds.
-    int SaveTimerId() const { return saveTimerId_; }
+    ColleagueSearchDlg* DetailSearch() const;
+    // The favourites save timer: repeating every SaveDelayMs, restarted by
+    // every edit, stopped once a save is sent (a skipped save is tried again).
+    // A tick saves only once the clock has reached SaveDue; tests move their
+    // clock and fire the tick instead of waiting 10 seconds.
+    QTimer* SaveTimer() { return &saveTimer_; }
+    qint64 SaveDue() const { return saveDue_; }
+    // Milliseconds since the epoch, read by the save delay and the "Go to my
+    // department" gap. Tests put their own in; an empty one puts the system
+    // clock back.
+    using Clock = std::function<qint64()>;
+    static void SetClock(const Clock& clock);
     bool FavoritesInitialized() const { return favoritesInit_; }
     static constexpr int SaveDelayMs = 10000;
     static constexpr int SaveWaitMs = 3000;
@@ -152,7 +163,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -166,6 +176,7 @@ private:
     void LoadSearchListPhotos();
     void ApplyFavoritesReply(const get_user_bookmark_Ret& reply);
     void FinishFavoritesLoad();
+    void OnSaveTimer();
     void EnsureDepartmentsLoaded(const QList<QTreeWidgetItem*>& items);
     bool CollectChatUsers(qint64& team, QVector<qint64>& users);
     bool CollectNoteUsers(qint64& team, QVector<qint64>& users);
@@ -190,7 +201,8 @@ private:
     QAction refreshAction_;
     QString placeholder_;
     Zentroapi* api_ = nullptr;
-    int saveTimerId_ = 0;
+    QTimer saveTimer_;
+    qint64 saveDue_ = 0; // the clock's time from which the pending save may go
     bool favoritesInit_ = false;
     QuickChatListWidget* searchList_ = nullptr;
     QPointer<ColleagueSearchDlg> colleagueSearchDlg_;
