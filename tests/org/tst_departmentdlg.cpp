@@ -8,6 +8,9 @@
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "main/MainWindow.h"
+#include "org/ColleagueSearchDlg.h"
+#include "org/ColleagueSearchTree.h"
+#include "org/ColleagueSearchTreeItem.h"
 #include "org/DepartmentDlg.h"
 #include "org/QuickChatListItem.h"
 #include "org/QuickChatListWidget.h"
@@ -18,6 +21,8 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 
+#include <QButtonGroup>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -149,6 +154,7 @@ private slots:
 
     void cleanup()
     {
+        DepartmentDlg::SetClock({});
         panel_.reset();
         QCOMPARE(MsgBox::PendingAnswers(), 0);
     }
@@ -361,6 +367,10 @@ private slots:
 
     void goToMyDepartmentSelectsItOnceWithin1500Ms()
     {
+        // The panel's clock is the test's, well after any real click.
+        static qint64 now = 0;
+        now = QDateTime::currentMSecsSinceEpoch() + 100000000;
+        DepartmentDlg::SetClock([] { return now; });
         DepartmentDlg* panel = showPanel(kLtd);
         QVERIFY(panel);
         panel->Tree()->clearSelection();
@@ -370,9 +380,55 @@ private slots:
         QCOMPARE(org_.Requests("GET", kUserTeamRoute), 1);
         QCOMPARE(org_.service->requests("GET", kUserTeamRoute).first().path,
                  QStringLiteral("/v1/user/%1/team/%2").arg(DemoOrganisation::kMe).arg(kLtd));
+        // 1499 ms later: ignored; 1500 ms after the first: asked again. Only
+        // the second request reaches the service.
+        panel->Tree()->setCurrentItem(panel->Tree()->RootItem());
+        now += 1499;
         QTest::mouseClick(panel->MyDepartmentButton(), Qt::LeftButton);
-        QTest::qWait(100);
-        QCOMPARE(org_.Requests("GET", kUserTeamRoute), 1);
+        now += 1;
+        QTest::mouseClick(panel->MyDepartmentButton(), Qt::LeftButton);
+        QTRY_COMPARE(panel->Tree()->currentItem(), static_cast<QTreeWidgetItem*>(panel->Tree()->FindDepartmentItem(kDesktop)));
+        QCOMPARE(org_.Requests("GET", kUserTeamRoute), 2);
+    }
+
+    void detailSearchOpensOnceAndHandsItsChoiceToTheTree()
+    {
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        QVERIFY(panel->DetailSearchButton()->isHidden());
+        panel->SetDetailSearchButtonVisible(true);
+        QVERIFY(!panel->DetailSearchButton()->isHidden());
+        panel->GetSearchEdit()->setText(QStringLiteral("Mina"));
+        QTest::mouseClick(panel->DetailSearchButton(), Qt::LeftButton);
+        QPointer<ColleagueSearchDlg> dialog = panel->DetailSearch();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->SearchField()->text(), QStringLiteral("Mina"));
+        // The divisions are the team's top departments, after "All".
+        QCOMPARE(dialog->DivisionGroup()->buttons().size(), 5);
+        // A second press raises the same dialog.
+        panel->ShowColleagueSearch();
+        QCOMPARE(panel->DetailSearch(), dialog.data());
+
+        QTest::keyClick(dialog->SearchField(), Qt::Key_Return);
+        ColleagueSearchTree* list = dialog->ResultList();
+        QTreeWidgetItem* mina = nullptr;
+        QTRY_VERIFY(list->topLevelItemCount() > 0 && !dialog->IsBusy());
+        for (int i = 0; i < list->topLevelItemCount() && !mina; ++i) {
+            const auto* row = ColleagueSearchTreeItem::From(list->topLevelItem(i));
+            if (row && row->user.index == kMina)
+                mina = list->topLevelItem(i);
+        }
+        QVERIFY(mina);
+        dialog->SelectItem(mina);
+        QTRY_VERIFY(!dialog);
+        QVERIFY(!panel->DetailSearch());
+        QCOMPARE(panel->Tree()->currentItem(), colleagueRow(kLtd, kMina));
+        // Closed: the button makes a new one.
+        panel->ShowColleagueSearch();
+        QVERIFY(panel->DetailSearch());
+        panel->DetailSearch()->reject();
+        QTRY_VERIFY(!panel->DetailSearch());
     }
 
     void refreshClearsTheTreeAndReloadsTheTeamOnce()
