@@ -4,6 +4,7 @@
 // other windows, and answers for the modal dialogs it runs.
 
 #include "chat/chat_start_param.h"
+#include "org/DepartmentTree.h"
 #include "org/OrgWindowCalls.h"
 
 #include <QApplication>
@@ -16,6 +17,23 @@
 #include <memory>
 
 namespace panelkit {
+
+// Selects exactly these rows, the first one current. The current row comes
+// first: the tree drops selected rows under another root than the current
+// one's. It is not scrolled to: that would open its departments, and opening
+// one that is not loaded yet replaces its rows.
+inline void selectRows(DepartmentTree* tree, const QList<QTreeWidgetItem*>& items)
+{
+    tree->clearSelection();
+    if (!items.isEmpty()) {
+        const bool scrolls = tree->hasAutoScroll();
+        tree->setAutoScroll(false);
+        tree->setCurrentItem(items.first(), 0, QItemSelectionModel::NoUpdate);
+        tree->setAutoScroll(scrolls);
+    }
+    for (QTreeWidgetItem* item : items)
+        item->setSelected(true);
+}
 
 // Every call the organisation windows made to other windows, in order.
 struct CallLog

@@ -41,13 +41,6 @@ constexpr qint64 kDesktop = 111;
 const QString kUserTeamRoute = QStringLiteral("/v1/user/{user}/team/{team}");
 const QString kSearchRoute = QStringLiteral("/v3/search/{team}/{limit}");
 
-void select(DepartmentTree* tree, const QList<QTreeWidgetItem*>& items)
-{
-    tree->clearSelection();
-    for (QTreeWidgetItem* item : items)
-        item->setSelected(true);
-}
-
 QStringList menuTexts(QMenu* menu)
 {
     QStringList texts;
@@ -538,7 +531,7 @@ private slots:
             QVERIFY2(items.value(key), qPrintable(key));
             chosen << items.value(key);
         }
-        select(tree, chosen);
+        selectRows(tree, chosen);
         panel_->OnDepartmentRButtonClick(QPoint(100, 100), chosen.constLast());
         QVector<QTreeWidgetItem*> rows;
         DepartmentTree::CollectUsers(items["desktop"], rows);
@@ -559,7 +552,7 @@ private slots:
         DepartmentDlg* panel = showPanel(kLtd);
         QVERIFY(panel);
         DepartmentTree* tree = panel->Tree();
-        select(tree, { colleagueRow(kLtd, kMina), colleagueRow(kLtd, DemoOrganisation::kMe) });
+        selectRows(tree, { colleagueRow(kLtd, kMina), colleagueRow(kLtd, DemoOrganisation::kMe) });
         panel->OnChattingAction();
         QCOMPARE(calls_.chats.size(), 1);
         QCOMPARE(calls_.chats.first().team, kLtd);
@@ -567,14 +560,14 @@ private slots:
         QVERIFY(!calls_.chats.first().content.video);
 
         // Oneself alone: a chat with oneself, but no note.
-        select(tree, { colleagueRow(kLtd, DemoOrganisation::kMe) });
+        selectRows(tree, { colleagueRow(kLtd, DemoOrganisation::kMe) });
         panel->OnChattingAction();
         QCOMPARE(calls_.chats.last().users, QVector<qint64>({ DemoOrganisation::kMe }));
         panel->OnNoteAction();
         QVERIFY(calls_.notes.isEmpty());
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
 
-        select(tree, { colleagueRow(kLtd, kJonas) });
+        selectRows(tree, { colleagueRow(kLtd, kJonas) });
         panel->OnNoteAction();
         QCOMPARE(calls_.notes.size(), 1);
         QCOMPARE(calls_.notes.first().first, kLtd);
@@ -610,7 +603,7 @@ private slots:
         }
         QVERIFY(researcher);
         QVERIFY(tree->AddFavoritesMember(kResearch, researcher->index, mixed, -1));
-        select(tree, { mixed });
+        selectRows(tree, { mixed });
         MsgBox::AnswerNext(QMessageBox::Ok);
         panel->OnChattingAction();
         MsgBox::AnswerNext(QMessageBox::Ok);
@@ -623,7 +616,7 @@ private slots:
         // A department without colleagues: nobody to chat with.
         QVERIFY(tree->RemoveFavoritesItem(tree->FindFavoritesMember(kLtd, kMina, mixed)));
         QVERIFY(tree->RemoveFavoritesItem(tree->FindFavoritesMember(kResearch, researcher->index, mixed)));
-        select(tree, { mixed });
+        selectRows(tree, { mixed });
         MsgBox::AnswerNext(QMessageBox::Ok);
         panel->OnChattingAction();
         QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("There is no selected user. Please try again."));
@@ -649,15 +642,15 @@ private slots:
         UserConfig::instance()->SetDepTreeItemBehavior(behavior);
         DepartmentDlg* panel = showPanel(kLtd);
         QVERIFY(panel);
-        select(panel->Tree(), { colleagueRow(kLtd, kMina) });
+        selectRows(panel->Tree(), { colleagueRow(kLtd, kMina) });
         emit panel->Tree()->sig_KeyEnter();
         QCOMPARE(calls_.chats.size(), action == QLatin1String("chat") ? 1 : 0);
         QCOMPARE(calls_.notes.size(), action == QLatin1String("note") ? 1 : 0);
         QCOMPARE(calls_.profiles.size(), action == QLatin1String("profile") ? 1 : 0);
         // Nothing for a department row, nor for a double click while another row is the one selected.
-        select(panel->Tree(), { panel->Tree()->FindDepartmentItem(kDesktop) });
+        selectRows(panel->Tree(), { panel->Tree()->FindDepartmentItem(kDesktop) });
         emit panel->Tree()->sig_KeyEnter();
-        select(panel->Tree(), { colleagueRow(kLtd, kMina) });
+        selectRows(panel->Tree(), { colleagueRow(kLtd, kMina) });
         panel->OnItemDoubleClicked(colleagueRow(kLtd, kJonas));
         QCOMPARE(calls_.chats.size() + calls_.notes.size() + calls_.profiles.size(), action == QLatin1String("none") ? 0 : 1);
     }
@@ -677,7 +670,7 @@ private slots:
         QFETCH(bool, sent);
         DepartmentDlg* panel = showPanel(kLtd);
         QVERIFY(panel);
-        select(panel->Tree(), { colleagueRow(kLtd, kMina) });
+        selectRows(panel->Tree(), { colleagueRow(kLtd, kMina) });
         QList<QUrl> urls { QUrl::fromLocalFile(dir_.filePath(QStringLiteral("plan.txt"))) };
         MsgBox::AnswerNext(answer);
         emit panel->Tree()->sig_DropFile(urls);
@@ -741,7 +734,7 @@ private slots:
                                                  QStringLiteral("gw.tarvo.example"));
         DepartmentDlg* panel = showPanel(kLtd);
         QVERIFY(panel);
-        select(panel->Tree(), { colleagueRow(kLtd, DemoOrganisation::kMe), colleagueRow(kLtd, kMina) });
+        selectRows(panel->Tree(), { colleagueRow(kLtd, DemoOrganisation::kMe), colleagueRow(kLtd, kMina) });
         panel->OnMailAction();
         QCOMPARE(shell_.size(), 1);
         QCOMPARE(shell_.first().action, platform::ShellRequest::OpenUrl);
@@ -776,7 +769,7 @@ private slots:
 
         // Letters: the selected colleague's phone.
         panel->GetSearchEdit()->setText(QStringLiteral("Mina"));
-        select(panel->Tree(), { colleagueRow(kLtd, kMina) });
+        selectRows(panel->Tree(), { colleagueRow(kLtd, kMina) });
         QTest::mouseClick(panel->CallButton(), Qt::LeftButton);
         QCOMPARE(shell_.size(), 2);
         QCOMPARE(shell_.last().arguments, QStringList({ "call", "025551002", "025551002" }));

@@ -168,15 +168,7 @@ class TestDepartmentDlgFavorites : public QObject
         return tree->FindUserItem(kLtd, user, org);
     }
 
-    void select(const QList<QTreeWidgetItem*>& items)
-    {
-        // The current row first: the tree drops selected rows of another root than the current one's.
-        panel_->Tree()->clearSelection();
-        if (!items.isEmpty())
-            panel_->Tree()->setCurrentItem(items.first(), 0, QItemSelectionModel::NoUpdate);
-        for (QTreeWidgetItem* item : items)
-            item->setSelected(true);
-    }
+    void select(const QList<QTreeWidgetItem*>& items) { selectRows(panel_->Tree(), items); }
 
 private slots:
     void initTestCase()

@@ -63,12 +63,13 @@ class TestDepartmentSelectDlg : public QObject
     void selectInTree(const QVector<qint64>& ids)
     {
         DepartmentTree* tree = dialog_->Tree();
-        tree->clearSelection();
+        QList<QTreeWidgetItem*> items;
         for (qint64 id : ids) {
             QTreeWidgetItem* item = tree->FindDepartmentItem(id);
             QVERIFY2(item, qPrintable(QString::number(id)));
-            item->setSelected(true);
+            items.append(item);
         }
+        selectRows(tree, items);
     }
 
 private slots:
