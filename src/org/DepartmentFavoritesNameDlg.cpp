@@ -145,3 +145,25 @@ void DepartmentFavoritesNameDlg::OnCancelButtonClicked()
 {
     reject();
 }
+
+bool DepartmentFavoritesNameDlg::AskFreeName(QWidget* parent, const QString& initial,
+                                             const std::function<bool(const QString&)>& taken,
+                                             const QString& takenMessage, QString* name)
+{
+    for (;;) {
+        DepartmentFavoritesNameDlg dialog(parent);
+        if (!initial.isEmpty())
+            dialog.SetName(initial);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        const QString chosen = dialog.Name();
+        if (!taken || !taken(chosen)) {
+            if (name)
+                *name = chosen;
+            return true;
+        }
+        const AppConfig* config = AppConfig::instance();
+        MsgBox::Information(parent, config ? config->ApplicationName() : QString(), takenMessage, QMessageBox::Ok,
+                            QMessageBox::NoButton);
+    }
+}

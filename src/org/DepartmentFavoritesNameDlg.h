@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class ContextEdit;
 class QLabel;
 class QSkinButton;
@@ -27,6 +29,14 @@ public:
     ContextEdit* NameEdit() const { return nameEdit_; }
     QSkinButton* ApplyButton() const { return applyBtn_; }
     QSkinButton* CancelButton() const { return cancelBtn_; }
+
+    // Runs the dialog (parent given) until it is cancelled or accepts a name
+    // that taken() refuses not; a refused name shows takenMessage and the
+    // dialog comes back with initial filled in (empty for a new group, the
+    // old name for a rename). True with the accepted name.
+    static bool AskFreeName(QWidget* parent, const QString& initial,
+                            const std::function<bool(const QString&)>& taken, const QString& takenMessage,
+                            QString* name);
 
 public slots:
     void OnApplyButtonClicked();

@@ -14,6 +14,7 @@
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "org/DepartmentTreeItem.h"
+#include "org/OrgWindowCalls.h"
 #include "org/OrgVisibility.h"
 #include "org/TeamPool.h"
 #include "people/DepartmentTreeDropPosition.h"
@@ -142,8 +143,7 @@ int edition()
 
 QString appName()
 {
-    const AppConfig* config = AppConfig::instance();
-    return config ? config->ApplicationName() : QString();
+    return OrgMessageTitle();
 }
 
 // Spaces the department requests of the loaders by 150 ms; the first one
@@ -419,6 +419,14 @@ QString DepartmentTree::ItemPathText(QTreeWidgetItem* item, const QString& separ
 DepartmentTreeItem* DepartmentTree::ItemOf(const QModelIndex& index) const
 {
     return DepartmentTreeItem::From(itemFromIndex(index));
+}
+
+QList<QPersistentModelIndex> DepartmentTree::PersistentIndexes(const QList<QTreeWidgetItem*>& items) const
+{
+    QList<QPersistentModelIndex> indexes;
+    for (QTreeWidgetItem* item : items)
+        indexes.append(QPersistentModelIndex(indexFromItem(item)));
+    return indexes;
 }
 
 void DepartmentTree::ClearTree()

@@ -99,6 +99,9 @@ public:
     int DepartmentOrder(qint64 department) const { return departmentOrder_.value(department, 0); }
     // The row of a model index of this tree (the painter's way to its rows).
     DepartmentTreeItem* ItemOf(const QModelIndex& index) const;
+    // Indexes that follow the rows, for owners that hold rows across a
+    // modal dialog or a removal: ItemOf gives null once a row is gone.
+    QList<QPersistentModelIndex> PersistentIndexes(const QList<QTreeWidgetItem*>& items) const;
 
     void ClearTree();
     void ExpandRoots();
@@ -149,6 +152,8 @@ public:
     // ---- favourites
     int GetFavoritesState() const { return favoritesState_; }
     bool SetFavoritesState(int state, const QString& caller);
+    // Reports the end of an edit step (sig_FavoritesEditEnded) while editing.
+    void EmitEditEnded(bool success);
     void CreateFavoritesRoot();
     void TakeFavoritesRoot();
     DepartmentTreeItem* AddFavoritesGroup(const QString& name, QTreeWidgetItem* parent, int index);
@@ -292,7 +297,6 @@ private:
     void RefreshDeferredRows();
     void RefreshPhoto(qint64 team, qint64 user);
     void RepaintPresence();
-    void EmitEditEnded(bool success);
     void CollectFavoritesOf(QTreeWidgetItem* item, QVector<tree_item_info>& out) const;
     void EmitCarried(QTreeWidgetItem* item, QVector<tree_item_info>& out) const;
     void StartStandardDrag(Qt::DropActions actions);

@@ -634,11 +634,19 @@ TestReply DemoOrgRoutes::search(qint64 viewer, const TestRequest& request, const
     const QVector<DemoDepartment> all = m_store.departments(team);
     const QMap<qint64, DemoDepartment> byId = departmentMap(all);
     QJsonArray departments;
-    if (intQuery(request, "department", -1) == 1) {
+    // Like colleagues, departments are searched unless "department" is 0.
+    if (intQuery(request, "department", -1) != 0) {
         for (const DemoDepartment& d : all) {
             if (matches(d.name, query, type) && (within.isEmpty() || within.contains(d.index)))
                 departments.append(departmentObject(d));
         }
+    }
+    // A page lists the departments first, then the colleagues; the offset
+    // counts both, and the departments come with the first page only.
+    int userOffset = offset;
+    if (offset > 0) {
+        userOffset = qMax(0, offset - int(departments.size()));
+        departments = QJsonArray();
     }
     QJsonArray users;
     if (intQuery(request, "user", -1) != 0) {
@@ -651,7 +659,7 @@ TestReply DemoOrgRoutes::search(qint64 viewer, const TestRequest& request, const
             bool hit = false;
             for (const QString& field : searchedFields(e, bits))
                 hit = hit || (!field.isEmpty() && matches(field, query, type));
-            if (!hit || skipped++ < offset)
+            if (!hit || skipped++ < userOffset)
                 continue;
             if (users.size() >= limit)
                 break;

@@ -171,6 +171,9 @@ void DemoUserRoutes::installSettings()
                     f.insert("account", u.account);
                     f.insert("email", m->visibleEmail ? u.email : QString());
                     f.insert("message", m->message);
+                    // The numbers too: the client stores these records over its directory's.
+                    f.insert("phone", m->phone);
+                    f.insert("mobile", m->visibleMobile || user == u.index ? m->mobile : QString());
                     f.insert("profile_image", m->profileImage);
                     f.insert("status", m->status);
                     f.insert("pc_status", u.pcStatus);

@@ -1,0 +1,5 @@
+#include "org/ColleagueSearchTreeItem.h"
+
+ColleagueSearchTreeItem::ColleagueSearchTreeItem() : QTreeWidgetItem(0) { }
+
+ColleagueSearchTreeItem::~ColleagueSearchTreeItem() = default;

@@ -1,0 +1,64 @@
+#include "org/OrgWindowCalls.h"
+
+#include "app/AppConfig.h"
+#include "chat/chat_start_param.h"
+#include "common/TraceLog.h"
+#include "main/HeadWidget.h"
+#include "main/MainWindow.h"
+#include "org/DepartmentTree.h"
+#include "org/TeamPool.h"
+
+#include <QApplication>
+#include <QWidget>
+
+OrgWindowCalls OrgWindowCalls::Defaults()
+{
+    OrgWindowCalls calls;
+    // The header has no profile window and no note composer entry yet: the
+    // main window sets these two when it hosts the panel.
+    calls.showProfile = [](QWidget*, qint64 team, qint64 user, qint64 organizationIndex) {
+        WriteTraceLog(1, QStringLiteral("OrgWindowCalls::showProfile"), "no profile window (team:%lld, user:%lld, org:%lld)",
+                      team, user, organizationIndex);
+    };
+    calls.showNewNote = [](qint64 team, const QVector<qint64>& to) {
+        WriteTraceLog(1, QStringLiteral("OrgWindowCalls::showNewNote"), "no note composer (team:%lld, to:%d)", team,
+                      int(to.size()));
+    };
+    calls.showPersonalFeed = [](qint64 team, qint64 user) { HeadWidget::instance()->ShowPersonalFeed(team, user); };
+    calls.startChat = [](qint64 team, const QVector<qint64>& users, const chat_start_param& content) {
+        StartChattingWithUsers(team, users, content);
+    };
+    calls.refreshMyUser = [] { HeadWidget::instance()->RequestMyUser(); };
+    calls.refreshPresenceViews = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (DepartmentTree* tree : top->findChildren<DepartmentTree*>())
+                tree->viewport()->update();
+        }
+    };
+    calls.analyticsEvent = [](const QString& category, const QString& action, const QString& label) {
+        if (MainWindow* window = MainWindow::existingInstance())
+            window->GAnalyticsSendEvent(category, action, label);
+    };
+    calls.reloadTeam = [](qint64 team, const std::function<void(bool)>& done) {
+        return TeamPool::instance()->LoadTeam(quint64(team), done);
+    };
+    calls.signedIn = [] { return MainWindow::SignedIn(); };
+    return calls;
+}
+
+OrgWindowCalls& OrgWindowCalls::Current()
+{
+    static OrgWindowCalls calls = Defaults();
+    return calls;
+}
+
+void OrgWindowCalls::Reset()
+{
+    Current() = Defaults();
+}
+
+QString OrgMessageTitle()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->ApplicationName() : QString();
+}

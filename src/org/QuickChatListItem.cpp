@@ -1,0 +1,7 @@
+#include "org/QuickChatListItem.h"
+
+QuickChatListItem::QuickChatListItem(int rowKind) : QListWidgetItem(nullptr, QListWidgetItem::UserType), kind(rowKind)
+{
+}
+
+QuickChatListItem::~QuickChatListItem() = default;

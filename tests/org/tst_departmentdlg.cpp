@@ -1,0 +1,787 @@
+// The organisation panel against the demo service: both demo teams with
+// presence, the search and its result list, going to a result and to the
+// user's own department, the team refresh, the context menu by edition and
+// favourites setting, the actions on colleagues and the mail link.
+
+#include "PanelTestKit.h"
+#include "TreeTestKit.h"
+#include "app/GlobalConfig.h"
+#include "app/UserConfig.h"
+#include "main/MainWindow.h"
+#include "org/ColleagueSearchDlg.h"
+#include "org/ColleagueSearchTree.h"
+#include "org/ColleagueSearchTreeItem.h"
+#include "org/DepartmentDlg.h"
+#include "org/QuickChatListItem.h"
+#include "org/QuickChatListWidget.h"
+#include "platform/ClickToCall.h"
+#include "platform/Shell.h"
+#include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/SearchEdit.h"
+
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace treekit;
+using namespace panelkit;
+
+namespace {
+
+constexpr qint64 kLtd = 1;
+constexpr qint64 kResearch = 2;
+constexpr qint64 kMina = 1002; // Desktop (111) of team 1, in the favourite group "Release crew"
+constexpr qint64 kJonas = 1003;
+constexpr qint64 kDesktop = 111;
+const QString kUserTeamRoute = QStringLiteral("/v1/user/{user}/team/{team}");
+const QString kSearchRoute = QStringLiteral("/v3/search/{team}/{limit}");
+
+QStringList menuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+QStringList departmentNames(QTreeWidgetItem* item)
+{
+    QStringList names;
+    for (int i = 0; item && i < item->childCount(); ++i) {
+        if (DepartmentTreeItem::KindOf(item->child(i)) == DepartmentTreeItem::Department)
+            names << item->child(i)->text(0);
+    }
+    return names;
+}
+
+} // namespace
+
+class TestDepartmentDlg : public QObject
+{
+    Q_OBJECT
+    DemoOrganisation org_;
+    CallLog calls_;
+    QList<platform::ShellRequest> shell_;
+    QTemporaryDir dir_;
+    std::unique_ptr<DepartmentDlg> panel_;
+
+    // A panel in a window, showing the team with its favourites loaded.
+    DepartmentDlg* showPanel(qint64 team)
+    {
+        panel_ = std::make_unique<DepartmentDlg>();
+        panel_->resize(360, 700);
+        panel_->show();
+        if (!QTest::qWaitForWindowExposed(panel_.get()))
+            return nullptr;
+        MainWindow::SetCurrentTeamId(team, false);
+        panel_->ReloadTree(team);
+        if (!waitUntil([this] { return panel_->Tree()->GetFavoritesState() == FavoritesState::Idle; }))
+            return nullptr;
+        return panel_.get();
+    }
+
+    DepartmentTreeItem* colleagueRow(qint64 team, qint64 user)
+    {
+        const user_info* u = pool()->FindUser(quint64(team), quint64(user), 0);
+        return u ? panel_->Tree()->FindUserItem(team, user, u->organization_index) : nullptr;
+    }
+
+    void setEdition(int edition, bool calls)
+    {
+        AppConfig::instance()->customType = edition;
+        AppConfig::instance()->useClickToCall = calls;
+    }
+
+    void typeAndSearch(const QString& text)
+    {
+        SearchEdit* field = panel_->GetSearchEdit();
+        field->setFocus();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        startTreeTests(this);
+        new GlobalConfig(this);
+        UserConfig::Create(QStringLiteral("demo@zentro.example"), this);
+        QVERIFY(dir_.isValid());
+        QVERIFY(org_.Start(0));
+        QVERIFY(org_.FillPool());
+        platform::SetShellRecorder([this](const platform::ShellRequest& r) {
+            shell_.append(r);
+            return true;
+        });
+        // No photo is downloaded in these tests.
+        PixPool::SetProfileFetch([](Zentroapi*, const QString&) { return false; });
+    }
+
+    void cleanupTestCase()
+    {
+        panel_.reset();
+        platform::SetShellRecorder(nullptr);
+        PixPool::SetProfileFetch(nullptr);
+        OrgWindowCalls::Reset();
+    }
+
+    void init()
+    {
+        setEdition(0, false);
+        calls_.Clear();
+        calls_.Install();
+        shell_.clear();
+        platform::SetClickToCallProgram(QString());
+        UserConfig::instance()->SetUserFavorites(true);
+        UserConfig::instance()->SetOrgSuggestChatting(false);
+        UserConfig::instance()->SetDepTreeItemBehavior(0);
+        org_.service->clearRequests();
+        MsgBox::ClearShownBoxes();
+        MsgBox::ClearPendingAnswers();
+    }
+
+    void cleanup()
+    {
+        DepartmentDlg::SetClock({});
+        panel_.reset();
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+    }
+
+    // ---- the panel's content
+
+    void showsBothTeamsWithTheirDepartmentsColleaguesAndPresence()
+    {
+        panel_ = std::make_unique<DepartmentDlg>();
+        QVERIFY(!panel_->GetSearchEdit()->isEnabled());
+        panel_.reset();
+
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        DepartmentTree* tree = panel->Tree();
+        QVERIFY(panel->GetSearchEdit()->isEnabled());
+        QCOMPARE(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(tree->RootItem()->text(0), QStringLiteral("Bluefield Ltd"));
+        QCOMPARE(departmentNames(tree->RootItem()), QStringList({ "Management", "Engineering", "Sales", "Support" }));
+        DepartmentTreeItem* mina = colleagueRow(kLtd, kMina);
+        QVERIFY(mina);
+        QCOMPARE(mina->parent(), tree->FindDepartmentItem(kDesktop));
+        // Mina is on line in the demo; the cache holds her presence for the painter.
+        QVERIFY(pool()->GetUserStatus(quint64(kLtd), quint64(kMina)) != pool()->GetUserStatus(quint64(kLtd), 1006));
+        // The favourite group of the demo account.
+        QVERIFY(tree->FavoritesRoot());
+        DepartmentTreeItem* crew = tree->FindFavoritesGroup(QStringLiteral("Release crew"), tree->FavoritesRoot());
+        QVERIFY(crew);
+        QCOMPARE(childNames(crew).size(), 2);
+        QVERIFY(panel->FavoritesInitialized());
+
+        panel->ReloadTree(kResearch);
+        QCOMPARE(tree->RootItem()->text(0), QStringLiteral("Bluefield Research"));
+        QCOMPARE(departmentNames(tree->RootItem()), QStringList({ "Research", "Research Office" }));
+        QVERIFY(tree->FindDepartmentItem(204));
+    }
+
+    // ---- search
+
+    void searchListsFavouritesThenColleaguesThenDepartments()
+    {
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        typeAndSearch(QStringLiteral("Mina"));
+        QuickChatListWidget* list = panel->SearchList();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(org_.Requests("GET", kSearchRoute), 1);
+        QVERIFY(list->count() >= 2);
+        const QuickChatListItem* favorite = QuickChatListItem::From(list->item(0));
+        QVERIFY(favorite && favorite->treeItem);
+        QCOMPARE(favorite->user.index, kMina);
+        QCOMPARE(favorite->path.size(), 2);
+        QCOMPARE(favorite->path.last(), QStringLiteral("Release crew"));
+        const QuickChatListItem* colleague = QuickChatListItem::From(list->item(1));
+        QCOMPARE(colleague->kind, int(QuickChatListItem::User));
+        QVERIFY(!colleague->treeItem);
+        QCOMPARE(colleague->user.index, kMina);
+        // The first row is selected; the list hangs under the field, as wide as the bar.
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->geometry().top(), panel->GetSearchEdit()->geometry().bottom());
+        QCOMPARE(list->width(), panel->SearchBar()->width());
+        QCOMPARE(list->height(), list->ContentHeight(panel));
+        // While the list shows, the tree holds back its rebuilds.
+        QVERIFY(panel->Tree()->IsSuspended());
+
+        typeAndSearch(QStringLiteral("Desk"));
+        QTRY_VERIFY(list->isVisible());
+        int firstDepartment = -1;
+        for (int i = 0; i < list->count(); ++i) {
+            const QuickChatListItem* row = QuickChatListItem::From(list->item(i));
+            if (row->kind == QuickChatListItem::Department && firstDepartment < 0)
+                firstDepartment = i;
+            if (firstDepartment >= 0)
+                QCOMPARE(row->kind, int(QuickChatListItem::Department));
+        }
+        QVERIFY(firstDepartment > 0);
+        // A text change closes the list and lets the tree rebuild again.
+        panel->GetSearchEdit()->setText(QStringLiteral("Desktop"));
+        QVERIFY(!list->isVisible());
+        QVERIFY(!panel->Tree()->IsSuspended());
+    }
+
+    void returnOpensTheOneSelectedRowAndAnEmptyFieldDoesNothing()
+    {
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        QTest::keyClick(panel->GetSearchEdit(), Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(org_.Requests("GET", kSearchRoute), 0);
+
+        typeAndSearch(QStringLiteral("Jonas"));
+        QTRY_VERIFY(panel->SearchList()->isVisible());
+        // The favourites hit is the selected first row: Return goes to it.
+        QTest::keyClick(panel->GetSearchEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!panel->SearchList()->isVisible());
+        QCOMPARE(org_.Requests("GET", kSearchRoute), 1);
+        DepartmentTreeItem* current = DepartmentTreeItem::From(panel->Tree()->currentItem());
+        QVERIFY(current);
+        QCOMPARE(current->info.id, kJonas);
+        QVERIFY(current->info.favorite);
+        QCOMPARE(calls_.analytics, QStringList({ "05_Search/0501_Search/050101_Colleagues" }));
+        QVERIFY(panel->Tree()->hasFocus());
+    }
+
+    void choosingAColleagueSelectsItsRowOrStartsAChat_data()
+    {
+        QTest::addColumn<bool>("suggestChatting");
+        QTest::newRow("select the row") << false;
+        QTest::newRow("open a chat") << true;
+    }
+
+    void choosingAColleagueSelectsItsRowOrStartsAChat()
+    {
+        QFETCH(bool, suggestChatting);
+        UserConfig::instance()->SetOrgSuggestChatting(suggestChatting);
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        typeAndSearch(QStringLiteral("Mina"));
+        QuickChatListWidget* list = panel->SearchList();
+        QTRY_VERIFY(list->isVisible());
+        // The organisation hit, not the favourite.
+        // A real double click: a click, then the second press as a double click.
+        const QPoint beside = list->visualItemRect(list->item(1)).center() + QPoint(100, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, beside);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, beside);
+        QTRY_VERIFY(!list->isVisible());
+        if (suggestChatting) {
+            QCOMPARE(calls_.chats.size(), 1);
+            QCOMPARE(calls_.chats.first().team, kLtd);
+            QCOMPARE(calls_.chats.first().users, QVector<qint64>({ kMina }));
+        } else {
+            QVERIFY(calls_.chats.isEmpty());
+            QCOMPARE(panel->Tree()->currentItem(), colleagueRow(kLtd, kMina));
+        }
+    }
+
+    void aClickOnAResultPhotoOpensTheProfile()
+    {
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        typeAndSearch(QStringLiteral("Mina"));
+        QuickChatListWidget* list = panel->SearchList();
+        QTRY_VERIFY(list->isVisible());
+        const QRect photo = list->AvatarRect(list->model()->index(1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, photo.center());
+        QCOMPARE(calls_.profiles.size(), 1);
+        QCOMPARE(calls_.profiles.first().mid(0, 2), QVector<qint64>({ kLtd, kMina }));
+        // Beside the photo a click only selects.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, photo.center() + QPoint(150, 0));
+        QCOMPARE(calls_.profiles.size(), 1);
+    }
+
+    void searchWithoutHitsOrWithOneCharacterShowsOnlyAMessage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("no hits") << QStringLiteral("zzqq") << QStringLiteral("No results were found for your search.") << 1;
+        QTest::newRow("one character") << QStringLiteral("a") << QStringLiteral("One character searches are not supported.") << 0;
+    }
+
+    void searchWithoutHitsOrWithOneCharacterShowsOnlyAMessage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(int, requests);
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        typeAndSearch(text);
+        QTRY_COMPARE(MsgBox::ShownBoxes().size(), 1);
+        QCOMPARE(MsgBox::ShownBoxes().first().text, message);
+        QCOMPARE(org_.Requests("GET", kSearchRoute), requests);
+        QVERIFY(!panel->SearchList()->isVisible());
+        QVERIFY(!panel->Tree()->IsSuspended());
+    }
+
+    void upAndDownGoToTheOpenListElseToTheTree()
+    {
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        SearchEdit* field = panel->GetSearchEdit();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Down);
+        QTRY_VERIFY(panel->Tree()->hasFocus());
+
+        typeAndSearch(QStringLiteral("Desk"));
+        QTRY_VERIFY(panel->SearchList()->isVisible());
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Down);
+        QTRY_VERIFY(panel->SearchList()->hasFocus());
+        // The key went on to the list: the selection moved down a row.
+        QTRY_COMPARE(panel->SearchList()->currentRow(), 1);
+    }
+
+    void closeSearchListEmptiesTheField()
+    {
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        QVERIFY(!panel->CloseSearchList());
+        typeAndSearch(QStringLiteral("Mina"));
+        QTRY_VERIFY(panel->SearchList()->isVisible());
+        QVERIFY(panel->CloseSearchList());
+        QVERIFY(!panel->SearchList()->isVisible());
+        QCOMPARE(panel->SearchList()->count(), 0);
+        QVERIFY(panel->GetSearchEdit()->text().isEmpty());
+    }
+
+    // ---- my department, refresh
+
+    void goToMyDepartmentSelectsItOnceWithin1500Ms()
+    {
+        // The panel's clock is the test's, well after any real click.
+        static qint64 now = 0;
+        now = QDateTime::currentMSecsSinceEpoch() + 100000000;
+        DepartmentDlg::SetClock([] { return now; });
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        panel->Tree()->clearSelection();
+        QTest::mouseClick(panel->MyDepartmentButton(), Qt::LeftButton);
+        QTRY_COMPARE(panel->Tree()->currentItem(), static_cast<QTreeWidgetItem*>(panel->Tree()->FindDepartmentItem(kDesktop)));
+        QVERIFY(panel->Tree()->FindDepartmentItem(kDesktop)->isExpanded());
+        QCOMPARE(org_.Requests("GET", kUserTeamRoute), 1);
+        QCOMPARE(org_.service->requests("GET", kUserTeamRoute).first().path,
+                 QStringLiteral("/v1/user/%1/team/%2").arg(DemoOrganisation::kMe).arg(kLtd));
+        // 1499 ms later: ignored; 1500 ms after the first: asked again. Only
+        // the second request reaches the service.
+        panel->Tree()->setCurrentItem(panel->Tree()->RootItem());
+        now += 1499;
+        QTest::mouseClick(panel->MyDepartmentButton(), Qt::LeftButton);
+        now += 1;
+        QTest::mouseClick(panel->MyDepartmentButton(), Qt::LeftButton);
+        QTRY_COMPARE(panel->Tree()->currentItem(), static_cast<QTreeWidgetItem*>(panel->Tree()->FindDepartmentItem(kDesktop)));
+        QCOMPARE(org_.Requests("GET", kUserTeamRoute), 2);
+    }
+
+    void detailSearchOpensOnceAndHandsItsChoiceToTheTree()
+    {
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        QVERIFY(panel->DetailSearchButton()->isHidden());
+        panel->SetDetailSearchButtonVisible(true);
+        QVERIFY(!panel->DetailSearchButton()->isHidden());
+        panel->GetSearchEdit()->setText(QStringLiteral("Mina"));
+        QTest::mouseClick(panel->DetailSearchButton(), Qt::LeftButton);
+        QPointer<ColleagueSearchDlg> dialog = panel->DetailSearch();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->SearchField()->text(), QStringLiteral("Mina"));
+        // The divisions are the team's top departments, after "All".
+        QCOMPARE(dialog->DivisionGroup()->buttons().size(), 5);
+        // A second press raises the same dialog.
+        panel->ShowColleagueSearch();
+        QCOMPARE(panel->DetailSearch(), dialog.data());
+
+        QTest::keyClick(dialog->SearchField(), Qt::Key_Return);
+        ColleagueSearchTree* list = dialog->ResultList();
+        QTreeWidgetItem* mina = nullptr;
+        QTRY_VERIFY(list->topLevelItemCount() > 0 && !dialog->IsBusy());
+        for (int i = 0; i < list->topLevelItemCount() && !mina; ++i) {
+            const auto* row = ColleagueSearchTreeItem::From(list->topLevelItem(i));
+            if (row && row->user.index == kMina)
+                mina = list->topLevelItem(i);
+        }
+        QVERIFY(mina);
+        dialog->SelectItem(mina);
+        QTRY_VERIFY(!dialog);
+        QVERIFY(!panel->DetailSearch());
+        QCOMPARE(panel->Tree()->currentItem(), colleagueRow(kLtd, kMina));
+        // Closed: the button makes a new one.
+        panel->ShowColleagueSearch();
+        QVERIFY(panel->DetailSearch());
+        panel->DetailSearch()->reject();
+        QTRY_VERIFY(!panel->DetailSearch());
+    }
+
+    void refreshClearsTheTreeAndReloadsTheTeamOnce()
+    {
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        panel->OnRefreshTeamAction();
+        panel->OnRefreshTeamAction();
+        QVERIFY(!panel->Tree()->RootItem());
+        QVERIFY(QApplication::overrideCursor());
+        QTRY_COMPARE_WITH_TIMEOUT(calls_.reloads, QVector<qint64>({ kLtd }), 20000);
+        QCOMPARE(calls_.myUserRequests, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->Tree()->RootItem(), 20000);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(panel->Tree()->RootItem()->text(0), QStringLiteral("Bluefield Ltd"));
+        QTest::qWait(100);
+        QCOMPARE(calls_.reloads.size(), 1);
+
+        // Signed out meanwhile: the tree stays empty, the wait cursor goes.
+        calls_.signedIn = false;
+        panel->OnRefreshTeamAction();
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 20000);
+        QCOMPARE(calls_.reloads.size(), 1);
+        QVERIFY(!panel->Tree()->RootItem());
+    }
+
+    // ---- context menu
+
+    void contextMenuByEditionAndSelection_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("callActions");
+        QTest::addColumn<bool>("favorites");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList colleague { "Chatting", "Send a note", "PersonalFeedPage", "UserProfile", "|", "Add favorites" };
+        QTest::newRow("colleague") << 0 << false << true << "mina" << colleague;
+        QTest::newRow("colleague, favourites off") << 0 << false << false << "mina"
+                                                   << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile" });
+        QTest::newRow("myself") << 0 << false << true << "me" << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
+        QTest::newRow("two colleagues") << 0 << false << true << "mina+jonas"
+                                        << QStringList({ "Chatting", "Send a note", "|", "Add favorites" });
+        QTest::newRow("department") << 0 << false << true << "desktop"
+                                    << QStringList({ "Chatting (<n> people)", "Send a note (<n> people)", "|", "Add favorites" });
+        QTest::newRow("department, Tarvo") << 3 << false << true << "desktop"
+                                           << QStringList({ "Chatting (<n> people)", "Send a note (<n> people)",
+                                                            "Send a mail (<n> people)", "|", "Add favorites" });
+        QTest::newRow("colleague, Morv") << 6 << false << true << "mina"
+                                         << QStringList({ "Chatting", "Send a note", "Video conference", "PersonalFeedPage",
+                                                          "UserProfile", "|", "Add favorites" });
+        QTest::newRow("myself, Morv") << 6 << false << true << "me" << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
+        QTest::newRow("team root") << 0 << false << true << "root" << QStringList({ "Refresh" });
+        QTest::newRow("root and colleague") << 0 << false << true << "root+mina" << QStringList();
+        QTest::newRow("favourites root") << 0 << false << true << "favorites"
+                                         << QStringList({ "Chatting", "Send a note", "|", "Add group" });
+        QTest::newRow("favourite group") << 0 << false << true << "crew"
+                                         << QStringList({ "Chatting (2 people)", "Send a note (2 people)", "|", "Add group",
+                                                          "Rename group", "Disable Favorites" });
+        QTest::newRow("favourite colleague") << 0 << false << true << "crew-mina"
+                                             << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile", "|",
+                                                              "Disable Favorites" });
+        QTest::newRow("QB with calls") << 4 << true << true << "mina"
+                                       << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile", "|",
+                                                        "Add favorites", "Call hotline", "Call mobile" });
+        QTest::newRow("QB with calls, myself") << 4 << true << true << "me"
+                                               << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
+        QTest::newRow("QB without calls") << 4 << false << true << "mina" << colleague;
+        QTest::newRow("calls in the standard edition") << 0 << true << true << "mina" << colleague;
+    }
+
+    void contextMenuByEditionAndSelection()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, callActions);
+        QFETCH(bool, favorites);
+        QFETCH(QString, target);
+        QFETCH(QStringList, entries);
+        setEdition(edition, callActions);
+        UserConfig::instance()->SetUserFavorites(favorites);
+        // The QB edition's call entries need the click-to-call program.
+        QFile program(dir_.filePath(QStringLiteral("dialer")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        platform::SetClickToCallProgram(program.fileName());
+        panel_ = std::make_unique<DepartmentDlg>();
+        panel_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
+        panel_->ReloadTree(kLtd);
+        DepartmentTree* tree = panel_->Tree();
+        QTRY_VERIFY(tree->GetFavoritesState() == FavoritesState::Idle || !favorites);
+        QVERIFY(tree->GetFavoritesState() != FavoritesState::Loading);
+
+        QMap<QString, QTreeWidgetItem*> items;
+        items["mina"] = colleagueRow(kLtd, kMina);
+        items["jonas"] = colleagueRow(kLtd, kJonas);
+        items["me"] = colleagueRow(kLtd, DemoOrganisation::kMe);
+        items["desktop"] = tree->FindDepartmentItem(kDesktop);
+        items["root"] = tree->RootItem();
+        if (favorites) {
+            items["favorites"] = tree->FavoritesRoot();
+            items["crew"] = tree->FindFavoritesGroup(QStringLiteral("Release crew"), tree->FavoritesRoot());
+            items["crew-mina"] = tree->FindFavoritesMember(kLtd, kMina, items["crew"]);
+        }
+        QList<QTreeWidgetItem*> chosen;
+        for (const QString& key : target.split('+')) {
+            QVERIFY2(items.value(key), qPrintable(key));
+            chosen << items.value(key);
+        }
+        selectRows(tree, chosen);
+        panel_->OnDepartmentRButtonClick(QPoint(100, 100), chosen.constLast());
+        QVector<QTreeWidgetItem*> rows;
+        DepartmentTree::CollectUsers(items["desktop"], rows);
+        QStringList expected;
+        for (QString entry : entries)
+            expected << entry.replace(QLatin1String("<n>"), QString::number(rows.size()));
+        QCOMPARE(menuTexts(panel_->ContextMenu()), expected);
+        QCOMPARE(panel_->ContextMenu()->isVisible(), !expected.isEmpty());
+        panel_->ContextMenu()->hide();
+        if (target == QLatin1String("desktop"))
+            QVERIFY(rows.size() > 3); // Desktop QA's colleagues count too
+    }
+
+    // ---- actions
+
+    void chatAndNoteFollowTheSelection()
+    {
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        DepartmentTree* tree = panel->Tree();
+        selectRows(tree, { colleagueRow(kLtd, kMina), colleagueRow(kLtd, DemoOrganisation::kMe) });
+        panel->OnChattingAction();
+        QCOMPARE(calls_.chats.size(), 1);
+        QCOMPARE(calls_.chats.first().team, kLtd);
+        QCOMPARE(calls_.chats.first().users, QVector<qint64>({ kMina }));
+        QVERIFY(!calls_.chats.first().content.video);
+
+        // Oneself alone: a chat with oneself, but no note.
+        selectRows(tree, { colleagueRow(kLtd, DemoOrganisation::kMe) });
+        panel->OnChattingAction();
+        QCOMPARE(calls_.chats.last().users, QVector<qint64>({ DemoOrganisation::kMe }));
+        panel->OnNoteAction();
+        QVERIFY(calls_.notes.isEmpty());
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+
+        selectRows(tree, { colleagueRow(kLtd, kJonas) });
+        panel->OnNoteAction();
+        QCOMPARE(calls_.notes.size(), 1);
+        QCOMPARE(calls_.notes.first().first, kLtd);
+        QCOMPARE(calls_.notes.first().second, QVector<qint64>({ kJonas }));
+
+        panel->OnVideoMeetingAction();
+        QVERIFY(calls_.chats.last().content.video);
+
+        panel->OnProfileAction();
+        panel->OnPersonalFeedPageAction();
+        QCOMPARE(calls_.profiles.size(), 1);
+        QCOMPARE(calls_.feeds, (QVector<QPair<qint64, qint64>>({ { kLtd, kJonas } })));
+    }
+
+    void chatRefusesAnEmptySelectionAndTwoTeams()
+    {
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        DepartmentTree* tree = panel->Tree();
+        // A favourite group with colleagues of both teams.
+        QVERIFY(tree->SetFavoritesState(FavoritesState::Editing, QStringLiteral("test")));
+        DepartmentTreeItem* mixed = tree->AddFavoritesGroup(QStringLiteral("Mixed"), tree->FavoritesRoot(), -1);
+        QVERIFY(mixed);
+        QVERIFY(tree->AddFavoritesMember(kLtd, kMina, mixed, -1));
+        const user_info* researcher = nullptr;
+        QVector<user_info> team2;
+        pool()->GetUsers(quint64(kResearch), team2);
+        for (const user_info& u : qAsConst(team2)) {
+            if (u.index != DemoOrganisation::kMe && !pool()->FindUser(quint64(kLtd), quint64(u.index), 0)) {
+                researcher = pool()->FindUser(quint64(kResearch), quint64(u.index), 0);
+                break;
+            }
+        }
+        QVERIFY(researcher);
+        QVERIFY(tree->AddFavoritesMember(kResearch, researcher->index, mixed, -1));
+        selectRows(tree, { mixed });
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        panel->OnChattingAction();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        panel->OnNoteAction();
+        QCOMPARE(MsgBox::ShownBoxes().size(), 2);
+        QCOMPARE(MsgBox::ShownBoxes().at(0).text,
+                 QStringLiteral("You cannot create group chat rooms with users from different teams."));
+        QCOMPARE(MsgBox::ShownBoxes().at(1).text, QStringLiteral("You cannot send group notes to users on different teams."));
+
+        // A department without colleagues: nobody to chat with.
+        QVERIFY(tree->RemoveFavoritesItem(tree->FindFavoritesMember(kLtd, kMina, mixed)));
+        QVERIFY(tree->RemoveFavoritesItem(tree->FindFavoritesMember(kResearch, researcher->index, mixed)));
+        selectRows(tree, { mixed });
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        panel->OnChattingAction();
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("There is no selected user. Please try again."));
+        QVERIFY(calls_.chats.isEmpty());
+        QVERIFY(calls_.notes.isEmpty());
+    }
+
+    void enterRunsTheChosenDefaultAction_data()
+    {
+        QTest::addColumn<int>("behavior");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("0 chat") << 0 << "chat";
+        QTest::newRow("1 note") << 1 << "note";
+        QTest::newRow("2 profile") << 2 << "profile";
+        QTest::newRow("3 hotline, no call edition") << 3 << "none";
+        QTest::newRow("7 reads as chat") << 7 << "chat";
+    }
+
+    void enterRunsTheChosenDefaultAction()
+    {
+        QFETCH(int, behavior);
+        QFETCH(QString, action);
+        UserConfig::instance()->SetDepTreeItemBehavior(behavior);
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        selectRows(panel->Tree(), { colleagueRow(kLtd, kMina) });
+        emit panel->Tree()->sig_KeyEnter();
+        QCOMPARE(calls_.chats.size(), action == QLatin1String("chat") ? 1 : 0);
+        QCOMPARE(calls_.notes.size(), action == QLatin1String("note") ? 1 : 0);
+        QCOMPARE(calls_.profiles.size(), action == QLatin1String("profile") ? 1 : 0);
+        // Nothing for a department row, nor for a double click while another row is the one selected.
+        selectRows(panel->Tree(), { panel->Tree()->FindDepartmentItem(kDesktop) });
+        emit panel->Tree()->sig_KeyEnter();
+        selectRows(panel->Tree(), { colleagueRow(kLtd, kMina) });
+        panel->OnItemDoubleClicked(colleagueRow(kLtd, kJonas));
+        QCOMPARE(calls_.chats.size() + calls_.notes.size() + calls_.profiles.size(), action == QLatin1String("none") ? 0 : 1);
+    }
+
+    void droppedFilesGoToAChatAfterTheQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+        QTest::newRow("closed") << int(QMessageBox::Cancel) << false;
+    }
+
+    void droppedFilesGoToAChatAfterTheQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, sent);
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        selectRows(panel->Tree(), { colleagueRow(kLtd, kMina) });
+        QList<QUrl> urls { QUrl::fromLocalFile(dir_.filePath(QStringLiteral("plan.txt"))) };
+        MsgBox::AnswerNext(answer);
+        emit panel->Tree()->sig_DropFile(urls);
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("Are you sure you want to send the file to %1?")
+                                                        .arg(colleagueRow(kLtd, kMina)->text(0)));
+        QCOMPARE(calls_.chats.size(), sent ? 1 : 0);
+        if (sent)
+            QCOMPARE(calls_.chats.first().content.files, QStringList({ dir_.filePath(QStringLiteral("plan.txt")) }));
+    }
+
+    // ---- mail (Tarvo edition)
+
+    void mailLinkCarriesTheAddressesEncoded_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::newRow("plain") << QStringList({ "mina@bluefield.example", "jonas@bluefield.example" });
+        QTest::newRow("delimiters") << QStringList({ "a&b=c@x.example", "d#e@x.example", "f+g@x.example" });
+        QTest::newRow("blank and percent") << QStringList({ "\"h i\"@x.example", "j%41@x.example" });
+        QTest::newRow("injection") << QStringList({ "k@x.example&toMail=evil@y.example" });
+    }
+
+    void mailLinkCarriesTheAddressesEncoded()
+    {
+        QFETCH(QStringList, addresses);
+        const QString compose = QStringLiteral("https://gw.tarvo.example/common/integration/mail/goMailWrite.hm");
+        bool tooLong = true;
+        const QUrl url = DepartmentDlg::MailComposeUrl(compose, addresses, &tooLong);
+        QVERIFY(!tooLong);
+        QVERIFY(url.isValid());
+        QCOMPARE(url.toString(QUrl::RemoveQuery), compose);
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItems().size(), 1);
+        QCOMPARE(query.queryItems().first().first, QStringLiteral("toMail"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("toMail"), QUrl::FullyDecoded), addresses.join(','));
+        // What goes to the browser holds no raw delimiter of the value.
+        const QString sent = url.toString(QUrl::FullyEncoded);
+        const QString value = sent.mid(sent.indexOf(QLatin1String("toMail=")) + 7);
+        QVERIFY(!value.contains('&') && !value.contains('#') && !value.contains('+') && !value.contains(' '));
+    }
+
+    void mailLinkOverTheLimitOpensTheBarePage()
+    {
+        const QString compose = QStringLiteral("https://gw.tarvo.example/common/integration/mail/goMailWrite.hm");
+        QStringList addresses;
+        while (compose.size() + addresses.join(',').size() <= 2000)
+            addresses << QStringLiteral("colleague%1@bluefield.example").arg(addresses.size());
+        bool tooLong = false;
+        QCOMPARE(DepartmentDlg::MailComposeUrl(compose, addresses, &tooLong), QUrl(compose));
+        QVERIFY(tooLong);
+        addresses.removeLast();
+        QVERIFY(DepartmentDlg::MailComposeUrl(compose, addresses, &tooLong).hasQuery());
+        QVERIFY(!tooLong);
+        QCOMPARE(DepartmentDlg::MailComposeUrl(compose, {}, &tooLong), QUrl(compose));
+    }
+
+    void mailActionOpensTheGroupwarePage()
+    {
+        setEdition(3, false);
+        GlobalConfig::instance()->Save_ConfigVal(QStringLiteral("Tarvo"), QStringLiteral("GroupwareHost"),
+                                                 QStringLiteral("gw.tarvo.example"));
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        selectRows(panel->Tree(), { colleagueRow(kLtd, DemoOrganisation::kMe), colleagueRow(kLtd, kMina) });
+        panel->OnMailAction();
+        QCOMPARE(shell_.size(), 1);
+        QCOMPARE(shell_.first().action, platform::ShellRequest::OpenUrl);
+        const QUrl opened(shell_.first().target);
+        QCOMPARE(opened.host(), QStringLiteral("gw.tarvo.example"));
+        QCOMPARE(opened.path(), QStringLiteral("/common/integration/mail/goMailWrite.hm"));
+        const user_info* mina = pool()->FindUser(quint64(kLtd), quint64(kMina), 0);
+        QCOMPARE(QUrlQuery(opened).queryItemValue(QStringLiteral("toMail"), QUrl::FullyDecoded), mina->email);
+        // Not in the standard edition.
+        setEdition(0, false);
+        panel->OnMailAction();
+        QCOMPARE(shell_.size(), 1);
+    }
+
+    // ---- calls (QB edition)
+
+    void qbCallButtonDialsTheTypedNumberOrTheSelectedColleague()
+    {
+        setEdition(4, true);
+        QFile program(dir_.filePath(QStringLiteral("dialer")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        platform::SetClickToCallProgram(program.fileName());
+        DepartmentDlg* panel = showPanel(kLtd);
+        QVERIFY(panel);
+        QVERIFY(!panel->CallButton()->isHidden());
+        panel->GetSearchEdit()->setText(QStringLiteral("02-555-1234"));
+        QTest::mouseClick(panel->CallButton(), Qt::LeftButton);
+        QCOMPARE(shell_.size(), 1);
+        QCOMPARE(shell_.last().arguments, QStringList({ "call", "025551234", "025551234" }));
+
+        // Letters: the selected colleague's phone.
+        panel->GetSearchEdit()->setText(QStringLiteral("Mina"));
+        selectRows(panel->Tree(), { colleagueRow(kLtd, kMina) });
+        QTest::mouseClick(panel->CallButton(), Qt::LeftButton);
+        QCOMPARE(shell_.size(), 2);
+        QCOMPARE(shell_.last().arguments, QStringList({ "call", "025551002", "025551002" }));
+
+        // Neither: the user is asked for a number.
+        panel->Tree()->clearSelection();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::mouseClick(panel->CallButton(), Qt::LeftButton);
+        QCOMPARE(shell_.size(), 2);
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Please enter a number."));
+    }
+};
+
+QTEST_MAIN(TestDepartmentDlg)
+#include "tst_departmentdlg.moc"
