@@ -26,13 +26,13 @@ void SetMenuStyle(QWidget* widget)
     if (!widget)
         return;
     QString style = widget->styleSheet();
-    style += QStringLiteral("QMenu { background-color: white; border: %1px solid rgba(237, 237, 237); }\n")
+    style += QStringLiteral("QMenu { background-color: white; border: %1px solid rgb(237, 237, 237); }\n")
                  .arg(d(1));
     style += QStringLiteral("QMenu::item { padding: %1px %2px %3px %4px; border: %5px solid transparent; }\n")
                  .arg(d(5), d(25), d(5), d(25), d(1));
     style += QStringLiteral("QMenu::item:selected { background: %1; }\n").arg(AccentLightColor.name());
     style
-        += QStringLiteral("QMenu::separator { height: %1px; background: rgba(237, 237, 237); }\n").arg(d(1));
+        += QStringLiteral("QMenu::separator { height: %1px; background: rgb(237, 237, 237); }\n").arg(d(1));
     style += QStringLiteral("QMenu::indicator { width: %1px; height: %2px; }\n").arg(d(22), d(13));
     style += QStringLiteral("QMenu::indicator:non-exclusive:unchecked { image: url(%1); }\n")
                  .arg(ResourceImagePath(QStringLiteral("menu_button_uncheck.png")));

@@ -1124,6 +1124,21 @@ void DepartmentTree::OnItemExpanded(QTreeWidgetItem* item)
         return;
     const int kind = kindOf(item);
     if (kind == DepartmentTreeItem::Root || kind == DepartmentTreeItem::Department) {
+        if (scrollingTo_ > 0) {
+            // Qt still holds the index it scrolls to; a load now would replace
+            // the rows under it. Load once it is done, finding the row again.
+            const tree_item_info* info = infoOf(item);
+            if (!info)
+                return;
+            const qint64 team = info->teamId;
+            const qint64 id = kind == DepartmentTreeItem::Root ? 0 : info->id;
+            QTimer::singleShot(0, this, [this, team, id] {
+                QTreeWidgetItem* row = id == 0 ? FindTeamRoot(team) : FindDepartmentItem(id);
+                if (row && row->isExpanded())
+                    OnItemExpanded(row);
+            });
+            return;
+        }
         QPointer<DepartmentTree> self(this);
         if (!waitCursor_.IsActive())
             LoadDepartment(item, false);
@@ -2541,6 +2556,13 @@ void DepartmentTree::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);
     RestartTimer(refreshTimer_, 1500);
+}
+
+void DepartmentTree::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    ++scrollingTo_;
+    QTreeWidget::scrollTo(index, hint);
+    --scrollingTo_;
 }
 
 void DepartmentTree::scrollContentsBy(int dx, int dy)

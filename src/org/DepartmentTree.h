@@ -239,6 +239,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
@@ -345,4 +346,6 @@ private:
 
     int itemChangedPaused_ = 0;
     int itemExpandedPaused_ = 0;
+    // Above zero while Qt scrolls to a row and opens its parents on the way.
+    int scrollingTo_ = 0;
 };

@@ -539,6 +539,25 @@ private slots:
         QCOMPARE(userChildren(other.FindDepartmentItem(division2_)).size(), org_.MembersOf(division2_).size());
     }
 
+    // Making a row current scrolls to it, and Qt opens its closed parents
+    // while it holds the row's index: the parents' loads, which replace their
+    // rows, wait until Qt is done.
+    void aRowMadeCurrentInsideAClosedDepartmentLoadsItAfterTheScroll()
+    {
+        DepartmentTree tree;
+        QVERIFY(showFilled(tree));
+        QVERIFY(!DepartmentTree::IsDepartmentLoaded(team_, unit21_));
+        const QVector<DepartmentTreeItem*> members = userChildren(tree.FindDepartmentItem(unit21_));
+        QVERIFY(!members.isEmpty());
+        QVERIFY(!tree.FindDepartmentItem(unit21_)->isExpanded());
+        QVERIFY(tree.hasAutoScroll());
+        tree.setCurrentItem(members.last());
+        QVERIFY(tree.FindDepartmentItem(unit21_)->isExpanded());
+        QTRY_VERIFY_WITH_TIMEOUT(DepartmentTree::IsDepartmentLoaded(team_, unit21_), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(userChildren(tree.FindDepartmentItem(unit21_)).size(),
+                                  org_.MembersOf(unit21_).size(), 20000);
+    }
+
     void aTickFindsItsRowAfterTheWait()
     {
         org_.DepartmentsOnly(team_);
