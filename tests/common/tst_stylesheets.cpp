@@ -9,11 +9,12 @@
 
 namespace {
 
+// Qt refuses rgba() without its alpha and drops the colour, so the light grey is rgb().
 const char kMenuAtOne[]
-    = "QMenu { background-color: white; border: 1px solid rgba(237, 237, 237); }\n"
+    = "QMenu { background-color: white; border: 1px solid rgb(237, 237, 237); }\n"
       "QMenu::item { padding: 5px 25px 5px 25px; border: 1px solid transparent; }\n"
       "QMenu::item:selected { background: #daf0ff; }\n"
-      "QMenu::separator { height: 1px; background: rgba(237, 237, 237); }\n"
+      "QMenu::separator { height: 1px; background: rgb(237, 237, 237); }\n"
       "QMenu::indicator { width: 22px; height: 13px; }\n"
       "QMenu::indicator:non-exclusive:unchecked { image: url(:/Zentro/image/menu_button_uncheck.png); }\n"
       "QMenu::indicator:non-exclusive:checked { image: url(:/Zentro/image/menu_button_check.png); }\n"

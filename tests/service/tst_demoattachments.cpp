@@ -147,7 +147,7 @@ private slots:
     void roomRefusals()
     {
         // Not a member of the other team's room, and no such room.
-        QCOMPARE(roomNames(roomPage(kOtherTeamRoom + 1, 30, 0)), QStringList { "404" });
+        QCOMPARE(roomNames(roomPage(999999, 30, 0)), QStringList { "404" });
         get_room_files_Arg bad = roomPage(kTeamRoom, 30, 0);
         bad.type = "pictures";
         QCOMPARE(roomNames(bad), QStringList { "400" });
