@@ -73,17 +73,17 @@ QWidget* row(QWidget* parent, const char* name, int height)
     return w;
 }
 
-QLabel* label(QWidget* parent, const char* name)
+QLabel* label(QWidget* parent, const QByteArray& name)
 {
     auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
+    l->setObjectName(QString::fromLatin1(name));
     return l;
 }
 
-QSkinButton* warning(QWidget* parent, const char* name, const QString& tip)
+QSkinButton* warning(QWidget* parent, const QByteArray& name, const QString& tip)
 {
     auto* b = new QSkinButton(parent);
-    b->setObjectName(QLatin1String(name));
+    b->setObjectName(QString::fromLatin1(name));
     b->setFixedSize(16, 16);
     b->SetSkinPixmap(ResourcePixmap(QStringLiteral("icon_error.png")), true);
     b->hoverText = tip;
@@ -135,36 +135,27 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
     licenseLayout->addWidget(inviteButton_);
     planLayout->addWidget(licenseRow);
 
-    QWidget* storageRow = row(plan, "horizontalWidget_2", 25);
-    auto* storageLayout = new QHBoxLayout(storageRow);
-    storageLayout->setSpacing(0);
-    storageLayout->setContentsMargins(0, 0, 0, 0);
-    storageLabel_ = label(storageRow, "storageLabel_");
-    storageUsage_ = label(storageRow, "storageUsage_");
-    storageTotal_ = label(storageRow, "storageTotal_");
-    storageWarning_ = warning(storageRow, "storageWarning_",
-                              tr("The capacity is running out. Please organize the drive, stash capacity."));
-    for (QWidget* w :
-         std::initializer_list<QWidget*> { storageLabel_, storageUsage_, storageTotal_, storageWarning_ })
-        storageLayout->addWidget(w);
-    storageLayout->addStretch(1);
-    planLayout->addWidget(storageRow);
-
-    QWidget* memberRow = row(plan, "horizontalWidget_3", 25);
-    auto* memberLayout = new QHBoxLayout(memberRow);
-    memberLayout->setSpacing(0);
-    memberLayout->setContentsMargins(0, 0, 0, 0);
-    memberLabel_ = label(memberRow, "memberLabel_");
-    memberUsage_ = label(memberRow, "memberUsage_");
-    memberTotal_ = label(memberRow, "memberTotal_");
-    memberWarning_ = warning(
-        memberRow, "memberWarning_",
-        tr("The number of users is running out. Please increase the number of users in admin page."));
-    for (QWidget* w :
-         std::initializer_list<QWidget*> { memberLabel_, memberUsage_, memberTotal_, memberWarning_ })
-        memberLayout->addWidget(w);
-    memberLayout->addStretch(1);
-    planLayout->addWidget(memberRow);
+    const auto usageRow
+        = [plan, planLayout](const char* rowName, const char* prefix, QLabel** caption, QLabel** usage,
+                             QLabel** total, QSkinButton** warn, const QString& tip) {
+              QWidget* w = row(plan, rowName, 25);
+              auto* rowLayout = new QHBoxLayout(w);
+              rowLayout->setSpacing(0);
+              rowLayout->setContentsMargins(0, 0, 0, 0);
+              const QByteArray name(prefix);
+              *caption = label(w, name + "Label_");
+              *usage = label(w, name + "Usage_");
+              *total = label(w, name + "Total_");
+              *warn = warning(w, name + "Warning_", tip);
+              for (QWidget* part : std::initializer_list<QWidget*> { *caption, *usage, *total, *warn })
+                  rowLayout->addWidget(part);
+              rowLayout->addStretch(1);
+              planLayout->addWidget(w);
+          };
+    usageRow("horizontalWidget_2", "storage", &storageLabel_, &storageUsage_, &storageTotal_,
+             &storageWarning_, tr("The capacity is running out. Please organize the drive, stash capacity."));
+    usageRow("horizontalWidget_3", "member", &memberLabel_, &memberUsage_, &memberTotal_, &memberWarning_,
+             tr("The number of users is running out. Please increase the number of users in admin page."));
     layout->addWidget(plan);
 
     // The other teams; their rows gain photos and unread badges with the

@@ -3,6 +3,7 @@
 // the buttons' painting and badge, the edition-4 banner choice, and the
 // banner's placement, clicks and failed download.
 
+#include "../widgets/SkinTestHelpers.h"
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 #include "chat/RoomListDlg.h"
@@ -25,6 +26,8 @@
 
 #include <memory>
 
+using skintest::CountColour;
+
 namespace {
 
 QByteArray readLog()
@@ -42,16 +45,6 @@ QByteArray pngBytes(int w, int h)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-int countColour(const QImage& image, const QColor& colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            n += QColor(image.pixel(x, y)) == colour;
-    }
-    return n;
 }
 
 config_banner_info banner(const QString& company, int type, bool use, const QString& image, int w, int h)
@@ -185,8 +178,8 @@ private slots:
         QVERIFY(views);
         const QImage checked = views->viewButton1_->grab().toImage();
         const QImage unchecked = views->viewButton2_->grab().toImage();
-        QVERIFY(countColour(checked, AccentColor) > 200);
-        QVERIFY(countColour(unchecked, AccentColor) < 10);
+        QVERIFY(CountColour(checked, AccentColor) > 200);
+        QVERIFY(CountColour(unchecked, AccentColor) < 10);
         views->viewButton2_->count = 0;
         const QImage none = views->viewButton2_->grab().toImage();
         views->viewButton2_->count = 5;

@@ -3,6 +3,7 @@
 // the usage snapshot reused for ten seconds through an injected clock, the
 // list of the other teams; and the team combo box's painting.
 
+#include "../widgets/SkinTestHelpers.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
@@ -24,6 +25,8 @@
 
 #include <memory>
 
+using skintest::CountColour;
+
 namespace {
 
 void addTeam(qint64 id, const QString& name)
@@ -42,16 +45,6 @@ void setPlan(qint64 team, qint64 diskBytes, int users)
     plan.user_count = users;
     plan.license_type = "premium";
     TeamPool::instance()->SetTeamPlan(plan);
-}
-
-int countColour(const QImage& image, const QColor& colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            n += QColor(image.pixel(x, y)) == colour;
-    }
-    return n;
 }
 
 } // namespace
@@ -240,14 +233,14 @@ private slots:
         QImage empty(box.size(), QImage::Format_RGB32);
         empty.fill(Qt::magenta);
         box.render(&empty);
-        QCOMPARE(countColour(empty, QColor(217, 217, 217)), 0);
+        QCOMPARE(CountColour(empty, QColor(217, 217, 217)), 0);
         // The placeholder: its own text in grey.
         box.addItem("Select group.", 0);
         QImage placeholder(box.size(), QImage::Format_RGB32);
         box.render(&placeholder);
-        QVERIFY(countColour(placeholder, QColor(217, 217, 217)) > 100);
-        QVERIFY(countColour(placeholder, QColor(26, 28, 32)) > 0);
-        QCOMPARE(countColour(placeholder, Qt::black), 0);
+        QVERIFY(CountColour(placeholder, QColor(217, 217, 217)) > 100);
+        QVERIFY(CountColour(placeholder, QColor(26, 28, 32)) > 0);
+        QCOMPARE(CountColour(placeholder, Qt::black), 0);
         feedgroups_info group;
         group.team = 5;
         group.feedgroup = 11;
@@ -256,12 +249,12 @@ private slots:
         box.setCurrentIndex(1);
         QImage withTeam(box.size(), QImage::Format_RGB32);
         box.render(&withTeam);
-        QVERIFY(countColour(withTeam, Qt::black) > 0);
+        QVERIFY(CountColour(withTeam, Qt::black) > 0);
         box.showTeamName_ = false;
         QImage groupOnly(box.size(), QImage::Format_RGB32);
         box.render(&groupOnly);
         // The team's name in front takes more ink than the group name alone.
-        QVERIFY(countColour(withTeam, Qt::black) > countColour(groupOnly, Qt::black));
+        QVERIFY(CountColour(withTeam, Qt::black) > CountColour(groupOnly, Qt::black));
         // Rows follow the display's scale.
         QStyleOptionViewItem option;
         option.widget = box.view();
