@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -78,6 +79,14 @@ QLabel* label(QWidget* parent, const QByteArray& name)
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     return l;
+}
+
+// A usage value is drawn bold: its label is as wide as that text.
+void fitBoldWidth(QLabel* value)
+{
+    QFont bold = value->font();
+    bold.setBold(true);
+    value->setFixedWidth(QFontMetrics(bold).horizontalAdvance(value->text()) + 2);
 }
 
 QSkinButton* warning(QWidget* parent, const QByteArray& name, const QString& tip)
@@ -300,6 +309,7 @@ void SwitchTeamDlg::ShowStorageUsage(qint64 team, qint64 usedBytes)
     storageTotal_->setText(
         known ? QStringLiteral("/%1").arg(FileSizeText(quint64(qMax<qint64>(0, plan.user_disk_size))))
               : QStringLiteral("/") + tr("unknown"));
+    fitBoldWidth(storageUsage_);
     const bool warn = known && UsageAtLeastPercent64(80, usedBytes, plan.user_disk_size);
     storageWarning_->setVisible(warn);
     storageUsage_->setStyleSheet(warn ? QStringLiteral("color: red; font-weight: bold;")
@@ -315,6 +325,7 @@ void SwitchTeamDlg::ShowMemberUsage(qint64 team, int count)
         known ? QStringLiteral("/")
                 + tr("%0People").replace(QLatin1String("%0"), QString::number(plan.user_count))
               : QStringLiteral("/") + tr("unknown"));
+    fitBoldWidth(memberUsage_);
     if (header()->IsTeamAdmin(team)) {
         const bool warn = known && UsageAtLeastPercent(80, count, plan.user_count);
         memberWarning_->setVisible(warn);
