@@ -41,6 +41,20 @@ void GroupListWidget::SetGroups(const QVector<qint64>& joined)
     joined_ = joined;
 }
 
+void GroupListWidget::SelectGroup(qint64 group)
+{
+    selected_ = group;
+    update();
+}
+
+void GroupListWidget::RemoveGroup(qint64 group)
+{
+    joined_.removeAll(group);
+    if (selected_ == group)
+        selected_ = 0;
+    update();
+}
+
 void GroupListWidget::ClearFilter()
 {
     filterEdit_->clear();

@@ -20,6 +20,9 @@ public:
     bool ContainsGroup(qint64 group, int kind = -1) const;
     void SetGroups(const QVector<qint64>& joined);
     qint64 SelectedGroupId() const { return selected_; }
+    // Selects the group; 0 clears the selection.
+    void SelectGroup(qint64 group);
+    void RemoveGroup(qint64 group);
     bool HasSelectedGroup() const { return selected_ != 0; }
 
     QLineEdit* FilterEdit() const { return filterEdit_; }

@@ -8,4 +8,7 @@ class RecentFeedWidget : public CustomFeedWidget
     Q_OBJECT
 public:
     explicit RecentFeedWidget(QWidget* parent = nullptr);
+
+protected:
+    const char* PaneName() const override { return "RecentFeedWidget"; }
 };

@@ -1,27 +1,390 @@
 #include "main/ChangeViewWidget.h"
 
+#include "api/records/server_records.h"
+#include "app/AppConfig.h"
+#include "app/Application.h"
 #include "chat/RoomListDlg.h"
+#include "common/PaintHelpers.h"
+#include "common/SkinImages.h"
+#include "common/StyleSheets.h"
+#include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
+#include "constants/EdgeConfig.h"
+#include "constants/Palette.h"
+#include "customer/user_extra.h"
+#include "feed/AppFont.h"
+#include "image/DpiScale.h"
+#include "main/BannerWidget.h"
+#include "main/HeadWidget.h"
+#include "main/MainWindow.h"
+#include "widgets/QSkinTabButton.h"
+#include "widgets/TabCountButton.h"
 
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QVBoxLayout>
+
+namespace {
+
+ChangeViewWidget::Clock pictureClock;
+// One stamp for the whole program: the views' pictures load at most once a second.
+qint64 pictureStamp = 0;
+int pictureLoads = 0;
+
+qint64 nowMs()
+{
+    return pictureClock ? pictureClock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void makeFramelessChild(QWidget* view)
+{
+    view->setWindowFlags((view->windowFlags() & ~Qt::Window) | Qt::FramelessWindowHint);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+} // namespace
 
 ChangeViewWidget::ChangeViewWidget(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("changeViewWidget_"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    roomList_ = new RoomListDlg(this);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ChangeViewWidget"));
+    resize(300, 570);
+    setMinimumSize(280, 400);
+    auto* verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    buttonGroupWidget_ = new QWidget(this);
+    buttonGroupWidget_->setObjectName(QStringLiteral("buttonGroupWidget_"));
+    buttonGroupWidget_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    buttonGroupWidget_->setFixedHeight(49);
+    auto* buttons = new QHBoxLayout(buttonGroupWidget_);
+    buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
+    const QMargins margins = buttons->contentsMargins();
+    buttons->setContentsMargins(margins.left(), 10, margins.right(), margins.bottom());
+    viewButton1_ = new QSkinTabButton(buttonGroupWidget_);
+    viewButton1_->setObjectName(QStringLiteral("viewButton1_"));
+    viewButton1_->setMaximumSize(160, 30);
+    viewButton1_->setMinimumHeight(30);
+    viewButton1_->setCheckable(true);
+    buttons->addWidget(viewButton1_);
+    viewButton2_ = new TabCountButton(buttonGroupWidget_);
+    viewButton2_->setObjectName(QStringLiteral("viewButton2_"));
+    viewButton2_->setMaximumSize(160, 30);
+    viewButton2_->setMinimumHeight(30);
+    viewButton2_->setCheckable(true);
+    buttons->addWidget(viewButton2_);
+    verticalLayout->addWidget(buttonGroupWidget_);
+
+    viewBaseWidget_ = new QWidget(this);
+    viewBaseWidget_->setObjectName(QStringLiteral("viewBaseWidget_"));
+    viewBaseWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    viewBaseWidgetLayout_ = new QVBoxLayout(viewBaseWidget_);
+    viewBaseWidgetLayout_->setObjectName(QStringLiteral("viewBaseWidgetLayout_"));
+    viewBaseWidgetLayout_->setSpacing(0);
+    viewBaseWidgetLayout_->setContentsMargins(0, 0, 0, 0);
+    verticalLayout->addWidget(viewBaseWidget_);
+
+    bannerWidget_ = new BannerWidget(this);
+    bannerWidget_->setObjectName(QStringLiteral("bannerWidget_"));
+    bannerWidget_->setFixedHeight(100);
+    verticalLayout->addWidget(bannerWidget_);
+
+    viewButton1_->installEventFilter(this);
+    viewButton2_->installEventFilter(this);
+
+    viewButtonGroup_ = new QButtonGroup(this);
+    viewButtonGroup_->setObjectName(QStringLiteral("viewButtonGroup_"));
+    viewButtonGroup_->addButton(viewButton1_, 0);
+    viewButtonGroup_->addButton(viewButton2_, 1);
+    connect(viewButtonGroup_, &QButtonGroup::idClicked, this, &ChangeViewWidget::OnSelectView);
+
+    // The organisation view takes this page's place once it is built.
+    departmentView_ = new QWidget(viewBaseWidget_);
+    departmentView_->setObjectName(QStringLiteral("departmentDlg_"));
+    makeFramelessChild(departmentView_);
+    roomList_ = new RoomListDlg(viewBaseWidget_);
     roomList_->setObjectName(QStringLiteral("roomListDlg_"));
-    layout->addWidget(roomList_);
+    makeFramelessChild(roomList_);
+    departmentView_->hide();
+    roomList_->hide();
+
+    if (Application* app = Application::instance())
+        connect(app, SIGNAL(sig_languageChanged()), this, SLOT(OnLanguageChanged()));
+    SetMenuStyle(this);
+
+    bannerWidget_->hide();
+
+    QTimer::singleShot(500, this, [this] {
+        HeadWidget* head = nullptr;
+        for (QWidget* w = parentWidget(); w && !head; w = w->parentWidget())
+            head = qobject_cast<HeadWidget*>(w);
+        if (!head)
+            return;
+        connect(head, &HeadWidget::sig_get_edge_config_complete, this, [this, head] {
+            const user_extra* extra = head->MyProfileInfo();
+            if (extra && extra->received)
+                ShowBanner();
+        });
+    });
+}
+
+void ChangeViewWidget::OnSelectView(int id)
+{
+    QAbstractButton* chosen = viewButtonGroup_->button(id);
+    if (!chosen)
+        return;
+    for (QAbstractButton* b : viewButtonGroup_->buttons()) {
+        b->setChecked(false);
+        b->update();
+    }
+    chosen->setChecked(true);
+    chosen->update();
+    SetView(id == 0 ? departmentView_ : static_cast<QWidget*>(roomList_));
+    FocusSearch(true);
+    if (!firstShow_)
+        RestartPictureTimer();
+}
+
+void ChangeViewWidget::SetView(QWidget* view)
+{
+    if (!view)
+        return;
+    if (placedView_ && placedView_ != view && viewBaseWidgetLayout_->indexOf(placedView_) >= 0) {
+        viewBaseWidgetLayout_->removeWidget(placedView_);
+        placedView_->hide();
+    }
+    if (viewBaseWidgetLayout_->indexOf(view) < 0)
+        viewBaseWidgetLayout_->insertWidget(0, view);
+    placedView_ = view;
+    view->show();
+}
+
+void ChangeViewWidget::ToggleView()
+{
+    if (!departmentView_ || !roomList_)
+        return;
+    OnSelectView(departmentView_->isVisible() ? 1 : 0);
+}
+
+QLineEdit* ChangeViewWidget::SearchEditOf(const QWidget* view)
+{
+    // Each view carries one search field at its top.
+    return view ? view->findChild<QLineEdit*>() : nullptr;
+}
+
+void ChangeViewWidget::FocusSearch(bool clear)
+{
+    for (QWidget* view : { departmentView_, static_cast<QWidget*>(roomList_) }) {
+        if (!view || !view->isVisible())
+            continue;
+        if (QLineEdit* edit = SearchEditOf(view)) {
+            if (clear)
+                edit->clear();
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        }
+    }
+}
+
+QLineEdit* ChangeViewWidget::CurrentSearchEdit() const
+{
+    if (roomList_ && roomList_->isVisible())
+        return SearchEditOf(roomList_);
+    if (departmentView_ && departmentView_->isVisible())
+        return SearchEditOf(departmentView_);
+    return nullptr;
 }
 
 bool ChangeViewWidget::ClearVisibleSearch()
 {
-    // The pages' search fields come with the organisation view and the room list.
-    return false;
+    QLineEdit* edit = CurrentSearchEdit();
+    if (!edit || edit->text().trimmed().isEmpty())
+        return false;
+    edit->clear();
+    return true;
 }
 
-void ChangeViewWidget::ShowBanner() { }
+void ChangeViewWidget::RepaintViews()
+{
+    if (!MainWindow::SignedIn())
+        return;
+    departmentView_->update();
+    roomList_->update();
+}
+
+void ChangeViewWidget::ResetForLogout()
+{
+    firstShow_ = true;
+    // The organisation view saves its favourites and clears its tree here,
+    // the room list closes its chats, once both offer it.
+    WriteTraceLog(1, QStringLiteral("ChangeViewWidget::ResetForLogout"), "%s", "reset");
+}
+
+void ChangeViewWidget::RestartPictureTimer()
+{
+    if (pictureTimer_ != 0)
+        killTimer(pictureTimer_);
+    pictureTimer_ = startTimer(1000, Qt::CoarseTimer);
+}
+
+void ChangeViewWidget::showEvent(QShowEvent* event)
+{
+    if (firstShow_) {
+        roomList_->hide();
+        emit viewButtonGroup_->idClicked(0);
+        firstShow_ = false;
+    } else {
+        RestartPictureTimer();
+    }
+    QWidget::showEvent(event);
+}
+
+void ChangeViewWidget::timerEvent(QTimerEvent* event)
+{
+    if (pictureTimer_ != 0 && event->timerId() == pictureTimer_) {
+        killTimer(pictureTimer_);
+        pictureTimer_ = 0;
+        LoadVisiblePictures();
+    }
+    QWidget::timerEvent(event);
+}
+
+void ChangeViewWidget::SetClock(const Clock& clock)
+{
+    pictureClock = clock;
+    pictureStamp = 0;
+}
+
+int ChangeViewWidget::PictureLoads()
+{
+    return pictureLoads;
+}
+
+void ChangeViewWidget::LoadVisiblePictures()
+{
+    const qint64 now = nowMs();
+    const qint64 since = now - pictureStamp;
+    if (since >= 0 && since <= 999)
+        return;
+    pictureStamp = now;
+    for (QWidget* view : { departmentView_, static_cast<QWidget*>(roomList_) }) {
+        if (view && IsWidgetShown(view)) {
+            // The views load their visible rows' pictures once they offer it.
+            ++pictureLoads;
+            view->update();
+        }
+    }
+}
+
+void ChangeViewWidget::OnLanguageChanged()
+{
+    viewButton1_->setText(tr("Partner"));
+    viewButton2_->setText(tr("Conversation"));
+}
+
+bool ChangeViewWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Paint || (watched != viewButton1_ && watched != viewButton2_))
+        return false;
+    PaintViewButton(static_cast<QPushButton*>(watched), watched == viewButton2_);
+    return true;
+}
+
+void ChangeViewWidget::PaintViewButton(QPushButton* button, bool chat)
+{
+    static QFont fonts[2];
+    static bool fontMade[2] = { false, false };
+    if (!fontMade[chat]) {
+        AppFont font(this);
+        font.SetPointSize(9, true).SetBold(true);
+        fonts[chat] = font;
+        fontMade[chat] = true;
+    }
+    static QPixmap icons[2][2];
+    static bool iconsMade = false;
+    if (!iconsMade) {
+        for (int b = 0; b < 2; ++b) {
+            icons[b][0] = ResourcePixmap(QStringLiteral("btn_chat_menu.png"), QRect(0, b * 23, 22, 22));
+            icons[b][1] = ResourcePixmap(QStringLiteral("btn_chat_menu.png"), QRect(69, b * 23, 22, 22));
+        }
+        iconsMade = true;
+    }
+    auto* countButton = qobject_cast<TabCountButton*>(button);
+    if (chat && !countButton)
+        return;
+    const bool checked = button->isChecked();
+    const QColor fill = checked ? AccentColor : QColor(Qt::white);
+    const QColor textColour = checked ? QColor(Qt::white) : QColor(Qt::gray);
+    const QString text = chat ? tr("Conversation") : tr("Partner");
+    const QPixmap& icon = icons[chat][checked ? 0 : 1];
+    const QFont& font = fonts[chat];
+
+    QPainter painter(button);
+    const QRect r = button->rect();
+    painter.fillRect(r, Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawRoundedRect(&painter, fill, 1, 2, r, fill);
+    const QRect textBounds = TextBoundingRect(font, r, Qt::AlignLeft | Qt::AlignVCenter, text);
+    const int gap = DpiScaled(5);
+    const int iconLeft = r.center().x() - (textBounds.width() + gap + icon.width()) / 2;
+    const int iconTop = r.center().y() - icon.height() / 2;
+    painter.drawPixmap(iconLeft, iconTop, icon);
+    const QRect textRect(QPoint(iconLeft + icon.width() + 3, r.top()), r.bottomRight());
+    const QRect drawn = DrawTextInRectWithFont(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, text,
+                                               font, textColour, false, true);
+    if (countButton)
+        DrawCountBadge(&painter, 7, QPoint(drawn.right(), r.top()), countButton->count);
+}
+
+void ChangeViewWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(LineColor);
+    painter.drawLine(rect().topLeft(), rect().topRight());
+    painter.end();
+    QWidget::paintEvent(event);
+}
+
+void ChangeViewWidget::ShowBanner()
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config || config->customType != 4)
+        return;
+    HeadWidget* head = nullptr;
+    for (QWidget* w = parentWidget(); w && !head; w = w->parentWidget())
+        head = qobject_cast<HeadWidget*>(w);
+    const user_extra* extra = head ? head->MyProfileInfo() : nullptr;
+    const edge_config_info edge = GetEdgeConfig();
+    if ((!extra || !extra->received) && edge.banner_footer.isEmpty())
+        return;
+    const bool member = extra && extra->companyMember;
+    const QString company = extra ? extra->companyCode : QString();
+    WriteTraceLog(1, QStringLiteral("ChangeViewWidget::ShowBanner"), "%ls",
+                  qUtf16Printable(QStringLiteral("user_extra [company_member:%1] [company_code:%2]")
+                                      .arg(QString::number(int(member)), company)));
+    for (const config_banner_info& entry : edge.banner_footer) {
+        WriteTraceLog(
+            1, QStringLiteral("ChangeViewWidget::ShowBanner"), "%ls",
+            qUtf16Printable(QStringLiteral("banner_footer [company_code:%1] [image_url:%2] [click_url:%3] "
+                                           "[type:%4] [use:%5] [w:%6, h:%7]")
+                                .arg(entry.company_code, entry.image_url, entry.url,
+                                     QString::number(entry.type), QString::number(int(entry.is_use)),
+                                     QString::number(entry.width), QString::number(entry.height))));
+        const bool qualifies = entry.is_use && entry.type != 2 && !entry.image_url.isEmpty()
+            && entry.width != 0 && entry.height != 0;
+        if (!qualifies)
+            continue;
+        if ((!member && entry.company_code.isEmpty()) || entry.company_code == company) {
+            bannerWidget_->SetBannerInfo(entry);
+            return;
+        }
+    }
+}

@@ -2,8 +2,8 @@
 
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
-#include "api/records/feed_response_records.h"
 #include "api/records/feed_group_records.h"
+#include "api/records/feed_response_records.h"
 #include "api/records/note_records.h"
 #include "api/records/schedule_records.h"
 #include "api/records/search_records.h"
@@ -30,16 +30,22 @@
 #include "customer/EditionChecks.h"
 #include "customer/user_extra.h"
 #include "feed/AppFont.h"
+#include "feed/BookFeedWidget.h"
 #include "feed/CustomFeedWidget.h"
+#include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
+#include "feed/PersonalFeedWidget.h"
 #include "feed/RecentFeedWidget.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
 #include "login/PasswordChangeWidget.h"
 #include "main/ChangeViewWidget.h"
+#include "main/CoachMarkWidget.h"
 #include "main/EdgeBaseLimits.h"
 #include "main/MainWindow.h"
+#include "main/SwitchTeamDlg.h"
 #include "main/TeamLinkMenu.h"
+#include "main/UrlShortcutDlg.h"
 #include "main/WebLinks.h"
 #include "main/WebView.h"
 #include "note/NoteBoxDlg.h"
@@ -63,6 +69,7 @@
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/TabCountButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,6 +80,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
@@ -223,9 +231,8 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
 
     connect(this, &HeadWidget::sig_ProfileChanged, this, [this](const QVector<user_info>&) {
         ui_.recentFeedWidget_->StartVisibleRowsTimer();
-        for (QWidget* pane : { groupFeedWidget_.data(), personalFeedWidget_.data(), bookFeedWidget_.data() }) {
-            if (auto* feed = qobject_cast<CustomFeedWidget*>(pane))
-                feed->StartVisibleRowsTimer();
+        for (CustomFeedWidget* pane : CoveringPanes()) {
+            pane->StartVisibleRowsTimer();
         }
     });
     connect(this, &HeadWidget::sig_ThemeChanged, this, [this] {
@@ -639,8 +646,9 @@ bool HeadWidget::FilterFeedArea(QObject* watched, QEvent* event)
     // The pane gets its own resize first; the overlays follow it.
     watched->event(event);
     const QSize size = ui_.recentFeedWidget_->size();
-    for (QWidget* pane : { feedDetailView_.data(), groupFeedWidget_.data(), personalFeedWidget_.data(),
-                           bookFeedWidget_.data() }) {
+    for (QWidget* pane : { feedDetailView_.data(), static_cast<QWidget*>(groupFeedWidget_.data()),
+                           static_cast<QWidget*>(personalFeedWidget_.data()),
+                           static_cast<QWidget*>(bookFeedWidget_.data()) }) {
         if (pane)
             pane->resize(size);
     }
@@ -834,9 +842,8 @@ void HeadWidget::InitView()
         feedDetailView_ = nullptr;
         feedDetailHistory_.clear();
     }
-    for (QWidget* pane : { groupFeedWidget_.data(), bookFeedWidget_.data(), personalFeedWidget_.data() }) {
-        if (pane)
-            pane->hide();
+    for (CustomFeedWidget* pane : CoveringPanes()) {
+        pane->hide();
     }
     if (writeButton_)
         writeButton_->raise();
@@ -856,16 +863,48 @@ void HeadWidget::InitView()
         QTimer::singleShot(500, this, &HeadWidget::ShowCoachMark);
 }
 
-void HeadWidget::PlaceCoachMark() { }
+CoachMarkWidget* HeadWidget::GetCoachMarkWidget() const
+{
+    return coachMarkWidget_.data();
+}
+
+void HeadWidget::PlaceCoachMark()
+{
+    CoachMarkWidget* mark = coachMarkWidget_.data();
+    if (!mark || !mark->isVisible())
+        return;
+    QWidget* profile = ui_.profileWidget_;
+    const QRect r = profile->rect();
+    UserConfig* settings = UserConfig::instance();
+    QPoint anchor;
+    if (settings && settings->GetMinimode()) {
+        anchor = profile->mapTo(this, QPoint(r.right(), r.center().y()));
+        anchor.ry() -= DpiScaled(30);
+    } else {
+        anchor = profile->mapTo(this, QPoint(r.center().x(), r.bottom()));
+        anchor.rx() += DpiScaled(32) - mark->width();
+        anchor.ry() += DpiScaled(5);
+    }
+    mark->move(anchor);
+    mark->raise();
+    mark->update();
+}
 
 void HeadWidget::ShowCoachMark()
 {
     UserConfig* settings = UserConfig::instance();
     if (!settings || settings->GetShowCoachMark())
         return;
-    // The coach-mark overlay is drawn by its own widget once it exists.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowCoachMark"), "%s", "due");
+    if (!coachMarkWidget_) {
+        auto* mark = new CoachMarkWidget(this);
+        mark->setAttribute(Qt::WA_DeleteOnClose);
+        mark->SetMiniMode(settings->GetMinimode());
+        coachMarkWidget_ = mark;
+    }
+    coachMarkWidget_->show();
+    PlaceCoachMark();
 }
+
 // ---------------------------------------------------------------- event channel
 
 void HeadWidget::StartSession()
@@ -1923,14 +1962,21 @@ void HeadWidget::CloseAllWindows()
     teamLinkMenu_->CloseWebViews();
     if (versionDlg_)
         versionDlg_->close();
+    if (switchTeamDlg_)
+        switchTeamDlg_->close();
     CloseSearchWindow();
-    for (QPointer<QWidget>* pane : { &feedDetailView_, &groupFeedWidget_, &bookFeedWidget_, &personalFeedWidget_ }) {
-        if (QWidget* w = pane->data()) {
+    for (QWidget* w : { feedDetailView_.data(), static_cast<QWidget*>(groupFeedWidget_.data()),
+                        static_cast<QWidget*>(bookFeedWidget_.data()),
+                        static_cast<QWidget*>(personalFeedWidget_.data()) }) {
+        if (w) {
             w->hide();
             w->close();
         }
-        *pane = nullptr;
     }
+    feedDetailView_ = nullptr;
+    groupFeedWidget_ = nullptr;
+    bookFeedWidget_ = nullptr;
+    personalFeedWidget_ = nullptr;
     feedDetailHistory_.clear();
 }
 
@@ -2098,37 +2144,361 @@ void HeadWidget::OnMyProfileLoaded()
 
 // ---------------------------------------------------------------- panes and modes
 
+namespace {
+
+HeadWidget::Clock paneClock;
+
+// The tab and group a pane returns to when it is left, for the whole run.
+QPointer<QWidget> rememberedTab;
+qint64 rememberedGroup = 0;
+
+CustomFeedWidget* asPane(QWidget* w)
+{
+    return qobject_cast<CustomFeedWidget*>(w);
+}
+
+} // namespace
+
+void HeadWidget::SetPaneClock(const Clock& clock)
+{
+    paneClock = clock;
+}
+
+QVector<CustomFeedWidget*> HeadWidget::CoveringPanes() const
+{
+    QVector<CustomFeedWidget*> panes;
+    for (CustomFeedWidget* pane : std::initializer_list<CustomFeedWidget*> {
+             groupFeedWidget_.data(), bookFeedWidget_.data(), personalFeedWidget_.data() }) {
+        if (pane)
+            panes.append(pane);
+    }
+    return panes;
+}
+
+QWidget* HeadWidget::RememberedTabButton()
+{
+    return rememberedTab.data();
+}
+
+qint64 HeadWidget::RememberedGroupId()
+{
+    return rememberedGroup;
+}
+
+GroupFeedWidget* HeadWidget::GetGroupFeedWidget() const
+{
+    return groupFeedWidget_.data();
+}
+
+PersonalFeedWidget* HeadWidget::GetPersonalFeedWidget() const
+{
+    return personalFeedWidget_.data();
+}
+
+BookFeedWidget* HeadWidget::GetBookFeedWidget() const
+{
+    return bookFeedWidget_.data();
+}
+
 void HeadWidget::SelectFeedPane(int kind, qint64 group)
 {
-    QWidget* tabs[] = { nullptr, ui_.groupListBtn_, ui_.newsFeedButton_, ui_.myPageButton_, ui_.bookMarkButton_ };
-    selectedTabButton_ = kind >= 1 && kind <= 4 ? tabs[kind] : nullptr;
     WriteTraceLog(1, QStringLiteral("HeadWidget::SelectFeedPane"), "[kind:%d, group:%lld]", kind, group);
+    QWidget* focusPane = nullptr;
+    auto remember = [](QWidget* tab, qint64 g) {
+        rememberedTab = tab;
+        rememberedGroup = g;
+    };
+    switch (kind) {
+    case 1:
+    case 2:
+    case 3:
+    case 5: {
+        QWidget* tab = kind == 1 ? static_cast<QWidget*>(ui_.groupListBtn_)
+            : kind == 2          ? static_cast<QWidget*>(ui_.newsFeedButton_)
+            : kind == 3          ? static_cast<QWidget*>(ui_.myPageButton_)
+                                 : static_cast<QWidget*>(ui_.bookMarkButton_);
+        selectedTabButton_ = tab;
+        ui_.groupListWidget_->SelectGroup(0);
+        remember(tab, 0);
+        focusPane = kind <= 2 ? static_cast<QWidget*>(ui_.recentFeedWidget_)
+            : kind == 3       ? static_cast<QWidget*>(personalFeedWidget_.data())
+                              : static_cast<QWidget*>(bookFeedWidget_.data());
+        break;
+    }
+    case 4:
+        selectedTabButton_ = nullptr;
+        ui_.groupListWidget_->SelectGroup(0);
+        remember(nullptr, 0);
+        focusPane = personalFeedWidget_.data();
+        break;
+    case 6:
+        selectedTabButton_ = nullptr;
+        ui_.groupListWidget_->SelectGroup(group);
+        remember(nullptr, group);
+        focusPane = groupFeedWidget_.data();
+        break;
+    case 7:
+        selectedTabButton_ = rememberedTab.data();
+        ui_.groupListWidget_->SelectGroup(rememberedGroup);
+        ReopenRememberedTab();
+        break;
+    case 8:
+        selectedTabButton_ = nullptr;
+        ui_.groupListWidget_->SelectGroup(group);
+        focusPane = feedDetailView_.data();
+        break;
+    case 9:
+        selectedTabButton_ = rememberedTab.data();
+        ui_.groupListWidget_->SelectGroup(rememberedGroup);
+        for (CustomFeedWidget* pane : CoveringPanes()) {
+            if (pane->isVisible()) {
+                focusPane = pane;
+                break;
+            }
+        }
+        if (!focusPane)
+            focusPane = ui_.recentFeedWidget_;
+        break;
+    default:
+        return;
+    }
+    if (CustomFeedWidget* pane = asPane(focusPane))
+        pane->FocusList();
+    else if (focusPane)
+        focusPane->setFocus(Qt::OtherFocusReason);
+    AfterPaneSelection();
+}
+
+void HeadWidget::AfterPaneSelection()
+{
     ui_.toolWidget_->update();
-    for (QWidget* tab : tabs) {
-        if (tab)
-            tab->update();
+    for (QWidget* tab :
+         { static_cast<QWidget*>(ui_.groupListBtn_), static_cast<QWidget*>(ui_.newsFeedButton_),
+           static_cast<QWidget*>(ui_.myPageButton_), static_cast<QWidget*>(ui_.bookMarkButton_) })
+        tab->update();
+    ui_.groupListWidget_->update();
+    ui_.recentFeedWidget_->StartVisibleRowsTimer();
+    for (CustomFeedWidget* pane : CoveringPanes()) {
+        pane->StartVisibleRowsTimer();
+    }
+}
+
+void HeadWidget::ReopenRememberedTab()
+{
+    QWidget* tab = rememberedTab.data();
+    if (tab == ui_.newsFeedButton_)
+        ShowNewsFeed(true);
+    else if (tab == ui_.myPageButton_)
+        ShowPersonalFeed(MainWindow::CurrentTeamId(), MyUserId());
+    else if (tab == ui_.bookMarkButton_)
+        ShowBookmarkFeed();
+    else
+        ShowGroupListPane();
+}
+
+void HeadWidget::RestoreFeedPaneSelection()
+{
+    SelectFeedPane(9, 0);
+}
+
+void HeadWidget::SelectGroupForDetail(qint64 group)
+{
+    SelectFeedPane(8, group);
+}
+
+bool HeadWidget::CloseFeedDetailView()
+{
+    QWidget* view = feedDetailView_.data();
+    if (!view)
+        return true;
+    // A view holding unsent work asks first; it answers through its close event.
+    if (!view->close())
+        return false;
+    feedDetailView_ = nullptr;
+    feedDetailHistory_.clear();
+    return true;
+}
+
+bool HeadWidget::PaneBusy(const QWidget* pane) const
+{
+    const auto* feed = qobject_cast<const CustomFeedWidget*>(pane);
+    return feed && feed->IsBusy();
+}
+
+void HeadWidget::ShowMainWindow()
+{
+    // Only the header of the main window brings a window forward; a
+    // header on its own (tests, previews) has none to show.
+    if (this == theHeader.data() && MainWindow::existingInstance() && MainWindow::SignedIn())
+        MainWindow::instance()->OnTrayShowMainAction();
+}
+
+void HeadWidget::PreparePane(QWidget* keep)
+{
+    for (CustomFeedWidget* pane : CoveringPanes()) {
+        if (pane != keep)
+            pane->hide();
+    }
+    UserConfig* settings = UserConfig::instance();
+    if (settings && settings->GetMinimode()) {
+        SetMinimodePage(2);
+    }
+}
+
+void HeadWidget::PresentPane(CustomFeedWidget* pane)
+{
+    pane->resize(ui_.recentFeedWidget_->size());
+    pane->move(0, 0);
+    pane->show();
+    pane->raise();
+    pane->ApplyScrollBarStyle();
+    if (writeButton_)
+        writeButton_->raise();
+    ShowMainWindow();
+}
+
+void HeadWidget::ShowNewsFeed(bool bringForward)
+{
+    if (Debounced(newsFeedMs_, 1000))
+        return;
+    if (!CloseFeedDetailView())
+        return;
+    for (CustomFeedWidget* pane : CoveringPanes()) {
+        pane->hide();
+    }
+    UserConfig* settings = UserConfig::instance();
+    if (settings && settings->GetMinimode())
+        SetMinimodePage(2);
+    ui_.recentFeedWidget_->RequestNewerFeeds();
+    ui_.recentFeedWidget_->ScrollToTop();
+    ui_.recentFeedBaseWidget_->show();
+    ui_.recentFeedBaseWidget_->raise();
+    if (writeButton_)
+        writeButton_->raise();
+    SelectFeedPane(2, 0);
+    if (bringForward)
+        ShowMainWindow();
+    if (settings && settings->GetHideNoNotiGroupsOnNewsFeed()) {
+        ui_.recentFeedWidget_->RequestFeeds();
+        for (CustomFeedWidget* pane : { asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
+            if (pane)
+                pane->RequestFeeds();
+        }
     }
 }
 
 void HeadWidget::ShowGroupListPane()
 {
-    SelectFeedPane(1, 0);
-}
-
-void HeadWidget::ShowNewsFeed(bool)
-{
-    SelectFeedPane(2, 0);
-}
-
-void HeadWidget::ShowPersonalFeed(qint64, qint64)
-{
-    // The personal feed pane comes with the feed lists.
-    SelectFeedPane(3, 0);
+    if (Debounced(groupListMs_, 1000))
+        return;
+    if (!CloseFeedDetailView())
+        return;
+    // The group list page exists only in mini mode; the normal layout
+    // always shows the list and keeps its other columns.
+    UserConfig* settings = UserConfig::instance();
+    if (settings && settings->GetMinimode())
+        SetMinimodePage(1);
+    else
+        SelectFeedPane(1, 0);
+    ShowMainWindow();
 }
 
 void HeadWidget::ShowBookmarkFeed()
 {
-    SelectFeedPane(4, 0);
+    if (Debounced(bookmarkMs_, 1000))
+        return;
+    if (PaneBusy(bookFeedWidget_) || !CloseFeedDetailView())
+        return;
+    PreparePane(bookFeedWidget_);
+    const qint64 team = MainWindow::CurrentTeamId();
+    BookFeedWidget* pane = bookFeedWidget_.data();
+    if (pane && pane->TeamId() == team) {
+        pane->RequestNewerFeeds();
+        pane->ScrollToTop();
+    } else if (pane) {
+        pane->SetTeam(team);
+        pane->RequestFeeds();
+    } else {
+        pane = new BookFeedWidget(ui_.recentFeedWidget_, team);
+        pane->setAttribute(Qt::WA_DeleteOnClose);
+        bookFeedWidget_ = pane;
+        pane->RequestFeeds();
+    }
+    SelectFeedPane(5, 0);
+    PresentPane(pane);
+}
+
+void HeadWidget::ShowGroupFeed(qint64 team, qint64 group)
+{
+    if (group == 0)
+        return;
+    if (Debounced(groupFeedMs_, 1000))
+        return;
+    if (PaneBusy(groupFeedWidget_) || !CloseFeedDetailView())
+        return;
+    PreparePane(groupFeedWidget_);
+    UserConfig* settings = UserConfig::instance();
+    GroupFeedWidget* pane = groupFeedWidget_.data();
+    if (pane && pane->GroupId() == group && ui_.groupListWidget_->SelectedGroupId() == group) {
+        pane->RequestNewerFeeds();
+        pane->ScrollToTop();
+    } else if (pane) {
+        pane->SetGroup(team, group);
+        pane->RequestFeeds();
+    } else {
+        pane = new GroupFeedWidget(ui_.recentFeedWidget_, team, group);
+        pane->setAttribute(Qt::WA_DeleteOnClose);
+        pane->SetMinimode(settings && settings->GetMinimode());
+        groupFeedWidget_ = pane;
+        connect(pane, &GroupFeedWidget::sig_BackButtonClicked, this, [this] {
+            SelectFeedPane(7, 0);
+            AfterPaneSelection();
+        });
+        pane->RequestFeeds();
+    }
+    SelectFeedPane(6, group);
+    PresentPane(pane);
+}
+
+void HeadWidget::ShowPersonalFeed(qint64 team, qint64 user)
+{
+    if (Debounced(personalFeedMs_, 1000))
+        return;
+    if (PaneBusy(personalFeedWidget_) || !CloseFeedDetailView())
+        return;
+    PreparePane(personalFeedWidget_);
+    PersonalFeedWidget* pane = personalFeedWidget_.data();
+    if (pane && pane->TeamId() == MainWindow::CurrentTeamId() && pane->UserId() == user) {
+        pane->RequestNewerFeeds();
+        pane->ScrollToTop();
+    } else if (pane) {
+        pane->SetUser(team, user);
+        pane->RequestFeeds();
+    } else {
+        pane = new PersonalFeedWidget(team, user, ui_.recentFeedWidget_);
+        pane->setAttribute(Qt::WA_DeleteOnClose);
+        personalFeedWidget_ = pane;
+        pane->RequestFeeds();
+    }
+    SelectFeedPane(user == MyUserId() ? 3 : 4, 0);
+    PresentPane(pane);
+}
+
+void HeadWidget::ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies)
+{
+    if (feed == 0)
+        return;
+    UserConfig* settings = UserConfig::instance();
+    if (settings && settings->GetMinimode())
+        SetMinimodePage(2);
+    ShowFeedInPane(feed, reply, revealReplies);
+}
+
+void HeadWidget::ShowFeedInPane(qint64 feed, qint64 reply, bool revealReplies)
+{
+    // The in-place view comes with the feed detail; until then the feed
+    // window's opener takes the request.
+    ShowFeedDetail(feed, reply, revealReplies);
 }
 
 void HeadWidget::ShowNewGroupFeedDlg(qint64 team)
@@ -2149,23 +2519,184 @@ void HeadWidget::ShowPublicGroupDlg(qint64 team)
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowPublicGroupDlg"), "[team:%lld]", team);
 }
 
-void HeadWidget::ApplyMinimode(bool)
+void HeadWidget::ApplyMinimode(bool resizeWindow)
 {
     UserConfig* settings = UserConfig::instance();
     const bool mini = settings && settings->GetMinimode();
-    // The normal layout; mini mode's own arrangement comes with the pane switcher.
-    ui_.buttonWidget_->setVisible(!mini);
-    ui_.miniButtonWidget_->setVisible(mini);
-    ui_.groupWidget_->show();
-    ui_.recentFeedBaseWidget_->show();
+    const QPoint anchor = ui_.minimodeBtn_->mapToGlobal(ui_.minimodeBtn_->rect().center());
+    QWidget* window = this->window();
+    const bool plainWindow = !window->isMaximized() && !window->isFullScreen();
+    if (mini) {
+        if (resizeWindow && settings)
+            settings->SetMainWndSplitSizes(ui_.splitter->sizes());
+        SetMinimodePage(settings ? settings->GetMinimodePage() : 3);
+        ui_.buttonWidget_->hide();
+        ui_.miniButtonWidget_->show();
+        ui_.minimodeBtn_->setToolTip(tr("Switch normalmode"));
+        QLayout* column = ui_.miniButtonWidget_->layout();
+        for (QWidget* w : std::initializer_list<QWidget*> {
+                 ui_.minimodeBtn_,   ui_.miniFeedListBtn_, ui_.miniChangeViewBtn_, ui_.miniSearchBtn_,
+                 ui_.collectButton_, ui_.cloudButton_,     ui_.scheduleButton_,    ui_.voteButton_,
+                 ui_.todoButton_,    ui_.noteButton_,      ui_.miniSpacerWidget_,  ui_.notifyButton_,
+                 ui_.customerBtn1_,  ui_.customerBtn2_,    ui_.customerBtn3_,      ui_.customerBtn4_,
+                 ui_.customerBtn5_,  ui_.customerBtn6_,    ui_.profileWidget_,     ui_.menuButton_ })
+            column->addWidget(w);
+        if (resizeWindow && plainWindow && settings) {
+            QPointer<QWidget> target = window;
+            QTimer::singleShot(100, this, [target, anchor] {
+                UserConfig* config = UserConfig::instance();
+                if (!target || !config)
+                    return;
+                config->SetMainWndDefaultModeSize(target->size());
+                QSize size = config->GetMainWndMiniModeSize();
+                if (size.width() < 1 || size.height() < 1)
+                    size = QSize(int(target->width() / 2.5), target->height());
+                target->resize(size);
+                FitWindowToScreen(target, anchor);
+                config->SetMainWndMiniModeSize(target->size());
+            });
+        }
+        return;
+    }
+    if (resizeWindow && plainWindow && settings)
+        settings->SetMainWndMiniModeSize(window->size());
+    ui_.minimodeBtn_->setToolTip(tr("Switch minimode"));
+    QLayout* row = ui_.buttonWidget_->layout();
+    bool customerShown = false;
+    for (QWidget* w : { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_, ui_.customerBtn4_,
+                        ui_.customerBtn5_, ui_.customerBtn6_ }) {
+        row->addWidget(w);
+        customerShown = customerShown || !w->isHidden();
+    }
+    row->addWidget(ui_.line_1);
+    ui_.line_1->setVisible(customerShown);
+    const int e = edition();
+    if (e != 4) {
+        ui_.searchEdit_->hide();
+        ui_.searchButton_->hide();
+        row->addWidget(ui_.miniSearchBtn_);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*> { ui_.collectButton_, ui_.cloudButton_, ui_.line_2,
+                                                        ui_.scheduleButton_, ui_.voteButton_, ui_.todoButton_,
+                                                        ui_.noteButton_, ui_.notifyButton_, ui_.line_3 })
+        row->addWidget(w);
+    if (e == 4 || e == 6) {
+        ui_.line_1->hide();
+        for (QWidget* w : std::initializer_list<QWidget*> {
+                 ui_.notifyButton_, ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
+                 ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_, ui_.line_2 })
+            row->addWidget(w);
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*> { ui_.minimodeBtn_, ui_.profileWidget_, ui_.menuButton_ })
+        row->addWidget(w);
+    SetMinimodePage(0);
+    if (settings && settings->GetMinimodePage() == 1) {
+        ShowNewsFeed(true);
+        settings->SetMinimodePage(2);
+    }
+    ui_.miniButtonWidget_->hide();
+    ui_.buttonWidget_->show();
+    for (int i = 0; i < ui_.splitter->count(); ++i)
+        ui_.splitter->setCollapsible(i, false);
+    ui_.splitter->setStretchFactor(0, 0);
+    ui_.splitter->setStretchFactor(1, 100);
+    ui_.splitter->setStretchFactor(2, 0);
     RestoreSplitterSizes();
+    if (resizeWindow && plainWindow && settings) {
+        QSize size = settings->GetMainWndDefaultModeSize();
+        // Without a stored normal size the mini width grows back by the
+        // factor it shrank by.
+        const int width = size.width() >= 1 ? size.width() : int(window->width() * 2.5);
+        window->resize(width, window->height());
+        FitWindowToScreen(window, anchor);
+        settings->SetMainWndDefaultModeSize(window->size());
+    }
 }
 
 void HeadWidget::SetMinimodePage(int page)
 {
-    if (UserConfig* settings = UserConfig::instance())
-        settings->SetMinimodePage(page);
     WriteTraceLog(1, QStringLiteral("HeadWidget::SetMinimodePage"), "[page:%d]", page);
+    switch (page) {
+    case 0:
+    case 1:
+    case 2: {
+        ui_.groupWidget_->setVisible(page != 2);
+        ui_.recentFeedBaseWidget_->setVisible(page != 1);
+        ui_.changeViewWidget_->setVisible(page == 0);
+        ui_.groupListBtn_->setVisible(page != 0);
+        QWidget* base = page == 2 ? ui_.toolWidgetBase_1_ : ui_.toolWidgetBase_0_;
+        QWidget* other = page == 2 ? ui_.toolWidgetBase_0_ : ui_.toolWidgetBase_1_;
+        if (ui_.toolWidget_->parentWidget() != base)
+            base->layout()->addWidget(ui_.toolWidget_);
+        base->show();
+        other->hide();
+        break;
+    }
+    case 3:
+        ui_.groupWidget_->hide();
+        ui_.recentFeedBaseWidget_->hide();
+        ui_.changeViewWidget_->show();
+        break;
+    default:
+        return;
+    }
+    if (page >= 1)
+        if (UserConfig* settings = UserConfig::instance())
+            settings->SetMinimodePage(page);
+    if (page == 1)
+        SelectFeedPane(1, 0);
+    if (groupFeedWidget_) {
+        UserConfig* settings = UserConfig::instance();
+        groupFeedWidget_->SetMinimode(settings && settings->GetMinimode());
+    }
+}
+
+bool HeadWidget::FocusSearchShortcut()
+{
+    if (!MainWindow::SignedIn())
+        return true;
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
+        if (w == ui_.changeViewWidget_) {
+            ui_.changeViewWidget_->FocusSearch(false);
+            return true;
+        }
+        if (w == ui_.groupWidget_) {
+            ui_.groupListWidget_->FilterEdit()->setFocus(Qt::ShortcutFocusReason);
+            ui_.groupListWidget_->FilterEdit()->selectAll();
+            return true;
+        }
+    }
+    if (IsInFeedDetailView(focus)) {
+        // The feed view's own search field comes with the feed detail.
+        feedDetailView_->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    ui_.searchEdit_->setFocus(Qt::ShortcutFocusReason);
+    ui_.searchEdit_->selectAll();
+    return true;
+}
+
+bool HeadWidget::SwitchViewShortcut()
+{
+    if (!MainWindow::SignedIn())
+        return true;
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (w == ui_.changeViewWidget_) {
+            ui_.changeViewWidget_->ToggleView();
+            return true;
+        }
+        if (w == ui_.groupWidget_) {
+            // The group list's tabs: group feeds and the news tabs.
+            if (selectedTabButton_ == ui_.groupListBtn_)
+                ui_.newsFeedButton_->click();
+            else
+                ui_.groupListBtn_->click();
+            return true;
+        }
+    }
+    return true;
 }
 
 void HeadWidget::ShowSearch(bool filter, const QString& text, qint64 team)
@@ -2194,8 +2725,27 @@ void HeadWidget::ShowTeamSwitch()
         ShowProfileEdit(MainWindow::CurrentTeamId());
         return;
     }
-    // The team switcher comes with its own dialog.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowTeamSwitch"), "[team:%lld]", MainWindow::CurrentTeamId());
+    if (switchTeamDlg_) {
+        BringForward(switchTeamDlg_);
+        return;
+    }
+    auto* dialog = new SwitchTeamDlg(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::Window);
+    switchTeamDlg_ = dialog;
+    // Below the profile area, its right edge on the area's right edge.
+    const QWidget* profile = ui_.profileWidget_;
+    const QPoint corner = profile->mapToGlobal(profile->rect().bottomRight());
+    const QSize size = SwitchTeamDlg::LastSize().isValid() ? SwitchTeamDlg::LastSize() : dialog->size();
+    dialog->move(corner.x() - size.width(), corner.y());
+    dialog->show();
+    dialog->activateWindow();
+}
+
+SwitchTeamDlg* HeadWidget::GetSwitchTeamDlg() const
+{
+    return switchTeamDlg_.data();
 }
 // ---------------------------------------------------------------- dialogs
 
@@ -2284,10 +2834,16 @@ void HeadWidget::RemoveFeedGroup(qint64 team, qint64 group, bool showNews)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::RemoveFeedGroup"), "[team:%lld, feedgroup:%lld, news:%d]", team,
                   group, int(showNews));
-    if (groupFeedWidget_) {
-        auto* pane = qobject_cast<CustomFeedWidget*>(groupFeedWidget_.data());
-        if (pane && pane->GroupId() == group)
-            ShowNewsFeed(showNews);
+    ui_.groupListWidget_->RemoveGroup(group);
+    for (CustomFeedWidget* pane :
+         { asPane(ui_.recentFeedWidget_), asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
+        if (pane)
+            pane->DropGroupFeeds(group);
+    }
+    // A closed group's page gives way to the news feed.
+    if (groupFeedWidget_ && groupFeedWidget_->GroupId() == group && groupFeedWidget_->isVisible()) {
+        newsFeedMs_ = 0;
+        ShowNewsFeed(showNews);
     }
 }
 
@@ -2335,7 +2891,8 @@ void HeadWidget::OnFeedGroupInfo(void*, get_feedgroup_Ret* record)
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnFeedGroupInfo"), "[feedgroup:%lld]", record->arg.feedgroup);
 }
 
-void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name)
+void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name,
+                                          int value)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::ApplyFeedGroupMembership"),
                   "[team:%lld, feedgroup:%lld, joined:%d, named:%d]", team, group, int(joined),
@@ -2343,11 +2900,32 @@ void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined
     if (joined) {
         if (!ui_.groupListWidget_->ContainsGroup(group))
             RequestFeedGroupInfo(group);
-        RefreshPanesForNewFeed(0, 0, 0, true);
+        ui_.recentFeedWidget_->RequestNewerFeeds();
+        for (CustomFeedWidget* pane : CoveringPanes()) {
+            if (pane->isVisible())
+                pane->RequestNewerFeeds();
+        }
     } else {
-        RemoveFeedGroup(team, group, false);
+        ui_.groupListWidget_->RemoveGroup(group);
+        for (CustomFeedWidget* pane : { asPane(ui_.recentFeedWidget_), asPane(groupFeedWidget_),
+                                        asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
+            if (pane)
+                pane->DropGroupFeeds(group);
+        }
     }
-    MainWindow::instance()->RequestFeedNews(team);
+    if (MainWindow* main = MainWindow::existingInstance())
+        main->RequestFeedNews(team);
+    if (groupFeedWidget_)
+        groupFeedWidget_->OnGroupMembershipChanged(team, group, joined, name, value);
+}
+
+void HeadWidget::OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int count, int value)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnPublicGroupQuit"),
+                  "[team:%lld, feedgroup:%lld, deleted:%d, count:%d, value:%d]", team, group, int(deleted),
+                  count, value);
+    RemoveFeedGroup(team, group, false);
+    // The public group directory takes the change once it exists.
 }
 
 void HeadWidget::ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
@@ -2476,7 +3054,7 @@ void HeadWidget::BringForward(QWidget* window)
 
 bool HeadWidget::Debounced(qint64& lastMs, int intervalMs)
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = paneClock ? paneClock() : QDateTime::currentMSecsSinceEpoch();
     if (lastMs != 0 && now - lastMs >= 0 && now - lastMs < intervalMs)
         return true;
     lastMs = now;
@@ -2619,6 +3197,24 @@ void HeadWidget::ShowUrlShortcutDlg(const QPoint& anchor)
         return;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowUrlShortcutDlg"), "[team:%lld, x:%d, y:%d]",
                   MainWindow::CurrentTeamId(), anchor.x(), anchor.y());
+    if (urlShortcutDlg_) {
+        BringForward(urlShortcutDlg_);
+        return;
+    }
+    auto* dialog = new UrlShortcutDlg(MainWindow::CurrentTeamId(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    urlShortcutDlg_ = dialog;
+    if (MainWindow* main = MainWindow::existingInstance())
+        connect(main, &MainWindow::sig_Logout, dialog, &UrlShortcutDlg::reject);
+    // Beside the point it was asked for, kept on a screen.
+    dialog->move(anchor);
+    dialog->show();
+    FitWindowToScreen(dialog);
+}
+
+UrlShortcutDlg* HeadWidget::GetUrlShortcutDlg() const
+{
+    return urlShortcutDlg_.data();
 }
 
 void HeadWidget::ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString&, const QString&)
@@ -2826,6 +3422,8 @@ void HeadWidget::RemoveMyTeamRecord(qint64 team)
 void HeadWidget::RepaintProfileArea()
 {
     ui_.profileWidget_->update();
+    if (switchTeamDlg_)
+        switchTeamDlg_->update();
 }
 
 // ---------------------------------------------------------------- badges
@@ -2840,7 +3438,10 @@ void setBadge(QSkinButton* button, int count)
 
 void HeadWidget::UpdateRoomBadge()
 {
-    setBadge(ui_.miniChangeViewBtn_, TeamPool::instance()->GetRoomUnreadCount(quint64(MainWindow::CurrentTeamId())));
+    const int count = TeamPool::instance()->GetRoomUnreadCount(quint64(MainWindow::CurrentTeamId()));
+    setBadge(ui_.miniChangeViewBtn_, count);
+    ui_.changeViewWidget_->viewButton2_->count = qMax(0, count);
+    ui_.changeViewWidget_->viewButton2_->update();
 }
 
 void HeadWidget::UpdateNotifyBadge()
@@ -3182,7 +3783,10 @@ void HeadWidget::OnMinimodeAction()
     if (!settings)
         return;
     settings->SetMinimode(!settings->GetMinimode());
+    if (coachMarkWidget_ && coachMarkWidget_->isVisible())
+        coachMarkWidget_->SetMiniMode(settings->GetMinimode());
     ApplyMinimode(true);
+    PlaceCoachMark();
 }
 
 // ---------------------------------------------------------------- window accessors

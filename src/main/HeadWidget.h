@@ -11,14 +11,23 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
+class BookFeedWidget;
 class ChangeViewWidget;
+class CoachMarkWidget;
+class CustomFeedWidget;
 class DebugDlg;
+class GroupFeedWidget;
+class PersonalFeedWidget;
 class NoteBoxDlg;
 class NoteWidget;
 class PasswordChangeWidget;
 class ScheduleDetailDlg;
 class ScheduleDlg;
+class SwitchTeamDlg;
 class TodoBox;
+class UrlShortcutDlg;
 class TodoWidget;
 class VoteBoxDlg;
 class VoteWidget;
@@ -129,7 +138,11 @@ public:
     // The group list's new-post mark of the group.
     void SetFeedGroupNewCount(qint64 group, int count);
     void RequestFeedGroupInfo(qint64 group);
-    void ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name);
+    // A group feed was joined or left: the group list, the panes, the open
+    // feed views and the group feed pane follow.
+    void ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name, int value = 0);
+    // The user left a public group feed from its settings.
+    void OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int count, int value);
     void ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
                                      const QString& name);
     void RefreshTodoBoxItem(qint64 todo);
@@ -159,6 +172,7 @@ public:
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);
     void ShowProfileEdit(qint64 team);
     void ShowUrlShortcutDlg(const QPoint& anchor);
+    UrlShortcutDlg* GetUrlShortcutDlg() const;
     void ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first, const QString& second);
     void ShowInviteTeam(qint64 team);
     void ShowNotices(bool inWindow);
@@ -218,16 +232,43 @@ public:
     void RepaintTitle();
 
     // ---- panes and modes
-    // 1 group list, 2 news feed.
+    // Milliseconds of the clock the pane openers' debouncing reads; an empty
+    // clock restores the real one.
+    using Clock = std::function<qint64()>;
+    static void SetPaneClock(const Clock& clock);
+    // The tab and group selection and the focused pane: 1 group list, 2 news
+    // feed, 3 own page, 4 another user's page, 5 bookmarks, 6 a group feed,
+    // 7 back to the remembered tab, 8 a group for the feed view, 9 the
+    // remembered tab and group again.
     void SelectFeedPane(int kind, qint64 group);
+    void RestoreFeedPaneSelection();
+    void SelectGroupForDetail(qint64 group);
+    // The remembered selection, process-wide.
+    static QWidget* RememberedTabButton();
+    static qint64 RememberedGroupId();
+    GroupFeedWidget* GetGroupFeedWidget() const;
+    PersonalFeedWidget* GetPersonalFeedWidget() const;
+    BookFeedWidget* GetBookFeedWidget() const;
     void ApplyMinimode(bool resizeWindow);
+    // Page 0 is the normal layout; 1 the group list, 2 the feeds, 3 the
+    // view switcher of mini mode.
     void SetMinimodePage(int page);
+    // The key handlers of the main window's Ctrl+F and Tab; both always
+    // take the key.
+    bool FocusSearchShortcut();
+    bool SwitchViewShortcut();
+    // The in-place feed view is left; false when it refused.
+    bool CloseFeedDetailView();
+    void ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies);
+    void ShowFeedInPane(qint64 feed, qint64 reply, bool revealReplies);
     void ShowSearch(bool filter, const QString& text, qint64 team);
     void ShowTeamSwitch();
+    SwitchTeamDlg* GetSwitchTeamDlg() const;
     void ShowGroupListPane();
     void ShowNewsFeed(bool bringForward);
     void ShowPersonalFeed(qint64 team, qint64 user);
     void ShowBookmarkFeed();
+    void ShowGroupFeed(qint64 team, qint64 group);
     void ShowNewGroupFeedDlg(qint64 team);
     void ShowPublicGroupDlg(qint64 team);
 
@@ -324,8 +365,13 @@ private:
     void SetActionTexts();
     void SetTopBarTexts();
     void InitView();
+
+public:
     void PlaceCoachMark();
     void ShowCoachMark();
+    CoachMarkWidget* GetCoachMarkWidget() const;
+
+private:
     void OnMiniFeedList();
 
     bool FilterTitleWidget(QObject* watched, QEvent* event);
@@ -382,6 +428,16 @@ private:
     static void BringForward(QWidget* window);
     void RunTool(int index);
     bool Debounced(qint64& lastMs, int intervalMs);
+    // Hides the covering panes but the one kept, and in mini mode shows the feeds page.
+    void PreparePane(QWidget* keep);
+    // Sized over the news pane, shown and raised.
+    void PresentPane(CustomFeedWidget* pane);
+    void AfterPaneSelection();
+    void ReopenRememberedTab();
+    bool PaneBusy(const QWidget* pane) const;
+    // The panes over the news feed that exist: group feed, bookmarks, personal.
+    QVector<CustomFeedWidget*> CoveringPanes() const;
+    void ShowMainWindow();
     void OnCustomerButton(int index);
 
     QAction* logoutAction_ = nullptr;
@@ -406,9 +462,12 @@ private:
     ResponseEventThread* eventThread_ = nullptr;
     QPointer<QPushButton> writeButton_;
     QPointer<QWidget> feedDetailView_;
-    QPointer<QWidget> groupFeedWidget_;
-    QPointer<QWidget> personalFeedWidget_;
-    QPointer<QWidget> bookFeedWidget_;
+    QPointer<GroupFeedWidget> groupFeedWidget_;
+    QPointer<PersonalFeedWidget> personalFeedWidget_;
+    QPointer<BookFeedWidget> bookFeedWidget_;
+    QPointer<CoachMarkWidget> coachMarkWidget_;
+    QPointer<UrlShortcutDlg> urlShortcutDlg_;
+    QPointer<SwitchTeamDlg> switchTeamDlg_;
     QPointer<DebugDlg> debugDlg_;
     QPointer<VersionDlg> versionDlg_;
     QPointer<QWidget> searchWindow_;
@@ -433,6 +492,11 @@ private:
     QPointer<QWidget> subscriptionParent_;
     QString subscriptionName_;
     qint64 collectClickMs_ = 0;
+    qint64 newsFeedMs_ = 0;
+    qint64 groupListMs_ = 0;
+    qint64 bookmarkMs_ = 0;
+    qint64 groupFeedMs_ = 0;
+    qint64 personalFeedMs_ = 0;
     qint64 teamSwitchMs_ = 0;
     qint64 profileEditMs_ = 0;
     qint64 urlShortcutMs_ = 0;

@@ -5,9 +5,9 @@
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 #include "api/records/server_records.h"
+#include "api/records/signin_records.h"
 #include "api/records/user_presence_records.h"
 #include "api/records/user_settings_records.h"
-#include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GAnalytics.h"
@@ -28,6 +28,7 @@
 #include "login/LoginDlg.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
+#include "main/TrayManager.h"
 #include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotifyWidget.h"
@@ -198,6 +199,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     } else {
         setWindowTitle(name);
     }
+    TrayManager::instance()->Initialize(this);
 }
 
 MainWindow::~MainWindow()
@@ -350,12 +352,12 @@ void MainWindow::CreateShortcuts()
         connect(action, &QAction::triggered, this, handler);
         addAction(action);
     };
-    // Search focus and the view switch belong to the header's search box and
-    // view switcher, which the header brings.
-    add(QKeySequence(Qt::CTRL | Qt::Key_F), [] {});
+    // Search focus and the view switch go to the part of the header that
+    // holds the focus.
+    add(QKeySequence(Qt::CTRL | Qt::Key_F), [] { HeadWidget::instance()->FocusSearchShortcut(); });
     add(QKeySequence(Qt::Key_Escape), [this] { OnEscapeShortcut(); });
     add(QKeySequence(Qt::Key_Backspace), [] {});
-    add(QKeySequence(Qt::Key_Tab), [] {});
+    add(QKeySequence(Qt::Key_Tab), [] { HeadWidget::instance()->SwitchViewShortcut(); });
     add(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U), [this] { OnAppUpdateCheckTimer(false); });
 }
 
@@ -577,6 +579,7 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     signedIn = true;
     appLocked = false;
     sessionShown = false;
+    TrayManager::instance()->RefreshIcon();
     if (!notifyWidget_) {
         auto* notify = new NotifyWidget;
         notify->setAttribute(Qt::WA_DeleteOnClose);
@@ -824,6 +827,7 @@ void MainWindow::ShowLockScreen()
         return;
     lockScreenGuard = true;
     appLocked = true;
+    TrayManager::instance()->RefreshIcon();
     LoginDlg* login = LoginDlg::instance();
     if (!login->isVisible())
         CenterWindowOnScreen(login, -1);
@@ -839,6 +843,7 @@ void MainWindow::EndAppLock()
 {
     WriteTraceLog(1, QStringLiteral("MainWindow::EndAppLock"), "[appLocked:%d]", int(appLocked));
     appLocked = false;
+    TrayManager::instance()->RefreshIcon();
     if (LoginDlg* login = LoginDlg::existingInstance())
         login->hide();
     HeadWidget::instance()->UpdateMenuPermissions();
@@ -1415,6 +1420,7 @@ void MainWindow::OnPcStatusSent(void* self, put_user_pcstatus_Ret* record)
         pool->SetUserStatus(quint64(team), quint64(me.index), record->arg.pc, held ? held->mobile_status : QString());
     }
     window->RefreshPresenceViews();
+    TrayManager::instance()->RefreshIcon();
 }
 
 void MainWindow::RefreshPresenceViews()
@@ -1422,7 +1428,7 @@ void MainWindow::RefreshPresenceViews()
     if (!signedIn)
         return;
     if (ChangeViewWidget* views = HeadWidget::instance()->GetChangeViewWidget())
-        views->update();
+        views->RepaintViews();
 }
 
 void MainWindow::OnNoticeUpdate()
@@ -1451,6 +1457,7 @@ void MainWindow::OnUpdateNewsCount()
     head->UpdateScheduleBadge();
     head->RepaintProfileArea();
     head->UpdateNotificationButtonBadge();
+    TrayManager::instance()->RefreshIcon();
 }
 
 void MainWindow::OnUserAlert(void*, get_user_alert_Ret* record)
@@ -1588,6 +1595,7 @@ void MainWindow::OnAppUpdateCheckTimer(bool show)
 void MainWindow::QuitApplication()
 {
     WriteTraceLog(1, QStringLiteral("MainWindow::QuitApplication"), "%s", "");
+    TrayManager::instance()->Finish();
     LoginDlg* login = LoginDlg::instance();
     login->setAttribute(Qt::WA_DeleteOnClose);
     login->close();

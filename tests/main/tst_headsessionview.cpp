@@ -239,6 +239,10 @@ private slots:
         QWidget* target = focus == "search" ? static_cast<QWidget*>(ui.searchEdit_)
             : focus == "filter"             ? static_cast<QWidget*>(ui.groupListWidget_->FilterEdit())
                                             : static_cast<QWidget*>(ui.recentFeedWidget_);
+        // The header's search field shows in edition 4 only; shown here so
+        // that it can take the focus.
+        if (focus == "search")
+            ui.searchEdit_->show();
         target->setFocusPolicy(Qt::StrongFocus);
         target->setFocus();
         QTRY_COMPARE(head->focusWidget(), target);

@@ -548,11 +548,12 @@ private slots:
         head->RestoreSplitterSizes();
         const QList<int> sizes = head->Form().splitter->sizes();
         QCOMPARE(sizes.size(), 3);
-        // 22, 50 and 28 % of the width, fitted by the splitter to its own
-        // width (the header's less the two handles).
-        const int expected[] = { 440, 1000, 560 };
-        for (int i = 0; i < 3; ++i)
-            QVERIFY2(qAbs(sizes[i] - expected[i]) <= 8, qPrintable(QString::number(sizes[i])));
+        // 22, 50 and 28 % of the width; the splitter fits them to its own
+        // width (the header's less the two handles) through the middle
+        // column, the only one that stretches.
+        QCOMPARE(sizes[0], 440);
+        QCOMPARE(sizes[2], 560);
+        QVERIFY2(qAbs(sizes[1] - 1000) <= 20, qPrintable(QString::number(sizes[1])));
     }
 
     void deviceText()

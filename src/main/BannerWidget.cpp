@@ -1,0 +1,163 @@
+#include "main/BannerWidget.h"
+
+#include "api/Zentroapi.h"
+#include "common/ShellHelpers.h"
+#include "common/TraceLog.h"
+#include "image/DpiScale.h"
+#include "widgets/PixPool.h"
+
+#include <QEvent>
+#include <QGraphicsBlurEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+
+namespace {
+
+bool pressed = false;
+BannerWidget::Opener opener = nullptr;
+
+QPixmap blurred(const QPixmap& source, int radius)
+{
+    QGraphicsScene scene;
+    auto* item = new QGraphicsPixmapItem(source);
+    auto* blur = new QGraphicsBlurEffect;
+    blur->setBlurRadius(radius);
+    item->setGraphicsEffect(blur);
+    scene.addItem(item);
+    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    scene.render(&painter, QRectF(), QRectF(0, 0, source.width(), source.height()));
+    painter.end();
+    return QPixmap::fromImage(result);
+}
+
+} // namespace
+
+BannerWidget::BannerWidget(QWidget* parent) : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("BannerWidget"));
+    resize(350, 100);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    setMinimumSize(0, 100);
+    setMaximumSize(16777215, 100);
+    imageBanner_ = new QLabel(this);
+    imageBanner_->setObjectName(QStringLiteral("imageBanner_"));
+    // The web banner's place; this strip only ever shows pictures.
+    webBanner_ = new QWidget(this);
+    webBanner_->setObjectName(QStringLiteral("webBanner_"));
+    imageBanner_->installEventFilter(this);
+}
+
+void BannerWidget::SetOpener(Opener o)
+{
+    opener = o;
+}
+
+void BannerWidget::SetBannerInfo(const config_banner_info& info)
+{
+    info_ = info;
+    auto* manager = new QNetworkAccessManager(this);
+    connect(manager, &QNetworkAccessManager::finished, this, &BannerWidget::OnReply);
+    const QUrl url(PixPool::ResizedImageUrl(info.image_url, 0), QUrl::TolerantMode);
+    QNetworkRequest request(url);
+    Zentroapi::SetUserAgent(request);
+    manager->get(request);
+}
+
+void BannerWidget::OnReply(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int error = int(reply->error());
+    if (status != 200 || error != 0) {
+        WriteTraceLog(1, QStringLiteral("BannerWidget::OnReply"), "SetBannerInfo Error [%d, %d]", status,
+                      error);
+        return;
+    }
+    ApplyPicture(reply->readAll());
+}
+
+void BannerWidget::ApplyPicture(const QByteArray& body)
+{
+    imageBanner_->show();
+    webBanner_->hide();
+    show();
+    picture_.loadFromData(body);
+    if (!picture_.isNull()) {
+        const float factor = DpiScaleFactor();
+        if (factor > 1.0f)
+            picture_ = picture_.scaled(int(picture_.width() * factor), int(picture_.height() * factor),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        blurred_ = blurred(picture_, 40);
+        imageBanner_->setPixmap(picture_);
+        update();
+    }
+    PlaceContent();
+}
+
+void BannerWidget::PlaceContent()
+{
+    QWidget* child = imageBanner_->isVisible() ? imageBanner_
+        : webBanner_->isVisible()              ? webBanner_
+                                               : nullptr;
+    if (!child)
+        return;
+    const QSize target(DpiScaled(info_.width), DpiScaled(info_.height));
+    const QSize size = width() < target.width() || height() < target.height() ? this->size() : target;
+    child->resize(size);
+    const QRect r = rect();
+    child->move((r.left() + r.right()) / 2 - child->width() / 2,
+                (r.top() + r.bottom()) / 2 - child->height() / 2);
+}
+
+void BannerWidget::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    if (picture_.isNull()) {
+        painter.fillRect(rect(), Qt::lightGray);
+        return;
+    }
+    painter.drawPixmap(rect(), blurred_);
+}
+
+void BannerWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceContent();
+}
+
+bool BannerWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != imageBanner_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        pressed = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (pressed) {
+            pressed = false;
+            if (!info_.url.isEmpty())
+                (opener ? opener : &OpenUrl)(info_.url);
+        }
+        break;
+    case QEvent::Enter:
+        if (!info_.url.isEmpty())
+            setCursor(Qt::PointingHandCursor);
+        break;
+    case QEvent::Leave:
+        setCursor(Qt::ArrowCursor);
+        break;
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,243 @@
+#include "main/TrayManager.h"
+
+#include "api/records/org_records.h"
+#include "app/AppConfig.h"
+#include "app/UserActivity.h"
+#include "app/UserConfig.h"
+#include "image/DpiScale.h"
+#include "main/HeadWidget.h"
+#include "main/MainWindow.h"
+#include "notify/ArimiWidget.h"
+#include "org/TeamPool.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace {
+
+int edition()
+{
+    AppConfig* config = AppConfig::instance();
+    return config ? config->customType : 0;
+}
+
+QPixmap loadIcon(const QString& name, int edge)
+{
+    AppConfig* config = AppConfig::instance();
+    const QString folder = config ? config->ImageFolder() : QString();
+    const QString path = QStringLiteral(":/Zentro/image/%1/%2").arg(folder, name);
+    return QIcon(path).pixmap(QSize(edge, edge), QIcon::Normal, QIcon::Off);
+}
+
+bool reentered = false;
+
+} // namespace
+
+TrayManager* TrayManager::instance()
+{
+    static TrayManager manager;
+    return &manager;
+}
+
+TrayManager::TrayManager()
+{
+    edge_ = DpiScaleFactor() > 1.0f ? 32 : 16;
+    main_ = loadIcon(QStringLiteral("icon_main.ico"), edge_);
+    logout_ = loadIcon(QStringLiteral("icon_logout.ico"), edge_);
+    new_ = loadIcon(QStringLiteral("icon_new.ico"), edge_);
+    empty_ = loadIcon(QStringLiteral("icon_empty.ico"), edge_);
+    newEmpty_ = loadIcon(QStringLiteral("icon_new_empty.ico"), edge_);
+    lock_ = loadIcon(QStringLiteral("icon_lock.ico"), edge_);
+}
+
+void TrayManager::Initialize(MainWindow* window)
+{
+    if (!window || menu_)
+        return;
+    HeadWidget* head = HeadWidget::instance();
+    openAction_ = new QAction(tr("Open"), window);
+    connect(openAction_, &QAction::triggered, window, &MainWindow::OnTrayShowMainAction);
+    versionAction_ = new QAction(tr("Version"), window);
+    connect(versionAction_, &QAction::triggered, head, &HeadWidget::OnVersionAction);
+    lockAction_ = new QAction(tr("Switch to lock mode"), window);
+    connect(lockAction_, &QAction::triggered, head, &HeadWidget::OnAppLockAction);
+    lockAction_->setVisible(false);
+    logoutAction_ = new QAction(tr("Log out"), window);
+    connect(logoutAction_, &QAction::triggered, head, &HeadWidget::OnLogOutAction);
+    logoutAction_->setEnabled(false);
+    quitAction_ = new QAction(tr("Quit"), window);
+    connect(quitAction_, &QAction::triggered, head, &HeadWidget::OnQuitAction);
+    switchUserAction_ = new QAction(window);
+    connect(switchUserAction_, &QAction::triggered, head, &HeadWidget::OnArimiAction);
+
+    menu_ = new QMenu(window);
+    menu_->setObjectName(QStringLiteral("trayMenu_"));
+    menu_->addAction(openAction_);
+    if (edition() == 4) {
+        menu_->addSeparator();
+        menu_->addAction(switchUserAction_);
+        switchUserAction_->setVisible(false);
+    }
+    menu_->addSeparator();
+    menu_->addAction(versionAction_);
+    menu_->addAction(lockAction_);
+    menu_->addAction(logoutAction_);
+    menu_->addAction(quitAction_);
+    // The desktop opens the context menu itself; its entries are brought
+    // up to date just before.
+    connect(menu_, &QMenu::aboutToShow, this, &TrayManager::PrepareMenu);
+    CreateTrayIcon(window);
+}
+
+void TrayManager::CreateTrayIcon(QObject* parent)
+{
+    if (!parent || trayIcon_)
+        return;
+    trayIcon_ = new QSystemTrayIcon(QIcon(main_), parent);
+    trayIcon_->setContextMenu(menu_);
+    AppConfig* config = AppConfig::instance();
+    trayIcon_->setToolTip(config ? config->ApplicationName() : QCoreApplication::applicationName());
+    trayIcon_->setVisible(true);
+    const int state = IconState(qobject_cast<MainWindow*>(parent));
+    trayIcon_->setIcon(IconForState(state));
+    shownState_ = state;
+    connect(trayIcon_, &QSystemTrayIcon::activated, this, &TrayManager::OnActivate);
+    connect(trayIcon_, &QSystemTrayIcon::messageClicked, this, &TrayManager::OnMessageClicked);
+}
+
+int TrayManager::IconStateFor(bool signedIn, bool locked, int unread, bool active)
+{
+    if (!signedIn)
+        return 0;
+    if (locked)
+        return 5;
+    if (active)
+        return unread > 0 ? 3 : 1;
+    return unread > 0 ? 4 : 2;
+}
+
+int TrayManager::IconState(MainWindow* window)
+{
+    if (!window || !MainWindow::SignedIn())
+        return 0;
+    if (MainWindow::AppLocked())
+        return 5;
+    TeamPool* pool = TeamPool::instance();
+    QVector<team_info> teams;
+    pool->GetTeams(teams);
+    int total = 0;
+    for (const team_info& team : teams)
+        total += pool->GetTeamUnreadTotal(quint64(team.index));
+    if (edition() == 4) {
+        UserConfig* settings = UserConfig::instance();
+        if (settings && settings->GetUseOnlyArimi() == 1)
+            total = 0;
+        total += ArimiWidget::instance()->UnreadCount();
+    }
+    return IconStateFor(true, false, total, IsUserActive());
+}
+
+QIcon TrayManager::IconForState(int state) const
+{
+    const QPixmap* pictures[] = { &logout_, &main_, &empty_, &new_, &newEmpty_, &lock_ };
+    if (state < 0 || state > 5)
+        return QIcon();
+    return QIcon(*pictures[state]);
+}
+
+void TrayManager::RefreshIcon()
+{
+    if (!trayIcon_)
+        return;
+    const int state = IconState(MainWindow::existingInstance());
+    trayIcon_->setIcon(IconForState(state));
+    shownState_ = state;
+}
+
+void TrayManager::ShowMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
+                              int ms)
+{
+    if (trayIcon_)
+        trayIcon_->showMessage(title, text, icon, ms);
+}
+
+void TrayManager::RetranslateMenu()
+{
+    if (!menu_)
+        return;
+    openAction_->setText(tr("Open"));
+    versionAction_->setText(tr("Version"));
+    lockAction_->setText(tr("Switch to lock mode"));
+    logoutAction_->setText(tr("Log out"));
+    quitAction_->setText(tr("Quit"));
+    if (edition() == 4) {
+        UserConfig* settings = UserConfig::instance();
+        switchUserAction_->setText(settings && settings->GetUseOnlyArimi() == 1
+                                       ? tr("Switch to QBMessenger User")
+                                       : tr("Switch to QBArimi User"));
+    }
+}
+
+void TrayManager::ShowSwitchUserAction()
+{
+    if (edition() != 4 || !switchUserAction_)
+        return;
+    RetranslateMenu();
+    switchUserAction_->setVisible(true);
+}
+
+void TrayManager::Finish() { }
+
+void TrayManager::PrepareMenu()
+{
+    PrepareMenuFor(MainWindow::SignedIn(), MainWindow::AppLocked());
+}
+
+void TrayManager::PrepareMenuFor(bool signedIn, bool locked)
+{
+    if (!menu_)
+        return;
+    if (!signedIn) {
+        logoutAction_->setEnabled(false);
+        lockAction_->setVisible(false);
+        switchUserAction_->setVisible(false);
+        return;
+    }
+    logoutAction_->setEnabled(true);
+    UserConfig* settings = UserConfig::instance();
+    if (!settings || settings->GetUseOnlyArimi() == 1) {
+        lockAction_->setVisible(false);
+        return;
+    }
+    lockAction_->setVisible(!locked);
+    switchUserAction_->setVisible(!locked);
+}
+
+void TrayManager::OnActivate(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Context:
+        PrepareMenu();
+        break;
+    case QSystemTrayIcon::DoubleClick:
+        RefreshIcon();
+        if (MainWindow* window = MainWindow::existingInstance())
+            window->OnTrayShowMainAction();
+        break;
+    default:
+        break;
+    }
+}
+
+void TrayManager::OnMessageClicked()
+{
+    if (reentered)
+        return;
+    reentered = true;
+    if (MainWindow::SignedIn() && !MainWindow::AppLocked()) {
+        if (MainWindow* window = MainWindow::existingInstance())
+            window->OnTrayShowMainAction();
+    }
+    reentered = false;
+}

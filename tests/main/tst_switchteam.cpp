@@ -1,0 +1,269 @@
+// The team switch panel against scripted routes: the 80 % usage boundary,
+// a team without a plan record shown as unknown rather than as capacity 0,
+// the usage snapshot reused for ten seconds through an injected clock, the
+// list of the other teams; and the team combo box's painting.
+
+#include "../widgets/SkinTestHelpers.h"
+#include "TestService.h"
+#include "api/Zentroapi.h"
+#include "api/records/feed_group_records.h"
+#include "api/records/org_records.h"
+#include "api/records/server_records.h"
+#include "app/AppConfig.h"
+#include "image/DpiScale.h"
+#include "main/MainWindow.h"
+#include "main/SwitchTeamDlg.h"
+#include "main/TeamComboBox.h"
+#include "org/TeamPool.h"
+#include "widgets/QSkinButton.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+
+using skintest::CountColour;
+
+namespace {
+
+void addTeam(qint64 id, const QString& name)
+{
+    team_info t;
+    t.index = id;
+    t.name = name;
+    TeamPool::instance()->AddTeam(t);
+}
+
+void setPlan(qint64 team, qint64 diskBytes, int users)
+{
+    license_info plan;
+    plan.team_index = team;
+    plan.user_disk_size = diskBytes;
+    plan.user_count = users;
+    plan.license_type = "premium";
+    TeamPool::instance()->SetTeamPlan(plan);
+}
+
+} // namespace
+
+class TestSwitchTeam : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestService> service_;
+    qint64 now_ = 10000000;
+
+    QPointer<SwitchTeamDlg> openPanel()
+    {
+        auto* dialog = new SwitchTeamDlg;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        return dialog;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        new AppConfig(this);
+        service_ = std::make_unique<TestService>();
+        service_->setRecording(true);
+        QVERIFY(service_->listen());
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::SetTokens("Bearer", "tok-team", "ref-1", 0);
+        SwitchTeamDlg::SetClock([this] { return now_; });
+    }
+
+    void init()
+    {
+        SetDpiScaleFactor(1.0f);
+        TeamPool::instance()->ClearAll();
+        SwitchTeamDlg::ResetSnapshot();
+        service_->clearRoutes();
+        service_->clearRequests();
+        service_->route("GET", "/v3/storage/{team}",
+                        TestReply::json(QJsonObject { { "usesize", 1610612736LL } }));
+        service_->route(
+            "GET", "/v3/status/usercount",
+            TestReply::json(QJsonObject {
+                { "team_index", 7 }, { "approval", 6 }, { "block", 2 }, { "wait", 5 }, { "exit", 9 } }));
+        addTeam(7, "Design");
+        MainWindow::SetCurrentTeamId(7, false);
+    }
+
+    void usageBoundary_data()
+    {
+        QTest::addColumn<qint64>("used");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("warn");
+        QTest::newRow("exactly 80 %") << qint64(8589934592LL) << qint64(10737418240LL) << true;
+        QTest::newRow("79.9 %") << qint64(8579197173LL) << qint64(10737418240LL) << false;
+        QTest::newRow("8 of 10") << qint64(8) << qint64(10) << true;
+        QTest::newRow("7 of 10") << qint64(7) << qint64(10) << false;
+        QTest::newRow("over the plan") << qint64(12) << qint64(10) << true;
+        QTest::newRow("no limit") << qint64(5) << qint64(0) << false;
+        QTest::newRow("4 of 5") << qint64(4) << qint64(5) << true;
+    }
+
+    void usageBoundary()
+    {
+        QFETCH(qint64, used);
+        QFETCH(qint64, limit);
+        QFETCH(bool, warn);
+        QCOMPARE(SwitchTeamDlg::UsageAtLeastPercent64(80, used, limit), warn);
+        if (limit < 1000)
+            QCOMPARE(SwitchTeamDlg::UsageAtLeastPercent(80, int(used), int(limit)), warn);
+    }
+
+    void rowsWithAPlan()
+    {
+        setPlan(7, 10737418240LL, 10);
+        SwitchTeamDlg dialog;
+        dialog.ShowStorageUsage(7, 1610612736LL);
+        QCOMPARE(dialog.storageUsage()->text(), QString("1.50GB"));
+        QCOMPARE(dialog.storageTotal()->text(), QString("/10.00GB"));
+        QVERIFY(dialog.storageWarning()->isHidden());
+        dialog.ShowStorageUsage(7, 8589934592LL);
+        QVERIFY(!dialog.storageWarning()->isHidden());
+        dialog.ShowMemberUsage(7, 8);
+        QCOMPARE(dialog.memberUsage()->text(), QString("8People"));
+        QCOMPARE(dialog.memberTotal()->text(), QString("/10People"));
+        // Only a team administrator sees the member warning.
+        QVERIFY(dialog.memberWarning()->isHidden());
+        dialog.ShowLicenseInfo(7);
+        QCOMPARE(dialog.licenseLabel()->text(), QString("premium"));
+    }
+
+    void teamWithoutAPlanIsUnknown()
+    {
+        SwitchTeamDlg dialog;
+        dialog.ShowLicenseInfo(7);
+        QCOMPARE(dialog.licenseLabel()->text(), QString("standard"));
+        dialog.ShowStorageUsage(7, 8589934592LL);
+        QCOMPARE(dialog.storageTotal()->text(), QString("/unknown"));
+        QVERIFY(dialog.storageWarning()->isHidden());
+        dialog.ShowMemberUsage(7, 8);
+        QCOMPARE(dialog.memberTotal()->text(), QString("/unknown"));
+        QVERIFY(dialog.memberWarning()->isHidden());
+    }
+
+    void usageSnapshotIsReusedForTenSeconds()
+    {
+        setPlan(7, 10737418240LL, 10);
+        QPointer<SwitchTeamDlg> first = openPanel();
+        QTRY_COMPARE_WITH_TIMEOUT(first->memberUsage()->text(), QString("8People"), 10000);
+        QCOMPARE(first->storageUsage()->text(), QString("1.50GB"));
+        QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);
+        QCOMPARE(service_->requests("GET", "/v3/status/usercount").size(), 1);
+        first->close();
+        QTRY_VERIFY(!first);
+        // Within ten seconds: the snapshot, no request.
+        now_ += 9999;
+        QPointer<SwitchTeamDlg> second = openPanel();
+        QCOMPARE(second->storageUsage()->text(), QString("1.50GB"));
+        QCOMPARE(second->memberUsage()->text(), QString("8People"));
+        QTest::qWait(200);
+        QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);
+        second->close();
+        QTRY_VERIFY(!second);
+        // Ten seconds after the reply: asked again.
+        now_ += 1;
+        QPointer<SwitchTeamDlg> third = openPanel();
+        QTRY_COMPARE_WITH_TIMEOUT(service_->requests("GET", "/v3/status/usercount").size(), 2, 10000);
+        QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 2);
+        third->close();
+        QTRY_VERIFY(!third);
+        // Another team: asked again at once.
+        addTeam(8, "Sales");
+        MainWindow::SetCurrentTeamId(8, false);
+        QPointer<SwitchTeamDlg> fourth = openPanel();
+        QTRY_COMPARE_WITH_TIMEOUT(service_->requests("GET", "/v3/storage/{team}").size(), 3, 10000);
+        fourth->close();
+        QTRY_VERIFY(!fourth);
+    }
+
+    void failedStorageSkipsTheMemberCount()
+    {
+        service_->route("GET", "/v3/storage/{team}", TestReply::json(QJsonObject { { "error", "x" } }, 500));
+        QPointer<SwitchTeamDlg> dialog = openPanel();
+        QTRY_COMPARE_WITH_TIMEOUT(service_->requests("GET", "/v3/storage/{team}").size(), 1, 10000);
+        QTest::qWait(300);
+        QCOMPARE(service_->requests("GET", "/v3/status/usercount").size(), 0);
+        QVERIFY(dialog->storageUsage()->text().isEmpty());
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+    }
+
+    void otherTeamsAndTheRememberedSize()
+    {
+        // One team: no list and a fixed height of 250.
+        QPointer<SwitchTeamDlg> alone = openPanel();
+        QVERIFY(alone->teamList()->isHidden());
+        QCOMPARE(alone->height(), 250);
+        alone->close();
+        QTRY_VERIFY(!alone);
+        addTeam(3, "Admin");
+        addTeam(9, "Support");
+        QPointer<SwitchTeamDlg> dialog = openPanel();
+        QCOMPARE(dialog->teamList()->count(), 2);
+        QCOMPARE(dialog->teamList()->item(0)->text(), QString("Admin"));
+        QCOMPARE(dialog->teamList()->item(1)->text(), QString("Support"));
+        QCOMPARE(dialog->teamList()->currentRow(), 0);
+        dialog->setMinimumHeight(0);
+        dialog->resize(300, 400);
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(SwitchTeamDlg::LastSize(), QSize(300, 400));
+        QPointer<SwitchTeamDlg> next = openPanel();
+        QCOMPARE(next->size(), QSize(300, 400));
+        next->close();
+        QTRY_VERIFY(!next);
+    }
+
+    void comboBoxPainting()
+    {
+        addTeam(5, "Engineering");
+        TeamComboBox box;
+        box.resize(300, 30);
+        // An empty box paints nothing, not even its border.
+        QImage empty(box.size(), QImage::Format_RGB32);
+        empty.fill(Qt::magenta);
+        box.render(&empty);
+        QCOMPARE(CountColour(empty, QColor(217, 217, 217)), 0);
+        // The placeholder: its own text in grey.
+        box.addItem("Select group.", 0);
+        QImage placeholder(box.size(), QImage::Format_RGB32);
+        box.render(&placeholder);
+        QVERIFY(CountColour(placeholder, QColor(217, 217, 217)) > 100);
+        QVERIFY(CountColour(placeholder, QColor(26, 28, 32)) > 0);
+        QCOMPARE(CountColour(placeholder, Qt::black), 0);
+        feedgroups_info group;
+        group.team = 5;
+        group.feedgroup = 11;
+        group.groupname = "Backend";
+        box.addItem("Backend", QVariant::fromValue(group));
+        box.setCurrentIndex(1);
+        QImage withTeam(box.size(), QImage::Format_RGB32);
+        box.render(&withTeam);
+        QVERIFY(CountColour(withTeam, Qt::black) > 0);
+        box.showTeamName_ = false;
+        QImage groupOnly(box.size(), QImage::Format_RGB32);
+        box.render(&groupOnly);
+        // The team's name in front takes more ink than the group name alone.
+        QVERIFY(CountColour(withTeam, Qt::black) > CountColour(groupOnly, Qt::black));
+        // Rows follow the display's scale.
+        QStyleOptionViewItem option;
+        option.widget = box.view();
+        const QModelIndex index = box.model()->index(1, 0);
+        QCOMPARE(box.view()->itemDelegate()->sizeHint(option, index).height(), 25);
+        SetDpiScaleFactor(2.0f);
+        QCOMPARE(box.view()->itemDelegate()->sizeHint(option, index).height(), 50);
+    }
+};
+
+QTEST_MAIN(TestSwitchTeam)
+#include "tst_switchteam.moc"
