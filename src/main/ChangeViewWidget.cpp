@@ -4,6 +4,7 @@
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "chat/RoomListDlg.h"
+#include "org/DepartmentDlg.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -105,8 +106,7 @@ ChangeViewWidget::ChangeViewWidget(QWidget* parent) : QWidget(parent)
     viewButtonGroup_->addButton(viewButton2_, 1);
     connect(viewButtonGroup_, &QButtonGroup::idClicked, this, &ChangeViewWidget::OnSelectView);
 
-    // The organisation view takes this page's place once it is built.
-    departmentView_ = new QWidget(viewBaseWidget_);
+    departmentView_ = new DepartmentDlg(viewBaseWidget_);
     departmentView_->setObjectName(QStringLiteral("departmentDlg_"));
     makeFramelessChild(departmentView_);
     roomList_ = new RoomListDlg(viewBaseWidget_);

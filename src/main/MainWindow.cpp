@@ -32,6 +32,7 @@
 #include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotifyWidget.h"
+#include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
 #include "platform/KeyHookLibrary.h"
 #include "platform/SessionNotifier.h"
@@ -660,6 +661,8 @@ void MainWindow::RequestMyTeams()
             }
         }
         SetCurrentTeamId(team, true);
+        if (DepartmentDlg* panel = DepartmentDlg::Existing())
+            panel->ReloadTree(team);
         HeadWidget* head = HeadWidget::instance();
         head->UpdateTeamLinkMenu();
         head->UpdateProfileTooltip();
@@ -1138,6 +1141,8 @@ void MainWindow::ClearSession()
     StopTimer(presenceTimer_);
     StopTimer(updateCheckTimer_);
     GAnalyticsEndSession();
+    if (DepartmentDlg* panel = DepartmentDlg::Existing())
+        panel->ClearTree();
     TeamPool::instance()->ClearAll();
     SetCurrentTeamId(0, false);
     HeadWidget* head = HeadWidget::instance();
