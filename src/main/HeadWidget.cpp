@@ -3015,10 +3015,14 @@ W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id, c
     W* window = make();
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(head, &HeadWidget::sig_close, window, &QWidget::close);
-    QObject::connect(window, &QObject::destroyed, head, [&map, id] {
-        const auto it = map.find(id);
-        if (it != map.end() && !it.value())
-            map.erase(it);
+    // The entry is dropped once the window is gone for good: while it is being
+    // destroyed the pointer cannot be read as a W any more.
+    QObject::connect(window, &QObject::destroyed, head, [head, &map, id] {
+        QTimer::singleShot(0, head, [&map, id] {
+            const auto it = map.find(id);
+            if (it != map.end() && it.value().isNull())
+                map.erase(it);
+        });
     });
     map.insert(id, window);
     if (created)
