@@ -61,6 +61,16 @@ public:
     std::unique_ptr<TestService> service;
     DemoService* demo = nullptr;
 
+    // The windows go before the application does, as the program's own exit
+    // has them go: their network managers' threads are joined here rather
+    // than left running while the process tears its statics down.
+    ~Fixture()
+    {
+        delete MainWindow::existingInstance();
+        delete LoginDlg::existingInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void start()
     {
         service = std::make_unique<TestService>();
