@@ -1,19 +1,35 @@
 #pragma once
 
-#include <QDialog>
+#include "chat/chat_start_param.h"
+#include "chat/room_item_info.h"
+
+#include <QWidget>
 
 struct extras_info;
 
-// A chat window. The event channel asks an open one to fetch what changed in
-// its room.
-class ChattingDlg : public QDialog
+// The window of one chat room. Only the room list creates them; it hands the
+// window its copy of the room's row and pushes the row's changes into it.
+class ChattingDlg : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ChattingDlg(qint64 team, qint64 room, QWidget* parent = nullptr);
+    explicit ChattingDlg(qint64 teamId, QWidget* parent = nullptr);
 
     qint64 Team() const { return team_; }
-    qint64 Room() const { return room_; }
+    qint64 Room() const { return room_.room; }
+    const room_item_info& RoomItem() const { return room_; }
+
+    // The room's row, once, before the window is first shown.
+    void SetRoomItem(const room_item_info& row);
+    // The fields the update's mask names; nothing for room id 0.
+    void ApplyRoomUpdate(room_item_info& update);
+    void UpdateTitle();
+    void RefreshViews();
+    bool IsEmojiPickerShown() const { return false; }
+    // What to do once the first page is in (text, files, message to show).
+    void SetStartContent(const chat_start_param& param);
+    // A window the room list opens minimised does not greet a bot.
+    void SetOpenedMinimized(bool minimized);
 
     // What the message list asks of its window. The sending, paging and
     // jump-back parts of the window answer them; until then they are logged.
@@ -33,5 +49,7 @@ public slots:
 
 private:
     qint64 team_;
-    qint64 room_;
+    room_item_info room_;
+    chat_start_param startContent_;
+    bool botInitDone_ = false;
 };

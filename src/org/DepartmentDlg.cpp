@@ -1250,7 +1250,7 @@ void DepartmentDlg::OnVideoMeetingAction()
 {
     EnsureDepartmentsLoaded(depTree_->selectedItems());
     chat_start_param content;
-    content.video = true;
+    content.video_meeting = true;
     StartChat(0, 0, content);
 }
 

@@ -321,7 +321,11 @@ private slots:
         QVector<msg_info> rows;
         for (int i = 0; i < 60; ++i)
             rows << text(100 + i, kOther, QStringLiteral("line %1").arg(i));
-        ChattingDlg owner(kTeam, kRoom);
+        ChattingDlg owner(kTeam);
+        room_item_info row;
+        row.team = kTeam;
+        row.room = kRoom;
+        owner.SetRoomItem(row);
         owner.show();
         auto view = shown(rows, 500, 300);
         view->SetOwner(&owner);

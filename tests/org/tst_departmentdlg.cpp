@@ -557,7 +557,7 @@ private slots:
         QCOMPARE(calls_.chats.size(), 1);
         QCOMPARE(calls_.chats.first().team, kLtd);
         QCOMPARE(calls_.chats.first().users, QVector<qint64>({ kMina }));
-        QVERIFY(!calls_.chats.first().content.video);
+        QVERIFY(!calls_.chats.first().content.video_meeting);
 
         // Oneself alone: a chat with oneself, but no note.
         selectRows(tree, { colleagueRow(kLtd, DemoOrganisation::kMe) });
@@ -574,7 +574,7 @@ private slots:
         QCOMPARE(calls_.notes.first().second, QVector<qint64>({ kJonas }));
 
         panel->OnVideoMeetingAction();
-        QVERIFY(calls_.chats.last().content.video);
+        QVERIFY(calls_.chats.last().content.video_meeting);
 
         panel->OnProfileAction();
         panel->OnPersonalFeedPageAction();
