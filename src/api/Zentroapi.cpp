@@ -9,7 +9,7 @@
 #include "api/MultipartFileBody.h"
 #include "api/OneShotBody.h"
 #include "api/ReplyContext.h"
-#include "api/UploadReply.h"
+#include "api/StreamReply.h"
 #include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
@@ -428,7 +428,16 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
     QNetworkReply* reply = nullptr;
     switch (r.method) {
     case ApiMethod::Get:
-        reply = manager->get(request);
+        if (r.transfer == ApiTransfer::Download) {
+            // A file comes over a connection of its own, handed on to its
+            // file as it arrives rather than through the network thread.
+            auto* download = new StreamReply(request, nullptr, manager);
+            connect(download, &QNetworkReply::finished, manager,
+                    [manager, download] { emit manager->finished(download); });
+            reply = download;
+        } else {
+            reply = manager->get(request);
+        }
         break;
     case ApiMethod::Post:
         if (r.multipart) {
@@ -437,7 +446,7 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
             // through the manager, as the manager's own replies do.
             SetContentType(request, r.multipart->ContentType());
             request.setRawHeader("MIME-Version", "1.0");
-            auto* upload = new UploadReply(request, r.multipart, manager);
+            auto* upload = new StreamReply(request, r.multipart, manager);
             connect(upload, &QNetworkReply::finished, manager,
                     [manager, upload] { emit manager->finished(upload); });
             reply = upload;

@@ -1,4 +1,4 @@
-#include "api/UploadReply.h"
+#include "api/StreamReply.h"
 
 #include "common/TraceLog.h"
 
@@ -101,22 +101,22 @@ QByteArray acceptLanguage()
 
 } // namespace
 
-UploadReply::UploadReply(const QNetworkRequest& request, QIODevice* body, QObject* parent)
-    : QNetworkReply(parent), body_(body)
+StreamReply::StreamReply(const QNetworkRequest& request, QIODevice* body, QObject* parent)
+    : QNetworkReply(parent), body_(body), get_(body == nullptr)
 {
     setRequest(request);
     setUrl(request.url());
-    setOperation(QNetworkAccessManager::PostOperation);
+    setOperation(get_ ? QNetworkAccessManager::GetOperation : QNetworkAccessManager::PostOperation);
     bodySize_ = body_ ? body_->size() : 0;
     QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     // Started from the event loop, as Qt's replies are: the caller connects
     // its signals first.
-    QTimer::singleShot(0, this, &UploadReply::Start);
+    QTimer::singleShot(0, this, &StreamReply::Start);
 }
 
-UploadReply::~UploadReply() = default;
+StreamReply::~StreamReply() = default;
 
-QByteArray UploadReply::RequestHead() const
+QByteArray StreamReply::RequestHead() const
 {
     const QUrl target = url();
     QByteArray path = target.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
@@ -131,7 +131,7 @@ QByteArray UploadReply::RequestHead() const
         host += ':' + QByteArray::number(target.port());
 
     const QNetworkRequest r = request();
-    QByteArray head = "POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    QByteArray head = (get_ ? "GET " : "POST ") + path + " HTTP/1.1\r\nHost: " + host + "\r\n";
     for (const QByteArray& name : r.rawHeaderList()) {
         // The framing is this transport's own.
         if (name.compare("Content-Length", Qt::CaseInsensitive) == 0
@@ -140,7 +140,8 @@ QByteArray UploadReply::RequestHead() const
             continue;
         head += name + ": " + r.rawHeader(name) + "\r\n";
     }
-    head += "Content-Length: " + QByteArray::number(bodySize_) + "\r\n";
+    if (!get_)
+        head += "Content-Length: " + QByteArray::number(bodySize_) + "\r\n";
     if (!r.hasRawHeader("Connection"))
         head += "Connection: Keep-Alive\r\n";
     // No Accept-Encoding: the answer is read as it is sent, never decoded.
@@ -150,7 +151,7 @@ QByteArray UploadReply::RequestHead() const
     return head;
 }
 
-void UploadReply::Start()
+void StreamReply::Start()
 {
     if (done_)
         return;
@@ -164,34 +165,37 @@ void UploadReply::Start()
         Fail(HostNotFoundError, QStringLiteral("No host in the address"));
         return;
     }
-    if (!body_ || !body_->isOpen() || bodySize_ < 0) {
+    if (!get_ && (!body_->isOpen() || bodySize_ < 0)) {
         Fail(UnknownContentError, QStringLiteral("The body cannot be read"));
         return;
     }
     tls_ = scheme == QLatin1String("https");
     head_ = RequestHead();
     chunk_.resize(kChunkBytes);
+    content_.reserve(2 * kChunkBytes);
     if (tls_) {
         auto* ssl = new QSslSocket(this);
         ssl->setSslConfiguration(request().sslConfiguration());
+        // Decrypted bytes wait here while the reader is behind, this many at most.
+        ssl->setReadBufferSize(kAheadBytes);
         socket_ = ssl;
-        connect(ssl, &QSslSocket::encrypted, this, &UploadReply::OnConnected);
-        connect(ssl, &QSslSocket::encryptedBytesWritten, this, &UploadReply::Pump);
+        connect(ssl, &QSslSocket::encrypted, this, &StreamReply::OnConnected);
+        connect(ssl, &QSslSocket::encryptedBytesWritten, this, &StreamReply::Pump);
         connect(ssl, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this,
                 [](const QList<QSslError>& errors) {
                     // Never ignored: the handshake fails with them.
                     for (const QSslError& e : errors)
-                        WriteTraceLog(1, QStringLiteral("UploadReply"), "[ERROR] TLS: %ls",
+                        WriteTraceLog(1, QStringLiteral("StreamReply"), "[ERROR] TLS: %ls",
                                       qUtf16Printable(e.errorString()));
                 });
-        connect(ssl, &QTcpSocket::disconnected, this, &UploadReply::OnDisconnected);
+        connect(ssl, &QTcpSocket::disconnected, this, &StreamReply::OnDisconnected);
     } else {
         socket_ = new QTcpSocket(this);
-        connect(socket_, &QTcpSocket::connected, this, &UploadReply::OnConnected);
+        connect(socket_, &QTcpSocket::connected, this, &StreamReply::OnConnected);
     }
-    connect(socket_, &QTcpSocket::bytesWritten, this, &UploadReply::Pump);
-    connect(socket_, &QTcpSocket::readyRead, this, &UploadReply::OnReadyRead);
-    connect(socket_, &QTcpSocket::errorOccurred, this, &UploadReply::OnSocketError);
+    connect(socket_, &QTcpSocket::bytesWritten, this, &StreamReply::Pump);
+    connect(socket_, &QTcpSocket::readyRead, this, &StreamReply::OnReadyRead);
+    connect(socket_, &QTcpSocket::errorOccurred, this, &StreamReply::OnSocketError);
     const quint16 port = quint16(target.port(tls_ ? 443 : 80));
     if (tls_) {
         static_cast<QSslSocket*>(socket_)->connectToHostEncrypted(target.host(), port);
@@ -203,7 +207,7 @@ void UploadReply::Start()
     }
 }
 
-void UploadReply::OnConnected()
+void StreamReply::OnConnected()
 {
     if (done_ || connected_)
         return;
@@ -211,13 +215,13 @@ void UploadReply::OnConnected()
     Pump();
 }
 
-qint64 UploadReply::Unsent() const
+qint64 StreamReply::Unsent() const
 {
     const auto* ssl = tls_ ? static_cast<const QSslSocket*>(socket_) : nullptr;
     return socket_->bytesToWrite() + (ssl ? ssl->encryptedBytesToWrite() : 0);
 }
 
-void UploadReply::Pump()
+void StreamReply::Pump()
 {
     if (done_ || !connected_ || !socket_)
         return;
@@ -262,8 +266,10 @@ void UploadReply::Pump()
     ReportUpload();
 }
 
-void UploadReply::ReportUpload()
+void StreamReply::ReportUpload()
 {
+    if (get_)
+        return;
     const qint64 sent = qBound<qint64>(0, queued_ - Unsent() - head_.size(), bodySize_);
     if (sent == reported_ || (sent == 0 && bodySize_ > 0))
         return;
@@ -278,7 +284,7 @@ void UploadReply::ReportUpload()
     emit uploadProgress(sent, bodySize_);
 }
 
-void UploadReply::OnReadyRead()
+void StreamReply::OnReadyRead()
 {
     if (done_)
         return;
@@ -288,9 +294,16 @@ void UploadReply::OnReadyRead()
         Complete();
 }
 
-bool UploadReply::ReadAnswer()
+bool StreamReply::ReadAnswer()
 {
     while (socket_ && !done_) {
+        // A reader that is behind holds the connection back: what it has
+        // not taken stays with the server (the plain socket) or in the TLS
+        // socket's bounded buffer until it reads.
+        if (HeldBack()) {
+            heldBack_ = true;
+            break;
+        }
         // A TLS socket reads from its own buffer; a plain one asks the
         // system, and learns of a close only by reading.
         if (tls_ && socket_->bytesAvailable() <= 0)
@@ -310,17 +323,42 @@ bool UploadReply::ReadAnswer()
             Fail(ProtocolFailure, reader_.ErrorText());
             return false;
         }
-        if (content_.size() > kMaxAnswerBytes) {
+        if (Unread() > kMaxAnswerBytes) {
             Fail(ProtocolFailure, QStringLiteral("The answer is too large"));
             return false;
         }
         if (reader_.state() == HttpReplyReader::Done)
             break;
+        if (!HandOn())
+            return false;
     }
     return !done_;
 }
 
-bool UploadReply::PublishHead()
+bool StreamReply::HeldBack() const
+{
+    return readBufferSize() > 0 && Unread() >= readBufferSize();
+}
+
+bool StreamReply::HandOn()
+{
+    if (done_ || !headPublished_ || reader_.BodyBytes() == handedOn_)
+        return !done_;
+    handedOn_ = reader_.BodyBytes();
+    // The receiver may read, abort (a cancel) or finish with this reply.
+    QPointer<StreamReply> self(this);
+    emit readyRead();
+    if (!self || done_)
+        return false;
+    if (downReported_ >= 0 && downClock_.elapsed() < kProgressIntervalMs)
+        return true;
+    downClock_.start();
+    downReported_ = handedOn_;
+    emit downloadProgress(handedOn_, reader_.ContentLength());
+    return self && !done_;
+}
+
+bool StreamReply::PublishHead()
 {
     headPublished_ = true;
     const int status = reader_.Status();
@@ -334,12 +372,12 @@ bool UploadReply::PublishHead()
     const QByteArray location = reader_.Header("Location");
     if (status >= 300 && status < 400 && !location.isEmpty())
         setAttribute(QNetworkRequest::RedirectionTargetAttribute, QUrl::fromEncoded(location));
-    QPointer<UploadReply> self(this);
+    QPointer<StreamReply> self(this);
     emit metaDataChanged();
     return self && !done_;
 }
 
-void UploadReply::Complete()
+void StreamReply::Complete()
 {
     if (done_)
         return;
@@ -353,8 +391,8 @@ void UploadReply::Complete()
         Fail(ProtocolFailure, QStringLiteral("Unasked content coding \"%1\"").arg(QString::fromLatin1(coding)));
         return;
     }
-    if (sent < bodySize_)
-        WriteTraceLog(2, QStringLiteral("UploadReply"), "answered (%d) after %lld of %lld body bytes",
+    if (!get_ && sent < bodySize_)
+        WriteTraceLog(2, QStringLiteral("StreamReply"), "answered (%d) after %lld of %lld body bytes",
                       reader_.Status(), qMax<qint64>(0, sent), bodySize_);
     const NetworkError code = statusError(reader_.Status());
     if (code != NoError)
@@ -363,12 +401,12 @@ void UploadReply::Complete()
                            .arg(QString::fromLatin1(reader_.Reason())));
     done_ = true;
     setFinished(true);
-    QPointer<UploadReply> self(this);
-    if (!content_.isEmpty())
+    QPointer<StreamReply> self(this);
+    if (Unread() > 0)
         emit readyRead();
     if (!self)
         return;
-    emit downloadProgress(content_.size(), content_.size());
+    emit downloadProgress(reader_.BodyBytes(), reader_.BodyBytes());
     if (!self)
         return;
     if (code != NoError) {
@@ -382,24 +420,24 @@ void UploadReply::Complete()
     emit finished();
 }
 
-void UploadReply::Fail(NetworkError code, const QString& text)
+void StreamReply::Fail(NetworkError code, const QString& text)
 {
     if (done_)
         return;
     done_ = true;
     DropSocket();
     if (code != OperationCanceledError)
-        WriteTraceLog(1, QStringLiteral("UploadReply"), "[ERROR] (%d) %ls", int(code), qUtf16Printable(text));
+        WriteTraceLog(1, QStringLiteral("StreamReply"), "[ERROR] (%d) %ls", int(code), qUtf16Printable(text));
     setError(code, text);
     setFinished(true);
-    QPointer<UploadReply> self(this);
+    QPointer<StreamReply> self(this);
     emit errorOccurred(code);
     if (!self)
         return;
     emit finished();
 }
 
-void UploadReply::DropSocket()
+void StreamReply::DropSocket()
 {
     if (!socket_)
         return;
@@ -409,7 +447,7 @@ void UploadReply::DropSocket()
     socket_ = nullptr;
 }
 
-void UploadReply::OnSocketError(QAbstractSocket::SocketError error)
+void StreamReply::OnSocketError(QAbstractSocket::SocketError error)
 {
     if (done_ || !socket_)
         return;
@@ -433,7 +471,7 @@ void UploadReply::OnSocketError(QAbstractSocket::SocketError error)
         Fail(socketError(error), text);
 }
 
-void UploadReply::OnDisconnected()
+void StreamReply::OnDisconnected()
 {
     if (done_ || !socket_)
         return;
@@ -441,7 +479,7 @@ void UploadReply::OnDisconnected()
         EndOfConnection();
 }
 
-void UploadReply::EndOfConnection()
+void StreamReply::EndOfConnection()
 {
     if (done_)
         return;
@@ -473,7 +511,7 @@ void UploadReply::EndOfConnection()
         Fail(socketError(error), socket_->errorString());
 }
 
-void UploadReply::abort()
+void StreamReply::abort()
 {
     if (done_)
         return;
@@ -481,17 +519,34 @@ void UploadReply::abort()
     Fail(OperationCanceledError, QStringLiteral("Operation canceled"));
 }
 
-qint64 UploadReply::bytesAvailable() const
+qint64 StreamReply::bytesAvailable() const
 {
-    return QNetworkReply::bytesAvailable() + (content_.size() - contentRead_);
+    return QNetworkReply::bytesAvailable() + Unread();
 }
 
-qint64 UploadReply::readData(char* data, qint64 maxSize)
+qint64 StreamReply::readData(char* data, qint64 maxSize)
 {
     const qint64 n = qMin<qint64>(maxSize, content_.size() - contentRead_);
     if (n <= 0)
         return done_ ? -1 : 0;
     std::memcpy(data, content_.constData() + contentRead_, size_t(n));
     contentRead_ += n;
+    // What was read makes room (the buffer keeps its allocation).
+    if (contentRead_ == content_.size()) {
+        content_.resize(0);
+        contentRead_ = 0;
+    } else if (contentRead_ >= kChunkBytes && contentRead_ * 2 >= content_.size()) {
+        content_.remove(0, int(contentRead_));
+        contentRead_ = 0;
+    }
+    if (heldBack_ && !HeldBack() && !resumeQueued_ && !done_) {
+        // Reading goes on from the event loop, not inside the reader's read.
+        heldBack_ = false;
+        resumeQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            resumeQueued_ = false;
+            OnReadyRead();
+        });
+    }
     return n;
 }

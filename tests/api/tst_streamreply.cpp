@@ -1,20 +1,25 @@
-// The upload's own transport, through the real calls: how it reads the
-// answer (its framings, and answers that are broken), an answer that comes
-// before the body is all sent, cancelling and the idle limits in the middle
-// of the body, TLS, a server that closes early, and the memory a large body
-// takes.
+// The transport of uploads and downloads, through the real calls: how it
+// reads the answer (its framings, and answers that are broken), an answer
+// that comes before the body is all sent, cancelling and the idle limits in
+// the middle of the body, TLS, a server that closes early, the memory a
+// large body takes, and a download's answer handed on as it arrives, held
+// back while its reader is behind.
 
 #include "CallTestKit.h"
 #include "ProcessMemory.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
+#include "api/StreamReply.h"
 #include "api/Zentroapi.h"
 #include "api/records/file_records.h"
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -62,7 +67,7 @@ QByteArray answerHead(const QByteArray& statusLine, const QByteArray& headers)
 
 } // namespace
 
-class TestUploadReply : public QObject
+class TestStreamReply : public QObject
 {
     Q_OBJECT
 private:
@@ -93,6 +98,23 @@ private:
         arg.type = type;
         arg.localPath = local;
         return client_->post_files(arg, &progress_, onProgress, &received_, &Received::Keep<post_files_Ret>);
+    }
+
+    get_file_Arg download(const QString& name, qint64 size)
+    {
+        get_file_Arg arg;
+        arg.team = 9;
+        arg.fileId = "file-1";
+        arg.msg = 77;
+        arg.savePath = dir_.filePath(name);
+        arg.file.size = size;
+        return arg;
+    }
+
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // What the transport sends for a file of this size: the part's head and
@@ -419,6 +441,95 @@ private slots:
         }
     }
 
+    // A download asks as Qt's transport would, less the decoding.
+    void downloadRequestHead()
+    {
+        service_->routeDownload("/v3/file/{team}/{id}", QByteArray("12345"));
+        get_file_Arg arg = download("head.bin", 5);
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &received_, &Received::Keep<get_file_Ret>));
+        QVERIFY(received_.Wait(1));
+        QCOMPARE(received_.results.first(), 0);
+        const TestRequest request = service_->lastRequest();
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.rawPath, QByteArray("/v3/file/9/file-1"));
+        QCOMPARE(request.header("Host"), service_->hostAndPort().toLatin1());
+        QCOMPARE(request.header("Authorization"), QByteArray("Bearer tok"));
+        QVERIFY(request.header("User-Agent").startsWith("Zentro/"));
+        QVERIFY(!request.hasHeader("Content-Length"));
+        QVERIFY(!request.hasHeader("Accept-Encoding"));
+        QVERIFY(request.body.isEmpty());
+        QCOMPARE(readFile(arg.savePath), QByteArray("12345"));
+    }
+
+    void downloadTls_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<int>("result");
+        QTest::newRow("test CA trusted") << true << 0;
+        QTest::newRow("untrusted certificate") << false << 1;
+    }
+
+    void downloadTls()
+    {
+        QFETCH(bool, trusted);
+        QFETCH(int, result);
+        TestService::trustTestCa();
+        TestService tls;
+        QVERIFY(trusted ? tls.listenTls() : tls.listenTlsUntrusted());
+        const qint64 size = 9 * 1024 * 1024 + 5;
+        tls.routeGeneratedDownload("/v3/file/{team}/{id}", size);
+        const ServerInfo server { true, tls.hostAndPort() };
+        Zentroapi::SetServers(false, server, server, server, server, server);
+        get_file_Arg arg = download(trusted ? "tls-trusted.bin" : "tls-untrusted.bin", size);
+        QVERIFY(client_->get_file(arg, &progress_, onProgress, &received_, &Received::Keep<get_file_Ret>));
+        QVERIFY(received_.Wait(1, 30000));
+        QCOMPARE(received_.results.first(), result);
+        QCOMPARE(QFileInfo::exists(arg.savePath), trusted);
+        if (trusted) {
+            QCOMPARE(readFile(arg.savePath), TestReply::GeneratedBytes(0, int(size)));
+            QCOMPARE(progress_.done.last(), size);
+        }
+    }
+
+    // The answer reaches its reader while it arrives, and a reader that
+    // takes it slowly holds the connection back: what waits for it stays
+    // within the read buffer, and nothing is lost or reordered.
+    void slowReaderHoldsTheAnswerBack()
+    {
+        const qint64 size = 24 * 1024 * 1024 + 3;
+        service_ = std::make_unique<TestService>();
+        service_->moveToOwnThread();
+        QVERIFY(service_->listen());
+        service_->routeGeneratedDownload("/blob", size);
+        QNetworkAccessManager manager;
+        const QUrl url(QStringLiteral("http://%1/blob").arg(service_->hostAndPort()));
+        auto* reply = new StreamReply(QNetworkRequest(url), nullptr, &manager);
+        constexpr qint64 kBuffer = 256 * 1024;
+        reply->setReadBufferSize(kBuffer);
+        QByteArray got;
+        qint64 mostWaiting = 0;
+        int readsBeforeEnd = 0;
+        QTimer reader;
+        reader.setInterval(1);
+        connect(&reader, &QTimer::timeout, reply, [&] {
+            mostWaiting = qMax(mostWaiting, reply->bytesAvailable());
+            if (!reply->isFinished())
+                ++readsBeforeEnd;
+            got += reply->read(64 * 1024);
+        });
+        reader.start();
+        QVERIFY(WaitFor([&] { return reply->isFinished() && reply->bytesAvailable() == 0; }, 120000));
+        reader.stop();
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QCOMPARE(got.size(), size);
+        QVERIFY(got == TestReply::GeneratedBytes(0, int(size)));
+        QVERIFY(readsBeforeEnd > 0);
+        // The buffer, and at most one piece read from the socket beyond it.
+        QVERIFY2(mostWaiting <= kBuffer + 1024 * 1024, qPrintable(QString::number(mostWaiting)));
+        delete reply;
+    }
+
     // A network reset and the cancel of every request reach an upload in
     // the middle of its body too.
     void resetAndCancelAll()
@@ -475,5 +586,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUploadReply)
-#include "tst_uploadreply.moc"
+QTEST_MAIN(TestStreamReply)
+#include "tst_streamreply.moc"
