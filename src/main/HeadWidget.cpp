@@ -3242,7 +3242,7 @@ void HeadWidget::ShowInviteTeam(qint64 team)
     view->setAttribute(Qt::WA_DeleteOnClose);
     // The address carries the access token.
     view->SetPrivate();
-    connect(view, &QWebView::urlChanged, this, &HeadWidget::OnInviteUrlChanged);
+    connect(view, &WebView::urlChanged, this, &HeadWidget::OnInviteUrlChanged);
     view->SetVerticalScrollBarAsNeeded();
     view->setFixedSize(DpiScaled(600), DpiScaled(550));
     view->setWindowTitle(QStringLiteral("%0 - %1").arg(applicationName(), tr("Invite Team")));
@@ -3577,7 +3577,7 @@ void HeadWidget::OnTeamAction()
     view->setAttribute(Qt::WA_DeleteOnClose);
     // The address carries the access token.
     view->SetPrivate();
-    connect(view, &QWebView::urlChanged, this, &HeadWidget::OnTeamUrlChanged);
+    connect(view, &WebView::urlChanged, this, &HeadWidget::OnTeamUrlChanged);
     connect(view, &QObject::destroyed, this, [] {
         if (MainWindow* window = MainWindow::existingInstance())
             window->RefreshMyTeams();

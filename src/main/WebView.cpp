@@ -1,111 +1,112 @@
 #include "main/WebView.h"
 
+#include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
 #include "feed/AppFont.h"
+#include "main/WebContent.h"
 #include "main/WebLinks.h"
-#include "main/WebPage.h"
 
 #include <QAction>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QSslError>
-#include <QWebFrame>
-#include <QWebHistory>
-#include <QWebSettings>
+#include <QLabel>
+#include <QVBoxLayout>
 
-WebView::WebView(QWidget* parent) : QWebView(parent), page_(new WebPage(this))
+namespace {
+
+WebContentHost host(QWidget* window)
 {
-    setPage(page_);
+    WebContentHost h;
+    h.userAgent = Zentroapi::GetUserAgent();
+    h.openLink = [](const QString& url) { OpenWebLink(url); };
+    h.trace = [](int level, const QString& where, const QString& text) {
+        WriteTraceLog(level, where, "%ls", qUtf16Printable(text));
+    };
+    h.loadingFont = AppFont(window).SetPointSize(10, true).SetBold(true).ToFont();
+    AppConfig* config = AppConfig::instance();
+    h.abortOnSslErrors = config && config->customType == 4;
+    return h;
+}
+
+} // namespace
+
+WebView::WebView(QWidget* parent) : QWidget(parent)
+{
     resize(800, 600);
-    connect(this, &QWebView::loadStarted, this, &WebView::OnLoadSatrted);
-    connect(this, &QWebView::loadFinished, this, &WebView::OnLoadFinished);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    content_ = WebContent::Create(this, host(this));
+    if (content_) {
+        QWidget* page = content_->Widget();
+        layout->addWidget(page);
+        setFocusProxy(page);
+        connect(page, SIGNAL(urlChanged(QUrl)), this, SIGNAL(urlChanged(QUrl)));
+        connect(page, SIGNAL(loadStarted()), this, SIGNAL(loadStarted()));
+        connect(page, SIGNAL(loadFinished(bool)), this, SIGNAL(loadFinished(bool)));
+        connect(this, &WebView::loadFinished, this, &WebView::OnLoadFinished);
+    } else {
+        auto* label = new QLabel(tr("Web pages cannot be shown here."), this);
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+    }
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
-    AppConfig* config = AppConfig::instance();
-    if (config && config->customType == 4)
-        connect(page_->networkAccessManager(), &QNetworkAccessManager::sslErrors, this,
-                &WebView::sslErrorHandler);
-    // Delegated links still leave for the browser only as web addresses.
-    connect(this, &QWebView::linkClicked, this, [](const QUrl& url) { OpenWebLink(url.toString(QUrl::FullyEncoded)); });
 }
 
-WebView::~WebView()
-{
-    QWebSettings::clearMemoryCaches();
-}
+WebView::~WebView() = default;
 
 void WebView::SetPreferredContentsSize(const QSize& size)
 {
-    page_->setPreferredContentsSize(size);
+    if (content_)
+        content_->SetPreferredContentsSize(size);
 }
 
 void WebView::SetLinkDelegation()
 {
-    page_->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
+    if (content_)
+        content_->SetLinkDelegation();
 }
 
 void WebView::SetScrollBarPolicy(Qt::Orientation orientation, Qt::ScrollBarPolicy policy)
 {
-    if (QWebFrame* frame = page_->mainFrame())
-        frame->setScrollBarPolicy(orientation, policy);
+    if (content_)
+        content_->SetScrollBarPolicy(orientation, policy);
 }
 
 void WebView::SetPrivate()
 {
     private_ = true;
-    QWebSettings* settings = page_->settings();
-    settings->setAttribute(QWebSettings::PrivateBrowsingEnabled, true);
-    settings->setAttribute(QWebSettings::LocalStorageEnabled, false);
-    settings->setAttribute(QWebSettings::OfflineStorageDatabaseEnabled, false);
-    settings->setAttribute(QWebSettings::OfflineWebApplicationCacheEnabled, false);
-    page_->history()->setMaximumItemCount(0);
-    page_->history()->clear();
-    page_->networkAccessManager()->setCache(nullptr);
+    if (content_)
+        content_->SetPrivate();
 }
 
 void WebView::Open(const QUrl& url)
 {
     opened_ = url;
-    load(url);
+    if (content_)
+        content_->Open(url);
 }
 
-void WebView::sslErrorHandler(QNetworkReply* reply, const QList<QSslError>& errors)
+bool WebView::Loading() const
 {
-    for (const QSslError& error : errors)
-        WriteTraceLog(1, QStringLiteral("WebView::sslErrorHandler"), "[error:%d, host:%ls]", int(error.error()),
-                      qUtf16Printable(reply->url().host()));
-    reply->abort();
+    return content_ && content_->Loading();
 }
 
-void WebView::OnLoadSatrted()
+QWidget* WebView::Content() const
 {
-    loading_ = true;
-    loadTimer_.start();
+    return content_ ? content_->Widget() : nullptr;
+}
+
+void WebView::reload()
+{
+    if (content_)
+        content_->Reload();
 }
 
 void WebView::OnLoadFinished(bool ok)
 {
-    loading_ = false;
     // The address may carry a token: only the outcome is logged.
     WriteTraceLog(2, QStringLiteral("WebView::OnLoadFinished"), "[ok:%d]", int(ok));
-    update();
-}
-
-void WebView::paintEvent(QPaintEvent* event)
-{
-    if (loading_ && loadTimer_.isValid() && loadTimer_.elapsed() < LoadingScreenMs) {
-        QPainter painter(this);
-        painter.setPen(Qt::NoPen);
-        painter.fillRect(event->rect(), Qt::white);
-        painter.setPen(Qt::black);
-        painter.setFont(AppFont(this).SetPointSize(10, true).SetBold(true).ToFont());
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("loading..."));
-        return;
-    }
-    QWebView::paintEvent(event);
 }

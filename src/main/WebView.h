@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QWebView>
+#include <QUrl>
+#include <QWidget>
 
-class QNetworkReply;
-class QSslError;
-class WebPage;
+class WebContent;
 
 // The program's web page window: the program's User-Agent, a short loading
 // screen, Escape closes it, and links that ask for a new window go to the
 // browser. Usually made without parent and deleted on close by its creator.
-class WebView : public QWebView
+// The page inside comes from the web pages' module, loaded on first use;
+// without it the window says that pages cannot be shown.
+class WebView : public QWidget
 {
     Q_OBJECT
 public:
@@ -21,7 +21,7 @@ public:
     ~WebView() override;
 
     void SetPreferredContentsSize(const QSize& size);
-    // Every link click is delegated (linkClicked), none navigates the view.
+    // Every link click is delegated, none navigates the view.
     void SetLinkDelegation();
     void SetScrollBarPolicy(Qt::Orientation orientation, Qt::ScrollBarPolicy policy);
     void SetVerticalScrollBarAsNeeded() { SetScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAsNeeded); }
@@ -32,21 +32,22 @@ public:
     // Loads the address and keeps it, whatever the page does later.
     void Open(const QUrl& url);
     QUrl OpenedUrl() const { return opened_; }
-    WebPage* Page() const { return page_; }
-    bool Loading() const { return loading_; }
+    bool Loading() const;
+    // The engine's view of the page (a QWebView), or null without the module.
+    QWidget* Content() const;
 
 public slots:
-    void sslErrorHandler(QNetworkReply* reply, const QList<QSslError>& errors);
-    void OnLoadSatrted();
-    void OnLoadFinished(bool ok);
+    void reload();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+signals:
+    void urlChanged(const QUrl& url);
+    void loadStarted();
+    void loadFinished(bool ok);
 
 private:
-    WebPage* page_ = nullptr;
-    bool loading_ = false;
+    void OnLoadFinished(bool ok);
+
+    WebContent* content_ = nullptr; // a child widget of this window
     bool private_ = false;
-    QElapsedTimer loadTimer_;
     QUrl opened_;
 };

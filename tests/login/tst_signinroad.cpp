@@ -86,6 +86,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 5000);
     }
 
+    // The web engine is loaded with the first web page, not at start: a
+    // sign-in that shows none does not load it.
+    void webEngineLoadedWithTheFirstPage()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("needs /proc/self/maps");
+        const auto engineLoaded = [] {
+            QFile f(QStringLiteral("/proc/self/maps"));
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains("libQt5WebKit");
+        };
+        Fixture::signIn(kDemo, kDemoPassword);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
+        QVERIFY(!engineLoaded());
+        Fixture::signOut();
+        Fixture::signIn("agreement@zentro.example", "zentro-demo-5");
+        LoginDlg* login = LoginDlg::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(login->Agreement(), 15000);
+        QVERIFY(engineLoaded());
+        QVERIFY(login->Agreement()->Content());
+        QVERIFY(login->Agreement()->Content()->inherits("QWebView"));
+    }
+
     void road_data()
     {
         QTest::addColumn<QString>("account");

@@ -111,7 +111,7 @@ int main(int argc, char* argv[])
         links->actions().first()->trigger();
         TeamLinkWebView* view = links->WebViews().isEmpty() ? nullptr : links->WebViews().first();
         if (view) {
-            QSignalSpy loaded(view, &QWebView::loadFinished);
+            QSignalSpy loaded(view, &WebView::loadFinished);
             failures += !loaded.wait(10000);
             failures += !save(view, out.filePath(QStringLiteral("team-link-page.png")));
         } else {

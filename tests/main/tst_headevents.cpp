@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QSemaphore>
 #include <QWebFrame>
+#include <QWebView>
 
 using namespace login_test;
 
@@ -289,9 +290,11 @@ private slots:
         links->actions().first()->trigger();
         QCOMPARE(links->WebViews().size(), 1);
         TeamLinkWebView* view = links->WebViews().first();
-        QSignalSpy loaded(view, &QWebView::loadFinished);
+        QSignalSpy loaded(view, &WebView::loadFinished);
         QVERIFY(loaded.wait(10000));
-        QVERIFY(view->page()->mainFrame()->toPlainText().contains("opened for demo"));
+        auto* web = qobject_cast<QWebView*>(view->Content());
+        QVERIFY(web);
+        QVERIFY(web->page()->mainFrame()->toPlainText().contains("opened for demo"));
         const QList<TestRequest> pages = f_.service->requests("GET", "/demo/team-page/");
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().query.queryItemValue("id"), QString("demo"));

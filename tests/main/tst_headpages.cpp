@@ -17,7 +17,6 @@
 #include "main/TeamLinkMenu.h"
 #include "main/TeamLinkWebView.h"
 #include "main/WebLinks.h"
-#include "main/WebPage.h"
 #include "main/WebView.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
@@ -33,6 +32,7 @@
 #include <QWebFrame>
 #include <QWebHistory>
 #include <QWebSettings>
+#include <QWebView>
 #include <QtTest>
 
 #include <memory>
@@ -78,11 +78,15 @@ class TestHeadPages : public QObject
     std::unique_ptr<TestService> service_;
     QList<platform::ShellRequest> shell_;
 
+    // The engine's view inside the window.
+    static QWebView* web(const WebView* view) { return qobject_cast<QWebView*>(view->Content()); }
+
     void clickElement(WebView* view, const char* id)
     {
-        const QWebElement element = view->page()->mainFrame()->findFirstElement(QStringLiteral("#%1").arg(id));
+        QVERIFY(web(view));
+        const QWebElement element = web(view)->page()->mainFrame()->findFirstElement(QStringLiteral("#%1").arg(id));
         QVERIFY(!element.isNull());
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, element.geometry().center());
+        QTest::mouseClick(web(view), Qt::LeftButton, Qt::NoModifier, element.geometry().center());
     }
 
     // A shown view on a page with a new-window link and an in-view link.
@@ -95,7 +99,7 @@ class TestHeadPages : public QObject
         view->show();
         if (!QTest::qWaitForWindowExposed(view.get()))
             return nullptr;
-        QSignalSpy loaded(view.get(), &QWebView::loadFinished);
+        QSignalSpy loaded(view.get(), &WebView::loadFinished);
         view->Open(service_->url("/links"));
         if (!loaded.wait(10000))
             return nullptr;
@@ -139,7 +143,7 @@ private slots:
     {
         service_->route("GET", "/page", TestReply::raw("<html><body>hello</body></html>", 200, "text/html"));
         WebView view;
-        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        QSignalSpy loaded(&view, &WebView::loadFinished);
         view.Open(service_->url("/page"));
         QVERIFY(loaded.wait(10000));
         const QList<TestRequest> requests = service_->requests("GET", "/page");
@@ -196,7 +200,7 @@ private slots:
         QFETCH(bool, opened);
         auto view = pageWithLinks(href, "#");
         QVERIFY(view);
-        const QUrl before = view->url();
+        const QUrl before = web(view.get())->url();
         clickElement(view.get(), "out");
         if (opened) {
             QTRY_VERIFY_WITH_TIMEOUT(!shell_.isEmpty(), 5000);
@@ -208,17 +212,17 @@ private slots:
         }
         // The view keeps its own page.
         QTest::qWait(200);
-        QCOMPARE(view->url(), before);
+        QCOMPARE(web(view.get())->url(), before);
     }
 
     void viewsShowWebPagesOnly()
     {
         auto view = pageWithLinks("#", "file:///etc/hostname");
         QVERIFY(view);
-        const QUrl before = view->url();
+        const QUrl before = web(view.get())->url();
         clickElement(view.get(), "in");
         QTest::qWait(500);
-        QCOMPARE(view->url(), before);
+        QCOMPARE(web(view.get())->url(), before);
         QVERIFY(shell_.isEmpty());
     }
 
@@ -226,9 +230,10 @@ private slots:
     {
         WebView view;
         view.SetLinkDelegation();
-        emit view.linkClicked(QUrl("file:///etc/passwd"));
+        QVERIFY(web(&view));
+        emit web(&view)->linkClicked(QUrl("file:///etc/passwd"));
         QVERIFY(shell_.isEmpty());
-        emit view.linkClicked(QUrl("https://zentro.example/x"));
+        emit web(&view)->linkClicked(QUrl("https://zentro.example/x"));
         QCOMPARE(shell_.size(), 1);
         QCOMPARE(shell_.first().target, QString("https://zentro.example/x"));
     }
@@ -243,18 +248,19 @@ private slots:
         QVERIFY(!view.IsPrivate());
         view.SetPrivate();
         QVERIFY(view.IsPrivate());
-        QWebSettings* settings = view.page()->settings();
+        QVERIFY(web(&view));
+        QWebSettings* settings = web(&view)->page()->settings();
         QVERIFY(settings->testAttribute(QWebSettings::PrivateBrowsingEnabled));
         QVERIFY(!settings->testAttribute(QWebSettings::LocalStorageEnabled));
         QVERIFY(!settings->testAttribute(QWebSettings::OfflineWebApplicationCacheEnabled));
-        QVERIFY(view.page()->networkAccessManager()->cache() == nullptr);
-        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        QVERIFY(web(&view)->page()->networkAccessManager()->cache() == nullptr);
+        QSignalSpy loaded(&view, &WebView::loadFinished);
         view.Open(service_->url("/one?token=secret-one"));
         QVERIFY(loaded.wait(10000));
-        view.load(service_->url("/two?token=secret-two"));
+        web(&view)->load(service_->url("/two?token=secret-two"));
         QVERIFY(loaded.wait(10000));
-        QCOMPARE(view.history()->count(), 0);
-        QVERIFY(!view.history()->canGoBack());
+        QCOMPARE(web(&view)->history()->count(), 0);
+        QVERIFY(!web(&view)->history()->canGoBack());
         // The addresses never reach the log.
         const QByteArray log = readLog();
         QVERIFY(!log.contains("secret-one"));

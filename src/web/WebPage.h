@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/WebContent.h"
+
 #include <QWebPage>
 
 // The page of the program's web views: it names the program in its
@@ -9,7 +11,7 @@ class WebPage : public QWebPage
 {
     Q_OBJECT
 public:
-    explicit WebPage(QObject* parent = nullptr);
+    WebPage(const WebContentHost& host, QObject* parent = nullptr);
 
     bool NewWindowRequested() const { return newWindow_; }
 
@@ -19,5 +21,6 @@ protected:
     QString userAgentForUrl(const QUrl& url) const override;
 
 private:
+    const WebContentHost& host_;
     bool newWindow_ = false;
 };

@@ -1,11 +1,8 @@
-#include "main/WebPage.h"
-
-#include "api/Zentroapi.h"
-#include "main/WebLinks.h"
+#include "web/WebPage.h"
 
 #include <QNetworkRequest>
 
-WebPage::WebPage(QObject* parent) : QWebPage(parent) { }
+WebPage::WebPage(const WebContentHost& host, QObject* parent) : QWebPage(parent), host_(host) { }
 
 QWebPage* WebPage::createWindow(WebWindowType)
 {
@@ -19,8 +16,8 @@ bool WebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& r
     const QUrl url = request.url();
     if (newWindow_) {
         newWindow_ = false;
-        if (url.toString() != QLatin1String("about:blank"))
-            OpenWebLink(url.toString(QUrl::FullyEncoded));
+        if (url.toString() != QLatin1String("about:blank") && host_.openLink)
+            host_.openLink(url.toString(QUrl::FullyEncoded));
         return false;
     }
     // The views show the service's web pages only.
@@ -33,5 +30,5 @@ bool WebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& r
 
 QString WebPage::userAgentForUrl(const QUrl&) const
 {
-    return Zentroapi::GetUserAgent();
+    return host_.userAgent;
 }
