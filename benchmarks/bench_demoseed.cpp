@@ -44,7 +44,8 @@ private slots:
         QFETCH(bool, generated);
         const QByteArray builtIn = DemoSeed::builtIn();
         const QByteArray seed = generated ? builtIn : withoutGenerated(builtIn);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             DemoContents contents;
             QString error;
             if (!DemoSeed::read(seed, 1700000000, &contents, &error))
@@ -55,7 +56,8 @@ private slots:
     void startService()
     {
         TestService service;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             DemoService demo(service);
         }
     }

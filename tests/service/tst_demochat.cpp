@@ -15,6 +15,8 @@
 #include "demo/DemoStore.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QtTest>
 
 #include <memory>
@@ -114,10 +116,7 @@ private:
     }
 
     // The newest message of the room as the client reads it.
-    msg_info newest(qint64 id)
-    {
-        return page(id, 1, 0, 0).msgs.value(0);
-    }
+    msg_info newest(qint64 id) { return page(id, 1, 0, 0).msgs.value(0); }
 
     static qint64 msgOfEvent(const QJsonObject& event)
     {
@@ -387,14 +386,16 @@ private slots:
         const char* const team2Names[] = { "", "", "Lab notes", "Pilot study", "Sample queue", "" };
         for (int i = 0; i < int(sizeof rows / sizeof *rows); ++i) {
             const Row& r = rows[i];
-            QTest::addRow("team 1, %s", r.what) << qint64(1) << r.id << r.roomtype << QString(r.name) << r.state
-                                                << r.pinned << r.members << r.newcount;
-            QTest::addRow("team 2, %s", r.what) << qint64(2) << r.id + 7 << r.roomtype << QString(team2Names[i])
+            QTest::addRow("team 1, %s", r.what) << qint64(1) << r.id << r.roomtype << QString(r.name)
                                                 << r.state << r.pinned << r.members << r.newcount;
+            QTest::addRow("team 2, %s", r.what)
+                << qint64(2) << r.id + 7 << r.roomtype << QString(team2Names[i]) << r.state << r.pinned
+                << r.members << r.newcount;
         }
         QTest::newRow("team 1, one-to-one with the colleague")
             << qint64(1) << kColleagueRoom << 1 << QString() << 1 << false << 2 << -1;
-        QTest::newRow("team 2, one-to-one") << qint64(2) << qint64(5003) << 1 << QString() << 1 << false << 2 << -1;
+        QTest::newRow("team 2, one-to-one")
+            << qint64(2) << qint64(5003) << 1 << QString() << 1 << false << 2 << -1;
         QTest::newRow("team 1, 100,000 messages")
             << qint64(1) << kLongRoom << 2 << QString("Long history") << 1 << false << 5 << -1;
     }
@@ -600,7 +601,15 @@ private slots:
         QCOMPARE(m.parentMsg.msg, answered);
         QVERIFY(m.parentMsg.existence);
         QCOMPARE(m.tagfeeds, QString("[9002]"));
-        QVERIFY2(m.extras.json.contains("meeting-day"), qPrintable(m.extras.json));
+        // The answer to a bot's question comes back as it was sent.
+        get_message_Arg one;
+        one.room = kNamelessGroup;
+        one.msg = r.msg;
+        const QJsonObject whole
+            = QJsonDocument::fromJson(answer(*client_, &Zentroapi::get_message, one).body.toUtf8()).object();
+        const QJsonObject extras = whole.value("extras").toArray().first().toObject();
+        QCOMPARE(extras.value("type").toString(), QString("user"));
+        QCOMPARE(extras.value("response_id").toString(), QString("meeting-day"));
         // Every member hears of it, the sender too (its other devices).
         for (qint64 member : { kDemoId, qint64(1014) }) {
             const QList<QJsonObject> events = eventsOf(member, "chat.message");

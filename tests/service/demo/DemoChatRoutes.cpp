@@ -348,10 +348,9 @@ void DemoChatRoutes::installMessages()
                              QVector<DemoMessage> page;
                              // Ids ascend: the page starts next to the anchor's place.
                              const auto place = [&all](qint64 id) {
-                                 return int(std::lower_bound(all.begin(), all.end(), id,
-                                                             [](const DemoMessage& m, qint64 v) {
-                                                                 return m.index < v;
-                                                             })
+                                 return int(std::lower_bound(
+                                                all.begin(), all.end(), id,
+                                                [](const DemoMessage& m, qint64 v) { return m.index < v; })
                                             - all.begin());
                              };
                              if (direction == 2) {

@@ -99,7 +99,8 @@ void DemoColleague::writeInGroup()
 {
     const qint64 writer = m_store.groupWriter();
     if (writer)
-        m_store.postMessage(m_store.groupRoom(), writer, QString::fromUtf8(cycle(kGroupLines, m_groupLines++)));
+        m_store.postMessage(m_store.groupRoom(), writer,
+                            QString::fromUtf8(cycle(kGroupLines, m_groupLines++)));
 }
 
 QString DemoColleague::botQuestion(int turn)

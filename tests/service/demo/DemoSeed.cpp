@@ -435,14 +435,24 @@ void Reader::generate(const QJsonObject& o, const QString& where, qint64 nowSecs
     QVector<QString> texts;
     for (const char* t : kGeneratedTexts)
         texts.append(QString::fromUtf8(t));
-    const QString whole = QStringLiteral("A long summary of the week, kept whole on the service. ").repeated(12);
+    const QString whole
+        = QStringLiteral("A long summary of the week, kept whole on the service. ").repeated(12);
     const QString head = whole.left(300);
     const QJsonObject files[] = {
-        { { "id", "file-chat-report" }, { "type", "normal" }, { "name", "Quarterly report.pdf" },
+        { { "id", "file-chat-report" },
+          { "type", "normal" },
+          { "name", "Quarterly report.pdf" },
           { "size", "482133" } },
-        { { "id", "img-harbour" }, { "type", "image" }, { "name", "harbour.png" }, { "size", "734003" },
-          { "thumbnail", QJsonObject { { "path", "/thumb/harbour-640x360.png" }, { "width", 640 }, { "height", 360 } } } },
-        { { "id", "file-chat-plan" }, { "type", "normal" }, { "name", "Release plan.txt" }, { "size", "2048" } },
+        { { "id", "img-harbour" },
+          { "type", "image" },
+          { "name", "harbour.png" },
+          { "size", "734003" },
+          { "thumbnail",
+            QJsonObject { { "path", "/thumb/harbour-640x360.png" }, { "width", 640 }, { "height", 360 } } } },
+        { { "id", "file-chat-plan" },
+          { "type", "normal" },
+          { "name", "Release plan.txt" },
+          { "size", "2048" } },
     };
     const bool mixed = kinds == QLatin1String("mixed");
     const qint64 first = nextMessage;
@@ -502,7 +512,10 @@ void Reader::generate(const QJsonObject& o, const QString& where, qint64 nowSecs
         const qint64 reader = it.key().toLongLong(&isId);
         const int upTo = it.value().toInt(-1);
         if (!isId || !room.seats.contains(reader) || upTo < 0 || upTo > count) {
-            fail(where, QStringLiteral("\"read\" of %1 must be a member's count of 0 to %2").arg(it.key()).arg(count));
+            fail(where,
+                 QStringLiteral("\"read\" of %1 must be a member's count of 0 to %2")
+                     .arg(it.key())
+                     .arg(count));
             break;
         }
         DemoSeat& seat = room.seats[reader];
