@@ -142,6 +142,9 @@ public:
     DemoOrgEntry readEntry(const QJsonObject& o, const QString& where, const DemoContents& c, qint64 team);
     void readRoom(const QJsonObject& o, const QString& where, qint64 nowSecs, DemoContents& c);
     void readExtras(const QJsonObject& seed, DemoContents& c);
+    // A seed user who acts on its own in one room ("colleague", "group_writer").
+    void readActor(const QJsonObject& seed, const char* key, const DemoContents& c, qint64* user,
+                   qint64* room);
     void readMessageContents(const QJsonObject& mo, const QString& at, const DemoContents& c,
                              const DemoRoom& room, DemoMessage& message);
     void checkDepartmentTree(const DemoContents& c);
@@ -530,22 +533,21 @@ void Reader::readExtras(const QJsonObject& seed, DemoContents& c)
         const QJsonObject o = object(seed.value("password_manager"), where);
         c.manager = { text(o, "name", where), text(o, "department", where), text(o, "position", where) };
     }
-    if (seed.contains("colleague")) {
-        const QString where = QStringLiteral("colleague");
-        const QJsonObject o = object(seed.value("colleague"), where);
-        c.colleague = id(o, "user", where);
-        c.colleagueRoom = id(o, "room", where);
-        if (ok() && !c.rooms.value(c.colleagueRoom).users.contains(c.colleague))
-            fail(where, QStringLiteral("user %1 is not in room %2").arg(c.colleague).arg(c.colleagueRoom));
-    }
-    if (seed.contains("group_writer")) {
-        const QString where = QStringLiteral("group_writer");
-        const QJsonObject o = object(seed.value("group_writer"), where);
-        c.groupWriter = id(o, "user", where);
-        c.groupRoom = id(o, "room", where);
-        if (ok() && !c.rooms.value(c.groupRoom).users.contains(c.groupWriter))
-            fail(where, QStringLiteral("user %1 is not in room %2").arg(c.groupWriter).arg(c.groupRoom));
-    }
+    readActor(seed, "colleague", c, &c.colleague, &c.colleagueRoom);
+    readActor(seed, "group_writer", c, &c.groupWriter, &c.groupRoom);
+}
+
+void Reader::readActor(const QJsonObject& seed, const char* key, const DemoContents& c, qint64* user,
+                       qint64* room)
+{
+    if (!seed.contains(QLatin1String(key)))
+        return;
+    const QString where = QLatin1String(key);
+    const QJsonObject o = object(seed.value(where), where);
+    *user = id(o, "user", where);
+    *room = id(o, "room", where);
+    if (ok() && !c.rooms.value(*room).users.contains(*user))
+        fail(where, QStringLiteral("user %1 is not in room %2").arg(*user).arg(*room));
 }
 
 const char* const kFirstNames[] = { "Ada",  "Ben",  "Cara", "Dev",  "Eva",  "Finn", "Gia",  "Hugo",  "Iris",
