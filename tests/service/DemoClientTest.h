@@ -35,8 +35,9 @@ protected:
     ~DemoClientTest() override;
 
     // What init does: a fresh service with the demo on it, its colleague
-    // quiet (no acts of its own, answers an hour away), the client on it, the
-    // demo account signed in and acting, the listeners' queues open.
+    // quiet (no acts of its own, no group writer, the colleague's and the
+    // bots' answers an hour away), the client on it, the demo account signed
+    // in and acting, the listeners' queues open.
     bool StartSignedIn();
     // A password sign-in; empty tokens when it is refused.
     Tokens SignIn(const QString& account, const QString& password);

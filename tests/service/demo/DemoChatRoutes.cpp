@@ -5,6 +5,7 @@
 #include "TestService.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QUrl>
 
 #include <algorithm>
@@ -94,12 +95,23 @@ void DemoChatRoutes::install()
 QVector<DemoMessage> DemoChatRoutes::visible(const DemoRoom& room, qint64 user)
 {
     const DemoSeat seat = room.seats.value(user);
+    // Most views hide nothing: the room's own list is shared, not copied, which
+    // keeps reads of a room with a long history quick.
+    if (seat.hidden.isEmpty() && (room.messages.isEmpty() || seat.clearedUpTo < room.messages.first().index))
+        return room.messages;
     QVector<DemoMessage> list;
     for (const DemoMessage& m : room.messages) {
         if (m.index > seat.clearedUpTo && !seat.hidden.contains(m.index))
             list.append(m);
     }
     return list;
+}
+
+const DemoMessage* DemoChatRoutes::find(const QVector<DemoMessage>& messages, qint64 id)
+{
+    const auto it = std::lower_bound(messages.begin(), messages.end(), id,
+                                     [](const DemoMessage& m, qint64 v) { return m.index < v; });
+    return it != messages.end() && it->index == id ? &*it : nullptr;
 }
 
 QJsonObject DemoChatRoutes::roomObject(const DemoRoom& room, qint64 user) const
@@ -149,6 +161,10 @@ QJsonObject DemoChatRoutes::messageObject(const DemoRoom& room, const DemoMessag
     if (!m.tagfeeds.isEmpty())
         o.insert("tagfeeds", m.tagfeeds);
     for (auto it = m.attached.begin(); it != m.attached.end(); ++it) {
+        if (!it.value().isObject()) {
+            o.insert(it.key(), it.value());
+            continue;
+        }
         QJsonObject part = it.value().toObject();
         // A thumbnail without a host is served by this service.
         QJsonObject thumbnail = part.value("thumbnail").toObject();
@@ -160,14 +176,11 @@ QJsonObject DemoChatRoutes::messageObject(const DemoRoom& room, const DemoMessag
     }
     if (m.parent) {
         QJsonObject parent { { "msg", m.parent }, { "existence", false } };
-        for (const DemoMessage& p : room.messages) {
-            if (p.index == m.parent) {
-                parent = QJsonObject { { "msg", p.index },          { "user", p.user },
-                                       { "type", p.type },          { "len", codePoints(p.content) },
-                                       { "content", p.content },    { "created", p.createdSecs },
-                                       { "existence", p.type != 5 } };
-                break;
-            }
+        if (const DemoMessage* p = find(room.messages, m.parent)) {
+            parent = QJsonObject { { "msg", p->index },          { "user", p->user },
+                                   { "type", p->type },          { "len", codePoints(p->content) },
+                                   { "content", p->content },    { "created", p->createdSecs },
+                                   { "existence", p->type != 5 } };
         }
         o.insert("parentMsg", parent);
     }
@@ -267,9 +280,9 @@ void DemoChatRoutes::installRooms()
             return DemoService::badRequest();
         if (!m_store.leaveRoom(id, user))
             return DemoService::notFound();
-        // "delete" also clears the room from the leaver's own history.
+        // "delete" also takes the room out of the leaver's list for good.
         if (queryNumber(request, "delete", 0) != 0)
-            m_store.clearMessages(id, user);
+            m_store.forgetRoom(id, user);
         return TestReply::empty(204);
     });
 
@@ -333,17 +346,21 @@ void DemoChatRoutes::installMessages()
                                  return DemoService::notFound();
                              const QVector<DemoMessage> all = visible(room, user);
                              QVector<DemoMessage> page;
+                             // Ids ascend: the page starts next to the anchor's place.
+                             const auto place = [&all](qint64 id) {
+                                 return int(std::lower_bound(
+                                                all.begin(), all.end(), id,
+                                                [](const DemoMessage& m, qint64 v) { return m.index < v; })
+                                            - all.begin());
+                             };
                              if (direction == 2) {
-                                 for (const DemoMessage& m : all) {
-                                     if (m.index > anchor && page.size() < count)
-                                         page.append(m);
-                                 }
+                                 for (int i = place(anchor + 1); i < all.size() && page.size() < count; ++i)
+                                     page.append(all.at(i));
                                  std::reverse(page.begin(), page.end());
                              } else {
-                                 for (int i = all.size() - 1; i >= 0 && page.size() < count; --i) {
-                                     if (direction == 0 || all.at(i).index < anchor)
-                                         page.append(all.at(i));
-                                 }
+                                 const int end = direction == 0 ? all.size() : place(anchor);
+                                 for (int i = end - 1; i >= 0 && page.size() < count; --i)
+                                     page.append(all.at(i));
                              }
                              QJsonArray msgs;
                              for (const DemoMessage& m : page)
@@ -358,11 +375,9 @@ void DemoChatRoutes::installMessages()
         if (!number(request, "room", &id) || !number(request, "msg", &msg) || !m_store.room(id, &room)
             || !room.seats.contains(user))
             return DemoService::notFound();
-        for (const DemoMessage& m : visible(room, user)) {
-            if (m.index == msg)
-                return TestReply::json(messageObject(room, m, true));
-        }
-        return DemoService::notFound();
+        const QVector<DemoMessage> all = visible(room, user);
+        const DemoMessage* m = find(all, msg);
+        return m ? TestReply::json(messageObject(room, *m, true)) : DemoService::notFound();
     });
 
     m_demo.routeSignedIn("GET", "/v3/messages/count/{room}/{msg}",
@@ -373,9 +388,11 @@ void DemoChatRoutes::installMessages()
                              if (!number(request, "room", &id) || !number(request, "msg", &msg)
                                  || !m_store.room(id, &room) || !room.seats.contains(user))
                                  return DemoService::notFound();
-                             int count = 0;
-                             for (const DemoMessage& m : visible(room, user))
-                                 count += m.index > msg ? 1 : 0;
+                             const QVector<DemoMessage> all = visible(room, user);
+                             const auto newer = std::upper_bound(
+                                 all.begin(), all.end(), msg,
+                                 [](qint64 v, const DemoMessage& m) { return v < m.index; });
+                             const int count = int(all.end() - newer);
                              return TestReply::json(QJsonObject { { "cnt", count } });
                          });
 
@@ -401,10 +418,13 @@ void DemoChatRoutes::installMessages()
                     counts.append(
                         QJsonObject { { "cnt", runCount }, { "msgstart", runStart }, { "msgend", runEnd } });
             };
+            QVector<qint64> lastRead;
+            for (qint64 member : room.users)
+                lastRead.append(room.seats.value(member).lastRead);
             for (const DemoMessage& m : room.messages) {
                 int unread = 0;
-                for (qint64 member : room.users)
-                    unread += member != m.user && room.seats.value(member).lastRead < m.index ? 1 : 0;
+                for (int k = 0; k < room.users.size(); ++k)
+                    unread += room.users.at(k) != m.user && lastRead.at(k) < m.index ? 1 : 0;
                 if (unread != runCount) {
                     close();
                     runCount = unread;
@@ -473,8 +493,21 @@ void DemoChatRoutes::installMessages()
         const QJsonValue content = body.value("content");
         if (!content.isString() || content.toString().isEmpty())
             return DemoService::badRequest();
-        const qint64 answered = qint64(body.value("parentMsg").toDouble());
-        const qint64 msg = m_store.postMessage(id, user, content.toString(), answered);
+        if (codePoints(content.toString()) > MaxMessageLength)
+            return DemoService::error("too_large", 413);
+        DemoMessage message;
+        message.content = content.toString();
+        message.parent = qint64(body.value("parentMsg").toDouble());
+        // Kept as sent, so the room's readers get them back.
+        const QJsonArray tags = body.value("tagfeeds").toArray();
+        if (!tags.isEmpty())
+            message.tagfeeds = QString::fromUtf8(QJsonDocument(tags).toJson(QJsonDocument::Compact));
+        for (const char* key : { "extras", "vote" }) {
+            const QJsonValue part = body.value(QLatin1String(key));
+            if (part.isObject() || part.isArray())
+                message.attached.insert(QLatin1String(key), part);
+        }
+        const qint64 msg = m_store.postMessage(id, user, message);
         if (!msg)
             return DemoService::notFound();
         return TestReply::json(QJsonObject { { "msg", msg } });

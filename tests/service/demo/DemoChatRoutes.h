@@ -21,6 +21,8 @@ public:
 
     // The service allows this many members in one room; more is refused with 413.
     static constexpr int MaxRoomUsers = 100;
+    // A message longer than this, in code points, is refused with 413.
+    static constexpr int MaxMessageLength = 10000;
 
 private:
     void installRooms();
@@ -30,6 +32,8 @@ private:
     QJsonObject messageObject(const DemoRoom& room, const DemoMessage& message, bool wholeText = false) const;
     // The messages the user may see, ascending.
     static QVector<DemoMessage> visible(const DemoRoom& room, qint64 user);
+    // The message of that id in an ascending list, or null.
+    static const DemoMessage* find(const QVector<DemoMessage>& messages, qint64 id);
 
     DemoService& m_demo;
     DemoStore& m_store;

@@ -5,6 +5,8 @@
 #include "DemoService.h"
 #include "DemoStore.h"
 
+#include <QJsonArray>
+
 namespace {
 
 const char* const kAnswers[] = {
@@ -36,6 +38,20 @@ const char* const kNotes[] = {
     "The customer call moved to 4 pm.",
 };
 
+const char* const kGroupLines[] = {
+    "Stand-up in five minutes.",
+    "Who is taking notes today?",
+    "The test servers restart at noon.",
+    "Lunch order closes at 11:30.",
+    "Please update your tickets before the weekly review.",
+};
+
+const char* const kBotQuestions[] = {
+    "Which day shall I book the meeting room for?",
+    "How did the meeting go?",
+    "Anything to add to the minutes?",
+};
+
 template<std::size_t N> const char* cycle(const char* const (&lines)[N], int n)
 {
     return lines[n % int(N)];
@@ -50,8 +66,10 @@ DemoColleague::DemoColleague(DemoStore& store, QObject* parent) : QObject(parent
     connect(&m_answerTimer, &QTimer::timeout, this, &DemoColleague::answerWaiting);
     // Queued: messages are posted on the service's thread, under the store's lock.
     connect(&m_store, &DemoStore::messagePosted, this, &DemoColleague::onMessagePosted, Qt::QueuedConnection);
+    connect(&m_groupTimer, &QTimer::timeout, this, &DemoColleague::writeInGroup);
     setActInterval(DefaultActIntervalMs);
     setAnswerDelay(DefaultAnswerDelayMs);
+    setGroupInterval(DefaultGroupIntervalMs);
 }
 
 qint64 DemoColleague::userId() const
@@ -61,10 +79,69 @@ qint64 DemoColleague::userId() const
 
 void DemoColleague::setActInterval(int ms)
 {
-    if (ms > 0)
+    if (ms > 0) {
         m_actTimer.start(ms);
-    else
+    } else {
         m_actTimer.stop();
+        m_groupTimer.stop();
+    }
+}
+
+void DemoColleague::setGroupInterval(int ms)
+{
+    if (ms > 0)
+        m_groupTimer.start(ms);
+    else
+        m_groupTimer.stop();
+}
+
+void DemoColleague::writeInGroup()
+{
+    const qint64 writer = m_store.groupWriter();
+    if (writer)
+        m_store.postMessage(m_store.groupRoom(), writer,
+                            QString::fromUtf8(cycle(kGroupLines, m_groupLines++)));
+}
+
+QString DemoColleague::botQuestion(int turn)
+{
+    return QString::fromUtf8(cycle(kBotQuestions, turn));
+}
+
+QJsonObject DemoColleague::botExtras(int turn)
+{
+    QJsonObject bottom;
+    switch (turn % 3) {
+    case 0:
+        bottom = { { "type", "calendar" }, { "range", false }, { "id", "meeting-day" } };
+        break;
+    case 1:
+        bottom = { { "type", "button" },
+                   { "buttons",
+                     QJsonArray { QJsonObject { { "id", "well" },
+                                                { "type", "text" },
+                                                { "button_text", "Well" },
+                                                { "response_text", "It went well." } },
+                                  QJsonObject { { "id", "badly" },
+                                                { "type", "text" },
+                                                { "button_text", "Not so well" },
+                                                { "response_text", "Not so well." } } } } };
+        break;
+    default:
+        bottom = { { "type", "text" }, { "id", "minutes" } };
+        break;
+    }
+    return QJsonObject { { "2", QJsonObject { { "type", "bot" }, { "bottom", bottom } } } };
+}
+
+qint64 DemoColleague::botOf(const QVector<qint64>& members) const
+{
+    for (qint64 id : members) {
+        DemoUser u;
+        if (m_store.user(id, &u) && u.bot)
+            return id;
+    }
+    return 0;
 }
 
 void DemoColleague::setAnswerDelay(int ms)
@@ -185,13 +262,16 @@ void DemoColleague::sendNote(const QString& text)
 void DemoColleague::onMessagePosted(qint64 room, qint64, qint64 sender)
 {
     const qint64 me = userId();
-    if (!me || sender == me || m_waiting.contains(room))
-        return;
     DemoRoom r;
-    if (!m_store.room(room, &r) || !r.users.contains(me))
+    if (sender == me || !m_store.room(room, &r))
         return;
-    m_waiting.append(room);
-    if (!m_answerTimer.isActive())
+    if (me && r.users.contains(me) && !m_waiting.contains(room))
+        m_waiting.append(room);
+    // A bot answers people, not itself or another bot.
+    const qint64 bot = botOf(r.users);
+    if (bot && !botOf({ sender }) && !m_botWaiting.contains(room))
+        m_botWaiting.append(room);
+    if ((!m_waiting.isEmpty() || !m_botWaiting.isEmpty()) && !m_answerTimer.isActive())
         m_answerTimer.start();
 }
 
@@ -201,4 +281,16 @@ void DemoColleague::answerWaiting()
     m_waiting.clear();
     for (qint64 room : rooms)
         m_store.postMessage(room, userId(), QString::fromUtf8(cycle(kAnswers, m_lines++)));
+    const QVector<qint64> botRooms = m_botWaiting;
+    m_botWaiting.clear();
+    for (qint64 room : botRooms) {
+        DemoRoom r;
+        if (!m_store.room(room, &r))
+            continue;
+        DemoMessage question;
+        question.content = botQuestion(m_botTurn);
+        question.attached.insert(QStringLiteral("extras"), botExtras(m_botTurn));
+        ++m_botTurn;
+        m_store.postMessage(room, botOf(r.users), question);
+    }
 }

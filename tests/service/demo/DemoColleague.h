@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QTimer>
 #include <QVector>
@@ -11,25 +12,38 @@ class DemoStore;
 // message, say something in its room with the demo account, write a post in
 // a group feed they share, send them a system notice and send them a note;
 // and it answers every message that somebody else writes in a room it is in.
-// Both timers can be set, to 0 as well, and act() runs one turn at once, so
-// tests drive it without waiting. Lives on the thread that created it.
+// It also plays the seed's group writer, another member who says something
+// in a group room now and then, and the bots: a bot answers every message in
+// its rooms with its next question (a date, a choice of buttons, a typed
+// answer), after the same delay as the colleague's answers.
+// The timers can be set, to 0 as well, and act() and writeInGroup() run one
+// turn at once, so tests drive it without waiting. Lives on the thread that
+// created it.
 class DemoColleague : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int DefaultActIntervalMs = 45000;
     static constexpr int DefaultAnswerDelayMs = 2000;
+    static constexpr int DefaultGroupIntervalMs = 60000;
 
     explicit DemoColleague(DemoStore& store, QObject* parent = nullptr);
 
     qint64 userId() const; // 0 when the seed has no colleague
-    void setActInterval(int ms); // 0 stops acting on its own
+    // 0 stops acting on its own, the group writer's turns as well: a quiet demo.
+    void setActInterval(int ms);
     void setAnswerDelay(int ms); // 0 answers as soon as the event loop runs
+    void setGroupInterval(int ms); // 0 stops the group writer
     void act(); // the next turn of its routine, now
+    void writeInGroup(); // the group writer's next line, now
+    // A bot's message: the question of that turn, with the extras of its input mode.
+    static QJsonObject botExtras(int turn);
+    static QString botQuestion(int turn);
 
 private:
     void onMessagePosted(qint64 room, qint64 message, qint64 sender);
     void answerWaiting();
+    qint64 botOf(const QVector<qint64>& members) const; // the first bot among them, 0 for none
     // The other members of its room with the demo account, and the room's team.
     QVector<qint64> roomPartners(qint64* team) const;
     void post(const QString& text);
@@ -39,7 +53,11 @@ private:
     DemoStore& m_store;
     QTimer m_actTimer;
     QTimer m_answerTimer;
+    QTimer m_groupTimer;
     QVector<qint64> m_waiting; // rooms with a message to answer, oldest first
+    QVector<qint64> m_botWaiting; // rooms whose bot owes its next question
     int m_turn = 0;
     int m_lines = 0;
+    int m_groupLines = 0;
+    int m_botTurn = 1; // the seed's bot rooms end with question 0
 };

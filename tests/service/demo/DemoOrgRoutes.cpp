@@ -97,7 +97,7 @@ QJsonObject longMember(qint64 viewer, const Entry& e, const QMap<qint64, DemoDep
         { "status", m.status },
         { "pc_status", u.pcStatus },
         { "mobile_status", u.mobileStatus },
-        { "is_bot", false },
+        { "is_bot", u.bot },
         { "role", QJsonArray::fromStringList(m.role) },
         { "position", o.position },
         { "job_title", o.jobTitle },

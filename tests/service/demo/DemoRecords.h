@@ -90,6 +90,7 @@ struct DemoUser
     bool passwordExpired = false;
     bool accountExpired = false; // past the account's end date: no sign-in at all
     bool privacyPending = false; // a sign-in first asks for the privacy agreement
+    bool bot = false; // answers its rooms' messages with its next question
     QString maintenanceMessage; // server discovery for this account announces it
     qint64 passwordExpiresMs = 4102444800000; // 2100-01-01
     qint64 codeSentMs = 0; // when a sign-in last asked for the code, 0 never
@@ -188,4 +189,6 @@ struct DemoContents
     DemoManager manager;
     qint64 colleague = 0; // the user DemoColleague plays, 0 for none
     qint64 colleagueRoom = 0; // where it talks on its own
+    qint64 groupWriter = 0; // a member who writes in a group room now and then, 0 for none
+    qint64 groupRoom = 0;
 };

@@ -142,9 +142,13 @@ public:
     DemoOrgEntry readEntry(const QJsonObject& o, const QString& where, const DemoContents& c, qint64 team);
     void readRoom(const QJsonObject& o, const QString& where, qint64 nowSecs, DemoContents& c);
     void readExtras(const QJsonObject& seed, DemoContents& c);
+    // A seed user who acts on its own in one room ("colleague", "group_writer").
+    void readActor(const QJsonObject& seed, const char* key, const DemoContents& c, qint64* user,
+                   qint64* room);
     void readMessageContents(const QJsonObject& mo, const QString& at, const DemoContents& c,
                              const DemoRoom& room, DemoMessage& message);
     void checkDepartmentTree(const DemoContents& c);
+    void generate(const QJsonObject& o, const QString& where, qint64 nowSecs, DemoRoom& room);
 
     qint64 nextOrgEntry = 1;
     qint64 nextMessage = 1;
@@ -264,6 +268,7 @@ void Reader::readUser(const QJsonObject& o, const QString& where, DemoContents& 
     user.passwordExpired = flag(o, "password_expired", false, where);
     user.accountExpired = flag(o, "account_expired", false, where);
     user.privacyPending = flag(o, "privacy_required", false, where);
+    user.bot = flag(o, "is_bot", false, where);
     user.maintenanceMessage = text(o, "maintenance_message", where);
     user.pcStatus = text(o, "pc_status", where, user.pcStatus);
     if (!kPcStatuses.contains(user.pcStatus))
@@ -295,11 +300,22 @@ void Reader::readRoom(const QJsonObject& o, const QString& where, qint64 nowSecs
         room.users.append(user);
         room.seats.insert(user, DemoSeat());
     }
+    // Former members: they wrote and read here before they left.
+    for (const QJsonValue& v : array(o, "left_by", where)) {
+        const qint64 user = qint64(v.toDouble());
+        if (!c.users.value(user).membership(room.team) || room.seats.contains(user)) {
+            fail(where, QStringLiteral("leaver %1 is no other member of team %2").arg(user).arg(room.team));
+            break;
+        }
+        DemoSeat seat;
+        seat.state = 0;
+        room.seats.insert(user, seat);
+    }
     each(o, "messages", where, false, [&](const QJsonObject& mo, const QString& at) {
         DemoMessage message;
         message.index = nextMessage++;
         message.user = id(mo, "user", at);
-        if (!room.users.contains(message.user))
+        if (!room.seats.contains(message.user))
             fail(at, QStringLiteral("user %1 is not in the room").arg(message.user));
         message.type = integer(mo, "type", message.type, at);
         if (message.type < 1 || message.type > 5)
@@ -320,6 +336,16 @@ void Reader::readRoom(const QJsonObject& o, const QString& where, qint64 nowSecs
         else if (!room.messages.isEmpty())
             room.seats[reader].lastRead = room.messages.last().index;
     }
+    for (const QJsonValue& v : array(o, "pinned_by", where)) {
+        const qint64 user = qint64(v.toDouble());
+        if (!room.seats.contains(user))
+            fail(where, QStringLiteral("pinner %1 is not in the room").arg(user));
+        else
+            room.seats[user].pinned = true;
+    }
+    if (o.contains("generate"))
+        generate(object(o.value("generate"), where + QStringLiteral(".generate")),
+                 where + QStringLiteral(".generate"), nowSecs, room);
     insertOnce(c.rooms, room.index, room, where, "room");
 }
 
@@ -361,6 +387,145 @@ void Reader::readMessageContents(const QJsonObject& mo, const QString& at, const
     }
 }
 
+const char* const kGeneratedTexts[] = {
+    "Morning! Picking up where we left off yesterday.",
+    "The nightly build passed.",
+    "Can someone review my change before lunch?",
+    "Pushed a fix for the crash on start-up.",
+    "The meeting moved to 3 pm.",
+    "Thanks, that did it.",
+    "I'll take the next ticket in the queue.",
+    "Last week's numbers are in the shared folder.",
+    "Has anyone seen the new design mock-ups?",
+    "Heading out, back tomorrow.",
+    "\xf0\x9f\x91\x8d",
+    "Let's keep this thread for the release only.",
+    "The customer call went well, notes to follow.",
+    "Who has the keys to the lab?",
+    "Retrying the upload now.",
+    "Good catch!",
+};
+
+// Generated history: "count" messages by "senders" (the members when not
+// given), spread evenly from "minutes_ago" until now, of mixed kinds (or
+// plain texts with "kinds": "text"); "read" gives, per member, how many of
+// them that member has read (by default a sender has read up to its own
+// last one). Texts and files are shared between the messages, so even a
+// hundred thousand of them take little time and memory.
+void Reader::generate(const QJsonObject& o, const QString& where, qint64 nowSecs, DemoRoom& room)
+{
+    const int count = integer(o, "count", 0, where);
+    if (count < 1 || count > DemoSeed::MaxGenerated) {
+        fail(where, QStringLiteral("\"count\" must be 1 to %1").arg(DemoSeed::MaxGenerated));
+        return;
+    }
+    QVector<qint64> senders;
+    for (const QJsonValue& v : array(o, "senders", where)) {
+        const qint64 user = qint64(v.toDouble());
+        if (!room.seats.contains(user))
+            fail(where, QStringLiteral("sender %1 is not in the room").arg(user));
+        senders.append(user);
+    }
+    if (senders.isEmpty())
+        senders = room.users;
+    const QString kinds = text(o, "kinds", where, QStringLiteral("mixed"));
+    if (kinds != QLatin1String("mixed") && kinds != QLatin1String("text"))
+        fail(where, QStringLiteral("\"kinds\" must be \"mixed\" or \"text\""));
+    const qint64 span = 60 * qint64(integer(o, "minutes_ago", count, where));
+    if (!ok() || senders.isEmpty())
+        return;
+
+    QVector<QString> texts;
+    for (const char* t : kGeneratedTexts)
+        texts.append(QString::fromUtf8(t));
+    const QString whole
+        = QStringLiteral("A long summary of the week, kept whole on the service. ").repeated(12);
+    const QString head = whole.left(300);
+    const QJsonObject files[] = {
+        { { "id", "file-chat-report" },
+          { "type", "normal" },
+          { "name", "Quarterly report.pdf" },
+          { "size", "482133" } },
+        { { "id", "img-harbour" },
+          { "type", "image" },
+          { "name", "harbour.png" },
+          { "size", "734003" },
+          { "thumbnail",
+            QJsonObject { { "path", "/thumb/harbour-640x360.png" }, { "width", 640 }, { "height", 360 } } } },
+        { { "id", "file-chat-plan" },
+          { "type", "normal" },
+          { "name", "Release plan.txt" },
+          { "size", "2048" } },
+    };
+    const bool mixed = kinds == QLatin1String("mixed");
+    const qint64 first = nextMessage;
+    const int n = senders.size();
+    QHash<qint64, qint64> lastOwn;
+    room.messages.reserve(room.messages.size() + count);
+    for (int k = 0; k < count; ++k) {
+        DemoMessage m;
+        m.index = nextMessage++;
+        // Runs of a few messages by one sender, then the next.
+        m.user = senders.at((k / 3 + k / 7) % n);
+        m.createdSecs = nowSecs - span + span * k / count;
+        m.content = texts.at((k * 7 + k / 11) % texts.size());
+        switch (mixed ? k % 100 : -1) {
+        case 17:
+        case 67:
+            m.type = 2;
+            m.content.clear();
+            m.attached.insert(QStringLiteral("file"), files[k % 3]);
+            break;
+        case 29:
+            m.parent = k > 0 ? m.index - 1 : 0;
+            break;
+        case 41:
+            m.content = head;
+            m.whole = whole;
+            break;
+        case 53:
+            if (k % 500 == 53) {
+                m.type = 5;
+                m.content.clear();
+            }
+            break;
+        case 83:
+            if (k % 1000 == 83) {
+                m.type = 3;
+                m.content.clear();
+                m.users = { senders.at((k + 1) % n) };
+            }
+            break;
+        case 0:
+            if (k % 1000 == 0)
+                m.content = QStringLiteral("Checkpoint %1").arg(k);
+            break;
+        default:
+            break;
+        }
+        lastOwn[m.user] = m.index;
+        room.messages.append(m);
+    }
+    for (auto it = lastOwn.constBegin(); it != lastOwn.constEnd(); ++it)
+        room.seats[it.key()].lastRead = qMax(room.seats.value(it.key()).lastRead, it.value());
+    const QJsonValue readValue = o.value("read");
+    const QJsonObject read = readValue.isUndefined() ? QJsonObject() : object(readValue, where);
+    for (auto it = read.constBegin(); it != read.constEnd() && ok(); ++it) {
+        bool isId = false;
+        const qint64 reader = it.key().toLongLong(&isId);
+        const int upTo = it.value().toInt(-1);
+        if (!isId || !room.seats.contains(reader) || upTo < 0 || upTo > count) {
+            fail(where,
+                 QStringLiteral("\"read\" of %1 must be a member's count of 0 to %2")
+                     .arg(it.key())
+                     .arg(count));
+            break;
+        }
+        DemoSeat& seat = room.seats[reader];
+        seat.lastRead = upTo > 0 ? first + upTo - 1 : qMin(seat.lastRead, first - 1);
+    }
+}
+
 void Reader::readExtras(const QJsonObject& seed, DemoContents& c)
 {
     if (seed.contains("password_manager")) {
@@ -368,14 +533,21 @@ void Reader::readExtras(const QJsonObject& seed, DemoContents& c)
         const QJsonObject o = object(seed.value("password_manager"), where);
         c.manager = { text(o, "name", where), text(o, "department", where), text(o, "position", where) };
     }
-    if (seed.contains("colleague")) {
-        const QString where = QStringLiteral("colleague");
-        const QJsonObject o = object(seed.value("colleague"), where);
-        c.colleague = id(o, "user", where);
-        c.colleagueRoom = id(o, "room", where);
-        if (ok() && !c.rooms.value(c.colleagueRoom).users.contains(c.colleague))
-            fail(where, QStringLiteral("user %1 is not in room %2").arg(c.colleague).arg(c.colleagueRoom));
-    }
+    readActor(seed, "colleague", c, &c.colleague, &c.colleagueRoom);
+    readActor(seed, "group_writer", c, &c.groupWriter, &c.groupRoom);
+}
+
+void Reader::readActor(const QJsonObject& seed, const char* key, const DemoContents& c, qint64* user,
+                       qint64* room)
+{
+    if (!seed.contains(QLatin1String(key)))
+        return;
+    const QString where = QLatin1String(key);
+    const QJsonObject o = object(seed.value(where), where);
+    *user = id(o, "user", where);
+    *room = id(o, "room", where);
+    if (ok() && !c.rooms.value(*room).users.contains(*user))
+        fail(where, QStringLiteral("user %1 is not in room %2").arg(*user).arg(*room));
 }
 
 const char* const kFirstNames[] = { "Ada",  "Ben",  "Cara", "Dev",  "Eva",  "Finn", "Gia",  "Hugo",  "Iris",

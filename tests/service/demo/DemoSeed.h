@@ -15,9 +15,11 @@
 //               "teams": [{ "team", "role", "message", "phone",
 //                           "department", "position", "job_title"   (one entry)
 //                           or "departments": [{ "department", "primary", ... }] }] }]
-//   "rooms": [{ "room", "team", "roomtype", "name", "users",
-//               "messages": [{ "user", "content", "minutes_ago" }] }]
-//   "colleague": { "user", "room" }, "password_manager": { "name", "department", "position" }
+//   "rooms": [{ "room", "team", "roomtype", "name", "users", "left_by", "pinned_by", "read_by",
+//               "messages": [{ "user", "content", "minutes_ago" }],
+//               "generate": { "count", "senders", "minutes_ago", "kinds", "read": { "<user>": n } } }]
+//   "colleague": { "user", "room" }, "group_writer": { "user", "room" },
+//   "password_manager": { "name", "department", "position" }
 // Ids are the seed's own; everything made later gets ids from the store.
 class DemoSeed
 {
@@ -35,4 +37,5 @@ public:
     static bool addOrganisation(DemoContents* contents, int colleagues, QString* error);
 
     static constexpr int MaxOrganisation = 100000;
+    static constexpr int MaxGenerated = 1000000; // messages of one room's "generate"
 };

@@ -135,6 +135,18 @@ qint64 DemoStore::colleagueRoom() const
     return m_data.colleagueRoom;
 }
 
+qint64 DemoStore::groupWriter() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_data.groupWriter;
+}
+
+qint64 DemoStore::groupRoom() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_data.groupRoom;
+}
+
 bool DemoStore::setPassword(qint64 user, const QString& password)
 {
     QMutexLocker lock(&m_mutex);
@@ -258,18 +270,24 @@ void DemoStore::pushChatEvent(const DemoRoom& room, const QString& name, const Q
 
 qint64 DemoStore::postMessage(qint64 room, qint64 sender, const QString& text, qint64 answered)
 {
+    DemoMessage message;
+    message.content = text;
+    message.parent = answered;
+    return text.isEmpty() ? 0 : postMessage(room, sender, message);
+}
+
+qint64 DemoStore::postMessage(qint64 room, qint64 sender, DemoMessage message)
+{
     qint64 id = 0;
     {
         QMutexLocker lock(&m_mutex);
         const auto it = m_data.rooms.find(room);
-        if (it == m_data.rooms.end() || !it->users.contains(sender) || text.isEmpty())
+        if (it == m_data.rooms.end() || !it->users.contains(sender)
+            || (message.content.isEmpty() && message.attached.isEmpty()))
             return 0;
-        DemoMessage message;
         message.index = id = m_nextMessage++;
         message.user = sender;
-        message.content = text;
         message.createdSecs = m_clock.nowSecs();
-        message.parent = answered;
         it->messages.append(message);
         it->seats[sender].lastRead = id; // one's own message counts as read
         pushChatEvent(*it, QStringLiteral("message"), { { "msg", id }, { "user", sender } });
@@ -468,6 +486,21 @@ bool DemoStore::leaveRoom(qint64 roomId, qint64 user)
     it->users.removeAll(user);
     it->seats[user].state = 0;
     return true;
+}
+
+bool DemoStore::forgetRoom(qint64 roomId, qint64 user)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_data.rooms.find(roomId);
+    if (it == m_data.rooms.end() || it->users.contains(user))
+        return false;
+    return it->seats.remove(user) > 0;
+}
+
+bool DemoStore::removeRoom(qint64 roomId)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_data.rooms.remove(roomId) > 0;
 }
 
 bool DemoStore::removeFromRoom(qint64 roomId, qint64 by, const QVector<qint64>& users)

@@ -35,6 +35,8 @@ public:
     DemoManager manager() const;
     qint64 colleague() const;
     qint64 colleagueRoom() const;
+    qint64 groupWriter() const;
+    qint64 groupRoom() const;
 
     bool setPassword(qint64 user, const QString& password);
     bool setLockPassword(qint64 user, const QString& password);
@@ -54,6 +56,9 @@ public:
     QVector<qint64> roomsOf(qint64 user) const; // rooms the user is in now
     // The new message's id, or 0 when the room is unknown or the sender not in it.
     qint64 postMessage(qint64 room, qint64 sender, const QString& text, qint64 answered = 0);
+    // The same with the rest of the message as sent (type, parent, "file", "extras",
+    // "vote", feed tags); its id, sender and time are the store's.
+    qint64 postMessage(qint64 room, qint64 sender, DemoMessage message);
     bool markRead(qint64 room, qint64 reader, qint64 upTo);
 
     // Room changes; each pushes its chat event to the members it concerns.
@@ -67,6 +72,11 @@ public:
     bool changeRoom(qint64 room, qint64 user, const QString& name, int alert);
     bool pinRoom(qint64 room, qint64 user, bool pinned);
     bool leaveRoom(qint64 room, qint64 user);
+    // The room is gone from the user's view altogether (after leaving it with
+    // "delete"): it is no longer listed and reads of it answer 404.
+    bool forgetRoom(qint64 room, qint64 user);
+    // The room is gone for everyone, without an event, as when the service drops it.
+    bool removeRoom(qint64 room);
     bool removeFromRoom(qint64 room, qint64 by, const QVector<qint64>& users);
     // Scope 1 deletes the sender's message for everyone; otherwise only from the user's view.
     bool deleteMessage(qint64 room, qint64 user, qint64 message, int scope);
