@@ -107,9 +107,6 @@ QString GetSystemDescription()
 Zentroapi::Zentroapi(QObject* parent) : QObject(parent), postMessageQueue_(new QList<post_message_Arg>)
 {
     LoadTraceSettings();
-    syncManager_ = new QNetworkAccessManager(this);
-    asyncManager_ = new QNetworkAccessManager(this);
-    ConnectAsyncManager();
     if (QCoreApplication* app = QCoreApplication::instance()) {
         if (app->metaObject()->indexOfSignal("sig_networkReset()") >= 0)
             connect(app, SIGNAL(sig_networkReset()), this, SLOT(OnNetworkReset()));
@@ -118,7 +115,8 @@ Zentroapi::Zentroapi(QObject* parent) : QObject(parent), postMessageQueue_(new Q
 
 Zentroapi::~Zentroapi()
 {
-    disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
+    if (asyncManager_)
+        disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
     const auto pending = replyMap_;
     replyMap_.clear();
     postMessageQueue_->clear();
@@ -134,6 +132,25 @@ int Zentroapi::QueuedMessageCount() const
 void Zentroapi::ConnectAsyncManager()
 {
     connect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
+}
+
+// The managers are made with the first request: the first one in the
+// process sets up Qt's network configuration (its plugins and their
+// thread), which a window that sends nothing yet should not wait for.
+QNetworkAccessManager* Zentroapi::AsyncManager()
+{
+    if (!asyncManager_) {
+        asyncManager_ = new QNetworkAccessManager(this);
+        ConnectAsyncManager();
+    }
+    return asyncManager_;
+}
+
+QNetworkAccessManager* Zentroapi::SyncManager()
+{
+    if (!syncManager_)
+        syncManager_ = new QNetworkAccessManager(this);
+    return syncManager_;
 }
 
 // ---------------------------------------------------------------- class-wide state
@@ -505,7 +522,7 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
             return false;
         }
     }
-    QNetworkReply* reply = Dispatch(r, asyncManager_);
+    QNetworkReply* reply = Dispatch(r, AsyncManager());
     if (!reply)
         return false;
     form.release(); // the reply owns it now
@@ -537,7 +554,7 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
         connect(reply, &QNetworkReply::uploadProgress, companion, &ApiReply::up_progress);
     }
     replyMap_.insert(reply, companion);
-    reply->setParent(asyncManager_);
+    reply->setParent(AsyncManager());
     const int level = r.logUrl ? 3 : 2;
     const QString detail = r.logUrl ? reply->url().toString() : r.logDetail;
     if (detail.isEmpty())
@@ -573,7 +590,7 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
 bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
                             void (*read)(const ReplyContext& reply, common_Ret& record), QJsonObject* object)
 {
-    QNetworkReply* reply = Dispatch(r, syncManager_);
+    QNetworkReply* reply = Dispatch(r, SyncManager());
     if (!reply)
         return false;
     const QString name = logName(r.name);
@@ -705,7 +722,8 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
 
 void Zentroapi::CancelAllRequests()
 {
-    disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
+    if (asyncManager_)
+        disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
     if (!replyMap_.isEmpty()) {
         const auto pending = replyMap_;
         replyMap_.clear();
@@ -715,9 +733,12 @@ void Zentroapi::CancelAllRequests()
         }
     }
     postMessageQueue_->clear();
-    asyncManager_->clearAccessCache();
-    syncManager_->clearAccessCache();
-    ConnectAsyncManager();
+    if (syncManager_)
+        syncManager_->clearAccessCache();
+    if (asyncManager_) {
+        asyncManager_->clearAccessCache();
+        ConnectAsyncManager();
+    }
 }
 
 int Zentroapi::PendingRequestCount() const
@@ -745,11 +766,13 @@ void Zentroapi::OnNetworkReset()
         currentSyncReply_ = nullptr;
         sync->abort();
     }
-    asyncManager_->clearAccessCache();
-    disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
-    asyncManager_->deleteLater();
-    asyncManager_ = new QNetworkAccessManager(this);
-    ConnectAsyncManager();
+    if (asyncManager_) {
+        // A fresh one comes with the next request.
+        asyncManager_->clearAccessCache();
+        disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
+        asyncManager_->deleteLater();
+        asyncManager_ = nullptr;
+    }
     WriteTraceLog(1, name, "finish [replyMap_:%d, postMessageQueue_:%d, currentSyncReply_:%llx]",
                   int(replyMap_.size()), int(postMessageQueue_->size()), address(currentSyncReply_));
 }

@@ -1105,6 +1105,8 @@ private:
     QNetworkReply* Dispatch(ApiRequest& request, QNetworkAccessManager* manager);
     static void StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
     void ConnectAsyncManager();
+    QNetworkAccessManager* AsyncManager();
+    QNetworkAccessManager* SyncManager();
 
     QMap<QNetworkReply*, ApiReply*> replyMap_;
     QNetworkAccessManager* syncManager_ = nullptr;

@@ -137,6 +137,15 @@ private slots:
     {
         QTemporaryDir cacheFolder;
         QVERIFY(cacheFolder.isValid());
+        // The client makes its managers with its first request.
+        service_->route("GET", "/v3/probe", TestReply::json(QJsonObject { { "name", "first" } })
+                                                .withHeader("Cache-Control", "no-store"));
+        probe_Arg first;
+        first.authorization = false;
+        QVERIFY(send(first));
+        QVERIFY(waitAnswers(1));
+        answers_.clear();
+        service_->clearRequests();
         const auto managers = client_->findChildren<QNetworkAccessManager*>();
         QVERIFY(!managers.isEmpty());
         for (QNetworkAccessManager* manager : managers) {

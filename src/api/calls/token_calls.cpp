@@ -119,7 +119,7 @@ bool Zentroapi::post_token_password(post_token_password_Arg& arg, void* userData
     // A second try would count as a second attempt, and may have a second
     // code sent: the caller hears of the failure instead.
     r.ContentType(kForm).NoToken().NoAuthorization().NoRetry().AlwaysNetwork();
-    dropIdleConnections(asyncManager_);
+    dropIdleConnections(AsyncManager());
     return Send<&Zentroapi::post_token_password, &Zentroapi::post_token_password_finished,
                 &readSignInRefusal<post_token_password_Ret>>(r, arg, userData, callback);
 }
@@ -145,7 +145,7 @@ bool Zentroapi::post_token_otp(post_token_otp_Arg& arg, void* userData,
         .NoAuthorization()
         .NoRetry()
         .AlwaysNetwork();
-    dropIdleConnections(asyncManager_);
+    dropIdleConnections(AsyncManager());
     return Send<&Zentroapi::post_token_otp, &Zentroapi::post_token_otp_finished>(r, arg, userData, callback);
 }
 
@@ -172,7 +172,7 @@ bool Zentroapi::post_token_sso(post_token_sso_Arg& arg, void* userData,
                       { "grant_type", QStringLiteral("password") } }));
     // It opens a session: a lost answer is the caller's to retry.
     r.ContentType(kForm).NoToken().NoAuthorization().NoRetry().AlwaysNetwork();
-    dropIdleConnections(asyncManager_);
+    dropIdleConnections(AsyncManager());
     return Send<&Zentroapi::post_token_sso, &Zentroapi::post_token_sso_finished,
                 &readSignInRefusal<post_token_sso_Ret>>(r, arg, userData, callback);
 }
@@ -193,7 +193,7 @@ bool Zentroapi::post_token_refresh(post_token_refresh_Arg& arg, void* userData,
     // Renewing twice with the same token is harmless, so a lost answer is
     // sent once more.
     r.ContentType(kForm).NoToken().NoAuthorization().Retry().AlwaysNetwork();
-    dropIdleConnections(asyncManager_);
+    dropIdleConnections(AsyncManager());
     return Send<&Zentroapi::post_token_refresh, &Zentroapi::post_token_refresh_finished,
                 &readPolicyAccount<post_token_refresh_Ret>>(r, arg, userData, callback);
 }
@@ -214,7 +214,7 @@ bool Zentroapi::post_token_validation(post_token_validation_Arg& arg, void* user
                       { "password", arg.password } }));
     // A wrong password sent twice would count twice.
     r.ContentType(kForm).NoToken().NoRetry().AlwaysNetwork();
-    dropIdleConnections(asyncManager_);
+    dropIdleConnections(AsyncManager());
     return Send<&Zentroapi::post_token_validation, &Zentroapi::post_token_validation_finished>(
         r, arg, userData, callback);
 }
