@@ -77,12 +77,15 @@ int MsgPageMerger::pendingRowOf(qint64 key) const
 {
     if (key == 0)
         return -1;
-    // The id index finds the row at once unless a server row shares the key.
-    const msg_info* found = model_->FindMessage(key);
+    // The id index finds the row at once unless a server row shares the
+    // key. Read-only lookups: a writable one would make the next miss check
+    // every row of the list.
+    const MsgListModel* rows = model_;
+    const msg_info* found = rows->FindMessage(key);
     if (!found)
         return -1;
     if (isSendingOrUploading(found->type))
-        return model_->RowOf(found);
+        return rows->IndexOfMessage(key).row();
     for (int row = model_->rowCount() - 1; row >= 0; --row) {
         const msg_info* m = model_->MessageAtRow(row);
         if (m && m->msg == key && isSendingOrUploading(m->type))
