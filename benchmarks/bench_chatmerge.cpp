@@ -21,12 +21,16 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 
+#include "BenchFigures.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QtTest>
 
 #include <algorithm>
+
+using namespace benchfig;
 
 namespace {
 
@@ -72,31 +76,6 @@ QVector<msg_info> history(qint64 firstId, int count)
         rows.append(m);
     }
     return rows;
-}
-
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-double percentile(QVector<double> values, int percent)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(qMin(values.size() - 1, values.size() * percent / 100));
-}
-
-double maximum(const QVector<double>& values)
-{
-    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    return QString::fromLatin1(file.readLine()).section(QLatin1Char(' '), 0, 2);
 }
 
 void figure(const char* name, const QVector<double>& ms, const char* target)

@@ -1,6 +1,8 @@
 #include "chat/ChattingDlg.h"
 
 #include "api/Zentroapi.h"
+#include "api/records/team_records.h"
+#include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
@@ -20,11 +22,13 @@
 #include "feed/ContentsEdit.h"
 #include "image/DpiScale.h"
 #include "image/MsgAttachWidget.h"
+#include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "org/TeamPool.h"
 #include "vote/NewVoteDlg.h"
 #include "widgets/DialogPositioner.h"
+#include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
@@ -370,6 +374,7 @@ void ChattingDlg::SetUpAttachStrip()
     inputWidgetToggle_->hide();
     emojiButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_emoticon.png")), false);
     emojiButton_->hoverText = tr("emoji");
+    connect(emojiButton_, &QPushButton::clicked, this, &ChattingDlg::OnEmojiPick);
     // The emoticon folder and the pickers come with the attachments.
     emoticonButton_->hide();
     const AppConfig* config = AppConfig::instance();
@@ -604,6 +609,8 @@ bool ChattingDlg::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         inputText_->setFocus(Qt::OtherFocusReason);
+        if (room_.state == 1 && PeerId())
+            RequestPeerPcStatus(room_.team, PeerId());
         if (positioned_) {
             if (!firstActivationDone_) {
                 firstActivationDone_ = true;
@@ -811,8 +818,13 @@ void ChattingDlg::LoadFirstPage()
         RequestOlderMessages(room_.newmsg, true);
     else
         SendGetMessages(kPageSize, 0, 0, true, true);
-    if (room_.state == 1 && PeerId())
+    if (room_.state == 1 && PeerId()) {
         lastPeerRequestMs_ = QDateTime::currentMSecsSinceEpoch();
+        get_user_team_Arg arg;
+        arg.teamIndex = room_.team;
+        arg.userIndex = PeerId();
+        api_->get_user_team(arg, this, &ChattingDlg::_get_user_team_finished_callback);
+    }
     PrepareFirstShow();
     QApplication::alert(this, 0);
 }
@@ -940,6 +952,8 @@ void ChattingDlg::ShowMessage(qint64 msg, bool reloadWhenMissing)
     ClearMessageList();
     positioned_ = false;
     firstActivationDone_ = false;
+    // The first positioning runs again, this time at the message.
+    openAtMessageId_ = msg;
     RequestOlderMessages(msg, true);
 }
 
@@ -1151,6 +1165,67 @@ void ChattingDlg::PositionAfterFirstLoad()
         msgListView_->StartVisibleRowsTimer();
 }
 
+// ---- partner presence
+
+namespace {
+
+// The views that show presence (the main window keeps its own refresh to itself).
+void RepaintPresenceViews()
+{
+    if (!MainWindow::SignedIn())
+        return;
+    if (ChangeViewWidget* views = HeadWidget::instance()->GetChangeViewWidget())
+        views->RepaintViews();
+}
+
+} // namespace
+
+void ChattingDlg::_get_user_team_finished_callback(void* self, get_user_team_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_ || record->result != 0 || record->userInfo.index == 0)
+        return;
+    user_info user = record->userInfo;
+    user.teamIndex = dlg->room_.team;
+    TeamPool::instance()->AddUser(user);
+    TeamPool::instance()->SetUserStatus(quint64(user.teamIndex), quint64(user.index), user.pc_status,
+                                        user.mobile_status);
+    RepaintPresenceViews();
+    emit HeadWidget::instance()->sig_ProfileChanged({ user });
+    dlg->titleWidget_->update();
+}
+
+void ChattingDlg::RequestPeerPcStatus(qint64 team, qint64 peer)
+{
+    if (team == 0 || peer == 0)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 since = now - lastPeerRequestMs_;
+    if (since >= 0 && since < kPeerRequestMs)
+        return;
+    lastPeerRequestMs_ = now;
+    get_user_pcstatus_team_Arg arg;
+    arg.teamIndex = team;
+    arg.users = { peer };
+    api_->get_user_pcstatus_team(arg, this, &ChattingDlg::_get_user_pcstatus_team_finished_callback);
+}
+
+void ChattingDlg::_get_user_pcstatus_team_finished_callback(void* self, get_user_pcstatus_team_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_ || record->result != 0)
+        return;
+    QMap<quint64, QString> pc;
+    QMap<quint64, QString> mobile;
+    for (auto it = record->users.cbegin(); it != record->users.cend(); ++it)
+        pc.insert(quint64(it.key()), it.value());
+    for (auto it = record->users_mobile.cbegin(); it != record->users_mobile.cend(); ++it)
+        mobile.insert(quint64(it.key()), it.value());
+    TeamPool::instance()->SetUserStatuses(quint64(record->arg.teamIndex), pc, mobile);
+    RepaintPresenceViews();
+    dlg->titleWidget_->update();
+}
+
 // ---- read receipts
 
 void ChattingDlg::SendReadConfirmation()
@@ -1232,7 +1307,8 @@ void ChattingDlg::SetStartContent(const chat_start_param& param)
             openAtMessageId_ = 0;
             ShowMessage(msg, true);
         }
-        RunStartContent();
+        if (positioned_)
+            RunStartContent();
     }
 }
 
@@ -1582,6 +1658,23 @@ void ChattingDlg::SendTextWithExtras(const QString& text, const extras_info& ext
     inputText_->setPlainText(text);
     pendingExtras_ = extras;
     OnSendButtonClicked();
+}
+
+void ChattingDlg::OnEmojiPick()
+{
+    inputText_->HideTagPopups();
+    if (emojiPicker_) {
+        emojiPicker_->close();
+        return;
+    }
+    auto* picker = new EmojiPickWidget();
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, inputText_, &ContentsEdit::OnInsertEmojiPixmap);
+    emojiPicker_ = picker;
+    picker->adjustSize();
+    const QPoint corner = emojiButton_->mapToGlobal(QPoint(emojiButton_->width(), emojiButton_->height()));
+    picker->move(corner.x() + 5, corner.y() - picker->height());
+    picker->show();
 }
 
 void ChattingDlg::OnVoteButtonClicked()

@@ -27,6 +27,8 @@ class Zentroapi;
 class get_messages_Ret;
 class get_messages_count_Ret;
 class get_messages_status_Ret;
+class get_user_pcstatus_team_Ret;
+class get_user_team_Ret;
 class post_message_Ret;
 
 // The window of one chat room. Only the room list creates them; it hands the
@@ -58,6 +60,8 @@ public:
     void SetOpenedMinimized(bool minimized);
 
     bool IsPeerBlockedOrExited() const;
+    // The partner's PC presence, at most once a minute per window.
+    void RequestPeerPcStatus(qint64 team, qint64 peer);
     bool IsPeerBot() const;
 
     // ---- what the message list asks of its window
@@ -148,6 +152,7 @@ public slots:
     void OnCloseAsnwerButton();
     void SetInputEnable(bool enabled);
     void OnVoteButtonClicked();
+    void OnEmojiPick();
     void OnVoteCreated();
 
     void OnLanguageChanged();
@@ -191,6 +196,8 @@ private:
     static void _get_messages_count_finished_callback(void* self, get_messages_count_Ret* record);
     static void _get_messages_status_finished_callback(void* self, get_messages_status_Ret* record);
     static void _post_message_finished_callback(void* self, post_message_Ret* record);
+    static void _get_user_team_finished_callback(void* self, get_user_team_Ret* record);
+    static void _get_user_pcstatus_team_finished_callback(void* self, get_user_pcstatus_team_Ret* record);
     void OnMessagesReply(get_messages_Ret* record, bool first);
 
     qint64 team_;

@@ -426,6 +426,36 @@ private slots:
         QCOMPARE(confirmations(), 1);
     }
 
+    // The partner's record is fetched with the first page; activations
+    // within the minute after it ask nothing more about the partner.
+    void partnerPresenceAtMostOncePerMinute()
+    {
+        const qint64 room = chat_.makeRoom({ chat_.colleague });
+        chat_.write(room, 1);
+        auto count = [&](const QString& path) {
+            int n = 0;
+            for (const TestRequest& r : chat_.session.service->requests())
+                n += r.path == path ? 1 : 0;
+            return n;
+        };
+        const QString record = QStringLiteral("/v1/user/%1/team/%2").arg(chat_.colleague).arg(chat_.team);
+        const QString presence = QStringLiteral("/v1/user/pcstatus/team/%1").arg(chat_.team);
+        dlg_ = openWindow(chat_.row(room));
+        QTRY_COMPARE_WITH_TIMEOUT(count(record), 1, 15000);
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        for (int i = 0; i < 2; ++i) {
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            dlg_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dlg_));
+        }
+        QTest::qWait(200);
+        QCOMPARE(count(presence), 0);
+        QCOMPARE(count(record), 1);
+    }
+
     // Read events within a second ask once; the own room never asks.
     void readCountsCoalesce()
     {

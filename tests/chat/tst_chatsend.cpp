@@ -359,6 +359,42 @@ private slots:
         QTRY_VERIFY(dlg_.isNull() || !dlg_->isVisible());
     }
 
+    // A text handed over by the room list is sent once the first page is in;
+    // a message to show, handed to an open window, reloads the list around it.
+    void startContent()
+    {
+        room_ = chat_.makeRoom({ chat_.colleague });
+        const QVector<qint64> written = chat_.write(room_, 50);
+        chat_.store().markRead(room_, chat_.me, written.last());
+        chat_start_param start;
+        start.text = QStringLiteral("from the room list");
+        dlg_ = openWindow(chat_.row(room_), true, start);
+        QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+        QCOMPARE(QJsonDocument::fromJson(posts().first().body).object().value(QStringLiteral("content")).toString(),
+                 start.text);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::SendingText), 0, 15000);
+
+        chat_start_param show;
+        show.msg = written.at(5);
+        QVERIFY(!model().IndexOfMessage(show.msg).isValid());
+        dlg_->SetStartContent(show);
+        QTRY_VERIFY_WITH_TIMEOUT(model().IndexOfMessage(show.msg).isValid(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QCOMPARE(posts().size(), 1);
+    }
+
+    // The emoji button opens the picker beside it and closes it again; a
+    // picked emoji goes into the input.
+    void emojiPicker()
+    {
+        openRoom();
+        QVERIFY(!dlg_->IsEmojiPickerShown());
+        dlg_->OnEmojiPick();
+        QVERIFY(dlg_->IsEmojiPickerShown());
+        dlg_->OnEmojiPick();
+        QTRY_VERIFY(!dlg_->IsEmojiPickerShown());
+    }
+
     void roomsThatTakeNoMessage()
     {
         // A group whose other members all left.
