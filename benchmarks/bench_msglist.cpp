@@ -22,6 +22,8 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 
+#include "BenchFigures.h"
+
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QScrollBar>
@@ -29,6 +31,8 @@
 
 #include <algorithm>
 #include <ctime>
+
+using namespace benchfig;
 
 namespace {
 
@@ -154,31 +158,6 @@ QVector<msg_info> mixedRows(int count, qint64 firstId)
     for (int i = 0; i < count; ++i)
         rows.append(mixedRow(i, firstId));
     return rows;
-}
-
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-double percentile(QVector<double> values, int percent)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(qMin(values.size() - 1, values.size() * percent / 100));
-}
-
-double maximum(const QVector<double>& values)
-{
-    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    return QString::fromLatin1(file.readLine()).section(QLatin1Char(' '), 0, 2);
 }
 
 double threadCpuMs()

@@ -1,17 +1,409 @@
 #include "chat/ChattingDlg.h"
 
+#include "api/Zentroapi.h"
+#include "api/records/team_records.h"
+#include "api/records/user_presence_records.h"
+#include "app/AppConfig.h"
+#include "app/Application.h"
+#include "app/GlobalConfig.h"
+#include "app/UserConfig.h"
+#include "chat/MsgKind.h"
+#include "chat/MsgListModel.h"
+#include "chat/MsgListItemDelegate.h"
+#include "chat/MsgListView.h"
+#include "chat/MsgPageMerger.h"
 #include "chat/RoomMembersText.h"
+#include "common/PaintHelpers.h"
+#include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
+#include "constants/Palette.h"
+#include "feed/ContentsEdit.h"
+#include "image/DpiScale.h"
+#include "image/MsgAttachWidget.h"
+#include "main/ChangeViewWidget.h"
+#include "main/HeadWidget.h"
+#include "main/MainWindow.h"
+#include "org/TeamPool.h"
+#include "vote/NewVoteDlg.h"
+#include "widgets/DialogPositioner.h"
+#include "widgets/EmojiPickWidget.h"
+#include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
+#include "widgets/QSkinButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kPageSize = 20;
+const int kPeerRequestMs = 60000;
+const int kCloseRetryMs = 500;
+const int kMaxCloseRetries = 3;
+const int kTextCut = 256;
+
+// Every chat window is placed from the same shared rectangle.
+QRect s_chatWindowRect;
+
+QString appTitle()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->ApplicationName() : QString();
+}
+
+bool debugOn()
+{
+    GlobalConfig* config = GlobalConfig::instance();
+    return config && config->GetDebug();
+}
+
+qint64 myUserId()
+{
+    return HeadWidget::instance()->MyUserId();
+}
+
+QSkinButton* skinButton(QWidget* parent, const QString& name, const QSize& size)
+{
+    auto* button = new QSkinButton(parent);
+    button->setObjectName(name);
+    button->setFixedSize(size);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
 
 ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team_(teamId)
 {
     room_.team = teamId;
+    api_ = new Zentroapi(this);
+    positioner_ = new DialogPositioner(this, &s_chatWindowRect);
+    BuildForm();
+    merger_ = new MsgPageMerger(msgListView_->Model());
+
+    defaultUserPixmap_ = ResourcePixmap(QStringLiteral("img_profile.png"));
+    defaultGroupPixmap_ = ResourcePixmap(QStringLiteral("img_profile_gruop.png"));
+    SetUpHeader();
+
+    msgListView_->SetOwner(this);
+    connect(msgListView_, &MsgListView::sig_ScrollEnd, this, &ChattingDlg::OnMsgListViewScrollEnd);
+    connect(msgListView_, &MsgListView::sig_VerticalScrollTop, this, &ChattingDlg::OnMsgListViewScrollTop);
+    connect(msgListView_, &MsgListView::sig_SendFailMsgClicked, this, &ChattingDlg::OnSendFailMsgClicked);
+    connect(msgListView_, &MsgListView::sig_AnswerMsg, this, &ChattingDlg::OnAnswerMsg);
+
+    closeAnswerButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_close_black.png")), true);
+    connect(closeAnswerButton_, &QPushButton::clicked, this, &ChattingDlg::OnCloseAsnwerButton);
+    arrowLabel_->setPixmap(ResourcePixmap(QStringLiteral("icon_chat_reply.png")));
+    answerWidget_->installEventFilter(this);
+    SetAnswerMode(false);
+
+    extraInputEdit_->setVisible(debugOn());
+    SetUpInput();
+    SetUpAttachStrip();
+
+    failMsgMenu_ = new QMenu(this);
+    resendAction_ = failMsgMenu_->addAction(tr("Resend"), this, &ChattingDlg::OnFailMsgResendAction);
+    removeFailAction_ = failMsgMenu_->addAction(tr("Delete"), this, &ChattingDlg::OnRemoveFailMsgAction);
+
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    const AppConfig* config = AppConfig::instance();
+    setAcceptDrops(config && config->allowFileDrop);
+
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, this, &ChattingDlg::OnEscape);
+    addAction(escape);
+
+    if (Application* app = Application::instance())
+        connect(app, &Application::sig_languageChanged, this, &ChattingDlg::OnLanguageChanged);
+    connect(HeadWidget::instance(), &HeadWidget::sig_ThemeChanged, titleWidget_,
+            [this]() { titleWidget_->update(); });
+
+    ScaleWidgetTreeForDpi(this);
+    splitter_->setHandleWidth(DpiScaled(3));
+    splitter_->setStyleSheet(QStringLiteral("QSplitter::handle{background-color: #DBDBDB;}")
+                             + QStringLiteral("QSplitter::handle{ background-color: white; border: 1px solid "
+                                              "#DBDBDB; width: 5px; }QSplitter::handle { image: "
+                                              "url(:/Zentro/image/divider_w.png); }"));
+    SetMenuStyle(this);
 }
+
+ChattingDlg::~ChattingDlg()
+{
+    titleWidget_->removeEventFilter(this);
+    inputText_->removeEventFilter(this);
+    inputText_->viewport()->removeEventFilter(this);
+    inputWidget_->removeEventFilter(this);
+    attachButtonWidget_->removeEventFilter(this);
+    answerWidget_->removeEventFilter(this);
+    delete merger_;
+}
+
+// ---- form
+
+void ChattingDlg::BuildForm()
+{
+    resize(400, 495);
+    setMinimumSize(400, 440);
+    setMouseTracking(true);
+    auto* verticalLayout_2 = new QVBoxLayout(this);
+    verticalLayout_2->setSpacing(0);
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+
+    titleWidget_ = new QWidget(this);
+    titleWidget_->setObjectName(QStringLiteral("titleWidget_"));
+    titleWidget_->setFixedHeight(60);
+    auto* horizontalLayout_2 = new QHBoxLayout(titleWidget_);
+    horizontalLayout_2->setSpacing(5);
+    QMargins margins = horizontalLayout_2->contentsMargins();
+    margins.setRight(10);
+    horizontalLayout_2->setContentsMargins(margins);
+    horizontalLayout_2->addSpacerItem(new QSpacerItem(228, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    searchButton_ = skinButton(titleWidget_, QStringLiteral("searchButton_"), QSize(30, 30));
+    optionButton_ = skinButton(titleWidget_, QStringLiteral("optionButton_"), QSize(30, 30));
+    fileViewButton_ = skinButton(titleWidget_, QStringLiteral("fileViewButton_"), QSize(30, 30));
+    horizontalLayout_2->addWidget(searchButton_);
+    horizontalLayout_2->addWidget(optionButton_);
+    horizontalLayout_2->addWidget(fileViewButton_);
+    verticalLayout_2->addWidget(titleWidget_);
+
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->setObjectName(QStringLiteral("splitter_"));
+    splitter_->setLineWidth(0);
+    splitter_->setChildrenCollapsible(false);
+    verticalLayout_2->addWidget(splitter_);
+
+    msgListView_ = new MsgListView(splitter_);
+    msgListView_->setObjectName(QStringLiteral("msgListView_"));
+    msgListView_->setMinimumSize(250, 120);
+    msgListView_->setMouseTracking(true);
+    msgListView_->setFrameShape(QFrame::NoFrame);
+    msgListView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msgListView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    msgListView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    msgListView_->setIconSize(QSize(32, 32));
+    msgListView_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    msgListView_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    splitter_->addWidget(msgListView_);
+
+    bottomWidget_ = new QWidget(splitter_);
+    bottomWidget_->setObjectName(QStringLiteral("bottomWidget_"));
+    auto* verticalLayout = new QVBoxLayout(bottomWidget_);
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    splitter_->addWidget(bottomWidget_);
+
+    answerWidget_ = new QWidget(bottomWidget_);
+    answerWidget_->setObjectName(QStringLiteral("answerWidget_"));
+    answerWidget_->setFixedHeight(50);
+    auto* horizontalLayout_3 = new QHBoxLayout(answerWidget_);
+    horizontalLayout_3->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    closeAnswerButton_ = skinButton(answerWidget_, QStringLiteral("closeAnswerButton_"), QSize(14, 14));
+    horizontalLayout_3->addWidget(closeAnswerButton_);
+    verticalLayout->addWidget(answerWidget_);
+
+    inputWidget_ = new QWidget(bottomWidget_);
+    inputWidget_->setObjectName(QStringLiteral("inputWidget_"));
+    auto* horizontalLayout = new QHBoxLayout(inputWidget_);
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    answerArrowWidget_ = new QWidget(inputWidget_);
+    answerArrowWidget_->setObjectName(QStringLiteral("answerArrowWidget_"));
+    answerArrowWidget_->setMinimumWidth(30);
+    answerArrowWidget_->setStyleSheet(QStringLiteral("QWidget\n{\n\tbackground-color: white;\n}"));
+    auto* verticalLayout_4 = new QVBoxLayout(answerArrowWidget_);
+    verticalLayout_4->setSpacing(0);
+    verticalLayout_4->setContentsMargins(10, 8, 0, 0);
+    arrowLabel_ = new QLabel(answerArrowWidget_);
+    verticalLayout_4->addWidget(arrowLabel_);
+    verticalLayout_4->addSpacerItem(new QSpacerItem(13, 124, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    horizontalLayout->addWidget(answerArrowWidget_);
+
+    const QFont inputFont(QStringLiteral("맑은 고딕"));
+    inputText_ = new ContentsEdit(inputWidget_);
+    inputText_->setObjectName(QStringLiteral("inputText_"));
+    inputText_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    inputText_->setFont(inputFont);
+    inputText_->setFrameShape(QFrame::NoFrame);
+    inputText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inputText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalLayout->addWidget(inputText_);
+
+    extraInputEdit_ = new ContentsEdit(inputWidget_);
+    extraInputEdit_->setObjectName(QStringLiteral("extraInputEdit_"));
+    extraInputEdit_->setFont(inputFont);
+    extraInputEdit_->setFrameShape(QFrame::Box);
+    extraInputEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    extraInputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont extraFont = extraInputEdit_->document()->defaultFont();
+    extraFont.setPointSize(9);
+    extraInputEdit_->document()->setDefaultFont(extraFont);
+    horizontalLayout->addWidget(extraInputEdit_);
+
+    sendWidget_ = new QWidget(inputWidget_);
+    sendWidget_->setObjectName(QStringLiteral("sendWidget_"));
+    auto* verticalLayout_3 = new QVBoxLayout(sendWidget_);
+    verticalLayout_3->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    sendButton_ = new QSkinButton(sendWidget_);
+    sendButton_->setObjectName(QStringLiteral("sendButton_"));
+    sendButton_->setFixedSize(80, 60);
+    sendButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    verticalLayout_3->addWidget(sendButton_);
+    horizontalLayout->addWidget(sendWidget_);
+    verticalLayout->addWidget(inputWidget_);
+
+    attachButtonWidget_ = new MsgAttachWidget(this);
+    attachButtonWidget_->setObjectName(QStringLiteral("attachButtonWidget_"));
+    attachButtonWidget_->setFixedHeight(50);
+    auto* horizontalLayout_4 = new QHBoxLayout(attachButtonWidget_);
+    horizontalLayout_4->setSpacing(6);
+    horizontalLayout_4->setContentsMargins(8, 0, 15, 0);
+    fileButton_ = skinButton(attachButtonWidget_, QStringLiteral("fileButton_"), QSize(34, 34));
+    cloudButton_ = skinButton(attachButtonWidget_, QStringLiteral("cloudButton_"), QSize(34, 34));
+    captureButton_ = skinButton(attachButtonWidget_, QStringLiteral("captureButton_"), QSize(34, 34));
+    callBtn_ = skinButton(attachButtonWidget_, QStringLiteral("callBtn_"), QSize(34, 34));
+    auto* line = new QFrame(attachButtonWidget_);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setFixedSize(5, 8);
+    line->setStyleSheet(QStringLiteral("color: #777777"));
+    line_ = line;
+    voteButton_ = skinButton(attachButtonWidget_, QStringLiteral("voteButton_"), QSize(34, 34));
+    videoMeetButton_ = skinButton(attachButtonWidget_, QStringLiteral("videoMeetButton_"), QSize(34, 34));
+    inputWidgetToggle_ = skinButton(attachButtonWidget_, QStringLiteral("inputWidgetToggle_"), QSize(20, 20));
+    emoticonButton_ = skinButton(attachButtonWidget_, QStringLiteral("emoticonButton_"), QSize(16, 16));
+    emojiButton_ = skinButton(attachButtonWidget_, QStringLiteral("emojiButton_"), QSize(16, 16));
+    for (QWidget* w : { static_cast<QWidget*>(fileButton_), static_cast<QWidget*>(cloudButton_),
+                        static_cast<QWidget*>(captureButton_), static_cast<QWidget*>(callBtn_), line_,
+                        static_cast<QWidget*>(voteButton_), static_cast<QWidget*>(videoMeetButton_) })
+        horizontalLayout_4->addWidget(w);
+    horizontalLayout_4->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout_4->addWidget(inputWidgetToggle_);
+    horizontalLayout_4->addWidget(emoticonButton_);
+    horizontalLayout_4->addWidget(emojiButton_);
+    verticalLayout_2->addWidget(attachButtonWidget_);
+}
+
+void ChattingDlg::SetUpHeader()
+{
+    searchButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_room.png"), QRect(0, 0, 123, 30)), false);
+    searchButton_->hoverText = tr("Search chat");
+    searchButton_->setShortcut(QKeySequence(Qt::Key_F3));
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    addAction(find);
+    auto* closeAction = new QAction(this);
+    closeAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+    optionButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_room.png"), QRect(0, 31, 123, 30)), false);
+    optionButton_->hoverText = tr("See more menu");
+    fileViewButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_room.png"), QRect(0, 62, 123, 30)),
+                                   false);
+    titleWidget_->installEventFilter(this);
+    titleWidget_->setMouseTracking(true);
+}
+
+void ChattingDlg::SetUpInput()
+{
+    inputText_->document()->setDocumentMargin(10);
+    QFont font = inputText_->document()->defaultFont();
+    font.setPointSize(10);
+    inputText_->document()->setDefaultFont(font);
+    inputText_->clear();
+    inputText_->teamId = team_;
+    inputText_->setAcceptRichText(false);
+    inputText_->setAutoFormatting(QTextEdit::AutoNone);
+    inputText_->tagSwitches = 2;
+    inputText_->SetAcceptImages(true);
+    inputText_->driveAttachAction = true;
+    inputText_->SetTagPopupParent(this);
+    inputText_->installEventFilter(this);
+    inputText_->viewport()->installEventFilter(this);
+    SetScrollBarStyle(inputText_);
+    connect(inputText_, &ContentsEdit::sig_EscapeKey, this, &ChattingDlg::OnEscape);
+
+    sendButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_okay.png")), false);
+    sendButton_->textColor = Qt::white;
+    sendButton_->SetFontBold(true);
+    sendButton_->SetFontPointSize(10);
+    connect(sendButton_, &QPushButton::clicked, this, &ChattingDlg::OnSendButtonClicked);
+    OnLanguageChanged();
+    inputWidget_->installEventFilter(this);
+    attachButtonWidget_->installEventFilter(this);
+}
+
+void ChattingDlg::SetUpAttachStrip()
+{
+    const QString capture = QStringLiteral("btn_file_capture.png");
+    fileButton_->SetSkinPixmap(ResourcePixmap(capture, QRect(0, 0, 139, 34)), false);
+    fileButton_->setToolTip(tr("File attach button"));
+    cloudButton_->SetSkinPixmap(ResourcePixmap(capture, QRect(0, 35, 139, 34)), false);
+    cloudButton_->setToolTip(tr("Attach From Drive"));
+    captureButton_->SetSkinPixmap(ResourcePixmap(capture, QRect(0, 70, 139, 34)), false);
+    captureButton_->setToolTip(tr("Screen Capture button"));
+    callBtn_->hide();
+    callBtn_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_call.png")), false);
+    callBtn_->setToolTip(tr("Call hotline"));
+    voteButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_attach_vote.png"), QRect(0, 0, 139, 34)), false);
+    voteButton_->setToolTip(tr("Attach Vote"));
+    connect(voteButton_, &QPushButton::clicked, this, &ChattingDlg::OnVoteButtonClicked);
+    videoMeetButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_attach_video.png"), QRect(0, 0, 139, 34)),
+                                    false);
+    videoMeetButton_->setToolTip(tr("Video conference"));
+    videoMeetButton_->hide();
+    inputWidgetToggle_->SetSkinPixmap(
+        ResourcePixmap(QStringLiteral("btn_bot_change.png"), QRect(0, 21, 83, 20)), false);
+    inputWidgetToggle_->hide();
+    emojiButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_emoticon.png")), false);
+    emojiButton_->hoverText = tr("emoji");
+    connect(emojiButton_, &QPushButton::clicked, this, &ChattingDlg::OnEmojiPick);
+    // The emoticon folder and the pickers come with the attachments.
+    emoticonButton_->hide();
+    const AppConfig* config = AppConfig::instance();
+    if (config && !config->useCloudDrive) {
+        cloudButton_->hide();
+        inputText_->driveAttachAction = false;
+    }
+}
+
+void ChattingDlg::OnLanguageChanged()
+{
+    sendButton_->setText(tr("Send"));
+    // A new text takes the button's shortcut away.
+    sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    closeAnswerButton_->setText(QString());
+    arrowLabel_->setText(QString());
+    voteButton_->setText(QString());
+    videoMeetButton_->setText(QString());
+    inputWidgetToggle_->setText(QString());
+    sendButton_->setToolTip(QStringLiteral("%0 (%1)").arg(sendButton_->text(),
+                                                          sendButton_->shortcut().toString(QKeySequence::PortableText)));
+}
+
+// ---- room record, title, header
 
 void ChattingDlg::SetRoomItem(const room_item_info& row)
 {
     room_ = row;
-    room_.update_mask = 0;
+    team_ = row.team ? row.team : team_;
     UpdateTitle();
 }
 
@@ -19,23 +411,905 @@ void ChattingDlg::ApplyRoomUpdate(room_item_info& update)
 {
     if (update.room == 0)
         return;
+    const int mask = update.update_mask;
     room_.ApplyUpdate(update);
+    update.update_mask = 0;
+    if (mask & ROOM_FIELD_STATE)
+        SetInputEnable(room_.state != 0 && !IsPeerBlockedOrExited());
     UpdateTitle();
 }
 
 void ChattingDlg::UpdateTitle()
 {
-    setWindowTitle(RoomMembersText(room_, this));
+    const QString name = RoomMembersText(room_, this);
+    const QString team = TeamPool::instance()->GetTeamName(quint64(room_.team));
+    windowTitleText_ = team.isEmpty() ? name : QStringLiteral("%0 [%1]").arg(name, team);
+    if (debugOn())
+        windowTitleText_ += QStringLiteral(" - %0").arg(room_.room);
+    setWindowTitle(windowTitleText_);
+    msgListView_->SetRoomTitle(name);
 }
 
 void ChattingDlg::RefreshViews()
 {
     update();
+    titleWidget_->update();
+    msgListView_->viewport()->update();
 }
+
+bool ChattingDlg::IsEmojiPickerShown() const
+{
+    return emojiPicker_ && emojiPicker_->isVisible();
+}
+
+qint64 ChattingDlg::PeerId() const
+{
+    return room_.roomtype == 1 && room_.users.size() == 1 ? room_.users.first() : 0;
+}
+
+bool ChattingDlg::IsPeerBlockedOrExited() const
+{
+    const qint64 peer = PeerId();
+    if (!peer)
+        return false;
+    const user_info* user = TeamPool::instance()->FindUser(quint64(room_.team), quint64(peer), 0);
+    return user && (user->status == QLatin1String("block") || user->status == QLatin1String("exit"));
+}
+
+bool ChattingDlg::IsPeerBot() const
+{
+    if (room_.roomtype != 1)
+        return false;
+    for (qint64 member : room_.users) {
+        const user_info* user = TeamPool::instance()->FindUser(quint64(room_.team), quint64(member), 0);
+        if (user && user->is_bot)
+            return true;
+    }
+    return false;
+}
+
+QString ChattingDlg::HeaderStatusText() const
+{
+    if (room_.state != 1)
+        return tr("chat room out.");
+    if (room_.roomtype == 2)
+        return tr("Total %0Count").arg(room_.users.size() + 1);
+    const qint64 person = room_.roomtype == 0 ? myUserId() : (room_.users.isEmpty() ? 0 : room_.users.first());
+    const user_info* user = person ? TeamPool::instance()->FindUser(quint64(room_.team), quint64(person), 0) : nullptr;
+    if (!user)
+        return QString();
+    if (user->status == QLatin1String("block"))
+        return tr("chat room block.");
+    if (!user->user_status.isEmpty() && !user->message.isEmpty())
+        return QStringLiteral("%0 - %1").arg(user->user_status, user->message);
+    return user->user_status.isEmpty() ? user->message : user->user_status;
+}
+
+void ChattingDlg::PaintHeader()
+{
+    QPainter painter(titleWidget_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(titleWidget_->rect(), CurrentMainThemeColor);
+
+    const QString title = RoomMembersText(room_, titleWidget_);
+    const bool active = room_.state == 1;
+    const bool personRoom = room_.roomtype == 0 || room_.roomtype == 1;
+    const qint64 person = room_.roomtype == 0 ? myUserId() : (room_.users.isEmpty() ? 0 : room_.users.first());
+    QPixmap picture = personRoom && person ? defaultUserPixmap_ : defaultGroupPixmap_;
+    const user_info* user = personRoom && person
+                                ? TeamPool::instance()->FindUser(quint64(room_.team), quint64(person), 0)
+                                : nullptr;
+    if (user && !user->profile_image.isEmpty()) {
+        const QPixmap cached = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user->profile_image, 80));
+        if (!cached.isNull())
+            picture = cached;
+        else
+            PixPool::Instance()->RequestProfileThumb(api_, user->profile_image, 80, titleWidget_);
+    }
+    headerPictureRect_ = QRect(10, 10, DpiScaled(40), DpiScaled(40));
+    DrawRoundPixmap(&painter, headerPictureRect_, picture);
+    if (active && room_.roomtype == 1 && room_.users.size() == 1) {
+        const QPixmap& icon =
+            PixPool::Instance()->StateIcon(TeamPool::instance()->GetUserStatus(quint64(room_.team), quint64(person)));
+        if (!icon.isNull())
+            painter.drawPixmap(headerPictureRect_.right() - icon.width() + 1,
+                               headerPictureRect_.bottom() - icon.height() + 1, icon);
+    }
+
+    const int right = searchButton_->mapTo(titleWidget_, QPoint(0, 0)).x() - 10;
+    const int left = headerPictureRect_.right() + 1 + 10;
+    QFont titleFont = painter.font();
+    titleFont.setPointSize(10);
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    painter.setPen(Qt::white);
+    const QRect titleArea(left, 10, qMax(0, right - left), titleWidget_->height() - 10);
+    const QString elided = painter.fontMetrics().elidedText(title, Qt::ElideRight, titleArea.width());
+    const QRect titleRect = painter.boundingRect(titleArea, Qt::AlignLeft | Qt::AlignTop, elided);
+    painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignTop, elided);
+
+    if (active && user && room_.roomtype != 2) {
+        const QString path = TeamPool::instance()->GetDepartmentPathText(quint64(room_.team),
+                                                                         quint64(user->department_index));
+        QString job = user->job_title;
+        if (!user->job_title.isEmpty() && !user->position.isEmpty())
+            job = QStringLiteral("%0/%1").arg(user->job_title, user->position);
+        else if (job.isEmpty())
+            job = user->position;
+        if (!path.isEmpty()) {
+            QFont small = painter.font();
+            small.setPointSize(8);
+            small.setBold(false);
+            painter.setFont(small);
+            const QFontMetrics metrics(small);
+            const int from = titleRect.right() + 10;
+            const int width = right - from - (metrics.horizontalAdvance(job) + 11);
+            if (width > 10) {
+                const QString shown = metrics.elidedText(path, Qt::ElideMiddle, width);
+                const QRect pathRect(from, titleRect.top(), width, titleRect.height());
+                painter.drawText(pathRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+                const int jobFrom = from + metrics.horizontalAdvance(shown) + 10;
+                if (right - jobFrom > 10)
+                    painter.drawText(QRect(jobFrom, titleRect.top(), right - jobFrom, titleRect.height()),
+                                     Qt::AlignLeft | Qt::AlignVCenter, job);
+            }
+        }
+    }
+
+    const QString status = HeaderStatusText();
+    if (!status.isEmpty()) {
+        QFont statusFont = titleFont;
+        statusFont.setBold(false);
+        statusFont.setPointSize(9);
+        const QRect statusRect(left, titleRect.bottom() + 1 + 4, qMax(0, right - left), DpiScaled(20));
+        const QString shown = QFontMetrics(statusFont).elidedText(status, Qt::ElideRight, statusRect.width());
+        DrawEmojiText(&painter, statusRect, statusFont, Qt::white, shown, 16, 16, nullptr, true);
+    }
+}
+
+bool ChattingDlg::HeaderEventFilter(QEvent* event)
+{
+    const bool personRoom = room_.roomtype == 0 || (room_.roomtype == 1 && room_.users.size() == 1);
+    switch (event->type()) {
+    case QEvent::Paint:
+        PaintHeader();
+        return true;
+    case QEvent::MouseMove:
+        if (personRoom) {
+            const bool over = headerPictureRect_.contains(static_cast<QMouseEvent*>(event)->pos());
+            titleWidget_->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (personRoom && headerPictureRect_.contains(static_cast<QMouseEvent*>(event)->pos()))
+            OnShowProfile(room_.roomtype == 0 ? myUserId() : room_.users.first());
+        return false;
+    default:
+        return false;
+    }
+}
+
+void ChattingDlg::OnShowProfile(qint64 user)
+{
+    HeadWidget::instance()->ShowProfile(this, room_.team, user, 0);
+}
+
+void ChattingDlg::OnClicekdMsgRevertWidget(qint64 msg)
+{
+    if (msgListView_->Model()->IndexOfMessage(msg).isValid())
+        ScrollToMessage(msg);
+    else
+        MoveToMessage(msg);
+}
+
+// ---- window events
+
+bool ChattingDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        inputText_->setFocus(Qt::OtherFocusReason);
+        if (room_.state == 1 && PeerId())
+            RequestPeerPcStatus(room_.team, PeerId());
+        if (positioned_) {
+            if (!firstActivationDone_) {
+                firstActivationDone_ = true;
+                PositionAfterFirstLoad();
+            }
+            if (readConfirmPending_ || room_.newcount > 0) {
+                if (!readConfirmPending_)
+                    WriteTraceLog(1, QStringLiteral("ChattingDlg::event"), "IsNeedReadConfirm not matched! newcount[%d]",
+                                  room_.newcount);
+                readConfirmPending_ = false;
+                SendReadConfirmation();
+            }
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool ChattingDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == titleWidget_)
+        return HeaderEventFilter(event);
+    if (watched == inputText_ && event->type() == QEvent::KeyPress)
+        return HandleInputKey(static_cast<QKeyEvent*>(event));
+    if (watched == answerWidget_ && event->type() == QEvent::Paint) {
+        PaintAnswerBar();
+        return true;
+    }
+    return false;
+}
+
+void ChattingDlg::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == readStatusTimerId_) {
+        killTimer(readStatusTimerId_);
+        readStatusTimerId_ = 0;
+        RequestReadStatus(false);
+        return;
+    }
+    QWidget::timerEvent(event);
+}
+
+void ChattingDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (firstShown_)
+        return;
+    LoadFirstPage();
+    firstShown_ = true;
+}
+
+void ChattingDlg::OnEscape()
+{
+    if (answerMsgKey_ != 0)
+        SetAnswerMode(false);
+    else
+        close();
+}
+
+void ChattingDlg::closeEvent(QCloseEvent* event)
+{
+    if (MainWindow::SignedIn()) {
+        if (uploading_) {
+            const int answer = MsgBox::QuestionWithButtonTexts(
+                this, appTitle(), tr("There is a file being transferred. Are you sure you want to cancel the transfer?"),
+                tr("yes"), tr("no"));
+            if (answer != QMessageBox::Yes) {
+                event->ignore();
+                return;
+            }
+            uploading_ = false;
+        }
+        if (CloseModalAbove(this)) {
+            SetInputEnable(false);
+            event->ignore();
+            QTimer::singleShot(kCloseRetryMs, this, &QWidget::close);
+            return;
+        }
+        if (inputText_->HideTagPopups()) {
+            event->ignore();
+            return;
+        }
+        if (api_->PendingRequestCount() > 0 && ++closeRetries_ <= kMaxCloseRetries) {
+            SetInputEnable(false);
+            event->ignore();
+            QTimer::singleShot(kCloseRetryMs, this, &QWidget::close);
+            return;
+        }
+    }
+    PrepareClose();
+    QWidget::closeEvent(event);
+}
+
+void ChattingDlg::PrepareClose()
+{
+    closing_ = true;
+    if (emojiPicker_)
+        emojiPicker_->close();
+    msgListView_->CloseImageViewer();
+    if (UserConfig* config = UserConfig::instance())
+        config->SetChattingDlgGeometry(saveGeometry());
+    if (voteDlg_)
+        voteDlg_->CloseSilently();
+    voteDlg_ = nullptr;
+}
+
+void ChattingDlg::PrepareFirstShow()
+{
+    if (room_.roomtype == 0) {
+        voteButton_->hide();
+        videoMeetButton_->hide();
+        line_->hide();
+    }
+    UpdateTitle();
+    SetInputEnable(room_.state != 0 && !IsPeerBlockedOrExited());
+    optionButton_->setVisible(room_.state == 1);
+    fileViewButton_->setVisible(room_.state != 1);
+    UserConfig* config = UserConfig::instance();
+    positioner_->Position(config ? config->GetChattingDlgGeometry() : QByteArray());
+    splitter_->setSizes({ height() - 80, 80 });
+}
+
+// ---- rows
+
+int ChattingDlg::AddNoticeRow(const QString& text, int position)
+{
+    return merger_->InsertLineRow(MsgKind::Notice, text, position);
+}
+
+int ChattingDlg::AddDateRow(const QString& text, int position)
+{
+    return merger_->InsertLineRow(MsgKind::DateLine, text, position);
+}
+
+void ChattingDlg::ClearMessageList()
+{
+    ++listGeneration_;
+    msgListView_->ClearMessages();
+}
+
+const msg_info* ChattingDlg::NewestListRow() const
+{
+    return msgListView_->Model()->LastMessage(false);
+}
+
+bool ChattingDlg::NewestKnownDiffers() const
+{
+    if (room_.msg == 0)
+        return false;
+    const msg_info* newest = NewestListRow();
+    return !newest || newest->msg != room_.msg;
+}
+
+bool ChattingDlg::IsListAtBottom() const
+{
+    msgListView_->doItemsLayout();
+    const QScrollBar* bar = msgListView_->verticalScrollBar();
+    return !bar || !bar->isVisible() || bar->maximum() <= 0 || bar->value() >= bar->maximum() - 4;
+}
+
+void ChattingDlg::ScrolltoLast()
+{
+    msgListView_->ScrollToBottom();
+    emit msgListView_->sig_ScrollToLast();
+}
+
+void ChattingDlg::RedrawListView()
+{
+    msgListView_->doItemsLayout();
+    msgListView_->viewport()->update();
+}
+
+void ChattingDlg::ScrollToMessage(qint64 msg)
+{
+    const QModelIndex index = msgListView_->Model()->IndexOfMessage(msg);
+    if (index.isValid())
+        msgListView_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void ChattingDlg::SetReturnPoint(qint64 msg)
+{
+    returnPointMsgId_ = msg;
+}
+
+// ---- loading
+
+void ChattingDlg::SendGetMessages(int count, int direction, qint64 anchor, bool scroll, bool first)
+{
+    get_messages_Arg arg;
+    arg.room = room_.room;
+    arg.pageSize = count;
+    arg.direction = direction;
+    arg.startMsg = anchor;
+    arg.team = room_.team;
+    arg.readConfirm = scroll;
+    arg.generation = listGeneration_;
+    api_->get_messages(arg, this, first ? &ChattingDlg::_get_messages_first_finished_callback
+                                        : &ChattingDlg::_get_messages_finished_callback);
+}
+
+void ChattingDlg::LoadFirstPage()
+{
+    if (openAtMessageId_)
+        RequestOlderMessages(openAtMessageId_, true);
+    else if (room_.newmsg && room_.newcount > 10)
+        RequestOlderMessages(room_.newmsg, true);
+    else
+        SendGetMessages(kPageSize, 0, 0, true, true);
+    if (room_.state == 1 && PeerId()) {
+        lastPeerRequestMs_ = QDateTime::currentMSecsSinceEpoch();
+        get_user_team_Arg arg;
+        arg.teamIndex = room_.team;
+        arg.userIndex = PeerId();
+        api_->get_user_team(arg, this, &ChattingDlg::_get_user_team_finished_callback);
+    }
+    PrepareFirstShow();
+    QApplication::alert(this, 0);
+}
+
+void ChattingDlg::RequestRecentMessages(bool scroll, bool first)
+{
+    const msg_info* last = msgListView_->Model()->LastMessage(true);
+    SendGetMessages(kPageSize, 2, last ? last->msg : 0, scroll, first);
+}
+
+void ChattingDlg::RequestLatestMessages(bool scroll, bool first)
+{
+    SendGetMessages(kPageSize, 0, 0, scroll, first);
+}
+
+void ChattingDlg::RequestOlderMessages(qint64 anchor, bool first)
+{
+    if (anchor == 0) {
+        const msg_info* oldest = msgListView_->Model()->FirstMessage(true);
+        anchor = oldest ? oldest->msg : 0;
+    }
+    if (anchor == 0)
+        return;
+    SendGetMessages(kPageSize, 1, anchor, false, first);
+}
+
+void ChattingDlg::RequestNewestMessage()
+{
+    get_messages_Arg arg;
+    arg.room = room_.room;
+    arg.pageSize = 1;
+    arg.direction = 0;
+    arg.team = room_.team;
+    arg.generation = listGeneration_;
+    api_->get_messages(arg, this, &ChattingDlg::_get_newest_message_finished_callback);
+}
+
+void ChattingDlg::OnMsgListViewScrollTop()
+{
+    if (!positioned_)
+        return;
+    const msg_info* oldest = msgListView_->Model()->FirstMessage(true);
+    if (!oldest || !oldest->msg)
+        return;
+    msgListView_->clearSelection();
+    SendGetMessages(kPageSize, 1, oldest->msg, false, false);
+}
+
+void ChattingDlg::OnMsgListViewScrollEnd()
+{
+    if (!positioned_)
+        return;
+    if (NewestKnownDiffers()) {
+        msgListView_->clearSelection();
+        RequestRecentMessages(false, false);
+    }
+}
+
+void ChattingDlg::OnEventUpdateRecentMsgs(quint64 user)
+{
+    if (!firstShown_ || closing_)
+        return;
+    const bool atBottom = IsListAtBottom();
+    if (NewestKnownDiffers()) {
+        if (atBottom)
+            RequestRecentMessages(true, false);
+        else
+            RequestNewestMessage();
+        return;
+    }
+    const bool scroll = (isActiveWindow() && atBottom) || (room_.newcount <= 3 && atBottom)
+                        || (user != 0 && qint64(user) == myUserId());
+    RequestRecentMessages(scroll, false);
+}
+
+void ChattingDlg::RefreshAfterRoomChange()
+{
+    if (!firstShown_)
+        return;
+    const bool atBottom = IsListAtBottom();
+    RequestRecentMessages(atBottom, false);
+    if (!atBottom)
+        RequestNewestMessage();
+}
+
+void ChattingDlg::GoToNewestMessages()
+{
+    if (!NewestKnownDiffers()) {
+        ScrolltoLast();
+        return;
+    }
+    const msg_info* last = msgListView_->Model()->LastMessage(true);
+    get_messages_count_Arg arg;
+    arg.room = room_.room;
+    arg.msg = last ? last->msg : 0;
+    api_->get_messages_count(arg, this, &ChattingDlg::_get_messages_count_finished_callback);
+}
+
+void ChattingDlg::OnClicekdMsgNoticeWidget()
+{
+    GoToNewestMessages();
+}
+
+void ChattingDlg::_get_messages_count_finished_callback(void* self, get_messages_count_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_ || record->result != 0)
+        return;
+    if (record->cnt >= kPageSize) {
+        dlg->ClearMessageList();
+        dlg->RequestLatestMessages(true, false);
+    } else {
+        dlg->RequestRecentMessages(true, false);
+    }
+}
+
+void ChattingDlg::ShowMessage(qint64 msg, bool reloadWhenMissing)
+{
+    if (msgListView_->Model()->IndexOfMessage(msg).isValid()) {
+        ScrollToMessage(msg);
+        return;
+    }
+    if (!reloadWhenMissing)
+        return;
+    ClearMessageList();
+    positioned_ = false;
+    firstActivationDone_ = false;
+    // The first positioning runs again, this time at the message.
+    openAtMessageId_ = msg;
+    RequestOlderMessages(msg, true);
+}
+
+void ChattingDlg::MoveToMessage(qint64 msg)
+{
+    if (returnPointMsgId_ == 0) {
+        const msg_info* newest = NewestListRow();
+        returnPointMsgId_ = newest ? newest->msg : 0;
+    }
+    if (msg == 0) {
+        const msg_info* oldest = msgListView_->Model()->FirstMessage(true);
+        msg = oldest ? oldest->msg : 0;
+    }
+    ClearMessageList();
+    moveToMsgId_ = msg;
+    SendGetMessages(kPageSize, 1, msg, false, true);
+}
+
+void ChattingDlg::_get_messages_finished_callback(void* self, get_messages_Ret* record)
+{
+    static_cast<ChattingDlg*>(self)->OnMessagesReply(record, false);
+}
+
+void ChattingDlg::_get_messages_first_finished_callback(void* self, get_messages_Ret* record)
+{
+    static_cast<ChattingDlg*>(self)->OnMessagesReply(record, true);
+}
+
+void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
+{
+    if (closing_ || record->result != 0)
+        return;
+    if (record->arg.generation != listGeneration_) {
+        WriteTraceLog(2, QStringLiteral("ChattingDlg::OnMessagesReply"), "page of a cleared list dropped [room:%lld]",
+                      room_.room);
+        return;
+    }
+    for (const msg_info& m : qAsConst(record->msgs)) {
+        if (m.type == MsgKind::File && m.file.type == 2) {
+            const QString key = PixPool::ImageUrl(m.file.thumbnail.host, m.file.thumbnail.path, 500);
+            const QPixmap cached = PixPool::Instance()->GetPixmap(key, false);
+            if (!cached.isNull())
+                msgListView_->CacheThumbnail(key, cached);
+        }
+    }
+    QVector<quint64> users;
+    for (const msg_info& m : qAsConst(record->msgs)) {
+        users.append(quint64(m.fromuser));
+        for (qint64 u : m.users)
+            users.append(quint64(u));
+        if (first)
+            users.append(quint64(m.user));
+    }
+    users.removeAll(0);
+    std::sort(users.begin(), users.end());
+    users.erase(std::unique(users.begin(), users.end()), users.end());
+    // The page is copied: the continuation may run after this reply is gone.
+    const QVector<msg_info> page = record->msgs;
+    const get_messages_Arg arg = record->arg;
+    const QPointer<ChattingDlg> self(this);
+    const auto merge = [self, page, arg, first]() {
+        ChattingDlg* dlg = self.data();
+        if (!dlg || dlg->closing_ || arg.generation != dlg->listGeneration_)
+            return;
+        const bool scroll = arg.readConfirm;
+        if (arg.direction == 1) {
+            const int inserted = dlg->merger_->MergeOlderPage(page, arg.pageSize);
+            const QModelIndex index = dlg->msgListView_->Model()->index(inserted);
+            if (index.isValid()) {
+                dlg->msgListView_->doItemsLayout();
+                dlg->msgListView_->scrollTo(index, QAbstractItemView::PositionAtTop);
+            }
+            dlg->firstPageLoaded_ = true;
+            if (first)
+                dlg->RequestRecentMessages(false, true);
+            return;
+        }
+        msg_info newest;
+        newest.msg = dlg->room_.msg;
+        newest.user = dlg->room_.user;
+        newest.type = dlg->room_.msgtype;
+        newest.content = dlg->room_.content;
+        newest.created = dlg->room_.created;
+        newest.file = dlg->room_.file;
+        newest.isTruncated = dlg->room_.isTruncated;
+        newest.extras = dlg->room_.extras;
+        if (arg.direction == 2)
+            dlg->merger_->MergeNewerPage(page, &newest, &dlg->unmatchedServerIds_);
+        else
+            dlg->merger_->MergeFirstPage(page, arg.pageSize, &newest, &dlg->unmatchedServerIds_);
+        dlg->firstPageLoaded_ = true;
+        dlg->UpdateNewestMessage(newest);
+        dlg->UpdateInputMode();
+        dlg->AfterMessagesMerged(first ? false : scroll);
+        if (first && self)
+            dlg->FirstPositioning();
+    };
+    if (users.isEmpty()) {
+        merge();
+        return;
+    }
+    TeamPool::LoadContext context;
+    context.receiver = this;
+    TeamPool::instance()->LoadUsers(quint64(room_.team), users, context, [merge](TeamPool::LoadContext&) { merge(); });
+}
+
+void ChattingDlg::FirstPositioning()
+{
+    if (msgListView_->Model()->rowCount() == 0)
+        AddDateRow(MsgPageMerger::DateText(QDate::currentDate()), 0);
+    positioned_ = true;
+    if (!firstActivationDone_ && QApplication::activeWindow() == this) {
+        firstActivationDone_ = true;
+        PositionAfterFirstLoad();
+    }
+    RunStartContent();
+}
+
+void ChattingDlg::UpdateNewestMessage(const msg_info& row)
+{
+    if (row.msg != 0 && row.msg > room_.msg && MsgPageMerger::IsMessageRow(row.type)) {
+        room_.msg = row.msg;
+        room_.user = row.user;
+        room_.msgtype = row.type;
+        room_.content = row.content;
+        room_.created = row.created;
+        room_.file = row.file;
+        room_.isTruncated = row.isTruncated;
+        room_.extras = row.extras;
+        room_item_info changed = room_;
+        changed.update_mask = ROOM_FIELD_TIME | ROOM_FIELD_LAST_MSG | ROOM_FIELD_CONTENT | ROOM_FIELD_MSG_TYPE;
+        emit sig_UpdateRoomRow(changed);
+    }
+}
+
+void ChattingDlg::AfterMessagesMerged(bool scrollToLast)
+{
+    if (closing_)
+        return;
+    if (scrollToLast) {
+        ScrolltoLast();
+    } else if (!openAtMessageId_) {
+        if (moveToMsgId_) {
+            const qint64 target = moveToMsgId_;
+            moveToMsgId_ = 0;
+            if (msgListView_->Model()->IndexOfMessage(target).isValid()) {
+                msgListView_->doItemsLayout();
+                ScrollToMessage(target);
+            } else {
+                // Shown after this reply's handling: the box's loop may close the window.
+                const QPointer<ChattingDlg> self(this);
+                QTimer::singleShot(0, this, [self]() {
+                    if (self && !self->closing_)
+                        MsgBox::Information(self, appTitle(),
+                                            tr("The original message has been deleted and cannot be moved."),
+                                            QMessageBox::Ok);
+                });
+            }
+        } else if (NewestKnownDiffers()) {
+            RequestNewestMessage();
+        }
+    }
+    RedrawListView();
+    if (QApplication::activeWindow() == this) {
+        SendReadConfirmation();
+    } else {
+        RequestReadStatus(false);
+        readConfirmPending_ = true;
+    }
+    if (!msgListView_->VisibleRowsTimerRunning())
+        msgListView_->StartVisibleRowsTimer();
+}
+
+void ChattingDlg::_get_newest_message_finished_callback(void* self, get_messages_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_ || record->result != 0 || record->msgs.isEmpty())
+        return;
+    const msg_info& last = record->msgs.last();
+    if (last.msg != 0 && MsgPageMerger::IsMessageRow(last.type)) {
+        dlg->UpdateNewestMessage(last);
+        dlg->UpdateInputMode();
+    }
+}
+
+void ChattingDlg::PositionAfterFirstLoad()
+{
+    int position = -1;
+    if (openAtMessageId_) {
+        ScrollToMessage(openAtMessageId_);
+        openAtMessageId_ = 0;
+    } else if (room_.newmsg) {
+        bool found = false;
+        const int marker = merger_->InsertReadMarker(room_.newmsg, room_.newcount, &found);
+        if (!found) {
+            ScrolltoLast();
+        } else {
+            msgListView_->doItemsLayout();
+            ScrollToMessage(room_.newmsg);
+            position = qMax(marker, msgListView_->Model()->IndexOfMessage(room_.newmsg).row());
+        }
+    } else {
+        ScrolltoLast();
+    }
+    if (room_.team != MainWindow::CurrentTeamId() && MainWindow::CurrentTeamId() != 0) {
+        AddNoticeRow(tr("A chat room with a user on a team other than the currently active team."), position);
+    }
+    if (!msgListView_->VisibleRowsTimerRunning())
+        msgListView_->StartVisibleRowsTimer();
+}
+
+// ---- partner presence
+
+namespace {
+
+// The views that show presence (the main window keeps its own refresh to itself).
+void RepaintPresenceViews()
+{
+    if (!MainWindow::SignedIn())
+        return;
+    if (ChangeViewWidget* views = HeadWidget::instance()->GetChangeViewWidget())
+        views->RepaintViews();
+}
+
+} // namespace
+
+void ChattingDlg::_get_user_team_finished_callback(void* self, get_user_team_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_ || record->result != 0 || record->userInfo.index == 0)
+        return;
+    user_info user = record->userInfo;
+    user.teamIndex = dlg->room_.team;
+    TeamPool::instance()->AddUser(user);
+    TeamPool::instance()->SetUserStatus(quint64(user.teamIndex), quint64(user.index), user.pc_status,
+                                        user.mobile_status);
+    RepaintPresenceViews();
+    emit HeadWidget::instance()->sig_ProfileChanged({ user });
+    dlg->titleWidget_->update();
+}
+
+void ChattingDlg::RequestPeerPcStatus(qint64 team, qint64 peer)
+{
+    if (team == 0 || peer == 0)
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 since = now - lastPeerRequestMs_;
+    if (since >= 0 && since < kPeerRequestMs)
+        return;
+    lastPeerRequestMs_ = now;
+    get_user_pcstatus_team_Arg arg;
+    arg.teamIndex = team;
+    arg.users = { peer };
+    api_->get_user_pcstatus_team(arg, this, &ChattingDlg::_get_user_pcstatus_team_finished_callback);
+}
+
+void ChattingDlg::_get_user_pcstatus_team_finished_callback(void* self, get_user_pcstatus_team_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_ || record->result != 0)
+        return;
+    QMap<quint64, QString> pc;
+    QMap<quint64, QString> mobile;
+    for (auto it = record->users.cbegin(); it != record->users.cend(); ++it)
+        pc.insert(quint64(it.key()), it.value());
+    for (auto it = record->users_mobile.cbegin(); it != record->users_mobile.cend(); ++it)
+        mobile.insert(quint64(it.key()), it.value());
+    TeamPool::instance()->SetUserStatuses(quint64(record->arg.teamIndex), pc, mobile);
+    RepaintPresenceViews();
+    dlg->titleWidget_->update();
+}
+
+// ---- read receipts
+
+void ChattingDlg::SendReadConfirmation()
+{
+    if (room_.state == 0)
+        return;
+    get_messages_status_Arg arg;
+    arg.room = room_.room;
+    arg.readConfirm = true;
+    api_->get_messages_status(arg, this, &ChattingDlg::_get_messages_status_finished_callback);
+}
+
+void ChattingDlg::RequestReadStatus(bool read)
+{
+    if (room_.state == 0)
+        return;
+    if (room_.roomtype == 0) {
+        get_messages_status_Ret empty;
+        empty.arg.room = room_.room;
+        ApplyReadStatus(empty, false);
+        return;
+    }
+    get_messages_status_Arg arg;
+    arg.room = room_.room;
+    arg.readConfirm = read;
+    api_->get_messages_status(arg, this, &ChattingDlg::_get_messages_status_finished_callback);
+}
+
+void ChattingDlg::_get_messages_status_finished_callback(void* self, get_messages_status_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_ || record->result != 0)
+        return;
+    dlg->ApplyReadStatus(*record, record->arg.readConfirm);
+}
+
+void ChattingDlg::ApplyReadStatus(const get_messages_status_Ret& status, bool clearUnread)
+{
+    if (closing_)
+        return;
+    msgListView_->Painter()->SetReadStatus(status);
+    if (clearUnread) {
+        room_.newcount = 0;
+        room_.newmsg = 0;
+        room_item_info changed = room_;
+        changed.update_mask = ROOM_FIELD_UNREAD;
+        emit sig_UpdateRoomRow(changed);
+    }
+    RedrawListView();
+}
+
+void ChattingDlg::OnEventUpdateReadCount()
+{
+    if (!firstShown_ || readStatusTimerId_ != 0)
+        return;
+    readStatusTimerId_ = startTimer(1000, Qt::CoarseTimer);
+}
+
+void ChattingDlg::OnEventRetrieveMsg(quint64 team, quint64 room, quint64 msg)
+{
+    if (qint64(team) != room_.team || qint64(room) != room_.room)
+        return;
+    msgListView_->MarkMessageDeleted(qint64(msg));
+    UpdateInputMode();
+}
+
+// ---- start content
 
 void ChattingDlg::SetStartContent(const chat_start_param& param)
 {
-    startContent_ = param;
+    startText_ = param.text;
+    startFiles_ = param.files;
+    forwardFiles_ = param.forward_files;
+    openAtMessageId_ = param.msg;
+    startVideoConference_ = param.video_meeting;
+    if (positioned_) {
+        if (openAtMessageId_) {
+            const qint64 msg = openAtMessageId_;
+            openAtMessageId_ = 0;
+            ShowMessage(msg, true);
+        }
+        if (positioned_)
+            RunStartContent();
+    }
 }
 
 void ChattingDlg::SetOpenedMinimized(bool minimized)
@@ -44,45 +1318,384 @@ void ChattingDlg::SetOpenedMinimized(bool minimized)
         botInitDone_ = true;
 }
 
-void ChattingDlg::OnEventRetrieveMsg(quint64 team, quint64 room, quint64 msg)
+void ChattingDlg::RunStartContent()
 {
-    WriteTraceLog(2, QStringLiteral("ChattingDlg::OnEventRetrieveMsg"), "[team:%llu, room:%llu, msg:%llu]",
-                  team, room, msg);
+    if (IsPeerBot()) {
+        botInitDone_ = true;
+        return;
+    }
+    // Files and forwarded files come with the attachments.
+    startFiles_.clear();
+    forwardFiles_.clear();
+    if (!startText_.isEmpty() && !IsPeerBlockedOrExited()) {
+        inputText_->setPlainText(startText_);
+        pendingExtras_ = extras_info();
+        startText_.clear();
+        OnSendButtonClicked();
+    }
+    startText_.clear();
+    startVideoConference_ = false;
 }
 
-void ChattingDlg::OnEventUpdateRecentMsgs(quint64 user)
+// ---- sending
+
+void ChattingDlg::SetInputEnable(bool enabled)
 {
-    WriteTraceLog(2, QStringLiteral("ChattingDlg::OnEventUpdateRecentMsgs"), "[room:%lld, user:%llu]", room_.room,
-                  user);
+    inputText_->setEnabled(enabled);
+    extraInputEdit_->setEnabled(enabled);
+    sendButton_->setEnabled(enabled);
+    sendButton_->textColor = enabled ? QColor(Qt::white) : QColor(173, 173, 173);
+    sendButton_->update();
+    attachButtonWidget_->setEnabled(enabled);
 }
 
-void ChattingDlg::OnEventUpdateReadCount()
+void ChattingDlg::UpdateInputMode()
 {
-    WriteTraceLog(2, QStringLiteral("ChattingDlg::OnEventUpdateReadCount"), "[room:%lld]", room_.room);
-}
-
-void ChattingDlg::SendTextWithExtras(const QString& text, const extras_info&, qint64 answeredBot)
-{
-    WriteTraceLog(2, QStringLiteral("ChattingDlg::SendTextWithExtras"), "[room:%lld, bot msg:%lld, chars:%d]",
-                  room_.room, answeredBot, int(text.size()));
-}
-
-void ChattingDlg::MoveToMessage(qint64 msg)
-{
-    WriteTraceLog(2, QStringLiteral("ChattingDlg::MoveToMessage"), "[room:%lld, msg:%lld]", room_.room, msg);
-}
-
-void ChattingDlg::ScrollToMessage(qint64 msg)
-{
-    WriteTraceLog(2, QStringLiteral("ChattingDlg::ScrollToMessage"), "[room:%lld, msg:%lld]", room_.room, msg);
-}
-
-void ChattingDlg::SetReturnPoint(qint64 msg)
-{
-    WriteTraceLog(2, QStringLiteral("ChattingDlg::SetReturnPoint"), "[room:%lld, msg:%lld]", room_.room, msg);
+    // The bot calendar, button strip and scroll buttons come with the bot
+    // replies; until then a typed answer only takes the response id.
+    if (room_.state == 0 || IsPeerBlockedOrExited() || room_.roomtype != 1)
+        return;
+    pendingResponseId_.clear();
+    const msg_info* newest = NewestListRow();
+    if (newest && newest->user != myUserId() && newest->extras.textInput)
+        pendingResponseId_ = newest->extras.id;
 }
 
 void ChattingDlg::RefreshInputMode()
 {
-    WriteTraceLog(2, QStringLiteral("ChattingDlg::RefreshInputMode"), "[room:%lld]", room_.room);
+    UpdateInputMode();
+}
+
+bool ChattingDlg::HandleInputKey(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    UserConfig* config = UserConfig::instance();
+    const int type = config ? config->GetChatNewlineType() : 0;
+    const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool send = (type == 0 && !modified) || (type == 1 && modified);
+    if (!send)
+        return false;
+    OnSendButtonClicked();
+    return true;
+}
+
+void ChattingDlg::OnSendButtonClicked()
+{
+    inputText_->HideTagPopups();
+    QVector<TagRange> tags;
+    QString text = inputText_->ToPostText(&tags).trimmed();
+    const bool voteAttached = attachedVote_.IsValid();
+    if (voteAttached)
+        text = tr("[Vote] %0").arg(attachedVote_.title);
+    if (text.isEmpty())
+        return;
+    if (!debugOn())
+        inputText_->clear();
+
+    post_message_Arg record;
+    record.room = room_.room;
+    record.type = 1;
+    record.content = text;
+    for (const TagRange& tag : qAsConst(tags)) {
+        if (tag.kind == TagRange::MemberMention || tag.kind == TagRange::OtherMention)
+            record.tagfeeds.append(qint64(tag.id));
+    }
+    if (answerMsgKey_) {
+        record.parentMsg = answerMsgKey_;
+        SetAnswerMode(false);
+    }
+    if (voteAttached) {
+        record.vote = attachedVote_;
+        attachedVote_ = vote_info();
+    }
+    if (pendingExtras_.version == 0 && !pendingResponseId_.isEmpty()) {
+        pendingExtras_.version = 2;
+        pendingExtras_.type = QStringLiteral("user");
+        pendingExtras_.id = pendingResponseId_;
+    }
+    if (pendingExtras_.version < 2) {
+        if (extraInputEdit_->isVisible() && !extraInputEdit_->toPlainText().trimmed().isEmpty()) {
+            const QString json = extraInputEdit_->toPlainText();
+            const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+            const bool valid = (document.isObject() && !document.object().isEmpty())
+                               || (document.isArray() && !document.array().isEmpty());
+            if (!valid) {
+                MsgBox::Information(this, appTitle(), tr("invalid json obejct"), QMessageBox::Ok);
+                return;
+            }
+            record.extras.json = json;
+        }
+    } else {
+        record.extras = pendingExtras_;
+        pendingExtras_ = extras_info();
+    }
+    SendMessage(record);
+}
+
+qint64 ChattingDlg::NextSendKey()
+{
+    // Two sends within one millisecond must not share a row key.
+    lastSendKey_ = qMax(QDateTime::currentMSecsSinceEpoch(), lastSendKey_ + 1);
+    return lastSendKey_;
+}
+
+void ChattingDlg::SendMessage(post_message_Arg record)
+{
+    if (room_.state == 0) {
+        inputText_->clear();
+        return;
+    }
+    if (room_.users.isEmpty() && room_.roomtype != 0) {
+        AddNoticeRow(tr("can not send msg for user count."), msgListView_->Model()->rowCount());
+        ScrolltoLast();
+        inputText_->clear();
+        return;
+    }
+    if (IsPeerBlockedOrExited())
+        return;
+    if (msgListView_->Model()->rowCount() == 0)
+        AddDateRow(MsgPageMerger::DateText(QDate::currentDate()), 0);
+    const qint64 key = NextSendKey();
+    AddSendingRow(record, key);
+    GoToNewestMessages();
+    msgListView_->viewport()->update();
+    record.sendTime = key;
+    if (!api_->post_message(record, this, &ChattingDlg::_post_message_finished_callback)) {
+        MarkRowFailed(key);
+        failedSends_.insert(key, record);
+    }
+}
+
+bool ChattingDlg::PostWithoutRow(post_message_Arg record)
+{
+    record.room = room_.room;
+    record.sendTime = 0;
+    if (api_->post_message(record, this, &ChattingDlg::_post_message_finished_callback))
+        return true;
+    MsgBox::Information(this, appTitle(), tr("File upload is fail. Please try again."), QMessageBox::Ok);
+    return false;
+}
+
+void ChattingDlg::AddSendingRow(const post_message_Arg& record, qint64 key)
+{
+    if (record.content.isEmpty() || key == 0)
+        return;
+    msg_info row;
+    row.type = MsgKind::SendingText;
+    row.msg = key;
+    row.user = myUserId();
+    row.team = room_.team;
+    row.room = room_.room;
+    row.created = key / 1000;
+    const int codePoints = record.content.toUcs4().size();
+    row.len = uint(codePoints);
+    if (codePoints < kTextCut) {
+        row.content = record.content;
+    } else {
+        row.isTruncated = true;
+        const bool splitsPair = record.content.size() > kTextCut && record.content.at(kTextCut - 1).isHighSurrogate();
+        row.content = record.content.left(splitsPair ? kTextCut - 1 : kTextCut);
+    }
+    const msg_info* answered = record.parentMsg ? msgListView_->Model()->FindMessage(record.parentMsg) : nullptr;
+    if (answered) {
+        row.parentMsg.msg = answered->msg;
+        row.parentMsg.user = answered->user;
+        row.parentMsg.type = answered->type;
+        row.parentMsg.len = answered->len;
+        row.parentMsg.content = answered->content;
+        row.parentMsg.created = answered->created;
+        row.parentMsg.tagfeeds = answered->tagfeeds;
+        row.parentMsg.existence = true;
+    } else if (!record.vote.title.isEmpty()) {
+        row.vote = record.vote;
+    }
+    msgListView_->Model()->AppendMessage(row);
+}
+
+void ChattingDlg::MarkRowFailed(qint64 key)
+{
+    if (merger_->MarkRowFailed(key))
+        RedrawListView();
+}
+
+void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_)
+        return;
+    const qint64 key = record->arg.sendTime;
+    if (record->result != 0) {
+        QString box;
+        if (record->result == 413)
+            box = tr("Cannot send because contents is too much.");
+        else if (key == 0)
+            box = tr("File upload is fail. Please try again.");
+        if (record->result == 403 || record->result == 404)
+            emit dlg->sig_RefetchRoom(dlg->room_.team, dlg->room_.room);
+        if (key != 0) {
+            dlg->MarkRowFailed(key);
+            dlg->failedSends_.insert(key, record->arg);
+        }
+        if (!box.isEmpty()) {
+            // After this reply's handling: the box's own loop may close the window.
+            const QPointer<ChattingDlg> guard(dlg);
+            QTimer::singleShot(0, dlg, [guard, box]() {
+                if (guard && !guard->closing_)
+                    MsgBox::Information(guard, appTitle(), box, QMessageBox::Ok);
+            });
+        }
+        return;
+    }
+    if (key != 0) {
+        if (dlg->unmatchedServerIds_.remove(record->msg))
+            dlg->merger_->RemovePendingRow(key);
+        else
+            dlg->merger_->RekeyPendingRow(key, record->msg);
+    }
+    if (!record->arg.vote.title.isEmpty())
+        HeadWidget::instance()->OpenVoteBox(dlg->room_.team);
+    dlg->RequestRecentMessages(true, false);
+}
+
+void ChattingDlg::OnSendFailMsgClicked(const QModelIndex& index)
+{
+    const msg_info* row = msgListView_->Model()->MessageAt(index);
+    if (!row)
+        return;
+    resendAction_->setEnabled(row->type == MsgKind::FailedText && !IsPeerBot());
+    failMsgMenu_->setProperty("FailMsgIndex", quint64(row->msg));
+    failMsgMenu_->popup(QCursor::pos());
+}
+
+void ChattingDlg::OnFailMsgResendAction()
+{
+    const qint64 key = qint64(failMsgMenu_->property("FailMsgIndex").toULongLong());
+    if (key == 0)
+        return;
+    const msg_info* row = msgListView_->Model()->FindMessage(key);
+    if (!row)
+        return;
+    const bool resend = row->type == MsgKind::FailedText && failedSends_.contains(key);
+    const int at = msgListView_->Model()->RowOf(row);
+    msgListView_->Model()->RemoveRowAt(at);
+    if (resend)
+        SendMessage(failedSends_.take(key));
+}
+
+void ChattingDlg::OnRemoveFailMsgAction()
+{
+    const qint64 key = qint64(failMsgMenu_->property("FailMsgIndex").toULongLong());
+    if (key == 0)
+        return;
+    const msg_info* row = msgListView_->Model()->FindMessage(key);
+    if (row)
+        msgListView_->Model()->RemoveRowAt(msgListView_->Model()->RowOf(row));
+}
+
+void ChattingDlg::OnAnswerMsg(quint64 msg)
+{
+    answerMsgKey_ = qint64(msg);
+    SetAnswerMode(true);
+}
+
+void ChattingDlg::OnCloseAsnwerButton()
+{
+    SetAnswerMode(false);
+}
+
+void ChattingDlg::SetAnswerMode(bool on)
+{
+    if (!on)
+        answerMsgKey_ = 0;
+    answerWidget_->setVisible(on);
+    answerArrowWidget_->setVisible(on);
+    inputText_->setPlaceholderText(on ? tr("Write answer") : QString());
+    if (on)
+        inputText_->setFocus();
+    for (QWidget* w : { static_cast<QWidget*>(fileButton_), static_cast<QWidget*>(cloudButton_),
+                        static_cast<QWidget*>(captureButton_), static_cast<QWidget*>(inputWidgetToggle_),
+                        static_cast<QWidget*>(emoticonButton_) })
+        w->setEnabled(!on);
+    const AppConfig* config = AppConfig::instance();
+    setAcceptDrops(!on && config && config->allowFileDrop);
+}
+
+void ChattingDlg::PaintAnswerBar()
+{
+    QPainter painter(answerWidget_);
+    painter.fillRect(answerWidget_->rect(), Qt::white);
+    painter.setPen(LineColor);
+    painter.drawLine(0, 0, answerWidget_->width(), 0);
+    const msg_info* answered = msgListView_->Model()->FindMessage(answerMsgKey_);
+    if (!answered)
+        return;
+    const int left = DpiScaled(10);
+    const int width = answerWidget_->width() - left - DpiScaled(50);
+    QFont font = painter.font();
+    font.setPointSize(9);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(DefaultTextColor);
+    const QString who = answered->user == myUserId()
+                            ? tr("Answer to my message")
+                            : tr("Answer to %0 message")
+                                  .arg(TeamPool::instance()->GetUserName(quint64(room_.team), quint64(answered->user)));
+    painter.drawText(QRect(left, answerWidget_->height() / 2 - 18, width, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(who, Qt::ElideRight, width));
+    font.setBold(false);
+    painter.setFont(font);
+    painter.setPen(SecondaryTextColor);
+    const QString line = QString(answered->content).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    painter.drawText(QRect(left, answerWidget_->height() / 2 + DpiScaled(15) - 18, width, 18),
+                     Qt::AlignLeft | Qt::AlignVCenter, painter.fontMetrics().elidedText(line, Qt::ElideRight, width));
+}
+
+void ChattingDlg::SendTextWithExtras(const QString& text, const extras_info& extras, qint64)
+{
+    if (IsPeerBlockedOrExited())
+        return;
+    inputText_->setPlainText(text);
+    pendingExtras_ = extras;
+    OnSendButtonClicked();
+}
+
+void ChattingDlg::OnEmojiPick()
+{
+    inputText_->HideTagPopups();
+    if (emojiPicker_) {
+        emojiPicker_->close();
+        return;
+    }
+    auto* picker = new EmojiPickWidget();
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, inputText_, &ContentsEdit::OnInsertEmojiPixmap);
+    emojiPicker_ = picker;
+    picker->adjustSize();
+    const QPoint corner = emojiButton_->mapToGlobal(QPoint(emojiButton_->width(), emojiButton_->height()));
+    picker->move(corner.x() + 5, corner.y() - picker->height());
+    picker->show();
+}
+
+void ChattingDlg::OnVoteButtonClicked()
+{
+    if (!voteDlg_) {
+        voteDlg_ = new NewVoteDlg(room_.team);
+        voteDlg_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(voteDlg_, &NewVoteDlg::sig_createVote, this, &ChattingDlg::OnVoteCreated);
+    }
+    if (!attachedVote_.title.isEmpty())
+        voteDlg_->SetVoteData(attachedVote_);
+    voteDlg_->show();
+    voteDlg_->raise();
+}
+
+void ChattingDlg::OnVoteCreated()
+{
+    if (!voteDlg_)
+        return;
+    attachedVote_ = voteDlg_->GetVoteData();
+    voteDlg_->CloseSilently();
+    voteDlg_ = nullptr;
+    OnSendButtonClicked();
 }

@@ -1,19 +1,47 @@
 #pragma once
 
+#include "api/records/chat_records.h"
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
 
+#include <QMap>
+#include <QModelIndex>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
 #include <QWidget>
 
-struct extras_info;
+class ContentsEdit;
+class DialogPositioner;
+class MsgAttachWidget;
+class MsgListView;
+class MsgPageMerger;
+class NewVoteDlg;
+class QAction;
+class QLabel;
+class QMenu;
+class QSkinButton;
+class QSplitter;
+class Zentroapi;
+class get_messages_Ret;
+class get_messages_count_Ret;
+class get_messages_status_Ret;
+class get_user_pcstatus_team_Ret;
+class get_user_team_Ret;
+class post_message_Ret;
 
 // The window of one chat room. Only the room list creates them; it hands the
 // window its copy of the room's row and pushes the row's changes into it.
+// The window loads its messages at the first show, pages older and newer
+// ones, sends the user's messages through its client's one-at-a-time queue
+// and exchanges read confirmations.
 class ChattingDlg : public QWidget
 {
     Q_OBJECT
 public:
     explicit ChattingDlg(qint64 teamId, QWidget* parent = nullptr);
+    ~ChattingDlg() override;
 
     qint64 Team() const { return team_; }
     qint64 Room() const { return room_.room; }
@@ -25,14 +53,18 @@ public:
     void ApplyRoomUpdate(room_item_info& update);
     void UpdateTitle();
     void RefreshViews();
-    bool IsEmojiPickerShown() const { return false; }
+    bool IsEmojiPickerShown() const;
     // What to do once the first page is in (text, files, message to show).
     void SetStartContent(const chat_start_param& param);
     // A window the room list opens minimised does not greet a bot.
     void SetOpenedMinimized(bool minimized);
 
-    // What the message list asks of its window. The sending, paging and
-    // jump-back parts of the window answer them; until then they are logged.
+    bool IsPeerBlockedOrExited() const;
+    // The partner's PC presence, at most once a minute per window.
+    void RequestPeerPcStatus(qint64 team, qint64 peer);
+    bool IsPeerBot() const;
+
+    // ---- what the message list asks of its window
     void SendTextWithExtras(const QString& text, const extras_info& extras, qint64 answeredBot);
     void MoveToMessage(qint64 msg);
     void ScrollToMessage(qint64 msg);
@@ -42,14 +74,199 @@ public:
     bool IsJumpBackAnimating() const { return false; }
     void HideJumpBack() { }
 
+    // ---- loading and paging
+    void RequestRecentMessages(bool scroll, bool first);
+    void RequestLatestMessages(bool scroll, bool first);
+    void RequestOlderMessages(qint64 anchor, bool first);
+    void RequestNewestMessage();
+    void GoToNewestMessages();
+    void ShowMessage(qint64 msg, bool reloadWhenMissing);
+    void RefreshAfterRoomChange();
+    void SendReadConfirmation();
+    void RequestReadStatus(bool read);
+    bool IsListAtBottom() const;
+    int AddNoticeRow(const QString& text, int position);
+    int AddDateRow(const QString& text, int position);
+    // Every clear of the list; a page asked before it is dropped.
+    void ClearMessageList();
+
+    // ---- sending
+    void SendMessage(post_message_Arg record);
+    // A post with no row of its own (forwarded or drive files): key 0.
+    bool PostWithoutRow(post_message_Arg record);
+    void AddSendingRow(const post_message_Arg& record, qint64 key);
+    void MarkRowFailed(qint64 key);
+    void SetAnswerMode(bool on);
+    void RunStartContent();
+    void UpdateInputMode();
+
+    // ---- for tests and the room list
+    MsgListView* ListView() const { return msgListView_; }
+    ContentsEdit* InputEdit() const { return inputText_; }
+    QSkinButton* SendButton() const { return sendButton_; }
+    QWidget* TitleWidget() const { return titleWidget_; }
+    QWidget* AnswerWidget() const { return answerWidget_; }
+    QSplitter* Splitter() const { return splitter_; }
+    MsgAttachWidget* AttachStrip() const { return attachButtonWidget_; }
+    QMenu* FailMsgMenu() const { return failMsgMenu_; }
+    QAction* ResendAction() const { return resendAction_; }
+    QAction* RemoveFailAction() const { return removeFailAction_; }
+    Zentroapi* Client() const { return api_; }
+    QString WindowTitleText() const { return windowTitleText_; }
+    QRect HeaderPictureRect() const { return headerPictureRect_; }
+    QString HeaderStatusText() const;
+    bool PagingEnabled() const { return positioned_; }
+    bool FirstPageLoaded() const { return firstPageLoaded_; }
+    bool ReadConfirmPending() const { return readConfirmPending_; }
+    bool IsClosing() const { return closing_; }
+    int ListGeneration() const { return listGeneration_; }
+    qint64 AnswerMsgKey() const { return answerMsgKey_; }
+    const QMap<qint64, post_message_Arg>& FailedSends() const { return failedSends_; }
+    const QSet<qint64>& ArrivedIds() const { return unmatchedServerIds_; }
+    // The key the next send takes: the time in ms, above every earlier key.
+    qint64 NextSendKey();
+
+signals:
+    // The room's row changed here (newest message, unread state); the
+    // update mask names the fields. The room list applies it to its row.
+    void sig_UpdateRoomRow(const room_item_info& row);
+    // The room may be gone or changed on the service: fetch it again.
+    void sig_RefetchRoom(qint64 team, qint64 room);
+
 public slots:
     void OnEventRetrieveMsg(quint64 team, quint64 room, quint64 msg);
     void OnEventUpdateRecentMsgs(quint64 user);
     void OnEventUpdateReadCount();
 
+    void RedrawListView();
+    void OnMsgListViewScrollTop();
+    void OnMsgListViewScrollEnd();
+    void ScrolltoLast();
+    void OnClicekdMsgNoticeWidget();
+
+    void OnSendButtonClicked();
+    void OnSendFailMsgClicked(const QModelIndex& index);
+    void OnFailMsgResendAction();
+    void OnRemoveFailMsgAction();
+    void OnAnswerMsg(quint64 msg);
+    void OnCloseAsnwerButton();
+    void SetInputEnable(bool enabled);
+    void OnVoteButtonClicked();
+    void OnEmojiPick();
+    void OnVoteCreated();
+
+    void OnLanguageChanged();
+    void OnClicekdMsgRevertWidget(qint64 msg);
+    void OnShowProfile(qint64 user);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void BuildForm();
+    void SetUpHeader();
+    void SetUpInput();
+    void SetUpAttachStrip();
+    void PaintHeader();
+    bool HeaderEventFilter(QEvent* event);
+    void PaintAnswerBar();
+    bool HandleInputKey(QKeyEvent* event);
+    void OnEscape();
+    void PrepareFirstShow();
+    void PrepareClose();
+    void LoadFirstPage();
+    void PositionAfterFirstLoad();
+    void AfterMessagesMerged(bool scrollToLast);
+    void UpdateNewestMessage(const msg_info& row);
+    void FirstPositioning();
+    qint64 PeerId() const;
+    const msg_info* NewestListRow() const;
+    bool NewestKnownDiffers() const;
+    void SendGetMessages(int count, int direction, qint64 anchor, bool scroll, bool first);
+    void ApplyReadStatus(const get_messages_status_Ret& status, bool clearUnread);
+    void ReplaceRowLater(qint64 key);
+
+    static void _get_messages_finished_callback(void* self, get_messages_Ret* record);
+    static void _get_messages_first_finished_callback(void* self, get_messages_Ret* record);
+    static void _get_newest_message_finished_callback(void* self, get_messages_Ret* record);
+    static void _get_messages_count_finished_callback(void* self, get_messages_count_Ret* record);
+    static void _get_messages_status_finished_callback(void* self, get_messages_status_Ret* record);
+    static void _post_message_finished_callback(void* self, post_message_Ret* record);
+    static void _get_user_team_finished_callback(void* self, get_user_team_Ret* record);
+    static void _get_user_pcstatus_team_finished_callback(void* self, get_user_pcstatus_team_Ret* record);
+    void OnMessagesReply(get_messages_Ret* record, bool first);
+
     qint64 team_;
-    room_item_info room_;
-    chat_start_param startContent_;
+    bool firstShown_ = false;
+    bool positioned_ = false;
+    bool firstPageLoaded_ = false;
+    bool firstActivationDone_ = false;
     bool botInitDone_ = false;
+    QString startText_;
+    QStringList startFiles_;
+    QVector<file_info> forwardFiles_;
+    qint64 openAtMessageId_ = 0;
+    bool startVideoConference_ = false;
+    bool startContentPending_ = false;
+    qint64 lastPeerRequestMs_ = 0;
+    bool closing_ = false;
+    QAction* resendAction_ = nullptr;
+    QAction* removeFailAction_ = nullptr;
+    QMenu* failMsgMenu_ = nullptr;
+    QPointer<QWidget> emojiPicker_;
+    room_item_info room_;
+    qint64 answerMsgKey_ = 0;
+    qint64 moveToMsgId_ = 0;
+    qint64 returnPointMsgId_ = 0;
+    bool readConfirmPending_ = false;
+    QPixmap defaultUserPixmap_;
+    QPixmap defaultGroupPixmap_;
+    bool uploading_ = false;
+    QMap<qint64, post_message_Arg> failedSends_;
+    QSet<qint64> unmatchedServerIds_;
+    QPointer<NewVoteDlg> voteDlg_;
+    vote_info attachedVote_;
+    extras_info pendingExtras_;
+    QString pendingResponseId_;
+    QRect headerPictureRect_;
+    Zentroapi* api_ = nullptr;
+    QString windowTitleText_;
+    int readStatusTimerId_ = 0;
+    int closeRetries_ = 0;
+    DialogPositioner* positioner_ = nullptr;
+    int listGeneration_ = 0;
+    qint64 lastSendKey_ = 0;
+    MsgPageMerger* merger_ = nullptr;
+
+    QWidget* titleWidget_ = nullptr;
+    QSkinButton* searchButton_ = nullptr;
+    QSkinButton* optionButton_ = nullptr;
+    QSkinButton* fileViewButton_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    MsgListView* msgListView_ = nullptr;
+    QWidget* bottomWidget_ = nullptr;
+    QWidget* answerWidget_ = nullptr;
+    QSkinButton* closeAnswerButton_ = nullptr;
+    QWidget* inputWidget_ = nullptr;
+    QWidget* answerArrowWidget_ = nullptr;
+    QLabel* arrowLabel_ = nullptr;
+    ContentsEdit* inputText_ = nullptr;
+    ContentsEdit* extraInputEdit_ = nullptr;
+    QWidget* sendWidget_ = nullptr;
+    QSkinButton* sendButton_ = nullptr;
+    MsgAttachWidget* attachButtonWidget_ = nullptr;
+    QSkinButton* fileButton_ = nullptr;
+    QSkinButton* cloudButton_ = nullptr;
+    QSkinButton* captureButton_ = nullptr;
+    QSkinButton* callBtn_ = nullptr;
+    QWidget* line_ = nullptr;
+    QSkinButton* voteButton_ = nullptr;
+    QSkinButton* videoMeetButton_ = nullptr;
+    QSkinButton* inputWidgetToggle_ = nullptr;
+    QSkinButton* emoticonButton_ = nullptr;
+    QSkinButton* emojiButton_ = nullptr;
 };

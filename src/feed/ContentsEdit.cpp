@@ -3,8 +3,11 @@
 #include "common/RichText.h"
 #include "widgets/PixPool.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -139,8 +142,40 @@ void ContentsEdit::keyPressEvent(QKeyEvent* event)
     QTextEdit::keyPressEvent(event);
 }
 
+bool ContentsEdit::HideTagPopups()
+{
+    // The mention and tag pickers are not built yet: nothing is ever open.
+    return false;
+}
+
+bool ContentsEdit::canInsertFromMimeData(const QMimeData* source) const
+{
+    if (acceptImages_ && source && source->hasImage())
+        return true;
+    return QTextEdit::canInsertFromMimeData(source);
+}
+
+void ContentsEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Guarded: the editor may go while the menu runs its own loop.
+    const QPointer<QMenu> menu = createStandardContextMenu(event->pos());
+    if (driveAttachAction) {
+        menu->addSeparator();
+        menu->addAction(tr("Attach From Drive"), this, &ContentsEdit::sig_AttachCloud);
+    }
+    menu->exec(event->globalPos());
+    delete menu.data();
+}
+
 void ContentsEdit::insertFromMimeData(const QMimeData* source)
 {
+    if (acceptImages_ && source && source->hasImage()) {
+        const QPixmap image = qvariant_cast<QPixmap>(source->imageData());
+        if (!image.isNull()) {
+            emit sig_AttachImage(image);
+            return;
+        }
+    }
     if (!source || !source->hasText()) {
         QTextEdit::insertFromMimeData(source);
         return;

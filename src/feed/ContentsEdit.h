@@ -2,6 +2,7 @@
 
 #include "common/TagRange.h"
 
+#include <QPixmap>
 #include <QTextEdit>
 #include <QVector>
 
@@ -23,6 +24,8 @@ public:
     bool singleLine = false;
     // In code points; 0 = no limit. Longer text is cut back after each change.
     int maxLength = 0;
+    // The context menu offers "Attach From Drive" (sig_AttachCloud).
+    bool driveAttachAction = false;
 
     // Loads posted plain text (emoji as images) without change handling.
     void SetContentsText(const QString& text, const QVector<qint64>* memberIds, bool clear);
@@ -37,12 +40,20 @@ public:
         setViewportMargins(left, top, right, bottom);
     }
     QWidget* TagPopupParent() const { return tagPopupParent_; }
+    // Pasted or dropped images are handed on (sig_AttachImage), not inserted.
+    void SetAcceptImages(bool accept) { acceptImages_ = accept; }
+    bool AcceptsImages() const { return acceptImages_; }
+    // Hides an open mention or tag pop-up and gives the focus back; true
+    // when one was open.
+    bool HideTagPopups();
 
     // Every emoji image with a name becomes its text again.
     static void ImagesToText(QTextDocument* document);
 
 signals:
     void sig_EscapeKey();
+    void sig_AttachImage(const QPixmap& image);
+    void sig_AttachCloud();
 
 public slots:
     void OnInsertEmojiText(const QString& emoji);
@@ -54,9 +65,12 @@ protected slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void ConnectChangeHandlers(bool connected);
 
     QWidget* tagPopupParent_ = nullptr;
+    bool acceptImages_ = false;
 };

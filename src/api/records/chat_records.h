@@ -325,6 +325,7 @@ struct get_messages_Arg : common_Arg
     int all = -1;
     qint64 team = 0; // not sent: copied into every message
     bool readConfirm = false; // not sent
+    int generation = 0; // not sent: the caller's tag, echoed with the reply
 };
 
 class get_messages_Ret : public common_Ret
