@@ -290,10 +290,15 @@ void RoomListDlg::AfterRoomsLoaded(qint64 team)
 
 void RoomListDlg::StoreTeamTotals()
 {
+    // A team whose last room went counts 0, not its last total.
     QHash<qint64, int> totals;
+    QVector<team_info> teams;
+    TeamPool* pool = TeamPool::instance();
+    pool->GetTeams(teams);
+    for (const team_info& team : teams)
+        totals.insert(team.index, 0);
     for (const room_item_info& row : Model()->Rows())
         totals[row.team] += row.newcount;
-    TeamPool* pool = TeamPool::instance();
     for (auto it = totals.cbegin(); it != totals.cend(); ++it)
         pool->SetRoomUnreadCount(quint64(it.key()), it.value());
 }
