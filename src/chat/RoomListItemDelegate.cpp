@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -48,6 +49,37 @@ const QColor kSeparator(0xD9, 0xD9, 0xD9);
 const RoomListModel* modelOf(const QModelIndex& index)
 {
     return qobject_cast<const RoomListModel*>(index.model());
+}
+
+// The avatar clipped to its circle, made once per picture and size: the
+// clip path and the scaling cost more than the rest of a row.
+QPixmap roundAvatar(const QPixmap& picture, const QSize& size)
+{
+    static QHash<QPair<qint64, quint64>, QPixmap> cache;
+    const QPair<qint64, quint64> key(picture.cacheKey(), (quint64(size.width()) << 32) | quint64(size.height()));
+    const auto found = cache.constFind(key);
+    if (found != cache.cend())
+        return *found;
+    if (cache.size() > 512)
+        cache.clear();
+    QPixmap round(size);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    DrawRoundPixmap(&painter, QRect(QPoint(0, 0), size), picture);
+    painter.end();
+    cache.insert(key, round);
+    return round;
+}
+
+// The text drawn and its bounding rectangle, shaped once.
+QRect drawText(QPainter* painter, const QRect& rect, int flags, const QString& text, const QFont& font,
+               const QColor& colour)
+{
+    QRect bounds;
+    painter->setFont(font);
+    painter->setPen(colour);
+    painter->drawText(rect, flags, text, &bounds);
+    return bounds;
 }
 
 bool rowShown(const room_item_info& row)
@@ -134,7 +166,7 @@ void RoomListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         picture = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(address, 80), true);
     if (picture.isNull())
         picture = row->roomtype == 2 ? pics.group : pics.person;
-    DrawRoundPixmap(painter, avatar, picture);
+    painter->drawPixmap(avatar.topLeft(), roundAvatar(picture, avatar.size()));
     if (active && direct) {
         const QPixmap& state =
             PixPool::Instance()->StateIcon(pool->GetUserStatus(quint64(row->team), quint64(row->users.first())));
@@ -147,9 +179,8 @@ void RoomListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                      rect.height() - 2 * DpiScaled(10));
 
     // Time, right-aligned, never elided.
-    const QRect timeBounds = DrawTextInRectWithFont(painter, area, Qt::AlignRight | Qt::AlignTop,
-                                                    ShortDateTimeText(row->created), timeFont, kSecondary,
-                                                    false, true);
+    const QRect timeBounds =
+        drawText(painter, area, Qt::AlignRight | Qt::AlignTop, ShortDateTimeText(row->created), timeFont, kSecondary);
 
     // Title, leaving room for the marks that follow it.
     QRect titleRect = area;
@@ -165,8 +196,8 @@ void RoomListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
                                           DpiScaled(8));
         titleRect.setRight(titleRect.right() - badge.width() - DpiScaled(7));
     }
-    QRect titleBounds = DrawTextInRectWithFont(painter, titleRect, Qt::AlignLeft | Qt::AlignTop,
-                                               RoomMembersText(*row, nullptr), titleFont, Qt::black, true, true);
+    const QString title = ElidedText(titleFont, RoomMembersText(*row, nullptr), Qt::ElideRight, titleRect.width());
+    QRect titleBounds = drawText(painter, titleRect, Qt::AlignLeft | Qt::AlignTop, title, titleFont, Qt::black);
     QRect lastBounds = titleBounds;
 
     if (row->roomtype == 0) {
@@ -176,7 +207,7 @@ void RoomListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         const QRect meText = TextBoundingRect(titleFont, measure, Qt::AlignLeft | Qt::AlignTop, me);
         const QRect box(measure.left(), meText.top(), meText.width() + DpiScaled(10), meText.height());
         DrawRoundedRect(painter, kAccent, 1, 2, box, kAccent);
-        lastBounds = DrawTextInRectWithFont(painter, box, Qt::AlignCenter, me, titleFont, Qt::white, false, true);
+        lastBounds = drawText(painter, box, Qt::AlignCenter, me, titleFont, Qt::white);
     }
 
     if (!badge.isNull()) {
@@ -204,7 +235,13 @@ void RoomListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const QFont& lastFont = unread ? titleFont : textFont;
     const QString preview = ElidedText(lastFont, LastMessageText(row->msgtype, row->content, row->file),
                                        Qt::ElideRight, lastRect.width());
-    DrawEmojiTextInRect(painter, lastRect, lastFont, unread ? QColor(Qt::black) : kSecondary, preview, 16, 16);
+    const QColor lastColour = unread ? QColor(Qt::black) : kSecondary;
+    // Plain text needs no document with images.
+    if (ContainsEmoji(preview))
+        DrawEmojiTextInRect(painter, lastRect, lastFont, lastColour, preview, 16, 16);
+    else
+        drawText(painter, lastRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, preview, lastFont,
+                 lastColour);
 
     if (row->pinstate && !pics.pin.isNull())
         painter->drawPixmap(rect.right() - DpiScaled(5) - pics.pin.width() + 1,
