@@ -830,7 +830,9 @@ RoomListDlg* RoomListDlg::TakeRoomReply(void* key, const get_room_Ret& record)
     // A failure other than "gone" changes nothing, so it does not hide an older success.
     if (record.result == 0 || record.result == 404)
         applied = pending.serial;
-    return dialog;
+    if (record.result == 404)
+        dialog->RemoveRoom(record.arg.room);
+    return record.result == 0 ? dialog : nullptr;
 }
 
 void RoomListDlg::OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e)
@@ -845,12 +847,6 @@ void RoomListDlg::_get_room_finished_callback(void* key, get_room_Ret* record)
 {
     RoomListDlg* dialog = TakeRoomReply(key, *record);
     if (!dialog)
-        return;
-    if (record->result == 404) {
-        dialog->RemoveRoom(record->arg.room);
-        return;
-    }
-    if (record->result != 0)
         return;
     QVector<quint64> users { quint64(record->room.user) };
     for (qint64 member : record->room.users)
@@ -936,13 +932,7 @@ void RoomListDlg::RefetchRoomIfLastMessage(qint64 room, qint64 msg)
 void RoomListDlg::_get_room_state_finished_callback(void* key, get_room_Ret* record)
 {
     RoomListDlg* dialog = TakeRoomReply(key, *record);
-    if (!dialog)
-        return;
-    if (record->result == 404) {
-        dialog->RemoveRoom(record->arg.room);
-        return;
-    }
-    if (record->result != 0 || !MainWindow::SignedIn())
+    if (!dialog || !MainWindow::SignedIn())
         return;
     dialog->ApplyRoomState(*record);
 }

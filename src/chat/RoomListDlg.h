@@ -113,8 +113,8 @@ private:
     // get_room for the room, numbered so that an older reply overtaking a
     // newer one is dropped.
     void SendGetRoom(qint64 room, bool stateEvent);
-    // The reply's dialog when it is the newest applied for its room; null
-    // (and the reply dropped) otherwise.
+    // The reply's dialog for a success that is the newest reply for its room;
+    // null otherwise. A newest 404 removes the room.
     static RoomListDlg* TakeRoomReply(void* key, const get_room_Ret& record);
     void ApplyRoomState(const get_room_Ret& reply);
     void UpdateChatWindowRoom(room_item_info& row, bool closeWhenLeft);

@@ -106,13 +106,17 @@ QSize RoomListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
 {
     if (!index.isValid())
         return QSize(-1, -1);
-    if (option.rect.right() < option.rect.left() || option.rect.bottom() < option.rect.top())
-        return QSize(20, 20);
     const RoomListModel* model = modelOf(index);
     const room_item_info* row = model ? model->RoomAt(index) : nullptr;
+    // A hidden row stays 0 high even when asked with its own empty
+    // rectangle, as the view does for its visual rectangle.
+    if (row && !rowShown(*row))
+        return QSize(0, 0);
+    if (option.rect.right() < option.rect.left() || option.rect.bottom() < option.rect.top())
+        return QSize(20, 20);
     if (!row)
         return QSize(-1, -1);
-    return rowShown(*row) ? QSize(option.rect.width(), DpiScaled(70)) : QSize(0, 0);
+    return QSize(option.rect.width(), DpiScaled(70));
 }
 
 QString RoomListItemDelegate::LastMessageText(int msgtype, const QString& content, const file_info& file)

@@ -67,8 +67,15 @@ void RoomListView::resizeEvent(QResizeEvent* event)
     RestartRangeTimer();
 }
 
+void RoomListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
+{
+    QListView::dataChanged(topLeft, bottomRight, roles);
+    scheduleDelayedItemsLayout();
+}
+
 void RoomListView::paintEvent(QPaintEvent* event)
 {
+    executeDelayedItemsLayout();
     {
         QPainter painter(viewport());
         painter.fillRect(viewport()->rect(), Qt::white);

@@ -35,6 +35,10 @@ signals:
     void sig_DropFile(qint64 room, QList<QUrl>& urls);
 
 protected:
+    // Row heights follow the rows' teams and states, which a sort or an
+    // update moves or changes: a data change lays the rows out again.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

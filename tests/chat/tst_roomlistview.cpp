@@ -173,8 +173,40 @@ private slots:
         option.rect = QRect(0, 0, 300, 10);
         QCOMPARE(delegate.sizeHint(option, model.index(0)).height(), height);
         QCOMPARE(delegate.sizeHint(option, QModelIndex()), QSize(-1, -1));
-        option.rect = QRect(10, 0, -5, 10);
-        QCOMPARE(delegate.sizeHint(option, model.index(0)), QSize(20, 20));
+        // Asked with an empty rectangle a shown row is 20 x 20, a hidden one stays 0.
+        option.rect = QRect(0, 0, 0, 0);
+        QCOMPARE(delegate.sizeHint(option, model.index(0)), height ? QSize(20, 20) : QSize(0, 0));
+    }
+
+    // A sort moves rows of other teams about: every row keeps its own height.
+    void heightsFollowTheirRows()
+    {
+        room_item_info mine = room(91, 1, { kKim });
+        mine.created = 100;
+        room_item_info other = room(92, 1, { kKim }, 1, 2);
+        other.created = 200;
+        QVERIFY(show({ mine, other }));
+        view_->Model()->Sort();
+        view_->viewport()->repaint();
+        QCOMPARE(rowRect(91).top(), 0);
+        QCOMPARE(rowRect(91).height(), 70);
+        room_item_info update;
+        update.room = 91;
+        update.created = 300;
+        update.update_mask = ROOM_FIELD_TIME;
+        view_->Model()->FindRoom(91)->ApplyUpdate(update);
+        view_->Model()->Sort();
+        QCOMPARE(view_->Model()->Rows().first().room, qint64(91));
+        view_->viewport()->repaint();
+        QCOMPARE(rowRect(91).top(), 0);
+        QCOMPARE(rowRect(91).height(), 70);
+        QVERIFY(rowRect(92).height() <= 0);
+        // A room left while left rooms are hidden folds away at once.
+        UserConfig::instance()->SetShowExitRoom(false);
+        view_->Model()->FindRoom(91)->state = 0;
+        view_->Model()->NotifyRowChanged(0);
+        view_->viewport()->repaint();
+        QVERIFY(rowRect(91).height() <= 0);
     }
 
     // The colleague's picture, the user's own, or the placeholder of the kind.

@@ -59,6 +59,19 @@ QStringList menuTexts(QMenu* menu)
     return texts;
 }
 
+// The client pointed at the service, which makes room 5 for every post_room.
+bool serveRoomPosts(TestService& service)
+{
+    service.setRecording(true);
+    if (!service.listen())
+        return false;
+    const ServerInfo s { false, service.hostAndPort() };
+    Zentroapi::SetServers(false, s, s, s, s, s);
+    Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
+    service.route("POST", "/v3/room/{team}", TestReply::json(QJsonObject { { "room", 5 } }));
+    return true;
+}
+
 // The member ids of a post_room request's body.
 QVector<qint64> postedUsers(const TestRequest& request)
 {
@@ -722,12 +735,7 @@ private slots:
         QFETCH(QVector<qint64>, users);
         QFETCH(bool, opens);
         TestService service;
-        service.setRecording(true);
-        QVERIFY(service.listen());
-        const ServerInfo s { false, service.hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
-        service.route("POST", "/v3/room/{team}", TestReply::json(QJsonObject { { "room", 5 } }));
+        QVERIFY(serveRoomPosts(service));
         QVERIFY(HeadWidget::instance()->GetRoomListDlg());
         chat_start_param param;
         param.text = "hello";
@@ -767,13 +775,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(qint64, opened);
         TestService service;
-        service.setRecording(true);
-        QVERIFY(service.listen());
-        const ServerInfo s { false, service.hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
+        QVERIFY(serveRoomPosts(service));
         service.route("GET", "/v3/search/{team}/{limit}", TestReply::raw(reply, status));
-        service.route("POST", "/v3/room/{team}", TestReply::json(QJsonObject { { "room", 5 } }));
         HeadWidget* head = HeadWidget::instance();
         head->StartChatWithAccount(4, "park@bluefield.example");
         QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("HeadWidget::OnAccountSearch"), 10000);
@@ -798,12 +801,7 @@ private slots:
     void chatWithAKnownAccountAsksNothing()
     {
         TestService service;
-        service.setRecording(true);
-        QVERIFY(service.listen());
-        const ServerInfo s { false, service.hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
-        service.route("POST", "/v3/room/{team}", TestReply::json(QJsonObject { { "room", 5 } }));
+        QVERIFY(serveRoomPosts(service));
         user_info user;
         user.teamIndex = 4;
         user.index = 321;
