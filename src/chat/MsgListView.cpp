@@ -1206,7 +1206,7 @@ void MsgListView::_delete_message_finished_callback(void* self, delete_message_R
     else
         view->RemoveMessage(record->arg.msg);
     if (RoomListDlg* rooms = roomList())
-        rooms->OnMessageDeleted(record->arg.room, record->arg.msg);
+        rooms->RefetchRoomIfLastMessage(record->arg.room, record->arg.msg);
 }
 
 void MsgListView::OnFileSaveToPc()

@@ -1,66 +1,974 @@
 #include "chat/RoomListDlg.h"
 
+#include "api/Zentroapi.h"
+#include "api/records/chat_records.h"
+#include "api/records/user_presence_records.h"
+#include "app/AppConfig.h"
 #include "chat/ChattingDlg.h"
+#include "chat/RoomListModel.h"
+#include "chat/RoomListView.h"
+#include "chat/RoomMembersText.h"
+#include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
+#include "image/DpiScale.h"
+#include "main/EdgeBaseLimits.h"
+#include "main/HeadWidget.h"
+#include "main/MainWindow.h"
+#include "notify/LockedStateMaps.h"
+#include "notify/NotificationCenter.h"
+#include "org/TeamPool.h"
+#include "widgets/ContextEdit.h"
+#include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
+#include "widgets/QSkinButton.h"
 
-RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent) { }
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kName = QStringLiteral("RoomListDlg");
+
+QString applicationName()
+{
+    AppConfig* config = AppConfig::instance();
+    return config ? config->ApplicationName() : QCoreApplication::applicationName();
+}
+
+qint64 myUserId()
+{
+    return HeadWidget::instance()->MyUserId();
+}
+
+// The main window's badges and tray icon follow the totals; without a main
+// window (a bare list) the header's chat badge does.
+void updateAllUnreadBadges()
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->OnUpdateNewsCount();
+    else
+        HeadWidget::instance()->UpdateRoomBadge();
+}
+
+// What one request carries to its reply. The dialog's own client drops
+// replies once the dialog is gone; the guard covers the rest.
+struct PendingReply
+{
+    QPointer<RoomListDlg> dialog;
+    qint64 room = 0;
+    quint64 serial = 0;
+    chat_start_param param;
+};
+
+QHash<quintptr, PendingReply>& pendingReplies()
+{
+    static QHash<quintptr, PendingReply> pending;
+    return pending;
+}
+
+quint64 nextSerial()
+{
+    static quint64 serial = 0;
+    return ++serial;
+}
+
+void* keepPending(const PendingReply& pending)
+{
+    pendingReplies().insert(quintptr(pending.serial), pending);
+    return reinterpret_cast<void*>(quintptr(pending.serial));
+}
+
+PendingReply takePending(void* key)
+{
+    return pendingReplies().take(reinterpret_cast<quintptr>(key));
+}
+
+void forgetPending(void* key)
+{
+    pendingReplies().remove(reinterpret_cast<quintptr>(key));
+}
+
+// Invalid persistent ranges (rows removed since) are skipped by the pass.
+using Range = QPair<QPersistentModelIndex, QPersistentModelIndex>;
+
+} // namespace
+
+RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroapi(this))
+{
+    setObjectName(kName);
+    resize(350, 500);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    searchWidget_ = new QWidget(this);
+    searchWidget_->setObjectName(QStringLiteral("searchWidget_"));
+    searchWidget_->setFixedHeight(41);
+    searchWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* searchLayout = new QHBoxLayout(searchWidget_);
+    searchLayout->setSpacing(6);
+    searchLayout->setContentsMargins(10, 0, 10, 0);
+    searchEdit_ = new ContextEdit(searchWidget_);
+    searchEdit_->setObjectName(QStringLiteral("searchEdit_"));
+    searchEdit_->setFixedHeight(25);
+    searchEdit_->setFrame(false);
+    searchEdit_->setFocusPolicy(Qt::StrongFocus);
+    createBtn_ = new QSkinButton(searchWidget_);
+    createBtn_->setObjectName(QStringLiteral("createBtn_"));
+    createBtn_->setFixedSize(24, 24);
+    createBtn_->setCursor(Qt::PointingHandCursor);
+    createBtn_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat.png")), false);
+    createBtn_->setToolTip(tr("Chatting"));
+    searchContentsBtn_ = new QSkinButton(searchWidget_);
+    searchContentsBtn_->setObjectName(QStringLiteral("searchContentsBtn_"));
+    searchContentsBtn_->setFixedSize(24, 24);
+    searchContentsBtn_->setCursor(Qt::PointingHandCursor);
+    AppConfig* config = AppConfig::instance();
+    searchContentsBtn_->setVisible(config && config->customType == 3);
+    searchLayout->addWidget(searchEdit_);
+    searchLayout->addWidget(createBtn_);
+    searchLayout->addWidget(searchContentsBtn_);
+    layout->addWidget(searchWidget_);
+
+    roomList_ = new RoomListView(this);
+    roomList_->setObjectName(QStringLiteral("roomList_"));
+    roomList_->setFocusPolicy(Qt::WheelFocus);
+    roomList_->setFrameShape(QFrame::NoFrame);
+    roomList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    roomList_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    roomList_->setIconSize(QSize(32, 32));
+    layout->addWidget(roomList_);
+
+    connect(roomList_, &QAbstractItemView::doubleClicked, this, &RoomListDlg::OnRoomListDoubleClick);
+    connect(roomList_, &RoomListView::sig_RButtonClicked, this, &RoomListDlg::OnRButtonClicked);
+    connect(roomList_, &RoomListView::sig_ScrollVisibleUser, this, &RoomListDlg::OnScrollVisibleUser);
+    connect(roomList_, &RoomListView::sig_DropFile, this, &RoomListDlg::OnDropFile);
+    if (!config || config->allowFileDrop) {
+        roomList_->setAcceptDrops(true);
+        roomList_->setDropIndicatorShown(true);
+        roomList_->setDragDropMode(QAbstractItemView::DropOnly);
+    }
+    searchWidget_->installEventFilter(this);
+    // The new-chat picker comes with the room actions.
+    connect(createBtn_, &QAbstractButton::clicked, this,
+            [] { WriteTraceLog(1, QStringLiteral("RoomListDlg::OnCreateChat"), "%s", "no picker yet"); });
+}
+
+RoomListModel* RoomListDlg::Model() const
+{
+    return roomList_->Model();
+}
+
+void RoomListDlg::FocusSearchEdit(bool clear)
+{
+    if (clear)
+        searchEdit_->clear();
+    searchEdit_->setFocus();
+    searchEdit_->selectAll();
+}
+
+// ---------------------------------------------------------------- Qt overrides
+
+void RoomListDlg::showEvent(QShowEvent* event)
+{
+    if (firstShow_) {
+        firstShow_ = false;
+        LoadRooms();
+    }
+    QWidget::showEvent(event);
+}
+
+void RoomListDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Row sizes follow the width.
+    emit Model()->layoutChanged();
+}
+
+void RoomListDlg::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && roomList_->hasFocus()) {
+        const QModelIndexList selected = roomList_->SelectedIndexes();
+        if (selected.size() == 1)
+            emit roomList_->doubleClicked(selected.first());
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool RoomListDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == searchWidget_ && event->type() == QEvent::Paint) {
+        QPainter painter(searchWidget_);
+        const QRect r = searchWidget_->rect();
+        painter.fillRect(r, Qt::white);
+        painter.setPen(QColor(217, 217, 217));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- loading
+
+void RoomListDlg::LoadRooms()
+{
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::LoadRooms"), "%s", "");
+    Model()->Reset();
+    QVector<team_info> teams;
+    TeamPool::instance()->GetTeams(teams);
+    for (const team_info& team : teams)
+        TeamPool::instance()->SetRoomUnreadCount(quint64(team.index), 0);
+    updateAllUnreadBadges();
+    roomList_->loading = true;
+    roomList_->viewport()->update();
+    get_rooms_Arg arg;
+    arg.type = 2;
+    if (!client_->get_rooms(arg, this, &RoomListDlg::_get_rooms_finished_callback)) {
+        roomList_->loading = false;
+        roomList_->viewport()->update();
+    }
+}
+
+void RoomListDlg::_get_rooms_finished_callback(void* self, get_rooms_Ret* record)
+{
+    auto* dialog = static_cast<RoomListDlg*>(self);
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::_get_rooms_finished_callback"), "[result:%d, rooms:%d]",
+                  record->result, int(record->rooms.size()));
+    dialog->roomList_->loading = false;
+    dialog->roomList_->viewport()->update();
+    if (record->result != 0)
+        return;
+    RoomListModel* model = dialog->Model();
+    model->Reset();
+    dialog->roomList_->setUpdatesEnabled(false);
+    LockedStateMaps* flags = GroupInfoCache::instance();
+    for (const room_info& room : record->rooms) {
+        room_item_info row(room);
+        model->AppendRoom(row);
+        flags->SetFlag(room.room, room.alert);
+        dialog->UpdateChatWindowRoom(row, false);
+    }
+    dialog->roomList_->setUpdatesEnabled(true);
+    dialog->AfterRoomsLoaded(MainWindow::CurrentTeamId());
+}
+
+void RoomListDlg::AfterRoomsLoaded(qint64 team)
+{
+    QVector<quint64> users;
+    for (const room_item_info& row : Model()->Rows()) {
+        if (row.team != team)
+            continue;
+        users.append(quint64(row.user));
+        for (qint64 member : row.users)
+            users.append(quint64(member));
+    }
+    if (!users.isEmpty()) {
+        TeamPool::LoadContext context;
+        context.receiver = this;
+        const QPointer<RoomListDlg> guard(this);
+        TeamPool::instance()->LoadUsers(quint64(team), users, context, [guard](TeamPool::LoadContext&) {
+            if (guard)
+                guard->roomList_->viewport()->update();
+        });
+    }
+    StoreTeamTotals();
+    updateAllUnreadBadges();
+    CloseForeignChatWindows();
+    if (Model()->rowCount() > 0) {
+        Model()->Sort();
+        roomList_->scrollToTop();
+    }
+}
+
+void RoomListDlg::StoreTeamTotals()
+{
+    // A team whose last room went counts 0, not its last total.
+    QHash<qint64, int> totals;
+    QVector<team_info> teams;
+    TeamPool* pool = TeamPool::instance();
+    pool->GetTeams(teams);
+    for (const team_info& team : teams)
+        totals.insert(team.index, 0);
+    for (const room_item_info& row : Model()->Rows())
+        totals[row.team] += row.newcount;
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        pool->SetRoomUnreadCount(quint64(it.key()), it.value());
+}
+
+void RoomListDlg::UpdateUnreadCounts(qint64 room)
+{
+    Model()->Sort();
+    StoreTeamTotals();
+    updateAllUnreadBadges();
+    if (room != 0)
+        RoomChanged(room);
+}
+
+void RoomListDlg::UpdateRoomRow(room_item_info& row)
+{
+    room_item_info* listed = row.room == 0 ? nullptr : Model()->FindRoom(row.room);
+    if (!listed)
+        return;
+    listed->ApplyUpdate(row);
+    listed->update_mask = 0;
+    RoomChanged(listed->room);
+}
+
+void RoomListDlg::AddRoom(const room_item_info& row)
+{
+    if (row.room == 0)
+        return;
+    Model()->AppendRoom(row);
+    Model()->Sort();
+}
+
+void RoomListDlg::RemoveRoom(qint64 room)
+{
+    if (ChattingDlg* window = FindChattingDlg(room))
+        window->close();
+    Model()->RemoveRoom(room);
+    UpdateUnreadCounts(room);
+}
+
+void RoomListDlg::RemoveTeam(qint64 team)
+{
+    CloseForeignChatWindows();
+    Model()->RemoveTeamRooms(team);
+    UpdateUnreadCounts(0);
+}
+
+void RoomListDlg::RoomChanged(qint64 room)
+{
+    const QModelIndex index = Model()->IndexOfRoom(room);
+    if (index.isValid())
+        emit Model()->dataChanged(index, index);
+}
+
+void RoomListDlg::RefreshRoomRows()
+{
+    Model()->NotifyAllChanged();
+    roomList_->viewport()->update();
+}
+
+void RoomListDlg::RefreshAll()
+{
+    roomList_->viewport()->update();
+    for (ChattingDlg* window : OpenChatWindows())
+        window->RefreshViews();
+}
+
+void RoomListDlg::RefreshOpenChats()
+{
+    for (ChattingDlg* window : OpenChatWindows())
+        window->OnEventUpdateRecentMsgs(0);
+}
+
+void RoomListDlg::CloseForeignChatWindows()
+{
+    for (ChattingDlg* window : OpenChatWindows()) {
+        if (!TeamPool::instance()->GetTeam(quint64(window->Team())))
+            window->close();
+    }
+}
+
+// ---------------------------------------------------------------- lookups
+
+room_item_info* RoomListDlg::FindRoomItem(qint64 room) const
+{
+    return room == 0 ? nullptr : Model()->FindRoom(room);
+}
+
+bool RoomListDlg::HasRoom(qint64 room) const
+{
+    return Model()->IndexOfRoom(room).isValid();
+}
+
+QVector<room_item_info> RoomListDlg::TeamRooms(qint64 team) const
+{
+    QVector<room_item_info> rows;
+    for (const room_item_info& row : Model()->Rows()) {
+        if (row.team == team)
+            rows.append(row);
+    }
+    return rows;
+}
+
+room_item_info* RoomListDlg::RoomAtIndex(const QModelIndex& index) const
+{
+    return Model()->RoomAt(index);
+}
+
+room_item_info* RoomListDlg::FindDirectRoom(qint64 team, qint64 user) const
+{
+    return Model()->FindRoomWithUser(team, user, user == myUserId() ? 0 : 1);
+}
+
+room_item_info* RoomListDlg::FindGroupRoomByMembers(qint64 team, const QVector<qint64>& users) const
+{
+    for (int i = 0; i < Model()->rowCount(); ++i) {
+        room_item_info* row = Model()->RoomAt(Model()->index(i));
+        if (row->team != team || row->room == 0 || row->state == 0 || row->roomtype != 2 || row->users.size() <= 1
+            || row->users.size() != users.size())
+            continue;
+        const bool all = std::all_of(row->users.cbegin(), row->users.cend(),
+                                     [&users](qint64 member) { return users.contains(member); });
+        if (all)
+            return row;
+    }
+    return nullptr;
+}
+
+bool RoomListDlg::IsUserInAnyRoom(const QVector<qint64>& users) const
+{
+    for (const room_item_info& row : Model()->Rows()) {
+        for (qint64 user : users) {
+            if (row.users.contains(user))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString RoomListDlg::RoomMembersText(const room_info& row)
+{
+    return ::RoomMembersText(row, roomList_->viewport());
+}
+
+QVector<qint64> RoomListDlg::SelectedRoomIds() const
+{
+    QVector<qint64> ids;
+    for (const QModelIndex& index : roomList_->SelectedIndexes()) {
+        if (const room_item_info* row = Model()->RoomAt(index))
+            ids.append(row->room);
+    }
+    return ids;
+}
+
+void RoomListDlg::SelectRooms(const QVector<qint64>& rooms)
+{
+    for (qint64 room : rooms) {
+        const QModelIndex index = Model()->IndexOfRoom(room);
+        if (index.isValid())
+            roomList_->selectionModel()->select(index, QItemSelectionModel::Select);
+    }
+}
+
+// ---------------------------------------------------------------- chat windows
 
 ChattingDlg* RoomListDlg::FindChattingDlg(qint64 room) const
 {
     return openChats_.value(room).data();
 }
 
-void RoomListDlg::AddChattingDlg(ChattingDlg* dialog)
+QList<ChattingDlg*> RoomListDlg::OpenChatWindows() const
 {
-    if (dialog)
-        openChats_.insert(dialog->Room(), dialog);
+    QList<ChattingDlg*> windows;
+    for (const QPointer<ChattingDlg>& window : openChats_) {
+        if (window)
+            windows.append(window.data());
+    }
+    return windows;
 }
 
-void RoomListDlg::StartChatting(qint64 team, qint64 room, const QVector<qint64>& users,
-                                const chat_start_param& param)
+ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimized, const chat_start_param& param)
 {
-    // The room list's own rooms and the chat window open the chat; until
-    // then the request is kept and logged.
-    chatRequests_.append(ChatRequest { team, room, users, param });
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::OpenChatWindow"), "[team:%lld, room:%lld, minimized:%d]",
+                  row.team, row.room, int(minimized));
+    if (row.team == 0 || row.room == 0 || !MainWindow::SignedIn())
+        return nullptr;
+    if (FindChattingDlg(row.room))
+        return ActivateChatWindow(row.room, param);
+    auto* window = new ChattingDlg(row.team);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    room_item_info copy = row;
+    copy.update_mask = 0;
+    window->SetRoomItem(copy);
+    if (minimized)
+        window->SetOpenedMinimized(true);
+    if (!param.IsEmpty())
+        window->SetStartContent(param);
+    openChats_.insert(row.room, window);
+    connect(window, &QObject::destroyed, this, &RoomListDlg::OnChattingDlgDestroyed);
+    if (MainWindow::AppLocked()) {
+        connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, window, &QWidget::showMinimized);
+    } else if (minimized) {
+        window->showMinimized();
+    } else {
+        BringWindowToFront(window, true);
+        window->setFocus(Qt::OtherFocusReason);
+    }
+    return window;
+}
+
+ChattingDlg* RoomListDlg::ActivateChatWindow(qint64 room, const chat_start_param& param)
+{
+    ChattingDlg* window = FindChattingDlg(room);
+    if (!window || MainWindow::AppLocked())
+        return nullptr;
+    if (!window->isActiveWindow())
+        BringWindowToFront(window, true);
+    // Files and forwards are applied by the window with its start content.
+    if (!param.files.isEmpty() || !param.forward_files.isEmpty() || param.video_meeting) {
+        chat_start_param rest = param;
+        rest.text.clear();
+        rest.msg = 0;
+        window->SetStartContent(rest);
+    }
+    if (!param.text.isEmpty())
+        window->SendTextWithExtras(param.text, extras_info(), 0);
+    if (param.msg != 0) {
+        window->SetStartContent(param);
+        window->MoveToMessage(param.msg);
+    }
+    return window;
+}
+
+void RoomListDlg::OnChattingDlgDestroyed(QObject* object)
+{
+    QVector<qint64> keys;
+    for (auto it = openChats_.cbegin(); it != openChats_.cend(); ++it) {
+        if (it.value().isNull() || static_cast<QObject*>(it.value().data()) == object)
+            keys.append(it.key());
+    }
+    for (qint64 key : keys)
+        openChats_.remove(key);
+}
+
+void RoomListDlg::OpenRoomById(qint64 team, qint64 room, bool minimized, const chat_start_param& param)
+{
+    Q_UNUSED(team)
+    if (room == 0)
+        return;
+    if (const room_item_info* row = FindRoomItem(room)) {
+        const room_item_info copy = *row;
+        OpenChatWindow(copy, minimized, param);
+    }
+}
+
+void RoomListDlg::OnRoomListDoubleClick(const QModelIndex& index)
+{
+    if (const room_item_info* row = Model()->RoomAt(index)) {
+        const room_item_info copy = *row;
+        StartChatting(copy.team, copy.room, copy.users, chat_start_param());
+    }
+}
+
+void RoomListDlg::StartChatting(qint64 team, qint64 room, const QVector<qint64>& users, const chat_start_param& param)
+{
     WriteTraceLog(1, QStringLiteral("RoomListDlg::StartChatting"), "[team:%lld, room:%lld, users:%d]", team, room,
                   int(users.size()));
+    QVector<qint64> members = users;
+    const room_item_info* row = room == 0 ? nullptr : FindRoomItem(room);
+    bool open = false;
+    if (row) {
+        if (row->roomtype == 1 && row->state == 0 && row->users.size() == 1) {
+            const user_info* partner = TeamPool::instance()->FindUser(quint64(row->team), quint64(row->users.first()), 0);
+            // A left room with someone still waiting for approval is asked of the service again.
+            open = !(partner && partner->status == QLatin1String("approval"));
+        } else if (row->roomtype != 0 || row->state != 0) {
+            open = true;
+        } else if (members.isEmpty()) {
+            members = { myUserId() };
+        }
+    }
+    if (!open) {
+        if (const room_item_info* group = FindGroupRoomByMembers(team, members)) {
+            room = group->room;
+            open = true;
+        }
+    }
+    if (!open) {
+        CreateRoom(team, members, QString(), param);
+        return;
+    }
+    if (const room_item_info* target = room == 0 ? nullptr : FindRoomItem(room)) {
+        const room_item_info copy = *target;
+        OpenChatWindow(copy, false, param);
+    }
+}
+
+void RoomListDlg::ShowInfo(const QString& text)
+{
+    MsgBox::Information(this, applicationName(), text, QMessageBox::Ok);
+}
+
+void RoomListDlg::CreateRoom(qint64 team, const QVector<qint64>& users, const QString& name,
+                             const chat_start_param& param)
+{
+    const int limit = GetEdgeBaseLimits().room_max_usercount;
+    if (users.size() > limit) {
+        ShowInfo(tr("You can not invite more than %0 people.").arg(limit));
+        return;
+    }
+    SendPostRoom(team, users, name, param);
+}
+
+void RoomListDlg::SendPostRoom(qint64 team, const QVector<qint64>& users, const QString& name,
+                               const chat_start_param& param)
+{
+    post_room_Arg arg;
+    arg.team = team;
+    arg.users = users;
+    arg.name = name;
+    PendingReply pending { this, 0, nextSerial(), param };
+    void* key = keepPending(pending);
+    if (!client_->post_room(arg, key, &RoomListDlg::_post_room_finished_callback))
+        forgetPending(key);
+}
+
+void RoomListDlg::_post_room_finished_callback(void* key, post_room_Ret* record)
+{
+    const PendingReply pending = takePending(key);
+    RoomListDlg* dialog = pending.dialog.data();
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::_post_room_finished_callback"), "[result:%d, room:%lld]",
+                  record->result, record->room);
+    if (!dialog)
+        return;
+    const qint64 team = record->arg.team;
+    QVector<qint64> users = record->arg.users;
+    if (record->result == 413) {
+        dialog->ShowInfo(record->max_usercount != -1
+                             ? tr("You can not invite more than %0 people.").arg(record->max_usercount)
+                             : tr("Too many users in room."));
+        return;
+    }
+    if (record->result == 403 && !record->invalid_users.isEmpty()) {
+        for (qint64 refused : record->invalid_users)
+            users.removeAll(refused);
+        if (users.isEmpty()) {
+            dialog->ShowInfo(tr("This user can not be invited."));
+            return;
+        }
+        const QString name = record->arg.name;
+        const QPointer<RoomListDlg> guard(dialog);
+        const int answer = MsgBox::QuestionWithButtonTexts(
+            dialog, applicationName(), tr("Someone can not be invited. Are you sure you want to proceed except this user?"),
+            tr("yes"), tr("no"));
+        // The box ran a nested loop: the dialog and its rows are looked up again.
+        if (!guard || answer != QMessageBox::Yes)
+            return;
+        if (const room_item_info* group = guard->FindGroupRoomByMembers(team, users))
+            guard->OpenRoomById(team, group->room, false, chat_start_param());
+        else
+            guard->SendPostRoom(team, users, name, pending.param);
+        return;
+    }
+    if (record->result == 403) {
+        dialog->ShowInfo(tr("You do not have permission."));
+        return;
+    }
+    if (record->result != 0) {
+        dialog->ShowInfo(tr("Unknown error has occurred."));
+        return;
+    }
+    if (users.size() == 1 && users.first() == myUserId())
+        users.clear();
+    const qint64 room = record->room;
+    if (room_item_info* listed = dialog->FindRoomItem(room)) {
+        if ((listed->roomtype == 1 && listed->state == 0 && listed->users.size() == 1) || listed->roomtype == 0) {
+            room_item_info update = *listed;
+            update.state = 1;
+            update.update_mask = ROOM_FIELD_STATE;
+            dialog->UpdateRoomRow(update);
+            dialog->UpdateUnreadCounts(room);
+        }
+        if (const room_item_info* row = dialog->FindRoomItem(room)) {
+            const room_item_info copy = *row;
+            dialog->OpenChatWindow(copy, false, pending.param);
+        }
+        return;
+    }
+    // Not listed yet: its first event adds it.
+    room_item_info row;
+    row.team = team;
+    row.room = room;
+    row.users = users;
+    row.name = record->arg.name;
+    row.roomtype = users.isEmpty() ? 0 : users.size() == 1 ? 1 : 2;
+    row.state = 1;
+    dialog->OpenChatWindow(row, false, pending.param);
+}
+
+void RoomListDlg::UpdateChatWindowRoom(room_item_info& row, bool closeWhenLeft)
+{
+    ChattingDlg* window = FindChattingDlg(row.room);
+    if (!window)
+        return;
+    room_item_info update = row;
+    update.update_mask = ROOM_FIELD_ALL;
+    window->ApplyRoomUpdate(update);
+    window->RefreshViews();
+    if (row.state == 0 && closeWhenLeft)
+        window->close();
+}
+
+// ---------------------------------------------------------------- pictures and presence
+
+void RoomListDlg::RequestVisibleRows()
+{
+    roomList_->EmitVisibleRange();
+}
+
+void RoomListDlg::OnScrollVisibleUser(const QModelIndex& first, const QModelIndex& last)
+{
+    if (!testAttribute(Qt::WA_WState_Visible))
+        return;
+    pendingRanges_.append({ QPersistentModelIndex(first), QPersistentModelIndex(last) });
+    if (rangePassRunning_)
+        return;
+    rangePassRunning_ = true;
+    QVector<qint64> presence;
+    TeamPool* pool = TeamPool::instance();
+    while (!pendingRanges_.isEmpty()) {
+        const Range range = pendingRanges_.takeFirst();
+        if (!range.first.isValid()) {
+            pendingRanges_.clear();
+            presence.clear();
+            break;
+        }
+        const int end = range.second.isValid() ? range.second.row() : Model()->rowCount() - 1;
+        for (int i = range.first.row(); i <= end; ++i) {
+            const QModelIndex index = Model()->index(i);
+            const room_item_info* row = Model()->RoomAt(index);
+            if (!row || !roomList_->visualRect(index).isValid())
+                continue;
+            if (row->roomtype != 1 || row->users.size() != 1)
+                continue;
+            const qint64 member = row->users.first();
+            const user_info& user = pool->GetUser(quint64(row->team), quint64(member));
+            if (!user.profile_image.isEmpty())
+                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80, roomList_->viewport());
+            if (row->state == 1 && !presence.contains(member))
+                presence.append(member);
+        }
+    }
+    if (!presence.isEmpty()) {
+        get_user_pcstatus_team_Arg arg;
+        arg.teamIndex = MainWindow::CurrentTeamId();
+        arg.users = presence;
+        client_->get_user_pcstatus_team(arg, this, &RoomListDlg::_get_user_pcstatus_finished_callback);
+    }
+    rangePassRunning_ = false;
+}
+
+void RoomListDlg::_get_user_pcstatus_finished_callback(void* self, get_user_pcstatus_team_Ret* record)
+{
+    auto* dialog = static_cast<RoomListDlg*>(self);
+    if (record->result != 0)
+        return;
+    QMap<quint64, QString> pc;
+    QMap<quint64, QString> mobile;
+    for (auto it = record->users.cbegin(); it != record->users.cend(); ++it)
+        pc.insert(quint64(it.key()), it.value());
+    for (auto it = record->users_mobile.cbegin(); it != record->users_mobile.cend(); ++it)
+        mobile.insert(quint64(it.key()), it.value());
+    TeamPool::instance()->SetUserStatuses(quint64(record->arg.teamIndex), pc, mobile);
+    if (!pc.isEmpty())
+        dialog->roomList_->viewport()->update();
+}
+
+// ---------------------------------------------------------------- room actions of the list
+
+void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
+{
+    Q_UNUSED(globalPt)
+    // The room menu comes with the room actions.
+    const room_item_info* row = Model()->RoomAt(index);
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnRButtonClicked"), "[room:%lld]", row ? row->room : 0);
+}
+
+void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
+{
+    chat_start_param param;
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            param.files.append(url.toLocalFile());
+    }
+    if (param.files.isEmpty())
+        return;
+    if (const room_item_info* row = FindRoomItem(room))
+        OpenRoomById(row->team, room, false, param);
+}
+
+// ---------------------------------------------------------------- live room events
+
+void RoomListDlg::SendGetRoom(qint64 room, bool stateEvent)
+{
+    if (room == 0)
+        return;
+    get_room_Arg arg;
+    arg.room = room;
+    PendingReply pending { this, room, nextSerial(), {} };
+    void* key = keepPending(pending);
+    const bool sent = client_->get_room(arg, key,
+                                        stateEvent ? &RoomListDlg::_get_room_state_finished_callback
+                                                   : &RoomListDlg::_get_room_finished_callback);
+    if (!sent)
+        forgetPending(key);
+}
+
+RoomListDlg* RoomListDlg::TakeRoomReply(void* key, const get_room_Ret& record)
+{
+    const PendingReply pending = takePending(key);
+    RoomListDlg* dialog = pending.dialog.data();
+    if (!dialog)
+        return nullptr;
+    quint64& applied = dialog->appliedRoomSerial_[pending.room];
+    if (pending.serial < applied) {
+        WriteTraceLog(2, QStringLiteral("RoomListDlg::TakeRoomReply"), "[room:%lld, dropped older reply]",
+                      record.arg.room);
+        return nullptr;
+    }
+    // A failure other than "gone" changes nothing, so it does not hide an older success.
+    if (record.result == 0 || record.result == 404)
+        applied = pending.serial;
+    if (record.result == 404)
+        dialog->RemoveRoom(record.arg.room);
+    return record.result == 0 ? dialog : nullptr;
 }
 
 void RoomListDlg::OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e)
 {
-    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomMsg"), "[room:%lld, msg:%lld]", e->room,
-                  e->msg);
+    if (!e)
+        return;
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomMsg"), "[room:%lld, msg:%lld]", e->room, e->msg);
+    SendGetRoom(e->room, false);
+}
+
+void RoomListDlg::_get_room_finished_callback(void* key, get_room_Ret* record)
+{
+    RoomListDlg* dialog = TakeRoomReply(key, *record);
+    if (!dialog)
+        return;
+    QVector<quint64> users { quint64(record->room.user) };
+    for (qint64 member : record->room.users)
+        users.append(quint64(member));
+    TeamPool::LoadContext context;
+    context.receiver = dialog;
+    const QPointer<RoomListDlg> guard(dialog);
+    const get_room_Ret reply = *record;
+    TeamPool::instance()->LoadUsers(quint64(reply.room.team), users, context,
+                                    [guard, reply](TeamPool::LoadContext&) {
+                                        if (guard)
+                                            guard->UpdateRoom(reply);
+                                    });
+}
+
+void RoomListDlg::UpdateRoom(const get_room_Ret& reply)
+{
+    if (!MainWindow::SignedIn())
+        return;
+    const room_info& room = reply.room;
+    const bool own = room.user == myUserId();
+    GroupInfoCache::instance()->SetFlag(room.room, room.alert);
+    if (room.room != 0) {
+        if (!HasRoom(room.room)) {
+            Model()->AppendRoom(room_item_info(room));
+            Model()->Sort();
+        } else {
+            room_item_info update(room, ROOM_FIELD_ALL);
+            UpdateRoomRow(update);
+        }
+    }
+    UpdateUnreadCounts(room.room);
+    const bool alert = GroupInfoCache::instance()->GetFlag(room.room);
+    if (ChattingDlg* window = FindChattingDlg(room.room)) {
+        room_item_info update(room, ROOM_FIELD_CHAT_HEADER);
+        window->ApplyRoomUpdate(update);
+        window->RefreshViews();
+        if (!own && alert && !window->IsEmojiPickerShown()) {
+            QApplication::alert(window, 0);
+            if (QApplication::activeWindow() != window)
+                NotificationCenter::instance()->showMsgNotify(room);
+        }
+        return;
+    }
+    if (own || !alert)
+        return;
+    NotificationCenter::instance()->showMsgNotify(room);
+    const room_item_info* row = FindRoomItem(room.room);
+    const room_item_info copy = row ? *row : room_item_info(room);
+    if (ChattingDlg* window = OpenChatWindow(copy, true, chat_start_param()))
+        QApplication::alert(window, 0);
 }
 
 void RoomListDlg::OnEventUpdateReadCount(const get_events_Ret::Event_Chat* e)
 {
-    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateReadCount"), "[room:%lld]", e->room);
+    if (!e)
+        return;
+    if (e->user == myUserId() || e->user == 0)
+        RefetchRoom(e->room);
 }
 
 void RoomListDlg::OnEventUpdateRoomState(const get_events_Ret::Event_Chat* e)
 {
+    if (!e)
+        return;
     WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomState"), "[room:%lld, type:%d]", e->room,
                   e->EventType);
+    SendGetRoom(e->room, true);
+}
+
+void RoomListDlg::RefetchRoom(qint64 room)
+{
+    SendGetRoom(room, true);
+}
+
+void RoomListDlg::RefetchRoomIfLastMessage(qint64 room, qint64 msg)
+{
+    const room_item_info* row = FindRoomItem(room);
+    if (row && row->msg == msg)
+        RefetchRoom(room);
+}
+
+void RoomListDlg::_get_room_state_finished_callback(void* key, get_room_Ret* record)
+{
+    RoomListDlg* dialog = TakeRoomReply(key, *record);
+    if (!dialog || !MainWindow::SignedIn())
+        return;
+    dialog->ApplyRoomState(*record);
+}
+
+void RoomListDlg::ApplyRoomState(const get_room_Ret& reply)
+{
+    const room_info& room = reply.room;
+    GroupInfoCache::instance()->SetFlag(room.room, room.alert);
+    if (HasRoom(room.room)) {
+        room_item_info update(room, ROOM_FIELD_ALL);
+        UpdateRoomRow(update);
+        UpdateUnreadCounts(room.room);
+    } else if (room.room != 0) {
+        // A room that enters the list counts towards its team's total at once.
+        Model()->AppendRoom(room_item_info(room));
+        UpdateUnreadCounts(room.room);
+    }
+    room_item_info row(room);
+    UpdateChatWindowRoom(row, true);
 }
 
 void RoomListDlg::OnEventUpdateBanishRoom(const get_events_Ret::Event_Chat* e)
 {
-    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateBanishRoom"), "[room:%lld]", e->room);
-}
-
-const room_info* RoomListDlg::FindRoomItem(qint64 room) const
-{
-    const auto it = rooms_.constFind(room);
-    return it == rooms_.cend() ? nullptr : &*it;
-}
-
-void RoomListDlg::UpdateRoomItem(const room_info& room)
-{
-    rooms_.insert(room.room, room);
-}
-
-void RoomListDlg::OnMessageDeleted(qint64 room, qint64 msg)
-{
-    deletedMessages_.append({ room, msg });
-    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnMessageDeleted"), "[room:%lld, msg:%lld]", room, msg);
+    if (!e)
+        return;
+    ChattingDlg* window = FindChattingDlg(e->room);
+    if (window && e->tousers.contains(myUserId()) && !window->isMinimized()) {
+        // Not inside the event dispatch: its later events may close the
+        // window meanwhile. The box comes once the dispatch has returned.
+        const QPointer<ChattingDlg> guard(window);
+        QTimer::singleShot(0, this, [this, guard] {
+            QWidget* parent = guard ? static_cast<QWidget*>(guard.data()) : this;
+            MsgBox::Information(parent, applicationName(), tr("Banished from chat room."), QMessageBox::Ok);
+            if (guard)
+                guard->close();
+        });
+    }
+    RefetchRoom(e->room);
 }

@@ -1,47 +1,89 @@
 #pragma once
 
-#include "api/records/chat_records.h"
 #include "api/records/event_records.h"
 #include "chat/chat_start_param.h"
+#include "chat/room_item_info.h"
 
+#include <QHash>
+#include <QList>
 #include <QMap>
-#include <QPair>
 #include <QPointer>
+#include <QUrl>
 #include <QVector>
 #include <QWidget>
 
 class ChattingDlg;
+class ContextEdit;
+class QSkinButton;
+class RoomListModel;
+class RoomListView;
+class Zentroapi;
+class get_room_Ret;
+class get_rooms_Ret;
+class post_room_Ret;
+class get_user_pcstatus_team_Ret;
 
-// The list of chat rooms, with the map of the chat windows that are open.
+// The chat pane: the rooms of every team of the user (the view shows the
+// current team's), the per-team unread totals the header and tray show, and
+// the chat windows that are open. It is the only creator of chat windows.
 class RoomListDlg : public QWidget
 {
     Q_OBJECT
 public:
     explicit RoomListDlg(QWidget* parent = nullptr);
 
+    RoomListView* View() const { return roomList_; }
+    RoomListModel* Model() const;
+    ContextEdit* SearchEdit() const { return searchEdit_; }
+    void FocusSearchEdit(bool clear);
+
+    // ---- rooms
+    void LoadRooms();
+    void AfterRoomsLoaded(qint64 team);
+    // Sorts, recomputes every team's total, updates the badges and repaints
+    // the room's row (room 0: none).
+    void UpdateUnreadCounts(qint64 room);
+    // Copies the fields the row's mask names into the listed row, then clears
+    // the mask. Does not sort.
+    void UpdateRoomRow(room_item_info& row);
+    void AddRoom(const room_item_info& row);
+    void RemoveRoom(qint64 room);
+    void RemoveTeam(qint64 team);
+    void RoomChanged(qint64 room);
+    void RefreshRoomRows();
+    void RefreshAll();
+    void RefreshOpenChats();
+
+    // A pointer into the list: valid until its next change.
+    room_item_info* FindRoomItem(qint64 room) const;
+    bool HasRoom(qint64 room) const;
+    QVector<room_item_info> TeamRooms(qint64 team) const;
+    room_item_info* RoomAtIndex(const QModelIndex& index) const;
+    room_item_info* FindDirectRoom(qint64 team, qint64 user) const;
+    room_item_info* FindGroupRoomByMembers(qint64 team, const QVector<qint64>& users) const;
+    bool IsUserInAnyRoom(const QVector<qint64>& users) const;
+    QString RoomMembersText(const room_info& row);
+    QVector<qint64> SelectedRoomIds() const;
+    void SelectRooms(const QVector<qint64>& rooms);
+
+    // ---- chat windows
     // The open chat window of a room, or none. GUI thread only.
     ChattingDlg* FindChattingDlg(qint64 room) const;
-    void AddChattingDlg(ChattingDlg* dialog);
-
-    // Opens the room, or the chat with these users when room is 0.
-    struct ChatRequest
-    {
-        qint64 team = 0;
-        qint64 room = 0;
-        QVector<qint64> users;
-        chat_start_param param;
-    };
+    QList<ChattingDlg*> OpenChatWindows() const;
+    ChattingDlg* OpenChatWindow(const room_item_info& row, bool minimized, const chat_start_param& param);
+    void OpenRoomById(qint64 team, qint64 room, bool minimized, const chat_start_param& param);
+    // Opens the room, or the chat with these users when room is 0 (an
+    // existing group of exactly them, else a room the service makes).
     void StartChatting(qint64 team, qint64 room, const QVector<qint64>& users, const chat_start_param& param);
-    // The requests so far, oldest first.
-    const QVector<ChatRequest>& ChatRequests() const { return chatRequests_; }
+    void CreateRoom(qint64 team, const QVector<qint64>& users, const QString& name, const chat_start_param& param);
+    void RequestVisibleRows();
 
-    // The room's row, or none. The room list's loading fills them; until
-    // then UpdateRoomItem does.
-    const room_info* FindRoomItem(qint64 room) const;
-    void UpdateRoomItem(const room_info& room);
-    // A message was deleted from a chat window's list.
-    void OnMessageDeleted(qint64 room, qint64 msg);
-    const QVector<QPair<qint64, qint64>>& DeletedMessages() const { return deletedMessages_; }
+    // ---- live room events
+    void UpdateRoom(const get_room_Ret& reply);
+    void RefetchRoom(qint64 room);
+    // After a message was deleted in a chat window: the row follows when it
+    // showed that message.
+    void RefetchRoomIfLastMessage(qint64 room, qint64 msg);
 
 public slots:
     void OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e);
@@ -49,9 +91,53 @@ public slots:
     void OnEventUpdateRoomState(const get_events_Ret::Event_Chat* e);
     void OnEventUpdateBanishRoom(const get_events_Ret::Event_Chat* e);
 
+    void OnRoomListDoubleClick(const QModelIndex& index);
+    void OnChattingDlgDestroyed(QObject* object);
+    void OnScrollVisibleUser(const QModelIndex& first, const QModelIndex& last);
+    void OnRButtonClicked(QPoint globalPt, QModelIndex index);
+    void OnDropFile(qint64 room, QList<QUrl>& urls);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    static void _get_rooms_finished_callback(void* self, get_rooms_Ret* record);
+    static void _get_room_finished_callback(void* key, get_room_Ret* record);
+    static void _get_room_state_finished_callback(void* key, get_room_Ret* record);
+    static void _post_room_finished_callback(void* self, post_room_Ret* record);
+    static void _get_user_pcstatus_finished_callback(void* self, get_user_pcstatus_team_Ret* record);
+
+    // get_room for the room, numbered so that an older reply overtaking a
+    // newer one is dropped.
+    void SendGetRoom(qint64 room, bool stateEvent);
+    // The reply's dialog for a success that is the newest reply for its room;
+    // null otherwise. A newest 404 removes the room.
+    static RoomListDlg* TakeRoomReply(void* key, const get_room_Ret& record);
+    void ApplyRoomState(const get_room_Ret& reply);
+    void UpdateChatWindowRoom(room_item_info& row, bool closeWhenLeft);
+    ChattingDlg* ActivateChatWindow(qint64 room, const chat_start_param& param);
+    void CloseForeignChatWindows();
+    void StoreTeamTotals();
+    void SendPostRoom(qint64 team, const QVector<qint64>& users, const QString& name, const chat_start_param& param);
+    void ShowInfo(const QString& text);
+
+    QWidget* searchWidget_ = nullptr;
+    ContextEdit* searchEdit_ = nullptr;
+    QSkinButton* createBtn_ = nullptr;
+    QSkinButton* searchContentsBtn_ = nullptr;
+    RoomListView* roomList_ = nullptr;
+    Zentroapi* client_ = nullptr;
+    bool firstShow_ = true;
     QMap<qint64, QPointer<ChattingDlg>> openChats_;
-    QVector<ChatRequest> chatRequests_;
-    QMap<qint64, room_info> rooms_;
-    QVector<QPair<qint64, qint64>> deletedMessages_;
+    // What travels with a post_room request until its reply.
+    QHash<quint64, chat_start_param> pendingStarts_;
+    quint64 nextStart_ = 0;
+    // The newest get_room reply applied per room.
+    QHash<qint64, quint64> appliedRoomSerial_;
+    // Visible ranges waiting for the picture and presence pass.
+    QList<QPair<QPersistentModelIndex, QPersistentModelIndex>> pendingRanges_;
+    bool rangePassRunning_ = false;
 };

@@ -16,6 +16,7 @@
 #include "app/UserConfig.h"
 #include "app/VorUpdater.h"
 #include "chat/ChattingDlg.h"
+#include "chat/RoomListDlg.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
 #include "common/StyleSheets.h"
@@ -664,6 +665,9 @@ void MainWindow::RequestMyTeams()
         if (DepartmentDlg* panel = DepartmentDlg::Existing())
             panel->ReloadTree(team);
         HeadWidget* head = HeadWidget::instance();
+        // The room list shows the current team's rooms with their totals.
+        if (RoomListDlg* rooms = head->GetRoomListDlg())
+            rooms->AfterRoomsLoaded(team);
         head->UpdateTeamLinkMenu();
         head->UpdateProfileTooltip();
         head->RepaintTitle();

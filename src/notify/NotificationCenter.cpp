@@ -1,5 +1,6 @@
 #include "notify/NotificationCenter.h"
 
+#include "api/records/chat_records.h"
 #include "api/records/note_records.h"
 #include "api/records/notice_records.h"
 #include "api/records/schedule_records.h"
@@ -7,6 +8,8 @@
 #include "api/records/vote_records.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
+#include "chat/RoomListDlg.h"
+#include "chat/RoomListItemDelegate.h"
 #include "common/TraceLog.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
@@ -174,6 +177,32 @@ void NotificationCenter::showNoteNotify(const notes_info& note)
     toast->SetClickHandler([id] {
         if (ClickAllowed())
             HeadWidget::instance()->ShowNote(id);
+    });
+}
+
+void NotificationCenter::showMsgNotify(const room_info& room)
+{
+    if (room.room == 0)
+        return;
+    const QString none = QCoreApplication::translate("QObject", "There is new message.");
+    const bool locked = MainWindow::AppLocked();
+    QString caption;
+    QString sender = applicationName();
+    QString body = none;
+    if (!locked) {
+        caption = teamName(room.team);
+        sender = userName(room.team, room.user);
+        if (contentsOn(&UserConfig::GetPushChattingContents))
+            body = RoomListItemDelegate::LastMessageText(room.msgtype, room.content, room.file);
+    }
+    NotifyDlg* toast = Show(QStringLiteral("chat"), caption, sender, { sender }, body, true);
+    const qint64 team = room.team;
+    const qint64 id = room.room;
+    toast->SetClickHandler([team, id] {
+        if (!ClickAllowed())
+            return;
+        if (RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg())
+            rooms->OpenRoomById(team, id, false, chat_start_param());
     });
 }
 

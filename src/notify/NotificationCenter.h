@@ -7,6 +7,7 @@
 
 class NotifyDlg;
 struct feed_notify_info;
+struct room_info;
 struct notes_info;
 struct schedule_info;
 struct schedule_inform_info;
@@ -27,6 +28,8 @@ public:
 
     void showFeedNotify(const feed_notify_info& info);
     void showNoteNotify(const notes_info& note);
+    // The new-message toast of a room's last message; a click opens the room.
+    void showMsgNotify(const room_info& room);
     // Kind 1 new, 2 removed, 3 changed (the record's type).
     void showScheduleNotify(const schedule_inform_info& info);
     void showTodoNotify(const todo_inform_info& info);
@@ -47,7 +50,7 @@ public:
     // Every toast shown, in order, for tests and the demo's pictures.
     struct ShownToast
     {
-        QString kind; // "feed", "note", "schedule", "todo", "schedule-remind", "todo-remind", "vote-remind", "notice"
+        QString kind; // "chat", "feed", "note", "schedule", "todo", "schedule-remind", "todo-remind", "vote-remind", "notice"
         QString caption;
         QString headline;
         QStringList names;

@@ -122,8 +122,10 @@ private slots:
         rows_ = fetchRoom();
         QVERIFY(rows_.size() > 20);
         shell_ = std::make_unique<ShellLog>();
-        HeadWidget::instance()->GetRoomListDlg()->UpdateRoomItem([] {
-            room_info r;
+        RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg();
+        rooms->RemoveRoom(kEveryKindRoom);
+        rooms->AddRoom([] {
+            room_item_info r;
             r.team = kTeam;
             r.room = kEveryKindRoom;
             r.roomtype = 2;
@@ -245,6 +247,12 @@ private slots:
         QVERIFY(mine.msg && theirs.msg);
         showRows({ line(MsgKind::DateLine, QStringLiteral("day one")), mine,
                    line(MsgKind::DateLine, QStringLiteral("day two")), theirs });
+        // The room's row shows this message last: the list asks for the room again.
+        room_item_info last;
+        last.room = kEveryKindRoom;
+        last.msg = mine.msg;
+        last.update_mask = ROOM_FIELD_LAST_MSG;
+        HeadWidget::instance()->GetRoomListDlg()->UpdateRoomRow(last);
         select(mine.msg);
         MsgBox::AnswerNext(QMessageBox::Yes);
         view_->OnDeleteMyRoomMsg();
@@ -259,8 +267,14 @@ private slots:
         arg.msg = mine.msg;
         Zentroapi client;
         QCOMPARE(::answer(client, &Zentroapi::get_message, arg).result, 404);
-        const auto deletions = HeadWidget::instance()->GetRoomListDlg()->DeletedMessages();
-        QVERIFY(deletions.contains(qMakePair(kEveryKindRoom, mine.msg)));
+        const auto roomAsked = [this] {
+            for (const TestRequest& r : session_.service->requests()) {
+                if (r.method == "GET" && r.path == QStringLiteral("/v3/room/%1").arg(kEveryKindRoom))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(waitFor(roomAsked));
     }
 
     void deleteForEverybody()
@@ -315,6 +329,12 @@ private slots:
     {
         showRows(rows_);
         const msg_info mine = byContent(QStringLiteral("Sure, see you"));
+        // The room's row shows this message last: the list asks for the room again.
+        room_item_info last;
+        last.room = kEveryKindRoom;
+        last.msg = mine.msg;
+        last.update_mask = ROOM_FIELD_LAST_MSG;
+        HeadWidget::instance()->GetRoomListDlg()->UpdateRoomRow(last);
         select(mine.msg);
         MsgBox::AnswerNext(QMessageBox::Yes);
         view_->OnDeleteMyRoomMsg();

@@ -77,6 +77,13 @@ class TestMsgListView : public QObject
 
     RoomListDlg* rooms() { return HeadWidget::instance()->GetRoomListDlg(); }
 
+    // The room's row as given, replacing any listed before.
+    void putRoom(const room_info& room)
+    {
+        rooms()->RemoveRoom(room.room);
+        rooms()->AddRoom(room_item_info(room));
+    }
+
     // The menu as a right click on the point leaves it; closed again.
     QMap<QString, bool> menuAt(MsgListView& view, const QPoint& point)
     {
@@ -103,7 +110,7 @@ private slots:
         TeamPool::instance()->ClearAll();
         addEveryKindUsers();
         QVERIFY(rooms());
-        rooms()->UpdateRoomItem(roomRecord(kRoom, 1, { kMe, kOther }));
+        putRoom(roomRecord(kRoom, 1, { kMe, kOther }));
     }
 
     void cleanup()
@@ -225,7 +232,7 @@ private slots:
         QFETCH(bool, answerOff);
         QFETCH(QStringList, enabled);
         const qint64 room = 300 + kind * 10 + roomState;
-        rooms()->UpdateRoomItem(roomRecord(room, roomState, { kMe, kOther }));
+        putRoom(roomRecord(room, roomState, { kMe, kOther }));
         msg_info m;
         switch (kind) {
         case 0:

@@ -26,6 +26,9 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
@@ -54,6 +57,28 @@ QStringList menuTexts(QMenu* menu)
     for (QAction* a : menu->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return texts;
+}
+
+// The client pointed at the service, which makes room 5 for every post_room.
+bool serveRoomPosts(TestService& service)
+{
+    service.setRecording(true);
+    if (!service.listen())
+        return false;
+    const ServerInfo s { false, service.hostAndPort() };
+    Zentroapi::SetServers(false, s, s, s, s, s);
+    Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
+    service.route("POST", "/v3/room/{team}", TestReply::json(QJsonObject { { "room", 5 } }));
+    return true;
+}
+
+// The member ids of a post_room request's body.
+QVector<qint64> postedUsers(const TestRequest& request)
+{
+    QVector<qint64> users;
+    for (const QJsonValue& v : QJsonDocument::fromJson(request.body).object().value("users").toArray())
+        users.append(v.toString().toLongLong());
+    return users;
 }
 
 int countColour(const QImage& image, const QColor& colour)
@@ -709,19 +734,21 @@ private slots:
         QFETCH(qint64, team);
         QFETCH(QVector<qint64>, users);
         QFETCH(bool, opens);
-        RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg();
-        QVERIFY(rooms);
-        const int before = rooms->ChatRequests().size();
+        TestService service;
+        QVERIFY(serveRoomPosts(service));
+        QVERIFY(HeadWidget::instance()->GetRoomListDlg());
         chat_start_param param;
         param.text = "hello";
         StartChattingWithUsers(team, users, param);
-        QCOMPARE(rooms->ChatRequests().size(), before + (opens ? 1 : 0));
+        // No listed room holds exactly these users: the service is asked for one.
         if (opens) {
-            const RoomListDlg::ChatRequest& r = rooms->ChatRequests().last();
-            QCOMPARE(r.team, team);
-            QCOMPARE(r.room, qint64(0));
-            QCOMPARE(r.users, users);
-            QCOMPARE(r.param.text, QString("hello"));
+            QTRY_COMPARE_WITH_TIMEOUT(service.requests("POST", "/v3/room/{team}").size(), 1, 10000);
+            const TestRequest r = service.requests("POST", "/v3/room/{team}").first();
+            QCOMPARE(r.path, QStringLiteral("/v3/room/%1").arg(team));
+            QCOMPARE(postedUsers(r), users);
+        } else {
+            QTest::qWait(50);
+            QVERIFY(service.requests().isEmpty());
         }
     }
 
@@ -748,54 +775,47 @@ private slots:
         QFETCH(int, status);
         QFETCH(qint64, opened);
         TestService service;
-        service.setRecording(true);
-        QVERIFY(service.listen());
-        const ServerInfo s { false, service.hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
+        QVERIFY(serveRoomPosts(service));
         service.route("GET", "/v3/search/{team}/{limit}", TestReply::raw(reply, status));
         HeadWidget* head = HeadWidget::instance();
-        RoomListDlg* rooms = head->GetRoomListDlg();
-        const int before = rooms->ChatRequests().size();
         head->StartChatWithAccount(4, "park@bluefield.example");
         QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("HeadWidget::OnAccountSearch"), 10000);
-        const QList<TestRequest> requests = service.requests();
-        QCOMPARE(requests.size(), 1);
-        const TestRequest& r = requests.first();
+        const QList<TestRequest> searches = service.requests("GET", "/v3/search/{team}/{limit}");
+        QCOMPARE(searches.size(), 1);
+        const TestRequest& r = searches.first();
         QVERIFY(r.path.startsWith("/v3/search/4/"));
         QCOMPARE(r.query.queryItemValue("type", QUrl::FullyDecoded), QString("exact"));
         QCOMPARE(r.query.queryItemValue("query", QUrl::FullyDecoded), QString("park@bluefield.example"));
-        QCOMPARE(rooms->ChatRequests().size(), before + (opened ? 1 : 0));
         if (opened) {
-            QCOMPARE(rooms->ChatRequests().last().users, QVector<qint64> { opened });
-            QCOMPARE(rooms->ChatRequests().last().team, qint64(4));
+            QTRY_COMPARE_WITH_TIMEOUT(service.requests("POST", "/v3/room/{team}").size(), 1, 10000);
+            const TestRequest post = service.requests("POST", "/v3/room/{team}").first();
+            QCOMPARE(post.path, QString("/v3/room/4"));
+            QCOMPARE(postedUsers(post), QVector<qint64> { opened });
             QVERIFY(TeamPool::instance()->FindUser(4, quint64(opened), 0));
+        } else {
+            QTest::qWait(50);
+            QVERIFY(service.requests("POST", "/v3/room/{team}").isEmpty());
         }
     }
 
     void chatWithAKnownAccountAsksNothing()
     {
         TestService service;
-        service.setRecording(true);
-        QVERIFY(service.listen());
-        const ServerInfo s { false, service.hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
+        QVERIFY(serveRoomPosts(service));
         user_info user;
         user.teamIndex = 4;
         user.index = 321;
         user.name = "Lee Jun";
         user.account = "lee";
         TeamPool::instance()->AddUser(user);
-        RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg();
-        const int before = rooms->ChatRequests().size();
         HeadWidget::instance()->StartChatWithAccount(4, "lee");
-        QCOMPARE(rooms->ChatRequests().size(), before + 1);
-        QCOMPARE(rooms->ChatRequests().last().users, QVector<qint64> { 321 });
         HeadWidget::instance()->StartChatWithAccount(0, "lee");
         HeadWidget::instance()->StartChatWithAccount(4, QString());
-        QCOMPARE(rooms->ChatRequests().size(), before + 1);
+        // Only the chat itself goes out: one room asked for, no search.
+        QTRY_COMPARE_WITH_TIMEOUT(service.requests("POST", "/v3/room/{team}").size(), 1, 10000);
+        QCOMPARE(postedUsers(service.requests("POST", "/v3/room/{team}").first()), QVector<qint64> { 321 });
         QTest::qWait(50);
-        QVERIFY(service.requests().isEmpty());
+        QCOMPARE(service.requests().size(), 1);
     }
 
     void escapeWhileSignedOutIsTaken()

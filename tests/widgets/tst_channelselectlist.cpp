@@ -10,7 +10,9 @@
 #include "app/AppConfig.h"
 #include "demo/DemoService.h"
 #include "image/DpiScale.h"
+#include "main/HeadWidget.h"
 #include "org/TeamPool.h"
+#include "people/MyProfileWidget.h"
 #include "widgets/ChannelSelectListItem.h"
 #include "widgets/ChannelSelectListWidget.h"
 #include "widgets/PixPool.h"
@@ -119,6 +121,8 @@ private slots:
         ChannelSelectListWidget::SetOwnRecordFinder([](qint64 team) {
             return *TeamPool::instance()->FindUser(quint64(team), 13, 0);
         });
+        // Room titles are the room list's: the own room bears the signed-in user's name.
+        HeadWidget::instance()->Form().profileWidget_->SetRecords({ *TeamPool::instance()->FindUser(quint64(kTeam), 13, 0) });
         ChannelSelectListWidget list;
         list.AddCreateChatItem();
         list.AddRooms({ room(100, 0, { 13 }), room(101, 1, { 11 }), room(102, 1, { 11, 12 }),
@@ -138,7 +142,7 @@ private slots:
             { 3, "Create chat", 0, false, "" },
             { 1, "Me", 100, false, "/profile/13.png" },
             { 1, "Kim", 101, false, "/profile/11.png" },
-            { 1, "Kim, Lee", 102, false, "" }, // two members: no picture
+            { 1, "Kim,Lee", 102, false, "" }, // two members: no picture
             { 2, "Team room", 103, false, "" }, // a group room never has one
             { 1, "Lee", 104, true, "/profile/12.png" },
             { 1, "no chatting member", 105, false, "" },

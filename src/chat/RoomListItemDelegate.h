@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Paints one room of the room list: picture, title, member count, last
+// message, time and unread badge. It reads only caches (pictures, users,
+// alert flags), so painting never starts a request.
+class RoomListItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit RoomListItemDelegate(QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Rows of other teams, and left rooms when they are not shown, are 0 high.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // 40 x 40 scaled, 10, 10 from the row's top-left; empty for no row.
+    QRect AvatarRect(const QModelIndex& index) const;
+
+    // The one-line preview of a room's last message.
+    static QString LastMessageText(int msgtype, const QString& content, const struct file_info& file);
+};

@@ -1,0 +1,601 @@
+// The room list signed in to the demo service, its rooms scripted on the
+// service's own routes: loading every team's rooms in order with per-team
+// totals, room titles, starting chats and the service's answers to a new
+// room, the open-window registry, and the live room events (new messages,
+// reads, banishment, state replies, stale replies).
+
+#include "../login/LoginFixture.h"
+
+#include "api/records/event_records.h"
+#include "chat/ChattingDlg.h"
+#include "chat/RoomListDlg.h"
+#include "chat/RoomListModel.h"
+#include "chat/RoomListView.h"
+#include "main/HeadWidget.h"
+#include "notify/LockedStateMaps.h"
+#include "notify/NotificationCenter.h"
+#include "org/TeamPool.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace login_test;
+
+namespace {
+
+constexpr qint64 kA = 5001;
+constexpr qint64 kB = 5002;
+
+room_item_info room(qint64 team, qint64 id, int type, const QVector<qint64>& users, qint64 created = 1000,
+                    int newcount = 0)
+{
+    room_item_info r;
+    r.team = team;
+    r.room = id;
+    r.roomtype = type;
+    r.state = 1;
+    r.alert = true;
+    r.users = users;
+    r.created = created;
+    r.newcount = newcount;
+    r.msgtype = 1;
+    r.content = QStringLiteral("Hello there");
+    r.len = r.content.size();
+    r.user = kA;
+    r.msg = id * 10;
+    return r;
+}
+
+QJsonObject roomJson(const room_info& r)
+{
+    QJsonArray users;
+    for (qint64 u : r.users)
+        users.append(double(u));
+    return QJsonObject {
+        { "room", double(r.room) },       { "team", double(r.team) },         { "roomtype", r.roomtype },
+        { "state", r.state },             { "pinstate", r.pinstate ? 1 : 0 }, { "alert", r.alert ? 1 : 0 },
+        { "name", r.name },               { "msgtype", r.msgtype },           { "msg", double(r.msg) },
+        { "user", double(r.user) },       { "len", r.len },                   { "content", r.content },
+        { "newcount", r.newcount },       { "newmsg", double(r.newmsg) },     { "users", users },
+        { "created", double(r.created) },
+    };
+}
+
+QVector<qint64> postedUsers(const TestRequest& request)
+{
+    QVector<qint64> users;
+    for (const QJsonValue& v : QJsonDocument::fromJson(request.body).object().value("users").toArray())
+        users.append(v.toString().toLongLong());
+    return users;
+}
+
+QByteArray readLog()
+{
+    QFile f(TraceLogFilePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+get_events_Ret::Event_Chat chatEvent(int type, qint64 team, qint64 room, qint64 user,
+                                     const QVector<qint64>& tousers = {})
+{
+    get_events_Ret::Event_Chat e;
+    e.EventType = type;
+    e.team = team;
+    e.room = room;
+    e.user = user;
+    e.tousers = tousers;
+    return e;
+}
+
+bool boxShown(const QString& text)
+{
+    for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes()) {
+        if (box.text == text)
+            return true;
+    }
+    return false;
+}
+
+int chatToasts()
+{
+    int n = 0;
+    for (const NotificationCenter::ShownToast& t : NotificationCenter::ShownToasts())
+        n += t.kind == QLatin1String("chat");
+    return n;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<room_item_info>)
+
+class TestRoomList : public QObject
+{
+    Q_OBJECT
+
+    Fixture f_;
+    qint64 team_ = 0;
+    qint64 otherTeam_ = 0;
+    qint64 me_ = 0;
+
+    RoomListDlg* list() const { return HeadWidget::instance()->GetRoomListDlg(); }
+    TestService& service() const { return *f_.service; }
+    int unread(qint64 team) const { return TeamPool::instance()->GetRoomUnreadCount(quint64(team)); }
+
+    void serveRoom(const room_info& r, int status = 200, int delayMs = 0)
+    {
+        TestReply reply = status == 200 ? TestReply::json(roomJson(r)) : TestReply::json(QJsonObject {}, status);
+        reply.delayMs = delayMs;
+        service().route("GET", QStringLiteral("/v3/room/%1").arg(r.room), reply);
+    }
+
+    int roomRequests(qint64 room) const
+    {
+        int n = 0;
+        for (const TestRequest& r : service().requests())
+            n += r.method == "GET" && r.path == QStringLiteral("/v3/room/%1").arg(room);
+        return n;
+    }
+
+    bool load(const QVector<room_item_info>& rows)
+    {
+        QJsonArray rooms;
+        for (const room_item_info& r : rows)
+            rooms.append(roomJson(r));
+        service().route("GET", "/v3/rooms", TestReply::json(QJsonObject { { "rooms", rooms } }));
+        list()->LoadRooms();
+        QElapsedTimer timer;
+        timer.start();
+        while (list()->View()->loading && timer.elapsed() < 10000)
+            QTest::qWait(10);
+        return !list()->View()->loading && list()->Model()->rowCount() == rows.size();
+    }
+
+    void addUser(qint64 id, const QString& name)
+    {
+        user_info u;
+        u.teamIndex = team_;
+        u.index = id;
+        u.name = name;
+        u.status = QStringLiteral("approval");
+        TeamPool::instance()->AddUser(u);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        new AppConfig(this);
+        new GlobalConfig(this);
+        SetTraceLevel(2);
+        f_.startSignedOut();
+        f_.signInToDemoSession();
+        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->MyUserId() != 0, 15000);
+        team_ = MainWindow::CurrentTeamId();
+        me_ = HeadWidget::instance()->MyUserId();
+        QVector<team_info> teams;
+        TeamPool::instance()->GetTeams(teams);
+        for (const team_info& t : teams) {
+            if (t.index != team_)
+                otherTeam_ = t.index;
+        }
+        // Names sort the other way round from the ids.
+        for (int i = 1; i <= 12; ++i)
+            addUser(5000 + i, QStringLiteral("N%1").arg(13 - i, 2, 10, QLatin1Char('0')));
+        QVERIFY(list());
+    }
+
+    void cleanupTestCase() { f_.stop(); }
+
+    void init()
+    {
+        MsgBox::ClearShownBoxes();
+        MsgBox::ClearPendingAnswers();
+        NotificationCenter::ClearShownToasts();
+        service().clearRequests();
+        QFile::remove(TraceLogFilePath());
+    }
+
+    void cleanup()
+    {
+        for (ChattingDlg* window : list()->OpenChatWindows())
+            window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(list()->OpenChatWindows().isEmpty(), 10000);
+        MsgBox::ClearPendingAnswers();
+    }
+
+    // ---- loading
+
+    void loadsEveryTeamInOrderWithTotals()
+    {
+        const qint64 other = otherTeam_ ? otherTeam_ : team_;
+        room_item_info pinned = room(team_, 902, 1, { kB }, 50);
+        pinned.pinstate = true;
+        QVERIFY(load({ room(team_, 901, 1, { kA }, 100, 2), pinned, room(team_, 903, 2, { kA, kB }, 300),
+                       room(team_, 904, 1, { 5003 }, 10, 150), room(other, 905, 1, { 5004 }, 200, 4) }));
+        QVector<qint64> order;
+        for (const room_item_info& r : list()->Model()->Rows())
+            order.append(r.room);
+        QCOMPARE(order, (QVector<qint64> { 902, 905, 901, 904, 903 }));
+        if (otherTeam_) {
+            QCOMPARE(unread(team_), 152);
+            QCOMPARE(unread(otherTeam_), 4);
+        } else {
+            QCOMPARE(unread(team_), 156);
+        }
+        const QList<TestRequest> asked = service().requests("GET", "/v3/rooms");
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().query.queryItemValue("type"), QStringLiteral("all"));
+        QCOMPARE(list()->TeamRooms(team_).size(), otherTeam_ ? 4 : 5);
+        QVERIFY(list()->HasRoom(904));
+        QCOMPARE(list()->FindDirectRoom(team_, kA)->room, qint64(901));
+        QVERIFY(list()->IsUserInAnyRoom({ 5003 }));
+        QVERIFY(!list()->IsUserInAnyRoom({ 5011 }));
+    }
+
+    void failedLoadLeavesAnEmptyList()
+    {
+        QVERIFY(load({ room(team_, 901, 1, { kA }) }));
+        service().route("GET", "/v3/rooms", TestReply::json(QJsonObject {}, 500));
+        list()->LoadRooms();
+        QCOMPARE(list()->Model()->rowCount(), 0); // emptied at once
+        QVERIFY(list()->View()->loading);
+        QTRY_VERIFY_WITH_TIMEOUT(!list()->View()->loading, 10000);
+        QCOMPARE(list()->Model()->rowCount(), 0);
+        QCOMPARE(unread(team_), 0);
+    }
+
+    // ---- titles
+
+    void roomTitles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("members"); // ids 5001 up
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("named") << 2 << "Planning" << 3 << "Planning";
+        QTest::newRow("twelve") << 2 << "" << 12 << "N01,N02,N03,N04,N05,N06,N07,N08,N09,N10...";
+        QTest::newRow("ten") << 2 << "" << 10 << "N03,N04,N05,N06,N07,N08,N09,N10,N11,N12...";
+        QTest::newRow("nine") << 2 << "" << 9 << "N04,N05,N06,N07,N08,N09,N10,N11,N12";
+        QTest::newRow("one-to-one") << 1 << "" << 1 << "N12";
+        QTest::newRow("nobody") << 2 << "" << 0 << "no chatting member";
+        QTest::newRow("own room") << 0 << "" << 0 << "(me)";
+    }
+
+    void roomTitles()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(int, members);
+        QFETCH(QString, expected);
+        // The signed-in user among the members is skipped.
+        QVector<qint64> users;
+        if (members > 0)
+            users.append(me_);
+        for (int i = 1; i <= members; ++i)
+            users.append(5000 + i);
+        room_item_info r = room(team_, 910, type, users);
+        r.name = name;
+        if (expected == QLatin1String("(me)")) {
+            expected = HeadWidget::instance()->FindMyTeamUser(team_).name;
+            QVERIFY(!expected.isEmpty());
+        }
+        QCOMPARE(list()->RoomMembersText(r), expected);
+    }
+
+    // ---- starting chats
+
+    void startChatting_data()
+    {
+        QTest::addColumn<QVector<room_item_info>>("rows");
+        QTest::addColumn<QVector<qint64>>("users");
+        QTest::addColumn<qint64>("opened"); // the room whose window opens, 0 none
+        QTest::addColumn<bool>("posted");
+        QTest::addColumn<QString>("box");
+        QVector<qint64> many;
+        for (int i = 0; i < 201; ++i)
+            many.append(6000 + i);
+        QTest::newRow("same users as a group") << QVector<room_item_info> { room(team_, 920, 2, { kA, kB }) }
+                                               << QVector<qint64> { kB, kA } << qint64(920) << false << "";
+        QTest::newRow("one-to-one asks the service")
+            << QVector<room_item_info> { room(team_, 921, 1, { kA }) } << QVector<qint64> { kA } << qint64(0) << true
+            << "";
+        QTest::newRow("201 users") << QVector<room_item_info> {} << many << qint64(0) << false
+                                   << "You can not invite more than 200 people.";
+        many.removeLast();
+        QTest::newRow("200 users") << QVector<room_item_info> {} << many << qint64(0) << true << "";
+    }
+
+    void startChatting()
+    {
+        QFETCH(QVector<room_item_info>, rows);
+        QFETCH(QVector<qint64>, users);
+        QFETCH(qint64, opened);
+        QFETCH(bool, posted);
+        QFETCH(QString, box);
+        QVERIFY(load(rows));
+        service().route("POST", "/v3/room/{team}", TestReply::never());
+        if (!box.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        list()->StartChatting(team_, 0, users, chat_start_param());
+        if (opened) {
+            QVERIFY(list()->FindChattingDlg(opened));
+            QCOMPARE(list()->FindChattingDlg(opened)->Room(), opened);
+        }
+        if (posted) {
+            QTRY_COMPARE_WITH_TIMEOUT(service().requests("POST", "/v3/room/{team}").size(), 1, 10000);
+            QCOMPARE(postedUsers(service().requests("POST", "/v3/room/{team}").first()), users);
+        } else {
+            QTest::qWait(100);
+            QVERIFY(service().requests("POST", "/v3/room/{team}").isEmpty());
+        }
+        if (!box.isEmpty())
+            QVERIFY(boxShown(box));
+        service().removeRoute("POST", "/v3/room/{team}");
+    }
+
+    void newRoomReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("limit") << 413 << QByteArray(R"({"max_usercount":5})")
+                               << "You can not invite more than 5 people.";
+        QTest::newRow("too many") << 413 << QByteArray("{}") << "Too many users in room.";
+        QTest::newRow("nobody invitable") << 403 << QByteArray(R"({"invalid_users":["5001","5002"]})")
+                                          << "This user can not be invited.";
+        QTest::newRow("refused") << 403 << QByteArray("{}") << "You do not have permission.";
+        QTest::newRow("failed") << 500 << QByteArray("{}") << "Unknown error has occurred.";
+        QTest::newRow("made") << 200 << QByteArray(R"({"room":930})") << "";
+    }
+
+    void newRoomReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, box);
+        QVERIFY(load({}));
+        service().route("POST", "/v3/room/{team}", TestReply::raw(body, status));
+        if (!box.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        list()->StartChatting(team_, 0, { kA, kB }, chat_start_param());
+        if (box.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(list()->FindChattingDlg(930), 10000);
+            const room_item_info& row = list()->FindChattingDlg(930)->RoomItem();
+            QCOMPARE(row.roomtype, 2);
+            QCOMPARE(row.team, team_);
+            QCOMPARE(row.users, (QVector<qint64> { kA, kB }));
+            QVERIFY(!list()->HasRoom(930)); // its first event lists it
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(boxShown(box), 10000);
+            QVERIFY(list()->OpenChatWindows().isEmpty());
+        }
+        service().removeRoute("POST", "/v3/room/{team}");
+    }
+
+    // Refused members are left out once the user agrees, and asked again.
+    void partlyRefusedInvitation()
+    {
+        QVERIFY(load({}));
+        service().routeSequence("POST", "/v3/room/{team}",
+                                { TestReply::raw(R"({"invalid_users":["5002"]})", 403),
+                                  TestReply::raw(R"({"room":931})", 200) });
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        list()->StartChatting(team_, 0, { kA, kB }, chat_start_param());
+        QTRY_VERIFY_WITH_TIMEOUT(list()->FindChattingDlg(931), 10000);
+        QVERIFY(boxShown(QStringLiteral("Someone can not be invited. Are you sure you want to proceed except this user?")));
+        const QList<TestRequest> posts = service().requests("POST", "/v3/room/{team}");
+        QCOMPARE(posts.size(), 2);
+        QCOMPARE(postedUsers(posts.last()), QVector<qint64> { kA });
+        QCOMPARE(list()->FindChattingDlg(931)->RoomItem().roomtype, 1);
+        service().removeRoute("POST", "/v3/room/{team}");
+    }
+
+    // ---- windows
+
+    void windowRegistry()
+    {
+        QVERIFY(load({ room(team_, 940, 2, { kA, kB }) }));
+        room_item_info none = room(0, 940, 2, {});
+        QCOMPARE(list()->OpenChatWindow(none, false, chat_start_param()), nullptr);
+        none = room(team_, 0, 2, {});
+        QCOMPARE(list()->OpenChatWindow(none, false, chat_start_param()), nullptr);
+        ChattingDlg* window = list()->OpenChatWindow(*list()->FindRoomItem(940), true, chat_start_param());
+        QVERIFY(window);
+        QVERIFY(window->isMinimized());
+        QCOMPARE(window->RoomItem().room, qint64(940));
+        QCOMPARE(list()->OpenChatWindow(*list()->FindRoomItem(940), false, chat_start_param()), window);
+        QCOMPARE(list()->FindChattingDlg(940), window);
+        list()->OpenRoomById(team_, 949, false, chat_start_param()); // not listed: nothing
+        QCOMPARE(list()->OpenChatWindows().size(), 1);
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!list()->FindChattingDlg(940), 10000);
+        // A double click on the row opens it (the list's own start).
+        list()->OnRoomListDoubleClick(list()->Model()->IndexOfRoom(940));
+        QVERIFY(list()->FindChattingDlg(940));
+        QVERIFY(!list()->FindChattingDlg(940)->isMinimized());
+    }
+
+    // ---- live events
+
+    void newMessage_data()
+    {
+        QTest::addColumn<bool>("alert");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<bool>("alerted");
+        QTest::newRow("from a colleague") << true << false << true;
+        QTest::newRow("notifications off") << false << false << false;
+        QTest::newRow("own, from another device") << true << true << false;
+    }
+
+    void newMessage()
+    {
+        QFETCH(bool, alert);
+        QFETCH(bool, own);
+        QFETCH(bool, alerted);
+        QVERIFY(load({ room(team_, 950, 1, { kA }, 100, 2) }));
+        QCOMPARE(unread(team_), 2);
+        room_item_info arrived = room(team_, 951, 2, { kA, kB }, 5000, 1);
+        arrived.alert = alert;
+        arrived.user = own ? me_ : kA;
+        serveRoom(arrived);
+        const auto e = chatEvent(1, team_, 951, arrived.user);
+        list()->OnEventUpdateRoomMsg(&e);
+        QTRY_VERIFY_WITH_TIMEOUT(list()->HasRoom(951), 10000);
+        QCOMPARE(unread(team_), 3);
+        QCOMPARE(list()->Model()->Rows().first().room, qint64(951)); // newest unread on top
+        QCOMPARE(GroupInfoCache::instance()->GetFlag(951), alert);
+        QCOMPARE(chatToasts(), alerted ? 1 : 0);
+        ChattingDlg* window = list()->FindChattingDlg(951);
+        QCOMPARE(window != nullptr, alerted);
+        if (window)
+            QVERIFY(window->isMinimized());
+        // The next message refreshes the open window's row instead.
+        if (window) {
+            arrived.newcount = 2;
+            arrived.created = 6000;
+            serveRoom(arrived);
+            list()->OnEventUpdateRoomMsg(&e);
+            QTRY_COMPARE_WITH_TIMEOUT(window->RoomItem().newcount, 2, 10000);
+            QCOMPARE(list()->OpenChatWindows().size(), 1);
+        }
+    }
+
+    void readEvents()
+    {
+        QVERIFY(load({ room(team_, 952, 1, { kA }, 100, 4) }));
+        room_item_info read = room(team_, 952, 1, { kA }, 100, 0);
+        serveRoom(read);
+        const auto byOther = chatEvent(2, team_, 952, kA);
+        list()->OnEventUpdateReadCount(&byOther);
+        QTest::qWait(200);
+        QCOMPARE(roomRequests(952), 0);
+        QCOMPARE(unread(team_), 4);
+        const auto byMe = chatEvent(2, team_, 952, me_);
+        list()->OnEventUpdateReadCount(&byMe);
+        QTRY_COMPARE_WITH_TIMEOUT(list()->FindRoomItem(952)->newcount, 0, 10000);
+        QCOMPARE(unread(team_), 0);
+        QCOMPARE(roomRequests(952), 1);
+    }
+
+    // The box comes after the dispatch has returned, then the window closes.
+    void banishedWhileShown()
+    {
+        QVERIFY(load({ room(team_, 953, 2, { kA, kB }) }));
+        serveRoom(room(team_, 953, 2, { kA, kB }));
+        QPointer<ChattingDlg> window = list()->OpenChatWindow(*list()->FindRoomItem(953), false, chat_start_param());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const auto e = chatEvent(4, team_, 953, kA, { kB, me_ });
+        list()->OnEventUpdateBanishRoom(&e);
+        QVERIFY(!boxShown(QStringLiteral("Banished from chat room.")));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("Banished from chat room.")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(roomRequests(953), 1, 10000);
+    }
+
+    void banishedWhileMinimisedOrOthers_data()
+    {
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<bool>("meAmongThem");
+        QTest::newRow("minimised") << true << true;
+        QTest::newRow("others banished") << false << false;
+    }
+
+    void banishedWhileMinimisedOrOthers()
+    {
+        QFETCH(bool, minimized);
+        QFETCH(bool, meAmongThem);
+        QVERIFY(load({ room(team_, 954, 2, { kA, kB }) }));
+        serveRoom(room(team_, 954, 2, { kA, kB }));
+        QPointer<ChattingDlg> window = list()->OpenChatWindow(*list()->FindRoomItem(954), minimized, chat_start_param());
+        QVERIFY(window);
+        const auto e = chatEvent(4, team_, 954, kA, meAmongThem ? QVector<qint64> { me_ } : QVector<qint64> { kB });
+        list()->OnEventUpdateBanishRoom(&e);
+        QTRY_COMPARE_WITH_TIMEOUT(roomRequests(954), 1, 10000);
+        QTest::qWait(200);
+        QVERIFY(window);
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+    }
+
+    void stateReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("gone") << 404 << 1 << false;
+        QTest::newRow("left") << 200 << 0 << true;
+    }
+
+    void stateReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(int, state);
+        QFETCH(bool, listed);
+        QVERIFY(load({ room(team_, 955, 2, { kA, kB }, 100, 3) }));
+        room_item_info now = room(team_, 955, 2, { kA, kB }, 100, 0);
+        now.state = state;
+        serveRoom(now, status);
+        QPointer<ChattingDlg> window = list()->OpenChatWindow(*list()->FindRoomItem(955), true, chat_start_param());
+        QVERIFY(window);
+        const auto e = chatEvent(3, team_, 955, kA);
+        list()->OnEventUpdateRoomState(&e);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+        QCOMPARE(list()->HasRoom(955), listed);
+        if (listed)
+            QCOMPARE(list()->FindRoomItem(955)->state, 0);
+        QCOMPARE(unread(team_), 0);
+    }
+
+    // An older get_room reply arriving after a newer one is dropped.
+    void olderReplyIsDropped()
+    {
+        QVERIFY(load({ room(team_, 956, 1, { kA }, 100, 1) }));
+        service().routeSequence("GET", "/v3/room/956",
+                                { [] {
+                                     TestReply slow = TestReply::json(roomJson(room(0, 956, 1, { kA }, 100, 7)));
+                                     slow.delayMs = 1500;
+                                     return slow;
+                                 }(),
+                                  TestReply::json(roomJson(room(0, 956, 1, { kA }, 200, 0))) });
+        list()->RefetchRoom(956);
+        QTRY_COMPARE_WITH_TIMEOUT(roomRequests(956), 1, 10000);
+        list()->RefetchRoom(956);
+        QTRY_COMPARE_WITH_TIMEOUT(list()->FindRoomItem(956)->created, qint64(200), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("dropped older reply"), 10000);
+        QCOMPARE(list()->FindRoomItem(956)->newcount, 0);
+        QCOMPARE(unread(team_), 0);
+    }
+
+    // A room that a state event brings in counts towards the total at once.
+    void stateEventAddsRoomWithTotals()
+    {
+        QVERIFY(load({ room(team_, 957, 1, { kA }, 100, 2) }));
+        serveRoom(room(team_, 958, 2, { kA, kB }, 300, 3));
+        const auto e = chatEvent(5, team_, 958, kA);
+        list()->OnEventUpdateRoomState(&e);
+        QTRY_VERIFY_WITH_TIMEOUT(list()->HasRoom(958), 10000);
+        QCOMPARE(unread(team_), 5);
+        QCOMPARE(list()->Model()->Rows().first().room, qint64(958));
+        // Room 0 never enters the list.
+        const auto zero = chatEvent(6, team_, 0, kA);
+        list()->OnEventUpdateRoomState(&zero);
+        QCOMPARE(list()->Model()->rowCount(), 2);
+    }
+
+    void deletedLastMessageRefetches()
+    {
+        QVERIFY(load({ room(team_, 959, 1, { kA }) }));
+        serveRoom(room(team_, 959, 1, { kA }));
+        list()->RefetchRoomIfLastMessage(959, 1);
+        list()->RefetchRoomIfLastMessage(959, 9590);
+        QTRY_COMPARE_WITH_TIMEOUT(roomRequests(959), 1, 10000);
+        QTest::qWait(100);
+        QCOMPARE(roomRequests(959), 1);
+    }
+};
+
+QTEST_MAIN(TestRoomList)
+#include "tst_roomlist.moc"
