@@ -497,6 +497,14 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
         window->SetStartContent(param);
     openChats_.insert(row.room, window);
     connect(window, &QObject::destroyed, this, &RoomListDlg::OnChattingDlgDestroyed);
+    // What the window learns of its room (its newest message, its unread
+    // state) reaches the room's row and the totals.
+    connect(window, &ChattingDlg::sig_UpdateRoomRow, this, [this](const room_item_info& changed) {
+        room_item_info update = changed;
+        UpdateRoomRow(update);
+        UpdateUnreadCounts(changed.room);
+    });
+    connect(window, &ChattingDlg::sig_RefetchRoom, this, [this](qint64, qint64 room) { RefetchRoom(room); });
     if (MainWindow::AppLocked()) {
         connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, window, &QWidget::showMinimized);
     } else if (minimized) {
