@@ -350,10 +350,8 @@ bool StreamReply::HandOn()
     emit readyRead();
     if (!self || done_)
         return false;
-    if (downReported_ >= 0 && downClock_.elapsed() < kProgressIntervalMs)
-        return true;
-    downClock_.start();
-    downReported_ = handedOn_;
+    // Each piece is told (a piece is up to a read of the socket), so the
+    // progress before a failure is the bytes that came.
     emit downloadProgress(handedOn_, reader_.ContentLength());
     return self && !done_;
 }

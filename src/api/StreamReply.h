@@ -83,8 +83,6 @@ private:
     QByteArray content_; // the answer's body not yet read, from contentRead_ on
     qint64 contentRead_ = 0;
     qint64 handedOn_ = 0; // body bytes announced to the reader
-    qint64 downReported_ = -1;
-    QElapsedTimer downClock_;
     bool heldBack_ = false;
     bool resumeQueued_ = false;
     QElapsedTimer progressClock_;
