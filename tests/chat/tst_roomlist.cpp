@@ -169,6 +169,9 @@ private slots:
         new GlobalConfig(this);
         SetTraceLevel(2);
         f_.startSignedOut();
+        // The demo's own news badges would land whenever their reply comes and
+        // overwrite the totals of the rooms scripted here.
+        service().route("GET", "/v3/news/team/245", TestReply::json(QJsonObject {}, 500));
         f_.signInToDemoSession();
         QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->MyUserId() != 0, 15000);
         team_ = MainWindow::CurrentTeamId();
