@@ -9,19 +9,13 @@
 // QBENCHMARK, for instruction counts under -callgrind.
 
 #include "api/records/chat_records.h"
-#include "api/records/org_records.h"
-#include "app/AppConfig.h"
 #include "chat/MsgKind.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
-#include "feed/AppFont.h"
-#include "image/DpiScale.h"
-#include "main/HeadWidget.h"
-#include "org/TeamPool.h"
-#include "people/MyProfileWidget.h"
 
 #include "BenchFigures.h"
+#include "ChatBenchPeople.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -128,22 +122,7 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(zentro);
-        new AppConfig(this);
-        SetDpiScaleFactor(1.0f);
-        AppFont::SetTextScale(100);
-        user_info me;
-        me.teamIndex = kTeam;
-        me.index = kMe;
-        me.name = QStringLiteral("Alex Morgan");
-        HeadWidget::instance()->Form().profileWidget_->SetRecords({ me });
-        TeamPool::instance()->AddUser(me);
-        for (int i = 0; i < 20; ++i) {
-            user_info u;
-            u.teamIndex = kTeam;
-            u.index = 1002 + i;
-            u.name = QStringLiteral("Colleague %1").arg(i);
-            TeamPool::instance()->AddUser(u);
-        }
+        SetUpChatPeople(this, kTeam, kMe, 20);
         view_ = std::make_unique<MsgListView>();
         view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view_->resize(800, 1000);

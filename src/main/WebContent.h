@@ -31,7 +31,6 @@ public:
     virtual QWidget* Widget() = 0;
     virtual void Open(const QUrl& url) = 0;
     virtual void Reload() = 0;
-    virtual bool Loading() const = 0;
     // For pages whose address carries the access token: no history, no
     // cache and no local storage.
     virtual void SetPrivate() = 0;

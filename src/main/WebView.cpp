@@ -89,11 +89,6 @@ void WebView::Open(const QUrl& url)
         content_->Open(url);
 }
 
-bool WebView::Loading() const
-{
-    return content_ && content_->Loading();
-}
-
 QWidget* WebView::Content() const
 {
     return content_ ? content_->Widget() : nullptr;

@@ -14,9 +14,6 @@ class WebView : public QWidget
 {
     Q_OBJECT
 public:
-    // How long the loading screen may cover a page that is still loading.
-    static constexpr int LoadingScreenMs = 750;
-
     explicit WebView(QWidget* parent = nullptr);
     ~WebView() override;
 
@@ -32,7 +29,6 @@ public:
     // Loads the address and keeps it, whatever the page does later.
     void Open(const QUrl& url);
     QUrl OpenedUrl() const { return opened_; }
-    bool Loading() const;
     // The engine's view of the page (a QWebView), or null without the module.
     QWidget* Content() const;
 

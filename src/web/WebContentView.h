@@ -24,7 +24,6 @@ public:
     QWidget* Widget() override { return this; }
     void Open(const QUrl& url) override;
     void Reload() override { reload(); }
-    bool Loading() const override { return loading_; }
     void SetPrivate() override;
     void SetLinkDelegation() override;
     void SetScrollBarPolicy(Qt::Orientation orientation, Qt::ScrollBarPolicy policy) override;
