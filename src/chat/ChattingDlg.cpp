@@ -1022,7 +1022,9 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
         if (arg.direction == 1) {
             const int inserted = dlg->merger_->MergeOlderPage(page, arg.pageSize);
             const QModelIndex index = dlg->msgListView_->Model()->index(inserted);
-            if (index.isValid()) {
+            // An empty page (the room's start reached) leaves the view where
+            // the user has it: scrolling it to the top would ask again.
+            if (!page.isEmpty() && index.isValid()) {
                 dlg->msgListView_->doItemsLayout();
                 dlg->msgListView_->scrollTo(index, QAbstractItemView::PositionAtTop);
             }

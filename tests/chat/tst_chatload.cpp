@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScrollBar>
 
 using namespace chatwin;
 
@@ -288,6 +289,32 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(model.FirstMessage(false)->msg, oldest, 15000);
         QVERIFY(model.MessageAtRow(0)->type != MsgKind::LoadMore);
         QCOMPARE(countRowsOf(model, written.at(10)), 1);
+    }
+
+    // Paging past the room's first message brings an empty page: the view
+    // stays where it was instead of jumping to the top and asking again.
+    void emptyOlderPageKeepsTheView()
+    {
+        const qint64 room = chat_.makeRoom({ chat_.colleague });
+        const QVector<qint64> written = chat_.write(room, 15);
+        chat_.store().markRead(room, chat_.me, written.last());
+        dlg_ = openWindow(chat_.row(room));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg_->Client()->PendingRequestCount(), 0, 15000);
+        const MsgListModel& model = *dlg_->ListView()->Model();
+        QVERIFY(model.MessageAtRow(0)->type != MsgKind::LoadMore);
+        QVERIFY(dlg_->ListView()->verticalScrollBar()->maximum() > 0);
+        dlg_->ListView()->ScrollToBottom();
+        QVERIFY(dlg_->IsListAtBottom());
+        const int asked = chat_.requests("GET", "/v3/messages/{room}/{count}/{direction}/{msg}");
+        const int rows = model.rowCount();
+        dlg_->OnMsgListViewScrollTop();
+        QTRY_COMPARE_WITH_TIMEOUT(chat_.requests("GET", "/v3/messages/{room}/{count}/{direction}/{msg}"), asked + 1,
+                                  15000);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg_->Client()->PendingRequestCount(), 0, 15000);
+        QCOMPARE(model.rowCount(), rows);
+        QVERIFY(dlg_->IsListAtBottom());
+        QCOMPARE(chat_.requests("GET", "/v3/messages/{room}/{count}/{direction}/{msg}"), asked + 1);
     }
 
     void firstLoadAtTheReadMarker_data()
