@@ -478,6 +478,13 @@ QList<ChattingDlg*> RoomListDlg::OpenChatWindows() const
     return windows;
 }
 
+void RoomListDlg::CloseAllChats()
+{
+    firstShow_ = true;
+    for (ChattingDlg* window : OpenChatWindows())
+        window->close();
+}
+
 ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimized, const chat_start_param& param)
 {
     WriteTraceLog(1, QStringLiteral("RoomListDlg::OpenChatWindow"), "[team:%lld, room:%lld, minimized:%d]",

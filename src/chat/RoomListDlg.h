@@ -70,6 +70,8 @@ public:
     // The open chat window of a room, or none. GUI thread only.
     ChattingDlg* FindChattingDlg(qint64 room) const;
     QList<ChattingDlg*> OpenChatWindows() const;
+    // At logout: every open chat closes, and the next show loads the rooms again.
+    void CloseAllChats();
     ChattingDlg* OpenChatWindow(const room_item_info& row, bool minimized, const chat_start_param& param);
     void OpenRoomById(qint64 team, qint64 room, bool minimized, const chat_start_param& param);
     // Opens the room, or the chat with these users when room is 0 (an

@@ -222,8 +222,10 @@ void ChangeViewWidget::RepaintViews()
 void ChangeViewWidget::ResetForLogout()
 {
     firstShow_ = true;
-    // The organisation view saves its favourites and clears its tree here,
-    // the room list closes its chats, once both offer it.
+    // The organisation view's favourites and tree are saved and cleared by
+    // the main window's logout, before the header ends its session.
+    if (roomList_)
+        roomList_->CloseAllChats();
     WriteTraceLog(1, QStringLiteral("ChangeViewWidget::ResetForLogout"), "%s", "reset");
 }
 

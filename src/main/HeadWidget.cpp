@@ -950,6 +950,8 @@ void HeadWidget::EndSession()
     FinalEventThread();
     CloseAllWindows();
     ui_.profileWidget_->Clear();
+    // No conversation of the ended session stays on screen.
+    ui_.changeViewWidget_->ResetForLogout();
     ui_.groupListWidget_->SetGroups({});
     ui_.groupListWidget_->ClearFilter();
     ui_.searchEdit_->clear();

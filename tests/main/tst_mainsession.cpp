@@ -10,6 +10,10 @@
 #include "app/GAnalytics.h"
 #include "app/UserActivity.h"
 #include "app/UserConfig.h"
+#include "chat/ChattingDlg.h"
+#include "chat/RoomListDlg.h"
+#include "chat/RoomListModel.h"
+#include "chat/RoomListView.h"
 #include "common/NameTexts.h"
 #include "common/TraceLog.h"
 #include "constants/EdgeConfig.h"
@@ -24,6 +28,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QSettings>
 #include <QTcpServer>
 
@@ -616,6 +621,21 @@ private slots:
         Fixture::signOut();
         QCOMPARE(QSettings().value("GAnalytics-uid").toString(), QString());
         AppConfig::instance()->useAnalytics = false;
+    }
+
+    // A conversation of the ended session does not stay on screen.
+    void logoutClosesTheChatWindows()
+    {
+        signInToSession();
+        RoomListDlg* list = HeadWidget::instance()->GetRoomListDlg();
+        list->LoadRooms();
+        QTRY_VERIFY_WITH_TIMEOUT(!list->View()->loading && list->Model()->rowCount() > 0, 15000);
+        const QPointer<ChattingDlg> window(list->OpenChatWindow(list->Model()->Rows().first(), false, {}));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 15000);
+        Fixture::signOut();
+        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 15000);
+        QVERIFY(list->OpenChatWindows().isEmpty() || !list->OpenChatWindows().first()->isVisible());
     }
 
     void signOutAndBackIn()
