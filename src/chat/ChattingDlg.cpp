@@ -1492,7 +1492,6 @@ void ChattingDlg::UpdateInputMode()
     const int edition = config ? config->customType : 0;
     if (room_.state == 0 || IsPeerBlockedOrExited() || (room_.roomtype != 1 && edition != 3))
         return;
-    const bool atBottom = IsListAtBottom();
     pendingResponseId_.clear();
 
     // The room may know a newer message than the list holds.
@@ -1509,6 +1508,9 @@ void ChattingDlg::UpdateInputMode()
         deciding = msgListView_->NewestMessageNearBottom();
     }
     const bool fromOther = deciding && deciding->user != myUserId();
+    // Asked only where the input gives way: a relayout of a long list costs.
+    const bool atBottom =
+        fromOther && (deciding->extras.calendar || !deciding->extras.inputButtons.isEmpty()) && IsListAtBottom();
 
     setUpdatesEnabled(false);
     bool textMode = true;
@@ -1542,7 +1544,7 @@ void ChattingDlg::UpdateInputMode()
     }
     UpdateScrollButtons(fromOther ? deciding : nullptr);
     setUpdatesEnabled(true);
-    if (!textMode && atBottom)
+    if (atBottom)
         ScrolltoLast();
 }
 
