@@ -13,6 +13,7 @@
 #include "common/TraceLog.h"
 #include "image/MsgAttachWidget.h"
 #include "platform/DataFolders.h"
+#include "platform/PrivateFiles.h"
 #include "widgets/CalendarWidget.h"
 #include "widgets/DatePickWidget.h"
 #include "widgets/EmoticonPickWidget.h"
@@ -138,9 +139,16 @@ class TestChatSend : public QObject
 
     // Waits for the bot to answer after the post, then lets the window fetch
     // it as the event channel would.
-    void takeBotAnswer(qint64 after)
+    void takeBotAnswer()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(newestStored().user == kBot && newestStored().index > after, 20000);
+        // The post was answered and merged: the own message is stored.
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::SendingText), 0, 15000);
+        DemoRoom r;
+        chat_.session.demo->store().room(room_, &r);
+        qint64 own = 0;
+        for (const DemoMessage& m : qAsConst(r.messages))
+            own = m.user == chat_.me ? m.index : own;
+        QTRY_VERIFY_WITH_TIMEOUT(newestStored().user == kBot && newestStored().index > own, 20000);
         dlg_->OnEventUpdateRecentMsgs(quint64(kBot));
     }
 
@@ -620,7 +628,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
         QCOMPARE(contentOf(posts().last()), QStringLiteral("2026-12-22"));
         QCOMPARE(responseIdOf(posts().last()), QStringLiteral("meeting-day"));
-        takeBotAnswer(newestStored().index - 1);
+        takeBotAnswer();
         QTRY_COMPARE_WITH_TIMEOUT(dlg_->BottomButtons().size(), 2, 15000);
         QVERIFY(!shown(dlg_->InputArea()));
         QVERIFY(!shown(dlg_->DateArea()));
@@ -629,7 +637,7 @@ private slots:
         dlg_->ListView()->OnExtrasButton(*model().FindMessage(buttonsMsg), dlg_->BottomButtons().first());
         QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 2, 15000);
         QCOMPARE(responseIdOf(posts().last()), QStringLiteral("well"));
-        takeBotAnswer(buttonsMsg + 1);
+        takeBotAnswer();
         QTRY_COMPARE_WITH_TIMEOUT(dlg_->PendingResponseId(), QStringLiteral("minutes"), 15000);
         QVERIFY(shown(dlg_->InputArea()));
 
@@ -637,7 +645,7 @@ private slots:
         QTest::keyClick(dlg_->InputEdit(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 3, 15000);
         QCOMPARE(responseIdOf(posts().last()), QStringLiteral("minutes"));
-        takeBotAnswer(newestStored().user == kBot ? newestStored().index - 1 : newestStored().index);
+        takeBotAnswer();
         QTRY_VERIFY_WITH_TIMEOUT(shown(dlg_->DateArea()), 15000);
         QVERIFY(!shown(dlg_->InputArea()));
     }
@@ -750,7 +758,7 @@ private slots:
         QVERIFY(!log.isEmpty());
         {
             QFile file(log);
-            QVERIFY(file.open(QIODevice::Append));
+            QVERIFY(platform::OpenPrivateFile(file, QIODevice::Append));
             file.write("[t] Zentroapi::send : Authorization: Bearer tok.en-9f8e7d\r\n"
                        "[t] Zentroapi::reply : {\"content\":\"lunch at noon?\",\"room\":5}\r\n"
                        "[t] ChattingDlg::OnMessagesReply : page of a cleared list dropped [room:5]\r\n");
