@@ -1175,6 +1175,10 @@ void ChattingDlg::FirstPositioning()
 
 void ChattingDlg::UpdateNewestMessage(const msg_info& row)
 {
+    // The room's row may know the newest message without its extras; a page
+    // brings them, and the input mode reads them once the list is paged back.
+    if (row.msg != 0 && row.msg == room_.msg && MsgPageMerger::IsMessageRow(row.type))
+        room_.extras = row.extras;
     if (row.msg != 0 && row.msg > room_.msg && MsgPageMerger::IsMessageRow(row.type)) {
         room_.msg = row.msg;
         room_.user = row.user;

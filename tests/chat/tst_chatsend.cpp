@@ -612,6 +612,31 @@ private slots:
         QVERIFY(dlg_->BottomButtons().isEmpty());
     }
 
+    // Paged back, the list lacks the newest message: the room's own copy of
+    // it still decides the input.
+    void inputModeWhenPagedBack()
+    {
+        room_ = chat_.makeRoom({ chat_.colleague });
+        const QVector<qint64> written = chat_.write(room_, 60);
+        DemoMessage asking;
+        asking.content = QStringLiteral("Which day?");
+        asking.attached.insert(QStringLiteral("extras"),
+                               botExtras(bottom({ { "type", "calendar" }, { "range", false }, { "id", "day" } })));
+        const qint64 asked = chat_.store().postMessage(room_, chat_.colleague, asking);
+        chat_.store().markRead(room_, chat_.me, asked);
+        dlg_ = openWindow(chat_.row(room_));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QVERIFY(shown(dlg_->DateArea()));
+        dlg_->MoveToMessage(written.at(5));
+        QTRY_VERIFY_WITH_TIMEOUT(model().IndexOfMessage(written.at(5)).isValid()
+                                     && model().IndexOfMessage(written.at(10)).isValid(),
+                                 15000);
+        QVERIFY(!model().IndexOfMessage(asked).isValid());
+        QVERIFY(shown(dlg_->DateArea()));
+        QVERIFY(!shown(dlg_->InputArea()));
+        QCOMPARE(dlg_->DatePicker()->Tag(), QStringLiteral("day"));
+    }
+
     // The demo's bot asks in turn for a date, a button and a typed answer.
     void botRoomAsksInTurn()
     {
