@@ -27,8 +27,18 @@
 #include "main/MainWindow.h"
 #include "org/TeamPool.h"
 #include "vote/NewVoteDlg.h"
+#include "customer/CustomData.h"
+#include "customer/QBMessengerUtil.h"
+#include "common/DateTexts.h"
+#include "common/NameTexts.h"
+#include "platform/DataFolders.h"
+#include "platform/PrivateFiles.h"
+#include "widgets/DatePickWidget.h"
 #include "widgets/DialogPositioner.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/EmoticonPickWidget.h"
+#include "widgets/ScrollButtonListWidget.h"
+#include "widgets/ScrollButtonWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
@@ -37,16 +47,22 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextDocument>
+#include <QTextStream>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,6 +91,18 @@ bool debugOn()
 qint64 myUserId()
 {
     return HeadWidget::instance()->MyUserId();
+}
+
+// The job title and position as the header shows them.
+QString jobText(const user_info& user)
+{
+    if (!user.job_title.isEmpty() && !user.position.isEmpty()) {
+        const AppConfig* config = AppConfig::instance();
+        if (config && config->hideDuplicatePosition && user.job_title == user.position)
+            return user.job_title;
+        return QStringLiteral("%0/%1").arg(user.job_title, user.position);
+    }
+    return user.job_title.isEmpty() ? user.position : user.job_title;
 }
 
 QSkinButton* skinButton(QWidget* parent, const QString& name, const QSize& size)
@@ -123,6 +151,7 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     const AppConfig* config = AppConfig::instance();
     setAcceptDrops(config && config->allowFileDrop);
+    ApplyEditionControls();
 
     auto* escape = new QAction(this);
     escape->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -146,6 +175,9 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
 
 ChattingDlg::~ChattingDlg()
 {
+    // The scroll buttons go with the list, after this window's own part.
+    if (scrollButtons_)
+        disconnect(scrollButtons_, nullptr, this, nullptr);
     titleWidget_->removeEventFilter(this);
     inputText_->removeEventFilter(this);
     inputText_->viewport()->removeEventFilter(this);
@@ -268,6 +300,22 @@ void ChattingDlg::BuildForm()
     horizontalLayout->addWidget(sendWidget_);
     verticalLayout->addWidget(inputWidget_);
 
+    // The bot's bottom buttons take the input's place (the strip itself is
+    // filled by its own widget once it exists).
+    bottomButtonsWidget_ = new QWidget(bottomWidget_);
+    bottomButtonsWidget_->setObjectName(QStringLiteral("bottomButtonsWidget_"));
+    verticalLayout->addWidget(bottomButtonsWidget_);
+    dateWidget_ = new QWidget(bottomWidget_);
+    dateWidget_->setObjectName(QStringLiteral("dateWidget_"));
+    auto* horizontalLayout_5 = new QHBoxLayout(dateWidget_);
+    horizontalLayout_5->setSpacing(0);
+    horizontalLayout_5->setContentsMargins(0, 0, 0, 0);
+    datePickWidget_ = new DatePickWidget(dateWidget_);
+    datePickWidget_->setObjectName(QStringLiteral("datePickWidget_"));
+    datePickWidget_->setFixedWidth(340);
+    horizontalLayout_5->addWidget(datePickWidget_);
+    verticalLayout->addWidget(dateWidget_);
+
     attachButtonWidget_ = new MsgAttachWidget(this);
     attachButtonWidget_->setObjectName(QStringLiteral("attachButtonWidget_"));
     attachButtonWidget_->setFixedHeight(50);
@@ -372,15 +420,56 @@ void ChattingDlg::SetUpAttachStrip()
     inputWidgetToggle_->SetSkinPixmap(
         ResourcePixmap(QStringLiteral("btn_bot_change.png"), QRect(0, 21, 83, 20)), false);
     inputWidgetToggle_->hide();
-    emojiButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_emoticon.png")), false);
+    bottomButtonsWidget_->hide();
+    datePickWidget_->SetSendBarVisible(true);
+    connect(datePickWidget_, &DatePickWidget::sig_selected, this, &ChattingDlg::OnClickedDate);
+    dateWidget_->hide();
+    const AppConfig* config = AppConfig::instance();
+    const int edition = config ? config->customType : 0;
+    emojiButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_emoticon.png")), edition == 4);
+    if (edition == 4)
+        emojiButton_->setFixedSize(34, 34);
     emojiButton_->hoverText = tr("emoji");
     connect(emojiButton_, &QPushButton::clicked, this, &ChattingDlg::OnEmojiPick);
-    // The emoticon folder and the pickers come with the attachments.
-    emoticonButton_->hide();
-    const AppConfig* config = AppConfig::instance();
+    // Emoticons only where their albums are installed.
+    if (QFileInfo(platform::ProgramDataPath(QStringLiteral("image/custom"))).isDir()) {
+        if (edition == 4 || edition == 3) {
+            emoticonButton_->setFixedSize(34, 34);
+            emoticonButton_->SetSkinPixmap(
+                ResourcePixmap(edition == 4 ? QStringLiteral("btn_emoticon_customer.png")
+                                            : QStringLiteral("btn_sticker.png")),
+                true);
+        } else {
+            emoticonButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_emoticon.png")), false);
+        }
+        emoticonButton_->hoverText = tr("emoticon");
+        connect(emoticonButton_, &QPushButton::clicked, this, &ChattingDlg::OnEmoticonPick);
+    } else {
+        emoticonButton_->hide();
+    }
     if (config && !config->useCloudDrive) {
         cloudButton_->hide();
         inputText_->driveAttachAction = false;
+    }
+}
+
+void ChattingDlg::ApplyEditionControls()
+{
+    const AppConfig* config = AppConfig::instance();
+    const int edition = config ? config->customType : 0;
+    if (edition == 3) {
+        cloudButton_->setToolTip(tr("Open Dovra folder"));
+        inputText_->driveAttachAction = false;
+    } else if (edition == 4) {
+        if (!QBMessengerUtil::IsFileAttachAllowed()) {
+            fileButton_->hide();
+            captureButton_->hide();
+            emoticonButton_->hide();
+            setAcceptDrops(false);
+        }
+    } else if (edition == 6) {
+        videoMeetButton_->show();
+        captureButton_->hide();
     }
 }
 
@@ -532,11 +621,7 @@ void ChattingDlg::PaintHeader()
     if (active && user && room_.roomtype != 2) {
         const QString path = TeamPool::instance()->GetDepartmentPathText(quint64(room_.team),
                                                                          quint64(user->department_index));
-        QString job = user->job_title;
-        if (!user->job_title.isEmpty() && !user->position.isEmpty())
-            job = QStringLiteral("%0/%1").arg(user->job_title, user->position);
-        else if (job.isEmpty())
-            job = user->position;
+        const QString job = jobText(*user);
         if (!path.isEmpty()) {
             QFont small = painter.font();
             small.setPointSize(8);
@@ -652,6 +737,13 @@ void ChattingDlg::timerEvent(QTimerEvent* event)
     QWidget::timerEvent(event);
 }
 
+void ChattingDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (scrollButtons_ && scrollButtons_->isVisible())
+        PlaceScrollButtons();
+}
+
 void ChattingDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -708,6 +800,10 @@ void ChattingDlg::PrepareClose()
     closing_ = true;
     if (emojiPicker_)
         emojiPicker_->close();
+    emojiPicker_ = nullptr;
+    if (emoticonPicker_)
+        emoticonPicker_->close();
+    emoticonPicker_ = nullptr;
     msgListView_->CloseImageViewer();
     if (UserConfig* config = UserConfig::instance())
         config->SetChattingDlgGeometry(saveGeometry());
@@ -1007,6 +1103,11 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
         if (first)
             users.append(quint64(m.user));
     }
+    // The members too: whether the partner is a bot decides the greeting.
+    if (first) {
+        for (qint64 u : qAsConst(room_.users))
+            users.append(quint64(u));
+    }
     users.removeAll(0);
     std::sort(users.begin(), users.end());
     users.erase(std::unique(users.begin(), users.end()), users.end());
@@ -1076,6 +1177,10 @@ void ChattingDlg::FirstPositioning()
 
 void ChattingDlg::UpdateNewestMessage(const msg_info& row)
 {
+    // The room's row may know the newest message without its extras; a page
+    // brings them, and the input mode reads them once the list is paged back.
+    if (row.msg != 0 && row.msg == room_.msg && MsgPageMerger::IsMessageRow(row.type))
+        room_.extras = row.extras;
     if (row.msg != 0 && row.msg > room_.msg && MsgPageMerger::IsMessageRow(row.type)) {
         room_.msg = row.msg;
         room_.user = row.user;
@@ -1160,11 +1265,41 @@ void ChattingDlg::PositionAfterFirstLoad()
     } else {
         ScrolltoLast();
     }
+    ShowAbsenceNotice(position);
     if (room_.team != MainWindow::CurrentTeamId() && MainWindow::CurrentTeamId() != 0) {
         AddNoticeRow(tr("A chat room with a user on a team other than the currently active team."), position);
     }
     if (!msgListView_->VisibleRowsTimerRunning())
         msgListView_->StartVisibleRowsTimer();
+}
+
+void ChattingDlg::ShowAbsenceNotice(int position)
+{
+    const AppConfig* config = AppConfig::instance();
+    const auto* custom = config ? qobject_cast<const CustomData*>(config->CustomData()) : nullptr;
+    if (!custom || config->customType != 2 || IsPeerBlockedOrExited() || IsPeerBot())
+        return;
+    const qint64 peer = PeerId();
+    const user_info* user = peer ? TeamPool::instance()->FindUser(quint64(room_.team), quint64(peer), 0) : nullptr;
+    if (!user)
+        return;
+    const custom_user_info info = custom->FindUser(room_.team, peer);
+    if (info.absence.isEmpty())
+        return;
+    QString name = user->name;
+    const QString job = jobText(*user);
+    if (!job.isEmpty())
+        name += QStringLiteral(" %0").arg(job);
+    QString text = tr("The absence information of %0 is %1.").arg(name, info.absence);
+    if (!info.supporter.isEmpty())
+        text += QLatin1Char('\n') + tr("The person who took over the task was %0.").arg(info.supporter);
+    const MsgListModel* model = msgListView_->Model();
+    if (position < 1) {
+        position = model->rowCount();
+    } else if (position < model->rowCount() && model->MessageAtRow(position)->type == MsgKind::DateLine) {
+        ++position;
+    }
+    AddNoticeRow(text, position);
 }
 
 // ---- partner presence
@@ -1323,11 +1458,17 @@ void ChattingDlg::SetOpenedMinimized(bool minimized)
 void ChattingDlg::RunStartContent()
 {
     if (IsPeerBot()) {
-        botInitDone_ = true;
+        SendBotInit();
         return;
     }
-    // Files and forwarded files come with the attachments.
-    startFiles_.clear();
+    if (!startFiles_.isEmpty()) {
+        QList<QUrl> urls;
+        for (const QString& path : qAsConst(startFiles_))
+            urls << QUrl::fromLocalFile(path);
+        startFiles_.clear();
+        OnDropFile(urls);
+    }
+    // Forwarded files come with the attachments.
     forwardFiles_.clear();
     if (!startText_.isEmpty() && !IsPeerBlockedOrExited()) {
         inputText_->setPlainText(startText_);
@@ -1353,14 +1494,178 @@ void ChattingDlg::SetInputEnable(bool enabled)
 
 void ChattingDlg::UpdateInputMode()
 {
-    // The bot calendar, button strip and scroll buttons come with the bot
-    // replies; until then a typed answer only takes the response id.
-    if (room_.state == 0 || IsPeerBlockedOrExited() || room_.roomtype != 1)
+    const AppConfig* config = AppConfig::instance();
+    const int edition = config ? config->customType : 0;
+    if (room_.state == 0 || IsPeerBlockedOrExited() || (room_.roomtype != 1 && edition != 3))
         return;
     pendingResponseId_.clear();
-    const msg_info* newest = NewestListRow();
-    if (newest && newest->user != myUserId() && newest->extras.textInput)
-        pendingResponseId_ = newest->extras.id;
+
+    // The room may know a newer message than the list holds.
+    msg_info known;
+    const msg_info* deciding = nullptr;
+    if (NewestKnownDiffers() && MsgPageMerger::IsMessageRow(room_.msgtype)) {
+        known.msg = room_.msg;
+        known.user = room_.user;
+        known.type = room_.msgtype;
+        known.content = room_.content;
+        known.extras = room_.extras;
+        deciding = &known;
+    } else {
+        deciding = msgListView_->NewestMessageNearBottom();
+    }
+    const bool fromOther = deciding && deciding->user != myUserId();
+    // Asked only where the input gives way: a relayout of a long list costs.
+    const bool atBottom =
+        fromOther && (deciding->extras.calendar || !deciding->extras.inputButtons.isEmpty()) && IsListAtBottom();
+
+    setUpdatesEnabled(false);
+    bool textMode = true;
+    if (fromOther && deciding->extras.calendar) {
+        textMode = false;
+        inputWidget_->hide();
+        attachButtonWidget_->hide();
+        bottomButtonsWidget_->hide();
+        datePickWidget_->Clear();
+        datePickWidget_->SetPeriodMode(deciding->extras.range);
+        datePickWidget_->SetTag(deciding->extras.id);
+        dateWidget_->show();
+        datePickWidget_->setFocus();
+    } else if (fromOther && !deciding->extras.inputButtons.isEmpty()) {
+        textMode = false;
+        inputWidget_->hide();
+        attachButtonWidget_->hide();
+        dateWidget_->hide();
+        ShowBottomButtons(*deciding);
+    } else if (fromOther && deciding->extras.textInput) {
+        pendingResponseId_ = deciding->extras.id;
+    }
+    if (textMode) {
+        dateWidget_->hide();
+        bottomButtonsWidget_->hide();
+        bottomButtons_.clear();
+        bottomButtonsMsg_ = 0;
+        inputWidget_->show();
+        attachButtonWidget_->show();
+        inputText_->setFocus();
+    }
+    UpdateScrollButtons(fromOther ? deciding : nullptr);
+    setUpdatesEnabled(true);
+    if (atBottom)
+        ScrolltoLast();
+}
+
+void ChattingDlg::ShowBottomButtons(const msg_info& message)
+{
+    // The strip that shows them comes with its own widget; until then the
+    // window only keeps what it is to show.
+    bottomButtons_ = message.extras.inputButtons;
+    bottomButtonsMsg_ = message.msg;
+}
+
+void ChattingDlg::UpdateScrollButtons(const msg_info* deciding)
+{
+    if (!deciding || deciding->extras.scroll_buttons.isEmpty()) {
+        if (scrollButtons_) {
+            scrollButtons_->hide();
+            scrollButtons_->Clear();
+        }
+        msgListView_->SetExtraBottomSpace(0);
+        return;
+    }
+    if (!scrollButtons_) {
+        scrollButtons_ = new ScrollButtonWidget(msgListView_);
+        scrollButtons_->setObjectName(QStringLiteral("scrollButtons_"));
+        scrollButtons_->setMaximumHeight(DpiScaled(100));
+        connect(scrollButtons_, &ScrollButtonWidget::itemClicked, this,
+                &ChattingDlg::OnScrollButtonListWidgetItemClicked);
+        connect(scrollButtons_, &QObject::destroyed, this, &ChattingDlg::OnScrollButtonListWidgetDestroyed);
+    }
+    scrollButtons_->Clear();
+    for (const extra_button_info& button : deciding->extras.scroll_buttons) {
+        auto* item = new ScrollButtonListItem<extra_button_info>(button);
+        item->setText(button.button_text);
+        scrollButtons_->AddItem(item);
+    }
+    scrollButtonsMsg_ = deciding->msg;
+    scrollButtons_->show();
+    scrollButtons_->raise();
+    PlaceScrollButtons();
+    msgListView_->SetExtraBottomSpace(scrollButtons_->height());
+    // Placed again once the list has laid itself out with the space.
+    const QPointer<ChattingDlg> self(this);
+    QTimer::singleShot(1, this, [self]() {
+        if (self && self->scrollButtons_ && self->scrollButtons_->isVisible())
+            self->PlaceScrollButtons();
+    });
+}
+
+ScrollButtonWidget* ChattingDlg::ScrollButtons() const
+{
+    return scrollButtons_;
+}
+
+void ChattingDlg::PlaceScrollButtons()
+{
+    if (!scrollButtons_)
+        return;
+    scrollButtons_->UpdateLayout();
+    scrollButtons_->raise();
+}
+
+void ChattingDlg::OnScrollButtonListWidgetItemClicked(QListWidgetItem* item)
+{
+    const auto* button = dynamic_cast<ScrollButtonListItem<extra_button_info>*>(item);
+    if (!button)
+        return;
+    const msg_info* row = msgListView_->Model()->FindMessage(scrollButtonsMsg_);
+    msg_info message;
+    if (row)
+        message = *row;
+    else
+        message.msg = scrollButtonsMsg_;
+    // A copy: the click may refill the list that holds the item.
+    const extra_button_info chosen = button->data;
+    msgListView_->OnExtrasButton(message, chosen);
+}
+
+void ChattingDlg::OnScrollButtonListWidgetDestroyed(QObject*)
+{
+    scrollButtons_ = nullptr;
+    if (!closing_)
+        msgListView_->SetExtraBottomSpace(0);
+}
+
+void ChattingDlg::OnClickedDate(const QString& date)
+{
+    if (IsPeerBlockedOrExited())
+        return;
+    inputText_->setPlainText(date);
+    pendingExtras_ = extras_info();
+    pendingExtras_.version = 2;
+    pendingExtras_.type = QStringLiteral("user");
+    pendingExtras_.id = datePickWidget_->Tag();
+    OnSendButtonClicked();
+}
+
+void ChattingDlg::SendBotInit()
+{
+    if (botInitDone_)
+        return;
+    botInitDone_ = true;
+    if (room_.state == 0 || room_.roomtype != 1 || room_.users.size() != 1 || IsPeerBlockedOrExited())
+        return;
+    const user_info* bot = TeamPool::instance()->FindUser(quint64(room_.team), quint64(room_.users.first()), 0);
+    if (!bot || !bot->is_bot)
+        return;
+    post_message_bot_init_Arg arg;
+    arg.room = room_.room;
+    arg.user = room_.users.first();
+    api_->post_message_bot_init(arg, this, &ChattingDlg::_post_message_bot_init_finished_callback);
+}
+
+void ChattingDlg::_post_message_bot_init_finished_callback(void*, post_message_bot_init_Ret*)
+{
+    // The greeting arrives as a message of its own.
 }
 
 void ChattingDlg::RefreshInputMode()
@@ -1391,6 +1696,10 @@ void ChattingDlg::OnSendButtonClicked()
     if (voteAttached)
         text = tr("[Vote] %0").arg(attachedVote_.title);
     if (text.isEmpty())
+        return;
+    if (QBMessengerUtil::ContainsPersonalInfo(this, text, 2))
+        return;
+    if (text.compare(QLatin1String(LogFileTrigger), Qt::CaseInsensitive) == 0 && OfferLogFiles(text))
         return;
     if (!debugOn())
         inputText_->clear();
@@ -1672,6 +1981,7 @@ void ChattingDlg::OnEmojiPick()
     auto* picker = new EmojiPickWidget();
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, inputText_, &ContentsEdit::OnInsertEmojiPixmap);
+    connect(picker, &QObject::destroyed, this, &ChattingDlg::OnEmojiDlgDestroyed);
     emojiPicker_ = picker;
     picker->adjustSize();
     const QPoint corner = emojiButton_->mapToGlobal(QPoint(emojiButton_->width(), emojiButton_->height()));
@@ -1700,4 +2010,122 @@ void ChattingDlg::OnVoteCreated()
     voteDlg_->CloseSilently();
     voteDlg_ = nullptr;
     OnSendButtonClicked();
+}
+
+// ---- emoticons
+
+void ChattingDlg::OnEmojiDlgDestroyed(QObject*)
+{
+    emojiPicker_ = nullptr;
+}
+
+void ChattingDlg::OnEmoticonPick()
+{
+    inputText_->HideTagPopups();
+    if (!emoticonPicker_) {
+        auto* picker = new EmoticonPickWidget();
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        connect(picker, &EmoticonPickWidget::sig_EmoticonPixmap, this, &ChattingDlg::OnEmoticonImage);
+        emoticonPicker_ = picker;
+    }
+    emoticonPicker_->adjustSize();
+    const QPoint corner =
+        emoticonButton_->mapToGlobal(QPoint(emoticonButton_->width(), emoticonButton_->height()));
+    emoticonPicker_->move(corner.x() + DpiScaled(5), corner.y() - emoticonPicker_->height());
+    emoticonPicker_->show();
+    emoticonPicker_->activateWindow();
+}
+
+void ChattingDlg::OnEmoticonImage(const QString& path)
+{
+    if (!path.isEmpty())
+        AttachFiles({ path });
+}
+
+// ---- files
+
+void ChattingDlg::OnDropFile(const QList<QUrl>& urls)
+{
+    QStringList files;
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    AttachFiles(files);
+}
+
+void ChattingDlg::AttachFiles(const QStringList& files)
+{
+    // The upload takes them from here.
+    for (const QString& file : files) {
+        if (!file.isEmpty() && !pendingUploads_.contains(file))
+            pendingUploads_ << file;
+    }
+}
+
+// ---- the log-file trigger
+
+const char* const ChattingDlg::LogFileTrigger = "{6F1C3A2E-94B7-4D0E-8A5C-2B7E91D4F063}";
+
+bool ChattingDlg::OfferLogFiles(const QString&)
+{
+    const QPointer<ChattingDlg> self(this);
+    const int answer = MsgBox::QuestionWithButtonTexts(this, appTitle(), tr("Do you want to send log files?"),
+                                                       tr("yes"), tr("no"));
+    // The box ran its own loop: the window may be closing or gone.
+    if (!self || closing_)
+        return true;
+    if (answer != QMessageBox::Yes)
+        return false;
+    inputText_->clear();
+    const QString log = TraceLogFilePath();
+    if (log.isEmpty() || !QFileInfo::exists(log))
+        return true;
+    const QString folder = QFileInfo(log).absolutePath();
+    const QString copy = UniqueFilePath(QStringLiteral("%0/%1_%2.log")
+                                            .arg(folder, QCoreApplication::applicationName(), CurrentTimestampText()));
+    if (CopyTraceLog(log, copy))
+        OnDropFile({ QUrl::fromLocalFile(copy) });
+    else
+        WriteTraceLog(1, QStringLiteral("ChattingDlg::OfferLogFiles"), "log copy failed");
+    return true;
+}
+
+namespace {
+
+// Values of fields that carry what people wrote, in JSON text.
+const QRegularExpression& messageTextPattern()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"RX(("(?:content|contents|text|title|message|comment|response_text|button_text)"\s*:\s*")((?:[^"\\]|\\.)*)("))RX"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+} // namespace
+
+bool ChattingDlg::CopyTraceLog(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QFile out(target);
+    if (!platform::OpenPrivateFile(out, QIODevice::Truncate))
+        return false;
+    // The copy leaves the machine: tokens, passwords and what people wrote
+    // stay behind, also in lines written before their masking existed.
+    bool ok = true;
+    while (ok && !in.atEnd()) {
+        const QByteArray raw = in.readLine();
+        QString line = MaskTraceSecrets(QString::fromUtf8(raw));
+        if (line.contains(QLatin1Char('"')))
+            line.replace(messageTextPattern(), QStringLiteral("\\1***\\3"));
+        const QByteArray bytes = line.toUtf8();
+        ok = out.write(bytes) == bytes.size();
+    }
+    ok = ok && in.error() == QFile::NoError && out.flush();
+    out.close();
+    if (!ok)
+        out.remove();
+    return ok;
 }

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class ContentsEdit;
+class DatePickWidget;
 class DialogPositioner;
 class MsgAttachWidget;
 class MsgListView;
@@ -20,9 +21,12 @@ class MsgPageMerger;
 class NewVoteDlg;
 class QAction;
 class QLabel;
+class QListWidgetItem;
 class QMenu;
 class QSkinButton;
 class QSplitter;
+class QUrl;
+class ScrollButtonWidget;
 class Zentroapi;
 class get_messages_Ret;
 class get_messages_count_Ret;
@@ -30,6 +34,7 @@ class get_messages_status_Ret;
 class get_user_pcstatus_team_Ret;
 class get_user_team_Ret;
 class post_message_Ret;
+class post_message_bot_init_Ret;
 
 // The window of one chat room. Only the room list creates them; it hands the
 // window its copy of the room's row and pushes the row's changes into it.
@@ -99,6 +104,19 @@ public:
     void SetAnswerMode(bool on);
     void RunStartContent();
     void UpdateInputMode();
+    // The bot's greeting, asked once per window.
+    void SendBotInit();
+    // Local files waiting for the upload; the drop, the emoticon picker and
+    // the log-file trigger put them here.
+    void AttachFiles(const QStringList& files);
+    const QStringList& PendingUploads() const { return pendingUploads_; }
+    // The bot buttons the bottom strip is to show, and their message.
+    const QVector<extra_button_info>& BottomButtons() const { return bottomButtons_; }
+    qint64 BottomButtonsMsg() const { return bottomButtonsMsg_; }
+    // The hidden text that offers to send the trace log.
+    static const char* const LogFileTrigger;
+    // The trace log copied to target without secrets or message texts.
+    static bool CopyTraceLog(const QString& source, const QString& target);
 
     // ---- for tests and the room list
     MsgListView* ListView() const { return msgListView_; }
@@ -112,6 +130,14 @@ public:
     QAction* ResendAction() const { return resendAction_; }
     QAction* RemoveFailAction() const { return removeFailAction_; }
     Zentroapi* Client() const { return api_; }
+    QWidget* InputArea() const { return inputWidget_; }
+    DatePickWidget* DatePicker() const { return datePickWidget_; }
+    QWidget* DateArea() const { return dateWidget_; }
+    ScrollButtonWidget* ScrollButtons() const;
+    QString PendingResponseId() const { return pendingResponseId_; }
+    bool BotGreetingDone() const { return botInitDone_; }
+    QWidget* EmoticonPicker() const { return emoticonPicker_; }
+    QSkinButton* EmoticonButton() const { return emoticonButton_; }
     QString WindowTitleText() const { return windowTitleText_; }
     QRect HeaderPictureRect() const { return headerPictureRect_; }
     QString HeaderStatusText() const;
@@ -153,7 +179,14 @@ public slots:
     void SetInputEnable(bool enabled);
     void OnVoteButtonClicked();
     void OnEmojiPick();
+    void OnEmojiDlgDestroyed(QObject* picker);
+    void OnEmoticonPick();
+    void OnEmoticonImage(const QString& path);
     void OnVoteCreated();
+    void OnClickedDate(const QString& date);
+    void OnScrollButtonListWidgetItemClicked(QListWidgetItem* item);
+    void OnScrollButtonListWidgetDestroyed(QObject* list);
+    void OnDropFile(const QList<QUrl>& urls);
 
     void OnLanguageChanged();
     void OnClicekdMsgRevertWidget(qint64 msg);
@@ -163,6 +196,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -189,6 +223,12 @@ private:
     void SendGetMessages(int count, int direction, qint64 anchor, bool scroll, bool first);
     void ApplyReadStatus(const get_messages_status_Ret& status, bool clearUnread);
     void ReplaceRowLater(qint64 key);
+    void ShowBottomButtons(const msg_info& message);
+    void UpdateScrollButtons(const msg_info* deciding);
+    void PlaceScrollButtons();
+    bool OfferLogFiles(const QString& text);
+    void ShowAbsenceNotice(int position);
+    void ApplyEditionControls();
 
     static void _get_messages_finished_callback(void* self, get_messages_Ret* record);
     static void _get_messages_first_finished_callback(void* self, get_messages_Ret* record);
@@ -198,6 +238,7 @@ private:
     static void _post_message_finished_callback(void* self, post_message_Ret* record);
     static void _get_user_team_finished_callback(void* self, get_user_team_Ret* record);
     static void _get_user_pcstatus_team_finished_callback(void* self, get_user_pcstatus_team_Ret* record);
+    static void _post_message_bot_init_finished_callback(void* self, post_message_bot_init_Ret* record);
     void OnMessagesReply(get_messages_Ret* record, bool first);
 
     qint64 team_;
@@ -218,6 +259,7 @@ private:
     QAction* removeFailAction_ = nullptr;
     QMenu* failMsgMenu_ = nullptr;
     QPointer<QWidget> emojiPicker_;
+    QPointer<QWidget> emoticonPicker_;
     room_item_info room_;
     qint64 answerMsgKey_ = 0;
     qint64 moveToMsgId_ = 0;
@@ -226,12 +268,17 @@ private:
     QPixmap defaultUserPixmap_;
     QPixmap defaultGroupPixmap_;
     bool uploading_ = false;
+    QStringList pendingUploads_;
     QMap<qint64, post_message_Arg> failedSends_;
     QSet<qint64> unmatchedServerIds_;
     QPointer<NewVoteDlg> voteDlg_;
     vote_info attachedVote_;
     extras_info pendingExtras_;
     QString pendingResponseId_;
+    QPointer<ScrollButtonWidget> scrollButtons_;
+    qint64 scrollButtonsMsg_ = 0;
+    QVector<extra_button_info> bottomButtons_;
+    qint64 bottomButtonsMsg_ = 0;
     QRect headerPictureRect_;
     Zentroapi* api_ = nullptr;
     QString windowTitleText_;
@@ -258,6 +305,9 @@ private:
     ContentsEdit* extraInputEdit_ = nullptr;
     QWidget* sendWidget_ = nullptr;
     QSkinButton* sendButton_ = nullptr;
+    QWidget* bottomButtonsWidget_ = nullptr;
+    QWidget* dateWidget_ = nullptr;
+    DatePickWidget* datePickWidget_ = nullptr;
     MsgAttachWidget* attachButtonWidget_ = nullptr;
     QSkinButton* fileButton_ = nullptr;
     QSkinButton* cloudButton_ = nullptr;

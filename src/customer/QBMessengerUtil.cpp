@@ -6,8 +6,10 @@
 #include "login/LoadingSplash.h"
 #include "platform/PrivateFiles.h"
 #include "platform/Shell.h"
+#include "widgets/MsgBox.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
 
@@ -66,4 +68,40 @@ bool QBMessengerUtil::ConnectWithSplash(const QVector<QPair<QString, quint16>>& 
     if (!splash->CheckConnectAddress())
         splash->ShowAndWait();
     return splash->isConnected_;
+}
+
+bool QBMessengerUtil::ContainsPersonalInfo(QWidget* parent, const QString& text, int kind)
+{
+    const AppConfig* config = AppConfig::instance();
+    if (!config || config->customType != 4)
+        return false;
+    // Foreign and resident registration numbers, then passport numbers.
+    static const QRegularExpression patterns[] = {
+        QRegularExpression(QStringLiteral("([0-9]{6})[- ,~]([5-8][0-9]{6})")),
+        QRegularExpression(QStringLiteral("([0-9]{6})[- ,~]([1-4][0-9]{6})")),
+        QRegularExpression(QStringLiteral("([a-zA-Z]{1})([0-9]{8})|([a-zA-Z]{2})([0-9]{7})|"
+                                          "([a-zA-Z]{1})([0-9]{3})([a-zA-Z]{1})([0-9]{4})")),
+    };
+    bool found = false;
+    for (const QRegularExpression& pattern : patterns) {
+        if (pattern.match(text).hasMatch()) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return false;
+    QString warning;
+    if (kind == 0 || kind == 1)
+        warning = tr("Can't post because it contains personal information.");
+    else if (kind == 2 || kind == 3)
+        warning = tr("Can't send because it contains personal information.");
+    if (parent && !warning.isEmpty())
+        MsgBox::Information(parent->window(), config->ApplicationName(), warning, QMessageBox::Ok);
+    return true;
+}
+
+bool QBMessengerUtil::IsFileAttachAllowed()
+{
+    return true;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+class QWidget;
+
 // The QB edition's utility class: static operations only, the meta-object
 // serving its translations.
 class QBMessengerUtil : public QObject
@@ -20,6 +22,12 @@ public:
     // Edition 4 with addresses: the start-up splash finds one that answers;
     // true at once otherwise. False when the user gave up.
     static bool ConnectWithSplash(const QVector<QPair<QString, quint16>>& addresses);
+    // Only in edition 4: true when the text holds a registration or passport
+    // number, after the warning for the kind of content (0 and 1 posts, 2 and
+    // 3 messages) on the parent's window. False at once elsewhere.
+    static bool ContainsPersonalInfo(QWidget* parent, const QString& text, int kind);
+    // The edition-4 attachment permission; granted in this build.
+    static bool IsFileAttachAllowed();
 
 private:
     // The forwarding page for the address.

@@ -1,17 +1,55 @@
 // A chat window's sending: Enter by "ChatNewlineType", the 256-code-point
 // cut of the sending row, a message from sending to sent and merged once,
 // 413/403/404 and other failures, resend and remove, keys of quick sends, a
-// post without a row, answer mode, and rooms that cannot take a message.
+// post without a row, answer mode, and rooms that cannot take a message;
+// the input modes a bot's newest message asks for (calendar, bottom buttons,
+// typed answer, scroll buttons), the bot's greeting, the personal-information
+// check of edition 4, the hidden log-file trigger and its scrubbed copy, the
+// files waiting for the upload and the emoticon picker.
 
 #include "ChatWindowKit.h"
+#include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
+#include "common/TraceLog.h"
+#include "image/MsgAttachWidget.h"
+#include "platform/DataFolders.h"
+#include "platform/PrivateFiles.h"
+#include "widgets/CalendarWidget.h"
+#include "widgets/DatePickWidget.h"
+#include "widgets/EmoticonPickWidget.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/ScrollButtonListWidget.h"
+#include "widgets/ScrollButtonWidget.h"
 
 #include <QAction>
+#include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr qint64 kBotRoom = 5010;
+constexpr qint64 kBot = 1050;
+
+QJsonObject botExtras(const QJsonObject& bot)
+{
+    QJsonObject v2 = bot;
+    v2.insert(QStringLiteral("type"), QStringLiteral("bot"));
+    return QJsonObject { { "2", v2 } };
+}
+
+QJsonObject bottom(const QJsonObject& part)
+{
+    return QJsonObject { { "bottom", part } };
+}
+
+} // namespace
 
 using namespace chatwin;
 
@@ -70,6 +108,55 @@ class TestChatSend : public QObject
             chat_.session.service->route("POST", path, TestReply::empty(status));
     }
 
+    // The answer id a post carried back to the bot; empty without one.
+    static QString responseIdOf(const TestRequest& post)
+    {
+        const QJsonObject body = QJsonDocument::fromJson(post.body).object();
+        return body.value(QStringLiteral("extras")).toObject().value(QStringLiteral("2")).toObject()
+            .value(QStringLiteral("response_id")).toString();
+    }
+
+    static QString contentOf(const TestRequest& post)
+    {
+        return QJsonDocument::fromJson(post.body).object().value(QStringLiteral("content")).toString();
+    }
+
+    int botInits() const
+    {
+        int n = 0;
+        const QString path = QStringLiteral("/v3/message/bot/init/%1/%2").arg(kBotRoom).arg(kBot);
+        for (const TestRequest& r : chat_.session.service->requests())
+            n += r.method == "POST" && r.path == path ? 1 : 0;
+        return n;
+    }
+
+    DemoMessage newestStored() const
+    {
+        DemoRoom r;
+        chat_.session.demo->store().room(room_, &r);
+        return r.messages.isEmpty() ? DemoMessage() : r.messages.last();
+    }
+
+    // Waits for the bot to answer after the post, then lets the window fetch
+    // it as the event channel would.
+    void takeBotAnswer()
+    {
+        // The post was answered and merged: the own message is stored.
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::SendingText), 0, 15000);
+        DemoRoom r;
+        chat_.session.demo->store().room(room_, &r);
+        qint64 own = 0;
+        for (const DemoMessage& m : qAsConst(r.messages))
+            own = m.user == chat_.me ? m.index : own;
+        QTRY_VERIFY_WITH_TIMEOUT(newestStored().user == kBot && newestStored().index > own, 20000);
+        dlg_->OnEventUpdateRecentMsgs(quint64(kBot));
+    }
+
+    static bool shown(QWidget* w) { return w && w->isVisible(); }
+
+    // A click on the day in the window's calendar.
+    void pickDate(const QDate& date) { emit dlg_->DatePicker()->Calendar()->clicked(date); }
+
     void openRoom()
     {
         room_ = chat_.makeRoom({ chat_.colleague });
@@ -98,6 +185,7 @@ private slots:
         delete dlg_.data();
         chat_.stop();
         UserConfig::instance()->SetChatNewlineType(0);
+        AppConfig::instance()->customType = 0;
     }
 
     void enterByNewlineType_data()
@@ -424,6 +512,411 @@ private slots:
         QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
         QTest::qWait(100);
         QCOMPARE(posts().size(), 0);
+    }
+
+    // The newest message decides the input: a calendar, the bottom buttons
+    // or a typed answer from someone else; nothing from the user himself, and
+    // nothing in a group room of the standard edition.
+    void inputModes_data()
+    {
+        QTest::addColumn<QJsonObject>("extras");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<bool>("group");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("answerId");
+        const QJsonObject calendar = botExtras(bottom({ { "type", "calendar" }, { "range", false }, { "id", "day" } }));
+        const QJsonObject period = botExtras(bottom({ { "type", "calendar" }, { "range", true }, { "id", "span" } }));
+        const QJsonArray buttons { QJsonObject { { "id", "well" }, { "type", "text" }, { "button_text", "Well" },
+                                                 { "response_text", "It went well." } },
+                                   QJsonObject { { "id", "badly" }, { "type", "text" }, { "button_text", "Badly" },
+                                                 { "response_text", "Not so well." } } };
+        const QJsonObject strip = botExtras(bottom({ { "type", "button" }, { "buttons", buttons } }));
+        const QJsonObject typed = botExtras(bottom({ { "type", "text" }, { "id", "minutes" } }));
+        QTest::newRow("calendar") << calendar << false << false << "calendar" << "day";
+        QTest::newRow("period") << period << false << false << "period" << "span";
+        QTest::newRow("bottom buttons") << strip << false << false << "buttons" << "well";
+        QTest::newRow("typed answer") << typed << false << false << "typed" << "minutes";
+        QTest::newRow("plain text") << QJsonObject() << false << false << "text" << "";
+        QTest::newRow("own calendar") << calendar << true << false << "text" << "";
+        QTest::newRow("group room") << calendar << false << true << "text" << "";
+    }
+
+    void inputModes()
+    {
+        QFETCH(QJsonObject, extras);
+        QFETCH(bool, own);
+        QFETCH(bool, group);
+        QFETCH(QString, mode);
+        QFETCH(QString, answerId);
+        QVector<qint64> others { chat_.colleague };
+        if (group) {
+            for (const DemoUser& u : chat_.store().members(chat_.team)) {
+                if (u.index != chat_.me && u.index != chat_.colleague && !u.bot) {
+                    others << u.index;
+                    break;
+                }
+            }
+            QCOMPARE(others.size(), 2);
+        }
+        room_ = chat_.makeRoom(others);
+        chat_.write(room_, 2);
+        DemoMessage asking;
+        asking.content = QStringLiteral("Which one?");
+        if (!extras.isEmpty())
+            asking.attached.insert(QStringLiteral("extras"), extras);
+        const qint64 asked = chat_.store().postMessage(room_, own ? chat_.me : chat_.colleague, asking);
+        chat_.store().markRead(room_, chat_.me, asked);
+        dlg_ = openWindow(chat_.row(room_));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+
+        const bool calendar = mode == QLatin1String("calendar") || mode == QLatin1String("period");
+        QCOMPARE(shown(dlg_->DateArea()), calendar);
+        QCOMPARE(shown(dlg_->InputArea()), !calendar && mode != QLatin1String("buttons"));
+        QCOMPARE(shown(dlg_->AttachStrip()), shown(dlg_->InputArea()));
+        QCOMPARE(dlg_->PendingResponseId(), mode == QLatin1String("typed") ? answerId : QString());
+        QCOMPARE(dlg_->BottomButtons().size(), mode == QLatin1String("buttons") ? 2 : 0);
+        if (calendar) {
+            QCOMPARE(dlg_->DatePicker()->Tag(), answerId);
+            QCOMPARE(dlg_->DatePicker()->IsPeriodMode(), mode == QLatin1String("period"));
+        }
+        if (answerId.isEmpty())
+            return;
+
+        // The answer goes back with the id the bot gave.
+        if (calendar) {
+            pickDate(QDate(2026, 12, 22));
+            if (mode == QLatin1String("period"))
+                pickDate(QDate(2026, 12, 24));
+            auto* send = dlg_->DatePicker()->findChild<QSkinButton*>(QStringLiteral("sendButton_"));
+            QVERIFY(shown(send) && send->isEnabled());
+            QTest::mouseClick(send, Qt::LeftButton);
+        } else if (mode == QLatin1String("buttons")) {
+            QCOMPARE(dlg_->BottomButtonsMsg(), asked);
+            // What the bottom strip does with a click.
+            dlg_->ListView()->OnExtrasButton(*model().FindMessage(asked), dlg_->BottomButtons().first());
+        } else {
+            type(QStringLiteral("nothing to add"));
+            QTest::mouseClick(dlg_->SendButton(), Qt::LeftButton);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+        QCOMPARE(responseIdOf(posts().first()), answerId);
+        if (mode == QLatin1String("period"))
+            QCOMPARE(contentOf(posts().first()), QStringLiteral("2026-12-22 ~ 2026-12-24"));
+        // The own answer is now the newest message: back to the text input.
+        QTRY_VERIFY_WITH_TIMEOUT(rowsOfKind(MsgKind::SendingText) == 0 && model().LastMessage(false)->msg > asked,
+                                 15000);
+        QCOMPARE(model().LastMessage(false)->user, chat_.me);
+        QVERIFY(shown(dlg_->InputArea()));
+        QVERIFY(!shown(dlg_->DateArea()));
+        QVERIFY(dlg_->PendingResponseId().isEmpty());
+        QVERIFY(dlg_->BottomButtons().isEmpty());
+    }
+
+    // Paged back, the list lacks the newest message: the room's own copy of
+    // it still decides the input.
+    void inputModeWhenPagedBack()
+    {
+        room_ = chat_.makeRoom({ chat_.colleague });
+        const QVector<qint64> written = chat_.write(room_, 60);
+        DemoMessage asking;
+        asking.content = QStringLiteral("Which day?");
+        asking.attached.insert(QStringLiteral("extras"),
+                               botExtras(bottom({ { "type", "calendar" }, { "range", false }, { "id", "day" } })));
+        const qint64 asked = chat_.store().postMessage(room_, chat_.colleague, asking);
+        chat_.store().markRead(room_, chat_.me, asked);
+        dlg_ = openWindow(chat_.row(room_));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QVERIFY(shown(dlg_->DateArea()));
+        dlg_->MoveToMessage(written.at(5));
+        QTRY_VERIFY_WITH_TIMEOUT(model().IndexOfMessage(written.at(5)).isValid()
+                                     && model().IndexOfMessage(written.at(10)).isValid(),
+                                 15000);
+        QVERIFY(!model().IndexOfMessage(asked).isValid());
+        QVERIFY(shown(dlg_->DateArea()));
+        QVERIFY(!shown(dlg_->InputArea()));
+        QCOMPARE(dlg_->DatePicker()->Tag(), QStringLiteral("day"));
+    }
+
+    // The demo's bot asks in turn for a date, a button and a typed answer.
+    void botRoomAsksInTurn()
+    {
+        chat_.session.demo->colleague().setAnswerDelay(0);
+        room_ = kBotRoom;
+        dlg_ = openWindow(chat_.row(room_));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QVERIFY(shown(dlg_->DateArea()));
+        QVERIFY(!shown(dlg_->InputArea()));
+        QCOMPARE(dlg_->DatePicker()->Tag(), QStringLiteral("meeting-day"));
+
+        pickDate(QDate(2026, 12, 22));
+        QTest::mouseClick(dlg_->DatePicker()->findChild<QSkinButton*>(QStringLiteral("sendButton_")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+        QCOMPARE(contentOf(posts().last()), QStringLiteral("2026-12-22"));
+        QCOMPARE(responseIdOf(posts().last()), QStringLiteral("meeting-day"));
+        takeBotAnswer();
+        QTRY_COMPARE_WITH_TIMEOUT(dlg_->BottomButtons().size(), 2, 15000);
+        QVERIFY(!shown(dlg_->InputArea()));
+        QVERIFY(!shown(dlg_->DateArea()));
+
+        const qint64 buttonsMsg = dlg_->BottomButtonsMsg();
+        dlg_->ListView()->OnExtrasButton(*model().FindMessage(buttonsMsg), dlg_->BottomButtons().first());
+        QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 2, 15000);
+        QCOMPARE(responseIdOf(posts().last()), QStringLiteral("well"));
+        takeBotAnswer();
+        QTRY_COMPARE_WITH_TIMEOUT(dlg_->PendingResponseId(), QStringLiteral("minutes"), 15000);
+        QVERIFY(shown(dlg_->InputArea()));
+
+        type(QStringLiteral("Nothing more."));
+        QTest::keyClick(dlg_->InputEdit(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 3, 15000);
+        QCOMPARE(responseIdOf(posts().last()), QStringLiteral("minutes"));
+        takeBotAnswer();
+        QTRY_VERIFY_WITH_TIMEOUT(shown(dlg_->DateArea()), 15000);
+        QVERIFY(!shown(dlg_->InputArea()));
+    }
+
+    // The bot greets once per window, not in a window opened minimised; its
+    // greeting's scroll buttons lie over the list's bottom edge, keep there
+    // when the window grows, and answer for the user.
+    void botGreetingAndScrollButtons()
+    {
+        room_ = kBotRoom;
+        auto* minimised = new ChattingDlg(chat_.team);
+        minimised->setAttribute(Qt::WA_DeleteOnClose);
+        minimised->SetRoomItem(chat_.row(room_));
+        minimised->SetOpenedMinimized(true);
+        minimised->showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(minimised->PagingEnabled(), 15000);
+        delete minimised;
+        QCOMPARE(botInits(), 0);
+
+        dlg_ = openWindow(chat_.row(room_));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QVERIFY(dlg_->BotGreetingDone());
+        QTRY_COMPARE_WITH_TIMEOUT(botInits(), 1, 15000);
+        dlg_->SendBotInit();
+        QTRY_COMPARE_WITH_TIMEOUT(newestStored().user, kBot, 15000);
+        const qint64 greeting = newestStored().index;
+        dlg_->OnEventUpdateRecentMsgs(quint64(kBot));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(dlg_->ScrollButtons()), 15000);
+        QCOMPARE(botInits(), 1);
+        // The greeting asks for no bottom input: the text input stays.
+        QVERIFY(shown(dlg_->InputArea()));
+        ScrollButtonWidget* strip = dlg_->ScrollButtons();
+        QCOMPARE(strip->parentWidget(), static_cast<QWidget*>(dlg_->ListView()));
+        ScrollButtonListWidget* list = strip->List();
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(1)->text(), QStringLiteral("Meeting minutes"));
+        QVERIFY(strip->height() > 0);
+        QCOMPARE(dlg_->ListView()->ExtraBottomSpace(), strip->height());
+        QTRY_COMPARE_WITH_TIMEOUT(strip->geometry().bottom(), dlg_->ListView()->height() - 1, 15000);
+        const int width = strip->width();
+        dlg_->resize(dlg_->width() + 120, dlg_->height() + 60);
+        QTRY_COMPARE_WITH_TIMEOUT(strip->geometry().bottom(), dlg_->ListView()->height() - 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(strip->width() >= width + 100, 15000);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(1)).center());
+        QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+        QCOMPARE(contentOf(posts().first()), QStringLiteral("Meeting minutes"));
+        QCOMPARE(responseIdOf(posts().first()), QStringLiteral("meeting-minutes"));
+        // Once the own answer is the newest message the buttons go.
+        QTRY_VERIFY_WITH_TIMEOUT(model().LastMessage(false)->msg > greeting, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(dlg_->ScrollButtons()), 15000);
+        QCOMPARE(dlg_->ListView()->ExtraBottomSpace(), 0);
+    }
+
+    // Edition 4 keeps registration and passport numbers in; the standard
+    // edition sends them.
+    void personalInformation_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("resident number") << 4 << "mine is 900101-1234567" << false;
+        QTest::newRow("foreign number") << 4 << "900101 5234567" << false;
+        QTest::newRow("passport") << 4 << "passport M12345678 ok" << false;
+        QTest::newRow("phone number") << 4 << "call 010-1234-5678" << true;
+        QTest::newRow("standard edition") << 0 << "mine is 900101-1234567" << true;
+    }
+
+    void personalInformation()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, text);
+        QFETCH(bool, sent);
+        AppConfig::instance()->customType = edition;
+        openRoom();
+        if (!sent)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        type(text);
+        dlg_->OnSendButtonClicked();
+        QCOMPARE(rowsOfKind(MsgKind::SendingText), sent ? 1 : 0);
+        if (sent) {
+            QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+            QVERIFY(MsgBox::ShownBoxes().isEmpty());
+        } else {
+            QCOMPARE(lastBoxText(), QStringLiteral("Can't send because it contains personal information."));
+            QCOMPARE(dlg_->InputEdit()->toPlainText(), text);
+            QCOMPARE(posts().size(), 0);
+        }
+    }
+
+    // The hidden text, in any case, offers the trace log; "yes" attaches a
+    // scrubbed copy beside the log and sends nothing, "no" sends the text.
+    void logFileTrigger_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("answer");
+        const QString trigger = QString::fromLatin1(ChattingDlg::LogFileTrigger);
+        QTest::newRow("upper case, yes") << trigger.toUpper() << int(QMessageBox::Yes);
+        QTest::newRow("lower case, yes") << trigger.toLower() << int(QMessageBox::Yes);
+        QTest::newRow("no") << trigger << int(QMessageBox::No);
+    }
+
+    void logFileTrigger()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, answer);
+        QCOMPARE(QString::fromLatin1(ChattingDlg::LogFileTrigger).size(), 38);
+        const QString log = TraceLogFilePath();
+        QVERIFY(!log.isEmpty());
+        {
+            QFile file(log);
+            QVERIFY(platform::OpenPrivateFile(file, QIODevice::Append));
+            file.write("[t] Zentroapi::send : Authorization: Bearer tok.en-9f8e7d\r\n"
+                       "[t] Zentroapi::reply : {\"content\":\"lunch at noon?\",\"room\":5}\r\n"
+                       "[t] ChattingDlg::OnMessagesReply : page of a cleared list dropped [room:5]\r\n");
+        }
+        openRoom();
+        MsgBox::AnswerNext(answer);
+        type(QStringLiteral("  %1 ").arg(text));
+        dlg_->OnSendButtonClicked();
+        QCOMPARE(lastBoxText(), QStringLiteral("Do you want to send log files?"));
+        QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts, QStringList({ "yes", "no" }));
+        if (answer == QMessageBox::No) {
+            QCOMPARE(rowsOfKind(MsgKind::SendingText), 1);
+            QVERIFY(dlg_->PendingUploads().isEmpty());
+            QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+            return;
+        }
+        QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);
+        QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
+        QCOMPARE(dlg_->PendingUploads().size(), 1);
+        const QString copy = dlg_->PendingUploads().first();
+        const QString expected = QStringLiteral("^%1/%2_\\d{8}_\\d{6}_\\d{1,3}(\\(\\d+\\))?\\.log$")
+                                     .arg(QRegularExpression::escape(QFileInfo(log).absolutePath()),
+                                          QRegularExpression::escape(QCoreApplication::applicationName()));
+        QVERIFY2(QRegularExpression(expected).match(copy).hasMatch(), qPrintable(copy));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(file.readAll());
+        QVERIFY(!(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)));
+        QVERIFY(written.contains(QStringLiteral("page of a cleared list dropped [room:5]")));
+        QVERIFY(!written.contains(QStringLiteral("tok.en-9f8e7d")));
+        QVERIFY(!written.contains(QStringLiteral("lunch at noon?")));
+        QVERIFY(written.contains(QStringLiteral("\"room\":5")));
+        QTest::qWait(100);
+        QCOMPARE(posts().size(), 0);
+    }
+
+    // What the copy keeps back, line by line.
+    void logCopyScrubbed_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("gone");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("bearer") << "send : Authorization: Bearer eyJhbGc.payload.sig" << "eyJhbGc.payload.sig"
+                                << "Authorization: Bearer";
+        QTest::newRow("json password") << R"(body : {"username":"a@b.example","password":"hunter22"})" << "hunter22"
+                                       << "a@b.example";
+        QTest::newRow("form password") << "body : grant_type=password&password=hunter22&scope=all" << "hunter22"
+                                       << "scope=all";
+        QTest::newRow("json token") << R"(reply : {"access_token":"tok-123456","expires_in":3600})"
+                                    << "tok-123456" << "\"expires_in\":3600";
+        QTest::newRow("chat text") << R"(reply : {"content":"meet me at noon","msg":42})" << "meet me at noon"
+                                   << "\"msg\":42";
+        QTest::newRow("bot button") << R"(reply : {"button_text":"Well","response_text":"It went well."})"
+                                    << "It went well." << "button_text";
+        QTest::newRow("plain line") << "RoomListDlg::OnEventUpdateRoomMsg : [room:5, msg:7]" << ""
+                                    << "RoomListDlg::OnEventUpdateRoomMsg : [room:5, msg:7]";
+    }
+
+    void logCopyScrubbed()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, gone);
+        QFETCH(QString, kept);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = dir.filePath(QStringLiteral("Zentro.log"));
+        const QString target = dir.filePath(QStringLiteral("copy.log"));
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("first : kept\r\n%1\r\nlast : kept\r\n").arg(line).toUtf8());
+        }
+        QVERIFY(ChattingDlg::CopyTraceLog(source, target));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.first(), QStringLiteral("first : kept"));
+        QCOMPARE(lines.at(2), QStringLiteral("last : kept"));
+        QVERIFY2(lines.at(1).contains(kept), qPrintable(lines.at(1)));
+        if (!gone.isEmpty())
+            QVERIFY2(!lines.at(1).contains(gone), qPrintable(lines.at(1)));
+        // A log that cannot be read gives no copy.
+        QVERIFY(!ChattingDlg::CopyTraceLog(dir.filePath(QStringLiteral("missing.log")), target + QStringLiteral("2")));
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("2")));
+    }
+
+    // Files handed over by the room list wait for the upload; so do dropped ones.
+    void startFilesWaitForTheUpload()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("report.txt"));
+        room_ = chat_.makeRoom({ chat_.colleague });
+        chat_start_param start;
+        start.files = QStringList { path };
+        dlg_ = openWindow(chat_.row(room_), true, start);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QCOMPARE(dlg_->PendingUploads(), QStringList { path });
+        dlg_->OnDropFile({ QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.png"))), QUrl::fromLocalFile(path),
+                           QUrl(QStringLiteral("https://zentro.example/c.png")) });
+        QCOMPARE(dlg_->PendingUploads(), QStringList({ path, dir.filePath(QStringLiteral("b.png")) }));
+        QCOMPARE(posts().size(), 0);
+    }
+
+    // With albums installed the emoticon button opens one picker beside it;
+    // a picked picture waits for the upload.
+    void emoticonPicker()
+    {
+        const QString folder = platform::ProgramDataPath(QStringLiteral("image/custom"));
+        const bool made = !QFileInfo::exists(folder);
+        const auto removeMade = qScopeGuard([folder, made] {
+            if (made)
+                QDir(folder).removeRecursively();
+        });
+        if (made)
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/album")));
+        openRoom();
+        QVERIFY(shown(dlg_->EmoticonButton()));
+        QCOMPARE(dlg_->EmoticonButton()->hoverText, QStringLiteral("emoticon"));
+        QTest::mouseClick(dlg_->EmoticonButton(), Qt::LeftButton);
+        QWidget* picker = dlg_->EmoticonPicker();
+        QVERIFY(shown(picker));
+        const QPoint corner = dlg_->EmoticonButton()->mapToGlobal(
+            QPoint(dlg_->EmoticonButton()->width(), dlg_->EmoticonButton()->height()));
+        QCOMPARE(picker->x(), corner.x() + 5);
+        dlg_->OnEmoticonPick();
+        QCOMPARE(dlg_->EmoticonPicker(), picker);
+        emit static_cast<EmoticonPickWidget*>(picker)->sig_EmoticonPixmap(folder + QStringLiteral("/album/a.png"));
+        QCOMPARE(dlg_->PendingUploads(), QStringList { folder + QStringLiteral("/album/a.png") });
+        const QPointer<QWidget> guard(picker);
+        dlg_->close();
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
     }
 };
 

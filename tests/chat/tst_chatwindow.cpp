@@ -90,6 +90,7 @@ private slots:
         heldPath_.clear();
         GlobalConfig::instance()->SetDebug(false);
         MsgBox::ClearPendingAnswers();
+        AppConfig::instance()->customType = 0;
     }
 
     void form()
@@ -321,6 +322,41 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dlg_));
         QTest::keyClick(dlg_->InputEdit(), Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(dlg_.isNull(), 15000);
+    }
+
+    // What the editions change in the attach strip and the input.
+    void editionControls_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("cloudTip");
+        QTest::addColumn<bool>("driveAttach");
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<bool>("capture");
+        QTest::addColumn<QSize>("emoji");
+        QTest::newRow("standard") << 0 << "Attach From Drive" << true << false << true << QSize(16, 16);
+        QTest::newRow("3") << 3 << "Open Dovra folder" << false << false << true << QSize(16, 16);
+        QTest::newRow("4") << 4 << "Attach From Drive" << true << false << true << QSize(34, 34);
+        QTest::newRow("6") << 6 << "Attach From Drive" << true << true << false << QSize(16, 16);
+    }
+
+    void editionControls()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, cloudTip);
+        QFETCH(bool, driveAttach);
+        QFETCH(bool, video);
+        QFETCH(bool, capture);
+        QFETCH(QSize, emoji);
+        AppConfig::instance()->customType = edition;
+        const qint64 room = makeRoom({ colleague_ });
+        open(row(room, 1, { colleague_ }), false);
+        QCOMPARE(part<QWidget>("cloudButton_")->toolTip(), cloudTip);
+        QCOMPARE(dlg_->InputEdit()->driveAttachAction, driveAttach);
+        QCOMPARE(part<QWidget>("videoMeetButton_")->isVisibleTo(dlg_), video);
+        QCOMPARE(part<QWidget>("captureButton_")->isVisibleTo(dlg_), capture);
+        QCOMPARE(part<QWidget>("fileButton_")->isVisibleTo(dlg_), true);
+        QCOMPARE(part<QWidget>("emojiButton_")->size(), emoji);
+        QVERIFY(dlg_->acceptDrops());
     }
 };
 

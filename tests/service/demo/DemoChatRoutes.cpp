@@ -6,9 +6,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -544,13 +546,32 @@ void DemoChatRoutes::installMessages()
             return m_store.clearMessages(id, user) ? TestReply::empty(204) : DemoService::notFound();
         });
 
-    // The demo has no bots: the start is taken and nothing follows.
+    // The bot of the room greets once per run with a row of scroll buttons.
+    auto greeted = std::make_shared<QSet<qint64>>();
     m_demo.routeSignedIn(
-        "POST", "/v3/message/bot/init/{room}/{user}", [this](qint64 user, const TestRequest& request) {
+        "POST", "/v3/message/bot/init/{room}/{user}", [this, greeted](qint64 user, const TestRequest& request) {
             qint64 id = 0;
+            qint64 bot = 0;
             DemoRoom room;
+            DemoUser botUser;
             if (!number(request, "room", &id) || !m_store.room(id, &room) || !room.users.contains(user))
                 return DemoService::notFound();
+            if (number(request, "user", &bot) && room.users.contains(bot) && m_store.user(bot, &botUser)
+                && botUser.bot && !greeted->contains(id)) {
+                greeted->insert(id);
+                QJsonArray buttons;
+                for (const char* topic : { "Book a meeting room", "Meeting minutes", "Help" })
+                    buttons.append(QJsonObject { { "id", QString::fromLatin1(topic).toLower().replace(' ', '-') },
+                                                 { "type", "text" },
+                                                 { "button_text", topic },
+                                                 { "response_text", topic } });
+                DemoMessage hello;
+                hello.content = QStringLiteral("Hello, I am %1. What can I do for you?").arg(botUser.name);
+                hello.attached.insert(QStringLiteral("extras"),
+                                      QJsonObject { { "2", QJsonObject { { "type", "bot" },
+                                                                         { "scroll_buttons", buttons } } } });
+                m_store.postMessage(id, bot, hello);
+            }
             return TestReply::empty(204);
         });
 }
