@@ -82,6 +82,35 @@ void setScale(int percent)
     AppFont::SetTextScale(percent);
 }
 
+// The geometry tables: a list size, its scroll bar, the DPI scale and the
+// bar's place without the scroll bar.
+void addPlaceColumns()
+{
+    QTest::addColumn<QSize>("list");
+    QTest::addColumn<bool>("scrollBar");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QRect>("expected");
+}
+
+struct PlacedList
+{
+    std::unique_ptr<MsgListView> view;
+    QRect want; // the expected place, less the scroll bar's inset on the right
+};
+
+PlacedList placedListOfRow()
+{
+    QFETCH(QSize, list);
+    QFETCH(bool, scrollBar);
+    QFETCH(int, scale);
+    QFETCH(QRect, expected);
+    setScale(scale);
+    PlacedList placed { makeList(list, scrollBar), expected };
+    if (scrollBar)
+        placed.want.setRight(expected.right() - scrollBarInset(*placed.view));
+    return placed;
+}
+
 } // namespace
 
 class TestChatStrips : public QObject
@@ -332,10 +361,7 @@ private slots:
 
     void revertGeometry_data()
     {
-        QTest::addColumn<QSize>("list");
-        QTest::addColumn<bool>("scrollBar");
-        QTest::addColumn<int>("scale");
-        QTest::addColumn<QRect>("expected"); // the scroll bar's inset comes off the right
+        addPlaceColumns();
         QTest::newRow("400 x 300") << QSize(400, 300) << false << 100 << QRect(115, 260, 170, 30);
         QTest::newRow("400 x 500") << QSize(400, 500) << false << 100 << QRect(115, 460, 170, 30);
         QTest::newRow("600 x 300") << QSize(600, 300) << false << 100 << QRect(215, 260, 170, 30);
@@ -345,21 +371,14 @@ private slots:
 
     void revertGeometry()
     {
-        QFETCH(QSize, list);
-        QFETCH(bool, scrollBar);
-        QFETCH(int, scale);
-        QFETCH(QRect, expected);
-        setScale(scale);
-        auto view = makeList(list, scrollBar);
-        auto* strip = new MsgRevertDlg(view.get());
-        QRect want = expected;
-        if (scrollBar)
-            want.setRight(want.right() - scrollBarInset(*view));
+        PlacedList placed = placedListOfRow();
+        const QRect want = placed.want;
+        auto* strip = new MsgRevertDlg(placed.view.get());
         QCOMPARE(strip->RestGeometry(), want);
         // Shown plainly it takes that place, not the dialog's centred one.
         strip->show();
         QCOMPARE(strip->geometry(), want);
-        QCOMPARE(list.height() - 1 - strip->geometry().bottom(), 10);
+        QCOMPARE(placed.view->height() - 1 - strip->geometry().bottom(), 10);
     }
 
     void revertWithoutParent()
@@ -504,10 +523,7 @@ private slots:
 
     void noticeGeometry_data()
     {
-        QTest::addColumn<QSize>("list");
-        QTest::addColumn<bool>("scrollBar");
-        QTest::addColumn<int>("scale");
-        QTest::addColumn<QRect>("expected"); // the scroll bar's inset comes off the right
+        addPlaceColumns();
         QTest::newRow("400 x 300") << QSize(400, 300) << false << 100 << QRect(5, 255, 390, 40);
         QTest::newRow("400 x 300, scroll bar") << QSize(400, 300) << true << 100 << QRect(5, 255, 390, 40);
         QTest::newRow("700 x 500") << QSize(700, 500) << false << 100 << QRect(5, 455, 690, 40);
@@ -517,22 +533,15 @@ private slots:
 
     void noticeGeometry()
     {
-        QFETCH(QSize, list);
-        QFETCH(bool, scrollBar);
-        QFETCH(int, scale);
-        QFETCH(QRect, expected);
-        setScale(scale);
-        auto view = makeList(list, scrollBar);
-        auto* notice = new TranslucentMsgNoticeDlg(view.get());
-        QRect want = expected;
-        if (scrollBar)
-            want.setRight(want.right() - scrollBarInset(*view));
+        PlacedList placed = placedListOfRow();
+        const QRect want = placed.want;
+        MsgListView* view = placed.view.get();
+        auto* notice = new TranslucentMsgNoticeDlg(view);
         QCOMPARE(notice->NoticeGeometry(), want);
         notice->show();
         QCOMPARE(notice->geometry(), want);
-        if (scrollBar) // clear of the bar
-            QVERIFY(notice->geometry().right()
-                    < view->verticalScrollBar()->mapTo(view.get(), QPoint(0, 0)).x());
+        if (view->verticalScrollBar()->isVisible()) // clear of the bar
+            QVERIFY(notice->geometry().right() < view->verticalScrollBar()->mapTo(view, QPoint(0, 0)).x());
     }
 
     void noticeFollowsResize()
