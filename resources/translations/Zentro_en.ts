@@ -654,4 +654,11 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
         <translation>Open</translation>
     </message>
 </context>
+<context>
+    <name>MsgRevertDlg</name>
+    <message>
+        <source>Return to reply</source>
+        <translation>Back to reply</translation>
+    </message>
+</context>
 </TS>

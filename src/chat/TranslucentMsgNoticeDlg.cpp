@@ -1,0 +1,130 @@
+#include "chat/TranslucentMsgNoticeDlg.h"
+
+#include "chat/MsgKind.h"
+#include "chat/MsgListModel.h"
+#include "common/NameTexts.h"
+#include "common/PaintHelpers.h"
+#include "common/SkinImages.h"
+#include "feed/AppFont.h"
+#include "image/DpiScale.h"
+#include "org/TeamPool.h"
+#include "widgets/PixPool.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+
+namespace {
+// Absolute pixels: the bar keeps one height at every DPI factor.
+constexpr int kNoticeHeight = 40;
+constexpr int kMargin = 5;
+} // namespace
+
+TranslucentMsgNoticeDlg::TranslucentMsgNoticeDlg(QWidget* parent)
+    : ListOverlayDlg(parent),
+      defaultAvatar_(ResourcePixmap(QStringLiteral("img_profile.png"))),
+      arrow_(ResourcePixmap(QStringLiteral("icon_chat_down.png"))),
+      nameFont_(AppFont().SetPointSize(8, true).ToFont()),
+      textFont_(AppFont().SetPointSize(9, true).ToFont())
+{
+    ScaleWidgetTreeForDpi(this);
+    // Set after the DPI pass, which would scale it.
+    setMaximumHeight(kNoticeHeight);
+}
+
+QRect TranslucentMsgNoticeDlg::NoticeGeometry() const
+{
+    const QWidget* parent = parentWidget();
+    if (!parent)
+        return QRect();
+    const int w = parent->width();
+    const int h = parent->height();
+    QRect rect;
+    rect.setLeft(kMargin);
+    rect.setRight(w - 1 - kMargin - ScrollBarInset(parent));
+    rect.setBottom(h - 1 - kMargin);
+    rect.setTop(h - kNoticeHeight - kMargin);
+    return rect;
+}
+
+QPropertyAnimation* TranslucentMsgNoticeDlg::ShowAnimated()
+{
+    show();
+    auto* animation = new QPropertyAnimation(this, "geometry", this);
+    connect(animation, &QAbstractAnimation::finished, animation, &QObject::deleteLater);
+    StartRise(animation, NoticeGeometry());
+    return animation;
+}
+
+QString TranslucentMsgNoticeDlg::SummaryText(const msg_info& m)
+{
+    switch (m.type) {
+    case MsgKind::Text: {
+        // One line: the bar has room for no more.
+        QString text = m.content;
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return text;
+    }
+    case MsgKind::File:
+        return QStringLiteral("[%0]").arg(AttachmentSummaryText(m.file, false));
+    case MsgKind::Invite:
+        return MsgListModel::InviteNoticeText(m);
+    case MsgKind::Exit:
+        return MsgListModel::ExitNoticeText(m);
+    case MsgKind::Deleted:
+        // IsVoteMessage asks for a text row; a deleted vote keeps its vote record.
+        return !m.vote.title.isEmpty() && m.vote.endTime != 0 ? MsgListModel::DeletedVoteText()
+                                                              : MsgListModel::DeletedMessageText();
+    default:
+        return QString();
+    }
+}
+
+void TranslucentMsgNoticeDlg::mousePressEvent(QMouseEvent* event)
+{
+    ListOverlayDlg::mousePressEvent(event);
+    // Handled here: the press must not reach the list underneath.
+    event->accept();
+    emit sig_Clicked();
+}
+
+void TranslucentMsgNoticeDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, Qt::transparent);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+
+    const QColor band(218, 240, 255);
+    QColor fill = band;
+    fill.setAlpha(230);
+    painter.setPen(band);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(r, 3, 3, Qt::AbsoluteSize);
+
+    const int middle = r.center().y();
+    painter.drawPixmap(r.right() - 26, middle - arrow_.height() / 2, arrow_);
+
+    const QRect avatar(10, middle - 14, 30, 30);
+    const user_info& user = TeamPool::instance()->GetUser(quint64(team_), quint64(message_.user));
+    QPixmap picture;
+    if (!user.profile_image.isEmpty())
+        picture = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user.profile_image, 80), true);
+    if (picture.isNull())
+        picture = defaultAvatar_;
+    DrawRoundPixmap(&painter, avatar, picture);
+
+    const int textLeft = avatar.right() + 1 + 7;
+    const QRect nameBox(QPoint(textLeft, avatar.top() - 2), QPoint(r.right() - 30, avatar.bottom()));
+    const QRect nameBounds
+        = DrawTextInRectWithFont(&painter, nameBox, Qt::AlignLeft | Qt::AlignTop,
+                                 TeamPool::instance()->GetUserName(quint64(team_), quint64(message_.user)),
+                                 nameFont_, QColor(100, 100, 100), true, true);
+
+    const int nameBottom = nameBounds.isNull() ? nameBox.top() : nameBounds.bottom();
+    const QRect textBox(QPoint(textLeft, nameBottom + 1 + 3),
+                        QSize(r.right() - 30 - textLeft, DpiScaled(20)));
+    const QString line = ElidedText(textFont_, SummaryText(message_), Qt::ElideRight, textBox.width());
+    DrawEmojiTextInRect(&painter, textBox, textFont_, Qt::black, line, 16, 16);
+}

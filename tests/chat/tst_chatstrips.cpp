@@ -1,0 +1,685 @@
+// The strips of the chat window: the bot's bottom buttons (labels, keeping
+// rows for the same message, clicks handed to the window once at a time),
+// the jump-back strip and the new-message notice (their place over the
+// message list, following its resizes and scroll bar, the rise, clicks,
+// the notice's summary line).
+
+#include "api/records/chat_records.h"
+#include "api/records/org_records.h"
+#include "app/AppConfig.h"
+#include "chat/BottomButtonListItemDelegate.h"
+#include "chat/BottomButtonsWidget.h"
+#include "chat/MsgKind.h"
+#include "chat/MsgListModel.h"
+#include "chat/MsgListView.h"
+#include "chat/MsgRevertDlg.h"
+#include "chat/TranslucentMsgNoticeDlg.h"
+#include "constants/Palette.h"
+#include "feed/AppFont.h"
+#include "image/DpiScale.h"
+#include "org/TeamPool.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 kTeam = 1;
+constexpr qint64 kBot = 2001;
+
+extra_button_info textButton(const QString& label, const QString& response = QString())
+{
+    extra_button_info b;
+    b.version = 2;
+    b.type = QStringLiteral("text");
+    b.button_text = label;
+    b.response_text = response.isEmpty() ? label : response;
+    return b;
+}
+
+QVector<extra_button_info> buttons(int count)
+{
+    QVector<extra_button_info> list;
+    for (int i = 0; i < count; ++i)
+        list << textButton(QStringLiteral("Answer %1").arg(i), QStringLiteral("response %1").arg(i));
+    return list;
+}
+
+// A message list as the chat window has it, shown offscreen.
+std::unique_ptr<MsgListView> makeList(const QSize& size, bool scrollBar)
+{
+    auto view = std::make_unique<MsgListView>();
+    view->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    view->resize(size);
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        qWarning("the list was not shown");
+    return view;
+}
+
+int scrollBarInset(const MsgListView& view)
+{
+    return view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view.verticalScrollBar()) - 1;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 12)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+void setScale(int percent)
+{
+    SetDpiScaleFactor(float(percent) / 100.0f);
+    AppFont::SetTextScale(percent);
+}
+
+// The geometry tables: a list size, its scroll bar, the DPI scale and the
+// bar's place without the scroll bar.
+void addPlaceColumns()
+{
+    QTest::addColumn<QSize>("list");
+    QTest::addColumn<bool>("scrollBar");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QRect>("expected");
+}
+
+struct PlacedList
+{
+    std::unique_ptr<MsgListView> view;
+    QRect want; // the expected place, less the scroll bar's inset on the right
+};
+
+PlacedList placedListOfRow()
+{
+    QFETCH(QSize, list);
+    QFETCH(bool, scrollBar);
+    QFETCH(int, scale);
+    QFETCH(QRect, expected);
+    setScale(scale);
+    PlacedList placed { makeList(list, scrollBar), expected };
+    if (scrollBar)
+        placed.want.setRight(expected.right() - scrollBarInset(*placed.view));
+    return placed;
+}
+
+} // namespace
+
+class TestChatStrips : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        new AppConfig(this);
+        setScale(100);
+        TeamPool::instance()->ClearAll();
+        user_info bot;
+        bot.teamIndex = kTeam;
+        bot.index = kBot;
+        bot.name = QStringLiteral("Helpdesk Bot");
+        bot.status = QStringLiteral("approval");
+        TeamPool::instance()->AddUser(bot);
+    }
+
+    void cleanup() { setScale(100); }
+
+    // ---- bottom buttons
+
+    void buttonsForm()
+    {
+        QWidget window;
+        auto* strip = new BottomButtonsWidget(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(strip->isHidden()); // the chat window shows it
+        QCOMPARE(strip->objectName(), QStringLiteral("BottomButtonsWidget"));
+        QCOMPARE(strip->minimumHeight(), 200);
+        QCOMPARE(strip->maximumHeight(), 200);
+        auto* label = strip->findChild<QLabel*>(QStringLiteral("label"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Push the button."));
+        QCOMPARE(label->height(), 40);
+        QListWidget* list = strip->ButtonList();
+        QCOMPARE(list->objectName(), QStringLiteral("btnList_"));
+        QCOMPARE(list->selectionMode(), QAbstractItemView::NoSelection);
+        QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(strip->MessageId(), qint64(0));
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!strip->ChatWindow());
+    }
+
+    void buttonLabels_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("label");
+        const QString thirty = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123");
+        QCOMPARE(thirty.size(), 30);
+        QTest::newRow("30 characters whole") << thirty << thirty;
+        QTest::newRow("31 characters cut") << thirty + QStringLiteral("4") << thirty + QStringLiteral("...");
+        QTest::newRow("two lines") << QStringLiteral("Yes\nand more") << QStringLiteral("Yes...");
+        QTest::newRow("two lines, the first too long")
+            << thirty + QStringLiteral("45\nmore") << thirty + QStringLiteral("...");
+        QTest::newRow("empty lines do not count") << QStringLiteral("\n\nOnly\n\n") << QStringLiteral("Only");
+        QTest::newRow("short") << QStringLiteral("OK") << QStringLiteral("OK");
+        QTest::newRow("empty") << QString() << QString();
+        // 29 letters then an emoji (two UTF-16 units): the pair is not split.
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("emoji at the cut")
+            << thirty.left(29) + emoji + QStringLiteral("x") << thirty.left(29) + QStringLiteral("...");
+    }
+
+    void buttonLabels()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, label);
+        BottomButtonsWidget strip;
+        strip.SetButtons({ textButton(QStringLiteral("first")), textButton(text) }, 10);
+        QCOMPARE(strip.ButtonList()->count(), 2);
+        QCOMPARE(strip.ButtonList()->item(1)->text(), label);
+        // The record itself is kept whole for the answer.
+        QCOMPARE(strip.Buttons().at(1).button_text, text);
+    }
+
+    void buttonsKeptOrRebuilt_data()
+    {
+        QTest::addColumn<qint64>("msg");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("same message, same count") << qint64(10) << 12 << false;
+        QTest::newRow("new message") << qint64(11) << 12 << true;
+        QTest::newRow("same message, one more") << qint64(10) << 13 << true;
+        QTest::newRow("same message, none") << qint64(10) << 0 << true;
+    }
+
+    void buttonsKeptOrRebuilt()
+    {
+        QFETCH(qint64, msg);
+        QFETCH(int, count);
+        QFETCH(bool, rebuilt);
+        QWidget window;
+        window.resize(400, 300);
+        auto* strip = new BottomButtonsWidget(&window);
+        strip->SetButtons(buttons(12), 10);
+        strip->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidget* list = strip->ButtonList();
+        QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        const int scrolled = list->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+        QListWidgetItem* firstRow = list->item(0);
+
+        QVector<extra_button_info> next = buttons(count);
+        for (extra_button_info& b : next)
+            b.button_text += QStringLiteral(" new");
+        strip->SetButtons(next, msg);
+
+        QCOMPARE(strip->MessageId(), rebuilt ? msg : qint64(10));
+        QCOMPARE(list->count(), rebuilt ? count : 12);
+        if (rebuilt) {
+            QCOMPARE(list->verticalScrollBar()->value(), 0);
+            if (count > 0)
+                QCOMPARE(list->item(0)->text(), QStringLiteral("Answer 0 new"));
+        } else {
+            QCOMPARE(list->item(0), firstRow);
+            QCOMPARE(list->item(0)->text(), QStringLiteral("Answer 0"));
+            QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+        }
+    }
+
+    void buttonClicks()
+    {
+        auto window = std::make_unique<QWidget>();
+        window->resize(400, 300);
+        auto* strip = new BottomButtonsWidget(window.get());
+        strip->SetButtons(buttons(3), 42);
+        strip->show();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QListWidget* list = strip->ButtonList();
+
+        QVector<QPair<qint64, QString>> answers;
+        connect(strip, &BottomButtonsWidget::sig_ButtonClicked, strip,
+                [&](qint64 msg, const extra_button_info& b) { answers << qMakePair(msg, b.response_text); });
+        auto clickRow = [&](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+        };
+
+        clickRow(1);
+        QVERIFY(answers.isEmpty()); // no chat window yet
+
+        strip->SetChatWindow(window.get());
+        clickRow(1);
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.at(0), qMakePair(qint64(42), QStringLiteral("response 1")));
+
+        // Beside the button row: the list's spacing, no row.
+        strip->OnItemClicked(nullptr);
+        QCOMPARE(answers.size(), 1);
+
+        // A window gone leaves the strip with none.
+        auto other = std::make_unique<QWidget>();
+        strip->SetChatWindow(other.get());
+        other.reset();
+        clickRow(2);
+        QCOMPARE(answers.size(), 1);
+    }
+
+    void buttonClickWhileHandling()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto* strip = new BottomButtonsWidget(&window);
+        auto* second = new BottomButtonsWidget(&window);
+        strip->SetChatWindow(&window);
+        second->SetChatWindow(&window);
+        strip->SetButtons(buttons(2), 5);
+        second->SetButtons(buttons(2), 6);
+        int handled = 0;
+        // The handler runs a nested loop in which more clicks arrive, here
+        // and in another window's strip: they are dropped.
+        connect(strip, &BottomButtonsWidget::sig_ButtonClicked, strip, [&] {
+            ++handled;
+            strip->OnItemClicked(strip->ButtonList()->item(0));
+            second->OnItemClicked(second->ButtonList()->item(0));
+        });
+        connect(second, &BottomButtonsWidget::sig_ButtonClicked, second, [&] { ++handled; });
+        strip->OnItemClicked(strip->ButtonList()->item(1));
+        QCOMPARE(handled, 1);
+        // Once done, the next click goes through.
+        second->OnItemClicked(second->ButtonList()->item(1));
+        QCOMPARE(handled, 2);
+    }
+
+    void buttonRowSize()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto* strip = new BottomButtonsWidget(&window);
+        strip->SetButtons(buttons(2), 1);
+        strip->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidget* list = strip->ButtonList();
+        BottomButtonListItemDelegate delegate;
+        QStyleOptionViewItem option;
+        option.widget = list;
+        const QModelIndex row = list->model()->index(0, 0);
+        QCOMPARE(delegate.sizeHint(option, row), QSize(list->viewport()->width(), 35));
+        QCOMPARE(delegate.sizeHint(option, QModelIndex()), QSize(-1, -1));
+        option.widget = &window;
+        QCOMPARE(delegate.sizeHint(option, row), QSize(-1, -1));
+        setScale(150);
+        option.widget = list;
+        QCOMPARE(delegate.sizeHint(option, row).height(), 52);
+    }
+
+    void buttonPainted()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto* strip = new BottomButtonsWidget(&window);
+        strip->setGeometry(0, 0, 400, 200);
+        strip->SetButtons(buttons(2), 1);
+        strip->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidget* list = strip->ButtonList();
+        const QRect row = list->visualItemRect(list->item(0));
+        const QImage image = list->viewport()->grab().toImage();
+        const int y = row.top() + 3;
+        // White inside the button, 20 px in from the row's edges (the row
+        // keeps the list's spacing on both sides); the strip's grey outside.
+        const int right = image.width() - 1 - row.left();
+        QVERIFY(near(image.pixelColor(row.left() + 24, y), Qt::white, 2));
+        QVERIFY(near(image.pixelColor(right - 24, y), Qt::white, 2));
+        QVERIFY(near(image.pixelColor(row.left() + 10, y), QColor(0xf8, 0xf8, 0xf8), 2));
+        QVERIFY(near(image.pixelColor(right - 10, y), QColor(0xf8, 0xf8, 0xf8), 2));
+        // Some dark label pixels in the middle of the button.
+        int dark = 0;
+        for (int x = row.left() + 30; x < row.right() - 30; ++x)
+            for (int yy = row.top() + 5; yy < row.bottom() - 5; ++yy)
+                dark += image.pixelColor(x, yy).lightness() < 100 ? 1 : 0;
+        QVERIFY(dark > 10);
+    }
+
+    // ---- jump-back strip
+
+    void revertGeometry_data()
+    {
+        addPlaceColumns();
+        QTest::newRow("400 x 300") << QSize(400, 300) << false << 100 << QRect(115, 260, 170, 30);
+        QTest::newRow("400 x 500") << QSize(400, 500) << false << 100 << QRect(115, 460, 170, 30);
+        QTest::newRow("600 x 300") << QSize(600, 300) << false << 100 << QRect(215, 260, 170, 30);
+        QTest::newRow("400 x 300, scroll bar") << QSize(400, 300) << true << 100 << QRect(115, 260, 170, 30);
+        QTest::newRow("601 x 400 at 150 %") << QSize(601, 400) << false << 150 << QRect(173, 345, 255, 45);
+    }
+
+    void revertGeometry()
+    {
+        PlacedList placed = placedListOfRow();
+        const QRect want = placed.want;
+        auto* strip = new MsgRevertDlg(placed.view.get());
+        QCOMPARE(strip->RestGeometry(), want);
+        // Shown plainly it takes that place, not the dialog's centred one.
+        strip->show();
+        QCOMPARE(strip->geometry(), want);
+        QCOMPARE(placed.view->height() - 1 - strip->geometry().bottom(), 10);
+    }
+
+    void revertWithoutParent()
+    {
+        MsgRevertDlg strip(nullptr);
+        QVERIFY(strip.RestGeometry().isNull());
+        QCOMPARE(strip.RestGeometry(), QRect(QPoint(0, 0), QPoint(-1, -1)));
+        QCOMPARE(strip.AnimationState(), 0);
+    }
+
+    void revertFollowsResize_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("visible") << true;
+        QTest::newRow("hidden") << false;
+    }
+
+    void revertFollowsResize()
+    {
+        QFETCH(bool, visible);
+        auto view = makeList(QSize(400, 300), false);
+        auto* strip = new MsgRevertDlg(view.get());
+        strip->ShowAnimated(40);
+        strip->Animation()->setCurrentTime(700);
+        QCOMPARE(strip->geometry(), QRect(115, 220, 170, 30));
+        if (!visible)
+            strip->hide();
+        view->resize(500, 350);
+        QCOMPARE(view->size(), QSize(500, 350));
+        // No lift and no animation after a resize.
+        QCOMPARE(strip->geometry(), QRect(165, 310, 170, 30));
+        QCOMPARE(strip->isVisible(), visible);
+        // The list still laid itself out for the new size.
+        QCOMPARE(view->viewport()->size(),
+                 QSize(500, 350) - QSize(2 * view->frameWidth(), 2 * view->frameWidth()));
+    }
+
+    void revertRises_data()
+    {
+        QTest::addColumn<int>("lift");
+        QTest::newRow("alone") << 0;
+        QTest::newRow("above the notice") << 40;
+    }
+
+    void revertRises()
+    {
+        QFETCH(int, lift);
+        auto view = makeList(QSize(400, 300), false);
+        auto* strip = new MsgRevertDlg(view.get());
+        QVERIFY(!strip->Animation());
+        strip->ShowAnimated(lift);
+        QVERIFY(strip->isVisible());
+        QPropertyAnimation* animation = strip->Animation();
+        QVERIFY(animation);
+        QCOMPARE(strip->AnimationState(), int(QAbstractAnimation::Running));
+        QCOMPARE(animation->duration(), 700);
+        QCOMPARE(animation->easingCurve().type(), QEasingCurve::InOutBack);
+
+        const QRect target = QRect(115, 260, 170, 30).translated(0, -lift);
+        // Driven by hand: from nothing at the target's bottom edge up to the target.
+        animation->setCurrentTime(0);
+        QCOMPARE(strip->geometry(), QRect(115, target.bottom(), 170, 0));
+        animation->setCurrentTime(350);
+        QVERIFY(strip->geometry().height() > 0 && strip->geometry().height() < 30);
+        QCOMPARE(strip->geometry().bottom() > target.top(), true);
+        animation->setCurrentTime(700);
+        QCOMPARE(strip->geometry(), target);
+        QCOMPARE(strip->AnimationState(), int(QAbstractAnimation::Stopped));
+
+        // A second rise reuses the animation and runs to its end by itself.
+        strip->hide();
+        strip->ShowAnimated(lift);
+        QCOMPARE(strip->Animation(), animation);
+        QTRY_COMPARE_WITH_TIMEOUT(strip->AnimationState(), 0, 20000);
+        QCOMPARE(strip->geometry(), target);
+    }
+
+    void revertClicks_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("animating");
+        QTest::newRow("centre") << QPoint(85, 15) << false;
+        QTest::newRow("top left") << QPoint(1, 1) << false;
+        QTest::newRow("bottom right") << QPoint(168, 28) << false;
+        QTest::newRow("during the rise") << QPoint(85, 15) << true;
+    }
+
+    void revertClicks()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, animating);
+        auto view = makeList(QSize(400, 300), false);
+        auto* strip = new MsgRevertDlg(view.get());
+        QSignalSpy clicked(strip, &MsgRevertDlg::sig_Clicked);
+        strip->SetTargetMessage(700);
+        strip->SetTargetMessage(701); // a new jump replaces the key
+        strip->ShowAnimated(0);
+        if (animating)
+            strip->Animation()->setCurrentTime(600);
+        else
+            strip->Animation()->setCurrentTime(700);
+        QVERIFY(strip->rect().contains(point));
+        QTest::mousePress(strip, Qt::LeftButton, {}, point);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toLongLong(), qint64(701));
+        QTest::mousePress(strip, Qt::LeftButton, {}, point);
+        QCOMPARE(clicked.count(), 2);
+    }
+
+    void revertCursor()
+    {
+        auto view = makeList(QSize(400, 300), false);
+        auto* strip = new MsgRevertDlg(view.get());
+        strip->show();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(strip, &enter);
+        QCOMPARE(strip->cursor().shape(), Qt::PointingHandCursor);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(strip, &leave);
+        QCOMPARE(strip->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void revertPainted()
+    {
+        auto view = makeList(QSize(400, 300), false);
+        auto* strip = new MsgRevertDlg(view.get());
+        strip->show();
+        const QImage image = strip->grab().toImage();
+        QCOMPARE(image.size(), QSize(170, 30));
+        // The accent fill between the text and the arrow, rounded corners
+        // left unfilled.
+        QVERIFY(near(image.pixelColor(150, 2), AccentColor, 4));
+        QVERIFY(!near(image.pixelColor(0, 0), AccentColor, 40));
+        int white = 0;
+        for (int x = 15; x < 125; ++x)
+            for (int y = 5; y < 25; ++y)
+                white += image.pixelColor(x, y).lightness() > 230 ? 1 : 0;
+        QVERIFY(white > 20); // the label
+    }
+
+    // ---- new-message notice
+
+    void noticeGeometry_data()
+    {
+        addPlaceColumns();
+        QTest::newRow("400 x 300") << QSize(400, 300) << false << 100 << QRect(5, 255, 390, 40);
+        QTest::newRow("400 x 300, scroll bar") << QSize(400, 300) << true << 100 << QRect(5, 255, 390, 40);
+        QTest::newRow("700 x 500") << QSize(700, 500) << false << 100 << QRect(5, 455, 690, 40);
+        QTest::newRow("400 x 300 at 150 %: not scaled")
+            << QSize(400, 300) << false << 150 << QRect(5, 255, 390, 40);
+    }
+
+    void noticeGeometry()
+    {
+        PlacedList placed = placedListOfRow();
+        const QRect want = placed.want;
+        MsgListView* view = placed.view.get();
+        auto* notice = new TranslucentMsgNoticeDlg(view);
+        QCOMPARE(notice->NoticeGeometry(), want);
+        notice->show();
+        QCOMPARE(notice->geometry(), want);
+        if (view->verticalScrollBar()->isVisible()) // clear of the bar
+            QVERIFY(notice->geometry().right() < view->verticalScrollBar()->mapTo(view, QPoint(0, 0)).x());
+    }
+
+    void noticeFollowsResize()
+    {
+        auto view = makeList(QSize(400, 300), false);
+        auto* notice = new TranslucentMsgNoticeDlg(view.get());
+        notice->show();
+        view->resize(520, 410);
+        QCOMPARE(notice->geometry(), QRect(5, 365, 510, 40));
+        notice->hide();
+        view->resize(450, 280);
+        QCOMPARE(notice->geometry(), QRect(5, 235, 440, 40));
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        notice->PlaceInParent();
+        QCOMPARE(notice->geometry().right(), 444 - scrollBarInset(*view));
+
+        TranslucentMsgNoticeDlg orphan(nullptr);
+        QVERIFY(orphan.NoticeGeometry().isEmpty());
+    }
+
+    void noticeRises()
+    {
+        auto view = makeList(QSize(400, 300), false);
+        auto* notice = new TranslucentMsgNoticeDlg(view.get());
+        QPointer<QPropertyAnimation> animation = notice->ShowAnimated();
+        QVERIFY(notice->isVisible());
+        QCOMPARE(animation->duration(), 700);
+        QCOMPARE(animation->easingCurve().type(), QEasingCurve::InOutBack);
+        animation->setCurrentTime(0);
+        QCOMPARE(notice->geometry(), QRect(5, 294, 390, 0));
+        animation->setCurrentTime(700);
+        QCOMPARE(notice->geometry(), QRect(5, 255, 390, 40));
+        // It goes once stopped; a later rise brings its own.
+        QTRY_VERIFY_WITH_TIMEOUT(animation.isNull(), 20000);
+        QPointer<QPropertyAnimation> again = notice->ShowAnimated();
+        QTRY_VERIFY_WITH_TIMEOUT(again.isNull(), 20000);
+        QCOMPARE(notice->geometry(), QRect(5, 255, 390, 40));
+    }
+
+    void noticeClicks()
+    {
+        auto view = makeList(QSize(400, 300), false);
+        auto* notice = new TranslucentMsgNoticeDlg(view.get());
+        QSignalSpy clicked(notice, &TranslucentMsgNoticeDlg::sig_Clicked);
+        notice->show();
+        QTest::mousePress(notice, Qt::LeftButton, {}, QPoint(200, 20));
+        QTest::mousePress(notice, Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(clicked.count(), 2);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(notice, &enter);
+        QCOMPARE(notice->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void noticeSummary_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<bool>("vote");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("text") << int(MsgKind::Text) << QStringLiteral("Lunch?") << 0 << false
+                              << QStringLiteral("Lunch?");
+        QTest::newRow("text on lines") << int(MsgKind::Text) << QStringLiteral("one\r\ntwo\nthree") << 0
+                                       << false << QStringLiteral("one two three");
+        QTest::newRow("file") << int(MsgKind::File) << QString() << 1 << false
+                              << QStringLiteral("[file : plan.pdf]");
+        QTest::newRow("image") << int(MsgKind::File) << QString() << 2 << false
+                               << QStringLiteral("[image : plan.pdf]");
+        QTest::newRow("deleted") << int(MsgKind::Deleted) << QString() << 0 << false
+                                 << QStringLiteral("This message has been deleted.");
+        QTest::newRow("deleted vote")
+            << int(MsgKind::Deleted) << QString() << 0 << true << QStringLiteral("Deleted votes.");
+        QTest::newRow("a row of the window's own")
+            << int(MsgKind::ReadMarker) << QStringLiteral("x") << 0 << false << QString();
+    }
+
+    void noticeSummary()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, content);
+        QFETCH(int, fileType);
+        QFETCH(bool, vote);
+        QFETCH(QString, summary);
+        msg_info m;
+        m.msg = 9;
+        m.team = kTeam;
+        m.user = kBot;
+        m.type = kind;
+        m.content = content;
+        m.file.type = fileType;
+        m.file.name = QStringLiteral("plan.pdf");
+        if (vote) {
+            m.vote.title = QStringLiteral("Where to eat");
+            m.vote.endTime = 1709631000;
+        }
+        QCOMPARE(TranslucentMsgNoticeDlg::SummaryText(m), summary);
+    }
+
+    void noticeNotices()
+    {
+        // The invitation and leave lines are the list's own.
+        msg_info m;
+        m.team = kTeam;
+        m.user = kBot;
+        m.fromuser = kBot;
+        m.users = { kBot };
+        m.type = MsgKind::Invite;
+        QCOMPARE(TranslucentMsgNoticeDlg::SummaryText(m), MsgListModel::InviteNoticeText(m));
+        QVERIFY(TranslucentMsgNoticeDlg::SummaryText(m).contains(QStringLiteral("Helpdesk Bot")));
+        m.type = MsgKind::Exit;
+        QCOMPARE(TranslucentMsgNoticeDlg::SummaryText(m), MsgListModel::ExitNoticeText(m));
+    }
+
+    void noticePainted()
+    {
+        auto view = makeList(QSize(400, 300), false);
+        auto* notice = new TranslucentMsgNoticeDlg(view.get());
+        msg_info m;
+        m.team = kTeam;
+        m.user = kBot;
+        m.type = MsgKind::Text;
+        m.content = QStringLiteral("The build is green again, all of it.");
+        notice->SetTeam(kTeam);
+        notice->SetMessage(m);
+        notice->show();
+        const QImage image = notice->grab().toImage();
+        QCOMPARE(image.size(), QSize(390, 40));
+        // The light band left of the avatar and right of the text.
+        QVERIFY(near(image.pixelColor(5, 20), QColor(218, 240, 255), 20));
+        QVERIFY(near(image.pixelColor(340, 4), QColor(218, 240, 255), 20));
+        // Name and summary: dark pixels right of the avatar.
+        int dark = 0;
+        for (int x = 47; x < 360; ++x)
+            for (int y = 2; y < 38; ++y)
+                dark += image.pixelColor(x, y).lightness() < 120 ? 1 : 0;
+        QVERIFY(dark > 40);
+    }
+};
+
+QTEST_MAIN(TestChatStrips)
+#include "tst_chatstrips.moc"
