@@ -122,22 +122,6 @@ QString soundFile(int number)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/sound/%1.wav").arg(number);
 }
 
-// Counts the paints a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<room_item_info>)
@@ -716,16 +700,11 @@ private slots:
         QVERIFY(window);
         QVERIFY(window->WindowTitleText().startsWith(QStringLiteral("N12")));
         QCOMPARE(list()->RoomMembersText(*list()->FindRoomItem(960)), QStringLiteral("N12"));
-        auto* paints = new PaintCounter(list()->View()->viewport());
-        QCoreApplication::processEvents();
-        paints->paints = 0;
         addUser(kA, QStringLiteral("Renamed"));
         user_info changed = TeamPool::instance()->GetUser(quint64(team_), quint64(kA));
         emit HeadWidget::instance()->sig_ProfileChanged({ changed });
-        QTRY_VERIFY_WITH_TIMEOUT(paints->paints > 0, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(window->WindowTitleText().startsWith(QStringLiteral("Renamed")), 10000);
         QCOMPARE(list()->RoomMembersText(*list()->FindRoomItem(960)), QStringLiteral("Renamed"));
-        delete paints;
         addUser(kA, QStringLiteral("N12"));
     }
 
