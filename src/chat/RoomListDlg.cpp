@@ -288,8 +288,6 @@ void RoomListDlg::AfterRoomsLoaded(qint64 team)
     CloseForeignChatWindows();
     if (Model()->rowCount() > 0) {
         Model()->Sort();
-        // Row heights follow the current team, which may just have changed.
-        emit Model()->layoutChanged();
         roomList_->scrollToTop();
     }
 }
