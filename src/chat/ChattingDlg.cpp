@@ -1352,13 +1352,7 @@ void ChattingDlg::_get_user_pcstatus_team_finished_callback(void* self, get_user
     auto* dlg = static_cast<ChattingDlg*>(self);
     if (dlg->closing_ || record->result != 0)
         return;
-    QMap<quint64, QString> pc;
-    QMap<quint64, QString> mobile;
-    for (auto it = record->users.cbegin(); it != record->users.cend(); ++it)
-        pc.insert(quint64(it.key()), it.value());
-    for (auto it = record->users_mobile.cbegin(); it != record->users_mobile.cend(); ++it)
-        mobile.insert(quint64(it.key()), it.value());
-    TeamPool::instance()->SetUserStatuses(quint64(record->arg.teamIndex), pc, mobile);
+    TeamPool::instance()->ApplyPresenceReply(*record);
     RepaintPresenceViews();
     dlg->titleWidget_->update();
 }

@@ -159,6 +159,10 @@ RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroa
     // The new-chat picker comes with the room actions.
     connect(createBtn_, &QAbstractButton::clicked, this,
             [] { WriteTraceLog(1, QStringLiteral("RoomListDlg::OnCreateChat"), "%s", "no picker yet"); });
+    // The header creates this dialog: it is reached once its own construction is over.
+    QTimer::singleShot(500, this, [this] {
+        connect(HeadWidget::instance(), &HeadWidget::sig_ProfileChanged, this, &RoomListDlg::OnProfileChanged);
+    });
 }
 
 RoomListModel* RoomListDlg::Model() const
@@ -365,6 +369,17 @@ void RoomListDlg::RefreshAll()
         window->RefreshViews();
 }
 
+void RoomListDlg::OnProfileChanged(const QVector<user_info>& users)
+{
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnProfileChanged"), "[users:%d]", int(users.size()));
+    roomList_->viewport()->update();
+    // A window's title holds its members' names.
+    for (ChattingDlg* window : OpenChatWindows()) {
+        window->UpdateTitle();
+        window->RefreshViews();
+    }
+}
+
 void RoomListDlg::RefreshOpenChats()
 {
     for (ChattingDlg* window : OpenChatWindows())
@@ -530,18 +545,35 @@ ChattingDlg* RoomListDlg::ActivateChatWindow(qint64 room, const chat_start_param
         return nullptr;
     if (!window->isActiveWindow())
         BringWindowToFront(window, true);
-    // Files and forwards are applied by the window with its start content.
-    if (!param.files.isEmpty() || !param.forward_files.isEmpty() || param.video_meeting) {
+    if (param.IsEmpty())
+        return window;
+    // Its first page is still coming: the window applies the rest once that
+    // is in; the text goes at once.
+    if (!window->PagingEnabled()) {
         chat_start_param rest = param;
         rest.text.clear();
-        rest.msg = 0;
-        window->SetStartContent(rest);
+        if (!rest.IsEmpty())
+            window->SetStartContent(rest);
+        if (!param.text.isEmpty())
+            window->SendTextWithExtras(param.text, extras_info(), 0);
+        return window;
+    }
+    // Files and forwarded files first, then the text, then the message to
+    // show and the conference. Each step hands the window only its own part,
+    // so nothing is sent twice.
+    if (!param.files.isEmpty() || !param.forward_files.isEmpty()) {
+        chat_start_param files;
+        files.files = param.files;
+        files.forward_files = param.forward_files;
+        window->SetStartContent(files);
     }
     if (!param.text.isEmpty())
         window->SendTextWithExtras(param.text, extras_info(), 0);
-    if (param.msg != 0) {
-        window->SetStartContent(param);
-        window->MoveToMessage(param.msg);
+    if (param.msg != 0 || param.video_meeting) {
+        chat_start_param show;
+        show.msg = param.msg;
+        show.video_meeting = param.video_meeting;
+        window->SetStartContent(show);
     }
     return window;
 }
@@ -777,17 +809,11 @@ void RoomListDlg::OnScrollVisibleUser(const QModelIndex& first, const QModelInde
 void RoomListDlg::_get_user_pcstatus_finished_callback(void* self, get_user_pcstatus_team_Ret* record)
 {
     auto* dialog = static_cast<RoomListDlg*>(self);
-    if (record->result != 0)
+    if (!TeamPool::instance()->ApplyPresenceReply(*record))
         return;
-    QMap<quint64, QString> pc;
-    QMap<quint64, QString> mobile;
-    for (auto it = record->users.cbegin(); it != record->users.cend(); ++it)
-        pc.insert(quint64(it.key()), it.value());
-    for (auto it = record->users_mobile.cbegin(); it != record->users_mobile.cend(); ++it)
-        mobile.insert(quint64(it.key()), it.value());
-    TeamPool::instance()->SetUserStatuses(quint64(record->arg.teamIndex), pc, mobile);
-    if (!pc.isEmpty())
-        dialog->roomList_->viewport()->update();
+    dialog->roomList_->viewport()->update();
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RefreshPresenceViews();
 }
 
 // ---------------------------------------------------------------- room actions of the list

@@ -22,6 +22,7 @@ class get_room_Ret;
 class get_rooms_Ret;
 class post_room_Ret;
 class get_user_pcstatus_team_Ret;
+struct user_info;
 
 // The chat pane: the rooms of every team of the user (the view shows the
 // current team's), the per-team unread totals the header and tray show, and
@@ -53,6 +54,8 @@ public:
     void RefreshRoomRows();
     void RefreshAll();
     void RefreshOpenChats();
+    // A colleague's name or picture changed: rows and open windows repaint.
+    void OnProfileChanged(const QVector<user_info>& users);
 
     // A pointer into the list: valid until its next change.
     room_item_info* FindRoomItem(qint64 room) const;

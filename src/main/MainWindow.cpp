@@ -687,6 +687,29 @@ void MainWindow::RequestMyTeams()
     }
 }
 
+void MainWindow::SwitchTeam(qint64 team)
+{
+    if (team == currentTeam || !signedIn || !TeamPool::instance()->HasTeam(quint64(team)))
+        return;
+    WriteTraceLog(1, QStringLiteral("MainWindow::SwitchTeam"), "[team:%lld]", team);
+    DepartmentDlg* panel = DepartmentDlg::Existing();
+    if (panel)
+        panel->SaveFavorites(true);
+    SetCurrentTeamId(team, true);
+    HeadWidget* head = HeadWidget::instance();
+    CloseModalAbove(head);
+    if (panel)
+        panel->ReloadTree(team);
+    head->RequestMyUser();
+    // The list holds every team's rooms: it shows the new team's, no reload.
+    if (RoomListDlg* rooms = head->GetRoomListDlg())
+        rooms->AfterRoomsLoaded(team);
+    head->UpdateTeamLinkMenu();
+    head->UpdateProfileTooltip();
+    head->RepaintTitle();
+    RequestAllNews();
+}
+
 void MainWindow::RequestAllNews()
 {
     QVector<team_info> teams;

@@ -94,6 +94,11 @@ public:
     void RequestOrganogram();
     void PromptMakeTeam();
     void RequestAllNews();
+    // Makes one of the user's teams current; nothing for the current team, a
+    // team the user is not in, or while signed out.
+    void SwitchTeam(qint64 team);
+    // Repaints the views that show presence (after a presence reply).
+    void RefreshPresenceViews();
     // One category's unread count of a team: 4 feed notices, 16 notes,
     // 32 votes, 64 to-dos, 128 schedules. Nothing for team 0.
     void RequestFeedNews(qint64 team);
@@ -226,7 +231,6 @@ private:
     static void OnAllNews(void* self, get_news_team_Ret* record);
     static void OnNews(void* self, get_news_Ret* record);
     void RequestNews(qint64 team, int category);
-    void RefreshPresenceViews();
     static void OnSsoToken(void* self, get_sso_token_Ret* record);
     static void OnUserAlert(void* self, get_user_alert_Ret* record);
 

@@ -196,6 +196,10 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
     connect(memberWarning_, &QPushButton::clicked, this,
             [] { MainWindow::instance()->OpenPremiumPage(snapshot.team); });
     connect(teamListWidget_, &QListWidget::itemActivated, this, &SwitchTeamDlg::OnTeamItemActivated);
+    // Enter on a team switches to it; no button of the panel may take the
+    // key as the dialog's default as well.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
 
     AppConfig* config = AppConfig::instance();
     const user_extra* extra = header()->MyProfileInfo();
@@ -381,9 +385,11 @@ void SwitchTeamDlg::OnTeamItemActivated(QListWidgetItem* item)
 {
     if (!item)
         return;
-    // The team switch of the main window takes it from here once it exists.
-    WriteTraceLog(1, QStringLiteral("SwitchTeamDlg::OnTeamItemActivated"), "[team:%lld]",
-                  item->data(Qt::UserRole).toLongLong());
+    const qint64 team = item->data(Qt::UserRole).toLongLong();
+    WriteTraceLog(1, QStringLiteral("SwitchTeamDlg::OnTeamItemActivated"), "[team:%lld]", team);
+    // The dialog stays as it is; it closes when it loses activation.
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->SwitchTeam(team);
 }
 
 bool SwitchTeamDlg::event(QEvent* event)

@@ -14,6 +14,7 @@
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "notify/NotifyDlg.h"
+#include "notify/PlayNotifySound.h"
 #include "notify/notify_records.h"
 #include "org/TeamPool.h"
 
@@ -58,8 +59,8 @@ QString firstLine(const QString& text)
     return cut < 0 ? text : text.left(cut);
 }
 
-// The user's content setting of a kind; true without settings.
-bool contentsOn(bool (UserConfig::*getter)())
+// A bool setting of the user; true without settings.
+bool settingOn(bool (UserConfig::*getter)())
 {
     UserConfig* settings = UserConfig::instance();
     return !settings || (settings->*getter)();
@@ -132,7 +133,7 @@ void NotificationCenter::showFeedNotify(const feed_notify_info& info)
     const QString caption = locked ? QString() : teamName(info.team);
     const QString sentence = locked ? applicationName() : info.text;
     const QStringList names = locked ? QStringList() : info.names;
-    const QString body = !locked && contentsOn(&UserConfig::GetPushFeedContents)
+    const QString body = !locked && settingOn(&UserConfig::GetPushFeedContents)
         ? firstLine(info.content)
         : QCoreApplication::translate("QObject", "There is new feed.");
     if (info.eventType == 0 || info.team == 0 || info.feedgroup == 0 || info.feed == 0 || info.user == 0)
@@ -166,7 +167,7 @@ void NotificationCenter::showNoteNotify(const notes_info& note)
     } else {
         sender = userName(note.team, note.user);
         caption = teamName(note.team);
-        body += contentsOn(&UserConfig::GetPushNoteContents)
+        body += settingOn(&UserConfig::GetPushNoteContents)
             ? note.title
             : QCoreApplication::translate("QObject", "There is new note.");
     }
@@ -192,10 +193,12 @@ void NotificationCenter::showMsgNotify(const room_info& room)
     if (!locked) {
         caption = teamName(room.team);
         sender = userName(room.team, room.user);
-        if (contentsOn(&UserConfig::GetPushChattingContents))
+        if (settingOn(&UserConfig::GetPushChattingContents))
             body = RoomListItemDelegate::LastMessageText(room.msgtype, room.content, room.file);
     }
     NotifyDlg* toast = Show(QStringLiteral("chat"), caption, sender, { sender }, body, true);
+    if (settingOn(&UserConfig::GetMessageSoundOn))
+        PlayNotifySound(0);
     const qint64 team = room.team;
     const qint64 id = room.room;
     toast->SetClickHandler([team, id] {
@@ -270,7 +273,7 @@ void NotificationCenter::showScheduleNotify(const schedule_inform_info& info)
     const QString user = userName(info.teamSeq, info.createdUser);
     QString headline;
     QString detail;
-    if (MainWindow::AppLocked() || !contentsOn(&UserConfig::GetPushScheduleContents)) {
+    if (MainWindow::AppLocked() || !settingOn(&UserConfig::GetPushScheduleContents)) {
         headline = QCoreApplication::translate("QObject", "There is new schedule.");
     } else {
         static const char* const sentences[] = { nullptr, "%0 assigned %1 schedule.", "%0 deleted %1 schedule.",
@@ -296,7 +299,7 @@ void NotificationCenter::showTodoNotify(const todo_inform_info& info)
     const QString user = userName(info.teamSeq, info.createdUserSeq);
     QString headline;
     QString detail;
-    if (MainWindow::AppLocked() || !contentsOn(&UserConfig::GetPushTodoContents)) {
+    if (MainWindow::AppLocked() || !settingOn(&UserConfig::GetPushTodoContents)) {
         headline = QCoreApplication::translate("QObject", "There is new todo.");
     } else {
         headline = ActionText(info.type, user, info.title);
@@ -427,6 +430,8 @@ void NotificationCenter::showArimiNotify(const system_notice_info& notice)
                           !settings || settings->GetArimiAutoHideAlarm());
         connect(arimiToast.data(), &QObject::destroyed, [] { arimiCount = 0; });
     }
+    if (settingOn(&UserConfig::GetArimiSoundOn))
+        PlayNotifySound(0);
 }
 
 void NotificationCenter::closeArimiNotify()

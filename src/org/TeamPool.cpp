@@ -3,6 +3,7 @@
 #include "api/Zentroapi.h"
 #include "api/records/department_extra_json.h"
 #include "api/records/server_records.h"
+#include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
 
@@ -866,6 +867,20 @@ void TeamPool::SetUserStatuses(quint64 team, const QMap<quint64, QString>& pcTex
         return;
     for (auto it = pcTexts.constBegin(); it != pcTexts.constEnd(); ++it)
         SetUserStatus(team, it.key(), it.value(), mobileTexts.value(it.key()));
+}
+
+bool TeamPool::ApplyPresenceReply(const get_user_pcstatus_team_Ret& record)
+{
+    if (record.result != 0)
+        return false;
+    QMap<quint64, QString> pc;
+    QMap<quint64, QString> mobile;
+    for (auto it = record.users.cbegin(); it != record.users.cend(); ++it)
+        pc.insert(quint64(it.key()), it.value());
+    for (auto it = record.users_mobile.cbegin(); it != record.users_mobile.cend(); ++it)
+        mobile.insert(quint64(it.key()), it.value());
+    SetUserStatuses(quint64(record.arg.teamIndex), pc, mobile);
+    return !pc.isEmpty();
 }
 
 int TeamPool::GetUserStatus(quint64 team, quint64 user) const

@@ -15,6 +15,7 @@
 class QWidget;
 class Zentroapi;
 class get_licenses_Ret;
+class get_user_pcstatus_team_Ret;
 struct license_info;
 
 // The process-wide cache of what the signed-in user may see of the
@@ -108,6 +109,9 @@ public:
     void SetUserStatuses(quint64 team, const QMap<quint64, QString>& pcTexts,
                          const QMap<quint64, QString>& mobileTexts);
     int GetUserStatus(quint64 team, quint64 user) const;
+    // A presence reply: on success stores its statuses for the asked team.
+    // True when it succeeded and carried any user (the callers then repaint).
+    bool ApplyPresenceReply(const get_user_pcstatus_team_Ret& record);
 
     // ---- filling after sign-in
     // The sign-in hand-over: fetches the user's teams, their plans and each

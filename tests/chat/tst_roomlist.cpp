@@ -2,21 +2,32 @@
 // service's own routes: loading every team's rooms in order with per-team
 // totals, room titles, starting chats and the service's answers to a new
 // room, the open-window registry, and the live room events (new messages,
-// reads, banishment, state replies, stale replies).
+// reads, banishment, state replies, stale replies); team switches, profile
+// changes, the message sound, and what an open window does with what it is
+// handed on a second opening.
 
 #include "../login/LoginFixture.h"
 
 #include "api/records/event_records.h"
 #include "chat/ChattingDlg.h"
+#include "chat/MsgListModel.h"
+#include "chat/MsgListView.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
+#include "app/UserConfig.h"
+#include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
+#include "main/SwitchTeamDlg.h"
 #include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
+#include "notify/PlayNotifySound.h"
 #include "org/TeamPool.h"
 
 #include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSound>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -106,9 +117,15 @@ int chatToasts()
     return n;
 }
 
+QString soundFile(int number)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/sound/%1.wav").arg(number);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<room_item_info>)
+Q_DECLARE_METATYPE(chat_start_param)
 
 class TestRoomList : public QObject
 {
@@ -152,6 +169,36 @@ class TestRoomList : public QObject
         return !list()->View()->loading && list()->Model()->rowCount() == rows.size();
     }
 
+    // The rooms the list shows, top-down.
+    QVector<qint64> shownRooms() const
+    {
+        QVector<qint64> out;
+        for (int i = 0; i < list()->Model()->rowCount(); ++i) {
+            const QModelIndex index = list()->Model()->index(i);
+            if (list()->View()->visualRect(index).height() > 0)
+                out << list()->Model()->RoomAt(index)->room;
+        }
+        return out;
+    }
+
+    int storedTexts(qint64 room, const QString& text) const
+    {
+        DemoRoom r;
+        f_.demo->store().room(room, &r);
+        int n = 0;
+        for (const DemoMessage& m : r.messages)
+            n += m.content == text;
+        return n;
+    }
+
+    int countPosts(const QString& path) const
+    {
+        int n = 0;
+        for (const TestRequest& r : service().requests())
+            n += r.method == "POST" && r.path == path;
+        return n;
+    }
+
     void addUser(qint64 id, const QString& name)
     {
         user_info u;
@@ -186,6 +233,8 @@ private slots:
         for (int i = 1; i <= 12; ++i)
             addUser(5000 + i, QStringLiteral("N%1").arg(13 - i, 2, 10, QLatin1Char('0')));
         QVERIFY(list());
+        // Start-up makes no sound player: the first sound does.
+        QVERIFY(qApp->findChildren<QSound*>().isEmpty());
     }
 
     void cleanupTestCase() { f_.stop(); }
@@ -195,6 +244,7 @@ private slots:
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
         NotificationCenter::ClearShownToasts();
+        ClearPlayedNotifySounds();
         service().clearRequests();
         QFile::remove(TraceLogFilePath());
     }
@@ -205,6 +255,10 @@ private slots:
             window->close();
         QTRY_VERIFY_WITH_TIMEOUT(list()->OpenChatWindows().isEmpty(), 10000);
         MsgBox::ClearPendingAnswers();
+        if (UserConfig* config = UserConfig::instance())
+            config->SetMessageSoundOn(true);
+        if (MainWindow::CurrentTeamId() != team_)
+            MainWindow::instance()->SwitchTeam(team_);
     }
 
     // ---- loading
@@ -317,7 +371,9 @@ private slots:
         QFETCH(bool, posted);
         QFETCH(QString, box);
         QVERIFY(load(rows));
-        service().route("POST", "/v3/room/{team}", TestReply::never());
+        // A room id of 0 opens nothing and shows nothing. A request left
+        // unanswered would time out later, in another test, with a box.
+        service().route("POST", "/v3/room/{team}", TestReply::raw(R"({"room":0})", 200));
         if (!box.isEmpty())
             MsgBox::AnswerNext(QMessageBox::Ok);
         list()->StartChatting(team_, 0, users, chat_start_param());
@@ -425,17 +481,21 @@ private slots:
     {
         QTest::addColumn<bool>("alert");
         QTest::addColumn<bool>("own");
+        QTest::addColumn<bool>("soundOn");
         QTest::addColumn<bool>("alerted");
-        QTest::newRow("from a colleague") << true << false << true;
-        QTest::newRow("notifications off") << false << false << false;
-        QTest::newRow("own, from another device") << true << true << false;
+        QTest::newRow("from a colleague") << true << false << true << true;
+        QTest::newRow("sound off") << true << false << false << true;
+        QTest::newRow("notifications off") << false << false << true << false;
+        QTest::newRow("own, from another device") << true << true << true << false;
     }
 
     void newMessage()
     {
         QFETCH(bool, alert);
         QFETCH(bool, own);
+        QFETCH(bool, soundOn);
         QFETCH(bool, alerted);
+        UserConfig::instance()->SetMessageSoundOn(soundOn);
         QVERIFY(load({ room(team_, 950, 1, { kA }, 100, 2) }));
         QCOMPARE(unread(team_), 2);
         room_item_info arrived = room(team_, 951, 2, { kA, kB }, 5000, 1);
@@ -449,6 +509,7 @@ private slots:
         QCOMPARE(list()->Model()->Rows().first().room, qint64(951)); // newest unread on top
         QCOMPARE(GroupInfoCache::instance()->GetFlag(951), alert);
         QCOMPARE(chatToasts(), alerted ? 1 : 0);
+        QCOMPARE(PlayedNotifySounds(), alerted && soundOn ? QStringList { soundFile(1) } : QStringList());
         ChattingDlg* window = list()->FindChattingDlg(951);
         QCOMPARE(window != nullptr, alerted);
         if (window)
@@ -597,6 +658,172 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(roomRequests(959), 1, 10000);
         QTest::qWait(100);
         QCOMPARE(roomRequests(959), 1);
+    }
+
+    // ---- the message sound
+
+    void notifySoundFiles_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("played");
+        QTest::newRow("first") << 0 << QStringList { soundFile(1) };
+        QTest::newRow("last") << 3 << QStringList { soundFile(4) };
+        QTest::newRow("below") << -1 << QStringList();
+        QTest::newRow("above") << 4 << QStringList();
+    }
+
+    // No file is there and no audio device may be: nothing fails.
+    void notifySoundFiles()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, played);
+        PlayNotifySound(index);
+        PlayNotifySound(index); // replaces the one still playing
+        QCOMPARE(PlayedNotifySounds(), played + played);
+    }
+
+    // ---- profile changes
+
+    void profileChangeRepaintsRowsAndTitles()
+    {
+        ChangeViewWidget* views = HeadWidget::instance()->GetChangeViewWidget();
+        QVERIFY(views);
+        views->OnSelectView(1);
+        if (!MainWindow::instance()->isVisible())
+            MainWindow::instance()->show();
+        QTRY_VERIFY_WITH_TIMEOUT(list()->View()->viewport()->isVisible(), 10000);
+        // Its first show loads the rooms: that reply comes before ours.
+        QTRY_VERIFY_WITH_TIMEOUT(!list()->View()->loading, 10000);
+        QVERIFY(load({ room(team_, 960, 1, { kA }) }));
+        serveRoom(room(team_, 960, 1, { kA }));
+        ChattingDlg* window = list()->OpenChatWindow(*list()->FindRoomItem(960), true, chat_start_param());
+        QVERIFY(window);
+        QVERIFY(window->WindowTitleText().startsWith(QStringLiteral("N12")));
+        QCOMPARE(list()->RoomMembersText(*list()->FindRoomItem(960)), QStringLiteral("N12"));
+        addUser(kA, QStringLiteral("Renamed"));
+        user_info changed = TeamPool::instance()->GetUser(quint64(team_), quint64(kA));
+        emit HeadWidget::instance()->sig_ProfileChanged({ changed });
+        QTRY_VERIFY_WITH_TIMEOUT(window->WindowTitleText().startsWith(QStringLiteral("Renamed")), 10000);
+        QCOMPARE(list()->RoomMembersText(*list()->FindRoomItem(960)), QStringLiteral("Renamed"));
+        addUser(kA, QStringLiteral("N12"));
+    }
+
+    // ---- team switches
+
+    // The list holds both teams' rooms; a switch shows the other team's,
+    // sorted, with every team's total as it was, and back again.
+    void switchTeamAndBack()
+    {
+        if (!otherTeam_)
+            QSKIP("the demo account has one team");
+        room_item_info pinned = room(otherTeam_, 972, 1, { 5004 }, 50);
+        pinned.pinstate = true;
+        QVERIFY(load({ room(team_, 970, 1, { kA }, 100, 2), room(team_, 971, 2, { kA, kB }, 300),
+                       room(otherTeam_, 973, 2, { 5003, 5004 }, 400, 5), pinned,
+                       room(otherTeam_, 974, 1, { 5005 }, 200) }));
+        QCOMPARE(unread(team_), 2);
+        QCOMPARE(unread(otherTeam_), 5);
+        // A change the list has not sorted in yet: the switch sorts.
+        QCOMPARE(list()->Model()->Rows().last().room, qint64(974));
+        room_item_info raised = *list()->FindRoomItem(974);
+        raised.newcount = 1;
+        raised.created = 500;
+        raised.update_mask = ROOM_FIELD_UNREAD | ROOM_FIELD_TIME;
+        list()->UpdateRoomRow(raised);
+
+        HeadWidget::instance()->ShowTeamSwitch();
+        QPointer<SwitchTeamDlg> dialog = HeadWidget::instance()->GetSwitchTeamDlg();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        QListWidget* teams = dialog->teamList();
+        int row = -1;
+        for (int i = 0; i < teams->count(); ++i) {
+            if (teams->item(i)->data(Qt::UserRole).toLongLong() == otherTeam_)
+                row = i;
+        }
+        QVERIFY(row >= 0);
+        int clicks = 0;
+        QObject counting; // the connections end with this test
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            connect(button, &QPushButton::clicked, &counting, [&clicks] { ++clicks; });
+        teams->setCurrentRow(row);
+        teams->setFocus();
+        QTest::keyClick(teams, Qt::Key_Return);
+        QCOMPARE(clicks, 0); // Enter switches and nothing else
+        QCOMPARE(MainWindow::CurrentTeamId(), otherTeam_);
+        QCOMPARE(qint64(UserConfig::instance()->GetCurrentTeam()), otherTeam_);
+        QCOMPARE(shownRooms(), (QVector<qint64> { 972, 974, 973 }));
+        QCOMPARE(unread(otherTeam_), 6);
+        QCOMPARE(unread(team_), 2);
+        if (dialog)
+            dialog->close();
+
+        // Nothing for the current team or a team the user is not in.
+        MainWindow::instance()->SwitchTeam(otherTeam_);
+        MainWindow::instance()->SwitchTeam(987654);
+        QCOMPARE(MainWindow::CurrentTeamId(), otherTeam_);
+
+        MainWindow::instance()->SwitchTeam(team_);
+        QCOMPARE(MainWindow::CurrentTeamId(), team_);
+        QCOMPARE(shownRooms(), (QVector<qint64> { 970, 971 }));
+        QCOMPARE(unread(team_), 2);
+        QCOMPARE(unread(otherTeam_), 6);
+    }
+
+    // ---- a second opening of an open window
+
+    void openWindowTakesParam_data()
+    {
+        QTest::addColumn<chat_start_param>("param");
+        QTest::addColumn<int>("posts");
+        QTest::addColumn<bool>("showsOldest");
+        chat_start_param text;
+        text.text = QStringLiteral("again please");
+        chat_start_param textAndMessage = text;
+        textAndMessage.msg = -1; // the room's oldest message, filled in below
+        chat_start_param filesAndText = text;
+        filesAndText.files = QStringList { QStringLiteral("/nowhere/notes.txt") };
+        chat_start_param message;
+        message.msg = -1;
+        QTest::newRow("text") << text << 1 << false;
+        QTest::newRow("text and a message") << textAndMessage << 1 << true;
+        QTest::newRow("files and text") << filesAndText << 1 << false;
+        QTest::newRow("a message") << message << 0 << true;
+    }
+
+    // Each part is applied once, in order: the text is sent once, the
+    // message is moved to (loaded when it is not in the list).
+    void openWindowTakesParam()
+    {
+        QFETCH(chat_start_param, param);
+        QFETCH(int, posts);
+        QFETCH(bool, showsOldest);
+        DemoStore& store = f_.demo->store();
+        // The own room: no colleague answers there.
+        QVector<qint64> refused;
+        const qint64 room = store.createRoom(team_, me_, {}, QString(), &refused);
+        QVERIFY(room);
+        QVector<qint64> ids;
+        for (int i = 0; i < 60; ++i)
+            ids << store.postMessage(room, me_, QStringLiteral("line %1").arg(i));
+        if (param.msg == -1)
+            param.msg = ids.first();
+        service().removeRoute("GET", "/v3/rooms");
+        list()->LoadRooms();
+        QTRY_VERIFY_WITH_TIMEOUT(list()->HasRoom(room), 15000);
+        QPointer<ChattingDlg> window = list()->OpenChatWindow(*list()->FindRoomItem(room), false, chat_start_param());
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->PagingEnabled(), 15000);
+        QVERIFY(!window->ListView()->Model()->IndexOfMessage(ids.first()).isValid());
+        service().clearRequests();
+        QCOMPARE(list()->OpenChatWindow(*list()->FindRoomItem(room), false, param), window.data());
+        if (showsOldest)
+            QTRY_VERIFY_WITH_TIMEOUT(window->ListView()->Model()->IndexOfMessage(ids.first()).isValid(), 15000);
+        const QString path = QStringLiteral("/v3/message/%1/1").arg(room);
+        QTRY_COMPARE_WITH_TIMEOUT(countPosts(path), posts, 15000);
+        if (posts)
+            QTRY_COMPARE_WITH_TIMEOUT(storedTexts(room, param.text), 1, 15000);
+        QCOMPARE(countPosts(path), posts);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "api/records/org_records.h"
 #include "api/records/server_records.h"
+#include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "org/TeamPool.h"
 
@@ -527,6 +528,42 @@ private slots:
         mobileTexts.insert(9, "");
         pool()->SetUserStatuses(kTeam + 1, pcTexts, mobileTexts);
         QCOMPARE(pool()->GetUserStatus(kTeam + 1, 5), 2);
+    }
+
+    // The presence reply that the room list and the chat windows share.
+    void presenceReply_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("withUsers");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<int>("five"); // user 5's code afterwards (was left seat, 2)
+        QTest::newRow("success") << 0 << true << true << 1;
+        QTest::newRow("success without users") << 0 << false << false << 2;
+        QTest::newRow("failure") << 500 << true << false << 2;
+    }
+
+    void presenceReply()
+    {
+        QFETCH(int, result);
+        QFETCH(bool, withUsers);
+        QFETCH(bool, applied);
+        QFETCH(int, five);
+        pool()->AddTeam(makeTeam(kTeam, "Seven"));
+        pool()->AddTeam(makeTeam(kTeam + 1, "Eight"));
+        add(makeUser(kTeam, 5, "Five"));
+        add(makeUser(kTeam, 6, "Six"));
+        add(makeUser(kTeam + 1, 6, "Six elsewhere"));
+        pool()->SetUserStatus(kTeam, 5, "left_seat", "");
+        get_user_pcstatus_team_Ret record;
+        record.result = result;
+        record.arg.teamIndex = qint64(kTeam);
+        if (withUsers) {
+            record.users = { { 5, "on_line" }, { 6, "off_line" } };
+            record.users_mobile = { { 5, "" }, { 6, "installed" } };
+        }
+        QCOMPARE(pool()->ApplyPresenceReply(record), applied);
+        QCOMPARE(pool()->GetUserStatus(kTeam, 5), five);
+        QCOMPARE(pool()->GetUserStatus(kTeam, 6), applied ? 4 : 0);
     }
 
     void clearAllEmptiesEverything()
