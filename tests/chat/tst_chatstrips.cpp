@@ -849,6 +849,41 @@ private slots:
         QVERIFY(rowInSight(late.last()));
     }
 
+    // After a jump no notice shows for the messages the user had already
+    // seen; the first newer one shows it and clears the return point.
+    void windowNoticeAfterJump()
+    {
+        QVERIFY(startDemo());
+        openRoomWith(40);
+        DemoRoom r;
+        chat_->store().room(room_, &r);
+        const qint64 seen = r.messages.last().index;
+        dlg_->MoveToMessage(r.messages.at(30).index);
+        QCOMPARE(dlg_->NoticeReturnPoint(), seen);
+        QTRY_VERIFY_WITH_TIMEOUT(rowInSight(r.messages.at(30).index), 15000);
+        // The list at the end of the page asks for the newer ones it lacks.
+        QTRY_COMPARE_WITH_TIMEOUT(dlg_->ListView()->LastMessageId(false), seen, 15000);
+        QScrollBar* bar = dlg_->ListView()->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 100, 15000);
+        bar->setValue(bar->maximum() / 2);
+        QVERIFY(!dlg_->IsListAtBottom());
+
+        msg_info old;
+        old.msg = seen;
+        old.user = chat_->colleague;
+        old.type = MsgKind::Text;
+        dlg_->ShowNewMessageNotice(old);
+        QVERIFY(!dlg_->MsgNotice() || !dlg_->MsgNotice()->isVisible());
+        QCOMPARE(dlg_->NoticeReturnPoint(), seen);
+
+        const QVector<qint64> late = chat_->write(room_, 1, 0, QStringLiteral("late"));
+        pushRoomRow();
+        dlg_->OnEventUpdateRecentMsgs(quint64(chat_->colleague));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->MsgNotice() && dlg_->MsgNotice()->isVisible(), 15000);
+        QCOMPARE(dlg_->MsgNotice()->Message().msg, late.last());
+        QCOMPARE(dlg_->NoticeReturnPoint(), 0);
+    }
+
     // A click on the quote of a reply whose answered message is not loaded
     // moves the list there and raises the jump-back strip; a click on the
     // strip brings the reply back into sight and hides it.
