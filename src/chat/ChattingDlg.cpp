@@ -7,12 +7,15 @@
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
+#include "chat/BottomButtonsWidget.h"
 #include "chat/MsgKind.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListItemDelegate.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
+#include "chat/MsgRevertDlg.h"
 #include "chat/RoomMembersText.h"
+#include "chat/TranslucentMsgNoticeDlg.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -300,9 +303,8 @@ void ChattingDlg::BuildForm()
     horizontalLayout->addWidget(sendWidget_);
     verticalLayout->addWidget(inputWidget_);
 
-    // The bot's bottom buttons take the input's place (the strip itself is
-    // filled by its own widget once it exists).
-    bottomButtonsWidget_ = new QWidget(bottomWidget_);
+    // The bot's bottom buttons take the input's place.
+    bottomButtonsWidget_ = new BottomButtonsWidget(bottomWidget_);
     bottomButtonsWidget_->setObjectName(QStringLiteral("bottomButtonsWidget_"));
     verticalLayout->addWidget(bottomButtonsWidget_);
     dateWidget_ = new QWidget(bottomWidget_);
@@ -417,9 +419,14 @@ void ChattingDlg::SetUpAttachStrip()
                                     false);
     videoMeetButton_->setToolTip(tr("Video conference"));
     videoMeetButton_->hide();
-    inputWidgetToggle_->SetSkinPixmap(
-        ResourcePixmap(QStringLiteral("btn_bot_change.png"), QRect(0, 21, 83, 20)), false);
+    toInputPixmap_ = ResourcePixmap(QStringLiteral("btn_bot_change.png"), QRect(0, 0, 83, 20));
+    toButtonsPixmap_ = ResourcePixmap(QStringLiteral("btn_bot_change.png"), QRect(0, 21, 83, 20));
+    inputWidgetToggle_->SetSkinPixmap(toButtonsPixmap_, false);
     inputWidgetToggle_->hide();
+    connect(inputWidgetToggle_, &QPushButton::clicked, this, &ChattingDlg::OnInputWidgetToggle);
+    bottomButtonsWidget_->SetChatWindow(this);
+    connect(bottomButtonsWidget_, &BottomButtonsWidget::sig_ButtonClicked, this,
+            &ChattingDlg::OnBottomButtonClicked);
     bottomButtonsWidget_->hide();
     datePickWidget_->SetSendBarVisible(true);
     connect(datePickWidget_, &DatePickWidget::sig_selected, this, &ChattingDlg::OnClickedDate);
@@ -682,6 +689,8 @@ void ChattingDlg::OnShowProfile(qint64 user)
 
 void ChattingDlg::OnClicekdMsgRevertWidget(qint64 msg)
 {
+    if (revertStrip_ && revertStrip_->isVisible())
+        revertStrip_->hide();
     if (msgListView_->Model()->IndexOfMessage(msg).isValid())
         ScrollToMessage(msg);
     else
@@ -870,6 +879,8 @@ void ChattingDlg::ScrolltoLast()
 {
     msgListView_->ScrollToBottom();
     emit msgListView_->sig_ScrollToLast();
+    if (msgNotice_ && msgNotice_->isVisible() && !NewestKnownDiffers())
+        msgNotice_->hide();
 }
 
 void ChattingDlg::RedrawListView()
@@ -888,6 +899,65 @@ void ChattingDlg::ScrollToMessage(qint64 msg)
 void ChattingDlg::SetReturnPoint(qint64 msg)
 {
     returnPointMsgId_ = msg;
+}
+
+void ChattingDlg::ShowJumpBackStrip(const msg_info& message)
+{
+    if (!revertStrip_) {
+        revertStrip_ = new MsgRevertDlg(msgListView_);
+        revertStrip_->setObjectName(QStringLiteral("revertStrip_"));
+        connect(revertStrip_, &MsgRevertDlg::sig_Clicked, this, &ChattingDlg::OnClicekdMsgRevertWidget);
+    }
+    revertStrip_->SetTargetMessage(message.msg);
+    if (revertStrip_->isVisible() && !revertStrip_->AnimationState())
+        revertStrip_->hide();
+    const QModelIndex index = msgListView_->Model()->IndexOfMessage(message.msg);
+    if (index.isValid() && msgListView_->viewport()->rect().intersects(msgListView_->visualRect(index)))
+        return;
+    revertStrip_->ShowAnimated(msgNotice_ && msgNotice_->isVisible() ? msgNotice_->height() : 0);
+    revertStrip_->raise();
+}
+
+bool ChattingDlg::IsJumpBackShown() const
+{
+    return revertStrip_ && revertStrip_->isVisible();
+}
+
+bool ChattingDlg::IsJumpBackAnimating() const
+{
+    return revertStrip_ && revertStrip_->AnimationState() != 0;
+}
+
+void ChattingDlg::HideJumpBack()
+{
+    if (revertStrip_)
+        revertStrip_->hide();
+}
+
+void ChattingDlg::ShowNewMessageNotice(const msg_info& message)
+{
+    if (IsListAtBottom())
+        return;
+    // Nothing for messages the user had seen before the last jump.
+    if (quint64(noticeReturnPointMsgId_) >= quint64(room_.msg))
+        return;
+    noticeReturnPointMsgId_ = 0;
+    if (!msgNotice_) {
+        msgNotice_ = new TranslucentMsgNoticeDlg(msgListView_);
+        msgNotice_->setObjectName(QStringLiteral("msgNotice_"));
+        connect(msgNotice_, &TranslucentMsgNoticeDlg::sig_Clicked, this, &ChattingDlg::OnClicekdMsgNoticeWidget);
+    }
+    msgNotice_->SetTeam(team_);
+    msgNotice_->SetMessage(message);
+    if (msgNotice_->isVisible()) {
+        msgNotice_->update();
+        return;
+    }
+    // Both stay in sight: the jump-back strip moves above the notice.
+    if (revertStrip_ && revertStrip_->isVisible())
+        revertStrip_->move(revertStrip_->x(), revertStrip_->y() - msgNotice_->NoticeGeometry().height());
+    msgNotice_->ShowAnimated();
+    msgNotice_->raise();
 }
 
 // ---- loading
@@ -976,7 +1046,12 @@ void ChattingDlg::OnMsgListViewScrollEnd()
     if (NewestKnownDiffers()) {
         msgListView_->clearSelection();
         RequestRecentMessages(false, false);
+        return;
     }
+    if (msgNotice_ && msgNotice_->isVisible())
+        msgNotice_->hide();
+    if (IsJumpBackShown() && !IsJumpBackAnimating())
+        HideJumpBack();
 }
 
 void ChattingDlg::OnEventUpdateRecentMsgs(quint64 user)
@@ -1055,9 +1130,9 @@ void ChattingDlg::ShowMessage(qint64 msg, bool reloadWhenMissing)
 
 void ChattingDlg::MoveToMessage(qint64 msg)
 {
-    if (returnPointMsgId_ == 0) {
+    if (noticeReturnPointMsgId_ == 0) {
         const msg_info* newest = NewestListRow();
-        returnPointMsgId_ = newest ? newest->msg : 0;
+        noticeReturnPointMsgId_ = newest ? newest->msg : 0;
     }
     if (msg == 0) {
         const msg_info* oldest = msgListView_->Model()->FirstMessage(true);
@@ -1221,6 +1296,8 @@ void ChattingDlg::AfterMessagesMerged(bool scrollToLast)
             }
         } else if (NewestKnownDiffers()) {
             RequestNewestMessage();
+        } else if (room_.msg && room_.user != myUserId() && !IsListAtBottom()) {
+            ShowNewMessageNotice(NewestKnownMessage());
         }
     }
     RedrawListView();
@@ -1243,6 +1320,7 @@ void ChattingDlg::_get_newest_message_finished_callback(void* self, get_messages
     if (last.msg != 0 && MsgPageMerger::IsMessageRow(last.type)) {
         dlg->UpdateNewestMessage(last);
         dlg->UpdateInputMode();
+        dlg->ShowNewMessageNotice(last);
     }
 }
 
@@ -1498,11 +1576,7 @@ void ChattingDlg::UpdateInputMode()
     msg_info known;
     const msg_info* deciding = nullptr;
     if (NewestKnownDiffers() && MsgPageMerger::IsMessageRow(room_.msgtype)) {
-        known.msg = room_.msg;
-        known.user = room_.user;
-        known.type = room_.msgtype;
-        known.content = room_.content;
-        known.extras = room_.extras;
+        known = NewestKnownMessage();
         deciding = &known;
     } else {
         deciding = msgListView_->NewestMessageNearBottom();
@@ -1526,8 +1600,6 @@ void ChattingDlg::UpdateInputMode()
         datePickWidget_->setFocus();
     } else if (fromOther && !deciding->extras.inputButtons.isEmpty()) {
         textMode = false;
-        inputWidget_->hide();
-        attachButtonWidget_->hide();
         dateWidget_->hide();
         ShowBottomButtons(*deciding);
     } else if (fromOther && deciding->extras.textInput) {
@@ -1535,12 +1607,10 @@ void ChattingDlg::UpdateInputMode()
     }
     if (textMode) {
         dateWidget_->hide();
-        bottomButtonsWidget_->hide();
         bottomButtons_.clear();
         bottomButtonsMsg_ = 0;
-        inputWidget_->show();
-        attachButtonWidget_->show();
-        inputText_->setFocus();
+        inputChosenOverButtonsMsg_ = 0;
+        ShowInputArea();
     }
     UpdateScrollButtons(fromOther ? deciding : nullptr);
     setUpdatesEnabled(true);
@@ -1550,10 +1620,54 @@ void ChattingDlg::UpdateInputMode()
 
 void ChattingDlg::ShowBottomButtons(const msg_info& message)
 {
-    // The strip that shows them comes with its own widget; until then the
-    // window only keeps what it is to show.
     bottomButtons_ = message.extras.inputButtons;
     bottomButtonsMsg_ = message.msg;
+    bottomButtonsWidget_->SetButtons(bottomButtons_, bottomButtonsMsg_);
+    // The user chose to type instead for this question: the input stays,
+    // with the toggle back to the buttons.
+    if (inputChosenOverButtonsMsg_ == message.msg) {
+        ShowInputArea();
+        inputWidgetToggle_->SetSkinPixmap(toButtonsPixmap_, false);
+        inputWidgetToggle_->show();
+        return;
+    }
+    inputChosenOverButtonsMsg_ = 0;
+    inputWidget_->hide();
+    attachButtonWidget_->hide();
+    inputWidgetToggle_->SetSkinPixmap(toInputPixmap_, false);
+    bottomButtonsWidget_->show();
+    bottomButtonsWidget_->setFocus();
+}
+
+void ChattingDlg::ShowInputArea()
+{
+    bottomButtonsWidget_->hide();
+    inputWidgetToggle_->hide();
+    inputWidget_->show();
+    attachButtonWidget_->show();
+    inputText_->setFocus();
+}
+
+void ChattingDlg::OnInputWidgetToggle()
+{
+    if (!bottomButtonsMsg_)
+        return;
+    inputChosenOverButtonsMsg_ = bottomButtonsWidget_->isVisible() ? bottomButtonsMsg_ : 0;
+    msg_info message;
+    message.msg = bottomButtonsMsg_;
+    message.extras.inputButtons = bottomButtons_;
+    ShowBottomButtons(message);
+}
+
+msg_info ChattingDlg::NewestKnownMessage() const
+{
+    msg_info known;
+    known.msg = room_.msg;
+    known.user = room_.user;
+    known.type = room_.msgtype;
+    known.content = room_.content;
+    known.extras = room_.extras;
+    return known;
 }
 
 void ChattingDlg::UpdateScrollButtons(const msg_info* deciding)
@@ -1611,15 +1725,26 @@ void ChattingDlg::OnScrollButtonListWidgetItemClicked(QListWidgetItem* item)
     const auto* button = dynamic_cast<ScrollButtonListItem<extra_button_info>*>(item);
     if (!button)
         return;
-    const msg_info* row = msgListView_->Model()->FindMessage(scrollButtonsMsg_);
+    // A copy: the click may refill the list that holds the item.
+    const extra_button_info chosen = button->data;
+    AnswerBotButton(scrollButtonsMsg_, chosen);
+}
+
+void ChattingDlg::OnBottomButtonClicked(qint64 msg, const extra_button_info& button)
+{
+    const extra_button_info chosen = button;
+    AnswerBotButton(msg, chosen);
+}
+
+void ChattingDlg::AnswerBotButton(qint64 msg, const extra_button_info& button)
+{
+    const msg_info* row = msgListView_->Model()->FindMessage(msg);
     msg_info message;
     if (row)
         message = *row;
     else
-        message.msg = scrollButtonsMsg_;
-    // A copy: the click may refill the list that holds the item.
-    const extra_button_info chosen = button->data;
-    msgListView_->OnExtrasButton(message, chosen);
+        message.msg = msg;
+    msgListView_->OnExtrasButton(message, button);
 }
 
 void ChattingDlg::OnScrollButtonListWidgetDestroyed(QObject*)

@@ -12,12 +12,14 @@
 #include <QSet>
 #include <QWidget>
 
+class BottomButtonsWidget;
 class ContentsEdit;
 class DatePickWidget;
 class DialogPositioner;
 class MsgAttachWidget;
 class MsgListView;
 class MsgPageMerger;
+class MsgRevertDlg;
 class NewVoteDlg;
 class QAction;
 class QLabel;
@@ -27,6 +29,7 @@ class QSkinButton;
 class QSplitter;
 class QUrl;
 class ScrollButtonWidget;
+class TranslucentMsgNoticeDlg;
 class Zentroapi;
 class get_messages_Ret;
 class get_messages_count_Ret;
@@ -75,9 +78,15 @@ public:
     void ScrollToMessage(qint64 msg);
     void SetReturnPoint(qint64 msg);
     void RefreshInputMode();
-    bool IsJumpBackShown() const { return false; }
-    bool IsJumpBackAnimating() const { return false; }
-    void HideJumpBack() { }
+    // The jump-back strip after a jump from the reply (message) to the
+    // message it answers; shown when the reply is out of sight.
+    void ShowJumpBackStrip(const msg_info& message);
+    bool IsJumpBackShown() const;
+    bool IsJumpBackAnimating() const;
+    void HideJumpBack();
+    // The bar over the list's bottom for a message that arrived while the
+    // user had scrolled up.
+    void ShowNewMessageNotice(const msg_info& message);
 
     // ---- loading and paging
     void RequestRecentMessages(bool scroll, bool first);
@@ -131,6 +140,12 @@ public:
     QAction* RemoveFailAction() const { return removeFailAction_; }
     Zentroapi* Client() const { return api_; }
     QWidget* InputArea() const { return inputWidget_; }
+    BottomButtonsWidget* BottomStrip() const { return bottomButtonsWidget_; }
+    QSkinButton* InputToggle() const { return inputWidgetToggle_; }
+    MsgRevertDlg* JumpBackStrip() const { return revertStrip_; }
+    TranslucentMsgNoticeDlg* MsgNotice() const { return msgNotice_; }
+    qint64 NoticeReturnPoint() const { return noticeReturnPointMsgId_; }
+    qint64 ReturnPoint() const { return returnPointMsgId_; }
     DatePickWidget* DatePicker() const { return datePickWidget_; }
     QWidget* DateArea() const { return dateWidget_; }
     ScrollButtonWidget* ScrollButtons() const;
@@ -184,6 +199,8 @@ public slots:
     void OnEmoticonImage(const QString& path);
     void OnVoteCreated();
     void OnClickedDate(const QString& date);
+    void OnInputWidgetToggle();
+    void OnBottomButtonClicked(qint64 msg, const extra_button_info& button);
     void OnScrollButtonListWidgetItemClicked(QListWidgetItem* item);
     void OnScrollButtonListWidgetDestroyed(QObject* list);
     void OnDropFile(const QList<QUrl>& urls);
@@ -224,6 +241,9 @@ private:
     void ApplyReadStatus(const get_messages_status_Ret& status, bool clearUnread);
     void ReplaceRowLater(qint64 key);
     void ShowBottomButtons(const msg_info& message);
+    void ShowInputArea();
+    void AnswerBotButton(qint64 msg, const extra_button_info& button);
+    msg_info NewestKnownMessage() const;
     void UpdateScrollButtons(const msg_info* deciding);
     void PlaceScrollButtons();
     bool OfferLogFiles(const QString& text);
@@ -264,6 +284,10 @@ private:
     qint64 answerMsgKey_ = 0;
     qint64 moveToMsgId_ = 0;
     qint64 returnPointMsgId_ = 0;
+    // The newest message seen before a jump: no notice for messages up to it.
+    qint64 noticeReturnPointMsgId_ = 0;
+    // The bot message whose buttons the user set aside for the text input.
+    qint64 inputChosenOverButtonsMsg_ = 0;
     bool readConfirmPending_ = false;
     QPixmap defaultUserPixmap_;
     QPixmap defaultGroupPixmap_;
@@ -305,7 +329,11 @@ private:
     ContentsEdit* extraInputEdit_ = nullptr;
     QWidget* sendWidget_ = nullptr;
     QSkinButton* sendButton_ = nullptr;
-    QWidget* bottomButtonsWidget_ = nullptr;
+    BottomButtonsWidget* bottomButtonsWidget_ = nullptr;
+    MsgRevertDlg* revertStrip_ = nullptr;
+    TranslucentMsgNoticeDlg* msgNotice_ = nullptr;
+    QPixmap toInputPixmap_;
+    QPixmap toButtonsPixmap_;
     QWidget* dateWidget_ = nullptr;
     DatePickWidget* datePickWidget_ = nullptr;
     MsgAttachWidget* attachButtonWidget_ = nullptr;

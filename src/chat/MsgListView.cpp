@@ -748,6 +748,7 @@ void MsgListView::OpenAnsweredMessage(const msg_info& message)
     else
         owner_->MoveToMessage(message.parentMsg.msg);
     owner_->SetReturnPoint(message.msg);
+    owner_->ShowJumpBackStrip(message);
 }
 
 void MsgListView::mouseMoveEvent(QMouseEvent* event)

@@ -2,8 +2,12 @@
 // rows for the same message, clicks handed to the window once at a time),
 // the jump-back strip and the new-message notice (their place over the
 // message list, following its resizes and scroll bar, the rise, clicks,
-// the notice's summary line).
+// the notice's summary line), and the three in a real chat window against
+// the demo service: the notice for a message that arrives while the user has
+// scrolled up, the jump to a quoted message and back, the bot answered with a
+// click on its bottom buttons.
 
+#include "ChatWindowKit.h"
 #include "api/records/chat_records.h"
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
@@ -18,7 +22,11 @@
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
+#include "widgets/CalendarWidget.h"
+#include "widgets/DatePickWidget.h"
+#include "widgets/QSkinButton.h"
 
+#include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -34,6 +42,8 @@ namespace {
 
 constexpr qint64 kTeam = 1;
 constexpr qint64 kBot = 2001;
+constexpr qint64 kBotRoom = 5010;
+constexpr qint64 kDemoBot = 1050;
 
 extra_button_info textButton(const QString& label, const QString& response = QString())
 {
@@ -117,13 +127,8 @@ class TestChatStrips : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+    static void addBot()
     {
-        Q_INIT_RESOURCE(zentro);
-        new AppConfig(this);
-        setScale(100);
-        TeamPool::instance()->ClearAll();
         user_info bot;
         bot.teamIndex = kTeam;
         bot.index = kBot;
@@ -132,7 +137,117 @@ private slots:
         TeamPool::instance()->AddUser(bot);
     }
 
-    void cleanup() { setScale(100); }
+    // ---- the window tests' demo service and window
+    std::unique_ptr<chatwin::DemoChat> chat_;
+    QPointer<ChattingDlg> dlg_;
+    qint64 room_ = 0;
+
+    bool startDemo()
+    {
+        chat_ = std::make_unique<chatwin::DemoChat>();
+        return chat_->start();
+    }
+
+    const MsgListModel& model() const { return *dlg_->ListView()->Model(); }
+
+    bool rowInSight(qint64 msg) const
+    {
+        const QModelIndex index = model().IndexOfMessage(msg);
+        MsgListView* view = dlg_->ListView();
+        return index.isValid() && view->viewport()->rect().intersects(view->visualRect(index));
+    }
+
+    // A one-to-one room with the colleague: count lines, all read, the window
+    // open on them.
+    void openRoomWith(int count)
+    {
+        room_ = chat_->makeRoom({ chat_->colleague });
+        const QVector<qint64> written = chat_->write(room_, count);
+        chat_->store().markRead(room_, chat_->me, written.last());
+        dlg_ = chatwin::openWindow(chat_->row(room_));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+    }
+
+    // The room's newest message as the room list pushes it into the window.
+    void pushRoomRow()
+    {
+        room_item_info update = chat_->row(room_);
+        update.update_mask = ROOM_FIELD_LAST_MSG | ROOM_FIELD_CONTENT | ROOM_FIELD_MSG_TYPE | ROOM_FIELD_TIME;
+        dlg_->ApplyRoomUpdate(update);
+    }
+
+    QList<TestRequest> posts() const
+    {
+        QList<TestRequest> out;
+        const QString path = QStringLiteral("/v3/message/%1/1").arg(room_);
+        for (const TestRequest& r : chat_->session.service->requests()) {
+            if (r.method == "POST" && r.path == path)
+                out << r;
+        }
+        return out;
+    }
+
+    static QJsonObject bodyOf(const TestRequest& post) { return QJsonDocument::fromJson(post.body).object(); }
+
+    static QString responseIdOf(const TestRequest& post)
+    {
+        return bodyOf(post).value(QStringLiteral("extras")).toObject().value(QStringLiteral("2")).toObject()
+            .value(QStringLiteral("response_id")).toString();
+    }
+
+    bool sendingRows() const
+    {
+        for (int i = 0; i < model().rowCount(); ++i) {
+            if (model().MessageAtRow(i)->type == MsgKind::SendingText)
+                return true;
+        }
+        return false;
+    }
+
+    DemoMessage newestStored() const
+    {
+        DemoRoom r;
+        chat_->store().room(room_, &r);
+        return r.messages.isEmpty() ? DemoMessage() : r.messages.last();
+    }
+
+    // The own post stored, then the bot's answer after it, fetched as the
+    // event channel would have the window do.
+    void takeBotAnswer(int postsBefore)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(posts().size(), postsBefore + 1, 15000);
+        // The post was answered and merged: the own message is stored.
+        QTRY_VERIFY_WITH_TIMEOUT(!sendingRows(), 15000);
+        DemoRoom r;
+        chat_->store().room(room_, &r);
+        qint64 own = 0;
+        for (const DemoMessage& m : qAsConst(r.messages))
+            own = m.user == chat_->me ? m.index : own;
+        QVERIFY(own != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(newestStored().user == kDemoBot && newestStored().index > own, 20000);
+        dlg_->OnEventUpdateRecentMsgs(quint64(kDemoBot));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initApp(this);
+        setScale(100);
+        TeamPool::instance()->ClearAll();
+        addBot();
+    }
+
+    void cleanup()
+    {
+        delete dlg_.data();
+        if (chat_) {
+            chat_->stop();
+            chat_.reset();
+            TeamPool::instance()->ClearAll();
+            addBot();
+        }
+        setScale(100);
+    }
 
     // ---- bottom buttons
 
@@ -678,6 +793,187 @@ private slots:
             for (int y = 2; y < 38; ++y)
                 dark += image.pixelColor(x, y).lightness() < 120 ? 1 : 0;
         QVERIFY(dark > 40);
+    }
+
+    // ---- in the chat window
+
+    // A message that arrives while the user has scrolled up shows the notice
+    // (one the list fetches at once, or one of many that leave the list
+    // behind); a click brings the newest messages and hides it. At the
+    // bottom no notice shows.
+    void windowNotice_data()
+    {
+        QTest::addColumn<int>("arriving");
+        QTest::addColumn<bool>("scrolledUp");
+        QTest::newRow("one, scrolled up") << 1 << true;
+        QTest::newRow("30, scrolled up") << 30 << true;
+        QTest::newRow("one, at the bottom") << 1 << false;
+    }
+
+    void windowNotice()
+    {
+        QFETCH(int, arriving);
+        QFETCH(bool, scrolledUp);
+        QVERIFY(startDemo());
+        openRoomWith(40);
+        QScrollBar* bar = dlg_->ListView()->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 100, 15000);
+        if (scrolledUp)
+            bar->setValue(bar->maximum() / 2);
+        QCOMPARE(dlg_->IsListAtBottom(), !scrolledUp);
+
+        const QVector<qint64> late = chat_->write(room_, arriving, 0, QStringLiteral("late"));
+        if (arriving > 1)
+            pushRoomRow();
+        dlg_->OnEventUpdateRecentMsgs(quint64(chat_->colleague));
+        if (!scrolledUp) {
+            QTRY_VERIFY_WITH_TIMEOUT(model().IndexOfMessage(late.last()).isValid(), 15000);
+            QVERIFY(!dlg_->MsgNotice() || !dlg_->MsgNotice()->isVisible());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->MsgNotice() && dlg_->MsgNotice()->isVisible(), 15000);
+        TranslucentMsgNoticeDlg* notice = dlg_->MsgNotice();
+        QCOMPARE(notice->parentWidget(), static_cast<QWidget*>(dlg_->ListView()));
+        QCOMPARE(notice->Message().msg, late.last());
+        QCOMPARE(notice->Message().content, QStringLiteral("late %1").arg(arriving - 1));
+        QCOMPARE(notice->Team(), dlg_->Team());
+        QTRY_COMPARE_WITH_TIMEOUT(notice->geometry(), notice->NoticeGeometry(), 5000);
+        // The user stayed where they were.
+        QVERIFY(!dlg_->IsListAtBottom());
+        QCOMPARE(model().IndexOfMessage(late.last()).isValid(), arriving == 1);
+
+        QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, notice->rect().center());
+        QTRY_COMPARE_WITH_TIMEOUT(dlg_->ListView()->LastMessageId(false), late.last(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->IsListAtBottom(), 15000);
+        QVERIFY(rowInSight(late.last()));
+    }
+
+    // After a jump no notice shows for the messages the user had already
+    // seen; the first newer one shows it and clears the return point.
+    void windowNoticeAfterJump()
+    {
+        QVERIFY(startDemo());
+        openRoomWith(40);
+        DemoRoom r;
+        chat_->store().room(room_, &r);
+        const qint64 seen = r.messages.last().index;
+        dlg_->MoveToMessage(r.messages.at(30).index);
+        QCOMPARE(dlg_->NoticeReturnPoint(), seen);
+        QTRY_VERIFY_WITH_TIMEOUT(rowInSight(r.messages.at(30).index), 15000);
+        // The list at the end of the page asks for the newer ones it lacks.
+        QTRY_COMPARE_WITH_TIMEOUT(dlg_->ListView()->LastMessageId(false), seen, 15000);
+        QScrollBar* bar = dlg_->ListView()->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 100, 15000);
+        bar->setValue(bar->maximum() / 2);
+        QVERIFY(!dlg_->IsListAtBottom());
+
+        msg_info old;
+        old.msg = seen;
+        old.user = chat_->colleague;
+        old.type = MsgKind::Text;
+        dlg_->ShowNewMessageNotice(old);
+        QVERIFY(!dlg_->MsgNotice() || !dlg_->MsgNotice()->isVisible());
+        QCOMPARE(dlg_->NoticeReturnPoint(), seen);
+
+        const QVector<qint64> late = chat_->write(room_, 1, 0, QStringLiteral("late"));
+        pushRoomRow();
+        dlg_->OnEventUpdateRecentMsgs(quint64(chat_->colleague));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->MsgNotice() && dlg_->MsgNotice()->isVisible(), 15000);
+        QCOMPARE(dlg_->MsgNotice()->Message().msg, late.last());
+        QCOMPARE(dlg_->NoticeReturnPoint(), 0);
+    }
+
+    // A click on the quote of a reply whose answered message is not loaded
+    // moves the list there and raises the jump-back strip; a click on the
+    // strip brings the reply back into sight and hides it.
+    void windowJumpBack()
+    {
+        QVERIFY(startDemo());
+        room_ = chat_->makeRoom({ chat_->colleague });
+        const QVector<qint64> early = chat_->write(room_, 5, 0, QStringLiteral("early"));
+        const QVector<qint64> later = chat_->write(room_, 30);
+        const qint64 reply = chat_->store().postMessage(room_, chat_->colleague, QStringLiteral("About that"), early[2]);
+        chat_->store().markRead(room_, chat_->me, reply);
+        dlg_ = chatwin::openWindow(chat_->row(room_));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowInSight(reply), 15000);
+        QVERIFY(!model().IndexOfMessage(early[2]).isValid());
+        QVERIFY(!dlg_->IsJumpBackShown());
+
+        MsgListView* view = dlg_->ListView();
+        const QRect quote = view->AnswerBlockRect(model().IndexOfMessage(reply));
+        QVERIFY(quote.isValid());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, quote.center());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->JumpBackStrip() && dlg_->JumpBackStrip()->isVisible(), 15000);
+        MsgRevertDlg* strip = dlg_->JumpBackStrip();
+        QCOMPARE(strip->parentWidget(), static_cast<QWidget*>(view));
+        QCOMPARE(strip->TargetMessage(), reply);
+        QCOMPARE(dlg_->ReturnPoint(), reply);
+        QCOMPARE(dlg_->NoticeReturnPoint(), reply);
+        QTRY_VERIFY_WITH_TIMEOUT(rowInSight(early[2]), 15000);
+        QVERIFY(!model().IndexOfMessage(reply).isValid());
+        QTRY_COMPARE_WITH_TIMEOUT(strip->AnimationState(), 0, 5000);
+        QCOMPARE(strip->geometry(), strip->RestGeometry());
+        QVERIFY(dlg_->IsJumpBackShown());
+        QVERIFY(!dlg_->IsJumpBackAnimating());
+
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->rect().center());
+        QVERIFY(!strip->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(rowInSight(reply), 15000);
+        QVERIFY(!strip->isVisible());
+        QVERIFY(!later.isEmpty());
+    }
+
+    // The demo bot's question with bottom buttons puts the strip in the
+    // input's place; the toggle switches to the input and back; a click on
+    // a button posts its answer, and the bot's next question (a typed one)
+    // brings the input back.
+    void windowBottomButtons()
+    {
+        QVERIFY(startDemo());
+        chat_->session.demo->colleague().setAnswerDelay(0);
+        room_ = kBotRoom;
+        dlg_ = chatwin::openWindow(chat_->row(room_));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QVERIFY(!dlg_->BottomStrip()->isVisible());
+        // The seeded question asks for a date first.
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->DateArea()->isVisible(), 15000);
+        emit dlg_->DatePicker()->Calendar()->clicked(QDate(2026, 12, 22));
+        QTest::mouseClick(dlg_->DatePicker()->findChild<QSkinButton*>(QStringLiteral("sendButton_")), Qt::LeftButton);
+        takeBotAnswer(0);
+
+        BottomButtonsWidget* strip = dlg_->BottomStrip();
+        QTRY_VERIFY_WITH_TIMEOUT(strip->isVisible(), 15000);
+        QCOMPARE(strip->objectName(), QStringLiteral("bottomButtonsWidget_"));
+        QCOMPARE(strip->ChatWindow(), static_cast<QWidget*>(dlg_.data()));
+        QCOMPARE(strip->MessageId(), newestStored().index);
+        QCOMPARE(strip->ButtonList()->count(), 2);
+        QCOMPARE(strip->ButtonList()->item(1)->text(), QStringLiteral("Not so well"));
+        QVERIFY(!dlg_->InputArea()->isVisible());
+        QVERIFY(!dlg_->DateArea()->isVisible());
+
+        dlg_->OnInputWidgetToggle();
+        QVERIFY(!strip->isVisible());
+        QVERIFY(dlg_->InputArea()->isVisible());
+        QVERIFY(dlg_->InputToggle()->isVisible());
+        // A refresh for the same question keeps the user's choice.
+        dlg_->UpdateInputMode();
+        QVERIFY(dlg_->InputArea()->isVisible());
+        QTest::mouseClick(dlg_->InputToggle(), Qt::LeftButton);
+        QVERIFY(strip->isVisible());
+        QVERIFY(!dlg_->InputArea()->isVisible());
+
+        QListWidget* list = strip->ButtonList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(0)).center());
+        takeBotAnswer(1);
+        const QJsonObject body = bodyOf(posts().last());
+        QCOMPARE(body.value(QStringLiteral("content")).toString(), QStringLiteral("It went well."));
+        QCOMPARE(responseIdOf(posts().last()), QStringLiteral("well"));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->InputArea()->isVisible(), 15000);
+        QVERIFY(!strip->isVisible());
+        QCOMPARE(dlg_->PendingResponseId(), QStringLiteral("minutes"));
     }
 };
 
