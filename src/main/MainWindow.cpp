@@ -662,16 +662,7 @@ void MainWindow::RequestMyTeams()
             }
         }
         SetCurrentTeamId(team, true);
-        if (DepartmentDlg* panel = DepartmentDlg::Existing())
-            panel->ReloadTree(team);
-        HeadWidget* head = HeadWidget::instance();
-        // The room list shows the current team's rooms with their totals.
-        if (RoomListDlg* rooms = head->GetRoomListDlg())
-            rooms->AfterRoomsLoaded(team);
-        head->UpdateTeamLinkMenu();
-        head->UpdateProfileTooltip();
-        head->RepaintTitle();
-        self->RequestAllNews();
+        self->ShowCurrentTeam(team);
         self->PromptMakeTeam();
         if (pool->HasTeams() && !sessionShown) {
             sessionShown = true;
@@ -698,10 +689,17 @@ void MainWindow::SwitchTeam(qint64 team)
     SetCurrentTeamId(team, true);
     HeadWidget* head = HeadWidget::instance();
     CloseModalAbove(head);
-    if (panel)
-        panel->ReloadTree(team);
     head->RequestMyUser();
-    // The list holds every team's rooms: it shows the new team's, no reload.
+    ShowCurrentTeam(team);
+}
+
+void MainWindow::ShowCurrentTeam(qint64 team)
+{
+    if (DepartmentDlg* panel = DepartmentDlg::Existing())
+        panel->ReloadTree(team);
+    HeadWidget* head = HeadWidget::instance();
+    // The list holds every team's rooms: it shows this team's with their
+    // totals, no reload.
     if (RoomListDlg* rooms = head->GetRoomListDlg())
         rooms->AfterRoomsLoaded(team);
     head->UpdateTeamLinkMenu();

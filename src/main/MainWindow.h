@@ -215,6 +215,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The team just made current, everywhere it shows: tree, rooms, header, unread counts.
+    void ShowCurrentTeam(qint64 team);
     explicit MainWindow(QWidget* parent = nullptr);
     void CreateShortcuts();
     void OnEscapeShortcut();
