@@ -661,4 +661,81 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
         <translation>Back to reply</translation>
     </message>
 </context>
+<context>
+    <name>RoomListDlg</name>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>NotificationOff</source>
+        <translation>Notifications off</translation>
+    </message>
+    <message>
+        <source>RoomBackupDlg</source>
+        <translation>Chat room backup</translation>
+    </message>
+    <message>
+        <source>PinChattingRoomOn</source>
+        <translation>Fixing the top of the chat room</translation>
+    </message>
+    <message>
+        <source>PinChattingRoomOff</source>
+        <translation>Top of the chat room</translation>
+    </message>
+    <message>
+        <source>Rename chat room</source>
+        <translation>Change the chat room name</translation>
+    </message>
+    <message>
+        <source>ExitChattingRoom</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>HideChattingRoom</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation>An error has occurred while communicating with the sever.</translation>
+    </message>
+    <message>
+        <source>Please enter a chat room name.</source>
+        <translation>Enter chat room name.</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>change to the exit room and conversations are not deleted.
+Do you exit the chatting room?</source>
+        <translation>Change to the exit room and conversations are not deleted.
+Are you sure you want to leave this chat room?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the selected chat room from the list?</source>
+        <translation>Are you sure you want to leave the selected chat room?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send the file to %0?</source>
+        <translation>Are you sure you want to send the file to %0?</translation>
+    </message>
+    <message>
+        <source>Select JoinPeoples</source>
+        <translation>Invite</translation>
+    </message>
+    <message>
+        <source>[FileSend]</source>
+        <translation>[Send file]</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>Complete</translation>
+    </message>
+</context>
 </TS>

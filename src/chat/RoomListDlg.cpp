@@ -18,15 +18,21 @@
 #include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "org/TeamPool.h"
+#include "people/JoinOtherDlg.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/EmojiPickWidget.h"
+#include "widgets/SimpleTextEditDlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,6 +71,7 @@ struct PendingReply
     qint64 room = 0;
     quint64 serial = 0;
     chat_start_param param;
+    quint64 sequence = 0; // the leave sequence a delete_room belongs to
 };
 
 QHash<quintptr, PendingReply>& pendingReplies()
@@ -156,9 +163,13 @@ RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroa
         roomList_->setDragDropMode(QAbstractItemView::DropOnly);
     }
     searchWidget_->installEventFilter(this);
-    // The new-chat picker comes with the room actions.
-    connect(createBtn_, &QAbstractButton::clicked, this,
-            [] { WriteTraceLog(1, QStringLiteral("RoomListDlg::OnCreateChat"), "%s", "no picker yet"); });
+    connect(createBtn_, &QAbstractButton::clicked, this, &RoomListDlg::PickUsersAndStartChatting);
+    SetupContextMenu();
+    exitTimer_ = new QTimer(this);
+    exitTimer_->setSingleShot(true);
+    // A coarse timer may fire a little early; the rooms go at least a second apart.
+    exitTimer_->setTimerType(Qt::PreciseTimer);
+    connect(exitTimer_, &QTimer::timeout, this, &RoomListDlg::RequestMultiDeleteRoom);
     // The header creates this dialog: it is reached once its own construction is over.
     QTimer::singleShot(500, this, [this] {
         connect(HeadWidget::instance(), &HeadWidget::sig_ProfileChanged, this, &RoomListDlg::OnProfileChanged);
@@ -816,29 +827,6 @@ void RoomListDlg::_get_user_pcstatus_finished_callback(void* self, get_user_pcst
         window->RefreshPresenceViews();
 }
 
-// ---------------------------------------------------------------- room actions of the list
-
-void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
-{
-    Q_UNUSED(globalPt)
-    // The room menu comes with the room actions.
-    const room_item_info* row = Model()->RoomAt(index);
-    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnRButtonClicked"), "[room:%lld]", row ? row->room : 0);
-}
-
-void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
-{
-    chat_start_param param;
-    for (const QUrl& url : urls) {
-        if (url.isLocalFile())
-            param.files.append(url.toLocalFile());
-    }
-    if (param.files.isEmpty())
-        return;
-    if (const room_item_info* row = FindRoomItem(room))
-        OpenRoomById(row->team, room, false, param);
-}
-
 // ---------------------------------------------------------------- live room events
 
 void RoomListDlg::SendGetRoom(qint64 room, bool stateEvent)
@@ -1012,4 +1000,383 @@ void RoomListDlg::OnEventUpdateBanishRoom(const get_events_Ret::Event_Chat* e)
         });
     }
     RefetchRoom(e->room);
+}
+
+// ---------------------------------------------------------------- room actions: menu, pin, rename, leave
+
+void RoomListDlg::SetupContextMenu()
+{
+    contextMenu_ = new QMenu(this);
+    alertAction_ = new QAction(tr("NotificationOff"), this);
+    alertAction_->setCheckable(true);
+    backupAction_ = new QAction(tr("RoomBackupDlg"), this);
+    pinAction_ = new QAction(tr("PinChattingRoomOn"), this);
+    renameAction_ = new QAction(tr("Rename chat room"), this);
+    exitAction_ = new QAction(tr("ExitChattingRoom"), this);
+    connect(alertAction_, &QAction::triggered, this, &RoomListDlg::OnSetAlert);
+    connect(pinAction_, &QAction::triggered, this, &RoomListDlg::OnPinChattingRoom);
+    connect(renameAction_, &QAction::triggered, this, &RoomListDlg::OnRenameRoom);
+    connect(exitAction_, &QAction::triggered, this, &RoomListDlg::OnExitChattingRoom);
+    contextMenu_->addAction(alertAction_);
+    contextMenu_->addSeparator();
+    // The backup entry waits for the backup window; the standard edition has none.
+    contextMenu_->addAction(pinAction_);
+    contextMenu_->addAction(renameAction_);
+    contextMenu_->addAction(exitAction_);
+}
+
+void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
+{
+    if (!index.isValid())
+        return;
+    const room_item_info* row = Model()->RoomAt(roomList_->indexAt(roomList_->viewport()->mapFromGlobal(globalPt)));
+    if (!row)
+        return;
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnRButtonClicked"), "[room:%lld]", row->room);
+    const bool active = row->state == 1;
+    if (roomList_->SelectedIndexes().size() < 2) {
+        alertAction_->setChecked(!GroupInfoCache::instance()->GetFlag(row->room));
+        alertAction_->setEnabled(active);
+        alertAction_->setVisible(true);
+        pinAction_->setVisible(true);
+        renameAction_->setVisible(true);
+        exitAction_->setEnabled(active);
+    } else {
+        alertAction_->setVisible(false);
+        pinAction_->setVisible(false);
+        renameAction_->setVisible(false);
+        exitAction_->setEnabled(true);
+    }
+    exitAction_->setVisible(row->roomtype != 0);
+    alertAction_->setText(tr("NotificationOff"));
+    backupAction_->setText(tr("RoomBackupDlg"));
+    pinAction_->setText(row->pinstate ? tr("PinChattingRoomOff") : tr("PinChattingRoomOn"));
+    renameAction_->setText(tr("Rename chat room"));
+    const AppConfig* config = AppConfig::instance();
+    const bool removes = config && config->exitOneToOneRoom;
+    exitAction_->setText(row->roomtype == 1 && !removes ? tr("HideChattingRoom") : tr("ExitChattingRoom"));
+    contextMenu_->move(globalPt);
+    contextMenu_->show();
+}
+
+bool RoomListDlg::AskYesNo(const QString& text)
+{
+    return MsgBox::QuestionWithButtonTexts(this, applicationName(), text, tr("yes"), tr("no")) == QMessageBox::Yes;
+}
+
+void RoomListDlg::OnSetAlert()
+{
+    QVector<qint64> rooms;
+    for (const QModelIndex& index : roomList_->SelectedIndexes()) {
+        const room_item_info* row = Model()->RoomAt(index);
+        if (row && row->state == 1)
+            rooms.append(row->room);
+    }
+    if (rooms.isEmpty())
+        return;
+    put_room_Arg arg;
+    arg.room = rooms.first();
+    arg.alert = alertAction_->isChecked() ? 0 : 1;
+    void* key = keepPending({ this, arg.room, nextSerial(), {} });
+    if (!client_->put_room(arg, key, &RoomListDlg::_put_room_alert_finished_callback)) {
+        forgetPending(key);
+        ShowInfo(tr("An error occurred while communicating with the server."));
+    }
+}
+
+void RoomListDlg::_put_room_alert_finished_callback(void* key, put_room_Ret* record)
+{
+    RoomListDlg* dialog = takePending(key).dialog.data();
+    if (!dialog || record->result != 0)
+        return;
+    GroupInfoCache::instance()->SetFlag(record->arg.room, record->arg.alert == 1);
+    dialog->roomList_->viewport()->update();
+    if (ChattingDlg* window = dialog->FindChattingDlg(record->arg.room))
+        window->RefreshViews();
+}
+
+void RoomListDlg::OnPinChattingRoom()
+{
+    const QModelIndexList selected = roomList_->SelectedIndexes();
+    const room_item_info* row = selected.size() == 1 ? Model()->RoomAt(selected.first()) : nullptr;
+    if (!row)
+        return;
+    put_room_pin_Arg arg;
+    arg.room = row->room;
+    arg.pin = !row->pinstate;
+    void* key = keepPending({ this, arg.room, nextSerial(), {} });
+    if (!client_->put_room_pin(arg, key, &RoomListDlg::_put_room_pin_finished_callback))
+        forgetPending(key);
+}
+
+void RoomListDlg::_put_room_pin_finished_callback(void* key, put_room_pin_Ret* record)
+{
+    RoomListDlg* dialog = takePending(key).dialog.data();
+    const qint64 room = record->arg.room;
+    if (!dialog || record->result != 0 || !dialog->HasRoom(room))
+        return;
+    dialog->Model()->SetPinned(room, record->arg.pin);
+    dialog->roomList_->clearSelection();
+    dialog->SelectRooms({ room });
+    const QModelIndexList selected = dialog->roomList_->SelectedIndexes();
+    if (selected.size() == 1)
+        dialog->roomList_->setCurrentIndex(selected.first());
+}
+
+void RoomListDlg::OnRenameRoom()
+{
+    const QModelIndexList selected = roomList_->SelectedIndexes();
+    const room_item_info* row = selected.size() == 1 ? Model()->RoomAt(selected.first()) : nullptr;
+    if (!row)
+        return;
+    // The editor runs a nested loop: only the id is kept across it.
+    const qint64 room = row->room;
+    const QString title = RoomMembersText(*row);
+    const QPointer<RoomListDlg> self(this);
+    QPointer<SimpleTextEditDlg> editor = new SimpleTextEditDlg(this);
+    editor->setWindowTitle(tr("Rename chat room"));
+    editor->prompt = tr("Please enter a chat room name.");
+    editor->placeholder = title;
+    editor->SetText(title);
+    const int result = editor->exec();
+    if (!self || !editor)
+        return;
+    const QString text = editor->GetText();
+    delete editor;
+    if (result != 0x400 || !HasRoom(room))
+        return;
+    put_room_Arg arg;
+    arg.room = room;
+    // Null is "no change"; an emptied field renames to nothing.
+    arg.name = text.isNull() ? QStringLiteral("") : text;
+    void* key = keepPending({ this, room, nextSerial(), {} });
+    if (!client_->put_room(arg, key, &RoomListDlg::_put_room_name_finished_callback))
+        forgetPending(key);
+}
+
+void RoomListDlg::_put_room_name_finished_callback(void* key, put_room_Ret* record)
+{
+    RoomListDlg* dialog = takePending(key).dialog.data();
+    if (!dialog)
+        return;
+    if (record->result == 400) {
+        dialog->ShowInfo(tr("Invalid input."));
+        return;
+    }
+    if (record->result != 0) {
+        dialog->ShowInfo(tr("unknown error."));
+        return;
+    }
+    const qint64 room = record->arg.room;
+    room_item_info update;
+    update.room = room;
+    update.name = record->arg.name;
+    update.update_mask = ROOM_FIELD_NAME;
+    room_item_info forWindow = update;
+    dialog->UpdateRoomRow(update);
+    dialog->UpdateUnreadCounts(room);
+    if (ChattingDlg* window = dialog->FindChattingDlg(room)) {
+        window->ApplyRoomUpdate(forWindow);
+        window->UpdateTitle();
+        window->RefreshViews();
+    }
+}
+
+QProgressDialog* RoomListDlg::ExitProgress() const
+{
+    return exitProgress_.data();
+}
+
+QVector<qint64> RoomListDlg::PendingExitRooms() const
+{
+    QVector<qint64> rooms;
+    for (const room_item_info& row : pendingExits_)
+        rooms.append(row.room);
+    return rooms;
+}
+
+void RoomListDlg::OnExitChattingRoom()
+{
+    // A new sequence: the step of an earlier one must not drive it.
+    ++exitSequence_;
+    exitTimer_->stop();
+    pendingExits_.clear();
+    for (const QModelIndex& index : roomList_->SelectedIndexes()) {
+        const room_item_info* row = Model()->RoomAt(index);
+        if (row && row->state == 1)
+            pendingExits_.append(*row);
+    }
+    const AppConfig* config = AppConfig::instance();
+    const QString question = config && config->exitOneToOneRoom
+        ? tr("Are you sure you want to remove the selected chat room from the list?")
+        : tr("change to the exit room and conversations are not deleted.\nDo you exit the chatting room?");
+    const QPointer<RoomListDlg> self(this);
+    const bool yes = AskYesNo(question);
+    if (!self || !yes)
+        return;
+    ShowExitProgress();
+    RequestMultiDeleteRoom();
+}
+
+void RoomListDlg::ShowExitProgress()
+{
+    if (pendingExits_.size() < 2 || exitProgress_)
+        return;
+    auto* box = new QProgressDialog(this);
+    box->setRange(0, pendingExits_.size());
+    box->setValue(0);
+    box->setWindowTitle(tr("ExitChattingRoom"));
+    box->setCancelButtonText(tr("Cancel"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAutoClose(false);
+    box->setAutoReset(false);
+    box->setWindowFlags(box->windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowCloseButtonHint);
+    connect(box, &QObject::destroyed, this, [this] {
+        pendingExits_.clear();
+        exitTimer_->stop();
+        exitProgress_ = nullptr;
+    });
+    // Cancel ends the sequence: the rooms still pending stay.
+    connect(box, &QProgressDialog::canceled, box, [this, box] {
+        pendingExits_.clear();
+        exitTimer_->stop();
+        box->close();
+    });
+    exitProgress_ = box;
+    box->show();
+}
+
+void RoomListDlg::RequestMultiDeleteRoom()
+{
+    if (pendingExits_.isEmpty())
+        return;
+    const room_item_info row = pendingExits_.takeFirst();
+    const AppConfig* config = AppConfig::instance();
+    delete_room_Arg arg;
+    arg.room = row.room;
+    const QString title = RoomMembersText(row);
+    if (!title.isEmpty())
+        arg.name = title;
+    arg.deleteFlag = config && config->exitOneToOneRoom ? 1 : 0;
+    void* key = keepPending({ this, row.room, nextSerial(), {}, exitSequence_ });
+    if (!client_->delete_room(arg, key, &RoomListDlg::_delete_room_finished_callback)) {
+        forgetPending(key);
+        ShowInfo(tr("An error occurred while communicating with the server."));
+    }
+}
+
+void RoomListDlg::_delete_room_finished_callback(void* key, delete_room_Ret* record)
+{
+    const PendingReply pending = takePending(key);
+    RoomListDlg* dialog = pending.dialog.data();
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::_delete_room_finished_callback"), "[result:%d, room:%lld]",
+                  record->result, record->arg.room);
+    if (!dialog)
+        return;
+    if (record->result != 0) {
+        dialog->ShowInfo(tr("Unknown error has occurred."));
+        return;
+    }
+    if (record->arg.deleteFlag == 1)
+        dialog->RemoveRoom(record->arg.room);
+    else
+        dialog->RefetchRoom(record->arg.room);
+    // The reply of an earlier sequence leaves the current one alone.
+    if (pending.sequence != dialog->exitSequence_)
+        return;
+    if (QProgressDialog* box = dialog->exitProgress_) {
+        box->setValue(box->maximum() - dialog->pendingExits_.size());
+        if (dialog->pendingExits_.isEmpty())
+            box->close();
+    }
+    if (!dialog->pendingExits_.isEmpty())
+        dialog->exitTimer_->start(dialog->exitStepMs);
+}
+
+// ---------------------------------------------------------------- room actions: drops, new chat, transfer report
+
+void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
+{
+    const room_item_info* row = room == 0 ? nullptr : FindRoomItem(room);
+    if (!row)
+        return;
+    // The question runs a nested loop: the id and the files are kept, the row is found again after.
+    chat_start_param param;
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            param.files.append(url.toLocalFile());
+    }
+    if (param.files.isEmpty())
+        return;
+    const QPointer<RoomListDlg> self(this);
+    const bool yes = AskYesNo(tr("Are you sure you want to send the file to %0?").replace(QLatin1String("%0"),
+                                                                                         RoomMembersText(*row)));
+    if (!self || !yes)
+        return;
+    const room_item_info* again = FindRoomItem(room);
+    if (!again)
+        return;
+    const room_item_info copy = *again;
+    OpenChatWindow(copy, false, param);
+}
+
+void RoomListDlg::PickUsersAndStartChatting()
+{
+    const qint64 team = MainWindow::CurrentTeamId();
+    const QPointer<RoomListDlg> self(this);
+    QPointer<JoinOtherDlg> picker = new JoinOtherDlg(team, this);
+    picker->setWindowTitle(tr("Select JoinPeoples"));
+    picker->setWindowModality(Qt::WindowModal);
+    picker->setModal(true);
+    const int result = picker->exec();
+    if (!self || !picker)
+        return;
+    QVector<quint64> picked;
+    picker->GetJoinUsers(picked);
+    delete picker;
+    if (result != JoinOtherDlg::ApplyResult)
+        return;
+    QVector<qint64> users;
+    for (quint64 id : qAsConst(picked))
+        users.append(qint64(id));
+    StartChatting(team, 0, users, chat_start_param());
+}
+
+QString RoomListDlg::FileTransferReportText(const QString& me, const QString& peer, const QString& files)
+{
+    const QString rule = QStringLiteral("========================");
+    QString text = QStringLiteral("%1 %2").arg(tr("[FileSend]"), tr("complete"));
+    text += QStringLiteral(" (%1 -> %2)").arg(me, peer);
+    text += QLatin1Char('\n') + rule;
+    if (!files.isEmpty())
+        text += QLatin1Char('\n') + files;
+    text += rule;
+    return text;
+}
+
+void RoomListDlg::PostFileTransferReport(int result, qint64 room, const QString& peer, const QString& files)
+{
+    const room_item_info* row = room == 0 ? nullptr : FindRoomItem(room);
+    if (!row || result != 1)
+        return;
+    const QString me = TeamPool::instance()->GetUserName(quint64(row->team), quint64(myUserId()));
+    post_message_Arg arg;
+    arg.room = room;
+    arg.type = 1;
+    arg.content = FileTransferReportText(me, peer, files);
+    void* key = keepPending({ this, room, nextSerial(), {} });
+    if (!client_->post_message(arg, key, &RoomListDlg::_post_report_finished_callback))
+        forgetPending(key);
+}
+
+void RoomListDlg::_post_report_finished_callback(void* key, post_message_Ret* record)
+{
+    const PendingReply pending = takePending(key);
+    RoomListDlg* dialog = pending.dialog.data();
+    if (!dialog || record->result != 0)
+        return;
+    if (ChattingDlg* window = dialog->FindChattingDlg(pending.room))
+        window->RequestRecentMessages(true, false);
+    else
+        dialog->RefetchRoom(pending.room);
 }

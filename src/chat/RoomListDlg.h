@@ -14,13 +14,21 @@
 
 class ChattingDlg;
 class ContextEdit;
+class QAction;
+class QMenu;
+class QProgressDialog;
 class QSkinButton;
+class QTimer;
 class RoomListModel;
 class RoomListView;
 class Zentroapi;
 class get_room_Ret;
 class get_rooms_Ret;
 class post_room_Ret;
+class put_room_Ret;
+class put_room_pin_Ret;
+class delete_room_Ret;
+class post_message_Ret;
 class get_user_pcstatus_team_Ret;
 struct user_info;
 
@@ -90,7 +98,30 @@ public:
     // showed that message.
     void RefetchRoomIfLastMessage(qint64 room, qint64 msg);
 
+    // ---- Room actions
+    QMenu* ContextMenu() const { return contextMenu_; }
+    QAction* AlertAction() const { return alertAction_; }
+    QAction* BackupAction() const { return backupAction_; }
+    QAction* PinAction() const { return pinAction_; }
+    QAction* RenameAction() const { return renameAction_; }
+    QAction* ExitAction() const { return exitAction_; }
+    QSkinButton* CreateButton() const { return createBtn_; }
+    QProgressDialog* ExitProgress() const;
+    QVector<qint64> PendingExitRooms() const;
+    void ShowExitProgress();
+    // Posts the report of a finished direct transfer into its room.
+    void PostFileTransferReport(int result, qint64 room, const QString& peer, const QString& files);
+    static QString FileTransferReportText(const QString& me, const QString& peer, const QString& files);
+    // The pause between two rooms of a leave sequence.
+    int exitStepMs = 1000;
+
 public slots:
+    void OnSetAlert();
+    void OnPinChattingRoom();
+    void OnRenameRoom();
+    void OnExitChattingRoom();
+    void RequestMultiDeleteRoom();
+    void PickUsersAndStartChatting();
     void OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e);
     void OnEventUpdateReadCount(const get_events_Ret::Event_Chat* e);
     void OnEventUpdateRoomState(const get_events_Ret::Event_Chat* e);
@@ -128,6 +159,14 @@ private:
     void StoreTeamTotals();
     void SendPostRoom(qint64 team, const QVector<qint64>& users, const QString& name, const chat_start_param& param);
     void ShowInfo(const QString& text);
+    // Room actions
+    void SetupContextMenu();
+    bool AskYesNo(const QString& text);
+    static void _put_room_alert_finished_callback(void* key, put_room_Ret* record);
+    static void _put_room_name_finished_callback(void* key, put_room_Ret* record);
+    static void _put_room_pin_finished_callback(void* key, put_room_pin_Ret* record);
+    static void _delete_room_finished_callback(void* key, delete_room_Ret* record);
+    static void _post_report_finished_callback(void* key, post_message_Ret* record);
 
     QWidget* searchWidget_ = nullptr;
     ContextEdit* searchEdit_ = nullptr;
@@ -145,4 +184,15 @@ private:
     // Visible ranges waiting for the picture and presence pass.
     QList<QPair<QPersistentModelIndex, QPersistentModelIndex>> pendingRanges_;
     bool rangePassRunning_ = false;
+    // Room actions
+    QMenu* contextMenu_ = nullptr;
+    QAction* alertAction_ = nullptr;
+    QAction* backupAction_ = nullptr;
+    QAction* pinAction_ = nullptr;
+    QAction* renameAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QVector<room_item_info> pendingExits_;
+    QPointer<QProgressDialog> exitProgress_;
+    QTimer* exitTimer_ = nullptr;
+    quint64 exitSequence_ = 0;
 };

@@ -255,6 +255,13 @@ QVector<qint64> DemoStore::roomsOf(qint64 user) const
     return ids;
 }
 
+void DemoStore::pushSeatEvent(const DemoRoom& room, qint64 user)
+{
+    const QJsonObject chat { { "team", room.team }, { "room", room.index }, { "user", user },
+                             { "alert", room.seats.value(user).alert ? 1 : 0 } };
+    m_events.push({ user }, DemoEvents::record(QStringLiteral("chat"), QStringLiteral("room"), chat));
+}
+
 void DemoStore::pushChatEvent(const DemoRoom& room, const QString& name, const QJsonObject& data)
 {
     for (qint64 member : room.users) {
@@ -455,8 +462,12 @@ bool DemoStore::changeRoom(qint64 roomId, qint64 user, const QString& name, int 
     const auto it = m_data.rooms.find(roomId);
     if (it == m_data.rooms.end() || !it->users.contains(user))
         return false;
-    if (alert != -1)
+    if (alert != -1) {
         it->seats[user].alert = alert == 1;
+        // The user's other sessions follow the switch.
+        if (name.isNull())
+            pushSeatEvent(*it, user);
+    }
     if (!name.isNull()) {
         it->name = name;
         pushChatEvent(*it, QStringLiteral("room"), { { "user", user } });
@@ -471,6 +482,7 @@ bool DemoStore::pinRoom(qint64 roomId, qint64 user, bool pinned)
     if (it == m_data.rooms.end() || !it->seats.contains(user))
         return false;
     it->seats[user].pinned = pinned;
+    pushSeatEvent(*it, user);
     return true;
 }
 

@@ -97,6 +97,8 @@ private:
     DemoUser* findUser(qint64 id);
     // Pushes one chat event to every current member of the room.
     void pushChatEvent(const DemoRoom& room, const QString& name, const QJsonObject& data);
+    // A change of one member's own seat (notifications, pin), told to that member only.
+    void pushSeatEvent(const DemoRoom& room, qint64 user);
     // Appends a message the service writes itself (invited, gone, deleted).
     qint64 addSystemMessage(DemoRoom& room, qint64 user, int type, const QVector<qint64>& users,
                             qint64 fromUser = 0);
