@@ -5,6 +5,7 @@
 // on a row, a new chat from the picker, and the direct-transfer report.
 
 #include "../login/LoginFixture.h"
+#include "RoomListKit.h"
 
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
@@ -35,6 +36,7 @@
 #include <functional>
 
 using namespace login_test;
+using roomkit::roomJson;
 
 namespace {
 
@@ -42,36 +44,12 @@ constexpr qint64 kA = 1002; // Mina Park
 constexpr qint64 kB = 1011; // Kenji Tanaka
 constexpr qint64 kC = 1027; // Ahmed Karim
 
+// A room of the demo's colleagues, active unless state says otherwise.
 room_item_info room(qint64 team, qint64 id, int type, const QVector<qint64>& users, qint64 created, int state = 1)
 {
-    room_item_info r;
-    r.team = team;
-    r.room = id;
-    r.roomtype = type;
+    room_item_info r = roomkit::room(team, id, type, users, created, 0, kA);
     r.state = state;
-    r.alert = true;
-    r.users = users;
-    r.created = created;
-    r.msgtype = 1;
-    r.content = QStringLiteral("Hello");
-    r.len = r.content.size();
-    r.user = kA;
-    r.msg = id * 10;
     return r;
-}
-
-QJsonObject roomJson(const room_info& r)
-{
-    QJsonArray users;
-    for (qint64 u : r.users)
-        users.append(double(u));
-    return QJsonObject {
-        { "room", double(r.room) },       { "team", double(r.team) },         { "roomtype", r.roomtype },
-        { "state", r.state },             { "pinstate", r.pinstate ? 1 : 0 }, { "alert", r.alert ? 1 : 0 },
-        { "name", r.name },               { "msgtype", r.msgtype },           { "msg", double(r.msg) },
-        { "user", double(r.user) },       { "len", r.len },                   { "content", r.content },
-        { "newcount", r.newcount },       { "users", users },                 { "created", double(r.created) },
-    };
 }
 
 bool boxShown(const QString& text)
@@ -529,6 +507,7 @@ private slots:
         QProgressDialog* box = list()->ExitProgress();
         QVERIFY(box);
         QCOMPARE(box->maximum(), 3);
+        QCOMPARE(box->value(), 0);
         QCOMPARE(box->windowTitle(), QStringLiteral("ExitChattingRoom"));
         QVERIFY(!(box->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(list()->PendingExitRooms(), (QVector<qint64> { 862, 863 }));

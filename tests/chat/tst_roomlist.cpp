@@ -7,6 +7,7 @@
 // handed on a second opening.
 
 #include "../login/LoginFixture.h"
+#include "RoomListKit.h"
 
 #include "api/records/event_records.h"
 #include "chat/ChattingDlg.h"
@@ -33,46 +34,12 @@
 #include <QJsonObject>
 
 using namespace login_test;
+using namespace roomkit;
 
 namespace {
 
 constexpr qint64 kA = 5001;
 constexpr qint64 kB = 5002;
-
-room_item_info room(qint64 team, qint64 id, int type, const QVector<qint64>& users, qint64 created = 1000,
-                    int newcount = 0)
-{
-    room_item_info r;
-    r.team = team;
-    r.room = id;
-    r.roomtype = type;
-    r.state = 1;
-    r.alert = true;
-    r.users = users;
-    r.created = created;
-    r.newcount = newcount;
-    r.msgtype = 1;
-    r.content = QStringLiteral("Hello there");
-    r.len = r.content.size();
-    r.user = kA;
-    r.msg = id * 10;
-    return r;
-}
-
-QJsonObject roomJson(const room_info& r)
-{
-    QJsonArray users;
-    for (qint64 u : r.users)
-        users.append(double(u));
-    return QJsonObject {
-        { "room", double(r.room) },       { "team", double(r.team) },         { "roomtype", r.roomtype },
-        { "state", r.state },             { "pinstate", r.pinstate ? 1 : 0 }, { "alert", r.alert ? 1 : 0 },
-        { "name", r.name },               { "msgtype", r.msgtype },           { "msg", double(r.msg) },
-        { "user", double(r.user) },       { "len", r.len },                   { "content", r.content },
-        { "newcount", r.newcount },       { "newmsg", double(r.newmsg) },     { "users", users },
-        { "created", double(r.created) },
-    };
-}
 
 QVector<qint64> postedUsers(const TestRequest& request)
 {
