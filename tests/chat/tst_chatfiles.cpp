@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -377,6 +378,36 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(countRowsOf(model(), posted), 1);
         QCOMPARE(rowsOfKind(MsgKind::UploadingFile), 0);
+    }
+
+    // Dropped files are taken in name order, copies only; while an upload
+    // runs the window takes no drop.
+    void dropFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString a = dir.filePath(QStringLiteral("a.txt"));
+        const QString b = dir.filePath(QStringLiteral("slow-b.txt"));
+        QVERIFY(makeFile(a, 3));
+        QVERIFY(makeFile(b, 3));
+        open();
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(b), QUrl::fromLocalFile(a) });
+        const QPoint at(dlg_->width() / 2, dlg_->height() / 2);
+        QDragEnterEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg_, &move);
+        QVERIFY(!move.isAccepted());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg_, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg_, &drop);
+        QCOMPARE(dlg_->PendingUploads(), QStringList({ a, b }));
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::UploadingFile), 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(model().MessageAtRow(dlg_->CurrentUploadRow().row())->content == b, 15000);
+        QDragEnterEvent busy(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg_, &busy);
+        QVERIFY(!busy.isAccepted());
     }
 
     // Too many files with direct transfer on: the user is asked first; no
