@@ -2303,8 +2303,10 @@ void informLater(ChattingDlg* dlg, const QString& text)
 
 QString storageFullText()
 {
-    return ChattingDlg::tr("%0 capacity is exceeded could not upload the file.").arg(ChattingDlg::tr("My Drive"))
-        + QStringLiteral("\n") + ChattingDlg::tr("Please try and clean up the capacity of the file and upload it again.")
+    return ChattingDlg::tr("%0 capacity is exceeded could not upload the file.")
+               .arg(ChattingDlg::tr("My Drive"))
+        + QStringLiteral("\n")
+        + ChattingDlg::tr("Please try and clean up the capacity of the file and upload it again.")
         + QStringLiteral("\n") + ChattingDlg::tr("try to p2p transmission.");
 }
 
@@ -2412,9 +2414,10 @@ void ChattingDlg::AttachFiles(const QStringList& files)
     } else {
         const int limit = edge.file_max_count == -1 ? kDefaultFileCount : edge.file_max_count;
         if (files.size() > limit) {
-            OfferDirectTransfer(files, tr("You can attach up to %0 files at a time.").arg(limit),
-                                QStringLiteral("%0 %1").arg(tr("Beyond the limited number of files to transfer."),
-                                                            tr("try to p2p transmission.")));
+            OfferDirectTransfer(
+                files, tr("You can attach up to %0 files at a time.").arg(limit),
+                QStringLiteral("%0 %1").arg(tr("Beyond the limited number of files to transfer."),
+                                            tr("try to p2p transmission.")));
             return;
         }
     }
@@ -2423,15 +2426,16 @@ void ChattingDlg::AttachFiles(const QStringList& files)
     for (const QString& file : files) {
         const qint64 size = QFileInfo(file).size();
         if (edge.file_max_size != -1 && size > edge.file_max_size && size != 0) {
-            AddNoticeAtEnd(tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
+            AddNoticeAtEnd(
+                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
             ForgetOwnImages(files);
             return;
         }
         sum += size;
     }
     if (edge.file_max_total_size != -1 && sum > edge.file_max_total_size) {
-        AddNoticeAtEnd(
-            tr("Files can be attached up to %0 at a time.").arg(FileSizeText(quint64(edge.file_max_total_size))));
+        AddNoticeAtEnd(tr("Files can be attached up to %0 at a time.")
+                           .arg(FileSizeText(quint64(edge.file_max_total_size))));
         ForgetOwnImages(files);
         return;
     }
@@ -2485,7 +2489,8 @@ void ChattingDlg::_get_storage_finished_callback(void* self, get_storage_Ret* re
         const QFileInfo info(file);
         if (info.isDir()) {
             refuse(tr("Folders can not be added."),
-                   QStringLiteral("%0\n%1").arg(tr("Folders can not be added."), tr("try to p2p transmission.")));
+                   QStringLiteral("%0\n%1").arg(tr("Folders can not be added."),
+                                                tr("try to p2p transmission.")));
             return;
         }
         if (info.size() > perFile) {
@@ -2502,7 +2507,8 @@ void ChattingDlg::_get_storage_finished_callback(void* self, get_storage_Ret* re
     dlg->UploadNextFile();
 }
 
-void ChattingDlg::OfferDirectTransfer(const QStringList& files, const QString& shortText, const QString& longText)
+void ChattingDlg::OfferDirectTransfer(const QStringList& files, const QString& shortText,
+                                      const QString& longText)
 {
     if (files.isEmpty())
         return;
@@ -2520,8 +2526,8 @@ void ChattingDlg::OfferDirectTransfer(const QStringList& files, const QString& s
         if (!guard || guard->closing_)
             return;
         const int answer = MsgBox::QuestionWithButtonTexts(
-            guard, appTitle(), tr("Do you want to send the files directly to the members of this room?"), tr("yes"),
-            tr("no"));
+            guard, appTitle(), tr("Do you want to send the files directly to the members of this room?"),
+            tr("yes"), tr("no"));
         // The question ran its own loop: the window may be closing or gone.
         if (!guard || guard->closing_)
             return;
@@ -2549,7 +2555,8 @@ void ChattingDlg::_post_relay_finished_callback(void* self, post_relay_Ret* reco
     auto* dlg = static_cast<ChattingDlg*>(self);
     if (dlg->closing_)
         return;
-    const user_info* member = TeamPool::instance()->FindUser(quint64(record->arg.team), quint64(record->arg.user), 0);
+    const user_info* member
+        = TeamPool::instance()->FindUser(quint64(record->arg.team), quint64(record->arg.user), 0);
     if (!member) {
         dlg->AddNoticeAtEnd(QStringLiteral("can't not get other user info."));
         return;
@@ -2566,9 +2573,9 @@ void ChattingDlg::_post_relay_finished_callback(void* self, post_relay_Ret* reco
                       qUtf16Printable(peer.clientip), qUtf16Printable(peer.remoteip));
         const AppConfig* config = AppConfig::instance();
         P2P_SessionWidget* sessions = P2P_SessionWidget::instance();
-        sessions->AddSession(dlg->room_.room, member->name, record->relaykey, P2P_SessionWidget::type_file_sender,
-                             peer.clientip, peer.remoteip, config ? config->p2pPort : 0,
-                             QStringList(record->arg.files));
+        sessions->AddSession(dlg->room_.room, member->name, record->relaykey,
+                             P2P_SessionWidget::type_file_sender, peer.clientip, peer.remoteip,
+                             config ? config->p2pPort : 0, QStringList(record->arg.files));
         sessions->RequestSession(record->relaykey);
         return;
     }
@@ -2635,8 +2642,8 @@ void ChattingDlg::UploadNextFile()
             arg.type = QStringLiteral("chat");
             arg.localPath = path;
             arg.contextId = key;
-            sent = uploadApi_->post_files(arg, &uploadRow_, &MsgListItemDelegate::UploadProgressCallback, this,
-                                          &ChattingDlg::_post_files_finished_callback);
+            sent = uploadApi_->post_files(arg, &uploadRow_, &MsgListItemDelegate::UploadProgressCallback,
+                                          this, &ChattingDlg::_post_files_finished_callback);
         } else {
             post_files_premium_Arg arg;
             arg.team = room_.team;
@@ -2644,8 +2651,9 @@ void ChattingDlg::UploadNextFile()
             arg.type = QStringLiteral("chat");
             arg.localPath = path;
             arg.contextId = key;
-            sent = uploadApi_->post_files_premium(arg, &uploadRow_, &MsgListItemDelegate::UploadProgressCallback,
-                                                  this, &ChattingDlg::_post_files_premium_finished_callback);
+            sent = uploadApi_->post_files_premium(arg, &uploadRow_,
+                                                  &MsgListItemDelegate::UploadProgressCallback, this,
+                                                  &ChattingDlg::_post_files_premium_finished_callback);
         }
         if (sent)
             return;
@@ -2664,7 +2672,8 @@ void ChattingDlg::UploadNextFile()
         QTimer::singleShot(0, this, [guard]() {
             if (guard && !guard->closing_)
                 MsgBox::InformationWithIcon(
-                    guard, appTitle(), tr("A DRM-free file has been uploaded.\nThe file may be restricted in the future."),
+                    guard, appTitle(),
+                    tr("A DRM-free file has been uploaded.\nThe file may be restricted in the future."),
                     QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
         });
     }
@@ -2684,7 +2693,8 @@ void ChattingDlg::FinishUpload(int result, const QVector<file_info>& files, qint
 {
     if (closing_ || key == 0 || key != uploadKey_)
         return;
-    WriteTraceLog(2, QStringLiteral("ChattingDlg::FinishUpload"), "[room:%lld, result:%d]", room_.room, result);
+    WriteTraceLog(2, QStringLiteral("ChattingDlg::FinishUpload"), "[room:%lld, result:%d]", room_.room,
+                  result);
     ForgetOwnImage(uploadPath_);
     uploadKey_ = 0;
     uploadPath_.clear();
@@ -2803,8 +2813,9 @@ void ChattingDlg::OnSendImageFile(const QPixmap& pixmap)
         p.end();
         picture = stacked;
     }
-    const QString path = UniqueFilePath(
-        QStringLiteral("%0/%1_%2.png").arg(folder, QCoreApplication::applicationName(), CurrentTimestampText()));
+    const QString path
+        = UniqueFilePath(QStringLiteral("%0/%1_%2.png")
+                             .arg(folder, QCoreApplication::applicationName(), CurrentTimestampText()));
     QFile file(path);
     if (!platform::OpenPrivateFile(file, QIODevice::Truncate) || !picture.save(&file, "PNG")) {
         file.close();

@@ -115,20 +115,24 @@ bool isQbEdition()
 }
 } // namespace
 
-bool QBMessengerUtil::CheckAttachFileTypes(QWidget* parent, const QStringList& paths, const QStringList& extensions)
+bool QBMessengerUtil::CheckAttachFileTypes(QWidget* parent, const QStringList& paths,
+                                           const QStringList& extensions)
 {
     if (!isQbEdition())
         return true;
-    static const QStringList executables { QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("bat"),
-                                           QStringLiteral("cmd"), QStringLiteral("msi"), QStringLiteral("scr"),
-                                           QStringLiteral("dll"), QStringLiteral("vbs"), QStringLiteral("js") };
+    static const QStringList executables { QStringLiteral("exe"), QStringLiteral("com"),
+                                           QStringLiteral("bat"), QStringLiteral("cmd"),
+                                           QStringLiteral("msi"), QStringLiteral("scr"),
+                                           QStringLiteral("dll"), QStringLiteral("vbs"),
+                                           QStringLiteral("js") };
     for (const QString& path : paths) {
         const QString suffix = QFileInfo(path).suffix().toLower();
         bool listed = extensions.isEmpty();
         for (const QString& e : extensions)
             listed = listed || e.compare(suffix, Qt::CaseInsensitive) == 0;
         if (executables.contains(suffix) || !listed) {
-            MsgBox::Information(parent, QString(), tr("This file type can not be attached.") + QStringLiteral("\n")
+            MsgBox::Information(parent, QString(),
+                                tr("This file type can not be attached.") + QStringLiteral("\n")
                                     + QFileInfo(path).fileName(),
                                 QMessageBox::Ok);
             return false;

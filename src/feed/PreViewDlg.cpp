@@ -17,7 +17,8 @@ PreViewDlg::PreViewDlg(QWidget* parent, const QPixmap& pixmap) : QDialog(parent)
     picture_ = new QLabel(this);
     picture_->setAlignment(Qt::AlignCenter);
     const bool large = pixmap.width() > kMaxShown.width() || pixmap.height() > kMaxShown.height();
-    picture_->setPixmap(large ? pixmap.scaled(kMaxShown, Qt::KeepAspectRatio, Qt::SmoothTransformation) : pixmap);
+    picture_->setPixmap(large ? pixmap.scaled(kMaxShown, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              : pixmap);
     sendButton_ = new QPushButton(tr("Send"), this);
     sendButton_->setObjectName(QStringLiteral("sendButton_"));
     sendButton_->setDefault(true);
@@ -35,7 +36,8 @@ PreViewDlg::PreViewDlg(QWidget* parent, const QPixmap& pixmap) : QDialog(parent)
 
 void PreViewDlg::OnSendClicked()
 {
-    WriteTraceLog(2, QStringLiteral("PreViewDlg::OnSendClicked"), "[%dx%d]", pixmap_.width(), pixmap_.height());
+    WriteTraceLog(2, QStringLiteral("PreViewDlg::OnSendClicked"), "[%dx%d]", pixmap_.width(),
+                  pixmap_.height());
     const QPixmap picture = pixmap_;
     // Closed first: the receiver may open another preview.
     close();

@@ -65,7 +65,8 @@ void P2P_SessionWidget::AddSession(qint64 roomId, const QString& peerName, const
         s.inip = inip;
         s.exip = exip;
         s.files = files;
-        WriteTraceLog(2, QStringLiteral("P2P_SessionWidget::AddSession"), "refreshed [%ls]", qUtf16Printable(peerName));
+        WriteTraceLog(2, QStringLiteral("P2P_SessionWidget::AddSession"), "refreshed [%ls]",
+                      qUtf16Printable(peerName));
         return;
     }
     Session s;

@@ -188,23 +188,25 @@ private slots:
         QTest::newRow("10 files") << ten << qint64(-1) << qint64(-1) << qint64(-1) << QString();
         QTest::newRow("11 files") << QVector<qint64>(11, 20) << qint64(-1) << qint64(-1) << qint64(-1)
                                   << "You can attach up to 10 files at a time.";
-        QTest::newRow("at the size limit") << QVector<qint64> { 100 } << qint64(100) << qint64(-1) << qint64(-1)
-                                           << QString();
+        QTest::newRow("at the size limit")
+            << QVector<qint64> { 100 } << qint64(100) << qint64(-1) << qint64(-1) << QString();
         QTest::newRow("one byte more") << QVector<qint64> { 101 } << qint64(100) << qint64(-1) << qint64(-1)
                                        << "You can upload up to " + FileSizeText(100) + " per file.";
-        QTest::newRow("empty file") << QVector<qint64> { 0 } << qint64(0) << qint64(-1) << qint64(-1) << QString();
+        QTest::newRow("empty file") << QVector<qint64> { 0 } << qint64(0) << qint64(-1) << qint64(-1)
+                                    << QString();
         QTest::newRow("batch sum") << QVector<qint64> { 100, 100 } << qint64(-1) << qint64(150) << qint64(-1)
                                    << "Files can be attached up to " + FileSizeText(150) + " at a time.";
         QTest::newRow("folder") << QVector<qint64> { 10, -1 } << qint64(-1) << qint64(-1) << qint64(-1)
                                 << "Folders can not be added.";
-        QTest::newRow("link to a large file") << QVector<qint64> { -2 } << qint64(-1) << qint64(-1) << qint64(-1)
-                                              << "You can upload up to " + FileSizeText(kMiB100) + " per file.";
+        QTest::newRow("link to a large file")
+            << QVector<qint64> { -2 } << qint64(-1) << qint64(-1) << qint64(-1)
+            << "You can upload up to " + FileSizeText(kMiB100) + " per file.";
         QTest::newRow("storage exceeded") << QVector<qint64> { 10 } << qint64(-1) << qint64(-1) << qint64(1)
                                           << "storage capacity is exceeded could not upload the file.";
         QTest::newRow("no plan") << QVector<qint64> { 10, 10 } << qint64(-1) << qint64(-1) << qint64(-1)
                                  << QString();
-        QTest::newRow("room in the plan") << QVector<qint64> { 10 } << qint64(-1) << qint64(-1)
-                                          << qint64(1024) * 1024 * 1024 << QString();
+        QTest::newRow("room in the plan")
+            << QVector<qint64> { 10 } << qint64(-1) << qint64(-1) << qint64(1024) * 1024 * 1024 << QString();
     }
 
     void attachChecks()
@@ -281,7 +283,8 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QStringList files { dir.filePath(QStringLiteral("a.txt")), dir.filePath(QStringLiteral("slow.txt")),
+        const QStringList files { dir.filePath(QStringLiteral("a.txt")),
+                                  dir.filePath(QStringLiteral("slow.txt")),
                                   dir.filePath(QStringLiteral("c.png")) };
         QVERIFY(makeFile(files.at(0), 30));
         QVERIFY(makeFile(files.at(1), 40));
@@ -292,7 +295,8 @@ private slots:
         dlg_->AttachFiles(files);
         // The slow one's row: the first file is done by then.
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->CurrentUploadRow().isValid()
-                                     && model().MessageAtRow(dlg_->CurrentUploadRow().row())->content == files.at(1),
+                                     && model().MessageAtRow(dlg_->CurrentUploadRow().row())->content
+                                         == files.at(1),
                                  15000);
         QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::File), 1, 15000);
         QCOMPARE(dlg_->PendingUploads(), QStringList { files.at(2) });
@@ -356,13 +360,17 @@ private slots:
         const qint64 room = room_;
         const qint64 me = chat_.me;
         chat_.session.service->route(
-            "POST", QStringLiteral("/v3/message/%1/2").arg(room_), [demo, room, me, &posted](const TestRequest& r) {
+            "POST", QStringLiteral("/v3/message/%1/2").arg(room_),
+            [demo, room, me, &posted](const TestRequest& r) {
                 DemoMessage m;
                 m.type = 2;
                 const QString id = QJsonDocument::fromJson(r.body).object().value("content").toString();
                 m.attached.insert(QStringLiteral("file"),
-                                  QJsonObject { { "id", id }, { "type", "normal" }, { "name", "early.txt" },
-                                                { "size", "12" }, { "owner", QString::number(me) } });
+                                  QJsonObject { { "id", id },
+                                                { "type", "normal" },
+                                                { "name", "early.txt" },
+                                                { "size", "12" },
+                                                { "owner", QString::number(me) } });
                 posted = demo->store().postMessage(room, me, m);
                 TestReply reply = TestReply::json(QJsonObject { { "msg", posted } });
                 reply.delayMs = 1500;
@@ -462,17 +470,19 @@ private slots:
         QTest::addColumn<bool>("known");
         QTest::addColumn<QString>("notice"); // empty: a session
         QTest::newRow("session") << 200
-                                 << QByteArray(R"({"relaykey":"rk-test-1","relayhost":"relay.example:443",)"
-                                               R"("others":[{"remoteip":"203.0.113.5","clientip":"10.0.0.5"}]})")
+                                 << QByteArray(
+                                        R"({"relaykey":"rk-test-1","relayhost":"relay.example:443",)"
+                                        R"("others":[{"remoteip":"203.0.113.5","clientip":"10.0.0.5"}]})")
                                  << true << QString();
         QTest::newRow("no address") << 200 << QByteArray(R"({"relaykey":"rk-test-2","others":[]})") << true
                                     << "can't not get other ip info.";
         QTest::newRow("not on line") << 403 << QByteArray(R"({"error":"no_permission"})") << true
                                      << " is not logon in pc.";
-        QTest::newRow("gone") << 404 << QByteArray(R"({"error":"not_found"})") << true << " is not logon in pc.";
+        QTest::newRow("gone") << 404 << QByteArray(R"({"error":"not_found"})") << true
+                              << " is not logon in pc.";
         QTest::newRow("other error") << 500 << QByteArray(R"({"error":"x"})") << true << "unknown error.";
-        QTest::newRow("unknown member") << 200 << QByteArray(R"({"relaykey":"rk-test-3","others":[]})") << false
-                                        << "can't not get other user info.";
+        QTest::newRow("unknown member") << 200 << QByteArray(R"({"relaykey":"rk-test-3","others":[]})")
+                                        << false << "can't not get other user info.";
     }
 
     void relayReplies()
@@ -489,12 +499,14 @@ private slots:
         dlg_ = openWindow(chat_.row(room_));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
         // The window has fetched its members by now.
-        QTRY_VERIFY_WITH_TIMEOUT(TeamPool::instance()->FindUser(quint64(chat_.team), quint64(member), 0), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(TeamPool::instance()->FindUser(quint64(chat_.team), quint64(member), 0),
+                                 15000);
         DemoUser colleague;
         chat_.store().user(member, &colleague);
         TestReply reply = TestReply::raw(body, status, "application/json");
         reply.delayMs = known ? 0 : 1000;
-        chat_.session.service->route("POST", QStringLiteral("/v3/relay/%1/%2").arg(chat_.team).arg(member), reply);
+        chat_.session.service->route("POST", QStringLiteral("/v3/relay/%1/%2").arg(chat_.team).arg(member),
+                                     reply);
         MsgBox::AnswerNext(QMessageBox::Yes);
         dlg_->OfferDirectTransfer({ QStringLiteral("/nowhere/a.txt") }, QStringLiteral("short"),
                                   QStringLiteral("long"));
@@ -504,8 +516,10 @@ private slots:
         if (!known)
             TeamPool::instance()->ClearAll();
         if (notice.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1")), 15000);
-            const P2P_SessionWidget::Session* s = P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1"));
+            QTRY_VERIFY_WITH_TIMEOUT(P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1")),
+                                     15000);
+            const P2P_SessionWidget::Session* s
+                = P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1"));
             QCOMPARE(s->roomId, room_);
             QCOMPARE(s->peerName, colleague.name);
             QCOMPARE(s->type, int(P2P_SessionWidget::type_file_sender));
@@ -579,11 +593,12 @@ private slots:
     {
         open();
         const int before = QDir(ClipTempDir()).entryList(QDir::Files).size();
-        chat_.session.service->route("POST", QStringLiteral("/v3/files/%1").arg(chat_.team), [](const TestRequest&) {
-            TestReply reply = TestReply::json(QJsonObject { { "files", QJsonArray() } });
-            reply.delayMs = 20000;
-            return reply;
-        });
+        chat_.session.service->route(
+            "POST", QStringLiteral("/v3/files/%1").arg(chat_.team), [](const TestRequest&) {
+                TestReply reply = TestReply::json(QJsonObject { { "files", QJsonArray() } });
+                reply.delayMs = 20000;
+                return reply;
+            });
         QPixmap picture(20, 20);
         picture.fill(Qt::blue);
         dlg_->OnSendImageFile(picture);
@@ -660,8 +675,9 @@ private slots:
         QCOMPARE(picked.size(), 1);
         QTest::mouseClick(picker->AttachButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(fileMessages(room_).size(), 1, 15000);
-        QCOMPARE(QJsonDocument::fromJson(fileMessages(room_).first().body).object().value("content").toString(),
-                 picked.first().id);
+        QCOMPARE(
+            QJsonDocument::fromJson(fileMessages(room_).first().body).object().value("content").toString(),
+            picked.first().id);
         QCOMPARE(rowsOfKind(MsgKind::UploadingFile), 0);
     }
 
