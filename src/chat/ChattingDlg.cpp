@@ -16,6 +16,14 @@
 #include "chat/MsgRevertDlg.h"
 #include "chat/RoomMembersText.h"
 #include "chat/TranslucentMsgNoticeDlg.h"
+#include "api/records/storage_records.h"
+#include "common/LocalFiles.h"
+#include "constants/EdgeConfig.h"
+#include "customer/EditionChecks.h"
+#include "feed/PreViewDlg.h"
+#include "image/ScreenCaptureWidget.h"
+#include "storage/MyCloudDlg.h"
+#include "storage/P2P_SessionWidget.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -50,6 +58,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QStyle>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +80,7 @@
 #include <QTextDocument>
 #include <QTextStream>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -146,6 +162,7 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     extraInputEdit_->setVisible(debugOn());
     SetUpInput();
     SetUpAttachStrip();
+    SetUpAttachments();
 
     failMsgMenu_ = new QMenu(this);
     resendAction_ = failMsgMenu_->addAction(tr("Resend"), this, &ChattingDlg::OnFailMsgResendAction);
@@ -187,6 +204,14 @@ ChattingDlg::~ChattingDlg()
     inputWidget_->removeEventFilter(this);
     attachButtonWidget_->removeEventFilter(this);
     answerWidget_->removeEventFilter(this);
+    // The picker, capture and preview would tell this half-gone window of
+    // their end.
+    for (QPointer<QWidget>* owned : { &cloudDlg_, &captureWidget_, &previewDlg_ }) {
+        if (*owned) {
+            disconnect(owned->data(), nullptr, this, nullptr);
+            delete owned->data();
+        }
+    }
     delete merger_;
 }
 
@@ -781,6 +806,7 @@ void ChattingDlg::closeEvent(QCloseEvent* event)
                 event->ignore();
                 return;
             }
+            MsgListItemDelegate::s_uploadCancelled = true;
             uploading_ = false;
         }
         if (CloseModalAbove(this)) {
@@ -819,6 +845,13 @@ void ChattingDlg::PrepareClose()
     if (voteDlg_)
         voteDlg_->CloseSilently();
     voteDlg_ = nullptr;
+    for (QPointer<QWidget>* owned : { &cloudDlg_, &captureWidget_, &previewDlg_ }) {
+        if (*owned)
+            (*owned)->close();
+        *owned = nullptr;
+    }
+    ForgetOwnImages(pendingUploads_);
+    ForgetOwnImage(uploadPath_);
 }
 
 void ChattingDlg::PrepareFirstShow()
@@ -1540,8 +1573,11 @@ void ChattingDlg::RunStartContent()
         startFiles_.clear();
         OnDropFile(urls);
     }
-    // Forwarded files come with the attachments.
-    forwardFiles_.clear();
+    if (!forwardFiles_.isEmpty()) {
+        const QVector<file_info> files = forwardFiles_;
+        forwardFiles_.clear();
+        ForwardFiles(files);
+    }
     if (!startText_.isEmpty() && !IsPeerBlockedOrExited()) {
         inputText_->setPlainText(startText_);
         pendingExtras_ = extras_info();
@@ -2173,15 +2209,6 @@ void ChattingDlg::OnDropFile(const QList<QUrl>& urls)
     AttachFiles(files);
 }
 
-void ChattingDlg::AttachFiles(const QStringList& files)
-{
-    // The upload takes them from here.
-    for (const QString& file : files) {
-        if (!file.isEmpty() && !pendingUploads_.contains(file))
-            pendingUploads_ << file;
-    }
-}
-
 // ---- the log-file trigger
 
 const char* const ChattingDlg::LogFileTrigger = "{6F1C3A2E-94B7-4D0E-8A5C-2B7E91D4F063}";
@@ -2247,4 +2274,765 @@ bool ChattingDlg::CopyTraceLog(const QString& source, const QString& target)
     if (!ok)
         out.remove();
     return ok;
+}
+
+// ---- attachments
+
+namespace {
+
+const qint64 kUploadSizePerFile = 104857600; // 100 MiB
+const int kDefaultFileCount = 10;
+const int kEdition3FileCount = 100;
+
+int editionCode()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->customType : 0;
+}
+
+// After the current handler: a box runs its own loop, in which the window
+// may close.
+void informLater(ChattingDlg* dlg, const QString& text)
+{
+    const QPointer<ChattingDlg> guard(dlg);
+    QTimer::singleShot(0, dlg, [guard, text]() {
+        if (guard && !guard->IsClosing())
+            MsgBox::Information(guard, appTitle(), text, QMessageBox::Ok);
+    });
+}
+
+QString storageFullText()
+{
+    return ChattingDlg::tr("%0 capacity is exceeded could not upload the file.")
+               .arg(ChattingDlg::tr("My Drive"))
+        + QStringLiteral("\n")
+        + ChattingDlg::tr("Please try and clean up the capacity of the file and upload it again.")
+        + QStringLiteral("\n") + ChattingDlg::tr("try to p2p transmission.");
+}
+
+} // namespace
+
+void ChattingDlg::SetUpAttachments()
+{
+    uploadApi_ = new Zentroapi(this);
+    connect(fileButton_, &QPushButton::clicked, this, &ChattingDlg::OnFileButtonClicked);
+    connect(cloudButton_, &QPushButton::clicked, this, &ChattingDlg::OnCloudButtonClicked);
+    connect(captureButton_, &QPushButton::clicked, this, &ChattingDlg::OnCaptureButtonClicked);
+    connect(inputText_, &ContentsEdit::sig_AttachImage, this, &ChattingDlg::OnAttachImage);
+    connect(inputText_, &ContentsEdit::sig_AttachCloud, this, &ChattingDlg::OnCloudButtonClicked);
+    connect(msgListView_, &MsgListView::sig_FileUploadCancel, this, &ChattingDlg::OnFileUploadCancel);
+}
+
+QWidget* ChattingDlg::CloudPicker() const
+{
+    return cloudDlg_;
+}
+
+QWidget* ChattingDlg::CaptureWidget() const
+{
+    return captureWidget_;
+}
+
+QWidget* ChattingDlg::ImagePreview() const
+{
+    return previewDlg_;
+}
+
+void ChattingDlg::AddNoticeAtEnd(const QString& text)
+{
+    AddNoticeRow(text, msgListView_->Model()->rowCount());
+    ScrolltoLast();
+}
+
+void ChattingDlg::SetAttachButtonsEnabled(bool enabled)
+{
+    fileButton_->setEnabled(enabled);
+    cloudButton_->setEnabled(enabled);
+    captureButton_->setEnabled(enabled);
+}
+
+void ChattingDlg::ForgetOwnImage(const QString& path)
+{
+    if (ownImages_.remove(path))
+        QFile::remove(path);
+}
+
+void ChattingDlg::ForgetOwnImages(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        ForgetOwnImage(path);
+}
+
+void ChattingDlg::OnFileButtonClicked()
+{
+    inputText_->HideTagPopups();
+    if (uploading_ && !MsgListItemDelegate::s_uploadCancelled) {
+        AddNoticeAtEnd(tr("Other files are already transferred."));
+        return;
+    }
+    if (editionCode() == 3 && !ConfirmUsageAgreement())
+        return;
+    UserConfig* config = UserConfig::instance();
+    QString folder = config ? config->GetLastOpenDirPath() : QString();
+    if (folder.isEmpty())
+        folder = DefaultDownloadPath();
+    const QPointer<ChattingDlg> self(this);
+    QFileDialog dialog(this, tr("Select Files"), folder, tr("Files(*.*)"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::ReadOnly, true);
+    const int accepted = dialog.exec();
+    // The dialog ran its own loop.
+    if (!self || closing_ || accepted != QDialog::Accepted)
+        return;
+    if (config)
+        config->SetLastOpenDirPath(dialog.directory().absolutePath());
+    AttachFiles(dialog.selectedFiles());
+}
+
+void ChattingDlg::AttachFiles(const QStringList& files)
+{
+    if (files.isEmpty())
+        return;
+    if (uploading_ && !MsgListItemDelegate::s_uploadCancelled) {
+        AddNoticeAtEnd(tr("Other files are already transferred."));
+        return;
+    }
+    // A cancelled upload still running ends before the new batch: its
+    // answer would start the new files unchecked.
+    AbortUpload(false);
+    const int edition = editionCode();
+    const edge_config_info edge = GetEdgeConfig();
+    if (edition == 4
+        && (!QBMessengerUtil::CheckAttachFileTypes(this, files, edge.file_extension_whitelist)
+            || !QBMessengerUtil::InspectAttachments(this, files)))
+        return;
+    if (edition == 3) {
+        if (files.size() > kEdition3FileCount) {
+            AddNoticeAtEnd(tr("Beyond the limited number of files to transfer."));
+            return;
+        }
+    } else {
+        const int limit = edge.file_max_count == -1 ? kDefaultFileCount : edge.file_max_count;
+        if (files.size() > limit) {
+            OfferDirectTransfer(
+                files, tr("You can attach up to %0 files at a time.").arg(limit),
+                QStringLiteral("%0 %1").arg(tr("Beyond the limited number of files to transfer."),
+                                            tr("try to p2p transmission.")));
+            return;
+        }
+    }
+    // Sizes of links are those of their targets.
+    qint64 sum = 0;
+    for (const QString& file : files) {
+        const qint64 size = QFileInfo(file).size();
+        if (edge.file_max_size != -1 && size > edge.file_max_size && size != 0) {
+            AddNoticeAtEnd(
+                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
+            ForgetOwnImages(files);
+            return;
+        }
+        sum += size;
+    }
+    if (edge.file_max_total_size != -1 && sum > edge.file_max_total_size) {
+        AddNoticeAtEnd(tr("Files can be attached up to %0 at a time.")
+                           .arg(FileSizeText(quint64(edge.file_max_total_size))));
+        ForgetOwnImages(files);
+        return;
+    }
+    pendingUploads_ = files;
+    uploading_ = true;
+    get_storage_Arg arg;
+    arg.team = room_.team;
+    if (!api_->get_storage(arg, this, &ChattingDlg::_get_storage_finished_callback))
+        uploading_ = false;
+}
+
+void ChattingDlg::_get_storage_finished_callback(void* self, get_storage_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_)
+        return;
+    if (record->result != 0) {
+        dlg->uploading_ = false;
+        dlg->ForgetOwnImages(dlg->pendingUploads_);
+        dlg->pendingUploads_.clear();
+        if (record->result != 6)
+            informLater(dlg, tr("unknown error."));
+        return;
+    }
+    const QStringList files = dlg->pendingUploads_;
+    // A team whose plan is not known has no known capacity: nothing is
+    // refused for it, rather than everything.
+    const license_info plan = TeamPool::instance()->GetTeamPlan(quint64(dlg->room_.team));
+    const bool planKnown = plan.team_index == dlg->room_.team && plan.team_index != 0;
+    const qint64 capacity = plan.user_disk_size;
+    const qint64 usage = record->usesize;
+    const auto refuse = [dlg, &files](const QString& shortText, const QString& longText) {
+        dlg->uploading_ = false;
+        dlg->pendingUploads_.clear();
+        dlg->OfferDirectTransfer(files, shortText, longText);
+    };
+    if (planKnown && usage > capacity) {
+        refuse(tr("storage capacity is exceeded could not upload the file."), storageFullText());
+        return;
+    }
+    qint64 perFile = kUploadSizePerFile;
+    const int edition = editionCode();
+    if ((edition == 1 || edition == 3) && planKnown && plan.upload_limit > 0)
+        perFile = plan.upload_limit;
+    else if (edition == 4 && GetEdgeConfig().file_max_size != -1)
+        perFile = GetEdgeConfig().file_max_size;
+    const qint64 remaining = capacity - usage;
+    qint64 sum = 0;
+    for (const QString& file : files) {
+        // A link is checked as what it points to.
+        const QFileInfo info(file);
+        if (info.isDir()) {
+            refuse(tr("Folders can not be added."),
+                   QStringLiteral("%0\n%1").arg(tr("Folders can not be added."),
+                                                tr("try to p2p transmission.")));
+            return;
+        }
+        if (info.size() > perFile) {
+            const QString text = tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(perFile)));
+            refuse(text, text + QStringLiteral("\n") + tr("try to p2p transmission."));
+            return;
+        }
+        sum += info.size();
+        if (planKnown && sum > remaining) {
+            refuse(tr("storage capacity is exceeded could not upload the file."), storageFullText());
+            return;
+        }
+    }
+    dlg->UploadNextFile();
+}
+
+void ChattingDlg::OfferDirectTransfer(const QStringList& files, const QString& shortText,
+                                      const QString& longText)
+{
+    if (files.isEmpty())
+        return;
+    const AppConfig* config = AppConfig::instance();
+    if (!config || config->p2pPort == 0 || room_.roomtype == 0) {
+        AddNoticeAtEnd(shortText);
+        ForgetOwnImages(files);
+        return;
+    }
+    AddNoticeAtEnd(longText);
+    // Nothing leaves for the members without the user's yes. Asked after
+    // the current handler, which may be a reply's.
+    const QPointer<ChattingDlg> guard(this);
+    QTimer::singleShot(0, this, [guard, files]() {
+        if (!guard || guard->closing_)
+            return;
+        const int answer = MsgBox::QuestionWithButtonTexts(
+            guard, appTitle(), tr("Do you want to send the files directly to the members of this room?"),
+            tr("yes"), tr("no"));
+        // The question ran its own loop: the window may be closing or gone.
+        if (!guard || guard->closing_)
+            return;
+        if (answer != QMessageBox::Yes) {
+            guard->ForgetOwnImages(files);
+            return;
+        }
+        const qint64 me = myUserId();
+        const QVector<qint64> members = guard->room_.users;
+        for (qint64 member : members) {
+            if (member == me)
+                continue;
+            post_relay_Arg arg;
+            arg.team = guard->room_.team;
+            arg.user = member;
+            arg.files = files;
+            if (!guard->api_->post_relay(arg, guard, &ChattingDlg::_post_relay_finished_callback))
+                guard->AddNoticeAtEnd(tr("unknown error."));
+        }
+    });
+}
+
+void ChattingDlg::_post_relay_finished_callback(void* self, post_relay_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_)
+        return;
+    const user_info* member
+        = TeamPool::instance()->FindUser(quint64(record->arg.team), quint64(record->arg.user), 0);
+    if (!member) {
+        dlg->AddNoticeAtEnd(QStringLiteral("can't not get other user info."));
+        return;
+    }
+    if (record->result == 0) {
+        if (record->others.isEmpty()) {
+            dlg->AddNoticeAtEnd(QStringLiteral("can't not get other ip info."));
+            return;
+        }
+        const relay_peer_info& peer = record->others.first();
+        // The relay key opens the transfer: it stays out of the log.
+        WriteTraceLog(2, QStringLiteral("ChattingDlg::_post_relay_finished_callback"),
+                      "[sender] [user:%ls, inip:%ls, exip:%ls]", qUtf16Printable(member->name),
+                      qUtf16Printable(peer.clientip), qUtf16Printable(peer.remoteip));
+        const AppConfig* config = AppConfig::instance();
+        P2P_SessionWidget* sessions = P2P_SessionWidget::instance();
+        sessions->AddSession(dlg->room_.room, member->name, record->relaykey,
+                             P2P_SessionWidget::type_file_sender, peer.clientip, peer.remoteip,
+                             config ? config->p2pPort : 0, QStringList(record->arg.files));
+        sessions->RequestSession(record->relaykey);
+        return;
+    }
+    if (record->result == 403 || record->result == 404)
+        dlg->AddNoticeAtEnd(member->name + tr(" is not logon in pc."));
+    else
+        dlg->AddNoticeAtEnd(tr("unknown error."));
+}
+
+QModelIndex ChattingDlg::AddUploadingRow(int kind, const QString& path, qint64 key)
+{
+    MsgListModel* model = msgListView_->Model();
+    if (path.isEmpty() || !QFileInfo::exists(path) || !model->LastRowMessage())
+        return QModelIndex();
+    msg_info row;
+    row.type = kind;
+    row.msg = key;
+    row.user = myUserId();
+    row.team = room_.team;
+    row.room = room_.room;
+    row.created = key / 1000;
+    row.content = path;
+    return model->AppendMessage(row);
+}
+
+void ChattingDlg::UploadNextFile()
+{
+    if (closing_)
+        return;
+    while (!pendingUploads_.isEmpty()) {
+        SetAttachButtonsEnabled(false);
+        const QString path = pendingUploads_.takeFirst();
+        if (!QFileInfo::exists(path)) {
+            ForgetOwnImage(path);
+            continue;
+        }
+        const bool image = FileKindFromExtension(path) == 2;
+        if (image) {
+            QPixmapCache::clear();
+            const QPixmap picture = LoadPixmapFromFile(path);
+            if (!picture.isNull()) {
+                const QSize size = MsgListItemDelegate::ThumbnailSize(picture.width(), picture.height());
+                PixPool::Instance()->AddLocalPixmap(
+                    QFileInfo(path).fileName(),
+                    picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            }
+        }
+        if (msgListView_->Model()->rowCount() == 0)
+            AddDateRow(MsgPageMerger::DateText(QDate::currentDate()), 0);
+        const qint64 key = NextSendKey();
+        uploadRow_ = QPersistentModelIndex(
+            AddUploadingRow(image ? MsgKind::UploadingImage : MsgKind::UploadingFile, path, key));
+        GoToNewestMessages();
+        MsgListItemDelegate::s_uploadSent = 0;
+        MsgListItemDelegate::s_uploadTotal = 0;
+        MsgListItemDelegate::s_uploadCancelled = false;
+        uploadKey_ = key;
+        uploadPath_ = path;
+        bool sent = false;
+        if (TeamPool::instance()->IsNonPremiumTeam(quint64(room_.team))) {
+            post_files_Arg arg;
+            arg.team = room_.team;
+            arg.stash = 1;
+            arg.type = QStringLiteral("chat");
+            arg.localPath = path;
+            arg.contextId = key;
+            sent = uploadApi_->post_files(arg, &uploadRow_, &MsgListItemDelegate::UploadProgressCallback,
+                                          this, &ChattingDlg::_post_files_finished_callback);
+        } else {
+            post_files_premium_Arg arg;
+            arg.team = room_.team;
+            arg.stash = 1;
+            arg.type = QStringLiteral("chat");
+            arg.localPath = path;
+            arg.contextId = key;
+            sent = uploadApi_->post_files_premium(arg, &uploadRow_,
+                                                  &MsgListItemDelegate::UploadProgressCallback, this,
+                                                  &ChattingDlg::_post_files_premium_finished_callback);
+        }
+        if (sent)
+            return;
+        uploadKey_ = 0;
+        uploadPath_.clear();
+        MarkRowFailed(key);
+        ForgetOwnImage(path);
+    }
+    uploading_ = false;
+    uploadKey_ = 0;
+    SetAttachButtonsEnabled(true);
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->useDrmNotice && !drmNoticeShown_) {
+        drmNoticeShown_ = true;
+        const QPointer<ChattingDlg> guard(this);
+        QTimer::singleShot(0, this, [guard]() {
+            if (guard && !guard->closing_)
+                MsgBox::InformationWithIcon(
+                    guard, appTitle(),
+                    tr("A DRM-free file has been uploaded.\nThe file may be restricted in the future."),
+                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        });
+    }
+}
+
+void ChattingDlg::_post_files_finished_callback(void* self, post_files_Ret* record)
+{
+    static_cast<ChattingDlg*>(self)->FinishUpload(record->result, record->files, record->arg.contextId);
+}
+
+void ChattingDlg::_post_files_premium_finished_callback(void* self, post_files_premium_Ret* record)
+{
+    static_cast<ChattingDlg*>(self)->FinishUpload(record->result, record->files, record->arg.contextId);
+}
+
+void ChattingDlg::FinishUpload(int result, const QVector<file_info>& files, qint64 key)
+{
+    if (closing_ || key == 0 || key != uploadKey_)
+        return;
+    WriteTraceLog(2, QStringLiteral("ChattingDlg::FinishUpload"), "[room:%lld, result:%d]", room_.room,
+                  result);
+    ForgetOwnImage(uploadPath_);
+    uploadKey_ = 0;
+    uploadPath_.clear();
+    if (result == 0 && files.isEmpty())
+        result = -1;
+    if (result != 0) {
+        if (result == 6) {
+            if (merger_->RemovePendingRow(key))
+                RedrawListView();
+        } else {
+            MarkRowFailed(key);
+            if (result == 9 || result == 413)
+                informLater(this, tr("You can not upload capacity is insufficient."));
+        }
+        UploadNextFile();
+        return;
+    }
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->useDrmNotice && files.first().isDrm == 2)
+        drmNoticeShown_ = false;
+    // The next file goes before this one's message is answered.
+    const QString fileId = files.first().id;
+    UploadNextFile();
+    PostFileMessage(fileId, key);
+}
+
+void ChattingDlg::PostFileMessage(const QString& fileId, qint64 uploadKey)
+{
+    post_message_Arg arg;
+    arg.room = room_.room;
+    arg.type = 2;
+    arg.content = fileId;
+    arg.uploadKey = uploadKey;
+    if (!api_->post_message(arg, this, &ChattingDlg::_post_file_message_finished_callback))
+        MarkRowFailed(uploadKey);
+}
+
+void ChattingDlg::_post_file_message_finished_callback(void* self, post_message_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_)
+        return;
+    const qint64 key = record->arg.uploadKey;
+    if (record->result != 0) {
+        if (record->arg.type == 2)
+            dlg->MarkRowFailed(key);
+        if (record->result == 9)
+            informLater(dlg, tr("You can not upload capacity is insufficient."));
+        return;
+    }
+    if (dlg->unmatchedServerIds_.remove(record->msg))
+        dlg->merger_->RemovePendingRow(key);
+    else
+        dlg->merger_->RekeyPendingRow(key, record->msg);
+    dlg->RequestRecentMessages(true, false);
+}
+
+void ChattingDlg::OnFileUploadCancel(const QModelIndex&)
+{
+    MsgListItemDelegate::s_uploadCancelled = true;
+    CancelAllUploads();
+}
+
+void ChattingDlg::CancelAllUploads()
+{
+    // The request's progress reads the flag only while bytes go out; one
+    // whose bytes are all sent is ended here, in every window, after the
+    // current handler. An upload started since is not touched.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dlg = qobject_cast<ChattingDlg*>(w);
+        if (!dlg || dlg->uploadKey_ == 0)
+            continue;
+        const QPointer<ChattingDlg> guard(dlg);
+        const qint64 key = dlg->uploadKey_;
+        QTimer::singleShot(0, dlg, [guard, key]() {
+            if (guard && guard->uploadKey_ == key)
+                guard->AbortUpload(true);
+        });
+    }
+}
+
+void ChattingDlg::AbortUpload(bool goOn)
+{
+    if (uploadKey_ == 0 || closing_)
+        return;
+    const qint64 key = uploadKey_;
+    uploadApi_->CancelAllRequests();
+    if (goOn) {
+        FinishUpload(6, {}, key);
+        return;
+    }
+    ForgetOwnImage(uploadPath_);
+    uploadKey_ = 0;
+    uploadPath_.clear();
+    if (merger_->RemovePendingRow(key))
+        RedrawListView();
+}
+
+void ChattingDlg::OnSendImageFile(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return;
+    const QString folder = ClipTempDir();
+    if (folder.isEmpty())
+        return;
+    QImage picture = pixmap.toImage();
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->useWatermark) {
+        const QPixmap mark = ResourcePixmap(QStringLiteral("watermark.png"));
+        QImage stacked(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        stacked.fill(Qt::white);
+        QPainter p(&stacked);
+        if (!mark.isNull())
+            p.drawTiledPixmap(stacked.rect(), mark);
+        p.drawImage(0, 0, picture);
+        p.end();
+        picture = stacked;
+    }
+    const QString path
+        = UniqueFilePath(QStringLiteral("%0/%1_%2.png")
+                             .arg(folder, QCoreApplication::applicationName(), CurrentTimestampText()));
+    QFile file(path);
+    if (!platform::OpenPrivateFile(file, QIODevice::Truncate) || !picture.save(&file, "PNG")) {
+        file.close();
+        file.remove();
+        WriteTraceLog(1, QStringLiteral("ChattingDlg::OnSendImageFile"), "not saved");
+        return;
+    }
+    file.close();
+    ownImages_.insert(path);
+    AttachFiles({ path });
+}
+
+void ChattingDlg::OnAttachImage(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return;
+    if (previewDlg_)
+        previewDlg_->close();
+    auto* preview = new PreViewDlg(this, pixmap);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(QStringLiteral("%0 (%1)").arg(tr("Attach Image"), RoomMembersText(room_, this)));
+    connect(preview, &PreViewDlg::sig_Send, this, &ChattingDlg::OnSendImageFile);
+    connect(preview, &QObject::destroyed, this, &ChattingDlg::OnPreViewDlgDestroyed);
+    connect(HeadWidget::instance(), &HeadWidget::sig_close, preview, &QWidget::close);
+    previewDlg_ = preview;
+    preview->adjustSize();
+    const QRect frame = frameGeometry();
+    preview->move(frame.right() - preview->width(), frame.bottom() - preview->height());
+    preview->show();
+}
+
+void ChattingDlg::OnCaptureImage(const QPixmap& pixmap)
+{
+    OnAttachImage(pixmap);
+}
+
+void ChattingDlg::OnCaptureButtonClicked()
+{
+    inputText_->HideTagPopups();
+    if (!captureWidget_) {
+        auto* capture = new ScreenCaptureWidget();
+        capture->setAttribute(Qt::WA_DeleteOnClose);
+        connect(capture, &ScreenCaptureWidget::sig_Capture, this, &ChattingDlg::OnCaptureImage);
+        connect(capture, &QObject::destroyed, this, &ChattingDlg::OnCaptureDestroyed);
+        captureWidget_ = capture;
+    }
+    captureWidget_->show();
+    captureWidget_->activateWindow();
+}
+
+void ChattingDlg::OnCaptureDestroyed(QObject* gone)
+{
+    // An earlier one's end leaves the current one (the guard is cleared by then).
+    if (captureWidget_.data() == gone)
+        captureWidget_ = nullptr;
+}
+
+void ChattingDlg::OnPreViewDlgDestroyed(QObject* gone)
+{
+    // An earlier one's end leaves the current one (the guard is cleared by then).
+    if (previewDlg_.data() == gone)
+        previewDlg_ = nullptr;
+}
+
+void ChattingDlg::OnCloudButtonClicked()
+{
+    if (editionCode() == 3) {
+        MsgBox::Information(this, appTitle(), tr("You do not have permission."), QMessageBox::Ok);
+        return;
+    }
+    if (cloudDlg_) {
+        cloudDlg_->raise();
+        cloudDlg_->activateWindow();
+        return;
+    }
+    auto* picker = new MyCloudDlg(room_.team, this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &MyCloudDlg::sig_Attach, this, &ChattingDlg::OnCloudAttach);
+    connect(picker, &QObject::destroyed, this, &ChattingDlg::OnCloudDlgDestroyed);
+    connect(HeadWidget::instance(), &HeadWidget::sig_close, picker, &QWidget::close);
+    cloudDlg_ = picker;
+    const int frameWidth = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QRect frame = frameGeometry();
+    const QScreen* screen = this->screen();
+    const QRect area = screen ? screen->availableGeometry() : frame;
+    const bool leftHalf = frame.center().x() < area.center().x();
+    const int x = leftHalf ? frame.right() - frameWidth : frame.left() - frameWidth - picker->width();
+    const int y = frame.bottom() - frameWidth - titleHeight - picker->height();
+    picker->move(x, y);
+    picker->show();
+}
+
+void ChattingDlg::OnCloudAttach(const QVector<file_info>& files)
+{
+    for (const file_info& file : files) {
+        post_message_Arg arg;
+        arg.type = 2;
+        arg.content = file.id;
+        PostWithoutRow(arg);
+    }
+}
+
+void ChattingDlg::OnCloudDlgDestroyed(QObject* gone)
+{
+    // An earlier one's end leaves the current one (the guard is cleared by then).
+    if (cloudDlg_.data() == gone)
+        cloudDlg_ = nullptr;
+}
+
+void ChattingDlg::ForwardFiles(const QVector<file_info>& files)
+{
+    const qint64 me = myUserId();
+    for (const file_info& file : files) {
+        if (file.owner == me) {
+            OnCloudAttach({ file });
+            continue;
+        }
+        post_storage_files_Arg arg;
+        arg.team = room_.team;
+        arg.files.append(file);
+        if (file.msg != 0) {
+            storage_room_ref_info ref;
+            ref.room = file.room;
+            ref.msgs.append(file.msg);
+            arg.rooms.append(ref);
+        } else if (file.note != 0) {
+            storage_note_ref_info ref;
+            ref.note = file.note;
+            ref.ids.append(file.id);
+            arg.notes.append(ref);
+        } else if (file.feed != 0) {
+            storage_feed_ref_info ref;
+            ref.feed = file.feed;
+            ref.reply = file.reply;
+            ref.ids.append(file.id);
+            if (file.feedgroup != 0) {
+                storage_group_ref_info group;
+                group.group = file.feedgroup;
+                group.feeds.append(ref);
+                arg.groups.append(group);
+            } else {
+                feed_info feed;
+                arg.ids.append(file.id);
+                arg.feeds.append(feed);
+                arg.feeds.last().feed = file.feed;
+            }
+        } else {
+            arg.ids.append(file.id);
+        }
+        if (!api_->post_storage_files(arg, this, &ChattingDlg::_post_storage_files_finished_callback))
+            informLater(this, tr("File upload is fail. Please try again."));
+    }
+}
+
+void ChattingDlg::_post_storage_files_finished_callback(void* self, post_storage_files_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_)
+        return;
+    if (record->result == 0 && !record->files.isEmpty()) {
+        post_message_Arg arg;
+        arg.type = 2;
+        arg.content = record->files.first().id;
+        dlg->PostWithoutRow(arg);
+        return;
+    }
+    if (record->result == 6)
+        informLater(dlg, tr("It has been canceled."));
+    else if (record->result == 9 || record->result == 413)
+        informLater(dlg, tr("You can not upload capacity is insufficient."));
+    else
+        informLater(dlg, tr("File upload is fail. Please try again."));
+}
+
+void ChattingDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (uploading_ || event->proposedAction() != Qt::CopyAction) {
+        event->ignore();
+        return;
+    }
+    const QMimeData* data = event->mimeData();
+    const auto* picker = qobject_cast<MyCloudDlg*>(cloudDlg_.data());
+    const bool fromPicker = picker && event->source() == picker->Tree();
+    if (data->hasUrls()
+        || (data->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist")) && fromPicker)) {
+        event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void ChattingDlg::dropEvent(QDropEvent* event)
+{
+    if (event->proposedAction() != Qt::CopyAction) {
+        event->ignore();
+        return;
+    }
+    const QMimeData* data = event->mimeData();
+    const auto* picker = qobject_cast<MyCloudDlg*>(cloudDlg_.data());
+    event->acceptProposedAction();
+    if (data->hasUrls()) {
+        QList<QUrl> urls = data->urls();
+        std::sort(urls.begin(), urls.end());
+        OnDropFile(urls);
+        return;
+    }
+    if (picker && event->source() == picker->Tree()) {
+        bool folder = false;
+        const QVector<file_info> files = picker->SelectedFiles(&folder);
+        if (folder) {
+            const QPointer<ChattingDlg> self(this);
+            MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
+                                        QMessageBox::NoButton, QPixmap());
+            if (!self || closing_)
+                return;
+        }
+        OnCloudAttach(files);
+    }
 }

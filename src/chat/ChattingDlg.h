@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -31,7 +32,14 @@ class QUrl;
 class ScrollButtonWidget;
 class TranslucentMsgNoticeDlg;
 class Zentroapi;
+class QDragEnterEvent;
+class QDropEvent;
 class get_messages_Ret;
+class get_storage_Ret;
+class post_files_Ret;
+class post_files_premium_Ret;
+class post_relay_Ret;
+class post_storage_files_Ret;
 class get_messages_count_Ret;
 class get_messages_status_Ret;
 class get_user_pcstatus_team_Ret;
@@ -347,4 +355,71 @@ private:
     QSkinButton* inputWidgetToggle_ = nullptr;
     QSkinButton* emoticonButton_ = nullptr;
     QSkinButton* emojiButton_ = nullptr;
+
+    // Attachments
+public:
+    void OfferDirectTransfer(const QStringList& files, const QString& shortText, const QString& longText);
+    void ForwardFiles(const QVector<file_info>& files);
+    void UploadNextFile();
+    bool IsUploading() const { return uploading_; }
+    qint64 CurrentUploadKey() const { return uploadKey_; }
+    QPersistentModelIndex CurrentUploadRow() const { return uploadRow_; }
+    QSkinButton* FileButton() const { return fileButton_; }
+    QSkinButton* CloudButton() const { return cloudButton_; }
+    QSkinButton* CaptureButton() const { return captureButton_; }
+    QWidget* CloudPicker() const;
+    QWidget* CaptureWidget() const;
+    QWidget* ImagePreview() const;
+    // Every running upload of every chat window stops: its row goes and its
+    // window goes on with its next file.
+    static void CancelAllUploads();
+
+public slots:
+    void OnFileButtonClicked();
+    void OnSendImageFile(const QPixmap& pixmap);
+    void OnAttachImage(const QPixmap& pixmap);
+    void OnCaptureImage(const QPixmap& pixmap);
+    void OnCaptureButtonClicked();
+    void OnCaptureDestroyed(QObject* widget);
+    void OnPreViewDlgDestroyed(QObject* dialog);
+    void OnCloudButtonClicked();
+    void OnCloudAttach(const QVector<file_info>& files);
+    void OnCloudDlgDestroyed(QObject* dialog);
+    void OnFileUploadCancel(const QModelIndex& index);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void SetUpAttachments();
+    QModelIndex AddUploadingRow(int kind, const QString& path, qint64 key);
+    void AddNoticeAtEnd(const QString& text);
+    void SetAttachButtonsEnabled(bool enabled);
+    // The upload of the current file ended (sent, failed or cancelled).
+    void FinishUpload(int result, const QVector<file_info>& files, qint64 key);
+    // goOn: the next pending file follows, as after a cancelled answer.
+    void AbortUpload(bool goOn);
+    // A picture this window wrote for the upload goes when its upload ends.
+    void ForgetOwnImage(const QString& path);
+    void ForgetOwnImages(const QStringList& paths);
+    void PostFileMessage(const QString& fileId, qint64 uploadKey);
+    static void _get_storage_finished_callback(void* self, get_storage_Ret* record);
+    static void _post_files_finished_callback(void* self, post_files_Ret* record);
+    static void _post_files_premium_finished_callback(void* self, post_files_premium_Ret* record);
+    static void _post_file_message_finished_callback(void* self, post_message_Ret* record);
+    static void _post_storage_files_finished_callback(void* self, post_storage_files_Ret* record);
+    static void _post_relay_finished_callback(void* self, post_relay_Ret* record);
+
+    // Uploads run on their own client, so a cancel can end one at once.
+    Zentroapi* uploadApi_ = nullptr;
+    QPersistentModelIndex uploadRow_;
+    qint64 uploadKey_ = 0;
+    QString uploadPath_;
+    QSet<QString> ownImages_;
+    bool drmNoticeShown_ = false;
+    bool drmNoticeArmed_ = false;
+    QPointer<QWidget> cloudDlg_;
+    QPointer<QWidget> captureWidget_;
+    QPointer<QWidget> previewDlg_;
 };

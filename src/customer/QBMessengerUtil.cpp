@@ -9,6 +9,7 @@
 #include "widgets/MsgBox.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
@@ -103,5 +104,60 @@ bool QBMessengerUtil::ContainsPersonalInfo(QWidget* parent, const QString& text,
 
 bool QBMessengerUtil::IsFileAttachAllowed()
 {
+    return true;
+}
+
+namespace {
+bool isQbEdition()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config && config->customType == 4;
+}
+} // namespace
+
+bool QBMessengerUtil::CheckAttachFileTypes(QWidget* parent, const QStringList& paths,
+                                           const QStringList& extensions)
+{
+    if (!isQbEdition())
+        return true;
+    static const QStringList executables { QStringLiteral("exe"), QStringLiteral("com"),
+                                           QStringLiteral("bat"), QStringLiteral("cmd"),
+                                           QStringLiteral("msi"), QStringLiteral("scr"),
+                                           QStringLiteral("dll"), QStringLiteral("vbs"),
+                                           QStringLiteral("js") };
+    for (const QString& path : paths) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        bool listed = extensions.isEmpty();
+        for (const QString& e : extensions)
+            listed = listed || e.compare(suffix, Qt::CaseInsensitive) == 0;
+        if (executables.contains(suffix) || !listed) {
+            MsgBox::Information(parent, QString(),
+                                tr("This file type can not be attached.") + QStringLiteral("\n")
+                                    + QFileInfo(path).fileName(),
+                                QMessageBox::Ok);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool QBMessengerUtil::InspectAttachments(QWidget* parent, const QStringList& paths)
+{
+    if (!isQbEdition())
+        return true;
+    const qint64 kLargestInspected = 1024 * 1024;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.isFile() || info.size() > kLargestInspected)
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        if (bytes.contains('\0'))
+            continue;
+        if (ContainsPersonalInfo(parent, QString::fromUtf8(bytes), 2))
+            return false;
+    }
     return true;
 }

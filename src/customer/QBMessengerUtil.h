@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QWidget;
@@ -28,6 +29,12 @@ public:
     static bool ContainsPersonalInfo(QWidget* parent, const QString& text, int kind);
     // The edition-4 attachment permission; granted in this build.
     static bool IsFileAttachAllowed();
+    // Only in edition 4: executables and extensions outside the list (when
+    // it is not empty) are refused after a message; true elsewhere.
+    static bool CheckAttachFileTypes(QWidget* parent, const QStringList& paths, const QStringList& extensions);
+    // Only in edition 4: false, after the warning, when a small text file
+    // holds personal information; true elsewhere.
+    static bool InspectAttachments(QWidget* parent, const QStringList& paths);
 
 private:
     // The forwarding page for the address.

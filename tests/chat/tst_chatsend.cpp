@@ -871,21 +871,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("2")));
     }
 
-    // Files handed over by the room list wait for the upload; so do dropped ones.
+    // Files handed over by the room list go to the upload; a drop while it
+    // runs is refused with a notice.
     void startFilesWaitForTheUpload()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("report.txt"));
+        // "slow": the demo answers its upload late, so it is still running.
+        const QString path = dir.filePath(QStringLiteral("slow report.txt"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("report");
+        }
         room_ = chat_.makeRoom({ chat_.colleague });
         chat_start_param start;
         start.files = QStringList { path };
         dlg_ = openWindow(chat_.row(room_), true, start);
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
-        QCOMPARE(dlg_->PendingUploads(), QStringList { path });
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::UploadingFile), 1, 15000);
+        QCOMPARE(lastOfKind(MsgKind::UploadingFile)->content, path);
         dlg_->OnDropFile({ QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.png"))), QUrl::fromLocalFile(path),
                            QUrl(QStringLiteral("https://zentro.example/c.png")) });
-        QCOMPARE(dlg_->PendingUploads(), QStringList({ path, dir.filePath(QStringLiteral("b.png")) }));
+        QCOMPARE(lastOfKind(MsgKind::Notice)->content, QStringLiteral("Other files are already transferred."));
+        QVERIFY(dlg_->PendingUploads().isEmpty());
         QCOMPARE(posts().size(), 0);
     }
 

@@ -189,6 +189,10 @@ void DemoStorageRoutes::install()
     d.routeSignedIn("POST", "/v3/files/premium/{team}",
                     [this](qint64 user, const TestRequest& request) { return upload(user, request, true); });
 
+    // A file message names a file of the drive: the room gets its record.
+    d.routeSignedIn("POST", "/v3/message/{room}/2",
+                    [this](qint64 user, const TestRequest& request) { return postFileMessage(user, request); });
+
     d.routeSignedIn("GET", "/v3/file/{team}/{id}", [this, teamOf](qint64 user, const TestRequest& request) {
         qint64 team = 0;
         if (!teamOf(user, request, &team))
@@ -252,5 +256,37 @@ TestReply DemoStorageRoutes::upload(qint64 user, const TestRequest& request, boo
     }
     if (files.isEmpty())
         return DemoService::badRequest();
-    return TestReply::json(QJsonObject { { "files", files } });
+    TestReply reply = TestReply::json(QJsonObject { { "files", files } });
+    // A file whose name begins "slow" takes its time: one to cancel.
+    if (files.first().toObject().value("name").toString().startsWith(QLatin1String("slow"), Qt::CaseInsensitive))
+        reply.delayMs = SlowUploadMs;
+    return reply;
+}
+
+TestReply DemoStorageRoutes::postFileMessage(qint64 user, const TestRequest& request)
+{
+    qint64 room = 0;
+    QJsonObject body;
+    if (!DemoService::pathNumber(request, "room", &room) || !DemoService::readJson(request, &body)
+        || !body.value("content").isString())
+        return DemoService::badRequest();
+    DemoRoom r;
+    if (!m_demo.store().room(room, &r) || !r.seats.contains(user))
+        return DemoService::notFound();
+    DemoStorageStore::Entry e;
+    if (!m_store.file(body.value("content").toString(), &e))
+        return DemoService::error("not_found_file", 404);
+    DemoMessage message;
+    message.type = 2;
+    message.parent = qint64(body.value("parentMsg").toDouble());
+    message.attached.insert(QStringLiteral("file"),
+                            QJsonObject { { "id", e.id },
+                                          { "type", e.type },
+                                          { "name", e.name },
+                                          { "size", QString::number(e.content.size()) },
+                                          { "owner", QString::number(e.owner) } });
+    const qint64 msg = m_demo.store().postMessage(room, user, message);
+    if (!msg)
+        return DemoService::notFound();
+    return TestReply::json(QJsonObject { { "msg", msg } });
 }

@@ -29,10 +29,14 @@ public:
     // refused with 413 "size_limit_exceeded". A chat file with the id "AA"
     // has expired: 406 "expired_file".
     static constexpr qint64 DriveFreeBytes = qint64(10) * 1024 * 1024 * 1024;
+    // An upload of a file named "slow..." is answered this late (one to cancel).
+    static constexpr int SlowUploadMs = 20000;
 
 private:
     bool isMember(qint64 user, qint64 team) const;
     TestReply upload(qint64 user, const TestRequest& request, bool premium);
+    // POST /v3/message/{room}/2: a file message naming a file of the drive.
+    TestReply postFileMessage(qint64 user, const TestRequest& request);
     // The "file" of chat message msg in a room of the team the user sits in;
     // empty when there is none.
     QJsonObject chatFile(qint64 user, qint64 team, qint64 msg) const;

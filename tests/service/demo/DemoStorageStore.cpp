@@ -34,6 +34,7 @@ bool DemoStorageStore::load(const QByteArray& seed, qint64 nowSecs, QString* err
 {
     const QJsonObject root = QJsonDocument::fromJson(seed).object();
     QMap<qint64, QVector<Entry>> drives;
+    QMap<qint64, qint64> reserved;
     const QJsonArray list = root.value("storage").toArray();
     for (int i = 0; i < list.size(); ++i) {
         const QJsonObject drive = list.at(i).toObject();
@@ -42,6 +43,8 @@ bool DemoStorageStore::load(const QByteArray& seed, qint64 nowSecs, QString* err
             *error = QStringLiteral("storage[%1]: no team").arg(i);
             return false;
         }
+        if (drive.contains("reserved_mb"))
+            reserved[team] = qint64(drive.value("reserved_mb").toDouble()) * 1024 * 1024;
         for (const QJsonValue& v : drive.value("folders").toArray()) {
             const QJsonObject o = v.toObject();
             Entry e;
@@ -76,13 +79,14 @@ bool DemoStorageStore::load(const QByteArray& seed, qint64 nowSecs, QString* err
     }
     QMutexLocker lock(&m_mutex);
     m_drives = drives;
+    m_reserved = reserved;
     return true;
 }
 
 QJsonObject DemoStorageStore::usage(qint64 team) const
 {
     QMutexLocker lock(&m_mutex);
-    qint64 used = 0, trash = 0, image = 0, video = 0;
+    qint64 used = m_reserved.value(team), trash = 0, image = 0, video = 0;
     for (const Entry& e : m_drives.value(team)) {
         if (e.type == QLatin1String("folder"))
             continue;

@@ -36,6 +36,7 @@ public:
 
     // A document with "storage": [{ "team", "folders": [{ "id", "name", "parent" }],
     //   "files": [{ "id", "name", "type", "parent", "content", "owner" }] }];
+    // a drive's "reserved_mb" counts as used (a team near its capacity);
     // a seed without the key has empty drives. False with `error` on a fault,
     // keeping what was there.
     bool load(const QByteArray& seed, qint64 nowSecs, QString* error);
@@ -69,5 +70,6 @@ private:
 
     mutable QMutex m_mutex;
     QMap<qint64, QVector<Entry>> m_drives; // by team, in id order
+    QMap<qint64, qint64> m_reserved; // by team: bytes counted as used without entries ("reserved_mb")
     qint64 m_nextId = 1;
 };

@@ -1,0 +1,733 @@
+// A chat window's files: the checks a batch passes before it uploads (count,
+// size per file and per batch, folders and links, the team's storage, a
+// missing plan), the uploads one at a time with their rows and cancel, the
+// file message merged before its reply, the direct-transfer question and the
+// relay's replies, pasted images in the private folder, the cloud picker,
+// forwarded files, the screen capture and the transfer report.
+
+#include "ChatWindowKit.h"
+#include "api/records/server_records.h"
+#include "chat/MsgPageMerger.h"
+#include "common/LocalFiles.h"
+#include "common/NameTexts.h"
+#include "constants/EdgeConfig.h"
+#include "feed/PreViewDlg.h"
+#include "image/ScreenCaptureWidget.h"
+#include "storage/MyCloudDlg.h"
+#include "storage/P2P_SessionWidget.h"
+#include "widgets/QSkinButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr qint64 kMiB100 = 104857600;
+// Colleagues of the demo's team 1: one on line, one not.
+constexpr qint64 kOnline = 1007;
+constexpr qint64 kOffline = 1009;
+
+bool makeFile(const QString& path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Large sizes stay sparse: only the length matters to the checks.
+    if (size > 4096)
+        return file.resize(size);
+    return file.write(QByteArray(int(size), 'x')) == size;
+}
+
+} // namespace
+
+using namespace chatwin;
+
+class TestChatFiles : public QObject
+{
+    Q_OBJECT
+
+    DemoChat chat_;
+    QPointer<ChattingDlg> dlg_;
+    QPointer<ChattingDlg> second_;
+    qint64 room_ = 0;
+    int p2pPort_ = 0;
+
+    const MsgListModel& model() const { return *dlg_->ListView()->Model(); }
+
+    static int rowsOfKind(const ChattingDlg* dlg, int kind)
+    {
+        const MsgListModel& m = *dlg->ListView()->Model();
+        int n = 0;
+        for (int i = 0; i < m.rowCount(); ++i)
+            n += m.MessageAtRow(i)->type == kind ? 1 : 0;
+        return n;
+    }
+    int rowsOfKind(int kind) const { return rowsOfKind(dlg_, kind); }
+
+    QStringList notices() const
+    {
+        QStringList out;
+        for (int i = 0; i < model().rowCount(); ++i) {
+            if (model().MessageAtRow(i)->type == MsgKind::Notice)
+                out << model().MessageAtRow(i)->content;
+        }
+        return out;
+    }
+
+    // Requests by method and path prefix, whichever route answered them.
+    QList<TestRequest> sent(const QByteArray& method, const QString& prefix) const
+    {
+        QList<TestRequest> out;
+        for (const TestRequest& r : chat_.session.service->requests()) {
+            if (r.method == method && r.path.startsWith(prefix))
+                out << r;
+        }
+        return out;
+    }
+    int uploads() const { return sent("POST", QStringLiteral("/v3/files/")).size(); }
+    int relays() const { return sent("POST", QStringLiteral("/v3/relay/")).size(); }
+    QList<TestRequest> fileMessages(qint64 room) const
+    {
+        QList<TestRequest> out;
+        for (const TestRequest& r : sent("POST", QStringLiteral("/v3/message/%1/2").arg(room))) {
+            if (r.path == QStringLiteral("/v3/message/%1/2").arg(room))
+                out << r;
+        }
+        return out;
+    }
+
+    // A room of the demo account, the colleague and the given others, with
+    // a few read messages, in a shown window.
+    ChattingDlg* open(const QVector<qint64>& others = {})
+    {
+        QVector<qint64> members { chat_.colleague };
+        for (qint64 u : others) {
+            members << u;
+            DemoUser user;
+            chat_.store().user(u, &user);
+            addUser(u, user.name, chat_.team);
+        }
+        const qint64 room = chat_.makeRoom(members, members.size() > 1 ? QStringLiteral("Files") : QString());
+        const QVector<qint64> written = chat_.write(room, 3);
+        chat_.store().markRead(room, chat_.me, written.last());
+        ChattingDlg* dlg = openWindow(chat_.row(room));
+        if (!dlg_) {
+            dlg_ = dlg;
+            room_ = room;
+        }
+        return dlg;
+    }
+
+    bool waitIdle(ChattingDlg* dlg, int fileRows)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 30000) {
+            if (dlg->PagingEnabled() && !dlg->IsUploading() && rowsOfKind(dlg, MsgKind::File) == fileRows
+                && rowsOfKind(dlg, MsgKind::UploadingFile) + rowsOfKind(dlg, MsgKind::UploadingImage) == 0)
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+    static void setPlan(qint64 team, qint64 disk)
+    {
+        license_info plan;
+        plan.team_index = team;
+        plan.user_disk_size = disk;
+        plan.upload_limit = kMiB100;
+        plan.license_type = QStringLiteral("demo");
+        TeamPool::instance()->SetTeamPlan(plan);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        initApp(this);
+        p2pPort_ = AppConfig::instance()->p2pPort;
+    }
+
+    void init()
+    {
+        QVERIFY(chat_.start());
+        SetEdgeConfig(edge_config_info());
+        AppConfig::instance()->p2pPort = 0;
+        MsgListItemDelegate::s_uploadCancelled = false;
+    }
+
+    void cleanup()
+    {
+        delete second_.data();
+        delete dlg_.data();
+        dlg_ = nullptr;
+        chat_.stop();
+        SetEdgeConfig(edge_config_info());
+        AppConfig::instance()->p2pPort = p2pPort_;
+        AppConfig::instance()->customType = 0;
+    }
+
+    // What a batch meets before it uploads. Sizes: -1 a folder, -2 a link
+    // to a file one byte over 100 MiB.
+    void attachChecks_data()
+    {
+        QTest::addColumn<QVector<qint64>>("sizes");
+        QTest::addColumn<qint64>("perFile"); // edge limits, -1 none
+        QTest::addColumn<qint64>("perBatch");
+        QTest::addColumn<qint64>("disk"); // the plan's capacity; -1 no plan
+        QTest::addColumn<QString>("notice"); // empty: every file uploads
+        const QVector<qint64> ten(10, 20);
+        QTest::newRow("10 files") << ten << qint64(-1) << qint64(-1) << qint64(-1) << QString();
+        QTest::newRow("11 files") << QVector<qint64>(11, 20) << qint64(-1) << qint64(-1) << qint64(-1)
+                                  << "You can attach up to 10 files at a time.";
+        QTest::newRow("at the size limit")
+            << QVector<qint64> { 100 } << qint64(100) << qint64(-1) << qint64(-1) << QString();
+        QTest::newRow("one byte more") << QVector<qint64> { 101 } << qint64(100) << qint64(-1) << qint64(-1)
+                                       << "You can upload up to " + FileSizeText(100) + " per file.";
+        QTest::newRow("empty file") << QVector<qint64> { 0 } << qint64(0) << qint64(-1) << qint64(-1)
+                                    << QString();
+        QTest::newRow("batch sum") << QVector<qint64> { 100, 100 } << qint64(-1) << qint64(150) << qint64(-1)
+                                   << "Files can be attached up to " + FileSizeText(150) + " at a time.";
+        QTest::newRow("folder") << QVector<qint64> { 10, -1 } << qint64(-1) << qint64(-1) << qint64(-1)
+                                << "Folders can not be added.";
+        QTest::newRow("link to a large file")
+            << QVector<qint64> { -2 } << qint64(-1) << qint64(-1) << qint64(-1)
+            << "You can upload up to " + FileSizeText(kMiB100) + " per file.";
+        QTest::newRow("storage exceeded") << QVector<qint64> { 10 } << qint64(-1) << qint64(-1) << qint64(1)
+                                          << "storage capacity is exceeded could not upload the file.";
+        QTest::newRow("no plan") << QVector<qint64> { 10, 10 } << qint64(-1) << qint64(-1) << qint64(-1)
+                                 << QString();
+        QTest::newRow("room in the plan")
+            << QVector<qint64> { 10 } << qint64(-1) << qint64(-1) << qint64(1024) * 1024 * 1024 << QString();
+    }
+
+    void attachChecks()
+    {
+        QFETCH(QVector<qint64>, sizes);
+        QFETCH(qint64, perFile);
+        QFETCH(qint64, perBatch);
+        QFETCH(qint64, disk);
+        QFETCH(QString, notice);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList files;
+        for (int i = 0; i < sizes.size(); ++i) {
+            const QString path = dir.filePath(QStringLiteral("f%1.txt").arg(i));
+            if (sizes.at(i) == -1) {
+                QVERIFY(QDir().mkpath(path));
+            } else if (sizes.at(i) == -2) {
+                const QString target = dir.filePath(QStringLiteral("large.bin"));
+                QVERIFY(makeFile(target, kMiB100 + 1));
+                QVERIFY(QFile::link(target, path));
+            } else {
+                QVERIFY(makeFile(path, sizes.at(i)));
+            }
+            files << path;
+        }
+        edge_config_info edge;
+        edge.file_max_size = perFile;
+        edge.file_max_total_size = perBatch;
+        SetEdgeConfig(edge);
+        if (disk >= 0)
+            setPlan(chat_.team, disk);
+        open();
+        dlg_->AttachFiles(files);
+        if (notice.isEmpty()) {
+            QVERIFY(waitIdle(dlg_, sizes.size()));
+            QCOMPARE(uploads(), sizes.size());
+            QCOMPARE(fileMessages(room_).size(), sizes.size());
+            QVERIFY(notices().isEmpty());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!dlg_->IsUploading(), 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList { notice }, 15000);
+            QTest::qWait(50);
+            QCOMPARE(uploads(), 0);
+            QCOMPARE(relays(), 0);
+        }
+        QVERIFY(dlg_->FileButton()->isEnabled());
+    }
+
+    // Another batch while one uploads is refused with a notice.
+    void oneBatchAtATime()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("slow.txt")), 10));
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("b.txt")), 10));
+        open();
+        dlg_->AttachFiles({ dir.filePath(QStringLiteral("slow.txt")) });
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::UploadingFile), 1, 15000);
+        QVERIFY(!dlg_->FileButton()->isEnabled());
+        QVERIFY(!dlg_->CaptureButton()->isEnabled());
+        dlg_->OnDropFile({ QUrl::fromLocalFile(dir.filePath(QStringLiteral("b.txt"))) });
+        QCOMPARE(notices(), QStringList { "Other files are already transferred." });
+        // Once cancelled, a new batch may start at once.
+        dlg_->OnFileUploadCancel(QModelIndex());
+        dlg_->AttachFiles({ dir.filePath(QStringLiteral("b.txt")) });
+        QVERIFY(waitIdle(dlg_, 1));
+        QCOMPARE(notices().size(), 1);
+    }
+
+    // The files go one after another; the cancelled one loses its row and
+    // the next still goes. The row the progress paints is found again after
+    // rows went in above it.
+    void uploadsWithCancel()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QStringList files { dir.filePath(QStringLiteral("a.txt")),
+                                  dir.filePath(QStringLiteral("slow.txt")),
+                                  dir.filePath(QStringLiteral("c.png")) };
+        QVERIFY(makeFile(files.at(0), 30));
+        QVERIFY(makeFile(files.at(1), 40));
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(files.at(2), "PNG"));
+        open();
+        dlg_->AttachFiles(files);
+        // The slow one's row: the first file is done by then.
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->CurrentUploadRow().isValid()
+                                     && model().MessageAtRow(dlg_->CurrentUploadRow().row())->content
+                                         == files.at(1),
+                                 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::File), 1, 15000);
+        QCOMPARE(dlg_->PendingUploads(), QStringList { files.at(2) });
+        const qint64 key = dlg_->CurrentUploadKey();
+        const int before = dlg_->CurrentUploadRow().row();
+        dlg_->AddNoticeRow(QStringLiteral("above"), 0);
+        dlg_->AddNoticeRow(QStringLiteral("above"), 0);
+        QCOMPARE(dlg_->CurrentUploadRow().row(), before + 2);
+        QCOMPARE(model().MessageAtRow(dlg_->CurrentUploadRow().row())->msg, key);
+        QCOMPARE(model().MessageAtRow(dlg_->CurrentUploadRow().row())->type, int(MsgKind::UploadingFile));
+        dlg_->OnFileUploadCancel(QModelIndex());
+        QVERIFY(waitIdle(dlg_, 2));
+        QCOMPARE(countRowsOf(model(), key), 0);
+        const QList<TestRequest> posted = fileMessages(room_);
+        QCOMPARE(posted.size(), 2);
+        DemoRoom room;
+        QVERIFY(chat_.store().room(room_, &room));
+        QStringList names;
+        for (const DemoMessage& m : room.messages) {
+            if (m.type == 2)
+                names << m.attached.value("file").toObject().value("name").toString();
+        }
+        QCOMPARE(names, QStringList({ "a.txt", "c.png" }));
+        QVERIFY(!MsgListItemDelegate::s_uploadCancelled);
+    }
+
+    // The cancel flag is one for every window: a cancel in one stops the
+    // upload of the other too.
+    void cancelStopsEveryWindow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("slow1.txt")), 10));
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("slow2.txt")), 10));
+        open();
+        second_ = open({ kOnline });
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled() && second_->PagingEnabled(), 15000);
+        dlg_->AttachFiles({ dir.filePath(QStringLiteral("slow1.txt")) });
+        second_->AttachFiles({ dir.filePath(QStringLiteral("slow2.txt")) });
+        QTRY_VERIFY_WITH_TIMEOUT(rowsOfKind(dlg_, MsgKind::UploadingFile) == 1
+                                     && rowsOfKind(second_, MsgKind::UploadingFile) == 1,
+                                 15000);
+        second_->OnFileUploadCancel(QModelIndex());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg_->IsUploading() && !second_->IsUploading(), 15000);
+        QCOMPARE(rowsOfKind(dlg_, MsgKind::UploadingFile), 0);
+        QCOMPARE(rowsOfKind(second_, MsgKind::UploadingFile), 0);
+        QCOMPARE(rowsOfKind(dlg_, MsgKind::FailedUpload), 0);
+    }
+
+    // The server's file row came in with a page before the post's reply:
+    // one row stays.
+    void fileMessageMergedBeforeReply()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("early.txt"));
+        QVERIFY(makeFile(path, 12));
+        open();
+        qint64 posted = 0;
+        DemoService* demo = chat_.session.demo;
+        const qint64 room = room_;
+        const qint64 me = chat_.me;
+        chat_.session.service->route(
+            "POST", QStringLiteral("/v3/message/%1/2").arg(room_),
+            [demo, room, me, &posted](const TestRequest& r) {
+                DemoMessage m;
+                m.type = 2;
+                const QString id = QJsonDocument::fromJson(r.body).object().value("content").toString();
+                m.attached.insert(QStringLiteral("file"),
+                                  QJsonObject { { "id", id },
+                                                { "type", "normal" },
+                                                { "name", "early.txt" },
+                                                { "size", "12" },
+                                                { "owner", QString::number(me) } });
+                posted = demo->store().postMessage(room, me, m);
+                TestReply reply = TestReply::json(QJsonObject { { "msg", posted } });
+                reply.delayMs = 1500;
+                return reply;
+            });
+        dlg_->AttachFiles({ path });
+        QTRY_VERIFY_WITH_TIMEOUT(posted != 0, 15000);
+        dlg_->RequestRecentMessages(true, false);
+        QTRY_COMPARE_WITH_TIMEOUT(countRowsOf(model(), posted), 1, 15000);
+        QVERIFY(dlg_->ArrivedIds().contains(posted));
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg_->ArrivedIds().contains(posted), 15000);
+        QVERIFY(waitIdle(dlg_, 1));
+        QTest::qWait(200);
+        QCOMPARE(countRowsOf(model(), posted), 1);
+        QCOMPARE(rowsOfKind(MsgKind::UploadingFile), 0);
+    }
+
+    // Dropped files are taken in name order, copies only; while an upload
+    // runs the window takes no drop.
+    void dropFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString a = dir.filePath(QStringLiteral("a.txt"));
+        const QString b = dir.filePath(QStringLiteral("slow-b.txt"));
+        QVERIFY(makeFile(a, 3));
+        QVERIFY(makeFile(b, 3));
+        open();
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(b), QUrl::fromLocalFile(a) });
+        const QPoint at(dlg_->width() / 2, dlg_->height() / 2);
+        QDragEnterEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg_, &move);
+        QVERIFY(!move.isAccepted());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg_, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg_, &drop);
+        QCOMPARE(dlg_->PendingUploads(), QStringList({ a, b }));
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::UploadingFile), 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(model().MessageAtRow(dlg_->CurrentUploadRow().row())->content == b, 15000);
+        QDragEnterEvent busy(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg_, &busy);
+        QVERIFY(!busy.isAccepted());
+    }
+
+    // Too many files with direct transfer on: the user is asked first; no
+    // sends nothing, yes asks a relay for every other member.
+    void transferQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << int(QMessageBox::No);
+        QTest::newRow("yes") << int(QMessageBox::Yes);
+    }
+
+    void transferQuestion()
+    {
+        QFETCH(int, answer);
+        AppConfig::instance()->p2pPort = 1413;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList files;
+        for (int i = 0; i < 11; ++i) {
+            files << dir.filePath(QStringLiteral("p%1.txt").arg(i));
+            QVERIFY(makeFile(files.last(), 5));
+        }
+        open({ kOnline, kOffline });
+        const int sessionsBefore = P2P_SessionWidget::instance()->SessionCount();
+        QList<QUrl> urls;
+        for (const QString& f : files)
+            urls << QUrl::fromLocalFile(f);
+        MsgBox::AnswerNext(answer);
+        dlg_->OnDropFile(urls);
+        QCOMPARE(notices(),
+                 QStringList { "Beyond the limited number of files to transfer. try to p2p transmission." });
+        QTRY_COMPARE_WITH_TIMEOUT(MsgBox::PendingAnswers(), 0, 15000);
+        QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts, QStringList({ "yes", "no" }));
+        if (answer == QMessageBox::No) {
+            QTest::qWait(200);
+            QCOMPARE(relays(), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(relays(), 3, 15000);
+        DemoUser offline;
+        chat_.store().user(kOffline, &offline);
+        QTRY_VERIFY_WITH_TIMEOUT(notices().contains(offline.name + " is not logon in pc."), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(P2P_SessionWidget::instance()->SessionCount(), sessionsBefore + 2, 15000);
+        QCOMPARE(uploads(), 0);
+    }
+
+    // Each relay reply and what it leaves in the list.
+    void relayReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("notice"); // empty: a session
+        QTest::newRow("session") << 200
+                                 << QByteArray(
+                                        R"({"relaykey":"rk-test-1","relayhost":"relay.example:443",)"
+                                        R"("others":[{"remoteip":"203.0.113.5","clientip":"10.0.0.5"}]})")
+                                 << true << QString();
+        QTest::newRow("no address") << 200 << QByteArray(R"({"relaykey":"rk-test-2","others":[]})") << true
+                                    << "can't not get other ip info.";
+        QTest::newRow("not on line") << 403 << QByteArray(R"({"error":"no_permission"})") << true
+                                     << " is not logon in pc.";
+        QTest::newRow("gone") << 404 << QByteArray(R"({"error":"not_found"})") << true
+                              << " is not logon in pc.";
+        QTest::newRow("other error") << 500 << QByteArray(R"({"error":"x"})") << true << "unknown error.";
+        QTest::newRow("unknown member") << 200 << QByteArray(R"({"relaykey":"rk-test-3","others":[]})")
+                                        << false << "can't not get other user info.";
+    }
+
+    void relayReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, known);
+        QFETCH(QString, notice);
+        AppConfig::instance()->p2pPort = 1413;
+        // A member the directory does not know: one not added to it.
+        constexpr qint64 kStranger = 1013;
+        const qint64 member = known ? chat_.colleague : kStranger;
+        room_ = chat_.makeRoom({ member }, QStringLiteral("Relay"));
+        dlg_ = openWindow(chat_.row(room_));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        // The window has fetched its members by now.
+        QTRY_VERIFY_WITH_TIMEOUT(TeamPool::instance()->FindUser(quint64(chat_.team), quint64(member), 0),
+                                 15000);
+        DemoUser colleague;
+        chat_.store().user(member, &colleague);
+        TestReply reply = TestReply::raw(body, status, "application/json");
+        reply.delayMs = known ? 0 : 1000;
+        chat_.session.service->route("POST", QStringLiteral("/v3/relay/%1/%2").arg(chat_.team).arg(member),
+                                     reply);
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        dlg_->OfferDirectTransfer({ QStringLiteral("/nowhere/a.txt") }, QStringLiteral("short"),
+                                  QStringLiteral("long"));
+        QCOMPARE(notices(), QStringList { "long" });
+        QTRY_COMPARE_WITH_TIMEOUT(relays(), 1, 15000);
+        // The member left the directory while the relay was asked.
+        if (!known)
+            TeamPool::instance()->ClearAll();
+        if (notice.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1")),
+                                     15000);
+            const P2P_SessionWidget::Session* s
+                = P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1"));
+            QCOMPARE(s->roomId, room_);
+            QCOMPARE(s->peerName, colleague.name);
+            QCOMPARE(s->type, int(P2P_SessionWidget::type_file_sender));
+            QCOMPARE(s->inip, QStringLiteral("10.0.0.5"));
+            QCOMPARE(s->exip, QStringLiteral("203.0.113.5"));
+            QCOMPARE(s->peerPort, 1413);
+            QCOMPARE(s->files, QStringList { "/nowhere/a.txt" });
+            QVERIFY(s->requested);
+            // The end of the send reports it for the room list.
+            QSignalSpy report(P2P_SessionWidget::instance(), &P2P_SessionWidget::sig_TransferReport);
+            P2P_SessionWidget::instance()->EndSession(QStringLiteral("rk-test-1"), 1);
+            QCOMPARE(report.size(), 1);
+            QCOMPARE(report.first().at(0).toInt(), 1);
+            QCOMPARE(report.first().at(1).toLongLong(), room_);
+            QCOMPARE(report.first().at(2).toString(), colleague.name);
+            QCOMPARE(report.first().at(3).toString(), QStringLiteral("a.txt"));
+            QVERIFY(!P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1")));
+            QCOMPARE(notices(), QStringList { "long" });
+            return;
+        }
+        const QString expected = notice.startsWith(QLatin1Char(' ')) ? colleague.name + notice : notice;
+        QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList({ "long", expected }), 15000);
+    }
+
+    // Direct transfer off, or the own room: only the short text.
+    void noDirectTransfer()
+    {
+        open();
+        dlg_->OfferDirectTransfer({ QStringLiteral("/nowhere/a.txt") }, QStringLiteral("short"),
+                                  QStringLiteral("long"));
+        QCOMPARE(notices(), QStringList { "short" });
+        QTest::qWait(100);
+        QCOMPARE(relays(), 0);
+        QCOMPARE(MsgBox::ShownBoxes().size(), 0);
+    }
+
+    // A pasted picture: the preview, then a private file that goes once
+    // its upload has ended.
+    void pastedImage()
+    {
+        open();
+        QPixmap picture(40, 30);
+        picture.fill(Qt::red);
+        dlg_->OnAttachImage(QPixmap());
+        QVERIFY(!dlg_->ImagePreview());
+        dlg_->OnAttachImage(picture);
+        auto* preview = qobject_cast<PreViewDlg*>(dlg_->ImagePreview());
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->isVisible());
+        QVERIFY(preview->windowTitle().startsWith(QStringLiteral("Attach Image (")));
+        // A second paste replaces the first preview.
+        dlg_->OnAttachImage(picture);
+        QTRY_VERIFY(dlg_->ImagePreview() && dlg_->ImagePreview() != preview);
+        preview = qobject_cast<PreViewDlg*>(dlg_->ImagePreview());
+        QTest::mouseClick(preview->SendButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg_->ImagePreview(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(uploads(), 1, 15000);
+        QVERIFY(waitIdle(dlg_, 1));
+        // Written under the private clip folder, gone after its upload.
+        const QString clip = ClipTempDir();
+        QVERIFY(!clip.isEmpty());
+        QVERIFY(!clip.startsWith(QDir::tempPath() + QStringLiteral("/zentro")));
+        QCOMPARE(QDir(clip).entryList(QDir::Files).size(), 0);
+        const TestRequest upload = sent("POST", QStringLiteral("/v3/files/")).last();
+        QCOMPARE(upload.parts.size() > 0, true);
+        QVERIFY(upload.parts.last().fileName.endsWith(".png"));
+    }
+
+    // A captured picture cancelled during its upload goes as well.
+    void capturedImageCancelled()
+    {
+        open();
+        const int before = QDir(ClipTempDir()).entryList(QDir::Files).size();
+        chat_.session.service->route(
+            "POST", QStringLiteral("/v3/files/%1").arg(chat_.team), [](const TestRequest&) {
+                TestReply reply = TestReply::json(QJsonObject { { "files", QJsonArray() } });
+                reply.delayMs = 20000;
+                return reply;
+            });
+        QPixmap picture(20, 20);
+        picture.fill(Qt::blue);
+        dlg_->OnSendImageFile(picture);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::UploadingImage), 1, 15000);
+        QCOMPARE(QDir(ClipTempDir()).entryList(QDir::Files).size(), before + 1);
+        dlg_->OnFileUploadCancel(QModelIndex());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg_->IsUploading(), 15000);
+        QCOMPARE(rowsOfKind(MsgKind::UploadingImage), 0);
+        QCOMPARE(QDir(ClipTempDir()).entryList(QDir::Files).size(), before);
+    }
+
+    // The screen capture cuts the dragged rectangle out of the screen.
+    void screenCapture()
+    {
+        ScreenCaptureWidget capture;
+        QPixmap screen(200, 100);
+        screen.fill(Qt::green);
+        capture.SetScreenPixmap(screen);
+        capture.resize(200, 100);
+        capture.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&capture));
+        QSignalSpy captured(&capture, &ScreenCaptureWidget::sig_Capture);
+        QTest::mousePress(&capture, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
+        QMouseEvent move(QEvent::MouseMove, QPoint(60, 50), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&capture, &move);
+        QTest::mouseRelease(&capture, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
+        QCOMPARE(captured.size(), 1);
+        QCOMPARE(captured.first().first().value<QPixmap>().size(), QSize(50, 30));
+        QTRY_VERIFY(!capture.isVisible());
+    }
+
+    // The capture button opens one capture widget; its picture goes to the
+    // preview.
+    void captureButton()
+    {
+        open();
+        QTest::mouseClick(dlg_->CaptureButton(), Qt::LeftButton);
+        auto* capture = qobject_cast<ScreenCaptureWidget*>(dlg_->CaptureWidget());
+        QVERIFY(capture);
+        QTRY_VERIFY(capture->isVisible());
+        QPixmap part(30, 30);
+        part.fill(Qt::yellow);
+        emit capture->sig_Capture(part);
+        QVERIFY(dlg_->ImagePreview());
+        capture->close();
+        QTRY_VERIFY(!dlg_->CaptureWidget());
+    }
+
+    // The cloud picker lists the drive; picked files are posted directly.
+    void cloudPicker()
+    {
+        open();
+        QTest::mouseClick(dlg_->CloudButton(), Qt::LeftButton);
+        auto* picker = qobject_cast<MyCloudDlg*>(dlg_->CloudPicker());
+        QVERIFY(picker);
+        QTRY_VERIFY_WITH_TIMEOUT(picker->Tree()->topLevelItemCount() > 0, 15000);
+        // A second click raises the same picker.
+        dlg_->OnCloudButtonClicked();
+        QCOMPARE(dlg_->CloudPicker(), picker);
+        int file = -1;
+        int folder = -1;
+        for (int i = 0; i < picker->Entries().size(); ++i) {
+            if (picker->Entries().at(i).type == 4 && folder < 0)
+                folder = i;
+            else if (picker->Entries().at(i).type != 4 && file < 0)
+                file = i;
+        }
+        QVERIFY(file >= 0 && folder >= 0);
+        picker->Tree()->topLevelItem(file)->setSelected(true);
+        picker->Tree()->topLevelItem(folder)->setSelected(true);
+        bool sawFolder = false;
+        const QVector<file_info> picked = picker->SelectedFiles(&sawFolder);
+        QVERIFY(sawFolder);
+        QCOMPARE(picked.size(), 1);
+        QTest::mouseClick(picker->AttachButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(fileMessages(room_).size(), 1, 15000);
+        QCOMPARE(
+            QJsonDocument::fromJson(fileMessages(room_).first().body).object().value("content").toString(),
+            picked.first().id);
+        QCOMPARE(rowsOfKind(MsgKind::UploadingFile), 0);
+    }
+
+    // Forwarded files: the own one is posted at once, another's is copied
+    // into the drive first and posted under the copy's id.
+    void forwardFiles()
+    {
+        open();
+        file_info own;
+        own.id = QStringLiteral("file-handbook");
+        own.owner = chat_.me;
+        file_info other;
+        other.id = QStringLiteral("file-roadmap");
+        other.owner = chat_.colleague;
+        dlg_->ForwardFiles({ own, other });
+        QTRY_COMPARE_WITH_TIMEOUT(fileMessages(room_).size(), 2, 15000);
+        QCOMPARE(sent("POST", QStringLiteral("/v3/storage/files/")).size(), 1);
+        QStringList ids;
+        for (const TestRequest& r : fileMessages(room_))
+            ids << QJsonDocument::fromJson(r.body).object().value("content").toString();
+        QCOMPARE(ids.first(), own.id);
+        QVERIFY(ids.last() != other.id && !ids.last().isEmpty());
+    }
+
+    // The copy refused: a box names why.
+    void forwardRefused_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("full") << 413 << "You can not upload capacity is insufficient.";
+        QTest::newRow("other") << 500 << "File upload is fail. Please try again.";
+    }
+
+    void forwardRefused()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, box);
+        open();
+        chat_.session.service->route("POST", QStringLiteral("/v3/storage/files/%1").arg(chat_.team),
+                                     TestReply::empty(status));
+        file_info other;
+        other.id = QStringLiteral("file-roadmap");
+        other.owner = chat_.colleague;
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        dlg_->ForwardFiles({ other });
+        QTRY_VERIFY_WITH_TIMEOUT(!MsgBox::ShownBoxes().isEmpty(), 15000);
+        QCOMPARE(MsgBox::ShownBoxes().last().text, box);
+        QCOMPARE(fileMessages(room_).size(), 0);
+    }
+};
+
+QTEST_MAIN(TestChatFiles)
+#include "tst_chatfiles.moc"
