@@ -18,6 +18,7 @@
 #include "org/DepartmentTreeItem.h"
 #include "org/TeamPool.h"
 #include "people/JoinOtherDlg.h"
+#include "storage/P2P_SessionWidget.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/SimpleTextEditDlg.h"
@@ -608,6 +609,8 @@ private slots:
             file.write("x");
             urls << QUrl::fromLocalFile(file.fileName());
         }
+        // The storage check holds the files in the window until it answers.
+        service().route("GET", "/v3/storage/{team}", TestReply::never());
         QString asked;
         answerModal<MsgBox>([&](MsgBox* box) {
             asked = box->Text();
@@ -622,7 +625,13 @@ private slots:
         if (opens) {
             QTRY_VERIFY_WITH_TIMEOUT(window->FirstPageLoaded(), 20000);
             QTRY_COMPARE_WITH_TIMEOUT(window->PendingUploads().size(), 2, 20000);
+            // Closed before the held check is let go, so that its failure has no
+            // window to report in; the close asks about the transfer under way.
+            MsgBox::AnswerNext(QMessageBox::Yes);
+            window->close();
+            QTRY_VERIFY_WITH_TIMEOUT(!list()->FindChattingDlg(5002), 10000);
         }
+        service().removeRoute("GET", "/v3/storage/{team}");
     }
 
     // ---- a new chat
@@ -635,9 +644,19 @@ private slots:
         answerModal<JoinOtherDlg>([&](JoinOtherDlg* picker) {
             title = picker->windowTitle();
             DepartmentTree* tree = picker->Tree();
-            tree->LoadDepartment(tree->FindDepartmentItem(111), true);
-            for (int i = 0; i < tree->FindDepartmentItem(111)->childCount(); ++i) {
-                QTreeWidgetItem* item = tree->FindDepartmentItem(111)->child(i);
+            // The picker's tree fills from the organisation as it arrives.
+            QElapsedTimer waited;
+            waited.start();
+            while (!tree->FindDepartmentItem(111) && waited.elapsed() < 20000)
+                QTest::qWait(50);
+            QTreeWidgetItem* department = tree->FindDepartmentItem(111);
+            if (!department) {
+                QTest::mouseClick(picker->CloseButton(), Qt::LeftButton);
+                return;
+            }
+            tree->LoadDepartment(department, true);
+            for (int i = 0; i < department->childCount(); ++i) {
+                QTreeWidgetItem* item = department->child(i);
                 const DepartmentTreeItem* row = DepartmentTreeItem::From(item);
                 if (row && row->info.kind == DepartmentTreeItem::User && (row->info.id == kB || row->info.id == kC))
                     item->setCheckState(0, Qt::Checked);
@@ -706,6 +725,23 @@ private slots:
         QCOMPARE(content, RoomListDlg::FileTransferReportText(me, QStringLiteral("Mina Park"), QStringLiteral("a.txt\n")));
         // No window is open: the row is fetched again.
         QTRY_VERIFY_WITH_TIMEOUT(!requests("GET", "/v3/room/891").isEmpty(), 10000);
+        service().removeRoute("POST", "/v3/message/{id}/{type}");
+    }
+
+    // The sessions of direct transfers report their end to the room list.
+    void finishedSendSessionPostsItsReport()
+    {
+        QVERIFY(load({ ::room(team_, 892, 1, { kA }, 1000) }));
+        service().route("POST", "/v3/message/{id}/{type}", TestReply::raw(R"({"msg":8920})", 200));
+        P2P_SessionWidget* sessions = P2P_SessionWidget::instance();
+        sessions->AddSession(892, QStringLiteral("Mina Park"), QStringLiteral("key-892"),
+                             P2P_SessionWidget::type_file_sender, QString(), QString(), 0,
+                             { QStringLiteral("/home/x/a.txt"), QStringLiteral("/home/x/b.txt") });
+        sessions->EndSession(QStringLiteral("key-892"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(requests("POST", "/v3/message/892/1").size(), 1, 10000);
+        const QString content = requests("POST", "/v3/message/892/1").first().json().value("content").toString();
+        QVERIFY2(content.contains(QStringLiteral("a.txt\nb.txt")), qPrintable(content));
+        QVERIFY(content.contains(QStringLiteral("Mina Park")));
         service().removeRoute("POST", "/v3/message/{id}/{type}");
     }
 };
