@@ -1,0 +1,329 @@
+#include "people/JoinOtherDlg.h"
+
+#include "common/PaintHelpers.h"
+#include "common/SkinImages.h"
+#include "constants/Palette.h"
+#include "image/DpiScale.h"
+#include "main/HeadWidget.h"
+#include "org/DepartmentTree.h"
+#include "org/DepartmentTreeItem.h"
+#include "org/OrgWindowCalls.h"
+#include "people/JoinList.h"
+#include "people/JoinListItem.h"
+#include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+// The busy cursor for one handler, restored however it returns.
+struct WaitCursorScope
+{
+    WaitCursorScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursorScope() { QApplication::restoreOverrideCursor(); }
+};
+
+QWidget* band(QWidget* parent, const char* name, QHBoxLayout** layout)
+{
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setFixedHeight(50);
+    *layout = new QHBoxLayout(widget);
+    (*layout)->setSpacing(6);
+    (*layout)->setContentsMargins(10, 10, 10, 10);
+    return widget;
+}
+
+QPushButton* bottomButton(QWidget* parent, const char* name, const QString& text, const QString& style)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(100, 30);
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    button->setStyleSheet(style);
+    return button;
+}
+
+} // namespace
+
+JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), teamId(team)
+{
+    SetupForm();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    clearButton_->textColor = Qt::black;
+    clearButton_->sliceWidths[0] = 15;
+    clearButton_->sliceWidths[1] = 1;
+    clearButton_->sliceWidths[2] = 15;
+    clearButton_->SetFontPointSize(10);
+    clearButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), true);
+
+    joinList_->setMouseTracking(true);
+    joinList_->setDragEnabled(false);
+    depTree_->setHeaderHidden(true);
+    depTree_->treeMode = DepartmentTree::MemberPicker;
+
+    applyButton_->setStyleSheet(
+        QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: 3px; background-color: %1; "
+                       "color: white; }QPushButton:hover { color: black; }QPushButton:pressed { color: black; }")
+            .arg(AccentColor.name()));
+
+    connect(depTree_, &DepartmentTree::sig_ItemChecked, this, &JoinOtherDlg::OnDepartmentTreeItemChecked);
+    connect(depTree_, &DepartmentTree::sig_ItemUnchecked, this, &JoinOtherDlg::OnDepartmentTreeItemUnchecked);
+    connect(joinList_, &JoinList::sig_XRectClicked, this, &JoinOtherDlg::OnJoinItemRemoveClicked);
+    connect(clearButton_, &QAbstractButton::clicked, this, &JoinOtherDlg::OnClearButtonClicked);
+    connect(applyButton_, &QAbstractButton::clicked, this, &JoinOtherDlg::OnApplyButtonClicked);
+    connect(closeButton_, &QAbstractButton::clicked, this, &JoinOtherDlg::OnCloseButtonClicked);
+    connect(this, &JoinOtherDlg::sig_Done, this, &JoinOtherDlg::OnDone);
+
+    joinButtonWidget_->installEventFilter(this);
+    joinListBaseWidget_->installEventFilter(this);
+    departmentTreeBaseWidget_->installEventFilter(this);
+    UpdateState();
+    ScaleWidgetTreeForDpi(this);
+}
+
+JoinOtherDlg::~JoinOtherDlg() = default;
+
+void JoinOtherDlg::SetupForm()
+{
+    setObjectName(QStringLiteral("JoinOtherDlg"));
+    resize(764, 604);
+    setMinimumSize(680, 400);
+    setSizeGripEnabled(false);
+    setStyleSheet(QStringLiteral("QDialog#JoinOtherDlg{ background-color: rgb(255, 255, 255); }"));
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 1, 0, 0);
+
+    QHBoxLayout* row = nullptr;
+    QWidget* searchWidget = band(this, "searchWidget_", &row);
+    searchWidget->setStyleSheet(QStringLiteral("QWidget#searchWidget_{ background-color: rgb(255, 255, 255); }"));
+    grid->addWidget(searchWidget, 0, 0);
+
+    joinButtonWidget_ = band(this, "joinButtonWidget_", &row);
+    row->addItem(new QSpacerItem(120, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    clearButton_ = new QSkinButton(tr("batch deletion"), joinButtonWidget_);
+    clearButton_->setObjectName(QStringLiteral("clearButton_"));
+    clearButton_->setFixedSize(100, 30);
+    row->addWidget(clearButton_);
+    grid->addWidget(joinButtonWidget_, 0, 1);
+
+    joinListBaseWidget_ = new QWidget(this);
+    joinListBaseWidget_->setObjectName(QStringLiteral("joinListBaseWidget_"));
+    auto* listLayout = new QVBoxLayout(joinListBaseWidget_);
+    listLayout->setSpacing(0);
+    listLayout->setContentsMargins(1, 1, 0, 1);
+    joinList_ = new JoinList(joinListBaseWidget_);
+    joinList_->setObjectName(QStringLiteral("joinList_"));
+    joinList_->setFrameShape(QFrame::NoFrame);
+    joinList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    joinList_->setViewMode(QListView::ListMode);
+    listLayout->addWidget(joinList_);
+    grid->addWidget(joinListBaseWidget_, 1, 1, 2, 1);
+
+    departmentTreeBaseWidget_ = new QWidget(this);
+    departmentTreeBaseWidget_->setObjectName(QStringLiteral("departmentTreeBaseWidget_"));
+    auto* treeLayout = new QVBoxLayout(departmentTreeBaseWidget_);
+    treeLayout->setSpacing(0);
+    treeLayout->setContentsMargins(0, 1, 0, 1);
+    depTree_ = new DepartmentTree(departmentTreeBaseWidget_);
+    depTree_->setObjectName(QStringLiteral("depTree_"));
+    depTree_->setFrameShape(QFrame::NoFrame);
+    depTree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    treeLayout->addWidget(depTree_);
+    grid->addWidget(departmentTreeBaseWidget_, 2, 0);
+
+    auto* buttonWidget = new QWidget(this);
+    buttonWidget->setObjectName(QStringLiteral("buttonWidget_"));
+    buttonWidget->setFixedHeight(50);
+    auto* buttons = new QHBoxLayout(buttonWidget);
+    buttons->setSpacing(10);
+    buttons->setContentsMargins(buttons->contentsMargins().left(), 10, buttons->contentsMargins().right(), 10);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    applyButton_ = bottomButton(buttonWidget, "applyButton_", tr("Apply"), QString());
+    buttons->addWidget(applyButton_);
+    closeButton_ = bottomButton(buttonWidget, "closeButton_", tr("Close"),
+                                QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: 3px; "
+                                               "background-color: white; color: black; }"));
+    buttons->addWidget(closeButton_);
+    grid->addWidget(buttonWidget, 3, 0, 1, 2);
+}
+
+void JoinOtherDlg::showEvent(QShowEvent* event)
+{
+    if (firstShow) {
+        firstShow = false;
+        WaitCursorScope cursor;
+        depTree_->SetShowMyself(includeMyself);
+        depTree_->InitAllDepartment(teamId);
+        depTree_->ExpandRoots();
+        UpdateState();
+    }
+    QDialog::showEvent(event);
+}
+
+int JoinOtherDlg::GetJoinUsers(QVector<quint64>& out) const
+{
+    return joinList_->GetJoinUsers(out);
+}
+
+void JoinOtherDlg::GetJoinEntries(QList<join_user_info*>& out) const
+{
+    joinList_->GetJoinEntries(out);
+}
+
+QVector<QTreeWidgetItem*> JoinOtherDlg::PersonItems(QTreeWidgetItem* item)
+{
+    QVector<QTreeWidgetItem*> people;
+    const DepartmentTreeItem* row = DepartmentTreeItem::From(item);
+    if (row && row->info.kind == DepartmentTreeItem::User)
+        people.append(item);
+    else
+        DepartmentTree::CollectUsers(item, people);
+    return people;
+}
+
+void JoinOtherDlg::OnDepartmentTreeItemChecked(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    WaitCursorScope cursor;
+    const qint64 me = HeadWidget::instance()->MyUserId();
+    for (QTreeWidgetItem* person : PersonItems(item)) {
+        const DepartmentTreeItem* row = DepartmentTreeItem::From(person);
+        if (!row || (!includeMyself && row->info.id == me) || joinList_->FindByTreeItem(person))
+            continue;
+        joinList_->AddUser(row->info.teamId, row->info.id, row->info.organizationIndex, 1, person, false);
+    }
+    UpdateState();
+}
+
+void JoinOtherDlg::OnDepartmentTreeItemUnchecked(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    WaitCursorScope cursor;
+    for (QTreeWidgetItem* person : PersonItems(item)) {
+        JoinListItem* row = joinList_->FindByTreeItem(person);
+        if (row && row->info.treeItem)
+            joinList_->RemoveItem(row);
+    }
+    UpdateState();
+}
+
+void JoinOtherDlg::OnJoinItemRemoveClicked(JoinListItem* item)
+{
+    if (!item)
+        return;
+    // The tree's unchecked signal takes the row away.
+    if (item->info.source == 1 && item->info.treeItem)
+        item->info.treeItem->setCheckState(0, Qt::Unchecked);
+    UpdateState();
+}
+
+void JoinOtherDlg::OnClearButtonClicked()
+{
+    if (joinList_->count() == 0)
+        return;
+    depTree_->UncheckAll();
+    joinList_->ClearAll();
+    UpdateState();
+}
+
+void JoinOtherDlg::OnApplyButtonClicked()
+{
+    if (joinList_->count() == 0) {
+        MsgBox::InformationWithIcon(this, OrgMessageTitle(), tr("There is no selected user. Please try again."),
+                                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        return;
+    }
+    QVector<quint64> ids;
+    const int rows = joinList_->GetJoinUsers(ids);
+    if (ids.size() < rows) {
+        MsgBox::InformationWithIcon(
+            this, OrgMessageTitle(),
+            tr("Duplicate users are excluded from the selected member list, so a total of %0 users is applied.")
+                .replace(QLatin1String("%0"), QString::number(ids.size())),
+            QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+    }
+    if (applyBySignal) {
+        emit sig_JoinUsers(ids, this);
+        return;
+    }
+    done(ApplyResult);
+}
+
+void JoinOtherDlg::OnCloseButtonClicked()
+{
+    done(CloseResult);
+}
+
+void JoinOtherDlg::OnDone(int result)
+{
+    done(result);
+}
+
+void JoinOtherDlg::UpdateState()
+{
+    joinButtonWidget_->update();
+    clearButton_->setEnabled(joinList_->count() > 0);
+}
+
+void JoinOtherDlg::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(LineColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void JoinOtherDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    emit joinList_->model()->layoutChanged();
+}
+
+bool JoinOtherDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Paint)
+        return QDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (watched == joinButtonWidget_) {
+        QPainter painter(widget);
+        painter.setPen(LineColor);
+        painter.drawLine(0, 0, 0, widget->height() - 1);
+        const QRect label(DpiScaled(10), 0, DpiScaled(30), DpiScaled(50));
+        DrawTextInRect(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, tr("member"), 9, false,
+                       widget->palette().color(QPalette::WindowText), false, false);
+        const QRect count(label.right() + 1 + DpiScaled(5), 0, DpiScaled(50), DpiScaled(50));
+        DrawTextInRect(&painter, count, Qt::AlignLeft | Qt::AlignVCenter,
+                       tr("%0users").replace(QLatin1String("%0"), QString::number(joinList_->count())), 9, false,
+                       AccentColor, false, false);
+        return true;
+    }
+    if (watched == joinListBaseWidget_ || watched == departmentTreeBaseWidget_) {
+        QPainter painter(widget);
+        painter.setPen(LineColor);
+        const int right = widget->width() - 1;
+        const int bottom = widget->height() - 1;
+        painter.drawLine(0, 0, right, 0);
+        painter.drawLine(0, bottom, right, bottom);
+        if (watched == joinListBaseWidget_)
+            painter.drawLine(0, 0, 0, bottom);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
