@@ -33,6 +33,8 @@
 #include "main/MainWindow.h"
 #include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
+#include "people/JoinOtherDlg.h"
+#include "people/UserPickerDlg.h"
 #include "vote/NewVoteDlg.h"
 #include "customer/CustomData.h"
 #include "customer/QBMessengerUtil.h"
@@ -2562,8 +2564,8 @@ void ChattingDlg::SetPickerEnabled(QObject* sender, bool enabled)
 
 void ChattingDlg::FinishPicker(QObject* sender)
 {
-    if (sender && sender != this)
-        QMetaObject::invokeMethod(sender, "sig_Done", Qt::DirectConnection, Q_ARG(int, int(QMessageBox::Ok)));
+    if (auto* picker = qobject_cast<JoinOtherDlg*>(sender))
+        emit picker->sig_Done(JoinOtherDlg::ApplyResult);
 }
 
 void ChattingDlg::_post_room_join_finished_callback(void* self, post_room_join_Ret* record)
@@ -2783,6 +2785,22 @@ void ChattingDlg::OnJoinRoomAction()
     if (inviteBusy().contains(this))
         return;
     const BusyFlag busy(inviteBusy(), this);
+    const QPointer<ChattingDlg> self(this);
+    QPointer<JoinOtherDlg> picker = new JoinOtherDlg(room_.team, this);
+    picker->setWindowTitle(tr("Select JoinPeoples"));
+    picker->setWindowModality(Qt::WindowModal);
+    picker->SetApplyBySignal(true);
+    connect(picker.data(), &JoinOtherDlg::sig_JoinUsers, this, [this](QVector<quint64>& ids, QWidget* sender) {
+        QVector<qint64> users;
+        users.reserve(ids.size());
+        for (quint64 id : qAsConst(ids))
+            users.append(qint64(id));
+        OnJoinUsers(users, sender);
+    });
+    picker->exec();
+    // The window (and with it the picker) may have gone while it was up.
+    if (self && picker)
+        delete picker.data();
 }
 
 void ChattingDlg::OnBanishRoomAction()
@@ -2790,4 +2808,43 @@ void ChattingDlg::OnBanishRoomAction()
     if (banishBusy().contains(this))
         return;
     const BusyFlag busy(banishBusy(), this);
+    const qint64 team = room_.team;
+    const qint64 room = room_.room;
+    struct Member
+    {
+        qint64 id;
+        QString name;
+    };
+    QVector<Member> members;
+    for (qint64 id : othersOf(room_.users))
+        members.append({ id, TeamPool::instance()->GetUserName(quint64(team), quint64(id)) });
+    std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) { return a.name < b.name; });
+    QVector<qint64> ordered;
+    for (const Member& m : qAsConst(members))
+        ordered.append(m.id);
+
+    const QPointer<ChattingDlg> self(this);
+    QPointer<UserPickerDlg> picker = new UserPickerDlg(this);
+    picker->SetUsers(team, ordered);
+    picker->SetSelectButtonText(tr("Banish"));
+    picker->setWindowTitle(tr("Banish chat room"));
+    const int result = picker->exec();
+    if (!self || !picker)
+        return;
+    const QVector<qint64> selected = picker->SelectedUserIds();
+    delete picker.data();
+    if (result != QDialog::Accepted || room_.room != room)
+        return;
+    if (selected.isEmpty()) {
+        MsgBox::InformationWithIcon(nullptr, appTitle(), tr("There are no members selected."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
+        return;
+    }
+    const int answer = MsgBox::Question(this, appTitle(), tr("Do you want to banish selected members?"));
+    if (!self || answer != QMessageBox::Yes || room_.room != room)
+        return;
+    delete_force_room_Arg arg;
+    arg.room = room;
+    arg.users = selected;
+    api_->delete_force_room(arg, this, &ChattingDlg::_delete_force_room_finished_callback);
 }

@@ -17,6 +17,10 @@
 #include "main/HeadWidget.h"
 #include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
+#include "people/JoinOtherDlg.h"
+#include "people/UserPickerDlg.h"
+#include "people/UserSelectList.h"
+#include "people/UserSelectListItem.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/SimpleTextEditDlg.h"
@@ -115,6 +119,16 @@ class TestChatRoomOps : public QObject
         if (!QTest::qWaitForWindowExposed(window))
             qWarning("the chat window was not shown");
         return window;
+    }
+
+    // The window's invite picker once it is up (it is window-modal).
+    static JoinOtherDlg* shownPicker(QWidget* window)
+    {
+        for (JoinOtherDlg* picker : window ? window->findChildren<JoinOtherDlg*>() : QList<JoinOtherDlg*>()) {
+            if (picker->isVisible())
+                return picker;
+        }
+        return nullptr;
     }
 
     room_item_info storeRow(qint64 room)
@@ -483,6 +497,154 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(list()->FindChattingDlg(groupId), 10000);
         QTest::qWait(200);
         QCOMPARE(count("POST", QStringLiteral("/v3/room/join/%1").arg(kDirect)), 0);
+    }
+
+    void invitePickerReportsAndWaitsForTheReply()
+    {
+        QPointer<ChattingDlg> window = openListed(kQuarter);
+        QVERIFY(window);
+        constexpr qint64 kMei = 1026;
+        QVERIFY(!window->RoomItem().users.contains(kMei));
+        int pickers = 0;
+        int pickersAfterSecondRequest = 0;
+        QPointer<JoinOtherDlg> seen;
+        QTimer::singleShot(0, this, [&]() {
+            QTRY_VERIFY_WITH_TIMEOUT(shownPicker(window), 10000);
+            seen = shownPicker(window);
+            pickers = window->findChildren<JoinOtherDlg*>().size();
+            // A second request while the picker is up opens no second one.
+            window->OnJoinRoomAction();
+            pickersAfterSecondRequest = window->findChildren<JoinOtherDlg*>().size();
+            QCOMPARE(seen->windowTitle(), QStringLiteral("Select JoinPeoples"));
+            QVector<quint64> ids { quint64(kMei) };
+            emit seen->sig_JoinUsers(ids, seen);
+            // The picker waits, disabled, until the service has answered.
+            QVERIFY(!seen->isEnabled());
+            QVERIFY(seen->isVisible());
+        });
+        window->OnJoinRoomAction();
+        QCOMPARE(pickers, 1);
+        QCOMPARE(pickersAfterSecondRequest, 1);
+        QVERIFY(!seen);
+        QVERIFY(storeMembers(kQuarter).contains(kMei));
+        QTRY_VERIFY_WITH_TIMEOUT(window->RoomItem().users.contains(kMei), 10000);
+    }
+
+    void invitePickerStaysOpenAfterARefusal()
+    {
+        QPointer<ChattingDlg> window = openListed(kQuarter);
+        QVERIFY(window);
+        const QString path = QStringLiteral("/v3/room/join/%1").arg(kQuarter);
+        service().route("POST", path, TestReply::json(QJsonObject { { "error", "forbidden" } }, 403));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        bool enabledAgain = false;
+        QTimer::singleShot(0, this, [&]() {
+            QTRY_VERIFY_WITH_TIMEOUT(shownPicker(window), 10000);
+            QPointer<JoinOtherDlg> picker = shownPicker(window);
+            QVector<quint64> ids { quint64(kVictor) };
+            emit picker->sig_JoinUsers(ids, picker);
+            QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("You do not have permission.")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(picker && picker->isEnabled(), 10000);
+            enabledAgain = picker && picker->isVisible();
+            picker->CloseButton()->click();
+        });
+        window->OnJoinRoomAction();
+        service().removeRoute("POST", path);
+        QVERIFY(enabledAgain);
+    }
+
+    void banish_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("listed: the room is fetched again") << true;
+        QTest::newRow("not listed: members from the request") << false;
+    }
+
+    void banish()
+    {
+        QFETCH(bool, listed);
+        QVector<qint64> refused;
+        const qint64 room = store().createRoom(team_, me_, { kMina, kNora, kVictor }, QStringLiteral("Banish"), &refused);
+        QVERIFY(room);
+        QTRY_VERIFY_WITH_TIMEOUT(list()->FindRoomItem(room), 10000);
+        QPointer<ChattingDlg> window = listed ? openListed(room) : openUnlisted(storeRow(room));
+        QVERIFY(window);
+        if (!listed)
+            list()->RemoveRoom(room);
+        window->OnMenuButtonClicked();
+        QPointer<RoomMenuWidget> panel = window->RoomMenu();
+        QVector<qint64> offered;
+        QTimer::singleShot(0, this, [&]() {
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget()), 10000);
+            auto* picker = qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget());
+            for (int i = 0; i < picker->Candidates()->count(); ++i)
+                offered << UserSelectListItem::From(picker->Candidates()->item(i))->userId;
+            picker->Candidates()->FindUser(kNora)->setCheckState(Qt::Checked);
+            picker->SelectButton()->click();
+        });
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        window->OnBanishRoomAction();
+        // By name: Mina Park, Nora Jensen, Victor Petrov.
+        QCOMPARE(offered, (QVector<qint64> { kMina, kNora, kVictor }));
+        QVERIFY(boxShown(QStringLiteral("Do you want to banish selected members?")));
+        QTRY_VERIFY_WITH_TIMEOUT(!storeMembers(room).contains(kNora), 10000);
+        QCOMPARE(count("DELETE", QStringLiteral("/v3/force/room/%1/%2").arg(room).arg(kNora)), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->RoomItem().users.contains(kNora), 10000);
+        QVERIFY(window->RoomItem().users.contains(kVictor));
+        if (listed)
+            QVERIFY(count("GET", QStringLiteral("/v3/room/%1").arg(room)) >= 1);
+    }
+
+    void banishWithoutChoice_data()
+    {
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nobody selected") << false << int(QMessageBox::Ok)
+                                         << QStringLiteral("There are no members selected.");
+        QTest::newRow("no to the question") << true << int(QMessageBox::No)
+                                            << QStringLiteral("Do you want to banish selected members?");
+    }
+
+    void banishWithoutChoice()
+    {
+        QFETCH(bool, select);
+        QFETCH(int, answer);
+        QFETCH(QString, text);
+        QPointer<ChattingDlg> window = openListed(kDesktop);
+        QVERIFY(window);
+        QTimer::singleShot(0, this, [&]() {
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget()), 10000);
+            auto* picker = qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget());
+            if (select) {
+                picker->Candidates()->FindUser(kMina)->setCheckState(Qt::Checked);
+                picker->SelectButton()->click();
+            } else {
+                // The picker's button waits for a choice; its slot is what a confirmation runs.
+                picker->OnSelectButtonClicked();
+            }
+        });
+        MsgBox::AnswerNext(answer);
+        window->OnBanishRoomAction();
+        QVERIFY(boxShown(text));
+        QTest::qWait(200);
+        for (const TestRequest& r : service().requests())
+            QVERIFY(!(r.method == "DELETE" && r.path.startsWith(QStringLiteral("/v3/force/room/"))));
+        QVERIFY(storeMembers(kDesktop).contains(kMina));
+    }
+
+    void pickerClosedWithTheWindowLeavesNothingBehind()
+    {
+        QPointer<ChattingDlg> window = openListed(kQuarter);
+        QVERIFY(window);
+        QTimer::singleShot(0, this, [&]() {
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget()), 10000);
+            // The window goes while its picker runs its loop.
+            delete window.data();
+        });
+        window->OnBanishRoomAction();
+        QVERIFY(!window);
+        QVERIFY(!qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget()));
     }
 
     void leaveListedRoom()
