@@ -32,6 +32,7 @@
 #include "main/EdgeBaseLimits.h"
 #include "main/MainWindow.h"
 #include "notify/LockedStateMaps.h"
+#include "org/QBClickPhoneMgr.h"
 #include "org/TeamPool.h"
 #include "people/JoinOtherDlg.h"
 #include "people/UserPickerDlg.h"
@@ -195,6 +196,9 @@ ChattingDlg::~ChattingDlg()
     attachButtonWidget_->removeEventFilter(this);
     answerWidget_->removeEventFilter(this);
     delete merger_;
+    // A window deleted without closing leaves no panel behind.
+    if (roomMenu_)
+        roomMenu_->close();
 }
 
 // ---- form
@@ -421,6 +425,7 @@ void ChattingDlg::SetUpAttachStrip()
     callBtn_->hide();
     callBtn_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_call.png")), false);
     callBtn_->setToolTip(tr("Call hotline"));
+    connect(callBtn_, &QPushButton::clicked, this, &ChattingDlg::OnCallButtonClicked);
     voteButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_attach_vote.png"), QRect(0, 0, 139, 34)), false);
     voteButton_->setToolTip(tr("Attach Vote"));
     connect(voteButton_, &QPushButton::clicked, this, &ChattingDlg::OnVoteButtonClicked);
@@ -1424,6 +1429,7 @@ void ChattingDlg::_get_user_team_finished_callback(void* self, get_user_team_Ret
     RepaintPresenceViews();
     emit HeadWidget::instance()->sig_ProfileChanged({ user });
     dlg->titleWidget_->update();
+    dlg->UpdateCallButton();
 }
 
 void ChattingDlg::RequestPeerPcStatus(qint64 team, qint64 peer)
@@ -2810,18 +2816,7 @@ void ChattingDlg::OnBanishRoomAction()
     const BusyFlag busy(banishBusy(), this);
     const qint64 team = room_.team;
     const qint64 room = room_.room;
-    struct Member
-    {
-        qint64 id;
-        QString name;
-    };
-    QVector<Member> members;
-    for (qint64 id : othersOf(room_.users))
-        members.append({ id, TeamPool::instance()->GetUserName(quint64(team), quint64(id)) });
-    std::stable_sort(members.begin(), members.end(), [](const Member& a, const Member& b) { return a.name < b.name; });
-    QVector<qint64> ordered;
-    for (const Member& m : qAsConst(members))
-        ordered.append(m.id);
+    const QVector<qint64> ordered = RoomMenuWidget::MembersByName(team, othersOf(room_.users));
 
     const QPointer<ChattingDlg> self(this);
     QPointer<UserPickerDlg> picker = new UserPickerDlg(this);
@@ -2847,4 +2842,38 @@ void ChattingDlg::OnBanishRoomAction()
     arg.room = room;
     arg.users = selected;
     api_->delete_force_room(arg, this, &ChattingDlg::_delete_force_room_finished_callback);
+}
+
+// ---- click-to-call (call editions)
+
+void ChattingDlg::UpdateCallButton()
+{
+    const AppConfig* config = AppConfig::instance();
+    const QVector<qint64> others = othersOf(room_.users);
+    bool shown = config && config->customType == 4 && config->useClickToCall && room_.roomtype == 1
+        && others.size() == 1 && QBClickPhoneMgr::IsInstalled();
+    if (shown) {
+        const user_info* partner = TeamPool::instance()->FindUser(quint64(room_.team), quint64(others.first()), 0);
+        shown = partner && !partner->phone.isEmpty();
+    }
+    callBtn_->setVisible(shown);
+}
+
+void ChattingDlg::OnCallButtonClicked()
+{
+    const QVector<qint64> others = othersOf(room_.users);
+    if (others.size() != 1)
+        return;
+    const user_info* partner = TeamPool::instance()->FindUser(quint64(room_.team), quint64(others.first()), 0);
+    if (!partner || partner->phone.isEmpty())
+        return;
+    // Copied: the question runs its own loop, the cache may change meanwhile.
+    const user_info record = *partner;
+    const QPointer<ChattingDlg> self(this);
+    const int answer =
+        MsgBox::Question(this, appTitle(), tr("Are you sure you want to call %0?").arg(record.name));
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    // The manager hands the number over as an argument, digits, "+", "*" and "#" only.
+    QBClickPhoneMgr::instance()->CallUser(record.teamIndex, record.index, record.organization_index, record.phone);
 }

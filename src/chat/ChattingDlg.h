@@ -383,6 +383,9 @@ public slots:
     void OnDropUser(const QVector<qint64>& users);
     void OnBanishRoomAction();
     void OnExitRoomAction();
+    // The call editions' click-to-call of a one-to-one partner.
+    void OnCallButtonClicked();
+    void UpdateCallButton();
 
 private:
     void SendRoomJoin(const QVector<qint64>& all, QObject* sender);

@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -235,6 +234,20 @@ void RoomMenuWidget::SetMembers(const QVector<qint64>& users)
     const qint64 team = chat_ ? chat_->Team() : 0;
     const qint64 me = HeadWidget::instance()->MyUserId();
     userList_->addItem(new UserListWidgetItem(team, me));
+    QVector<qint64> others;
+    for (qint64 id : users) {
+        if (id != 0 && id != me && !others.contains(id))
+            others.append(id);
+    }
+    for (qint64 id : MembersByName(team, others))
+        userList_->addItem(new UserListWidgetItem(team, id));
+    ApplyVisibility();
+    SetButtonsEnabled(true);
+    userList_->viewport()->update();
+}
+
+QVector<qint64> RoomMenuWidget::MembersByName(qint64 team, const QVector<qint64>& users)
+{
     struct Member
     {
         qint64 id;
@@ -242,20 +255,16 @@ void RoomMenuWidget::SetMembers(const QVector<qint64>& users)
     };
     QVector<Member> members;
     members.reserve(users.size());
-    QSet<qint64> seen { me };
-    for (qint64 id : users) {
-        if (id == 0 || seen.contains(id))
-            continue;
-        seen.insert(id);
+    for (qint64 id : users)
         members.append({ id, TeamPool::instance()->GetUserName(quint64(team), quint64(id)) });
-    }
+    // Plain code-unit order, so case-sensitive; equal names keep their order.
     std::stable_sort(members.begin(), members.end(),
                      [](const Member& a, const Member& b) { return a.name < b.name; });
+    QVector<qint64> ids;
+    ids.reserve(members.size());
     for (const Member& m : qAsConst(members))
-        userList_->addItem(new UserListWidgetItem(team, m.id));
-    ApplyVisibility();
-    SetButtonsEnabled(true);
-    userList_->viewport()->update();
+        ids.append(m.id);
+    return ids;
 }
 
 void RoomMenuWidget::SetButtonsEnabled(bool enabled)

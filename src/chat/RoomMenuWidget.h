@@ -52,6 +52,8 @@ public:
     QPushButton* BackupButton() const { return backupButton_; }
     QPushButton* BanishButton() const { return banishButton_; }
     QPushButton* OutButton() const { return outButton_; }
+    // The ids ordered by the members' cached names.
+    static QVector<qint64> MembersByName(qint64 team, const QVector<qint64>& users);
     // The member ids in list order (the signed-in user first).
     QVector<qint64> ListedUsers() const;
 

@@ -17,6 +17,7 @@
 #include "main/HeadWidget.h"
 #include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
+#include "platform/ClickToCall.h"
 #include "people/JoinOtherDlg.h"
 #include "people/UserPickerDlg.h"
 #include "people/UserSelectList.h"
@@ -206,6 +207,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(list()->OpenChatWindows().isEmpty(), 10000);
         MsgBox::ClearPendingAnswers();
         ChattingDlg::SetFileViewClock(nullptr);
+        AppConfig::instance()->customType = 0;
+        AppConfig::instance()->useClickToCall = false;
     }
 
     void alertSwitchesOffAndOn()
@@ -693,6 +696,48 @@ private slots:
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->RoomItem().state, 1);
         QVERIFY(window->InputEdit()->isEnabled());
+    }
+
+    void callButtonOfTheCallEdition_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("clickToCall");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("standard edition") << 0 << true << false;
+        QTest::newRow("call edition without click-to-call") << 4 << false << false;
+        QTest::newRow("call edition with click-to-call") << 4 << true << true;
+    }
+
+    void callButtonOfTheCallEdition()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, clickToCall);
+        QFETCH(bool, shown);
+        const QString program = platform::ClickToCallProgram();
+        platform::SetClickToCallProgram(QStringLiteral("/bin/true"));
+        AppConfig::instance()->customType = edition;
+        AppConfig::instance()->useClickToCall = clickToCall;
+        user_info mina;
+        mina.teamIndex = team_;
+        mina.index = kMina;
+        mina.name = QStringLiteral("Mina Park");
+        mina.phone = QStringLiteral("02-555-1002");
+        mina.account = QStringLiteral("mina.park@bluefield.example");
+        TeamPool::instance()->AddUser(mina);
+        QPointer<ChattingDlg> window = openListed(kDirect);
+        QVERIFY(window);
+        window->UpdateCallButton();
+        auto* call = window->findChild<QSkinButton*>(QStringLiteral("callBtn_"));
+        QVERIFY(call);
+        QCOMPARE(call->isVisibleTo(window), shown);
+        if (shown) {
+            MsgBox::AnswerNext(QMessageBox::No);
+            call->click();
+            QVERIFY(boxShown(QStringLiteral("Are you sure you want to call Mina Park?")));
+        }
+        AppConfig::instance()->customType = 0;
+        AppConfig::instance()->useClickToCall = false;
+        platform::SetClickToCallProgram(program);
     }
 
     void roomFilesOpenOncePerSecondAndAHalf()

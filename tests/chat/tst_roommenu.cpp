@@ -200,6 +200,15 @@ private slots:
         QVERIFY(!dlg_->RoomMenu());
     }
 
+    void panelGoesWithItsWindow()
+    {
+        QVERIFY(open({ chat_.colleague }));
+        QPointer<RoomMenuWidget> panel = openPanel();
+        QVERIFY(panel);
+        delete dlg_.data();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel, 5000);
+    }
+
     void leaveQuestionWithoutYesOnlyClosesThePanel_data()
     {
         QTest::addColumn<bool>("answerNo");
