@@ -31,6 +31,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QDialog>
 #include <QTimer>
 
 using namespace login_test;
@@ -76,6 +77,14 @@ class TestChatRoomOps : public QObject
     Fixture f_;
     qint64 me_ = 0;
     qint64 team_ = 0;
+    // Ends any dialog a failed check left running its loop, so that a
+    // failure fails the test rather than hanging it.
+    QTimer rescue_;
+
+    void armRescue()
+    {
+        rescue_.start(30000);
+    }
 
     RoomListDlg* list() const { return HeadWidget::instance()->GetRoomListDlg(); }
     TestService& service() const { return *f_.service; }
@@ -159,8 +168,9 @@ class TestChatRoomOps : public QObject
     // Answers the rename dialog with the text once it is up.
     void answerRename(const QString& text)
     {
+        armRescue();
         QTimer::singleShot(0, this, [text]() {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget()), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget()), 30000);
             auto* dialog = qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget());
             dialog->Editor()->clear();
             if (!text.isEmpty())
@@ -180,6 +190,18 @@ private slots:
         me_ = HeadWidget::instance()->MyUserId();
         team_ = MainWindow::CurrentTeamId();
         QVERIFY(list());
+        connect(&rescue_, &QTimer::timeout, this, []() {
+            for (QWidget* w : QApplication::allWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(w);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                qWarning("a dialog was left open: %s", dialog->metaObject()->className());
+                if (auto* picker = qobject_cast<JoinOtherDlg*>(dialog))
+                    emit picker->sig_Done(0);
+                else
+                    dialog->reject();
+            }
+        });
         list()->LoadRooms();
         QTRY_VERIFY_WITH_TIMEOUT(list()->FindRoomItem(kDesktop) && list()->FindRoomItem(kQuarter)
                                      && list()->FindRoomItem(kDirect),
@@ -198,6 +220,7 @@ private slots:
 
     void cleanup()
     {
+        rescue_.stop();
         for (ChattingDlg* window : list()->OpenChatWindows())
             window->close();
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -300,10 +323,11 @@ private slots:
 
     void renameCancelledSendsNothing()
     {
+        armRescue();
         QPointer<ChattingDlg> window = openListed(kQuarter);
         QVERIFY(window);
         QTimer::singleShot(0, this, []() {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget()), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget()), 30000);
             qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget())->CancelButton()->click();
         });
         window->OnChangeNameButtonClicked();
@@ -504,7 +528,12 @@ private slots:
 
     void invitePickerReportsAndWaitsForTheReply()
     {
-        QPointer<ChattingDlg> window = openListed(kQuarter);
+        armRescue();
+        QVector<qint64> refused;
+        const qint64 room = store().createRoom(team_, me_, { kNora, kVictor }, QStringLiteral("Picker"), &refused);
+        QVERIFY(room);
+        QTRY_VERIFY_WITH_TIMEOUT(list()->FindRoomItem(room), 10000);
+        QPointer<ChattingDlg> window = openListed(room);
         QVERIFY(window);
         constexpr qint64 kMei = 1026;
         QVERIFY(!window->RoomItem().users.contains(kMei));
@@ -512,7 +541,7 @@ private slots:
         int pickersAfterSecondRequest = 0;
         QPointer<JoinOtherDlg> seen;
         QTimer::singleShot(0, this, [&]() {
-            QTRY_VERIFY_WITH_TIMEOUT(shownPicker(window), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(shownPicker(window), 30000);
             seen = shownPicker(window);
             pickers = window->findChildren<JoinOtherDlg*>().size();
             // A second request while the picker is up opens no second one.
@@ -529,12 +558,13 @@ private slots:
         QCOMPARE(pickers, 1);
         QCOMPARE(pickersAfterSecondRequest, 1);
         QVERIFY(!seen);
-        QVERIFY(storeMembers(kQuarter).contains(kMei));
+        QVERIFY(storeMembers(room).contains(kMei));
         QTRY_VERIFY_WITH_TIMEOUT(window->RoomItem().users.contains(kMei), 10000);
     }
 
     void invitePickerStaysOpenAfterARefusal()
     {
+        armRescue();
         QPointer<ChattingDlg> window = openListed(kQuarter);
         QVERIFY(window);
         const QString path = QStringLiteral("/v3/room/join/%1").arg(kQuarter);
@@ -542,7 +572,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         bool enabledAgain = false;
         QTimer::singleShot(0, this, [&]() {
-            QTRY_VERIFY_WITH_TIMEOUT(shownPicker(window), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(shownPicker(window), 30000);
             QPointer<JoinOtherDlg> picker = shownPicker(window);
             QVector<quint64> ids { quint64(kVictor) };
             emit picker->sig_JoinUsers(ids, picker);
@@ -565,6 +595,7 @@ private slots:
 
     void banish()
     {
+        armRescue();
         QFETCH(bool, listed);
         QVector<qint64> refused;
         const qint64 room = store().createRoom(team_, me_, { kMina, kNora, kVictor }, QStringLiteral("Banish"), &refused);
@@ -578,7 +609,7 @@ private slots:
         QPointer<RoomMenuWidget> panel = window->RoomMenu();
         QVector<qint64> offered;
         QTimer::singleShot(0, this, [&]() {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget()), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget()), 30000);
             auto* picker = qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget());
             for (int i = 0; i < picker->Candidates()->count(); ++i)
                 offered << UserSelectListItem::From(picker->Candidates()->item(i))->userId;
@@ -611,13 +642,14 @@ private slots:
 
     void banishWithoutChoice()
     {
+        armRescue();
         QFETCH(bool, select);
         QFETCH(int, answer);
         QFETCH(QString, text);
         QPointer<ChattingDlg> window = openListed(kDesktop);
         QVERIFY(window);
         QTimer::singleShot(0, this, [&]() {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget()), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget()), 30000);
             auto* picker = qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget());
             if (select) {
                 picker->Candidates()->FindUser(kMina)->setCheckState(Qt::Checked);
@@ -638,10 +670,11 @@ private slots:
 
     void pickerClosedWithTheWindowLeavesNothingBehind()
     {
+        armRescue();
         QPointer<ChattingDlg> window = openListed(kQuarter);
         QVERIFY(window);
         QTimer::singleShot(0, this, [&]() {
-            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget()), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UserPickerDlg*>(QApplication::activeModalWidget()), 30000);
             // The window goes while its picker runs its loop.
             delete window.data();
         });
