@@ -14,7 +14,9 @@
 #include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
 #include "chat/MsgRevertDlg.h"
+#include "chat/RoomListDlg.h"
 #include "chat/RoomMembersText.h"
+#include "chat/RoomMenuWidget.h"
 #include "chat/TranslucentMsgNoticeDlg.h"
 #include "api/records/storage_records.h"
 #include "common/LocalFiles.h"
@@ -35,8 +37,13 @@
 #include "image/MsgAttachWidget.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
+#include "main/EdgeBaseLimits.h"
 #include "main/MainWindow.h"
+#include "notify/LockedStateMaps.h"
+#include "org/QBClickPhoneMgr.h"
 #include "org/TeamPool.h"
+#include "people/JoinOtherDlg.h"
+#include "people/UserPickerDlg.h"
 #include "vote/NewVoteDlg.h"
 #include "customer/CustomData.h"
 #include "customer/QBMessengerUtil.h"
@@ -53,6 +60,7 @@
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/SimpleTextEditDlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,6 +221,9 @@ ChattingDlg::~ChattingDlg()
         }
     }
     delete merger_;
+    // A window deleted without closing leaves no panel behind.
+    if (roomMenu_)
+        roomMenu_->close();
 }
 
 // ---- form
@@ -394,6 +405,8 @@ void ChattingDlg::SetUpHeader()
                                    false);
     titleWidget_->installEventFilter(this);
     titleWidget_->setMouseTracking(true);
+    connect(optionButton_, &QPushButton::clicked, this, &ChattingDlg::OnMenuButtonClicked);
+    connect(fileViewButton_, &QPushButton::clicked, this, &ChattingDlg::OnFileViewButtonClicked);
 }
 
 void ChattingDlg::SetUpInput()
@@ -437,6 +450,7 @@ void ChattingDlg::SetUpAttachStrip()
     callBtn_->hide();
     callBtn_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_chat_call.png")), false);
     callBtn_->setToolTip(tr("Call hotline"));
+    connect(callBtn_, &QPushButton::clicked, this, &ChattingDlg::OnCallButtonClicked);
     voteButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_attach_vote.png"), QRect(0, 0, 139, 34)), false);
     voteButton_->setToolTip(tr("Attach Vote"));
     connect(voteButton_, &QPushButton::clicked, this, &ChattingDlg::OnVoteButtonClicked);
@@ -538,6 +552,11 @@ void ChattingDlg::ApplyRoomUpdate(room_item_info& update)
     if (mask & ROOM_FIELD_STATE)
         SetInputEnable(room_.state != 0 && !IsPeerBlockedOrExited());
     UpdateTitle();
+    // The open side panel follows membership changes; a room left closes it.
+    if (roomMenu_ && (mask & ROOM_FIELD_STATE) && room_.state == 0)
+        roomMenu_->close();
+    else if (roomMenu_ && (mask & ROOM_FIELD_USERS) && room_.state == 1)
+        roomMenu_->SetMembers(room_.users);
 }
 
 void ChattingDlg::UpdateTitle()
@@ -833,6 +852,8 @@ void ChattingDlg::closeEvent(QCloseEvent* event)
 void ChattingDlg::PrepareClose()
 {
     closing_ = true;
+    if (roomMenu_)
+        roomMenu_->close();
     if (emojiPicker_)
         emojiPicker_->close();
     emojiPicker_ = nullptr;
@@ -1441,6 +1462,7 @@ void ChattingDlg::_get_user_team_finished_callback(void* self, get_user_team_Ret
     RepaintPresenceViews();
     emit HeadWidget::instance()->sig_ProfileChanged({ user });
     dlg->titleWidget_->update();
+    dlg->UpdateCallButton();
 }
 
 void ChattingDlg::RequestPeerPcStatus(qint64 team, qint64 peer)
@@ -3035,4 +3057,611 @@ void ChattingDlg::dropEvent(QDropEvent* event)
         }
         OnCloudAttach(files);
     }
+}
+
+// ---- room operations
+
+namespace {
+
+// One opening of the room files per 1.5 s in the whole program.
+constexpr qint64 kFileViewGapMs = 1500;
+qint64 s_lastFileViewMs = 0;
+bool s_fileViewOpened = false;
+ChattingDlg::Clock s_fileViewClock;
+
+qint64 fileViewNow()
+{
+    return s_fileViewClock ? s_fileViewClock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+// Windows whose invite or banish picker is up: a second request returns at once.
+QSet<const ChattingDlg*>& inviteBusy()
+{
+    static QSet<const ChattingDlg*> busy;
+    return busy;
+}
+
+QSet<const ChattingDlg*>& banishBusy()
+{
+    static QSet<const ChattingDlg*> busy;
+    return busy;
+}
+
+// Holds a window's flag for one operation; the key is only compared, so it
+// is safe to clear after the window has gone.
+class BusyFlag
+{
+public:
+    BusyFlag(QSet<const ChattingDlg*>& set, const ChattingDlg* key) : set_(set), key_(key) { set_.insert(key_); }
+    ~BusyFlag() { set_.remove(key_); }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+
+private:
+    QSet<const ChattingDlg*>& set_;
+    const ChattingDlg* key_;
+};
+
+RoomListDlg* roomList()
+{
+    return HeadWidget::instance()->GetRoomListDlg();
+}
+
+void showInfo(QWidget* parent, const QString& text)
+{
+    MsgBox::Information(parent, appTitle(), text, QMessageBox::Ok);
+}
+
+// The service's member list without the signed-in user.
+QVector<qint64> othersOf(const QVector<qint64>& users)
+{
+    QVector<qint64> others = users;
+    others.removeAll(myUserId());
+    others.removeAll(0);
+    return others;
+}
+
+} // namespace
+
+void ChattingDlg::SetFileViewClock(const Clock& clock)
+{
+    s_fileViewClock = clock;
+    s_lastFileViewMs = 0;
+    s_fileViewOpened = false;
+}
+
+qint64 ChattingDlg::LastFileViewMs()
+{
+    return s_lastFileViewMs;
+}
+
+RoomMenuWidget* ChattingDlg::RoomMenu() const
+{
+    return roomMenu_;
+}
+
+void ChattingDlg::OnMenuButtonClicked()
+{
+    inputText_->HideTagPopups();
+    if (roomMenu_) {
+        roomMenu_->close();
+        roomMenu_ = nullptr;
+        return;
+    }
+    auto* panel = new RoomMenuWidget(nullptr, this);
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->SetMembers(room_.users);
+    if (IsPeerBlockedOrExited())
+        panel->DisableInvite();
+    connect(panel, &QObject::destroyed, this, &ChattingDlg::OnMenuDlgDestroyed);
+    connect(panel, &RoomMenuWidget::sig_ShowProfile, this, &ChattingDlg::OnShowProfile);
+    roomMenu_ = panel;
+    const int height = this->height() - DpiScaled(100);
+    panel->setMinimumHeight(height);
+    panel->setMaximumHeight(height);
+    const QPoint corner = optionButton_->mapToGlobal(QPoint(0, 0));
+    panel->move(corner.x() + optionButton_->width() - panel->width() + 1, corner.y() + optionButton_->height() - 1);
+    panel->show();
+    panel->activateWindow();
+}
+
+void ChattingDlg::OnMenuDlgDestroyed(QObject* object)
+{
+    if (roomMenu_.data() == object || !roomMenu_)
+        roomMenu_ = nullptr;
+}
+
+void ChattingDlg::OnFileViewButtonClicked()
+{
+    OnFileViewAction(QString());
+}
+
+void ChattingDlg::OnFileViewAction(const QString&)
+{
+    const qint64 now = fileViewNow();
+    if (s_fileViewOpened && now - s_lastFileViewMs < kFileViewGapMs && now >= s_lastFileViewMs)
+        return;
+    s_fileViewOpened = true;
+    s_lastFileViewMs = now;
+    HeadWidget::instance()->ShowStorageFileView(room_.team, 0, room_.room, QString());
+    MainWindow::instance()->GAnalyticsSendEvent(QStringLiteral("03_Conversations"), QStringLiteral("0301_Storage"),
+                                                QStringLiteral("030101_SharedFiles"));
+}
+
+// ---- notifications
+
+void ChattingDlg::OnAlertOnOffButtonClicked()
+{
+    const bool current = GroupInfoCache::instance()->GetFlag(room_.room);
+    put_room_Arg arg;
+    arg.room = room_.room;
+    arg.alert = current ? 0 : 1;
+    api_->put_room(arg, this, &ChattingDlg::_put_room_alert_finished_callback);
+}
+
+void ChattingDlg::_put_room_alert_finished_callback(void* self, put_room_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_ || record->result != 0)
+        return;
+    GroupInfoCache::instance()->SetFlag(record->arg.room, record->arg.alert == 1);
+    if (RoomListDlg* list = roomList())
+        list->UpdateUnreadCounts(record->arg.room);
+    if (dlg->roomMenu_)
+        dlg->roomMenu_->RepaintAlertButton();
+}
+
+// ---- rename
+
+void ChattingDlg::OnChangeNameButtonClicked()
+{
+    const QString display = RoomMembersText(room_, this);
+    const qint64 room = room_.room;
+    const QPointer<ChattingDlg> self(this);
+    QPointer<SimpleTextEditDlg> dialog = new SimpleTextEditDlg(this);
+    dialog->setWindowTitle(tr("Rename chat room"));
+    dialog->placeholder = display;
+    dialog->prompt = tr("Please enter a chat room name.");
+    dialog->SetText(display);
+    dialog->Editor()->selectAll();
+    dialog->Editor()->setFocus();
+    const int answer = dialog->exec();
+    // The window (and with it the dialog) may have closed meanwhile.
+    if (!self || !dialog)
+        return;
+    QString name = dialog->GetText();
+    delete dialog.data();
+    if (answer != QMessageBox::Ok || room_.room != room)
+        return;
+    if (name.isNull())
+        name = QStringLiteral("");
+    put_room_Arg arg;
+    arg.room = room;
+    arg.name = name;
+    api_->put_room(arg, this, &ChattingDlg::_put_room_name_finished_callback);
+}
+
+void ChattingDlg::_put_room_name_finished_callback(void* self, put_room_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_)
+        return;
+    if (record->result == 400) {
+        showInfo(dlg, tr("Invalid input."));
+        return;
+    }
+    if (record->result != 0) {
+        showInfo(dlg, tr("unknown error."));
+        return;
+    }
+    if (record->arg.room != dlg->room_.room)
+        return;
+    dlg->room_.name = record->arg.name;
+    dlg->UpdateTitle();
+    dlg->titleWidget_->update();
+    if (RoomListDlg* list = roomList()) {
+        room_item_info row = dlg->room_;
+        row.update_mask = ROOM_FIELD_NAME;
+        list->UpdateRoomRow(row);
+        list->UpdateUnreadCounts(dlg->room_.room);
+    }
+}
+
+// ---- inviting
+
+void ChattingDlg::OnJoinUsers(const QVector<qint64>& users, QObject* sender)
+{
+    if (!users.isEmpty())
+        InviteUsers(users, sender);
+}
+
+void ChattingDlg::OnDropUser(const QVector<qint64>& users)
+{
+    if (!users.isEmpty())
+        InviteUsers(users, this);
+}
+
+bool ChattingDlg::OpenRoomWithMembers(qint64 team, const QVector<qint64>& users)
+{
+    RoomListDlg* list = roomList();
+    if (team == 0 || users.isEmpty() || !list)
+        return false;
+    const room_item_info* found = list->FindGroupRoomByMembers(team, users);
+    if (!found)
+        return false;
+    const qint64 room = found->room;
+    list->OpenRoomById(team, room, false, chat_start_param());
+    return true;
+}
+
+void ChattingDlg::InviteUsers(const QVector<qint64>& users, QObject* sender)
+{
+    if (room_.roomtype == 0 || !sender)
+        return;
+    const qint64 me = myUserId();
+    QVector<qint64> fresh;
+    for (qint64 id : users) {
+        if (id != 0 && id != me && !room_.users.contains(id) && !fresh.contains(id))
+            fresh.append(id);
+    }
+    if (fresh.isEmpty())
+        return;
+    const QVector<qint64> members = othersOf(room_.users);
+    const QVector<qint64> all = members + fresh;
+    const QPointer<QObject> picker(sender == this ? nullptr : sender);
+    const QPointer<ChattingDlg> self(this);
+    if (room_.roomtype == 1 && members.size() == 1 && OpenRoomWithMembers(room_.team, all)) {
+        if (self && picker)
+            FinishPicker(picker);
+        return;
+    }
+    if (!self)
+        return;
+    SetPickerEnabled(picker, false);
+    const int limit = GetEdgeBaseLimits().room_max_usercount;
+    if (all.size() > limit) {
+        showInfo(picker ? qobject_cast<QWidget*>(picker.data()) : this,
+                 tr("You can not invite more than %0 people.").arg(limit));
+        if (self)
+            SetPickerEnabled(picker, true);
+        return;
+    }
+    SendRoomJoin(all, sender);
+}
+
+void ChattingDlg::SendRoomJoin(const QVector<qint64>& all, QObject* sender)
+{
+    post_room_join_Arg arg;
+    arg.team = room_.team;
+    arg.room = room_.room;
+    arg.users = all;
+    arg.members = room_.users;
+    arg.requester = sender;
+    joinSender_ = sender;
+    if (!api_->post_room_join(arg, this, &ChattingDlg::_post_room_join_finished_callback))
+        SetPickerEnabled(sender == this ? nullptr : sender, true);
+}
+
+QObject* ChattingDlg::LiveJoinSender(QObject* requester) const
+{
+    // The picker may have gone while the request ran: only a live one counts.
+    if (!requester || requester == this || joinSender_.data() != requester)
+        return nullptr;
+    return joinSender_.data();
+}
+
+void ChattingDlg::SetPickerEnabled(QObject* sender, bool enabled)
+{
+    if (auto* widget = qobject_cast<QWidget*>(sender))
+        widget->setEnabled(enabled);
+}
+
+void ChattingDlg::FinishPicker(QObject* sender)
+{
+    if (auto* picker = qobject_cast<JoinOtherDlg*>(sender))
+        emit picker->sig_Done(JoinOtherDlg::ApplyResult);
+}
+
+void ChattingDlg::_post_room_join_finished_callback(void* self, post_room_join_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_)
+        return;
+    const QPointer<ChattingDlg> guard(dlg);
+    const QPointer<QObject> picker = dlg->LiveJoinSender(record->arg.requester);
+    dlg->SetPickerEnabled(picker, true);
+    QWidget* boxParent = picker ? qobject_cast<QWidget*>(picker.data()) : dlg;
+    const QVector<qint64> members = record->arg.members;
+    QVector<qint64> invited;
+    for (qint64 id : record->arg.users) {
+        if (!members.contains(id))
+            invited.append(id);
+    }
+    if (record->result == 413) {
+        showInfo(boxParent, record->max_usercount != -1
+                     ? tr("You can not invite more than %0 people.").arg(record->max_usercount)
+                     : tr("Too many users in room."));
+        return;
+    }
+    if (record->result == 403) {
+        if (record->invalid_users.isEmpty()) {
+            showInfo(boxParent, tr("You do not have permission."));
+            return;
+        }
+        for (qint64 id : record->invalid_users)
+            invited.removeAll(id);
+        if (invited.isEmpty()) {
+            showInfo(boxParent, tr("This user can not be invited."));
+            return;
+        }
+        const int answer = MsgBox::QuestionWithButtonTexts(
+            boxParent, appTitle(), tr("Someone can not be invited. Are you sure you want to proceed except this user?"),
+            tr("yes"), tr("no"));
+        // The question ran its own loop: the window or the picker may be gone.
+        if (!guard || dlg->closing_ || answer != QMessageBox::Yes || dlg->room_.room != record->arg.room)
+            return;
+        const QVector<qint64> all = othersOf(dlg->room_.users) + invited;
+        if (dlg->room_.roomtype == 1 && othersOf(dlg->room_.users).size() == 1
+            && dlg->OpenRoomWithMembers(dlg->room_.team, all)) {
+            if (guard && picker)
+                dlg->FinishPicker(picker);
+            return;
+        }
+        if (guard)
+            dlg->SendRoomJoin(all, picker ? picker.data() : static_cast<QObject*>(dlg));
+        return;
+    }
+    if (record->result != 0) {
+        showInfo(boxParent, tr("Unknown error has occurred."));
+        return;
+    }
+    if (picker)
+        dlg->FinishPicker(picker);
+    if (!guard || dlg->closing_)
+        return;
+    RoomListDlg* list = roomList();
+    if (record->room != 0 && record->room != dlg->room_.room) {
+        // The service made a new group out of a one-to-one room.
+        room_item_info row;
+        row.team = dlg->room_.team;
+        row.room = record->room;
+        row.roomtype = 2;
+        row.state = 1;
+        row.users = othersOf(members) + invited;
+        if (list)
+            list->OpenChatWindow(row, false, chat_start_param());
+        return;
+    }
+    if (!list || !list->FindRoomItem(dlg->room_.room)) {
+        dlg->ApplyMembers(dlg->room_.users + invited);
+        return;
+    }
+    get_room_Arg arg;
+    arg.room = dlg->room_.room;
+    if (!dlg->api_->get_room(arg, dlg, &ChattingDlg::_get_room_after_join_finished_callback))
+        showInfo(dlg, tr("unknown error."));
+}
+
+void ChattingDlg::ApplyMembers(const QVector<qint64>& users)
+{
+    room_item_info update = room_;
+    update.users = users;
+    update.update_mask = ROOM_FIELD_USERS | ROOM_FIELD_NAME;
+    ApplyRoomUpdate(update);
+    titleWidget_->update();
+    if (roomMenu_ && room_.state == 1)
+        roomMenu_->SetMembers(room_.users);
+    RequestRecentMessages(false, false);
+}
+
+void ChattingDlg::_get_room_after_join_finished_callback(void* self, get_room_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_)
+        return;
+    if (record->result != 0) {
+        showInfo(dlg, tr("unknown error."));
+        return;
+    }
+    dlg->RefreshMembersFromRoom(*record);
+}
+
+void ChattingDlg::RefreshMembersFromRoom(const get_room_Ret& record)
+{
+    room_item_info row;
+    row.team = room_.team;
+    row.room = room_.room;
+    row.name = record.room.name;
+    row.users = othersOf(record.room.users);
+    row.update_mask = ROOM_FIELD_USERS | ROOM_FIELD_NAME;
+    room_item_info forList = row;
+    ApplyRoomUpdate(row);
+    titleWidget_->update();
+    if (RoomListDlg* list = roomList())
+        list->UpdateRoomRow(forList);
+    if (roomMenu_ && room_.state == 1)
+        roomMenu_->SetMembers(room_.users);
+    RequestRecentMessages(false, false);
+}
+
+// ---- banishing
+
+void ChattingDlg::_delete_force_room_finished_callback(void* self, delete_force_room_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_)
+        return;
+    if (record->result != 0) {
+        showInfo(dlg, tr("Unknown error has occurred."));
+        return;
+    }
+    if (record->arg.room != dlg->room_.room)
+        return;
+    RoomListDlg* list = roomList();
+    if (list && list->FindRoomItem(dlg->room_.room)) {
+        get_room_Arg arg;
+        arg.room = dlg->room_.room;
+        if (!dlg->api_->get_room(arg, dlg, &ChattingDlg::_get_room_after_join_finished_callback))
+            showInfo(dlg, tr("unknown error."));
+        return;
+    }
+    QVector<qint64> users = dlg->room_.users;
+    for (qint64 id : record->arg.users)
+        users.removeAll(id);
+    dlg->ApplyMembers(users);
+}
+
+// ---- leaving
+
+void ChattingDlg::OnExitRoomAction()
+{
+    const AppConfig* config = AppConfig::instance();
+    delete_room_Arg arg;
+    arg.room = room_.room;
+    arg.name = RoomMembersText(room_, this);
+    arg.deleteFlag = config && config->exitOneToOneRoom ? 1 : 0;
+    api_->delete_room(arg, this, &ChattingDlg::_delete_room_finished_callback);
+}
+
+void ChattingDlg::_delete_room_finished_callback(void* self, delete_room_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_ || record->result != 0 || record->arg.room != dlg->room_.room)
+        return;
+    RoomListDlg* list = roomList();
+    if (list && list->FindRoomItem(dlg->room_.room)) {
+        if (record->arg.deleteFlag == 1) {
+            list->RemoveRoom(dlg->room_.room);
+            dlg->close();
+            return;
+        }
+        get_room_Arg arg;
+        arg.room = dlg->room_.room;
+        dlg->api_->get_room(arg, dlg, &ChattingDlg::_get_room_after_exit_finished_callback);
+        return;
+    }
+    dlg->DisableRoomWindow();
+    dlg->close();
+    if (list)
+        list->RefreshRoomRows();
+}
+
+void ChattingDlg::_get_room_after_exit_finished_callback(void* self, get_room_Ret* record)
+{
+    auto* dlg = static_cast<ChattingDlg*>(self);
+    if (dlg->closing_ || record->result != 0)
+        return;
+    const qint64 room = dlg->room_.room;
+    if (RoomListDlg* list = roomList()) {
+        room_item_info row(record->room, ROOM_FIELD_STATE | ROOM_FIELD_NAME | ROOM_FIELD_PIN);
+        row.room = room;
+        list->UpdateRoomRow(row);
+        list->UpdateUnreadCounts(room);
+    }
+    dlg->DisableRoomWindow();
+    dlg->close();
+    if (RoomListDlg* list = roomList())
+        list->RefreshRoomRows();
+}
+
+void ChattingDlg::DisableRoomWindow()
+{
+    room_.state = 0;
+    SetInputEnable(false);
+    if (roomMenu_)
+        roomMenu_->close();
+    roomMenu_ = nullptr;
+    titleWidget_->update();
+}
+
+void ChattingDlg::OnJoinRoomAction()
+{
+    if (inviteBusy().contains(this))
+        return;
+    const BusyFlag busy(inviteBusy(), this);
+    const QPointer<ChattingDlg> self(this);
+    QPointer<JoinOtherDlg> picker = new JoinOtherDlg(room_.team, this);
+    picker->setWindowTitle(tr("Select JoinPeoples"));
+    picker->setWindowModality(Qt::WindowModal);
+    picker->SetApplyBySignal(true);
+    connect(picker.data(), &JoinOtherDlg::sig_JoinUsers, this, [this](QVector<quint64>& ids, QWidget* sender) {
+        QVector<qint64> users;
+        users.reserve(ids.size());
+        for (quint64 id : qAsConst(ids))
+            users.append(qint64(id));
+        OnJoinUsers(users, sender);
+    });
+    picker->exec();
+    // The window (and with it the picker) may have gone while it was up.
+    if (self && picker)
+        delete picker.data();
+}
+
+void ChattingDlg::OnBanishRoomAction()
+{
+    if (banishBusy().contains(this))
+        return;
+    const BusyFlag busy(banishBusy(), this);
+    const qint64 team = room_.team;
+    const qint64 room = room_.room;
+    const QVector<qint64> ordered = RoomMenuWidget::MembersByName(team, othersOf(room_.users));
+
+    const QPointer<ChattingDlg> self(this);
+    QPointer<UserPickerDlg> picker = new UserPickerDlg(this);
+    picker->SetUsers(team, ordered);
+    picker->SetSelectButtonText(tr("Banish"));
+    picker->setWindowTitle(tr("Banish chat room"));
+    const int result = picker->exec();
+    if (!self || !picker)
+        return;
+    const QVector<qint64> selected = picker->SelectedUserIds();
+    delete picker.data();
+    if (result != QDialog::Accepted || room_.room != room)
+        return;
+    if (selected.isEmpty()) {
+        MsgBox::InformationWithIcon(nullptr, appTitle(), tr("There are no members selected."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
+        return;
+    }
+    const int answer = MsgBox::Question(this, appTitle(), tr("Do you want to banish selected members?"));
+    if (!self || answer != QMessageBox::Yes || room_.room != room)
+        return;
+    delete_force_room_Arg arg;
+    arg.room = room;
+    arg.users = selected;
+    api_->delete_force_room(arg, this, &ChattingDlg::_delete_force_room_finished_callback);
+}
+
+// ---- click-to-call (call editions)
+
+void ChattingDlg::UpdateCallButton()
+{
+    const AppConfig* config = AppConfig::instance();
+    const QVector<qint64> others = othersOf(room_.users);
+    bool shown = config && config->customType == 4 && config->useClickToCall && room_.roomtype == 1
+        && others.size() == 1 && QBClickPhoneMgr::IsInstalled();
+    if (shown) {
+        const user_info* partner = TeamPool::instance()->FindUser(quint64(room_.team), quint64(others.first()), 0);
+        shown = partner && !partner->phone.isEmpty();
+    }
+    callBtn_->setVisible(shown);
+}
+
+void ChattingDlg::OnCallButtonClicked()
+{
+    const QVector<qint64> others = othersOf(room_.users);
+    if (others.size() != 1)
+        return;
+    const user_info* partner = TeamPool::instance()->FindUser(quint64(room_.team), quint64(others.first()), 0);
+    if (!partner || partner->phone.isEmpty())
+        return;
+    // Copied: the question runs its own loop, the cache may change meanwhile.
+    const user_info record = *partner;
+    const QPointer<ChattingDlg> self(this);
+    const int answer =
+        MsgBox::Question(this, appTitle(), tr("Are you sure you want to call %0?").arg(record.name));
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    // The manager hands the number over as an argument, digits, "+", "*" and "#" only.
+    QBClickPhoneMgr::instance()->CallUser(record.teamIndex, record.index, record.organization_index, record.phone);
 }

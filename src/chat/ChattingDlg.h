@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <functional>
+
 class BottomButtonsWidget;
 class ContentsEdit;
 class DatePickWidget;
@@ -29,6 +31,7 @@ class QMenu;
 class QSkinButton;
 class QSplitter;
 class QUrl;
+class RoomMenuWidget;
 class ScrollButtonWidget;
 class TranslucentMsgNoticeDlg;
 class Zentroapi;
@@ -44,6 +47,11 @@ class get_messages_count_Ret;
 class get_messages_status_Ret;
 class get_user_pcstatus_team_Ret;
 class get_user_team_Ret;
+class get_room_Ret;
+class delete_force_room_Ret;
+class delete_room_Ret;
+class post_room_join_Ret;
+class put_room_Ret;
 class post_message_Ret;
 class post_message_bot_init_Ret;
 
@@ -422,4 +430,56 @@ private:
     QPointer<QWidget> cloudDlg_;
     QPointer<QWidget> captureWidget_;
     QPointer<QWidget> previewDlg_;
+
+    // Room operations
+public:
+    // One opening of the room files per 1.5 s in the whole program, on this clock (ms).
+    using Clock = std::function<qint64()>;
+    static void SetFileViewClock(const Clock& clock);
+    static qint64 LastFileViewMs();
+    // Invites the given people (the user and members dropped); sender is
+    // the picker, or this window for people dropped on it.
+    void InviteUsers(const QVector<qint64>& users, QObject* sender);
+    // Opens the team's group room of exactly these members, when listed.
+    bool OpenRoomWithMembers(qint64 team, const QVector<qint64>& users);
+    RoomMenuWidget* RoomMenu() const;
+    QSkinButton* OptionButton() const { return optionButton_; }
+    QSkinButton* FileViewButton() const { return fileViewButton_; }
+
+public slots:
+    void OnMenuButtonClicked();
+    void OnMenuDlgDestroyed(QObject* object);
+    void OnFileViewButtonClicked();
+    void OnFileViewAction(const QString& text);
+    void OnAlertOnOffButtonClicked();
+    void OnChangeNameButtonClicked();
+    void OnJoinRoomAction();
+    void OnJoinUsers(const QVector<qint64>& users, QObject* sender);
+    void OnDropUser(const QVector<qint64>& users);
+    void OnBanishRoomAction();
+    void OnExitRoomAction();
+    // The call editions' click-to-call of a one-to-one partner.
+    void OnCallButtonClicked();
+    void UpdateCallButton();
+
+private:
+    void SendRoomJoin(const QVector<qint64>& all, QObject* sender);
+    // The picker of the running invitation when it still exists.
+    QObject* LiveJoinSender(QObject* requester) const;
+    void SetPickerEnabled(QObject* sender, bool enabled);
+    void FinishPicker(QObject* sender);
+    // Members changed here without a room fetch (the room list does not hold the room).
+    void ApplyMembers(const QVector<qint64>& users);
+    void RefreshMembersFromRoom(const get_room_Ret& record);
+    void DisableRoomWindow();
+    static void _put_room_alert_finished_callback(void* self, put_room_Ret* record);
+    static void _put_room_name_finished_callback(void* self, put_room_Ret* record);
+    static void _post_room_join_finished_callback(void* self, post_room_join_Ret* record);
+    static void _get_room_after_join_finished_callback(void* self, get_room_Ret* record);
+    static void _delete_force_room_finished_callback(void* self, delete_force_room_Ret* record);
+    static void _delete_room_finished_callback(void* self, delete_room_Ret* record);
+    static void _get_room_after_exit_finished_callback(void* self, get_room_Ret* record);
+
+    QPointer<RoomMenuWidget> roomMenu_;
+    QPointer<QObject> joinSender_;
 };

@@ -241,9 +241,23 @@ void DemoChatRoutes::installRooms()
             return DemoService::badRequest();
         if (!m_store.room(id, &room) || !room.users.contains(user))
             return DemoService::notFound();
-        if (room.users.size() + users.size() > MaxRoomUsers)
+        // The client sends the members it knows with the new ones: count each person once.
+        QVector<qint64> everyone = room.users;
+        for (qint64 invited : users) {
+            if (!everyone.contains(invited))
+                everyone.append(invited);
+        }
+        if (everyone.size() > MaxRoomUsers)
             return tooMany();
         QVector<qint64> refused;
+        if (room.roomType == 1) {
+            // Inviting into a one-to-one room makes a new group of everyone.
+            everyone.removeAll(user);
+            const qint64 group = m_store.createRoom(room.team, user, everyone, QString(), &refused);
+            if (!refused.isEmpty())
+                return roomRefusal(refused);
+            return group ? TestReply::json(QJsonObject { { "room", group } }) : DemoService::notFound();
+        }
         if (!m_store.joinRoom(id, user, users, &refused))
             return refused.isEmpty() ? DemoService::notFound() : roomRefusal(refused);
         return TestReply::json(QJsonObject { { "room", id } });
