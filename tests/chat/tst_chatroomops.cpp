@@ -141,6 +141,25 @@ class TestChatRoomOps : public QObject
         return nullptr;
     }
 
+    // Runs body once the window's invite picker runs its own loop. The
+    // picker's first show loads the organisation tree under a wait cursor
+    // with short nested loops; a body run inside them would close the picker
+    // before exec() has a loop to end.
+    void whenPickerRuns(QWidget* window, std::function<void(JoinOtherDlg*)> body)
+    {
+        auto* timer = new QTimer(this);
+        QPointer<QWidget> guard(window);
+        connect(timer, &QTimer::timeout, this, [timer, guard, body]() {
+            JoinOtherDlg* picker = shownPicker(guard);
+            if (!picker || QApplication::overrideCursor())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            body(picker);
+        });
+        timer->start(10);
+    }
+
     room_item_info storeRow(qint64 room)
     {
         DemoRoom r;
@@ -528,9 +547,6 @@ private slots:
 
     void invitePickerReportsAndWaitsForTheReply()
     {
-        // Passes alone and beside other tests, but hung twice inside the full
-        // suite with the picker's loop still running: kept out until that is found.
-        QSKIP("the invite picker's report-and-wait run hangs under the full suite's load");
         armRescue();
         QVector<qint64> refused;
         const qint64 room = store().createRoom(team_, me_, { kNora, kVictor }, QStringLiteral("Picker"), &refused);
@@ -543,9 +559,8 @@ private slots:
         int pickers = 0;
         int pickersAfterSecondRequest = 0;
         QPointer<JoinOtherDlg> seen;
-        QTimer::singleShot(0, this, [&]() {
-            QTRY_VERIFY_WITH_TIMEOUT(shownPicker(window), 30000);
-            seen = shownPicker(window);
+        whenPickerRuns(window, [&](JoinOtherDlg* picker) {
+            seen = picker;
             pickers = window->findChildren<JoinOtherDlg*>().size();
             // A second request while the picker is up opens no second one.
             window->OnJoinRoomAction();
@@ -567,9 +582,6 @@ private slots:
 
     void invitePickerStaysOpenAfterARefusal()
     {
-        // Its picker loop is left running after the refusal on the merged tree:
-        // kept out until that is found, with the report-and-wait case above.
-        QSKIP("the invite picker is not ended after a refused invitation; under investigation");
         armRescue();
         QPointer<ChattingDlg> window = openListed(kQuarter);
         QVERIFY(window);
@@ -577,9 +589,8 @@ private slots:
         service().route("POST", path, TestReply::json(QJsonObject { { "error", "forbidden" } }, 403));
         MsgBox::AnswerNext(QMessageBox::Ok);
         bool enabledAgain = false;
-        QTimer::singleShot(0, this, [&]() {
-            QTRY_VERIFY_WITH_TIMEOUT(shownPicker(window), 30000);
-            QPointer<JoinOtherDlg> picker = shownPicker(window);
+        whenPickerRuns(window, [&](JoinOtherDlg* shown) {
+            QPointer<JoinOtherDlg> picker = shown;
             QVector<quint64> ids { quint64(kVictor) };
             emit picker->sig_JoinUsers(ids, picker);
             QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("You do not have permission.")), 10000);
