@@ -19,7 +19,6 @@
 #include "notify/NotificationCenter.h"
 #include "org/TeamPool.h"
 #include "people/JoinOtherDlg.h"
-#include "storage/P2P_SessionWidget.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -165,9 +164,6 @@ RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroa
     }
     searchWidget_->installEventFilter(this);
     connect(createBtn_, &QAbstractButton::clicked, this, &RoomListDlg::PickUsersAndStartChatting);
-    // A finished direct transfer posts its report into the room.
-    connect(P2P_SessionWidget::instance(), &P2P_SessionWidget::sig_TransferReport, this,
-            &RoomListDlg::PostFileTransferReport);
     SetupContextMenu();
     exitTimer_ = new QTimer(this);
     exitTimer_->setSingleShot(true);

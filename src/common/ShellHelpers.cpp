@@ -2,11 +2,11 @@
 
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
+#include "common/WaitCursorScope.h"
 #include "platform/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QUrl>
 
 namespace {
@@ -16,15 +16,6 @@ QString maskedAddress(const QUrl& url)
 {
     return QStringLiteral("%1://%2 (%3 chars)").arg(url.scheme(), url.host()).arg(url.toString().length());
 }
-
-// Restores the cursor on every way out.
-class WaitCursorScope
-{
-public:
-    WaitCursorScope() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorScope() { QGuiApplication::restoreOverrideCursor(); }
-    Q_DISABLE_COPY(WaitCursorScope)
-};
 
 void (*editionUrlLauncher)(const QString&) = nullptr;
 

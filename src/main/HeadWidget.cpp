@@ -1085,8 +1085,12 @@ void HeadWidget::InitEventThread()
     connect(thread, &ResponseEventThread::sig_NewNoticeEvent, arimi, &ArimiWidget::OnEventNewNotice);
     connect(thread, &ResponseEventThread::sig_RemoveNoticeEvent, arimi, &ArimiWidget::OnEventRemoveNotice);
     connect(thread, &ResponseEventThread::sig_ReadNoticeEvent, arimi, &ArimiWidget::OnEventReadNotice);
-    connect(thread, &ResponseEventThread::sig_InfoP2PEvent, P2P_SessionWidget::instance(),
-            &P2P_SessionWidget::OnEventInfoP2P);
+    P2P_SessionWidget* sessions = P2P_SessionWidget::instance();
+    connect(thread, &ResponseEventThread::sig_InfoP2PEvent, sessions, &P2P_SessionWidget::OnEventInfoP2P);
+    // A finished direct transfer posts its report into the room.
+    if (RoomListDlg* rooms = GetRoomListDlg())
+        connect(sessions, &P2P_SessionWidget::sig_TransferReport, rooms, &RoomListDlg::PostFileTransferReport,
+                Qt::UniqueConnection);
 
     thread->start(QThread::InheritPriority);
     WriteTraceLog(1, name, "finish [eventThread_:%d]", 1);

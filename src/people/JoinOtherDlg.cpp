@@ -2,6 +2,7 @@
 
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
+#include "common/WaitCursorScope.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
@@ -22,13 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The busy cursor for one handler, restored however it returns.
-struct WaitCursorScope
-{
-    WaitCursorScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorScope() { QApplication::restoreOverrideCursor(); }
-};
 
 QWidget* band(QWidget* parent, const char* name, QHBoxLayout** layout)
 {

@@ -5,6 +5,7 @@
 // each test, and a real chat window opened on one of them.
 
 #include "ChatListKit.h"
+#include "DemoRoomRow.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
@@ -88,18 +89,9 @@ struct DemoChat
     // The room's row as the room list would hand it over.
     room_item_info row(qint64 room)
     {
+        room_item_info item = demoRoomRow(store(), room, me);
         DemoRoom r;
         store().room(room, &r);
-        room_item_info item;
-        item.team = r.team;
-        item.room = r.index;
-        item.roomtype = r.roomType;
-        item.state = 1;
-        item.name = r.name;
-        for (qint64 u : r.users) {
-            if (u != me)
-                item.users << u;
-        }
         const DemoSeat seat = r.seats.value(me);
         for (const DemoMessage& m : r.messages) {
             if (m.index > seat.lastRead && m.user != me) {

@@ -7,6 +7,7 @@
 // once per 1.5 s from any window.
 
 #include "../login/LoginFixture.h"
+#include "DemoRoomRow.h"
 
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
@@ -160,22 +161,7 @@ class TestChatRoomOps : public QObject
         timer->start(10);
     }
 
-    room_item_info storeRow(qint64 room)
-    {
-        DemoRoom r;
-        store().room(room, &r);
-        room_item_info row;
-        row.team = r.team;
-        row.room = r.index;
-        row.roomtype = r.roomType;
-        row.state = 1;
-        row.name = r.name;
-        for (qint64 u : r.users) {
-            if (u != me_)
-                row.users << u;
-        }
-        return row;
-    }
+    room_item_info storeRow(qint64 room) { return demoRoomRow(store(), room, me_); }
 
     QVector<qint64> storeMembers(qint64 room)
     {

@@ -4,7 +4,7 @@
 // room or several one second apart with progress and cancel, files dropped
 // on a row, a new chat from the picker, and the direct-transfer report.
 
-#include "../login/LoginFixture.h"
+#include "RoomListSession.h"
 #include "RoomListKit.h"
 
 #include "app/UserConfig.h"
@@ -170,13 +170,9 @@ class TestRoomActions : public QObject
 private slots:
     void initTestCase()
     {
-        new AppConfig(this);
-        new GlobalConfig(this);
-        SetTraceLevel(2);
-        f_.startSignedOut();
-        service().route("GET", "/v3/news/team/245", TestReply::json(QJsonObject {}, 500));
-        f_.signInToDemoSession();
-        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->MyUserId() != 0, 15000);
+        roomkit::startRoomListSession(f_, this);
+        if (QTest::currentTestFailed())
+            return;
         team_ = MainWindow::CurrentTeamId();
         me_ = HeadWidget::instance()->MyUserId();
         QVERIFY(list());

@@ -6,7 +6,7 @@
 // changes, the message sound, and what an open window does with what it is
 // handed on a second opening.
 
-#include "../login/LoginFixture.h"
+#include "RoomListSession.h"
 #include "RoomListKit.h"
 
 #include "api/records/event_records.h"
@@ -179,15 +179,9 @@ class TestRoomList : public QObject
 private slots:
     void initTestCase()
     {
-        new AppConfig(this);
-        new GlobalConfig(this);
-        SetTraceLevel(2);
-        f_.startSignedOut();
-        // The demo's own news badges would land whenever their reply comes and
-        // overwrite the totals of the rooms scripted here.
-        service().route("GET", "/v3/news/team/245", TestReply::json(QJsonObject {}, 500));
-        f_.signInToDemoSession();
-        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->MyUserId() != 0, 15000);
+        roomkit::startRoomListSession(f_, this);
+        if (QTest::currentTestFailed())
+            return;
         team_ = MainWindow::CurrentTeamId();
         me_ = HeadWidget::instance()->MyUserId();
         QVector<team_info> teams;

@@ -9,6 +9,8 @@
 #include "api/records/signin_records.h"
 #include "api/records/team_records.h"
 #include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
+#include "app/UserConfig.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
 #include "demo/DemoColleague.h"
@@ -42,6 +44,14 @@ inline void startTreeTests(QObject* owner)
     new AppConfig(owner);
     SetDpiScaleFactor(1.0f);
     SetTraceLevel(3);
+}
+
+// The start of the tests that read the demo user's own settings as well.
+inline void startDemoUserTreeTests(QObject* owner)
+{
+    startTreeTests(owner);
+    new GlobalConfig(owner);
+    UserConfig::Create(QStringLiteral("demo@zentro.example"), owner);
 }
 
 inline TeamPool* pool()

@@ -108,9 +108,7 @@ class TestDepartmentDlg : public QObject
 private slots:
     void initTestCase()
     {
-        startTreeTests(this);
-        new GlobalConfig(this);
-        UserConfig::Create(QStringLiteral("demo@zentro.example"), this);
+        startDemoUserTreeTests(this);
         QVERIFY(dir_.isValid());
         QVERIFY(org_.Start(0));
         QVERIFY(org_.FillPool());

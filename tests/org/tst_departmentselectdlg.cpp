@@ -75,9 +75,7 @@ class TestDepartmentSelectDlg : public QObject
 private slots:
     void initTestCase()
     {
-        startTreeTests(this);
-        new GlobalConfig(this);
-        UserConfig::Create(QStringLiteral("demo@zentro.example"), this);
+        startDemoUserTreeTests(this);
         QVERIFY(org_.Start(0));
         QVERIFY(org_.FillPool());
         PixPool::SetProfileFetch([](Zentroapi*, const QString&) { return false; });

@@ -104,9 +104,7 @@ private slots:
     {
         // The remove marks are pictures of the program's resources.
         Q_INIT_RESOURCE(zentro);
-        startTreeTests(this);
-        new GlobalConfig(this);
-        UserConfig::Create(QStringLiteral("demo@zentro.example"), this);
+        startDemoUserTreeTests(this);
         QVERIFY(org_.Start(0));
         QVERIFY(org_.FillPool());
         PixPool::SetProfileFetch([](Zentroapi*, const QString&) { return false; });
