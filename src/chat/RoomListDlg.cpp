@@ -1055,8 +1055,8 @@ void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
     const AppConfig* config = AppConfig::instance();
     const bool removes = config && config->exitOneToOneRoom;
     exitAction_->setText(row->roomtype == 1 && !removes ? tr("HideChattingRoom") : tr("ExitChattingRoom"));
-    contextMenu_->move(globalPt);
-    contextMenu_->show();
+    // At the pointer, moved back on screen near an edge.
+    contextMenu_->popup(globalPt);
 }
 
 bool RoomListDlg::AskYesNo(const QString& text)

@@ -41,7 +41,7 @@ DepartmentFavoritesNameDlg::DepartmentFavoritesNameDlg(QWidget* parent) : QDialo
         b.button->sliceWidths[0] = 20;
         b.button->sliceWidths[1] = 1;
         b.button->sliceWidths[2] = 20;
-        b.button->SetSkinPixmap(ResourcePixmap(QLatin1String(b.skin)), true);
+        b.button->SetSkinPixmap(ResourcePixmap(QLatin1String(b.skin)), false);
     }
     connect(applyBtn_, &QAbstractButton::clicked, this, &DepartmentFavoritesNameDlg::OnApplyButtonClicked);
     connect(cancelBtn_, &QAbstractButton::clicked, this, &DepartmentFavoritesNameDlg::OnCancelButtonClicked);

@@ -118,7 +118,7 @@ DepartmentSelectDlg::DepartmentSelectDlg(qint64 team, const QVector<qint64>& dep
         b.button->sliceWidths[0] = 20;
         b.button->sliceWidths[1] = 1;
         b.button->sliceWidths[2] = 20;
-        b.button->SetSkinPixmap(ResourcePixmap(QLatin1String(b.skin)), true);
+        b.button->SetSkinPixmap(ResourcePixmap(QLatin1String(b.skin)), false);
     }
     connect(okButton_, &QAbstractButton::clicked, this, &DepartmentSelectDlg::OnOkButtonClicked);
     connect(cancelButton_, &QAbstractButton::clicked, this, &DepartmentSelectDlg::OnCancelButtonClicked);

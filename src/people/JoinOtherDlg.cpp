@@ -60,7 +60,7 @@ JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), team
     clearButton_->sliceWidths[1] = 1;
     clearButton_->sliceWidths[2] = 15;
     clearButton_->SetFontPointSize(10);
-    clearButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), true);
+    clearButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), false);
 
     joinList_->setMouseTracking(true);
     joinList_->setDragEnabled(false);

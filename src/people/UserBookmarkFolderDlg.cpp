@@ -61,7 +61,7 @@ UserBookmarkFolderDlg::UserBookmarkFolderDlg(QWidget* parent) : QDialog(parent)
         b.button->sliceWidths[0] = 20;
         b.button->sliceWidths[1] = 1;
         b.button->sliceWidths[2] = 20;
-        b.button->SetSkinPixmap(ResourcePixmap(QLatin1String(b.skin)), true);
+        b.button->SetSkinPixmap(ResourcePixmap(QLatin1String(b.skin)), false);
     }
     setWindowTitle(tr("Add as favorites"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

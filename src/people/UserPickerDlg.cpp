@@ -40,7 +40,7 @@ void skinButton(QSkinButton* button, const QColor& text, const char* skin)
     button->sliceWidths[0] = 20;
     button->sliceWidths[1] = 1;
     button->sliceWidths[2] = 20;
-    button->SetSkinPixmap(ResourcePixmap(QLatin1String(skin)), true);
+    button->SetSkinPixmap(ResourcePixmap(QLatin1String(skin)), false);
 }
 
 bool matches(qint64 team, qint64 userId, const QString& text)

@@ -304,6 +304,21 @@ private slots:
         QCOMPARE(visibleIds(dlg.Candidates()), visible);
     }
 
+    // The round buttons are strips of four states: each paints one state
+    // across its whole width, not the strip squeezed into it.
+    void roundButtonsPaintOneStateAcrossTheirWidth()
+    {
+        UserPickerDlg dlg;
+        dlg.SetUsers(kLtd, { kMina });
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        for (QSkinButton* button : { dlg.SelectButton(), dlg.CancelButton() }) {
+            const QImage image = button->grab().toImage();
+            const int y = image.height() / 2;
+            QCOMPARE(image.pixelColor(image.width() - 12, y), image.pixelColor(12, y));
+        }
+    }
+
     void selectAllChecksTheVisibleRowsOnly()
     {
         UserPickerDlg dlg;
