@@ -232,7 +232,8 @@ private slots:
         QCOMPARE(r.result, 0);
         QCOMPARE(r.room.name, QString("Release crew"));
         QCOMPARE(r.room.roomtype, 2);
-        QCOMPARE(r.room.users, (QVector<qint64> { kDemoId, 1011, 1012 }));
+        // The reader sees the other members only.
+        QCOMPARE(r.room.users, (QVector<qint64> { 1011, 1012 }));
 
         post_room_join_Arg invite;
         invite.room = made.room;
@@ -361,7 +362,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("pinned");
-        QTest::addColumn<int>("members");
+        QTest::addColumn<int>("members"); // the others: the reader is never listed
         QTest::addColumn<int>("newcount"); // -1: not checked
         struct Row
         {
@@ -376,12 +377,12 @@ private slots:
         };
         // Both teams hold the same kinds of room, team 2's from 5012 on.
         const Row rows[] = {
-            { "own", 5005, 0, "", 1, false, 1, 0 },
-            { "group of 12 without a name", 5006, 2, "", 1, false, 12, 0 },
-            { "pinned", 5007, 2, "Quarter plan", 1, true, 3, 0 },
+            { "own", 5005, 0, "", 1, false, 0, 0 },
+            { "group of 12 without a name", 5006, 2, "", 1, false, 11, 0 },
+            { "pinned", 5007, 2, "Quarter plan", 1, true, 2, 0 },
             { "left", 5008, 2, "Old project", 0, false, 2, -1 },
-            { "150 unread", 5009, 2, "Support requests", 1, false, 4, 150 },
-            { "bot", 5010, 1, "", 1, false, 2, 0 },
+            { "150 unread", 5009, 2, "Support requests", 1, false, 3, 150 },
+            { "bot", 5010, 1, "", 1, false, 1, 0 },
         };
         const char* const team2Names[] = { "", "", "Lab notes", "Pilot study", "Sample queue", "" };
         for (int i = 0; i < int(sizeof rows / sizeof *rows); ++i) {
@@ -393,11 +394,11 @@ private slots:
                 << r.members << r.newcount;
         }
         QTest::newRow("team 1, one-to-one with the colleague")
-            << qint64(1) << kColleagueRoom << 1 << QString() << 1 << false << 2 << -1;
+            << qint64(1) << kColleagueRoom << 1 << QString() << 1 << false << 1 << -1;
         QTest::newRow("team 2, one-to-one")
-            << qint64(2) << qint64(5003) << 1 << QString() << 1 << false << 2 << -1;
+            << qint64(2) << qint64(5003) << 1 << QString() << 1 << false << 1 << -1;
         QTest::newRow("team 1, 100,000 messages")
-            << qint64(1) << kLongRoom << 2 << QString("Long history") << 1 << false << 5 << -1;
+            << qint64(1) << kLongRoom << 2 << QString("Long history") << 1 << false << 4 << -1;
     }
 
     void seededRooms()
@@ -427,6 +428,7 @@ private slots:
         QCOMPARE(found->state, state);
         QCOMPARE(found->pinstate, pinned);
         QCOMPARE(found->users.size(), members);
+        QVERIFY(!found->users.contains(kDemoId));
         QVERIFY(found->msg != 0);
         if (newcount >= 0)
             QCOMPARE(found->newcount, newcount);

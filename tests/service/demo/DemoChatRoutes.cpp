@@ -19,6 +19,13 @@ int codePoints(const QString& text)
     return text.toUcs4().size();
 }
 
+// A room's members as its reader sees them: the others only.
+QVector<qint64> others(QVector<qint64> users, qint64 reader)
+{
+    users.removeAll(reader);
+    return users;
+}
+
 QJsonArray idList(const QVector<qint64>& ids)
 {
     QJsonArray list;
@@ -126,7 +133,7 @@ QJsonObject DemoChatRoutes::roomObject(const DemoRoom& room, qint64 user) const
                     { "pinstate", seat.pinned ? 1 : 0 },
                     { "alert", seat.alert ? 1 : 0 },
                     { "name", room.name },
-                    { "users", idList(room.users) } };
+                    { "users", idList(others(room.users, user)) } };
     const QVector<DemoMessage> messages = visible(room, user);
     int unread = 0;
     qint64 firstUnread = 0;
