@@ -586,6 +586,8 @@ private slots:
         const TestRequest upload = sent("POST", QStringLiteral("/v3/files/")).last();
         QCOMPARE(upload.parts.size() > 0, true);
         QVERIFY(upload.parts.last().fileName.endsWith(".png"));
+        // The sent picture comes back as the message's thumbnail.
+        QTRY_VERIFY_WITH_TIMEOUT(!sent("GET", QStringLiteral("/r500x500/stored/")).isEmpty(), 15000);
     }
 
     // A captured picture cancelled during its upload goes as well.

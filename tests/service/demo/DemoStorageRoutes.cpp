@@ -10,6 +10,25 @@
 
 namespace {
 
+// The size in a PNG's header; false for anything else.
+bool pngSize(const QByteArray& data, int* width, int* height)
+{
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    if (data.size() < 24 || !data.startsWith(signature) || data.mid(12, 4) != "IHDR")
+        return false;
+    const auto word = [&data](int at) {
+        return (quint32(quint8(data[at])) << 24) | (quint32(quint8(data[at + 1])) << 16)
+            | (quint32(quint8(data[at + 2])) << 8) | quint32(quint8(data[at + 3]));
+    };
+    const quint32 w = word(16);
+    const quint32 h = word(20);
+    if (w == 0 || h == 0 || w > 20000 || h > 20000)
+        return false;
+    *width = int(w);
+    *height = int(h);
+    return true;
+}
+
 qint64 pathNumber(const TestRequest& request, const char* name)
 {
     bool ok = false;
@@ -193,6 +212,16 @@ void DemoStorageRoutes::install()
     d.routeSignedIn("POST", "/v3/message/{room}/2",
                     [this](qint64 user, const TestRequest& request) { return postFileMessage(user, request); });
 
+    // Sent pictures as thumbnails, at any asked size (the client scales).
+    const auto stored = [this](const TestRequest& request) {
+        DemoStorageStore::Entry e;
+        if (!m_store.file(request.params.value("file"), &e) || e.type != QLatin1String("image"))
+            return DemoService::notFound();
+        return TestReply::raw(e.content, 200, "application/octet-stream");
+    };
+    d.route("GET", "/stored/{file}", stored);
+    d.route("GET", "/{size}/stored/{file}", stored);
+
     d.routeSignedIn("GET", "/v3/file/{team}/{id}", [this, teamOf](qint64 user, const TestRequest& request) {
         qint64 team = 0;
         if (!teamOf(user, request, &team))
@@ -279,12 +308,20 @@ TestReply DemoStorageRoutes::postFileMessage(qint64 user, const TestRequest& req
     DemoMessage message;
     message.type = 2;
     message.parent = qint64(body.value("parentMsg").toDouble());
-    message.attached.insert(QStringLiteral("file"),
-                            QJsonObject { { "id", e.id },
-                                          { "type", e.type },
-                                          { "name", e.name },
-                                          { "size", QString::number(e.content.size()) },
-                                          { "owner", QString::number(e.owner) } });
+    QJsonObject file { { "id", e.id },
+                       { "type", e.type },
+                       { "name", e.name },
+                       { "size", QString::number(e.content.size()) },
+                       { "owner", QString::number(e.owner) } };
+    // A sent PNG picture is its own thumbnail, served below.
+    int width = 0;
+    int height = 0;
+    if (e.type == QLatin1String("image") && pngSize(e.content, &width, &height))
+        file.insert("thumbnail", QJsonObject { { "host", m_demo.service().url().toString() },
+                                               { "path", QStringLiteral("/stored/%1").arg(e.id) },
+                                               { "width", width },
+                                               { "height", height } });
+    message.attached.insert(QStringLiteral("file"), file);
     const qint64 msg = m_demo.store().postMessage(room, user, message);
     if (!msg)
         return DemoService::notFound();
