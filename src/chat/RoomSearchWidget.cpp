@@ -207,6 +207,10 @@ bool RoomSearchWidget::SendSearch(qint64 start, const QString& query)
 
 void RoomSearchWidget::ResetResults(int state)
 {
+    // A further page still loading belongs to the results cleared here.
+    if (api_->PendingRequestCount() > 0)
+        api_->CancelAllRequests();
+    waitCursor_.Restore();
     emptyState_ = state;
     splitter_->hide();
     retList_->clear();

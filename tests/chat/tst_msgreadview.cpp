@@ -4,7 +4,7 @@
 // rows, a paging row clicked twice while its page loads, a failed first
 // load; and the paging button's painting.
 
-#include "ChatWindowKit.h"
+#include "MsgSearchKit.h"
 #include "chat/MsgButton.h"
 #include "chat/MsgPageMerger.h"
 #include "chat/MsgReadView.h"
@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTranslator>
 
 using namespace chatwin;
 
@@ -73,7 +72,7 @@ class TestMsgReadView : public QObject
     void fill(const QVector<int>& days)
     {
         chat_.session.demo->clock().setMs(noonOfDay(0));
-        room_ = chat_.makeRoom({ chat_.colleague, third() });
+        room_ = makeGroupRoom(chat_);
         ids_.clear();
         for (int day = 0; day < days.size(); ++day) {
             chat_.session.demo->clock().setMs(noonOfDay(day));
@@ -105,22 +104,11 @@ class TestMsgReadView : public QObject
         return messageRequests() >= 2 && view->Api()->PendingRequestCount() == 0;
     }
 
-    // A member besides the two, so that the room is a new group room.
-    qint64 third()
-    {
-        for (const DemoUser& u : chat_.store().members(chat_.team)) {
-            if (u.index != chat_.me && u.index != chat_.colleague)
-                return u.index;
-        }
-        return 0;
-    }
-
 private slots:
     void initTestCase()
     {
         initApp(this);
-        QVERIFY(english_.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
-        QCoreApplication::installTranslator(&english_);
+        QVERIFY(installEnglish(english_));
     }
 
     void init() { QVERIFY(chat_.start()); }

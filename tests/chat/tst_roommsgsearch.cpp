@@ -5,7 +5,7 @@
 // opened from a chat window by F3 and Ctrl+F and its own copy of the room;
 // and the result rows' painting and Control-click.
 
-#include "ChatWindowKit.h"
+#include "MsgSearchKit.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgReadView.h"
@@ -19,7 +19,6 @@
 
 #include <QSplitter>
 #include <QTimerEvent>
-#include <QTranslator>
 
 using namespace chatwin;
 
@@ -49,7 +48,7 @@ class TestRoomMsgSearch : public QObject
     // A room with `hits` messages holding "Hello" among others that do not.
     QVector<qint64> fill(int hits)
     {
-        room_ = chat_.makeRoom({ chat_.colleague, third() });
+        room_ = makeGroupRoom(chat_);
         QVector<qint64> found;
         for (int i = 0; i < hits; ++i) {
             chat_.write(room_, 1, 0, QStringLiteral("plain"));
@@ -79,22 +78,11 @@ class TestRoomMsgSearch : public QObject
 
     bool idle(RoomSearchWidget* window) const { return window->Api()->PendingRequestCount() == 0; }
 
-    // A member besides the two, so that the room is a new group room.
-    qint64 third()
-    {
-        for (const DemoUser& u : chat_.store().members(chat_.team)) {
-            if (u.index != chat_.me && u.index != chat_.colleague)
-                return u.index;
-        }
-        return 0;
-    }
-
 private slots:
     void initTestCase()
     {
         initApp(this);
-        QVERIFY(english_.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
-        QCoreApplication::installTranslator(&english_);
+        QVERIFY(installEnglish(english_));
     }
 
     void init() { QVERIFY(chat_.start()); }
@@ -237,6 +225,25 @@ private slots:
         QCOMPARE(searches().size(), 2);
     }
 
+    // Emptying the field while a further page loads drops that page.
+    void clearedWhileAPageLoads()
+    {
+        fill(30);
+        RoomSearchWidget* window = open();
+        SearchRetMsgList* list = window->ResultList();
+        type(window, QStringLiteral("hello"));
+        QTRY_VERIFY_WITH_TIMEOUT(idle(window) && list->count() == 20, 15000);
+        emit list->sig_scrollEnd();
+        QCOMPARE(window->Api()->PendingRequestCount(), 1);
+        type(window, QString());
+        QCOMPARE(window->Api()->PendingRequestCount(), 0);
+        QVERIFY(!window->WaitCursorActive());
+        QTest::qWait(300); // the page's reply would be back by now
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!window->Splitter()->isVisible());
+        QCOMPARE(window->EmptyState(), 0);
+    }
+
     // ---- the context of a hit
 
     void detailOpensAfterTheRowRests()
@@ -336,7 +343,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(window->TotalButton(), Qt::LeftButton);
         // The window closes first and goes; the header gets the untrimmed text.
-        QVERIFY(!window->isVisible());
+        QVERIFY(window_.isNull() || !window_->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(window_.isNull(), 5000);
         QCOMPARE(searches().size(), 0);
         // The header refuses one character itself, which shows that it got the text.
