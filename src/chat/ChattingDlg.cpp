@@ -17,6 +17,7 @@
 #include "chat/RoomListDlg.h"
 #include "chat/RoomMembersText.h"
 #include "chat/RoomMenuWidget.h"
+#include "chat/RoomSearchWidget.h"
 #include "chat/TranslucentMsgNoticeDlg.h"
 #include "api/records/storage_records.h"
 #include "common/LocalFiles.h"
@@ -395,6 +396,8 @@ void ChattingDlg::SetUpHeader()
     auto* find = new QAction(this);
     find->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     addAction(find);
+    connect(find, &QAction::triggered, this, &ChattingDlg::OnRoomSearchAction);
+    connect(searchButton_, &QPushButton::clicked, this, &ChattingDlg::OnRoomSearchAction);
     auto* closeAction = new QAction(this);
     closeAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
@@ -854,6 +857,8 @@ void ChattingDlg::PrepareClose()
     closing_ = true;
     if (roomMenu_)
         roomMenu_->close();
+    if (roomSearch_)
+        roomSearch_->close();
     if (emojiPicker_)
         emojiPicker_->close();
     emojiPicker_ = nullptr;
@@ -3664,4 +3669,32 @@ void ChattingDlg::OnCallButtonClicked()
         return;
     // The manager hands the number over as an argument, digits, "+", "*" and "#" only.
     QBClickPhoneMgr::instance()->CallUser(record.teamIndex, record.index, record.organization_index, record.phone);
+}
+
+// ---- room message search
+
+RoomSearchWidget* ChattingDlg::RoomSearch() const
+{
+    return roomSearch_.data();
+}
+
+void ChattingDlg::OnRoomSearchAction()
+{
+    inputText_->HideTagPopups();
+    if (roomSearch_)
+        roomSearch_->close();
+    roomSearch_ = nullptr;
+    auto* search = new RoomSearchWidget;
+    AddEscapeShortcut(search);
+    search->setAttribute(Qt::WA_DeleteOnClose);
+    search->SetRoom(&room_);
+    search->show();
+    connect(search, &QObject::destroyed, this, &ChattingDlg::OnRoomSearchWidgetDestroyed);
+    roomSearch_ = search;
+}
+
+void ChattingDlg::OnRoomSearchWidgetDestroyed(QObject* object)
+{
+    if (roomSearch_.data() == object || !roomSearch_)
+        roomSearch_ = nullptr;
 }

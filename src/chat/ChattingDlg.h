@@ -25,6 +25,7 @@ class MsgPageMerger;
 class MsgRevertDlg;
 class NewVoteDlg;
 class QAction;
+class RoomSearchWidget;
 class QLabel;
 class QListWidgetItem;
 class QMenu;
@@ -482,4 +483,14 @@ private:
 
     QPointer<RoomMenuWidget> roomMenu_;
     QPointer<QObject> joinSender_;
+
+    // Room message search
+public:
+    RoomSearchWidget* RoomSearch() const;
+public slots:
+    void OnRoomSearchAction();
+    void OnRoomSearchWidgetDestroyed(QObject* object);
+
+private:
+    QPointer<RoomSearchWidget> roomSearch_;
 };
