@@ -2,7 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
-#include "common/WaitCursorScope.h"
+#include "notify/WaitCursor.h"
 #include "platform/Shell.h"
 
 #include <QDir>
@@ -57,7 +57,7 @@ void ShowFileInExplorer(const QString& folder, const QString& fileName)
 
 bool OpenFolderInExplorer(const QString& folder)
 {
-    WaitCursorScope wait;
+    WaitCursor wait(false);
     const QString path = folder.trimmed();
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
         WriteTraceLog(1, QStringLiteral("OpenFolderInExplorer"), "no folder [length:%d]", path.length());

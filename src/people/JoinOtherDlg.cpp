@@ -2,7 +2,7 @@
 
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "common/WaitCursorScope.h"
+#include "notify/WaitCursor.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
@@ -159,7 +159,7 @@ void JoinOtherDlg::showEvent(QShowEvent* event)
 {
     if (firstShow) {
         firstShow = false;
-        WaitCursorScope cursor;
+        WaitCursor cursor(false);
         depTree_->SetShowMyself(includeMyself);
         depTree_->InitAllDepartment(teamId);
         depTree_->ExpandRoots();
@@ -193,7 +193,7 @@ void JoinOtherDlg::OnDepartmentTreeItemChecked(QTreeWidgetItem* item)
 {
     if (!item)
         return;
-    WaitCursorScope cursor;
+    WaitCursor cursor(false);
     const qint64 me = HeadWidget::instance()->MyUserId();
     for (QTreeWidgetItem* person : PersonItems(item)) {
         const DepartmentTreeItem* row = DepartmentTreeItem::From(person);
@@ -208,7 +208,7 @@ void JoinOtherDlg::OnDepartmentTreeItemUnchecked(QTreeWidgetItem* item)
 {
     if (!item)
         return;
-    WaitCursorScope cursor;
+    WaitCursor cursor(false);
     for (QTreeWidgetItem* person : PersonItems(item)) {
         JoinListItem* row = joinList_->FindByTreeItem(person);
         if (row && row->info.treeItem)
