@@ -1,0 +1,32 @@
+#include "notify/WaitCursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+WaitCursor::WaitCursor(bool manual) : manual_(manual)
+{
+    if (!manual_)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+WaitCursor::~WaitCursor()
+{
+    if (!manual_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void WaitCursor::Set()
+{
+    if (!manual_)
+        return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    active_ = true;
+}
+
+void WaitCursor::Restore()
+{
+    if (!manual_ || !active_)
+        return;
+    QGuiApplication::restoreOverrideCursor();
+    active_ = false;
+}
