@@ -17,6 +17,7 @@
 #include "feed/FeedDetailView.h"
 #include "main/HeadWidget.h"
 #include "main/TeamComboBox.h"
+#include "notify/NotifyWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
@@ -182,6 +183,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!feedPane(w)->DetailView()->ContentText().isEmpty(), kLong);
         QVERIFY(feedPane(w)->GroupBar()->isVisible());
         QCOMPARE(feedPane(w)->DetailView()->highlightText, QStringLiteral("#%1").arg(kChecklistPost));
+        const QList<TestRequest> post = sent(QStringLiteral("/v3/feed/%1").arg(kChecklistPost));
+        QCOMPARE(post.size(), 1);
+        QCOMPARE(post.first().query.queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded),
+                 QStringLiteral("#%1").arg(kChecklistPost));
+        // Reading the post asks for the team's feed notice count again.
+        QTRY_VERIFY_WITH_TIMEOUT(!sent(QStringLiteral("/v3/news/")).isEmpty(), kLong);
+        QCOMPARE(sent(QStringLiteral("/v3/news/")).last().query.queryItemValue(QStringLiteral("team")),
+                 QString::number(team_));
+    }
+
+    // A feed read of team or post 0 asks for nothing.
+    void feedReadOfNothing_data()
+    {
+        QTest::addColumn<qint64>("team");
+        QTest::addColumn<qint64>("feed");
+        QTest::newRow("no team") << qint64(0) << kChecklistPost;
+        QTest::newRow("no post") << qint64(1) << qint64(0);
+    }
+    void feedReadOfNothing()
+    {
+        QFETCH(qint64, team);
+        QFETCH(qint64, feed);
+        NotifyWidget* notify = MainWindow::instance()->GetNotifyWidget();
+        QVERIFY(notify);
+        notify->OnFeedRead(team, feed);
+        QTest::qWait(100);
+        QVERIFY(sent(QStringLiteral("/v3/news/")).isEmpty());
     }
 
     // Zeros, an unknown number and a post outside the user's groups each
