@@ -3,8 +3,6 @@
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
 #include "api/records/feed_response_records.h"
-#include "app/AppConfig.h"
-#include "chat/SearchPaneParts.h"
 #include "chat/SearchRetFeedList.h"
 #include "chat/SearchRetFeedListItem.h"
 #include "chat/SearchWidget.h"
@@ -17,7 +15,6 @@
 #include "main/TeamComboBox.h"
 #include "notify/NotifyWidget.h"
 #include "org/TeamPool.h"
-#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QEvent>
@@ -31,40 +28,26 @@
 
 namespace {
 
-constexpr int kPageSize = 20;
-constexpr int kDetailDelayMs = 500;
-constexpr int kClearDelayMs = 100;
-
-QString appName()
+// Not shared with the message pane.
+SearchRetPane::PicturePass& picturePass()
 {
-    const AppConfig* config = AppConfig::instance();
-    return config ? config->ApplicationName() : QString();
-}
-
-searchpane::PicturePass& picturePass()
-{
-    static searchpane::PicturePass pass;
+    static SearchRetPane::PicturePass pass;
     return pass;
 }
 
 } // namespace
 
 SearchRetFeedWidget::SearchRetFeedWidget(QWidget* parent)
-    : QWidget(parent), api_(new Zentroapi(this)), pictureApi_(new Zentroapi(this))
+    : SearchRetPane("feedGroupInfoWidget_", "detailViewWidget_", parent)
 {
     setObjectName(QStringLiteral("SearchRetFeedWidget"));
-    resize(780, 536);
-    auto* horizontalLayout = new QHBoxLayout(this);
-    horizontalLayout->setSpacing(0);
-    horizontalLayout->setContentsMargins(0, 0, 0, 0);
-
-    searchRetWidget_ = new QWidget(this);
-    searchRetWidget_->setObjectName(QStringLiteral("searchRetWidget_"));
-    searchRetWidget_->setMinimumWidth(250);
-    auto* verticalLayout = new QVBoxLayout(searchRetWidget_);
+    auto* searchRetWidget = new QWidget(this);
+    searchRetWidget->setObjectName(QStringLiteral("searchRetWidget_"));
+    searchRetWidget->setMinimumWidth(250);
+    auto* verticalLayout = new QVBoxLayout(searchRetWidget);
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    comboWidget_ = new QWidget(searchRetWidget_);
+    comboWidget_ = new QWidget(searchRetWidget);
     comboWidget_->setObjectName(QStringLiteral("comboWidget_"));
     auto* verticalLayout_4 = new QVBoxLayout(comboWidget_);
     verticalLayout_4->setSpacing(6);
@@ -75,69 +58,29 @@ SearchRetFeedWidget::SearchRetFeedWidget(QWidget* parent)
     teamCombo_->setFixedHeight(30);
     verticalLayout_4->addWidget(teamCombo_);
     verticalLayout->addWidget(comboWidget_);
-    retList_ = new SearchRetFeedList(searchRetWidget_);
-    retList_->setObjectName(QStringLiteral("retList_"));
-    retList_->setFrameShape(QFrame::NoFrame);
-    retList_->setFrameShadow(QFrame::Plain);
-    retList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    retList_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    retList_ = new SearchRetFeedList(searchRetWidget);
+    StyleHits(retList_);
     verticalLayout->addWidget(retList_);
-    horizontalLayout->addWidget(searchRetWidget_);
+    Split(searchRetWidget);
 
-    searchDetailWidget_ = new QWidget(this);
-    searchDetailWidget_->setObjectName(QStringLiteral("searchDetailWidget_"));
-    searchDetailWidget_->setMinimumWidth(530);
-    searchDetailWidget_->setStyleSheet(
-        QStringLiteral("QWidget#searchDetailWidget_{ background-color: rgb(255, 255, 255); }"));
-    auto* verticalLayout_2 = new QVBoxLayout(searchDetailWidget_);
-    verticalLayout_2->setSpacing(0);
-    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
-    feedGroupInfoWidget_ = new QWidget(searchDetailWidget_);
-    feedGroupInfoWidget_->setObjectName(QStringLiteral("feedGroupInfoWidget_"));
-    feedGroupInfoWidget_->setFixedHeight(43);
-    auto* horizontalLayout_2 = new QHBoxLayout(feedGroupInfoWidget_);
-    horizontalLayout_2->setSpacing(0);
-    horizontalLayout_2->setContentsMargins(0, 5, -1, 5);
-    horizontalLayout_2->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    linkButton_ = new QSkinButton(feedGroupInfoWidget_);
-    linkButton_->setObjectName(QStringLiteral("linkButton_"));
-    linkButton_->setFixedSize(105, 30);
-    horizontalLayout_2->addWidget(linkButton_);
-    verticalLayout_2->addWidget(feedGroupInfoWidget_);
-    detailViewWidget_ = new QWidget(searchDetailWidget_);
-    detailViewWidget_->setObjectName(QStringLiteral("detailViewWidget_"));
-    verticalLayout_3 = new QVBoxLayout(detailViewWidget_);
-    verticalLayout_3->setSpacing(0);
-    verticalLayout_3->setContentsMargins(0, 0, 0, 0);
-    verticalLayout_2->addWidget(detailViewWidget_, 1);
-    horizontalLayout->addWidget(searchDetailWidget_);
-
-    feedGroupInfoWidget_->setMouseTracking(true);
-    feedGroupInfoWidget_->hide();
-    for (QWidget* w : { feedGroupInfoWidget_, detailViewWidget_, static_cast<QWidget*>(linkButton_), comboWidget_ })
-        w->installEventFilter(this);
-    connect(linkButton_, &QSkinButton::clicked, this, &SearchRetFeedWidget::OnLinkButtonClicked);
-    splitter_ = searchpane::Split(this, searchRetWidget_, searchDetailWidget_);
+    Bar()->setMouseTracking(true);
+    comboWidget_->installEventFilter(this);
+    connect(LinkButton(), &QSkinButton::clicked, this, &SearchRetFeedWidget::OnLinkButtonClicked);
     connect(retList_, &QListWidget::currentItemChanged, this, &SearchRetFeedWidget::OnCurrentItemChanged);
     connect(retList_, &ScrollListWidget::sig_scrollStop, this, &SearchRetFeedWidget::OnListScrollStop);
     connect(retList_, &ScrollListWidget::sig_scrollEnd, this, &SearchRetFeedWidget::OnListScrollEnd);
     // The box names the group alone; the team is the window's.
     teamCombo_->showTeamName_ = false;
-    barFont_ = AppFont(this).SetPointSize(10, true).SetBold(true).ToFont();
 }
 
-SearchRetFeedWidget::~SearchRetFeedWidget()
+QListWidget* SearchRetFeedWidget::Hits() const
 {
-    // The view's destroyed signal must not reach this half-destroyed pane.
-    delete detail_.data();
-    waitCursor_.Restore();
-    api_->CancelAllRequests();
-    pictureApi_->CancelAllRequests();
+    return retList_;
 }
 
 FeedDetailView* SearchRetFeedWidget::DetailView() const
 {
-    return static_cast<FeedDetailView*>(detail_.data());
+    return static_cast<FeedDetailView*>(EmbeddedView());
 }
 
 void SearchRetFeedWidget::SetTeamGroups(qint64 team, const QVector<feedgroups_info>& groups, qint64 group)
@@ -201,7 +144,7 @@ void SearchRetFeedWidget::Search(const QString& text)
         return;
     }
     if (text.size() == 1) {
-        MsgBox::Information(this, appName(), tr("One character searches are not supported."), QMessageBox::Ok);
+        Inform(tr("One character searches are not supported."));
         return;
     }
     const feedgroups_info g = CurrentGroup();
@@ -233,22 +176,16 @@ void SearchRetFeedWidget::Search(const QString& text)
     }
     if (!sent)
         return;
-    detailViewWidget_->update();
+    DetailArea()->update();
     messageShown_ = false;
     OnClear();
 }
 
-void SearchRetFeedWidget::CloseDetail()
-{
-    searchpane::CloseEmbedded(verticalLayout_3, detail_);
-    detail_ = nullptr;
-}
-
 void SearchRetFeedWidget::OnClear()
 {
-    feedGroupInfoWidget_->hide();
+    Bar()->hide();
     retList_->clear();
-    CloseDetail();
+    CloseEmbedded();
     update();
 }
 
@@ -268,7 +205,7 @@ void SearchRetFeedWidget::OnFeedSearchReply(const get_feed_search_Ret& record)
 {
     waitCursor_.Restore();
     if (record.result != 0) {
-        MsgBox::Information(this, appName(), tr("unknown error."), QMessageBox::Ok);
+        Inform(tr("unknown error."));
         return;
     }
     retList_->SetKeyword(record.arg.query);
@@ -310,7 +247,7 @@ void SearchRetFeedWidget::OnFeedSummaryReply(const get_feed_summary_Ret& record,
         return;
     }
     if (record.result != 0) {
-        MsgBox::Information(this, appName(), tr("unknown error."), QMessageBox::Ok);
+        Inform(tr("unknown error."));
         return;
     }
     if (record.content.isEmpty()) {
@@ -358,7 +295,7 @@ void SearchRetFeedWidget::OnListScrollEnd()
 
 void SearchRetFeedWidget::OnListScrollStop(const QModelIndex& first, const QModelIndex& last)
 {
-    searchpane::LoadVisiblePictures(picturePass(), first, last, retList_, pictureApi_,
+    LoadVisiblePictures(picturePass(), first, last,
                                     [](QListWidgetItem* item, qint64* team, qint64* user) {
                                         const auto* row = dynamic_cast<const SearchRetFeedListItem*>(item);
                                         if (!row)
@@ -371,65 +308,43 @@ void SearchRetFeedWidget::OnListScrollStop(const QModelIndex& first, const QMode
 
 void SearchRetFeedWidget::OnCurrentItemChanged(QListWidgetItem* current, QListWidgetItem* previous)
 {
-    if (current == previous)
-        return;
-    if (timerId_ != 0)
-        killTimer(timerId_);
-    timerId_ = startTimer(kDetailDelayMs, Qt::CoarseTimer);
+    RestartDetailTimer(current, previous);
 }
 
-void SearchRetFeedWidget::timerEvent(QTimerEvent* event)
-{
-    if (timerId_ != 0 && event->timerId() == timerId_) {
-        killTimer(timerId_);
-        timerId_ = 0;
-        if (QListWidgetItem* item = retList_->currentItem())
-            ShowFeedDetail(item);
-    }
-    QWidget::timerEvent(event);
-}
-
-void SearchRetFeedWidget::ShowFeedDetail(QListWidgetItem* item)
+void SearchRetFeedWidget::ShowDetail(QListWidgetItem* item)
 {
     const auto* row = dynamic_cast<const SearchRetFeedListItem*>(item);
     if (!row)
         return;
     if (row->feed == 0) {
-        feedGroupInfoWidget_->hide();
-        feedGroupInfoWidget_->update();
-        CloseDetail();
+        Bar()->hide();
+        Bar()->update();
+        CloseEmbedded();
         return;
     }
-    CloseDetail();
-    auto* view = new FeedDetailView(row->feed, detailViewWidget_);
+    CloseEmbedded();
+    auto* view = new FeedDetailView(row->feed, DetailArea());
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->SetViewMode(1);
     view->setWindowFlags((view->windowFlags() & ~Qt::Window) | Qt::FramelessWindowHint);
     view->highlightText = retList_->Keyword();
     view->SetGroupName(row->groupname);
-    connect(view, &QObject::destroyed, this, &SearchRetFeedWidget::OnDestroyedFeedDetailView);
+    Embed(view);
     if (MainWindow* main = MainWindow::existingInstance()) {
         if (NotifyWidget* notify = main->GetNotifyWidget())
             connect(view, &FeedDetailView::sig_NotifyFeedRead, notify, &NotifyWidget::OnFeedRead);
     }
     connect(view, &FeedDetailView::sig_loadComplete, this, &SearchRetFeedWidget::OnFeedDetailViewComplete);
-    detail_ = view;
-    view->resize(detailViewWidget_->size());
+    view->resize(DetailArea()->size());
     view->show();
     view->RequestFeed(true);
-    verticalLayout_3->addWidget(view);
-    feedGroupInfoWidget_->show();
-}
-
-void SearchRetFeedWidget::OnDestroyedFeedDetailView(QObject* object)
-{
-    if (object == detail_.data())
-        detail_ = nullptr;
+    DetailLayout()->addWidget(view);
+    Bar()->show();
 }
 
 void SearchRetFeedWidget::OnFeedDetailViewComplete()
 {
-    feedGroupInfoWidget_->update();
+    Bar()->update();
 }
 
 void SearchRetFeedWidget::OnLinkButtonClicked()
@@ -445,22 +360,6 @@ void SearchRetFeedWidget::OnLinkButtonClicked()
     head->CloseSearchWindow();
 }
 
-void SearchRetFeedWidget::showEvent(QShowEvent* event)
-{
-    if (firstShow_) {
-        firstShow_ = false;
-        searchpane::SetInitialSizes(splitter_, width());
-    }
-    QWidget::showEvent(event);
-}
-
-void SearchRetFeedWidget::hideEvent(QHideEvent* event)
-{
-    waitCursor_.Restore();
-    api_->CancelAllRequests();
-    QWidget::hideEvent(event);
-}
-
 bool SearchRetFeedWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Paint)
@@ -473,18 +372,17 @@ bool SearchRetFeedWidget::eventFilter(QObject* watched, QEvent* event)
         painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
         return false;
     }
-    if (watched == feedGroupInfoWidget_) {
-        if (detail_)
+    if (watched == Bar()) {
+        if (DetailView())
             PaintGroupBar();
         return true;
     }
-    if (watched == linkButton_) {
-        searchpane::PaintLinkButton(linkButton_, tr("Goto Feed"));
+    if (watched == LinkButton()) {
+        PaintLinkButton(tr("Goto Feed"));
         return true;
     }
-    if (watched == detailViewWidget_) {
-        searchpane::PaintDetailArea(detailViewWidget_, api_->PendingRequestCount() > 0,
-                                    messageShown_ ? message_ : tr("Search the word."));
+    if (watched == DetailArea()) {
+        PaintDetailArea(messageShown_ ? message_ : tr("Search the word."));
         return false;
     }
     return QWidget::eventFilter(watched, event);
@@ -492,18 +390,18 @@ bool SearchRetFeedWidget::eventFilter(QObject* watched, QEvent* event)
 
 QString SearchRetFeedWidget::TeamTagText() const
 {
-    if (!detail_ || DetailView()->TeamId() == MainWindow::CurrentTeamId())
+    if (!DetailView() || DetailView()->TeamId() == MainWindow::CurrentTeamId())
         return QString();
     return TeamPool::instance()->GetTeamName(quint64(DetailView()->TeamId())).trimmed();
 }
 
 void SearchRetFeedWidget::PaintGroupBar()
 {
-    QPainter painter(feedGroupInfoWidget_);
-    const QRect r = feedGroupInfoWidget_->rect();
+    QPainter painter(Bar());
+    const QRect r = Bar()->rect();
     painter.fillRect(r, Qt::white);
     QRect area(QPoint(r.left() + DpiScaled(15), r.top()),
-               QPoint(linkButton_->geometry().left() - DpiScaled(15), r.bottom()));
+               QPoint(LinkButton()->geometry().left() - DpiScaled(15), r.bottom()));
     const QString group = DetailView()->GroupName();
     if (DetailView()->TeamId() == MainWindow::CurrentTeamId()) {
         DrawTextInRectWithFont(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, group, barFont_, Qt::black, true,

@@ -2,25 +2,20 @@
 // context view land. It searches nothing.
 #include "chat/SearchRetMsgWidget.h"
 
-#include "api/Zentroapi.h"
+#include <QListWidget>
 
-#include <QHBoxLayout>
-
-SearchRetMsgWidget::SearchRetMsgWidget(QWidget* parent)
-    : QWidget(parent), api_(new Zentroapi(this)), pictureApi_(new Zentroapi(this))
+SearchRetMsgWidget::SearchRetMsgWidget(QWidget* parent) : SearchRetPane("roomInfoWidget_", "msgViewWidget_", parent)
 {
+    Split(new QListWidget(this));
 }
-SearchRetMsgWidget::~SearchRetMsgWidget() = default;
 void SearchRetMsgWidget::SetTeam(qint64 team) { team_ = team; }
-MsgReadView* SearchRetMsgWidget::DetailView() const { return nullptr; }
 void SearchRetMsgWidget::Search(const QString&) { }
+MsgReadView* SearchRetMsgWidget::DetailView() const { return nullptr; }
 void SearchRetMsgWidget::OnCurrentItemChanged(QListWidgetItem*, QListWidgetItem*) { }
 void SearchRetMsgWidget::OnListScrollStop(const QModelIndex&, const QModelIndex&) { }
 void SearchRetMsgWidget::OnListScrollEnd() { }
 void SearchRetMsgWidget::OnLinkButtonClicked() { }
-void SearchRetMsgWidget::OnDestroyedRoomSearch(QObject*) { }
 void SearchRetMsgWidget::OnClear() { }
 bool SearchRetMsgWidget::eventFilter(QObject* w, QEvent* e) { return QWidget::eventFilter(w, e); }
-void SearchRetMsgWidget::timerEvent(QTimerEvent* e) { QWidget::timerEvent(e); }
-void SearchRetMsgWidget::showEvent(QShowEvent* e) { QWidget::showEvent(e); }
-void SearchRetMsgWidget::hideEvent(QHideEvent* e) { QWidget::hideEvent(e); }
+void SearchRetMsgWidget::ShowDetail(QListWidgetItem*) { }
+QListWidget* SearchRetMsgWidget::Hits() const { return findChild<QListWidget*>(); }

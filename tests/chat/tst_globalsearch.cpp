@@ -181,7 +181,7 @@ private slots:
         // The post opens after its row has been current for a while.
         QTRY_VERIFY_WITH_TIMEOUT(feedPane(w)->DetailView(), kLong);
         QTRY_VERIFY_WITH_TIMEOUT(!feedPane(w)->DetailView()->ContentText().isEmpty(), kLong);
-        QVERIFY(feedPane(w)->GroupBar()->isVisible());
+        QVERIFY(feedPane(w)->Bar()->isVisible());
         QCOMPARE(feedPane(w)->DetailView()->highlightText, QStringLiteral("#%1").arg(kChecklistPost));
         const QList<TestRequest> post = sent(QStringLiteral("/v3/feed/%1").arg(kChecklistPost));
         QCOMPARE(post.size(), 1);
