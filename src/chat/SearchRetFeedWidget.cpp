@@ -7,7 +7,6 @@
 #include "chat/SearchRetFeedListItem.h"
 #include "chat/SearchWidget.h"
 #include "common/PaintHelpers.h"
-#include "feed/AppFont.h"
 #include "feed/FeedDetailView.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
@@ -18,12 +17,9 @@
 #include "widgets/QSkinButton.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSplitter>
 #include <QTimer>
-#include <QTimerEvent>
 #include <QVBoxLayout>
 
 namespace {

@@ -10,17 +10,13 @@
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
 #include "common/PaintHelpers.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "widgets/QSkinButton.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QPainter>
-#include <QSplitter>
 #include <QTimer>
-#include <QTimerEvent>
 #include <QVBoxLayout>
 
 namespace {

@@ -2,14 +2,21 @@
 // one-second guard, hiding a pane cancelling its requests, the "#" forms of
 // the feed pane (zeros, a letter, a minus sign, numbers above 2^31), the
 // post of another team, paging until a short page, "Goto Feed", and the
-// header's opening of the window (the "Global Search" hand-over included).
+// header's opening of the window (the "Global Search" hand-over included),
+// and the message pane: paging, the context view, "Goto Chat".
 
 #include "../login/LoginFixture.h"
 
 #include "api/records/feed_group_records.h"
+#include "app/UserConfig.h"
+#include "chat/ChattingDlg.h"
+#include "chat/MsgReadView.h"
+#include "chat/RoomListDlg.h"
 #include "chat/SearchRetFeedList.h"
 #include "chat/SearchRetFeedListItem.h"
 #include "chat/SearchRetFeedWidget.h"
+#include "chat/SearchRetMsgList.h"
+#include "chat/SearchRetMsgListItem.h"
 #include "chat/SearchRetMsgWidget.h"
 #include "chat/SearchWidget.h"
 #include "demo/DemoFeedRoutes.h"
@@ -34,6 +41,8 @@ constexpr qint64 kBoardGroup = 703; // team 1, the demo user is not in it
 constexpr qint64 kBoardPost = 9005;
 constexpr qint64 kChecklistPost = 9003; // "Desktop client"
 constexpr qint64 kResearchPost = 9004; // team 2's "Research notes"
+constexpr qint64 kDesktopRoom = 5002; // "Desktop team", in the room list
+constexpr qint64 kMina = 1002;
 constexpr int kLong = 15000;
 
 } // namespace
@@ -272,7 +281,7 @@ private slots:
     {
         QTest::addColumn<int>("view");
         QTest::newRow("groups") << 0;
-        // The message pane joins once its result list is in.
+        QTest::newRow("messages") << 1;
     }
     void oneCharacterRefused()
     {
@@ -332,6 +341,38 @@ private slots:
         QCOMPARE(sent(QStringLiteral("/v3/feed/search/")).first().query.queryItemValue(QStringLiteral("group")),
                  QString::number(kDesktopGroup));
         QTRY_VERIFY_WITH_TIMEOUT(feedPane(w)->ResultList()->count() >= 1, kLong);
+    }
+
+    // Without a group record nothing of two or more characters is sent; an
+    // empty query still clears and one character still gets its box.
+    void noGroupRecordSendsNothing()
+    {
+        SearchRetFeedWidget pane;
+        pane.show();
+        pane.Search(QStringLiteral("release"));
+        QTest::qWait(50);
+        QCOMPARE(service().requests().size(), 0);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        pane.Search(QStringLiteral("r"));
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        pane.Search(QString());
+        QVERIFY(!pane.MessageShown());
+        QCOMPARE(service().requests().size(), 0);
+    }
+
+    // The field's clear icon clears the current pane's results.
+    void clearIconClearsResults()
+    {
+        SearchWidget* w = open(0);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        searchFor(w, QStringLiteral("release"));
+        QTRY_VERIFY_WITH_TIMEOUT(feedPane(w)->ResultList()->count() >= 1, kLong);
+        w->Edit()->repaint();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->Edit()->ClearRect().isNull(), kLong);
+        QTest::mouseClick(w->Edit(), Qt::LeftButton, Qt::NoModifier, w->Edit()->ClearRect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(w->Edit()->text().isEmpty(), kLong);
+        QCOMPARE(feedPane(w)->ResultList()->count(), 0);
+        QVERIFY(!feedPane(w)->Bar()->isVisible());
     }
 
     // A post of another team shows that team's name as a tag in the bar; a
@@ -425,6 +466,89 @@ private slots:
             feeds().removePost(p, me_);
     }
 
+    // The "Global Search" hand-over: the window opens on the message view
+    // with the text and searches it at once in all rooms; 25 hits page as
+    // 20 and 5, and the first hit opens in its context after a while.
+    void messagesHandOverPagesAndShowsContext()
+    {
+        const QVector<qint64> written = writeMessages(kDesktopRoom, 25, QStringLiteral("Quokka"));
+        HeadWidget::instance()->ShowSearch(false, QStringLiteral("quokka"), team_);
+        QPointer<SearchWidget> w = findWindow();
+        QVERIFY(w);
+        window_ = w.data();
+        QCOMPARE(w->CurrentView(), 1);
+        QCOMPARE(w->Edit()->text(), QStringLiteral("quokka"));
+        SearchRetMsgWidget* pane = w->MsgPane();
+        QTRY_COMPARE_WITH_TIMEOUT(pane->ResultList()->count(), 20, kLong);
+        const TestRequest first = sent(QStringLiteral("/v3/message/search/")).first();
+        QCOMPARE(first.path, QStringLiteral("/v3/message/search/%1/20/0").arg(team_));
+        QCOMPARE(first.query.queryItemValue(QStringLiteral("type")), QStringLiteral("all"));
+        QCOMPARE(first.query.queryItemValue(QStringLiteral("query")), QStringLiteral("quokka"));
+        QVERIFY(!pane->ResultList()->lastPageReached);
+        QCOMPARE(pane->ResultList()->currentRow(), 0);
+        const qint64 lastShown = SearchRetMsgListItem::From(pane->ResultList()->item(19))->msg;
+        pane->OnListScrollEnd();
+        QVERIFY(pane->WaitCursorActive());
+        QTRY_COMPARE_WITH_TIMEOUT(pane->ResultList()->count(), 25, kLong);
+        QVERIFY(!pane->WaitCursorActive());
+        QCOMPARE(sent(QStringLiteral("/v3/message/search/")).last().path,
+                 QStringLiteral("/v3/message/search/%1/20/%2").arg(team_).arg(lastShown));
+        QVERIFY(pane->ResultList()->lastPageReached);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->DetailView(), kLong);
+        QCOMPARE(pane->DetailView()->FoundMessage(), SearchRetMsgListItem::From(pane->ResultList()->item(0))->msg);
+        QVERIFY(written.contains(pane->DetailView()->FoundMessage()));
+        QVERIFY(pane->Bar()->isVisible());
+        QCOMPARE(pane->DetailView()->RoomTitle(), QStringLiteral("Desktop team"));
+    }
+
+    // With "ShowExitRoom" off only active rooms are searched; a search
+    // without hits ends in "No results were found.".
+    void activeRoomsOnlyAndNoHits()
+    {
+        UserConfig::instance()->SetShowExitRoom(false);
+        SearchWidget* w = open(1);
+        searchFor(w, QStringLiteral("xylophone-none"));
+        QTRY_VERIFY_WITH_TIMEOUT(w->MsgPane()->NoResults(), kLong);
+        UserConfig::instance()->SetShowExitRoom(true);
+        QCOMPARE(sent(QStringLiteral("/v3/message/search/")).first().query.queryItemValue(QStringLiteral("type")),
+                 QStringLiteral("active"));
+        QCOMPARE(w->MsgPane()->ResultList()->count(), 0);
+    }
+
+    // "Goto Chat" opens the hit's room and closes the search window.
+    void gotoChatOpensRoom()
+    {
+        writeMessages(kDesktopRoom, 1, QStringLiteral("Pangolin"));
+        HeadWidget::instance()->ShowSearch(false, QStringLiteral("pangolin"), team_);
+        QPointer<SearchWidget> w = findWindow();
+        QVERIFY(w);
+        QTRY_COMPARE_WITH_TIMEOUT(w->MsgPane()->ResultList()->count(), 1, kLong);
+        RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg();
+        QVERIFY(rooms);
+        w->MsgPane()->LinkButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w, kLong);
+        bool opened = false;
+        for (ChattingDlg* chat : rooms->OpenChatWindows()) {
+            opened = opened || chat->RoomItem().room == kDesktopRoom;
+            chat->close();
+        }
+        QVERIFY(opened);
+    }
+
+    // Switching to the feed view while the messages load cancels them.
+    void hidingCancelsMessageSearch()
+    {
+        writeMessages(kDesktopRoom, 2, QStringLiteral("Axolotl"));
+        SearchWidget* w = open(1);
+        searchFor(w, QStringLiteral("axolotl"));
+        QVERIFY(w->MsgPane()->Client()->PendingRequestCount() > 0);
+        now_ += 2000;
+        QTest::mouseClick(w->FeedButton(), Qt::LeftButton);
+        QCOMPARE(w->MsgPane()->Client()->PendingRequestCount(), 0);
+        QTest::qWait(300);
+        QCOMPARE(w->MsgPane()->ResultList()->count(), 0);
+    }
+
     // The header opens one window: a second call raises it; one character
     // opens nothing.
     void headerOpensOneWindow()
@@ -450,6 +574,14 @@ private slots:
     }
 
 private:
+    QVector<qint64> writeMessages(qint64 room, int count, const QString& word)
+    {
+        QVector<qint64> ids;
+        for (int i = 0; i < count; ++i)
+            ids << f_.demo->store().postMessage(room, kMina, QStringLiteral("%1 line %2").arg(word).arg(i));
+        return ids;
+    }
+
     static SearchWidget* findWindow()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
