@@ -739,6 +739,48 @@ Are you sure you want to leave this chat room?</translation>
     </message>
 </context>
 <context>
+    <name>RoomSearchWidget</name>
+    <message>
+        <source>Msgs search</source>
+        <translation>Search conversation</translation>
+    </message>
+    <message>
+        <source>Global Search</source>
+        <translation>Search in total</translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation>Search for questions.</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>No results.</translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation>Search again by entering at least two characters.</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>%0peoples</source>
+        <translation>%0</translation>
+    </message>
+</context>
+<context>
+    <name>MsgReadView</name>
+    <message>
+        <source>MoreView past</source>
+        <translation>See More</translation>
+    </message>
+    <message>
+        <source>MoreView recent</source>
+        <translation>See More</translation>
+    </message>
+</context>
+<context>
     <name>SearchWidget</name>
     <message>
         <source>Search</source>

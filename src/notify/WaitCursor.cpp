@@ -13,11 +13,14 @@ WaitCursor::~WaitCursor()
 {
     if (!manual_)
         QGuiApplication::restoreOverrideCursor();
+    else
+        Restore();
 }
 
 void WaitCursor::Set()
 {
-    if (!manual_)
+    // One cursor per guard, so one Restore always balances it.
+    if (!manual_ || active_)
         return;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     active_ = true;
