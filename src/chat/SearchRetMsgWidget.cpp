@@ -251,7 +251,7 @@ void SearchRetMsgWidget::PaintRoomBar()
     painter.fillRect(r, Qt::white);
     const int s15 = DpiScaled(15);
     const QRect area = r.adjusted(s15, 0, -DpiScaled(LinkButton()->width() + 3 * s15), 0);
-    DrawTextInRectWithFont(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, DetailView()->RoomTitle(), roomBarFont_,
+    DrawTextInRectWithFont(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, DetailView()->RoomTitle(), barFont_,
                            Qt::black, true, false);
     painter.setPen(QColor(217, 217, 217));
     painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
