@@ -14,7 +14,7 @@ public:
 
 public slots:
     void OnEventNotify(const get_events_Ret::Event* e);
-    // A post was shown: its notices are read now, and the team's counts
-    // are asked for again. Nothing for a team or post of 0.
+    // A post was shown: the team's feed notice count is asked for again
+    // (the panel keeps no notice rows of its own yet). Nothing for 0.
     void OnFeedRead(qint64 team, qint64 feed);
 };
