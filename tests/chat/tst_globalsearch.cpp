@@ -105,6 +105,7 @@ class TestGlobalSearch : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         new AppConfig(this);
         new GlobalConfig(this);
         f_.startSignedOut();
@@ -367,9 +368,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         searchFor(w, QStringLiteral("release"));
         QTRY_VERIFY_WITH_TIMEOUT(feedPane(w)->ResultList()->count() >= 1, kLong);
-        // What the field's clear button does (the field's own test clicks it).
-        w->Edit()->clear();
-        emit w->Edit()->sig_deleteClicked();
+        w->Edit()->grab(); // the clear icon's place is known once painted
+        QVERIFY(!w->Edit()->ClearRect().isNull());
+        QTest::mouseClick(w->Edit(), Qt::LeftButton, Qt::NoModifier, w->Edit()->ClearRect().center());
+        QVERIFY(w->Edit()->text().isEmpty());
         QCOMPARE(feedPane(w)->ResultList()->count(), 0);
         QVERIFY(!feedPane(w)->Bar()->isVisible());
     }
@@ -449,6 +451,7 @@ private slots:
         searchFor(w, QStringLiteral("narwhal"));
         SearchRetFeedList* list = feedPane(w)->ResultList();
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), 20, kLong);
+        const bool cursorBefore = QGuiApplication::overrideCursor() != nullptr;
         feedPane(w)->OnListScrollEnd();
         QVERIFY(feedPane(w)->WaitCursorActive());
         QVERIFY(QGuiApplication::overrideCursor());
@@ -458,7 +461,7 @@ private slots:
         QCOMPARE(w->CurrentView(), 1);
         QCOMPARE(feedPane(w)->Client()->PendingRequestCount(), 0);
         QVERIFY(!feedPane(w)->WaitCursorActive());
-        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor() != nullptr, cursorBefore);
         QTest::qWait(300);
         QCOMPARE(list->count(), 20);
         for (qint64 p : posts)
