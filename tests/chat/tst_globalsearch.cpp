@@ -411,6 +411,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(feedPane(w)->ResultList()->count(), 1, kLong);
         feedPane(w)->LinkButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!w, kLong);
+        // The main window shows the post over its feed panes.
+        QVERIFY(HeadWidget::instance()->IsFeedShownInDetail(kChecklistPost));
+        HeadWidget::instance()->CloseFeedDetailView();
     }
 
     // Tab switches closer than a second to the last accepted one are dropped.
