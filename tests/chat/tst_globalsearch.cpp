@@ -443,6 +443,22 @@ private slots:
         QCOMPARE(w->Edit()->guideText, QStringLiteral("Feeds post, #feed number search"));
     }
 
+    // The guard is for clicks: a window opened right after a switch in
+    // another window still shows the pane it was opened on.
+    void openingIsNoTabClick()
+    {
+        SearchWidget* first = open(0);
+        now_ += 1500;
+        QTest::mouseClick(first->MsgButton(), Qt::LeftButton);
+        QCOMPARE(first->CurrentView(), 1);
+        now_ += 100;
+        QScopedPointer<SearchWidget> second(new SearchWidget(team_));
+        second->SelectView(0);
+        QCOMPARE(second->CurrentView(), 0);
+        QVERIFY(!second->FeedPane()->isHidden());
+        QVERIFY(second->MsgPane()->isHidden());
+    }
+
     // Switching away from a pane while its page loads cancels the request:
     // its reply never arrives and the wait cursor goes.
     void hidingCancelsRequests()
