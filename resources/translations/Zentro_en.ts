@@ -780,4 +780,77 @@ Are you sure you want to leave this chat room?</translation>
         <translation>See More</translation>
     </message>
 </context>
+<context>
+    <name>SearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Msgs search</source>
+        <translation>Search conversation</translation>
+    </message>
+    <message>
+        <source>Feeds post, #feed number search</source>
+        <translation>Search posts</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRetMsgWidget</name>
+    <message>
+        <source>Goto Chat</source>
+        <translation>Go to chat</translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation>Search for questions.</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>No results.</translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation>Search again by entering at least two characters.</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchRetFeedWidget</name>
+    <message>
+        <source>Goto Feed</source>
+        <translation>Go to feed</translation>
+    </message>
+    <message>
+        <source>all group feed</source>
+        <translation>Full Group Feed</translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation>Search for questions.</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>No results.</translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation>Search again by entering at least two characters.</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+</context>
 </TS>

@@ -17,6 +17,7 @@
 #include "app/VersionDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
+#include "chat/SearchWidget.h"
 #include "chat/chat_start_param.h"
 #include "common/DebugDlg.h"
 #include "common/PaintHelpers.h"
@@ -32,6 +33,7 @@
 #include "feed/AppFont.h"
 #include "feed/BookFeedWidget.h"
 #include "feed/CustomFeedWidget.h"
+#include "feed/FeedDetailView.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
 #include "feed/PersonalFeedWidget.h"
@@ -2502,9 +2504,22 @@ void HeadWidget::ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies)
 
 void HeadWidget::ShowFeedInPane(qint64 feed, qint64 reply, bool revealReplies)
 {
-    // The in-place view comes with the feed detail; until then the feed
-    // window's opener takes the request.
-    ShowFeedDetail(feed, reply, revealReplies);
+    if (!ui_.recentFeedWidget_ || !CloseFeedDetailView())
+        return;
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowFeedInPane"), "[feed:%lld, reply:%lld, reveal:%d]", feed,
+                  reply, int(revealReplies));
+    // The post over the feed panes; replies and their reveal come with the
+    // feed detail's own work.
+    auto* view = new FeedDetailView(feed, ui_.recentFeedWidget_);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    feedDetailView_ = view;
+    feedDetailHistory_.append(feed);
+    view->resize(ui_.recentFeedWidget_->size());
+    view->move(0, 0);
+    view->show();
+    view->raise();
+    view->RequestFeed(true);
+    ShowMainWindow();
 }
 
 void HeadWidget::ShowNewGroupFeedDlg(qint64 team)
@@ -2716,10 +2731,43 @@ void HeadWidget::ShowSearch(bool filter, const QString& text, qint64 team)
         BringForward(searchWindow_);
         return;
     }
-    // The search window opens here once it exists; its text is the user's
-    // own and stays out of the log.
+    // The search text is the user's own and stays out of the log.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowSearch"), "[filter:%d, team:%lld, length:%d]", int(filter),
                   team, int(text.size()));
+    auto* window = new SearchWidget(team);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    searchWindow_ = window;
+    searchGroup_ = filter && ui_.groupListWidget_ ? ui_.groupListWidget_->SelectedGroupId() : 0;
+    // The team's whole group feed is searchable at once; its groups follow.
+    feedgroups_info whole;
+    whole.team = team;
+    window->SetTeam(team, { whole }, searchGroup_);
+    get_feedgroups_Arg arg;
+    arg.team = team;
+    if (team != 0)
+        api_->get_feedgroups(arg, this, &HeadWidget::OnSearchGroups);
+    if (!text.isEmpty())
+        window->SetSearchText(text);
+    window->SelectView(filter ? 0 : 1);
+    BringForward(window);
+}
+
+void HeadWidget::OnSearchGroups(void* self, get_feedgroups_Ret* record)
+{
+    auto* head = static_cast<HeadWidget*>(self);
+    auto* window = qobject_cast<SearchWidget*>(head->searchWindow_.data());
+    if (!window || record->result != 0 || window->Team() != record->arg.team)
+        return;
+    feedgroups_info whole;
+    whole.team = record->arg.team;
+    QVector<feedgroups_info> groups { whole };
+    for (const feedgroups_info& g : record->feedgroups) {
+        if (g.feedgroup != 0)
+            groups.append(g);
+    }
+    for (feedgroups_info& g : groups)
+        g.team = record->arg.team;
+    window->SetTeam(record->arg.team, groups, head->searchGroup_);
 }
 
 void HeadWidget::ShowTeamSwitch()

@@ -37,6 +37,7 @@ class delete_feedgroup_user_prepare_Ret;
 class get_edge_base_Ret;
 class get_feed_reply_summary_Ret;
 class get_feedgroup_Ret;
+class get_feedgroups_Ret;
 class get_note_summary_Ret;
 class post_feedgroup_public_join_Ret;
 struct notes_info;
@@ -405,6 +406,11 @@ private:
     static void OnPublicJoin(void* self, post_feedgroup_public_join_Ret* record);
     static void OnLeavePrepare(void* self, delete_feedgroup_user_prepare_Ret* record);
     static void OnLeave(void* self, delete_feedgroup_public_join_Ret* record);
+
+    // Global search window: its group box gets the team's groups when they
+    // arrive; the group preselected when it opened on the feed view.
+    static void OnSearchGroups(void* self, get_feedgroups_Ret* record);
+    qint64 searchGroup_ = 0;
 
     // Runs next once the event's user is in the organisation cache; the
     // record goes along as a copy, the event's own is gone by then.

@@ -14,4 +14,7 @@ public:
 
 public slots:
     void OnEventNotify(const get_events_Ret::Event* e);
+    // A post was shown: the team's feed notice count is asked for again
+    // (the panel keeps no notice rows of its own yet). Nothing for 0.
+    void OnFeedRead(qint64 team, qint64 feed);
 };

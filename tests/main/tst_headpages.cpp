@@ -517,9 +517,12 @@ private slots:
         head->ShowSearch(true, "x", 1);
         QCOMPARE(shownTexts(), QStringList { "One character searches are not supported." });
         head->ShowSearch(true, QString(), 1);
+        // The second call raises the window the first one opened.
         head->ShowSearch(false, "xy", 1);
         QCOMPARE(shownTexts().size(), 1);
-        QCOMPARE(readLog().count("HeadWidget::ShowSearch : [filter:"), 2);
+        QCOMPARE(readLog().count("HeadWidget::ShowSearch : [filter:"), 1);
+        head->CloseSearchWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void teamSwitchIsDebounced()

@@ -101,6 +101,12 @@ class TestHeadWidget : public QObject
 
     std::unique_ptr<HeadWidget> freshHeader() { return std::make_unique<HeadWidget>(); }
 
+    static void closeSearchWindow(HeadWidget* head)
+    {
+        head->CloseSearchWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -482,13 +488,17 @@ private slots:
         // The words themselves stay out of the log.
         if (length > 0)
             QVERIFY(!readLog().contains(text.trimmed().toUtf8()));
+        // Each opening makes a window; an open one would only be raised.
+        closeSearchWindow(head.get());
         QFile::remove(TraceLogFilePath());
         QTest::mouseClick(head->Form().searchButton_, Qt::LeftButton);
         QVERIFY(readLog().contains(expected));
         // The mini search button opens the window without text.
+        closeSearchWindow(head.get());
         QFile::remove(TraceLogFilePath());
         head->Form().miniSearchBtn_->click();
         QVERIFY(readLog().contains("[filter:1, team:42, length:0]"));
+        closeSearchWindow(head.get());
     }
 
     void titleStripShowsTheTeam()
