@@ -126,6 +126,7 @@ class TestQuickChat : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         new AppConfig(this);
         new GlobalConfig(this);
         f_.startSignedOut();
@@ -154,6 +155,9 @@ private slots:
         QVERIFY(popup());
         HeadWidget::instance()->OnQuickChattAction();
         QTRY_VERIFY(popup()->isVisible());
+        // Focus needs the active window.
+        QApplication::setActiveWindow(popup());
+        QVERIFY(QTest::qWaitForWindowActive(popup()));
     }
 
     void cleanup()
@@ -176,8 +180,8 @@ private slots:
         QCOMPARE(popup()->size(), scaled(400, 90));
         const QString team = TeamPool::instance()->GetTeamName(quint64(team_));
         QVERIFY(popup()->windowTitle().endsWith(QStringLiteral(" [%1]").arg(team)));
-        QVERIFY(popup()->windowTitle().contains(QStringLiteral("Quick chat")));
-        QCOMPARE(popup()->PlaceholderText(), QStringLiteral("Search colleagues"));
+        QVERIFY(popup()->windowTitle().contains(QCoreApplication::translate("QuickChatWidget", "QuickChatWidget")));
+        QCOMPARE(popup()->PlaceholderText(), QCoreApplication::translate("DepartmentDlg", "Fellow search"));
     }
 
     void nothingWithoutACurrentTeam()
@@ -321,6 +325,8 @@ private slots:
         QVERIFY(at >= 0);
         results()->scrollToItem(results()->item(at));
         const QRect rect = results()->visualItemRect(results()->item(at));
+        // The item views take a double click as the second click of a pair.
+        QTest::mouseClick(results()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
         QTest::mouseDClick(results()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
         QTRY_VERIFY_WITH_TIMEOUT(roomList()->FindChattingDlg(kDesktopTeam) != nullptr, 15000);
         QVERIFY(!popup()->isVisible());

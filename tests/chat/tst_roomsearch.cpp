@@ -32,7 +32,7 @@ namespace {
 
 // Rooms of the scripted list.
 constexpr qint64 kGroupAbc = 801; // named "Abc"
-constexpr qint64 kTwelve = 802; // unnamed, twelve members, the last by name "Xab"
+constexpr qint64 kTwelve = 802; // unnamed, twelve members, "Xab" the last by name
 constexpr qint64 kOwnPlain = 803; // own room without a name
 constexpr qint64 kOwnNamed = 804; // own room named "Lab notes"
 constexpr qint64 kOtherTeam = 805; // named "Abc elsewhere", another team
@@ -85,8 +85,8 @@ class TestRoomSearch : public QObject
         const qint64 me = HeadWidget::instance()->MyUserId();
         room_item_info abc = room(team_, kGroupAbc, 2, { kTabitha, kAbe }, 1500);
         abc.name = QStringLiteral("Abc");
-        QVector<qint64> twelve;
-        for (int i = 1; i <= 12; ++i)
+        QVector<qint64> twelve { kAbe };
+        for (int i = 3; i <= 13; ++i)
             twelve << 6100 + i;
         room_item_info many = room(team_, kTwelve, 2, twelve, 2500);
         room_item_info ownPlain = room(team_, kOwnPlain, 0, { me }, 1200);
@@ -130,8 +130,16 @@ class TestRoomSearch : public QObject
         return out;
     }
 
+    // Focus needs the active window.
+    void activate() const
+    {
+        QApplication::setActiveWindow(list()->window());
+        QVERIFY(QTest::qWaitForWindowActive(list()->window()));
+    }
+
     void typeIntoField(const QString& text)
     {
+        activate();
         field()->setFocus();
         field()->clear();
         QTest::keyClicks(field(), text);
@@ -140,6 +148,7 @@ class TestRoomSearch : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         new AppConfig(this);
         new GlobalConfig(this);
         f_.startSignedOut();
@@ -157,26 +166,27 @@ private slots:
         }
         addUser(kTabitha, QStringLiteral("Tabitha Lee"), QStringLiteral("/profile/tabitha.png"));
         addUser(kAbe, QStringLiteral("Abe Stone"), QStringLiteral("/profile/abe.png"));
-        // Ten names before "Xab": it is the eleventh, left out of the title.
+        // With Abe, eleven names sort before "Xab": it is past the ten of the title.
         for (int i = 3; i <= 12; ++i)
             addUser(6100 + i, QStringLiteral("Member %1").arg(i, 2, 10, QLatin1Char('0')));
         addUser(kXab, QStringLiteral("Xab"));
         QVERIFY(list());
-        QTRY_VERIFY_WITH_TIMEOUT(!list()->View()->loading, 15000);
-        QVERIFY(load(rooms()));
-
-        // The chat pane shown in the main window.
+        // The chat pane shown in the main window, its first load over.
         MainWindow::instance()->show();
         if (auto* views = HeadWidget::instance()->findChild<ChangeViewWidget*>())
             views->OnSelectView(1);
         QTRY_VERIFY_WITH_TIMEOUT(list()->isVisible(), 10000);
         QVERIFY(QTest::qWaitForWindowExposed(list()->window()));
+        QTRY_VERIFY_WITH_TIMEOUT(!list()->View()->loading, 15000);
+        QVERIFY(load(rooms()));
     }
 
     void cleanupTestCase() { f_.stop(); }
 
     void init()
     {
+        if (list()->Model()->rowCount() != rooms().size())
+            QVERIFY(load(rooms()));
         UserConfig::instance()->SetShowExitRoom(true);
         MsgBox::ClearShownBoxes();
         service().clearRequests();
@@ -225,6 +235,8 @@ private slots:
         QVector<room_info> found;
         list()->SearchRooms(text, found);
         QVector<qint64> got = ids(found);
+        if (got != expected)
+            qWarning() << "found" << got << "rows" << list()->Model()->rowCount();
         if (!ordered) {
             std::sort(got.begin(), got.end());
             std::sort(expected.begin(), expected.end());
@@ -335,6 +347,7 @@ private slots:
 
     void downWithoutPopupGoesToRoomList()
     {
+        activate();
         field()->clear();
         field()->setFocus();
         QVERIFY(!popup()->isVisible());
@@ -353,6 +366,7 @@ private slots:
     // The pop-up follows the text being composed before it is committed.
     void composition()
     {
+        activate();
         field()->clear();
         field()->setFocus();
         QList<QInputMethodEvent::Attribute> attributes;
