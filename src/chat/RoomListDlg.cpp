@@ -1460,6 +1460,7 @@ void RoomListDlg::SearchRooms(const QString& text, QVector<room_info>& results) 
     const bool showLeft = !config || config->GetShowExitRoom();
     const RoomListModel* model = Model();
     const QVector<room_item_info>& rows = model->Rows();
+    QVector<int> hits;
     for (int i = 0; i < rows.size(); ++i) {
         const room_item_info& row = rows.at(i);
         // Rows of other teams and hidden rows have no place in the view.
@@ -1467,14 +1468,28 @@ void RoomListDlg::SearchRooms(const QString& text, QVector<room_info>& results) 
             continue;
         if (row.state == 0 && !showLeft)
             continue;
-        bool match = ::RoomMembersText(row, nullptr).contains(text, Qt::CaseInsensitive)
-            || RoomAllMembersText(row.team, row.users).contains(text, Qt::CaseInsensitive);
+        bool match = false;
+        if (row.name.isEmpty() && row.roomtype != 0 && !row.users.isEmpty()) {
+            // The title of an unnamed room is the head of its all-members
+            // text, cut with "...": only a text with a dot can match the
+            // title alone. This runs on every keystroke.
+            match = RoomAllMembersText(row.team, row.users).contains(text, Qt::CaseInsensitive)
+                || (text.contains(QLatin1Char('.'))
+                    && ::RoomMembersText(row, nullptr).contains(text, Qt::CaseInsensitive));
+        } else {
+            match = ::RoomMembersText(row, nullptr).contains(text, Qt::CaseInsensitive)
+                || RoomAllMembersText(row.team, row.users).contains(text, Qt::CaseInsensitive);
+        }
         if (!match && row.roomtype == 0)
             match = HeadWidget::instance()->FindMyTeamUser(row.team).name.contains(text, Qt::CaseSensitive);
         if (match)
-            results.append(row);
+            hits.append(i);
     }
-    std::sort(results.begin(), results.end(), searchOrderLess);
+    // Sorted as row numbers: the records are copied once, at the end.
+    std::sort(hits.begin(), hits.end(), [&rows](int a, int b) { return searchOrderLess(rows.at(a), rows.at(b)); });
+    results.reserve(results.size() + hits.size());
+    for (int i : qAsConst(hits))
+        results.append(rows.at(i));
 }
 
 void RoomListDlg::ShowSearchResults(const QString& text)
