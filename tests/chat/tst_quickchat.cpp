@@ -332,6 +332,19 @@ private slots:
         QVERIFY(!popup()->isVisible());
     }
 
+    // A click on a colleague's photo asks for the profile and hides the pop-up.
+    void photoClickOpensProfile()
+    {
+        QVERIFY(search(QStringLiteral("Jonas")));
+        QSignalSpy spy(results(), &QuickChatListWidget::sig_ProfileClicked);
+        const QRect photo = results()->AvatarRect(results()->model()->index(0, 0));
+        QTest::mouseClick(results()->viewport(), Qt::LeftButton, Qt::NoModifier, photo.center());
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(1).toLongLong(), kJonas);
+        QVERIFY(!popup()->isVisible());
+        QVERIFY(input()->text().isEmpty());
+    }
+
     void hiding_data()
     {
         QTest::addColumn<bool>("escape");
