@@ -427,6 +427,26 @@ private slots:
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
         QVERIFY(QuickChatWidget::instance() != nullptr);
     }
+
+    // The whole sign-out (the organisation tree and cache cleared too) while
+    // the search waits: the search lists nothing and the pop-up goes.
+    void signOutDuringTheSearch()
+    {
+        delaySearch();
+        QPointer<QuickChatWidget> old(popup());
+        bool signedOutWhileSearching = false;
+        QTimer::singleShot(200, this, [&] {
+            signedOutWhileSearching = old && old->Searching();
+            MainWindow::instance()->ClearSession();
+        });
+        QTest::keyClicks(input(), QStringLiteral("na"));
+        QTest::keyClick(input(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 15000);
+        QVERIFY(signedOutWhileSearching);
+        QVERIFY(!MainWindow::SignedIn());
+        QVERIFY(!QuickChatWidget::existingInstance());
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestQuickChat)
