@@ -407,6 +407,23 @@ private slots:
         tree()->AddFavoritesMember(team_, kJonas, crew, 0);
     }
 
+    // Only a one-to-one room matches ("Helper Bot", the service finding
+    // nobody): nothing would be listed, so the pop-up says so.
+    void onlyOneToOneRoomsFound()
+    {
+        QVector<room_info> rooms;
+        roomList()->SearchRooms(QStringLiteral("Helper"), rooms);
+        QCOMPARE(rooms.size(), 1);
+        QCOMPARE(rooms.first().roomtype, 1);
+        delaySearch();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::keyClicks(input(), QStringLiteral("Helper"));
+        QTest::keyClick(input(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("No results were found for your search.")), 15000);
+        QVERIFY(!results()->isVisible());
+        QCOMPARE(popup()->size(), scaled(400, 90));
+    }
+
     // Sign-out destroys the pop-up while its search waits: it goes once the
     // search has returned, without a message, and the next one is new.
     void destroyedDuringTheSearch()
