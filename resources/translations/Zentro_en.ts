@@ -737,6 +737,24 @@ Are you sure you want to leave this chat room?</translation>
         <source>complete</source>
         <translation>Complete</translation>
     </message>
+    <message>
+        <source>Room Name search</source>
+        <translation>Search chat room</translation>
+    </message>
+</context>
+<context>
+    <name>QuickChatWidget</name>
+    <message>
+        <source>QuickChatWidget</source>
+        <translation>Quick chat</translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentDlg</name>
+    <message>
+        <source>Fellow search</source>
+        <translation>Search colleagues</translation>
+    </message>
 </context>
 <context>
     <name>RoomSearchWidget</name>

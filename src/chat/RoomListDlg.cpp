@@ -4,11 +4,14 @@
 #include "api/records/chat_records.h"
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
+#include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
+#include "chat/QuickChatSearchField.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
 #include "chat/RoomMembersText.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
@@ -17,6 +20,8 @@
 #include "main/MainWindow.h"
 #include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
+#include "org/QuickChatListItem.h"
+#include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
 #include "people/JoinOtherDlg.h"
 #include "widgets/ContextEdit.h"
@@ -29,10 +34,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -170,6 +177,7 @@ RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroa
     // A coarse timer may fire a little early; the rooms go at least a second apart.
     exitTimer_->setTimerType(Qt::PreciseTimer);
     connect(exitTimer_, &QTimer::timeout, this, &RoomListDlg::RequestMultiDeleteRoom);
+    SetupRoomSearch();
     // The header creates this dialog: it is reached once its own construction is over.
     QTimer::singleShot(500, this, [this] {
         connect(HeadWidget::instance(), &HeadWidget::sig_ProfileChanged, this, &RoomListDlg::OnProfileChanged);
@@ -202,6 +210,7 @@ void RoomListDlg::showEvent(QShowEvent* event)
 
 void RoomListDlg::resizeEvent(QResizeEvent* event)
 {
+    searchList_->hide();
     QWidget::resizeEvent(event);
     // Row sizes follow the width.
     emit Model()->layoutChanged();
@@ -219,6 +228,8 @@ void RoomListDlg::keyPressEvent(QKeyEvent* event)
 
 bool RoomListDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == searchEdit_ || watched == searchList_)
+        return FilterRoomSearchEvent(watched, event);
     if (watched == searchWidget_ && event->type() == QEvent::Paint) {
         QPainter painter(searchWidget_);
         const QRect r = searchWidget_->rect();
@@ -1379,4 +1390,230 @@ void RoomListDlg::_post_report_finished_callback(void* key, post_message_Ret* re
         window->RequestRecentMessages(true, false);
     else
         dialog->RefetchRoom(pending.room);
+}
+
+// ---------------------------------------------------------------- Room search
+
+namespace {
+
+// Pinned, own, active, one-to-one, newest first; an unstable sort, so the
+// first three keys only split groups (two pinned rooms are equal).
+bool searchOrderLess(const room_info& a, const room_info& b)
+{
+    if (a.pinstate || b.pinstate)
+        return a.pinstate && !b.pinstate;
+    const bool ownA = a.roomtype == 0;
+    const bool ownB = b.roomtype == 0;
+    if (ownA || ownB)
+        return ownA && !ownB;
+    const bool activeA = a.state == 1;
+    const bool activeB = b.state == 1;
+    if (activeA != activeB)
+        return activeA;
+    const bool directA = a.roomtype == 1;
+    const bool directB = b.roomtype == 1;
+    if (directA != directB)
+        return directA;
+    return quint64(a.created) > quint64(b.created);
+}
+
+} // namespace
+
+void RoomListDlg::SetupRoomSearch()
+{
+    SetLineEditStyle(searchEdit_, QColor(242, 242, 242), 10, 5, 30, 5, QColor());
+    SetWidgetFont(searchEdit_, 9, false, true);
+    searchField_ = new QuickChatSearchField(searchEdit_);
+    searchList_ = new QuickChatListWidget(this);
+    searchList_->setObjectName(QStringLiteral("searchList_"));
+    searchList_->profileClickEnabled = true;
+    searchList_->hide();
+    connect(searchEdit_, &QLineEdit::textChanged, this, &RoomListDlg::OnSearchEditTextChanged);
+    connect(searchEdit_, &QLineEdit::returnPressed, this, &RoomListDlg::OnSearchEditReturnPressed);
+    connect(searchList_, &ScrollListWidget::sig_scrollStop, this, &RoomListDlg::OnSearchListScrollStop);
+    connect(searchList_, &QuickChatListWidget::sig_ReturnPressed, this, &RoomListDlg::OnSearchListItemSelected);
+    connect(searchList_, &QListWidget::itemDoubleClicked, this, &RoomListDlg::OnSearchListItemSelected);
+    connect(searchList_, &QuickChatListWidget::sig_ProfileClicked, this,
+            &RoomListDlg::OnSearchListItemProfileClicked);
+    searchEdit_->installEventFilter(this);
+    searchList_->installEventFilter(this);
+}
+
+QRect RoomListDlg::SearchClearIconRect() const
+{
+    return searchField_->ClearIconRect();
+}
+
+void RoomListDlg::hideEvent(QHideEvent* event)
+{
+    searchList_->hide();
+    QWidget::hideEvent(event);
+}
+
+void RoomListDlg::SearchRooms(const QString& text, QVector<room_info>& results) const
+{
+    UserConfig* config = UserConfig::instance();
+    const bool showLeft = !config || config->GetShowExitRoom();
+    const RoomListModel* model = Model();
+    const QVector<room_item_info>& rows = model->Rows();
+    QVector<int> hits;
+    for (int i = 0; i < rows.size(); ++i) {
+        const room_item_info& row = rows.at(i);
+        // Rows of other teams and hidden rows have no place in the view.
+        if (!roomList_->visualRect(model->index(i)).isValid())
+            continue;
+        if (row.state == 0 && !showLeft)
+            continue;
+        bool match = false;
+        if (row.name.isEmpty() && row.roomtype != 0 && !row.users.isEmpty()) {
+            // The title of an unnamed room is the head of its all-members
+            // text, cut with "...": only a text with a dot can match the
+            // title alone. This runs on every keystroke.
+            match = RoomAllMembersText(row.team, row.users).contains(text, Qt::CaseInsensitive)
+                || (text.contains(QLatin1Char('.'))
+                    && ::RoomMembersText(row, nullptr).contains(text, Qt::CaseInsensitive));
+        } else {
+            match = ::RoomMembersText(row, nullptr).contains(text, Qt::CaseInsensitive)
+                || RoomAllMembersText(row.team, row.users).contains(text, Qt::CaseInsensitive);
+        }
+        if (!match && row.roomtype == 0)
+            match = HeadWidget::instance()->FindMyTeamUser(row.team).name.contains(text, Qt::CaseSensitive);
+        if (match)
+            hits.append(i);
+    }
+    // Sorted as row numbers: the records are copied once, at the end.
+    std::sort(hits.begin(), hits.end(), [&rows](int a, int b) { return searchOrderLess(rows.at(a), rows.at(b)); });
+    results.reserve(results.size() + hits.size());
+    for (int i : qAsConst(hits))
+        results.append(rows.at(i));
+}
+
+void RoomListDlg::ShowSearchResults(const QString& text)
+{
+    if (text.isEmpty()) {
+        searchList_->hide();
+        return;
+    }
+    QVector<room_info> found;
+    SearchRooms(text, found);
+    searchList_->clear();
+    if (found.isEmpty()) {
+        searchList_->hide();
+        return;
+    }
+    searchList_->scrollToTop();
+    for (const room_info& room : qAsConst(found))
+        searchList_->AddRoomItem(room);
+    searchList_->show();
+    searchList_->raise();
+    searchList_->setCurrentRow(0);
+    searchList_->move(searchEdit_->mapTo(this, QPoint(0, searchEdit_->height())));
+    searchList_->resize(searchEdit_->width(), searchList_->ContentHeight(this));
+    searchList_->StartVisibleRowsTimer();
+}
+
+void RoomListDlg::OnSearchEditTextChanged(const QString& text)
+{
+    if (text.isEmpty())
+        searchList_->hide();
+    else
+        ShowSearchResults(text);
+}
+
+void RoomListDlg::OnSearchEditReturnPressed()
+{
+    if (searchReturnRunning_)
+        return;
+    QScopedValueRollback<bool> running(searchReturnRunning_, true);
+    const QString text = searchEdit_->text();
+    if (text.isEmpty())
+        return;
+    if (searchList_->isVisible()) {
+        const QList<QListWidgetItem*> selected = searchList_->selectedItems();
+        if (selected.size() == 1)
+            emit searchList_->sig_ReturnPressed(selected.constFirst());
+        return;
+    }
+    ShowSearchResults(text);
+}
+
+void RoomListDlg::OnSearchListItemSelected(QListWidgetItem* item)
+{
+    const QuickChatListItem* row = QuickChatListItem::From(item);
+    if (!row || row->kind != QuickChatListItem::Room)
+        return;
+    const qint64 room = row->room.room;
+    searchList_->hide();
+    const QModelIndex index = Model()->IndexOfRoom(room);
+    if (!index.isValid())
+        return;
+    OnRoomListDoubleClick(index);
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->GAnalyticsSendEvent(QStringLiteral("05_Search"), QStringLiteral("0501_Search"),
+                                    QStringLiteral("050102_Conversations"));
+}
+
+void RoomListDlg::OnSearchListItemProfileClicked(qint64 team, qint64 user, qint64 third)
+{
+    HeadWidget::instance()->ShowProfile(this, team, user, third);
+}
+
+void RoomListDlg::OnSearchListScrollStop(const QModelIndex& first, const QModelIndex& last)
+{
+    searchRanges_.append({ QPersistentModelIndex(first), QPersistentModelIndex(last) });
+    if (searchRangePassRunning_)
+        return;
+    QScopedValueRollback<bool> running(searchRangePassRunning_, true);
+    TeamPool* pool = TeamPool::instance();
+    while (!searchRanges_.isEmpty()) {
+        const Range range = searchRanges_.takeFirst();
+        if (!range.first.isValid())
+            break;
+        const int end = range.second.isValid() ? range.second.row() : searchList_->count() - 1;
+        for (int i = range.first.row(); i <= end; ++i) {
+            // Group and own rooms have no person's picture: go on past them.
+            const QuickChatListItem* row = QuickChatListItem::From(searchList_->item(i));
+            if (!row || !row->HasProfilePicture())
+                continue;
+            const qint64 team = row->kind == QuickChatListItem::Room ? row->room.team : row->user.teamIndex;
+            const qint64 member = row->kind == QuickChatListItem::Room ? row->room.users.first() : row->user.index;
+            const user_info& user = pool->GetUser(quint64(team), quint64(member));
+            if (!user.profile_image.isEmpty())
+                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80, searchList_->viewport());
+        }
+    }
+}
+
+bool RoomListDlg::FilterRoomSearchEvent(QObject* watched, QEvent* event)
+{
+    if (watched == searchList_) {
+        if (event->type() != QEvent::WindowDeactivate)
+            return false;
+        searchList_->hide();
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down)
+            return false;
+        event->ignore();
+        QWidget* target = searchList_->isVisible() ? static_cast<QWidget*>(searchList_) : roomList_;
+        searchEdit_->clearFocus();
+        target->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key->key(), Qt::NoModifier));
+        return false;
+    }
+    case QEvent::InputMethod: {
+        searchField_->Filter(event, QString());
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString preedit = searchField_->PreeditText();
+        // Results follow a composition before it is committed.
+        if ((!searchEdit_->text().isEmpty() || !preedit.isEmpty()) && !input->attributes().isEmpty())
+            ShowSearchResults(searchEdit_->text() + preedit);
+        return false;
+    }
+    default:
+        return searchField_->Filter(event, tr("Room Name search"));
+    }
 }

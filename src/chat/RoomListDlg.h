@@ -16,7 +16,10 @@ class ChattingDlg;
 class ContextEdit;
 class QAction;
 class QMenu;
+class QListWidgetItem;
 class QProgressDialog;
+class QuickChatListWidget;
+class QuickChatSearchField;
 class QSkinButton;
 class QTimer;
 class RoomListModel;
@@ -30,6 +33,7 @@ class put_room_pin_Ret;
 class delete_room_Ret;
 class post_message_Ret;
 class get_user_pcstatus_team_Ret;
+struct room_info;
 struct user_info;
 
 // The chat pane: the rooms of every team of the user (the view shows the
@@ -115,6 +119,23 @@ public:
     // The pause between two rooms of a leave sequence.
     int exitStepMs = 1000;
 
+    // Room search
+    // The current team's rooms whose title or member names hold the text
+    // (ignoring case), or whose owner's name does for the own room (with
+    // case), in the search order: pinned, own, active, one-to-one, newest.
+    void SearchRooms(const QString& text, QVector<room_info>& results) const;
+    void ShowSearchResults(const QString& text);
+    QuickChatListWidget* SearchList() const { return searchList_; }
+    QRect SearchClearIconRect() const;
+
+public slots:
+    // Room search
+    void OnSearchEditTextChanged(const QString& text);
+    void OnSearchEditReturnPressed();
+    void OnSearchListItemSelected(QListWidgetItem* item);
+    void OnSearchListItemProfileClicked(qint64 team, qint64 user, qint64 third);
+    void OnSearchListScrollStop(const QModelIndex& first, const QModelIndex& last);
+
 public slots:
     void OnSetAlert();
     void OnPinChattingRoom();
@@ -136,6 +157,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -167,6 +189,9 @@ private:
     static void _put_room_pin_finished_callback(void* key, put_room_pin_Ret* record);
     static void _delete_room_finished_callback(void* key, delete_room_Ret* record);
     static void _post_report_finished_callback(void* key, post_message_Ret* record);
+    // Room search
+    void SetupRoomSearch();
+    bool FilterRoomSearchEvent(QObject* watched, QEvent* event);
 
     QWidget* searchWidget_ = nullptr;
     ContextEdit* searchEdit_ = nullptr;
@@ -195,4 +220,10 @@ private:
     QPointer<QProgressDialog> exitProgress_;
     QTimer* exitTimer_ = nullptr;
     quint64 exitSequence_ = 0;
+    // Room search
+    QuickChatListWidget* searchList_ = nullptr;
+    QuickChatSearchField* searchField_ = nullptr;
+    bool searchReturnRunning_ = false;
+    QList<QPair<QPersistentModelIndex, QPersistentModelIndex>> searchRanges_;
+    bool searchRangePassRunning_ = false;
 };

@@ -141,8 +141,15 @@ void RoomListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const room_item_info* row = model ? model->RoomAt(index) : nullptr;
     if (!index.isValid() || !view || !row || option.rect.height() == 0)
         return;
-    const RowPictures& pics = pictures();
     const QRect rect = option.rect;
+    PaintRoom(painter, option, rect, QRect(rect.left() + 10, rect.top() + 10, DpiScaled(40), DpiScaled(40)), *row);
+}
+
+void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
+                                     const QRect& avatar, const room_info& room)
+{
+    const room_info* row = &room;
+    const RowPictures& pics = pictures();
     const QFont titleFont = AppFont().SetPointSize(9, true).SetBold(true).ToFont();
     const QFont textFont = AppFont().SetPointSize(9, true).ToFont();
     const QFont timeFont = AppFont().SetPointSize(8, true).ToFont();
@@ -157,7 +164,6 @@ void RoomListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
     // Picture and presence. Titles come from the cache only: the room list
     // fetches missing members and repaints.
-    const QRect avatar(rect.left() + 10, rect.top() + 10, DpiScaled(40), DpiScaled(40));
     const bool direct = row->roomtype == 1 && row->users.size() == 1;
     TeamPool* pool = TeamPool::instance();
     QString address;

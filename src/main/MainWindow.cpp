@@ -16,6 +16,7 @@
 #include "app/UserConfig.h"
 #include "app/VorUpdater.h"
 #include "chat/ChattingDlg.h"
+#include "chat/QuickChatWidget.h"
 #include "chat/RoomListDlg.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
@@ -206,6 +207,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
 
 MainWindow::~MainWindow()
 {
+    // The pop-up has no parent: it goes with the window that made it.
+    QuickChatWidget::DestroyInstance();
     if (Zentroapi::EventReceiver() == this)
         Zentroapi::SetEventReceiver(nullptr);
     PixPool::Release();
@@ -621,6 +624,7 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
 
     if (LoginDlg* login = LoginDlg::existingInstance())
         login->hide();
+    QuickChatWidget::instance();
     emit sig_Login();
 }
 
@@ -687,6 +691,8 @@ void MainWindow::SwitchTeam(qint64 team)
     if (panel)
         panel->SaveFavorites(true);
     SetCurrentTeamId(team, true);
+    if (QuickChatWidget* quickChat = QuickChatWidget::existingInstance())
+        quickChat->HideAndReset();
     HeadWidget* head = HeadWidget::instance();
     CloseModalAbove(head);
     head->RequestMyUser();
@@ -1161,6 +1167,7 @@ void MainWindow::ClearSession()
         notifyWidget_->close();
     notifyWidget_ = nullptr;
     hide();
+    QuickChatWidget::DestroyInstance();
     SetAccount(QString());
     StopTimer(activityTimer_);
     StopTimer(presenceTimer_);
@@ -1580,8 +1587,9 @@ void MainWindow::ShowNotifyList(const QPoint& screenPoint)
 
 void MainWindow::ShowQuickChat()
 {
-    // The quick-chat pop-up comes with the chat rooms.
     WriteTraceLog(1, QStringLiteral("MainWindow::ShowQuickChat"), "[signedIn:%d]", int(signedIn));
+    if (signedIn)
+        QuickChatWidget::instance()->ShowPopup();
 }
 
 // ---------------------------------------------------------------- update check

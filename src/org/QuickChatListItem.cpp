@@ -5,3 +5,8 @@ QuickChatListItem::QuickChatListItem(int rowKind) : QListWidgetItem(nullptr, QLi
 }
 
 QuickChatListItem::~QuickChatListItem() = default;
+
+bool QuickChatListItem::HasProfilePicture() const
+{
+    return kind == User || (kind == Room && room.roomtype == 1 && room.users.size() == 1);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/records/chat_records.h"
 #include "api/records/org_records.h"
 
 #include <QListWidgetItem>
@@ -7,9 +8,8 @@
 
 class QTreeWidgetItem;
 
-// One row of a QuickChatListWidget: a colleague or a department, each with a
-// copy of its record. Room rows (kind 3) belong to the quick chat and the
-// room list search and are not built here yet.
+// One row of a QuickChatListWidget: a colleague, a department or a chat
+// room, each with a copy of its record taken when the row was made.
 class QuickChatListItem : public QListWidgetItem
 {
 public:
@@ -25,12 +25,14 @@ public:
 
     static QuickChatListItem* From(QListWidgetItem* item) { return dynamic_cast<QuickChatListItem*>(item); }
 
-    // A colleague row shows a photo that can be clicked.
-    bool HasProfilePicture() const { return kind == User; }
+    // A colleague row, or a one-to-one room with exactly one other member,
+    // shows a person's photo that can be clicked.
+    bool HasProfilePicture() const;
 
     int kind = 0;
     user_info user;
     department_info department;
+    room_info room;
     // The organisation-tree row a colleague was found at, or null. It belongs
     // to the tree: read it only while the tree has not been rebuilt.
     QTreeWidgetItem* treeItem = nullptr;

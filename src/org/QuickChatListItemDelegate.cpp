@@ -1,6 +1,7 @@
 #include "org/QuickChatListItemDelegate.h"
 
 #include "app/UserConfig.h"
+#include "chat/RoomListItemDelegate.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
@@ -116,6 +117,8 @@ void QuickChatListItemDelegate::paint(QPainter* painter, const QStyleOptionViewI
         PaintUser(painter, option, *row, avatar);
     else if (row->kind == QuickChatListItem::Department)
         PaintDepartment(painter, option, *row, avatar);
+    else if (row->kind == QuickChatListItem::Room)
+        RoomListItemDelegate::PaintRoom(painter, option, option.rect, avatar, row->room);
     painter->restore();
 }
 

@@ -42,6 +42,15 @@ QuickChatListItem* QuickChatListWidget::AddDepartmentItem(const department_info&
     return row;
 }
 
+QuickChatListItem* QuickChatListWidget::AddRoomItem(const room_info& room)
+{
+    auto* row = new QuickChatListItem(QuickChatListItem::Room);
+    row->room = room;
+    row->setText(room.name);
+    addItem(row);
+    return row;
+}
+
 int QuickChatListWidget::ContentHeight(QWidget* reference) const
 {
     if (count() == 0)
@@ -73,6 +82,8 @@ void QuickChatListWidget::OnItemClicked(QListWidgetItem* item)
         return;
     if (row->kind == QuickChatListItem::User)
         emit sig_ProfileClicked(row->user.teamIndex, row->user.index, row->user.organization_index);
+    else if (row->kind == QuickChatListItem::Room)
+        emit sig_ProfileClicked(row->room.team, row->room.users.first(), 0);
 }
 
 void QuickChatListWidget::keyPressEvent(QKeyEvent* event)
@@ -92,6 +103,13 @@ void QuickChatListWidget::mouseMoveEvent(QMouseEvent* event)
     const QuickChatListItem* row = QuickChatListItem::From(itemFromIndex(index));
     const bool overPhoto = row && row->HasProfilePicture() && AvatarRect(index).contains(event->pos());
     viewport()->setCursor(overPhoto ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void QuickChatListWidget::resizeEvent(QResizeEvent* event)
+{
+    ScrollListWidget::resizeEvent(event);
+    // Rows are as wide as the list: lay them out again for the new width.
+    doItemsLayout();
 }
 
 void QuickChatListWidget::mouseReleaseEvent(QMouseEvent* event)

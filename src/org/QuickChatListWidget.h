@@ -7,12 +7,13 @@
 #include <QStringList>
 
 class QTreeWidgetItem;
+struct room_info;
 class QuickChatListItem;
 
-// The pop-up list of found colleagues and departments under a search field
-// (the organisation panel, the department picker; the quick chat and the
-// room list search later add room rows). Rows are QuickChatListItem; the
-// row painter is QuickChatListItemDelegate.
+// The pop-up list of found colleagues, departments and chat rooms under a
+// search field (the organisation panel, the department picker, the quick
+// chat and the room list search). Rows are QuickChatListItem; the row
+// painter is QuickChatListItemDelegate.
 class QuickChatListWidget : public ScrollListWidget
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 
     QuickChatListItem* AddUserItem(const user_info& user, QTreeWidgetItem* item, const QStringList& path);
     QuickChatListItem* AddDepartmentItem(const department_info& department);
+    QuickChatListItem* AddRoomItem(const room_info& room);
 
     // The height that shows the first rows: 0 for an empty list, else 4 plus
     // the heights of the first rows (at most seven) that stay below the
@@ -44,6 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Where the click that emits itemClicked was released.
