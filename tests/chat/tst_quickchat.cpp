@@ -6,7 +6,7 @@
 // the blocking colleague search outliving a favourites change and the
 // pop-up's own destruction.
 
-#include "../login/LoginFixture.h"
+#include "RoomListSession.h"
 
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatWidget.h"
@@ -127,12 +127,9 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(zentro);
-        new AppConfig(this);
-        new GlobalConfig(this);
-        f_.startSignedOut();
-        service().route("GET", "/v3/news/team/245", TestReply::json(QJsonObject {}, 500));
-        f_.signInToDemoSession();
-        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->MyUserId() != 0, 15000);
+        roomkit::startRoomListSession(f_, this);
+        if (QTest::currentTestFailed())
+            return;
         team_ = MainWindow::CurrentTeamId();
         me_ = HeadWidget::instance()->MyUserId();
         MainWindow::instance()->show();

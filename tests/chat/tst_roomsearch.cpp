@@ -4,7 +4,7 @@
 // pop-up and Return opening a room, a composition followed before it is
 // committed, and the pictures of the one-to-one results.
 
-#include "../login/LoginFixture.h"
+#include "RoomListSession.h"
 #include "RoomListKit.h"
 
 #include "app/UserConfig.h"
@@ -149,12 +149,9 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(zentro);
-        new AppConfig(this);
-        new GlobalConfig(this);
-        f_.startSignedOut();
-        service().route("GET", "/v3/news/team/245", TestReply::json(QJsonObject {}, 500));
-        f_.signInToDemoSession();
-        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->MyUserId() != 0, 15000);
+        roomkit::startRoomListSession(f_, this);
+        if (QTest::currentTestFailed())
+            return;
         team_ = MainWindow::CurrentTeamId();
         myName_ = HeadWidget::instance()->FindMyTeamUser(team_).name;
         QVERIFY(!myName_.isEmpty());
