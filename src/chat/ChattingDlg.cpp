@@ -3160,6 +3160,9 @@ void ChattingDlg::OnMenuButtonClicked()
         panel->DisableInvite();
     connect(panel, &QObject::destroyed, this, &ChattingDlg::OnMenuDlgDestroyed);
     connect(panel, &RoomMenuWidget::sig_ShowProfile, this, &ChattingDlg::OnShowProfile);
+    if (RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg())
+        connect(panel, &RoomMenuWidget::sig_BackupRooms, rooms,
+                [rooms](const QVector<room_item_info>& chosen, QWidget* owner) { rooms->BackupRooms(owner, chosen); });
     roomMenu_ = panel;
     const int height = this->height() - DpiScaled(100);
     panel->setMinimumHeight(height);

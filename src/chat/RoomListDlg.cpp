@@ -5,6 +5,7 @@
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
+#include "backup/BackupRoomDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatSearchField.h"
 #include "chat/RoomListModel.h"
@@ -24,6 +25,7 @@
 #include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
 #include "people/JoinOtherDlg.h"
+#include "storage/DownloadFolder.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -1030,7 +1032,12 @@ void RoomListDlg::SetupContextMenu()
     connect(exitAction_, &QAction::triggered, this, &RoomListDlg::OnExitChattingRoom);
     contextMenu_->addAction(alertAction_);
     contextMenu_->addSeparator();
-    // The backup entry waits for the backup window; the standard edition has none.
+    connect(backupAction_, &QAction::triggered, this, &RoomListDlg::OnBackupChattingRoom);
+    // Only where backups are offered (not in the standard edition); edition 1
+    // has a backup of its own.
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->useBackup && config->customType != 1)
+        contextMenu_->addAction(backupAction_);
     contextMenu_->addAction(pinAction_);
     contextMenu_->addAction(renameAction_);
     contextMenu_->addAction(exitAction_);
@@ -1616,4 +1623,56 @@ bool RoomListDlg::FilterRoomSearchEvent(QObject* watched, QEvent* event)
     default:
         return searchField_->Filter(event, tr("Room Name search"));
     }
+}
+
+// ---------------------------------------------------------------- room backup
+
+void RoomListDlg::OnBackupChattingRoom()
+{
+    QVector<room_item_info> rooms;
+    for (const QModelIndex& index : roomList_->SelectedIndexes()) {
+        if (const room_item_info* row = Model()->RoomAt(index))
+            rooms.append(*row);
+    }
+    if (rooms.isEmpty())
+        return;
+    const QPointer<RoomListDlg> self(this);
+    const bool yes = AskYesNo(tr("Are you sure you want to back up the selected chat rooms?"));
+    if (!self || !yes)
+        return;
+    BackupRooms(this, rooms);
+}
+
+BackupRoomDlg* RoomListDlg::BackupDialog() const
+{
+    return backupDlg_;
+}
+
+void RoomListDlg::BackupRooms(QWidget* parent, const QVector<room_item_info>& rooms)
+{
+    StartRoomBackup(parent, rooms);
+}
+
+void RoomListDlg::StartRoomBackup(QWidget* parent, const QVector<room_item_info>& rooms)
+{
+    if (!parent || rooms.isEmpty())
+        return;
+    if (backupDlg_) {
+        if (backupDlg_->isMinimized()) {
+            backupDlg_->showNormal();
+        } else {
+            backupDlg_->raise();
+            backupDlg_->activateWindow();
+            QApplication::alert(backupDlg_);
+        }
+        return;
+    }
+    const QPointer<QWidget> owner(parent);
+    QString folder;
+    if (!SelectTargetDirectory(parent, &folder) || !owner)
+        return;
+    auto* dialog = new BackupRoomDlg(rooms, folder);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    backupDlg_ = dialog;
+    dialog->show();
 }

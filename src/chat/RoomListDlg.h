@@ -12,6 +12,7 @@
 #include <QVector>
 #include <QWidget>
 
+class BackupRoomDlg;
 class ChattingDlg;
 class ContextEdit;
 class QAction;
@@ -119,6 +120,14 @@ public:
     // The pause between two rooms of a leave sequence.
     int exitStepMs = 1000;
 
+    // Room backup
+    // Backs up the rooms into a folder the user picks; one backup window at
+    // a time (an open one is brought forward instead).
+    void BackupRooms(QWidget* parent, const QVector<room_item_info>& rooms);
+    void StartRoomBackup(QWidget* parent, const QVector<room_item_info>& rooms);
+    BackupRoomDlg* BackupDialog() const;
+    void OnBackupChattingRoom();
+
     // Room search
     // The current team's rooms whose title or member names hold the text
     // (ignoring case), or whose owner's name does for the own room (with
@@ -213,6 +222,7 @@ private:
     QMenu* contextMenu_ = nullptr;
     QAction* alertAction_ = nullptr;
     QAction* backupAction_ = nullptr;
+    QPointer<BackupRoomDlg> backupDlg_;
     QAction* pinAction_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* exitAction_ = nullptr;

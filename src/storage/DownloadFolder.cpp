@@ -36,6 +36,11 @@ bool SelectDownloadDirectory(QWidget* parent, const DownloadRequest& request, QS
         *folder = temp;
         return true;
     }
+    return SelectTargetDirectory(parent, folder);
+}
+
+bool SelectTargetDirectory(QWidget* parent, QString* folder)
+{
     UserConfig* config = UserConfig::instance();
     if (config && !config->GetDownPathRouting()) {
         const QString target = config->GetDownPathTarget();

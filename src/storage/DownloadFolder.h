@@ -12,3 +12,7 @@ struct DownloadRequest;
 // a folder dialog asks; a folder without write permission is refused. The
 // first chosen folder may be offered as the stored one.
 bool SelectDownloadDirectory(QWidget* parent, const DownloadRequest& request, QString* folder);
+
+// The folder that files of the user's own go to (downloads, backups): the
+// stored download folder, or the folder dialog, as above.
+bool SelectTargetDirectory(QWidget* parent, QString* folder);

@@ -9,6 +9,8 @@
 #include "../login/LoginFixture.h"
 #include "DemoRoomRow.h"
 
+#include "app/UserConfig.h"
+#include "backup/BackupRoomDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
@@ -33,6 +35,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace login_test;
@@ -237,6 +240,32 @@ private slots:
         ChattingDlg::SetFileViewClock(nullptr);
         AppConfig::instance()->customType = 0;
         AppConfig::instance()->useClickToCall = false;
+    }
+
+    // The panel's backup button backs this room up through the room list.
+    void panelBackupGoesThroughTheRoomList()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        UserConfig* settings = UserConfig::instance();
+        settings->SetDownPathRouting(false);
+        settings->SetDownPathTarget(folder.path());
+        QPointer<ChattingDlg> window = openListed(kDesktop);
+        QVERIFY(window);
+        window->OnMenuButtonClicked();
+        QPointer<RoomMenuWidget> panel = window->RoomMenu();
+        QVERIFY(panel);
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        panel->BackupButton()->click();
+        QPointer<BackupRoomDlg> dialog = list()->BackupDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Rooms().size(), 1);
+        QCOMPARE(dialog->Rooms().first().room, kDesktop);
+        QCOMPARE(dialog->TargetFolder(), folder.path());
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+        settings->SetDownPathTarget(QString());
+        settings->SetDownPathRouting(true);
     }
 
     void alertSwitchesOffAndOn()

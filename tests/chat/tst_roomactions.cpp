@@ -8,6 +8,7 @@
 #include "RoomListKit.h"
 
 #include "app/UserConfig.h"
+#include "backup/BackupRoomDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
@@ -34,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace login_test;
@@ -574,6 +576,97 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!box, 10000);
         QVERIFY(list()->PendingExitRooms().isEmpty());
         service().removeRoute("DELETE", "/v3/room/{id}");
+    }
+
+    // ---- backups
+
+    // The entry is built with the menu: only where backups are offered, and
+    // not in edition 1, which has a backup of its own.
+    void backupEntryByConfiguration_data()
+    {
+        QTest::addColumn<bool>("useBackup");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("standard") << false << 0 << false;
+        QTest::newRow("backups offered") << true << 0 << true;
+        QTest::newRow("edition 1") << true << 1 << false;
+    }
+
+    void backupEntryByConfiguration()
+    {
+        QFETCH(bool, useBackup);
+        QFETCH(int, edition);
+        QFETCH(bool, listed);
+        AppConfig* config = AppConfig::instance();
+        const bool oldBackup = config->useBackup;
+        const int oldEdition = config->customType;
+        config->useBackup = useBackup;
+        config->customType = edition;
+        RoomListDlg other;
+        config->useBackup = oldBackup;
+        config->customType = oldEdition;
+        QCOMPARE(other.ContextMenu()->actions().contains(other.BackupAction()), listed);
+    }
+
+    // A question first; then one window for the rooms and the chosen folder,
+    // brought forward rather than opened twice.
+    void backupAsksThenOpensOneWindow()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        UserConfig* settings = UserConfig::instance();
+        settings->SetDownPathRouting(false);
+        settings->SetDownPathTarget(folder.path());
+        QVERIFY(load({ ::room(team_, 861, 2, { kA, kB }, 1000), ::room(team_, 862, 1, { kA }, 900) }));
+        select({ 861, 862 });
+        MsgBox::AnswerNext(QMessageBox::No);
+        list()->OnBackupChattingRoom();
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 QStringLiteral("Are you sure you want to back up the selected chat rooms?"));
+        QVERIFY(!list()->BackupDialog());
+
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        list()->OnBackupChattingRoom();
+        QPointer<BackupRoomDlg> dialog = list()->BackupDialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->TargetFolder(), folder.path());
+        QVector<qint64> rooms;
+        for (const room_item_info& r : dialog->Rooms())
+            rooms << r.room;
+        std::sort(rooms.begin(), rooms.end());
+        QCOMPARE(rooms, (QVector<qint64> { 861, 862 }));
+
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        list()->OnBackupChattingRoom();
+        QCOMPARE(list()->BackupDialog(), dialog.data());
+        int windows = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            windows += qobject_cast<BackupRoomDlg*>(w) && w->isVisible();
+        QCOMPARE(windows, 1);
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+        QVERIFY(!list()->BackupDialog());
+        settings->SetDownPathTarget(QString());
+        settings->SetDownPathRouting(true);
+    }
+
+    // A stored folder that is gone opens nothing.
+    void backupIntoAMissingFolder()
+    {
+        UserConfig* settings = UserConfig::instance();
+        settings->SetDownPathRouting(false);
+        settings->SetDownPathTarget(QStringLiteral("/nonexistent/zentro-backups"));
+        QVERIFY(load({ ::room(team_, 871, 2, { kA, kB }, 1000) }));
+        select({ 871 });
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        list()->OnBackupChattingRoom();
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Invalid Path."));
+        QVERIFY(!list()->BackupDialog());
+        settings->SetDownPathTarget(QString());
+        settings->SetDownPathRouting(true);
     }
 
     // ---- drops
