@@ -199,6 +199,16 @@ bool StoredListAllowed(const QByteArray& data)
     return true;
 }
 
+// Qt sizes a list of texts by its count before it reads an item: a damaged
+// count of hundreds of millions takes gigabytes first. Every item takes four
+// bytes at least, so a count the data cannot hold is refused.
+bool StoredTextListAllowed(const QByteArray& data)
+{
+    if (data.size() < 8)
+        return true; // Qt reads nothing from it
+    return ReadKind(data, 4) <= quint32(data.size() - 8) / 4;
+}
+
 // Whether Qt would read a refused stored value from one value string (after
 // unescaping).
 bool RefusedStoredValue(const QString& value)
@@ -211,6 +221,8 @@ bool RefusedStoredValue(const QString& value)
     const quint32 kind = ReadKind(data, 0);
     if (kind == 9)
         return !StoredListAllowed(data);
+    if (kind == 11)
+        return !StoredTextListAllowed(data);
     return !StoredKindAllowed(kind);
 }
 

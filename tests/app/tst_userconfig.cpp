@@ -487,6 +487,14 @@ private slots:
         QFile hungry(QString::fromUtf8(ZENTRO_APP_FIXTURE_DIR "/stored_kind_out_of_memory.ini"));
         QVERIFY(hungry.open(QIODevice::ReadOnly));
         QTest::newRow("kind out of memory, the fuzzer's file") << hungry.readAll();
+        // Lists of texts whose counts make Qt take gigabytes before it reads an item.
+        for (const char* name : { "text_list_count_too_large.ini", "text_list_count_too_large_global.ini" }) {
+            QFile texts(QString::fromUtf8(ZENTRO_APP_FIXTURE_DIR "/") + QLatin1String(name));
+            QVERIFY(texts.open(QIODevice::ReadOnly));
+            QTest::newRow(name) << texts.readAll();
+        }
+        QTest::newRow("text list claiming more items than it holds")
+            << QByteArray("[MainConfig]\nX=@Variant(\\0\\0\\0\\v\\0\\0\\0\\x2\\0\\0\\0\\x2\\0x)\n");
         QTest::newRow("polygon") << QByteArray("[Option]\nTextScale=@Variant(\\0\\0\\0Gx5\\0\\0\\0\\x7d)\n");
         QTest::newRow("polygon, escaped kind")
             << QByteArray("[MainConfig]\nMainWndPos=@Variant(\\0\\0\\0\\x47GetVersion=\\x3\\x7d)\n");
@@ -531,6 +539,8 @@ private slots:
         QTest::newRow("carried line")
             << QByteArray("[MainConfig]\nA=x\\\nX=@Variant(\\0\\0\\0Gx5\\0\\0\\0})\n");
         QTest::newRow("marker inside a text") << QByteArray("[MainConfig]\nA=x @Variant(\\0\\0\\0Gx5\\0\\0\\0})\n");
+        QTest::newRow("text list that holds its items")
+            << QByteArray("[MainConfig]\nX=@Variant(\\0\\0\\0\\v\\0\\0\\0\\x1\\0\\0\\0\\x2\\0x)\n");
         QTest::newRow("commented out") << QByteArray("[MainConfig]\n;A=@Variant(\\0\\0\\0Gx5\\0\\0\\0})\nB=1\n");
     }
 
