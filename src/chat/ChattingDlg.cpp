@@ -3149,8 +3149,7 @@ void ChattingDlg::OnMenuButtonClicked()
 {
     inputText_->HideTagPopups();
     if (roomMenu_) {
-        roomMenu_->close();
-        roomMenu_ = nullptr;
+        CloseRoomMenu();
         return;
     }
     auto* panel = new RoomMenuWidget(nullptr, this);
@@ -3173,10 +3172,20 @@ void ChattingDlg::OnMenuButtonClicked()
     panel->activateWindow();
 }
 
-void ChattingDlg::OnMenuDlgDestroyed(QObject* object)
+void ChattingDlg::CloseRoomMenu()
 {
-    if (roomMenu_.data() == object || !roomMenu_)
-        roomMenu_ = nullptr;
+    if (!roomMenu_)
+        return;
+    // Only the current panel's end may clear the pointer: a panel let go of
+    // here is no longer heard.
+    disconnect(roomMenu_, &QObject::destroyed, this, &ChattingDlg::OnMenuDlgDestroyed);
+    roomMenu_->close();
+    roomMenu_ = nullptr;
+}
+
+void ChattingDlg::OnMenuDlgDestroyed()
+{
+    roomMenu_ = nullptr;
 }
 
 void ChattingDlg::OnFileViewButtonClicked()
@@ -3576,9 +3585,7 @@ void ChattingDlg::DisableRoomWindow()
 {
     room_.state = 0;
     SetInputEnable(false);
-    if (roomMenu_)
-        roomMenu_->close();
-    roomMenu_ = nullptr;
+    CloseRoomMenu();
     titleWidget_->update();
 }
 

@@ -449,7 +449,7 @@ public:
 
 public slots:
     void OnMenuButtonClicked();
-    void OnMenuDlgDestroyed(QObject* object);
+    void OnMenuDlgDestroyed();
     void OnFileViewButtonClicked();
     void OnFileViewAction(const QString& text);
     void OnAlertOnOffButtonClicked();
@@ -473,6 +473,7 @@ private:
     void ApplyMembers(const QVector<qint64>& users);
     void RefreshMembersFromRoom(const get_room_Ret& record);
     void DisableRoomWindow();
+    void CloseRoomMenu();
     static void _put_room_alert_finished_callback(void* self, put_room_Ret* record);
     static void _put_room_name_finished_callback(void* self, put_room_Ret* record);
     static void _post_room_join_finished_callback(void* self, post_room_join_Ret* record);

@@ -477,15 +477,27 @@ void MsgListView::RefreshImageViewer()
 
 void MsgListView::CloseImageViewer()
 {
-    if (imageViewer_)
-        imageViewer_->close();
+    if (!imageViewer_)
+        return;
+    // A viewer let go of here must not clear its successor when it goes.
+    disconnect(imageViewer_, &QObject::destroyed, this, &MsgListView::OnImageViewerFinished);
+    imageViewer_->close();
     imageViewer_ = nullptr;
 }
 
-void MsgListView::OnImageViewerFinished(QObject* object)
+QList<QPointer<LongMsgView>> MsgListView::LongMessageWindows() const
 {
-    if (object == imageViewer_.data() || imageViewer_.isNull())
-        imageViewer_ = nullptr;
+    QList<QPointer<LongMsgView>> windows;
+    for (const QPointer<QObject>& entry : longMsgViews_) {
+        if (auto* window = qobject_cast<LongMsgView*>(entry.data()))
+            windows.append(window);
+    }
+    return windows;
+}
+
+void MsgListView::OnImageViewerFinished()
+{
+    imageViewer_ = nullptr;
 }
 
 void MsgListView::OnDestroyedLongMsgView(QObject* object)
@@ -1405,7 +1417,8 @@ void MsgListView::OnRegistTodo()
 
 void MsgListView::OpenLongMessage(const msg_info& message)
 {
-    for (const QPointer<LongMsgView>& window : qAsConst(longMsgViews_)) {
+    for (const QPointer<QObject>& entry : qAsConst(longMsgViews_)) {
+        auto* window = qobject_cast<LongMsgView*>(entry.data());
         if (window && window->MessageId() == message.msg) {
             if (window->isHidden())
                 window->show();

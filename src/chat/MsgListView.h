@@ -108,7 +108,7 @@ public:
     // For tests: the menu and its entries by their slot names.
     QMenu* ContextMenu() const { return menu_; }
     QAction* MenuAction(const char* slot) const;
-    QList<QPointer<LongMsgView>> LongMessageWindows() const { return longMsgViews_; }
+    QList<QPointer<LongMsgView>> LongMessageWindows() const;
     ChatImageViewer* ImageViewer() const { return imageViewer_; }
     FileForwardDlg* ForwardDialog() const { return forwardDlg_; }
     bool LongMessageRequestPending() const { return longMsgPending_; }
@@ -156,7 +156,7 @@ public slots:
     void ScrollToBottom();
 
 protected slots:
-    void OnImageViewerFinished(QObject* object);
+    void OnImageViewerFinished();
     void OnDestroyedLongMsgView(QObject* object);
 
 protected:
@@ -229,7 +229,9 @@ private:
     QString summaryText_;
     bool summaryPending_ = false;
     bool longMsgPending_ = false;
-    QList<QPointer<LongMsgView>> longMsgViews_;
+    // Kept as QObjects: when one goes, its destroyed() slot finds it by
+    // address while it is no longer a LongMsgView.
+    QList<QPointer<QObject>> longMsgViews_;
     QPointer<ChatImageViewer> imageViewer_;
     QPointer<FileForwardDlg> forwardDlg_;
 

@@ -542,7 +542,9 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
     if (!param.IsEmpty())
         window->SetStartContent(param);
     openChats_.insert(row.room, window);
-    connect(window, &QObject::destroyed, this, &RoomListDlg::OnChattingDlgDestroyed);
+    // A room has one window at a time, so the key names the one that goes.
+    // The window is only a QObject by then: no typed look at it.
+    connect(window, &QObject::destroyed, this, [this, room = row.room] { OnChattingDlgDestroyed(room); });
     // What the window learns of its room (its newest message, its unread
     // state) reaches the room's row and the totals.
     connect(window, &ChattingDlg::sig_UpdateRoomRow, this, [this](const room_item_info& changed) {
@@ -602,15 +604,15 @@ ChattingDlg* RoomListDlg::ActivateChatWindow(qint64 room, const chat_start_param
     return window;
 }
 
-void RoomListDlg::OnChattingDlgDestroyed(QObject* object)
+void RoomListDlg::OnChattingDlgDestroyed(qint64 room)
 {
-    QVector<qint64> keys;
-    for (auto it = openChats_.cbegin(); it != openChats_.cend(); ++it) {
-        if (it.value().isNull() || static_cast<QObject*>(it.value().data()) == object)
-            keys.append(it.key());
+    openChats_.remove(room);
+    for (auto it = openChats_.begin(); it != openChats_.end();) {
+        if (it.value().isNull())
+            it = openChats_.erase(it);
+        else
+            ++it;
     }
-    for (qint64 key : keys)
-        openChats_.remove(key);
 }
 
 void RoomListDlg::OpenRoomById(qint64 team, qint64 room, bool minimized, const chat_start_param& param)

@@ -158,7 +158,7 @@ public slots:
     void OnEventUpdateBanishRoom(const get_events_Ret::Event_Chat* e);
 
     void OnRoomListDoubleClick(const QModelIndex& index);
-    void OnChattingDlgDestroyed(QObject* object);
+    void OnChattingDlgDestroyed(qint64 room);
     void OnScrollVisibleUser(const QModelIndex& first, const QModelIndex& last);
     void OnRButtonClicked(QPoint globalPt, QModelIndex index);
     void OnDropFile(qint64 room, QList<QUrl>& urls);

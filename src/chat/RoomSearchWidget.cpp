@@ -281,8 +281,11 @@ void RoomSearchWidget::timerEvent(QTimerEvent* event)
 
 void RoomSearchWidget::CloseDetail()
 {
-    if (detail_)
-        detail_->close();
+    if (!detail_)
+        return;
+    // A view let go of here must not clear its successor when it goes.
+    disconnect(detail_, &QObject::destroyed, this, &RoomSearchWidget::OnMsgDetailDestroyed);
+    detail_->close();
     detail_ = nullptr;
 }
 
@@ -303,10 +306,9 @@ void RoomSearchWidget::ShowMsgDetail(QListWidgetItem* item)
     detail_ = view;
 }
 
-void RoomSearchWidget::OnMsgDetailDestroyed(QObject* object)
+void RoomSearchWidget::OnMsgDetailDestroyed()
 {
-    if (object == detail_.data())
-        detail_ = nullptr;
+    detail_ = nullptr;
 }
 
 void RoomSearchWidget::OnTotalSearchButtonClicked()

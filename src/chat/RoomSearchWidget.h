@@ -54,7 +54,7 @@ public slots:
     void OnSearchRoomListScrollEnd();
     void OnTotalSearchButtonClicked();
     void OnSearchButtonClicked();
-    void OnMsgDetailDestroyed(QObject* object);
+    void OnMsgDetailDestroyed();
     void OnLanguageChanged();
 
 protected:

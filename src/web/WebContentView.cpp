@@ -35,6 +35,10 @@ WebContentView::WebContentView(QWidget* parent, const WebContentHost& host)
 
 WebContentView::~WebContentView()
 {
+    // The page goes with the base class and ends its load on the way; by then
+    // this is no longer a WebContentView, so nothing of it may still listen.
+    disconnect(this, nullptr, this, nullptr);
+    page_->networkAccessManager()->disconnect(this);
     QWebSettings::clearMemoryCaches();
 }
 

@@ -139,7 +139,9 @@ private slots:
         // A view with a search field lends it to the header's search key.
         auto* edit = new QLineEdit(views->GetDepartmentView());
         edit->setText(QStringLiteral("kim"));
-        views->GetDepartmentView()->setLayout(new QVBoxLayout);
+        // The view may have a layout of its own; a second one would be refused.
+        if (!views->GetDepartmentView()->layout())
+            views->GetDepartmentView()->setLayout(new QVBoxLayout);
         views->GetDepartmentView()->layout()->addWidget(edit);
         QCOMPARE(views->CurrentSearchEdit(), edit);
         QVERIFY(views->ClearVisibleSearch());
