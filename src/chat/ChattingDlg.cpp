@@ -3691,8 +3691,11 @@ RoomSearchWidget* ChattingDlg::RoomSearch() const
 void ChattingDlg::OnRoomSearchAction()
 {
     inputText_->HideTagPopups();
-    if (roomSearch_)
+    if (roomSearch_) {
+        // The window let go of here must not clear its successor when it goes.
+        disconnect(roomSearch_, &QObject::destroyed, this, &ChattingDlg::OnRoomSearchWidgetDestroyed);
         roomSearch_->close();
+    }
     roomSearch_ = nullptr;
     auto* search = new RoomSearchWidget;
     AddEscapeShortcut(search);
@@ -3703,8 +3706,7 @@ void ChattingDlg::OnRoomSearchAction()
     roomSearch_ = search;
 }
 
-void ChattingDlg::OnRoomSearchWidgetDestroyed(QObject* object)
+void ChattingDlg::OnRoomSearchWidgetDestroyed()
 {
-    if (roomSearch_.data() == object || !roomSearch_)
-        roomSearch_ = nullptr;
+    roomSearch_ = nullptr;
 }

@@ -490,7 +490,7 @@ public:
     RoomSearchWidget* RoomSearch() const;
 public slots:
     void OnRoomSearchAction();
-    void OnRoomSearchWidgetDestroyed(QObject* object);
+    void OnRoomSearchWidgetDestroyed();
 
 private:
     QPointer<RoomSearchWidget> roomSearch_;

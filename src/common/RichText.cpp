@@ -51,16 +51,6 @@ int mentionKind(const QVector<quint64>& members, quint64 id)
     return members.isEmpty() || members.contains(id) ? TagRange::MemberMention : TagRange::OtherMention;
 }
 
-// Replaces the selection by plain text and selects the new text, position
-// at its start and anchor after its end.
-void replaceSelection(QTextCursor& cursor, const QString& text)
-{
-    const int start = cursor.selectionStart();
-    cursor.insertText(text);
-    cursor.setPosition(start + text.length());
-    cursor.setPosition(start, QTextCursor::KeepAnchor);
-}
-
 // Only web and mail addresses become clickable: a file or FTP address in a
 // message must not open something on the reader's machine.
 bool isLinkableAddress(const QString& address)
@@ -71,37 +61,71 @@ bool isLinkableAddress(const QString& address)
 
 void convertDocument(QTextDocument* document, const QVector<quint64>* members, QVector<TagRange>* ranges)
 {
-    const QRegExp mentionExp(MentionMarkupPattern);
-    const QRegExp tagExp(FeedTagMarkupPattern);
+    // Every block is read once and its tokens found in one pass, as
+    // QTextDocument::find would find them one after the other (within a
+    // block, without regard to case, a no-break space read as a space); the
+    // replacements go in afterwards, last first, so that the earlier
+    // positions stay. Searching the edited document again after each token
+    // took quadratic time on a message of many tokens.
+    QRegExp mentionExp(MentionMarkupPattern, Qt::CaseInsensitive);
+    QRegExp tagExp(FeedTagMarkupPattern, Qt::CaseInsensitive);
+    struct Hit {
+        int at;
+        int length;
+        TagRange range;
+    };
+    QVector<Hit> hits;
+    bool stopped = false;
+    for (QTextBlock block = document->begin(); block.isValid() && !stopped; block = block.next()) {
+        const QString raw = block.text();
+        QString text = raw;
+        text.replace(QChar::Nbsp, QLatin1Char(' '));
+        int from = 0;
+        while (from <= text.size()) {
+            const int mention = members ? mentionExp.indexIn(text, from) : -1;
+            const int tag = tagExp.indexIn(text, from);
+            if (mention < 0 && tag < 0)
+                break;
+            const bool takeTag = mention < 0 || (tag >= 0 && tag < mention);
+            const int at = takeTag ? tag : mention;
+            const int length = takeTag ? tagExp.matchedLength() : mentionExp.matchedLength();
+            const QString token = raw.mid(at, length);
+            TagRange range;
+            if (takeTag) {
+                const QString digits = tagDigits(token);
+                range.kind = TagRange::FeedTag;
+                range.text = QLatin1Char('#') + digits;
+                range.id = digits.toULongLong();
+            } else {
+                if (!parseMention(token, &range.id, &range.text)) {
+                    stopped = true;
+                    break;
+                }
+                range.kind = mentionKind(*members, range.id);
+            }
+            hits.append({ block.position() + at, length, range });
+            from = at + qMax(length, 1);
+        }
+    }
+    int shift = 0;
+    for (Hit& hit : hits) {
+        hit.range.start = hit.at + shift;
+        hit.range.end = hit.range.start + hit.range.text.length();
+        shift += hit.range.text.length() - hit.length;
+    }
     QTextCursor edit(document);
     edit.beginEditBlock();
-    QTextCursor from(document);
-    for (;;) {
-        QTextCursor mention = members ? document->find(mentionExp, from) : QTextCursor();
-        QTextCursor tag = document->find(tagExp, from);
-        if (mention.isNull() && tag.isNull())
-            break;
-        const bool takeTag
-            = mention.isNull() || (!tag.isNull() && tag.selectionStart() < mention.selectionStart());
-        QTextCursor hit = takeTag ? tag : mention;
-        TagRange range;
-        if (takeTag) {
-            const QString digits = tagDigits(hit.selectedText());
-            range.kind = TagRange::FeedTag;
-            range.text = QLatin1Char('#') + digits;
-            range.id = digits.toULongLong();
-        } else {
-            if (!parseMention(hit.selectedText(), &range.id, &range.text))
-                break;
-            range.kind = mentionKind(*members, range.id);
-        }
-        replaceSelection(hit, range.text);
-        range.start = hit.selectionStart();
-        range.end = hit.selectionEnd();
-        ranges->append(range);
-        from = hit;
+    for (int i = hits.size() - 1; i >= 0; --i) {
+        const Hit& hit = hits.at(i);
+        QTextCursor cursor(document);
+        cursor.setPosition(hit.at);
+        cursor.setPosition(hit.at + hit.length, QTextCursor::KeepAnchor);
+        cursor.insertText(hit.range.text);
     }
     edit.endEditBlock();
+    ranges->reserve(hits.size());
+    for (const Hit& hit : qAsConst(hits))
+        ranges->append(hit.range);
 }
 
 } // namespace

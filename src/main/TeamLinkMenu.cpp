@@ -44,8 +44,8 @@ void TeamLinkMenu::ClearLinks()
 QList<TeamLinkWebView*> TeamLinkMenu::WebViews() const
 {
     QList<TeamLinkWebView*> open;
-    for (const QPointer<TeamLinkWebView>& view : views_) {
-        if (view)
+    for (const QPointer<QObject>& entry : views_) {
+        if (auto* view = qobject_cast<TeamLinkWebView*>(entry.data()))
             open.append(view);
     }
     return open;

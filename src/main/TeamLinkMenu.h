@@ -45,7 +45,9 @@ public slots:
     void OnDestroyedWidget(QObject* widget);
 
 private:
-    QList<QPointer<TeamLinkWebView>> views_;
+    // Kept as QObjects: when one goes, its destroyed() slot finds it by
+    // address while it is no longer a TeamLinkWebView.
+    QList<QPointer<QObject>> views_;
     QVector<Link> links_;
     QList<QPointer<TeamLinkAction>> actions_; // children of the menu's parent
 };

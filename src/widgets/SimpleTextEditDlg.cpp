@@ -169,8 +169,11 @@ void SimpleTextEditDlg::SetEmojiButtonVisible(bool visible)
 
 void SimpleTextEditDlg::CloseEmojiPicker()
 {
-    if (emojiPicker_)
-        emojiPicker_->close();
+    if (!emojiPicker_)
+        return;
+    // A picker let go of here must not clear its successor when it goes.
+    disconnect(emojiPicker_, &QObject::destroyed, this, &SimpleTextEditDlg::OnEmojiDlgDestroyed);
+    emojiPicker_->close();
     emojiPicker_ = nullptr;
 }
 
@@ -288,10 +291,9 @@ void SimpleTextEditDlg::OnEmojiPick()
     picker->activateWindow();
 }
 
-void SimpleTextEditDlg::OnEmojiDlgDestroyed(QObject* object)
+void SimpleTextEditDlg::OnEmojiDlgDestroyed()
 {
-    if (object == emojiPicker_.data() || !emojiPicker_)
-        emojiPicker_ = nullptr;
+    emojiPicker_ = nullptr;
 }
 
 void SimpleTextEditDlg::closeEvent(QCloseEvent* event)

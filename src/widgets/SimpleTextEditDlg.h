@@ -51,7 +51,7 @@ private slots:
     void OnCancelButtonClicked();
     void OnInputEditTextChanged();
     void OnEmojiPick();
-    void OnEmojiDlgDestroyed(QObject* object);
+    void OnEmojiDlgDestroyed();
 
 private:
     void SetupForm();

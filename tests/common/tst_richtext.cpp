@@ -1,9 +1,11 @@
 #include "common/RichText.h"
 #include "constants/Palette.h"
+#include "constants/TextPatterns.h"
 #include "feed/AppFont.h"
 #include "widgets/PixPool.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -39,6 +41,44 @@ QString rebuildMarkup(QString shown, QVector<TagRange> ranges, bool exclusiveEnd
         shown.replace(r.start, length, token);
     }
     return shown;
+}
+
+// The document conversion as first written: one token at a time, each found
+// by QTextDocument::find in the document as edited so far. Slow on a long
+// message, but plainly what the conversion has to give.
+QVector<TagRange> convertOneAtATime(QTextDocument* document, const QVector<quint64>* members)
+{
+    const QRegExp mentionExp(MentionMarkupPattern);
+    const QRegExp tagExp(FeedTagMarkupPattern);
+    QVector<TagRange> ranges;
+    QTextCursor from(document);
+    for (;;) {
+        const QTextCursor mention = members ? document->find(mentionExp, from) : QTextCursor();
+        const QTextCursor tag = document->find(tagExp, from);
+        if (mention.isNull() && tag.isNull())
+            break;
+        const bool takeTag = mention.isNull() || (!tag.isNull() && tag.selectionStart() < mention.selectionStart());
+        QTextCursor hit = takeTag ? tag : mention;
+        const QString body = hit.selectedText().mid(2, hit.selectedText().size() - 3);
+        TagRange r;
+        if (takeTag) {
+            r.kind = TagRange::FeedTag;
+            r.text = QLatin1Char('#') + body;
+            r.id = body.toULongLong();
+        } else {
+            const int comma = body.indexOf(QLatin1Char(','));
+            r.id = body.left(comma).toULongLong();
+            r.text = body.mid(comma + 1);
+            r.kind = members->isEmpty() || members->contains(r.id) ? TagRange::MemberMention : TagRange::OtherMention;
+        }
+        r.start = hit.selectionStart();
+        hit.insertText(r.text);
+        r.end = r.start + r.text.length();
+        ranges.append(r);
+        from = QTextCursor(document);
+        from.setPosition(r.end);
+    }
+    return ranges;
 }
 
 QStringList anchorsOf(QTextDocument* document)
@@ -198,6 +238,55 @@ private slots:
             document.undo();
             QCOMPARE(document.toPlainText(), markup);
         }
+    }
+
+    // The one-pass conversion gives what converting a token at a time gives,
+    // on texts where tokens nest, cross paragraphs or hold a no-break space,
+    // on a long message, and on the fuzzer's message of many tokens.
+    void documentConversionMatchesOneAtATime_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<bool>("mentions");
+        QTest::addColumn<QVector<quint64>>("members");
+        const QVector<quint64> some { 1, 2, 42, 1000000007 };
+        QTest::newRow("tag inside a name") << "@{1,a #{2} b} #{3}" << true << some;
+        QTest::newRow("mention inside a tag") << "#{1@{2,x}} #{4}" << true << some;
+        QTest::newRow("tags only") << "@{1,a #{2} b} #{3}" << false << some;
+        QTest::newRow("across paragraphs") << "@{1,a\nb} #{2}\n#{3}@{5,c}" << true << QVector<quint64> {};
+        QTest::newRow("no-break space") << QString::fromUtf8("@{42,A\u00a0B}#{9}\u00a0#{10}") << true << some;
+        QString many;
+        for (int i = 0; i < 1500; ++i)
+            many += QStringLiteral("#{%1}@{%2,Name %1} ").arg(i).arg(i % 3 ? 42 : 7);
+        QTest::newRow("long message") << many << true << some;
+        QFile fuzzed(QStringLiteral(ZENTRO_COMMON_FIXTURE_DIR "/rich_text_many_tokens.bin"));
+        QVERIFY(fuzzed.open(QIODevice::ReadOnly));
+        const QByteArray bytes = fuzzed.readAll();
+        QVERIFY(bytes.size() > 2);
+        // As the fuzz target reads it: two bytes of choices, then the text.
+        QTest::newRow("the fuzzer's message") << QString::fromUtf8(bytes.mid(2)) << true
+                                              << ((bytes[1] & 1) ? some : QVector<quint64> {});
+    }
+
+    void documentConversionMatchesOneAtATime()
+    {
+        QFETCH(QString, markup);
+        QFETCH(bool, mentions);
+        QFETCH(QVector<quint64>, members);
+        QTextDocument expected;
+        expected.setPlainText(markup);
+        const QVector<TagRange> want = convertOneAtATime(&expected, mentions ? &members : nullptr);
+        QVERIFY(!want.isEmpty());
+        QTextDocument document;
+        document.setPlainText(markup);
+        QVector<TagRange> got;
+        if (mentions)
+            ConvertTagMarkup(&document, members, &got);
+        else
+            ConvertTagTokensInDocument(&document, &got);
+        QCOMPARE(document.toPlainText(), expected.toPlainText());
+        QCOMPARE(got.size(), want.size());
+        for (int i = 0; i < got.size(); ++i)
+            QCOMPARE(got.at(i), want.at(i));
     }
 
     void tagTokensInDocumentAppendAndSkipMentions()
