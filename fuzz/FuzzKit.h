@@ -53,13 +53,14 @@ FuzzReplyInput SplitReplyInput(const uint8_t* data, size_t size);
 
 // The shared parser's steps on one answer, without the network: the answer
 // classified and its error fields read from the body's top-level object,
-// then the call's reader run on it as on an accepted answer. As in the
-// parser, the body is parsed into a document once for a reader of objects,
-// and not at all for a reader that scans the body (the classification then
-// reads only the body's "error").
+// with the call's own reader of refusals (Refusal, nullptr for none) on that
+// classified record, then the call's reader (Reader, nullptr for none) run on
+// it as on an accepted answer. As in the parser, the body is parsed into a
+// document once for a reader of objects, and not at all for a reader that
+// scans the body (the classification then reads only the body's "error").
 void ReadReplyErrors(QNetworkReply* reply, const QJsonObject& object, common_Ret* record);
 
-template<auto Reader, class Ret> void RunCallReader(const FuzzReplyInput& input)
+template<auto Reader, class Ret, auto Refusal = nullptr> void RunCallReader(const FuzzReplyInput& input)
 {
     FuzzReply reply(input.body, input.status, input.json, input.date);
     if constexpr (kScansBody<Reader, Ret>) {
@@ -67,17 +68,20 @@ template<auto Reader, class Ret> void RunCallReader(const FuzzReplyInput& input)
         {
             Ret refused;
             ReadReplyErrors(&reply, context.ErrorMember(), &refused);
+            RunReplyReader<Refusal>(context, &refused);
         }
         Ret record;
         RunReplyReader<Reader>(context, &record);
     } else {
         const QJsonDocument document = QJsonDocument::fromJson(input.body);
+        const ReplyContext context(nullptr, &reply, input.body, document);
         {
             Ret refused;
             ReadReplyErrors(&reply, document.object(), &refused);
+            RunReplyReader<Refusal>(context, &refused);
         }
         Ret record;
-        RunReplyReader<Reader>(ReplyContext(nullptr, &reply, input.body, document), &record);
+        RunReplyReader<Reader>(context, &record);
     }
 }
 
@@ -85,3 +89,7 @@ using CallRunner = void (*)(const FuzzReplyInput&);
 void RunChosenCall(const CallRunner* calls, int count, const uint8_t* data, size_t size);
 
 #define ZENTRO_FUZZ_CALL(name) &RunCallReader<&Zentroapi::name##_finished, name##_Ret>
+// A call whose refused answers have a reader of their own.
+#define ZENTRO_FUZZ_REFUSED(name, refusal) &RunCallReader<&Zentroapi::name##_finished, name##_Ret, refusal>
+// A call that reads only its refused answers.
+#define ZENTRO_FUZZ_REFUSAL_ONLY(name, refusal) &RunCallReader<nullptr, name##_Ret, refusal>

@@ -21,7 +21,7 @@ const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(get_feeds_bookmark),
     ZENTRO_FUZZ_CALL(get_inform_feeds),
     ZENTRO_FUZZ_CALL(get_tag_feeds),
-    ZENTRO_FUZZ_CALL(post_feed),
+    ZENTRO_FUZZ_REFUSED(post_feed, &Zentroapi::post_feed_refused),
     ZENTRO_FUZZ_CALL(post_feed_reply),
     ZENTRO_FUZZ_CALL(put_feed_bookmark),
 };

@@ -1,7 +1,8 @@
 // The readers of the group-feed, attachment list, news and relay calls on
-// fuzzed replies; the first byte picks the call.
+// fuzzed replies, with the group writes' refusals; the first byte picks the call.
 
 #include "FuzzKit.h"
+#include "api/RefusalReaders.h"
 #include "api/records/chat_records.h"
 #include "api/records/feed_group_records.h"
 
@@ -18,7 +19,7 @@ const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(get_feedgroup_autojoin),
     ZENTRO_FUZZ_CALL(get_feedgroup_users),
     ZENTRO_FUZZ_CALL(get_feedgroups_star),
-    ZENTRO_FUZZ_CALL(post_feedgroup),
+    ZENTRO_FUZZ_REFUSED(post_feedgroup, &RefusalReaders::Invite<post_feedgroup_Ret>),
     ZENTRO_FUZZ_CALL(post_feedgroup_public_join),
     ZENTRO_FUZZ_CALL(delete_feedgroup_public_join),
     ZENTRO_FUZZ_CALL(delete_feedgroup_user_prepare),
@@ -32,6 +33,8 @@ const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(post_relay),
     ZENTRO_FUZZ_CALL(get_relay_user),
     ZENTRO_FUZZ_CALL(post_morvtalk_conf_dir_enter),
+    ZENTRO_FUZZ_REFUSAL_ONLY(post_feedgroup_join, &RefusalReaders::Invite<post_feedgroup_join_Ret>),
+    ZENTRO_FUZZ_REFUSAL_ONLY(put_feedgroup_autojoin, &RefusalReaders::MemberLimit),
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 // The readers of the note, vote and system notice calls on fuzzed replies; the first byte picks the call.
 
 #include "FuzzKit.h"
+#include "api/RefusalReaders.h"
 #include "api/records/note_records.h"
-#include "api/records/vote_records.h"
 #include "api/records/notice_records.h"
+#include "api/records/vote_records.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(get_note),
     ZENTRO_FUZZ_CALL(get_note_search),
     ZENTRO_FUZZ_CALL(get_note_summary),
-    ZENTRO_FUZZ_CALL(post_note),
+    ZENTRO_FUZZ_REFUSED(post_note, &RefusalReaders::Note),
     ZENTRO_FUZZ_CALL(post_note_retrieve),
     ZENTRO_FUZZ_CALL(get_vote_box),
     ZENTRO_FUZZ_CALL(get_vote),

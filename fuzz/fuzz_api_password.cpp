@@ -1,6 +1,7 @@
 // The readers of the password calls on fuzzed replies; the first byte picks the call.
 
 #include "FuzzKit.h"
+#include "api/RefusalReaders.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 
@@ -14,8 +15,10 @@ const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(get_enterprise_organogram),
     ZENTRO_FUZZ_CALL(get_enterprise_password_simple),
     ZENTRO_FUZZ_CALL(delete_enterprise_password_simple),
-    ZENTRO_FUZZ_CALL(put_enterprise_user_password),
-    ZENTRO_FUZZ_CALL(post_enterprise_password),
+    ZENTRO_FUZZ_REFUSED(put_enterprise_user_password,
+                        &RefusalReaders::PasswordPolicy<put_enterprise_user_password_Ret>),
+    ZENTRO_FUZZ_REFUSED(post_enterprise_password,
+                        &RefusalReaders::PasswordPolicy<post_enterprise_password_Ret>),
     ZENTRO_FUZZ_CALL(get_enterprise_user_expires),
 };
 

@@ -1,6 +1,7 @@
 // The readers of the room and message reading calls on fuzzed replies; the first byte picks the call.
 
 #include "FuzzKit.h"
+#include "api/RefusalReaders.h"
 #include "api/records/chat_records.h"
 
 namespace {
@@ -8,8 +9,8 @@ namespace {
 const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(get_rooms),
     ZENTRO_FUZZ_CALL(get_room),
-    ZENTRO_FUZZ_CALL(post_room),
-    ZENTRO_FUZZ_CALL(post_room_join),
+    ZENTRO_FUZZ_REFUSED(post_room, &RefusalReaders::Room<post_room_Ret>),
+    ZENTRO_FUZZ_REFUSED(post_room_join, &RefusalReaders::Room<post_room_join_Ret>),
     ZENTRO_FUZZ_CALL(get_room_backup),
     ZENTRO_FUZZ_CALL(get_messages),
     ZENTRO_FUZZ_CALL(get_message),

@@ -1,6 +1,8 @@
-// The readers of the schedule, holiday and to-do calls on fuzzed replies; the first byte picks the call.
+// The readers of the schedule, holiday and to-do calls on fuzzed replies,
+// with the to-do writes' refusals; the first byte picks the call.
 
 #include "FuzzKit.h"
+#include "api/RefusalReaders.h"
 #include "api/records/schedule_records.h"
 #include "api/records/todo_records.h"
 
@@ -16,6 +18,8 @@ const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(get_todo_changelog),
     ZENTRO_FUZZ_CALL(get_todo),
     ZENTRO_FUZZ_CALL(get_todo_inform),
+    ZENTRO_FUZZ_REFUSAL_ONLY(post_todo, &RefusalReaders::Todo<post_todo_Ret>),
+    ZENTRO_FUZZ_REFUSAL_ONLY(put_todo, &RefusalReaders::Todo<put_todo_Ret>),
 };
 
 } // namespace

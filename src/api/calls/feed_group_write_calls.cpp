@@ -4,6 +4,7 @@
 
 #include "api/ApiCall.h"
 #include "api/CallBatches.h"
+#include "api/RefusalReaders.h"
 #include "api/ReplyObjects.h"
 #include "api/records/feed_group_records.h"
 #include "common/TraceLog.h"
@@ -21,21 +22,6 @@ QJsonArray idTexts(const QVector<qint64>& ids)
     return list;
 }
 
-// A refused invitation names the members the service would not take, or the group's limit.
-template<class Ret> void readInviteRefusal(const ReplyContext& reply, Ret* record)
-{
-    if (record->result == 403)
-        Zentroapi::ParseInvalidUsers(reply.Object(), record->invalid_users);
-    else if (record->result == 413)
-        Zentroapi::ParseMaxUserCount(reply.Object(), record->max_usercount);
-}
-
-void readMemberLimit(const ReplyContext& reply, put_feedgroup_autojoin_Ret* record)
-{
-    if (record->result == 413)
-        Zentroapi::ParseMaxUserCount(reply.Object(), record->max_usercount);
-}
-
 template<class Ret> void readCounts(const QJsonObject& reply, Ret* record)
 {
     record->usercount = int(ReadCount(reply, "usercount"));
@@ -47,6 +33,27 @@ template<class Ret> void readCounts(const QJsonObject& reply, Ret* record)
 using RemoveBatches = CallBatches<delete_feedgroup_user_Arg, delete_feedgroup_user_Ret>;
 
 } // namespace
+
+namespace RefusalReaders {
+
+// A refused invitation names the members the service would not take, or the group's limit.
+template<class Ret> void Invite(const ReplyContext& reply, Ret* record)
+{
+    if (record->result == 403)
+        Zentroapi::ParseInvalidUsers(reply.Object(), record->invalid_users);
+    else if (record->result == 413)
+        Zentroapi::ParseMaxUserCount(reply.Object(), record->max_usercount);
+}
+template void Invite<post_feedgroup_Ret>(const ReplyContext& reply, post_feedgroup_Ret* record);
+template void Invite<post_feedgroup_join_Ret>(const ReplyContext& reply, post_feedgroup_join_Ret* record);
+
+void MemberLimit(const ReplyContext& reply, put_feedgroup_autojoin_Ret* record)
+{
+    if (record->result == 413)
+        Zentroapi::ParseMaxUserCount(reply.Object(), record->max_usercount);
+}
+
+} // namespace RefusalReaders
 
 // ---------------------------------------------------------------- creating and joining
 
@@ -67,7 +74,7 @@ bool Zentroapi::post_feedgroup(post_feedgroup_Arg& arg, void* userData,
     r.LogDetail(
         QStringLiteral("(users:%1, cover:%2 bytes)").arg(arg.users.size()).arg(arg.coverimage.size()));
     return Send<&Zentroapi::post_feedgroup, &Zentroapi::post_feedgroup_finished,
-                &readInviteRefusal<post_feedgroup_Ret>>(r, arg, userData, callback);
+                &RefusalReaders::Invite<post_feedgroup_Ret>>(r, arg, userData, callback);
 }
 
 void Zentroapi::post_feedgroup_finished(const QJsonObject& reply, post_feedgroup_Ret* record)
@@ -86,7 +93,7 @@ bool Zentroapi::post_feedgroup_join(post_feedgroup_join_Arg& arg, void* userData
         .ContentType("application/json")
         .Accept({ 201 });
     r.LogDetail(QStringLiteral("(users:%1)").arg(arg.users.size()));
-    return Send<&Zentroapi::post_feedgroup_join, nullptr, &readInviteRefusal<post_feedgroup_join_Ret>>(
+    return Send<&Zentroapi::post_feedgroup_join, nullptr, &RefusalReaders::Invite<post_feedgroup_join_Ret>>(
         r, arg, userData, callback);
 }
 
@@ -252,5 +259,6 @@ bool Zentroapi::put_feedgroup_autojoin(put_feedgroup_autojoin_Arg& arg, void* us
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Put,
                  ApiPath("/v3/feedgroup/autojoin/%1", { Seg(arg.feedgroup) }));
     r.Json(AutoJoinBody(arg), true).Accept({ 204 });
-    return Send<&Zentroapi::put_feedgroup_autojoin, nullptr, &readMemberLimit>(r, arg, userData, callback);
+    return Send<&Zentroapi::put_feedgroup_autojoin, nullptr, &RefusalReaders::MemberLimit>(r, arg, userData,
+                                                                                           callback);
 }

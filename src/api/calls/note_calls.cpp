@@ -3,6 +3,7 @@
 
 #include "api/ApiCall.h"
 #include "api/JsonFields.h"
+#include "api/RefusalReaders.h"
 #include "api/ReplyObjects.h"
 #include "api/records/note_records.h"
 #include "common/TraceLog.h"
@@ -121,9 +122,13 @@ QJsonArray recipientArray(const QVector<note_user_info>& users)
     return list;
 }
 
+} // namespace
+
+namespace RefusalReaders {
+
 // A refused note names the recipients the service would not take, the limit
 // it holds to, or the service's own error code.
-void readNoteRefusal(const QJsonObject& reply, post_note_Ret* record)
+void Note(const QJsonObject& reply, post_note_Ret* record)
 {
     if (record->result == 403)
         Zentroapi::ParseInvalidUsers(reply, record->invalid_users);
@@ -133,7 +138,7 @@ void readNoteRefusal(const QJsonObject& reply, post_note_Ret* record)
         Zentroapi::ParseApiErrorCode(reply, record);
 }
 
-} // namespace
+} // namespace RefusalReaders
 
 bool Zentroapi::get_notes(get_notes_Arg& arg, void* userData, void (*callback)(void*, get_notes_Ret*))
 {
@@ -307,8 +312,8 @@ bool Zentroapi::post_note(post_note_Arg& arg, void* userData, void (*callback)(v
                     .arg(n.cc.size())
                     .arg(n.bcc.size())
                     .arg(n.files.size()));
-    return Send<&Zentroapi::post_note, &Zentroapi::post_note_finished, &readNoteRefusal>(r, arg, userData,
-                                                                                         callback);
+    return Send<&Zentroapi::post_note, &Zentroapi::post_note_finished, &RefusalReaders::Note>(
+        r, arg, userData, callback);
 }
 
 void Zentroapi::post_note_finished(const QJsonObject& reply, post_note_Ret* record)

@@ -4,6 +4,7 @@
 // organisation chart and the notice client's start log.
 
 #include "api/ApiCall.h"
+#include "api/RefusalReaders.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "common/TraceLog.h"
@@ -13,14 +14,6 @@
 #include <QUrl>
 
 namespace {
-
-// A refused password change says why, when the service gives a reason.
-template<class Ret> void readPolicyRefusal(const QJsonObject& reply, Ret* record)
-{
-    const QString description = ReadText(reply, "error_description");
-    if (record->result == 400 && !description.isEmpty())
-        record->error_description = description;
-}
 
 template<class Ret> void readPasswordChange(const QByteArray& body, Ret* record)
 {
@@ -61,6 +54,22 @@ void registerSecret(const QString& text)
 }
 
 } // namespace
+
+namespace RefusalReaders {
+
+// A refused password change says why, when the service gives a reason.
+template<class Ret> void PasswordPolicy(const QJsonObject& reply, Ret* record)
+{
+    const QString description = ReadText(reply, "error_description");
+    if (record->result == 400 && !description.isEmpty())
+        record->error_description = description;
+}
+template void PasswordPolicy<put_enterprise_user_password_Ret>(const QJsonObject& reply,
+                                                               put_enterprise_user_password_Ret* record);
+template void PasswordPolicy<post_enterprise_password_Ret>(const QJsonObject& reply,
+                                                           post_enterprise_password_Ret* record);
+
+} // namespace RefusalReaders
 
 // ---------------------------------------------------------------- reset request
 
@@ -233,7 +242,8 @@ bool Zentroapi::put_enterprise_user_password(put_enterprise_user_password_Arg& a
     // a lost answer is the caller's to handle.
     r.ContentType("application/json").NoToken().NoRetry();
     return Send<&Zentroapi::put_enterprise_user_password, &Zentroapi::put_enterprise_user_password_finished,
-                &readPolicyRefusal<put_enterprise_user_password_Ret>>(r, arg, userData, callback);
+                &RefusalReaders::PasswordPolicy<put_enterprise_user_password_Ret>>(r, arg, userData,
+                                                                                   callback);
 }
 
 void Zentroapi::put_enterprise_user_password_finished(const QByteArray& body,
@@ -255,7 +265,7 @@ bool Zentroapi::post_enterprise_password(post_enterprise_password_Arg& arg, void
     // never sent twice on its own.
     r.ContentType("application/json").NoToken().NoAuthorization().NoRetry();
     return Send<&Zentroapi::post_enterprise_password, &Zentroapi::post_enterprise_password_finished,
-                &readPolicyRefusal<post_enterprise_password_Ret>>(r, arg, userData, callback);
+                &RefusalReaders::PasswordPolicy<post_enterprise_password_Ret>>(r, arg, userData, callback);
 }
 
 void Zentroapi::post_enterprise_password_finished(const QByteArray& body,

@@ -4,6 +4,7 @@
 
 #include "api/ApiCall.h"
 #include "api/JsonFields.h"
+#include "api/RefusalReaders.h"
 #include "api/ReplyObjects.h"
 #include "api/records/chat_records.h"
 
@@ -67,16 +68,22 @@ void readRoom(const QJsonValue& value, room_info& room)
     }
 }
 
+} // namespace
+
+namespace RefusalReaders {
+
 // A refused invitation names the members the service would not take, or the room's limit.
-template<class Ret> void readRoomRefusal(const ReplyContext& reply, Ret* record)
+template<class Ret> void Room(const ReplyContext& reply, Ret* record)
 {
     if (record->result == 403)
         Zentroapi::ParseInvalidUsers(reply.Object(), record->invalid_users);
     else if (record->result == 413)
         Zentroapi::ParseMaxUserCount(reply.Object(), record->max_usercount);
 }
+template void Room<post_room_Ret>(const ReplyContext& reply, post_room_Ret* record);
+template void Room<post_room_join_Ret>(const ReplyContext& reply, post_room_join_Ret* record);
 
-} // namespace
+} // namespace RefusalReaders
 
 bool Zentroapi::get_rooms(get_rooms_Arg& arg, void* userData, void (*callback)(void*, get_rooms_Ret*))
 {
@@ -125,7 +132,7 @@ bool Zentroapi::post_room(post_room_Arg& arg, void* userData, void (*callback)(v
     r.ContentType("application/json").Json(body);
     // The room name is the users' own text: the log gets the member count only.
     r.LogDetail(QStringLiteral("(users:%1)").arg(arg.users.size()));
-    return Send<&Zentroapi::post_room, &Zentroapi::post_room_finished, &readRoomRefusal<post_room_Ret>>(
+    return Send<&Zentroapi::post_room, &Zentroapi::post_room_finished, &RefusalReaders::Room<post_room_Ret>>(
         r, arg, userData, callback);
 }
 
@@ -143,7 +150,7 @@ bool Zentroapi::post_room_join(post_room_join_Arg& arg, void* userData,
     r.ContentType("application/json").Json(QJsonObject { { "users", idTexts(arg.users) } });
     r.LogDetail(QStringLiteral("(users:%1)").arg(arg.users.size()));
     return Send<&Zentroapi::post_room_join, &Zentroapi::post_room_join_finished,
-                &readRoomRefusal<post_room_join_Ret>>(r, arg, userData, callback);
+                &RefusalReaders::Room<post_room_join_Ret>>(r, arg, userData, callback);
 }
 
 void Zentroapi::post_room_join_finished(const QJsonObject& reply, post_room_join_Ret* record)

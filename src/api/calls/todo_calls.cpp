@@ -3,6 +3,7 @@
 
 #include "api/ApiCall.h"
 #include "api/JsonFields.h"
+#include "api/RefusalReaders.h"
 #include "api/ReplyObjects.h"
 #include "api/records/todo_records.h"
 
@@ -126,14 +127,20 @@ QString textLogDetail(const QString& text)
     return QStringLiteral("(text:%1)").arg(text.size());
 }
 
+} // namespace
+
+namespace RefusalReaders {
+
 // A refused creation or change names the service's reason.
-template<class Ret> void readTodoRefusal(const QJsonObject& reply, Ret* record)
+template<class Ret> void Todo(const QJsonObject& reply, Ret* record)
 {
     if (record->result == 413)
         Zentroapi::ParseApiErrorCode(reply, record);
 }
+template void Todo<post_todo_Ret>(const QJsonObject& reply, post_todo_Ret* record);
+template void Todo<put_todo_Ret>(const QJsonObject& reply, put_todo_Ret* record);
 
-} // namespace
+} // namespace RefusalReaders
 
 bool Zentroapi::get_todo(get_todo_Arg& arg, void* userData, void (*callback)(void*, get_todo_Ret*))
 {
@@ -291,7 +298,8 @@ bool Zentroapi::post_todo(post_todo_Arg& arg, void* userData, void (*callback)(v
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Post, QStringLiteral("/v3/todo"));
     r.Json(body).ContentType("application/json").Accept({ 200, 204 });
     r.LogDetail(QStringLiteral("(users:%1)").arg(arg.users.size()));
-    return Send<&Zentroapi::post_todo, nullptr, &readTodoRefusal<post_todo_Ret>>(r, arg, userData, callback);
+    return Send<&Zentroapi::post_todo, nullptr, &RefusalReaders::Todo<post_todo_Ret>>(r, arg, userData,
+                                                                                      callback);
 }
 
 bool Zentroapi::put_todo(put_todo_Arg& arg, void* userData, void (*callback)(void*, put_todo_Ret*))
@@ -311,7 +319,8 @@ bool Zentroapi::put_todo(put_todo_Arg& arg, void* userData, void (*callback)(voi
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Put, ApiPath("/v3/todo/%1", { Seg(arg.todoSeq) }));
     r.Json(body).ContentType("application/json").Accept({ 200, 202, 204 });
     r.LogDetail(QStringLiteral("(keys:%1)").arg(body.size()));
-    return Send<&Zentroapi::put_todo, nullptr, &readTodoRefusal<put_todo_Ret>>(r, arg, userData, callback);
+    return Send<&Zentroapi::put_todo, nullptr, &RefusalReaders::Todo<put_todo_Ret>>(r, arg, userData,
+                                                                                    callback);
 }
 
 bool Zentroapi::post_todo_changelog(post_todo_changelog_Arg& arg, void* userData,

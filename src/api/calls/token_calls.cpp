@@ -4,6 +4,7 @@
 // tokens before their callback runs.
 
 #include "api/ApiCall.h"
+#include "api/RefusalReaders.h"
 #include "api/TlsSupport.h"
 #include "api/records/event_records.h"
 #include "api/records/signin_records.h"
@@ -84,26 +85,36 @@ template<class Ret> void readTokens(const QJsonObject& reply, Ret* record, Zentr
                          int(record->expires_in));
 }
 
+} // namespace
+
+namespace RefusalReaders {
+
 // Result 22: the account that must accept the privacy policy first.
-template<class Ret> void readPolicyAccount(const QJsonObject& reply, Ret* record)
+template<class Ret> void PolicyAccount(const QJsonObject& reply, Ret* record)
 {
     const QJsonObject description = ReadObject(reply, "error_description");
     if (record->result == 22 && !description.isEmpty())
         record->account = ReadText(description, "account");
 }
+template void PolicyAccount<post_token_password_Ret>(const QJsonObject& reply,
+                                                     post_token_password_Ret* record);
+template void PolicyAccount<post_token_sso_Ret>(const QJsonObject& reply, post_token_sso_Ret* record);
+template void PolicyAccount<post_token_refresh_Ret>(const QJsonObject& reply, post_token_refresh_Ret* record);
 
 // Result 17: where the one-time code went and how long it stays valid.
-template<class Ret> void readSignInRefusal(const QJsonObject& reply, Ret* record)
+template<class Ret> void SignIn(const QJsonObject& reply, Ret* record)
 {
     const QJsonObject description = ReadObject(reply, "error_description");
     if (record->result == 17 && !description.isEmpty()) {
         record->otp_to = ReadText(description, "otp_to");
         record->expires = ReadInt(description, "expires");
     }
-    readPolicyAccount(reply, record);
+    PolicyAccount(reply, record);
 }
+template void SignIn<post_token_password_Ret>(const QJsonObject& reply, post_token_password_Ret* record);
+template void SignIn<post_token_sso_Ret>(const QJsonObject& reply, post_token_sso_Ret* record);
 
-} // namespace
+} // namespace RefusalReaders
 
 bool Zentroapi::post_token_password(post_token_password_Arg& arg, void* userData,
                                     void (*callback)(void*, post_token_password_Ret*))
@@ -121,7 +132,7 @@ bool Zentroapi::post_token_password(post_token_password_Arg& arg, void* userData
     r.ContentType(kForm).NoToken().NoAuthorization().NoRetry().AlwaysNetwork();
     dropIdleConnections(AsyncManager());
     return Send<&Zentroapi::post_token_password, &Zentroapi::post_token_password_finished,
-                &readSignInRefusal<post_token_password_Ret>>(r, arg, userData, callback);
+                &RefusalReaders::SignIn<post_token_password_Ret>>(r, arg, userData, callback);
 }
 
 void Zentroapi::post_token_password_finished(const ReplyContext& reply, post_token_password_Ret* record)
@@ -174,7 +185,7 @@ bool Zentroapi::post_token_sso(post_token_sso_Arg& arg, void* userData,
     r.ContentType(kForm).NoToken().NoAuthorization().NoRetry().AlwaysNetwork();
     dropIdleConnections(AsyncManager());
     return Send<&Zentroapi::post_token_sso, &Zentroapi::post_token_sso_finished,
-                &readSignInRefusal<post_token_sso_Ret>>(r, arg, userData, callback);
+                &RefusalReaders::SignIn<post_token_sso_Ret>>(r, arg, userData, callback);
 }
 
 void Zentroapi::post_token_sso_finished(const ReplyContext& reply, post_token_sso_Ret* record)
@@ -195,7 +206,7 @@ bool Zentroapi::post_token_refresh(post_token_refresh_Arg& arg, void* userData,
     r.ContentType(kForm).NoToken().NoAuthorization().Retry().AlwaysNetwork();
     dropIdleConnections(AsyncManager());
     return Send<&Zentroapi::post_token_refresh, &Zentroapi::post_token_refresh_finished,
-                &readPolicyAccount<post_token_refresh_Ret>>(r, arg, userData, callback);
+                &RefusalReaders::PolicyAccount<post_token_refresh_Ret>>(r, arg, userData, callback);
 }
 
 void Zentroapi::post_token_refresh_finished(const QJsonObject& reply, post_token_refresh_Ret* record)
