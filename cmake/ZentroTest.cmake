@@ -33,6 +33,11 @@ function(zentro_add_test)
         target_link_libraries(${T_NAME} PRIVATE zentro_core)
         zentro_test_pch()
         target_precompile_headers(${T_NAME} REUSE_FROM zentro_testpch)
+        # AUTOMOC's collection of a test is nearly always empty (the test
+        # includes its own moc file); loading the precompiled header for it
+        # took longer than building the rest of it.
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
