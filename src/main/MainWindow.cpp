@@ -160,7 +160,10 @@ MainWindow* MainWindow::existingInstance()
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentroapi(this))
 {
-    setCentralWidget(HeadWidget::instance());
+    // The header, the heaviest part of the window and unseen before sign-in,
+    // is placed once the sign-in window has painted (Start), so that the
+    // program's first window does not wait for it; anything that needs it
+    // earlier builds it through HeadWidget::instance.
     Zentroapi::SetEventReceiver(this);
     // The core follows the session through these, without knowing this window.
     SyncTask::SetSessionSignals(this, QMetaMethod::fromSignal(&MainWindow::sig_Login),
@@ -320,9 +323,28 @@ void MainWindow::Start()
         login->show();
         login->raise();
         login->activateWindow();
+        if (!centralWidget())
+            login->installEventFilter(this);
         StartTrayHelper();
     }
     startGuard = false;
+}
+
+void MainWindow::PlaceHeader()
+{
+    if (!centralWidget())
+        setCentralWidget(HeadWidget::instance());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The sign-in window's first paint: the header is built on the next turn
+    // of the event loop, after the painted window has reached the screen.
+    if (event->type() == QEvent::Paint && watched == LoginDlg::existingInstance()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::PlaceHeader);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QString MainWindow::TrayHelperProgram()
@@ -441,6 +463,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
 
 void MainWindow::showEvent(QShowEvent* e)
 {
+    PlaceHeader();
     if (!signedIn)
         return;
     if (appLocked) {
@@ -575,6 +598,7 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     WriteTraceLog(1, QStringLiteral("MainWindow::OnLoginSucceeded"), "[signedIn:%d]", int(signedIn));
     if (signedIn)
         return;
+    PlaceHeader();
     SetAccount(account);
     CreateUserConfig(account);
     if (edition() == 4) {

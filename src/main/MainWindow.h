@@ -213,8 +213,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The header becomes the central widget, built first when nobody asked
+    // for it yet.
+    void PlaceHeader();
     // The team just made current, everywhere it shows: tree, rooms, header, unread counts.
     void ShowCurrentTeam(qint64 team);
     explicit MainWindow(QWidget* parent = nullptr);

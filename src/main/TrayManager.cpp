@@ -55,21 +55,25 @@ void TrayManager::Initialize(MainWindow* window)
 {
     if (!window || menu_)
         return;
-    HeadWidget* head = HeadWidget::instance();
+    // The header's slots are reached when an entry is chosen: the header is
+    // built after the sign-in window shows, not for the tray menu.
+    auto toHeader = [window](QAction* action, void (HeadWidget::*slot)()) {
+        connect(action, &QAction::triggered, window, [slot] { (HeadWidget::instance()->*slot)(); });
+    };
     openAction_ = new QAction(tr("Open"), window);
     connect(openAction_, &QAction::triggered, window, &MainWindow::OnTrayShowMainAction);
     versionAction_ = new QAction(tr("Version"), window);
-    connect(versionAction_, &QAction::triggered, head, &HeadWidget::OnVersionAction);
+    toHeader(versionAction_, &HeadWidget::OnVersionAction);
     lockAction_ = new QAction(tr("Switch to lock mode"), window);
-    connect(lockAction_, &QAction::triggered, head, &HeadWidget::OnAppLockAction);
+    toHeader(lockAction_, &HeadWidget::OnAppLockAction);
     lockAction_->setVisible(false);
     logoutAction_ = new QAction(tr("Log out"), window);
-    connect(logoutAction_, &QAction::triggered, head, &HeadWidget::OnLogOutAction);
+    toHeader(logoutAction_, &HeadWidget::OnLogOutAction);
     logoutAction_->setEnabled(false);
     quitAction_ = new QAction(tr("Quit"), window);
-    connect(quitAction_, &QAction::triggered, head, &HeadWidget::OnQuitAction);
+    toHeader(quitAction_, &HeadWidget::OnQuitAction);
     switchUserAction_ = new QAction(window);
-    connect(switchUserAction_, &QAction::triggered, head, &HeadWidget::OnArimiAction);
+    toHeader(switchUserAction_, &HeadWidget::OnArimiAction);
 
     menu_ = new QMenu(window);
     menu_->setObjectName(QStringLiteral("trayMenu_"));

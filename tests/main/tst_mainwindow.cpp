@@ -42,12 +42,21 @@ private slots:
     void windowAndHeader()
     {
         MainWindow* window = MainWindow::instance();
-        QCOMPARE(window->centralWidget(), static_cast<QWidget*>(HeadWidget::instance()));
         QCOMPARE(window->windowTitle(), QString("Zentro_qel"));
         QCOMPARE(window->size(), QSize(DpiScaled(1200), DpiScaled(650)));
         QVERIFY(window->styleSheet().startsWith("QMainWindow{border: 1px solid white;}QMenu {"));
         QVERIFY(!MainWindow::SignedIn());
         QVERIFY(!MainWindow::AppLocked());
+        // The header waits for the sign-in window's first paint, so that the
+        // program's first window does not wait for the header.
+        QVERIFY(!window->centralWidget());
+        window->Start();
+        LoginDlg* login = LoginDlg::instance();
+        QVERIFY(login->isVisible());
+        QVERIFY(!window->centralWidget());
+        QTRY_COMPARE(window->centralWidget(), static_cast<QWidget*>(HeadWidget::instance()));
+        QCOMPARE(HeadWidget::instance()->window(), static_cast<QWidget*>(window));
+        login->hide();
     }
 
     void startShowsSignInAndHelperOnce()
