@@ -235,9 +235,9 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         ui.searchEdit_->setText(search);
-        ui.groupListWidget_->FilterEdit()->setText(filter);
+        ui.groupListWidget_->GetSearchEdit()->setText(filter);
         QWidget* target = focus == "search" ? static_cast<QWidget*>(ui.searchEdit_)
-            : focus == "filter"             ? static_cast<QWidget*>(ui.groupListWidget_->FilterEdit())
+            : focus == "filter"             ? static_cast<QWidget*>(ui.groupListWidget_->GetSearchEdit())
                                             : static_cast<QWidget*>(ui.recentFeedWidget_);
         // The header's search field shows in edition 4 only; shown here so
         // that it can take the focus.
@@ -248,7 +248,7 @@ private slots:
         QTRY_COMPARE(head->focusWidget(), target);
         QTest::keyClick(target, Qt::Key_Escape);
         QCOMPARE(ui.searchEdit_->text(), searchAfter);
-        QCOMPARE(ui.groupListWidget_->FilterEdit()->text(), filterAfter);
+        QCOMPARE(ui.groupListWidget_->GetSearchEdit()->text(), filterAfter);
         QCOMPARE(window->isVisible(), taken);
         QVERIFY(MainWindow::SignedIn());
         if (taken) {
@@ -257,7 +257,7 @@ private slots:
             QTRY_VERIFY(!window->isVisible());
         }
         ui.searchEdit_->clear();
-        ui.groupListWidget_->FilterEdit()->clear();
+        ui.groupListWidget_->GetSearchEdit()->clear();
     }
 };
 

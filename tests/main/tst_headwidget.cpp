@@ -3,6 +3,7 @@
 // entries, the shortcuts, the write button's corner, the painted strips,
 // the refresh timer, the chat openers and the display texts of users.
 
+#include "HeaderTestRecords.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
@@ -329,7 +330,7 @@ private slots:
         QCOMPARE(head->FeedGroupsTimerId(), 0);
         QCOMPARE(groups->RequestCount(), 1);
         // A group the list already holds as joined asks for nothing.
-        groups->SetGroups({ 7 });
+        groups->SetFeedGroups(groupRecords(0, { 7 }), 0, 0);
         head->ScheduleFeedGroupsRefresh(7);
         QCOMPARE(head->FeedGroupsTimerId(), 0);
         // The real timer fires once for a burst.
