@@ -2857,21 +2857,37 @@ void HeadWidget::ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies)
 
 void HeadWidget::ShowFeedInPane(qint64 feed, qint64 reply, bool revealReplies)
 {
-    if (!ui_.recentFeedWidget_ || !CloseFeedDetailView())
+    if (!ui_.recentFeedWidget_)
+        return;
+    FeedDetailView* view = feedDetailView_.data();
+    if (view && !view->ConfirmLeave())
         return;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowFeedInPane"), "[feed:%lld, reply:%lld, reveal:%d]", feed,
                   reply, int(revealReplies));
-    // The post over the feed panes; replies and their reveal come with the
-    // feed detail's own work.
-    auto* view = new FeedDetailView(feed, ui_.recentFeedWidget_);
-    view->setAttribute(Qt::WA_DeleteOnClose);
-    feedDetailView_ = view;
-    feedDetailHistory_.append(feed);
-    view->resize(ui_.recentFeedWidget_->size());
+    // One view over the feed panes; the posts shown in it one after another
+    // are its history, which its back button walks. Replies and their reveal
+    // come with the feed detail's own work.
+    const bool same = view && view->FeedId() == feed;
+    if (!view) {
+        view = new FeedDetailView(feed, ui_.recentFeedWidget_);
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        connect(view, &FeedDetailView::sig_FeedDataChanged, this, &HeadWidget::UpdateFeedInPanes);
+        connect(view, &FeedDetailView::sig_FeedDeleted, this, &HeadWidget::RemoveDeletedFeed);
+        if (MainWindow* main = MainWindow::existingInstance()) {
+            if (NotifyWidget* notify = main->GetNotifyWidget())
+                connect(view, &FeedDetailView::sig_NotifyFeedRead, notify, &NotifyWidget::OnFeedRead);
+        }
+        feedDetailView_ = view;
+    } else {
+        view->SetFeedId(feed);
+    }
+    view->RequestFeed(!same);
     view->move(0, 0);
+    view->resize(ui_.recentFeedWidget_->size());
     view->show();
     view->raise();
-    view->RequestFeed(true);
+    if (!same)
+        feedDetailHistory_.append(feed);
     ShowMainWindow();
 }
 
