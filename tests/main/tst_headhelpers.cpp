@@ -53,8 +53,11 @@ struct ServedPost
 
 QJsonObject postJson(qint64 feed, const ServedPost& p)
 {
-    return QJsonObject { { "feed", feed },       { "feedgroup", p.group }, { "team", p.team },
-                         { "user", kWriter },    { "content", QStringLiteral("Post %1").arg(feed) },
+    return QJsonObject { { "feed", feed },
+                         { "feedgroup", p.group },
+                         { "team", p.team },
+                         { "user", kWriter },
+                         { "content", QStringLiteral("Post %1").arg(feed) },
                          { "groupname", "Design" } };
 }
 
@@ -195,14 +198,21 @@ private slots:
         QTest::addColumn<bool>("visibleOnly");
         // Newer-posts requests of the recent, group, personal and bookmark panes.
         QTest::addColumn<QVector<int>>("asked");
-        QTest::newRow("nothing named") << qint64(0) << qint64(0) << qint64(0) << false << QVector<int> { 1, 1, 1, 1 };
-        QTest::newRow("the current team") << qint64(0) << qint64(0) << kTeam << false << QVector<int> { 1, 1, 1, 1 };
-        QTest::newRow("another team") << qint64(0) << qint64(0) << kOtherTeam << false << QVector<int> { 0, 1, 1, 0 };
-        QTest::newRow("the pane's group") << kGroup << qint64(0) << kTeam << false << QVector<int> { 1, 1, 1, 1 };
-        QTest::newRow("another group") << kOtherGroup << kWriter << kTeam << false << QVector<int> { 1, 0, 1, 1 };
-        QTest::newRow("another writer") << qint64(0) << qint64(10) << kTeam << false << QVector<int> { 1, 1, 0, 1 };
+        QTest::newRow("nothing named")
+            << qint64(0) << qint64(0) << qint64(0) << false << QVector<int> { 1, 1, 1, 1 };
+        QTest::newRow("the current team")
+            << qint64(0) << qint64(0) << kTeam << false << QVector<int> { 1, 1, 1, 1 };
+        QTest::newRow("another team")
+            << qint64(0) << qint64(0) << kOtherTeam << false << QVector<int> { 0, 1, 1, 0 };
+        QTest::newRow("the pane's group")
+            << kGroup << qint64(0) << kTeam << false << QVector<int> { 1, 1, 1, 1 };
+        QTest::newRow("another group")
+            << kOtherGroup << kWriter << kTeam << false << QVector<int> { 1, 0, 1, 1 };
+        QTest::newRow("another writer")
+            << qint64(0) << qint64(10) << kTeam << false << QVector<int> { 1, 1, 0, 1 };
         // Only the bookmark pane is on screen; the recent pane is always asked.
-        QTest::newRow("visible only") << qint64(0) << qint64(0) << qint64(0) << true << QVector<int> { 1, 0, 0, 1 };
+        QTest::newRow("visible only")
+            << qint64(0) << qint64(0) << qint64(0) << true << QVector<int> { 1, 0, 0, 1 };
     }
 
     void newPostAsksTheConcernedPanes()
@@ -236,18 +246,19 @@ private slots:
         // The rows of the recent, group, personal and bookmark panes afterwards.
         QTest::addColumn<QStringList>("rows");
         const QString changed = "1:changed", old = "1:";
-        QTest::newRow("every pane's post")
-            << qint64(1) << kGroup << kTeam << kWriter << true << QStringList { changed, changed, changed, changed };
-        QTest::newRow("bookmark taken away")
-            << qint64(1) << kGroup << kTeam << kWriter << false << QStringList { changed, changed, changed, "" };
-        QTest::newRow("another group")
-            << qint64(1) << kOtherGroup << kTeam << kWriter << true << QStringList { changed, old, changed, changed };
+        QTest::newRow("every pane's post") << qint64(1) << kGroup << kTeam << kWriter << true
+                                           << QStringList { changed, changed, changed, changed };
+        QTest::newRow("bookmark taken away") << qint64(1) << kGroup << kTeam << kWriter << false
+                                             << QStringList { changed, changed, changed, "" };
+        QTest::newRow("another group") << qint64(1) << kOtherGroup << kTeam << kWriter << true
+                                       << QStringList { changed, old, changed, changed };
         // The bookmark pane of another team keeps the post, bookmarked or not.
-        QTest::newRow("another team")
-            << qint64(1) << kGroup << kOtherTeam << kWriter << false << QStringList { changed, changed, changed, old };
-        QTest::newRow("another writer")
-            << qint64(1) << kGroup << kTeam << qint64(10) << true << QStringList { changed, changed, old, changed };
-        QTest::newRow("no post") << qint64(0) << kGroup << kTeam << kWriter << true << QStringList { old, old, old, old };
+        QTest::newRow("another team") << qint64(1) << kGroup << kOtherTeam << kWriter << false
+                                      << QStringList { changed, changed, changed, old };
+        QTest::newRow("another writer") << qint64(1) << kGroup << kTeam << qint64(10) << true
+                                        << QStringList { changed, changed, old, changed };
+        QTest::newRow("no post") << qint64(0) << kGroup << kTeam << kWriter << true
+                                 << QStringList { old, old, old, old };
     }
 
     void changedPostReachesItsPanes()
@@ -475,7 +486,8 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("media"); // the row's media count afterwards
-        const QByteArray one = R"({"feeds":[{"feed":40,"feedgroup":44,"team":7,"mediacount":3,"content":"x"}]})";
+        const QByteArray one
+            = R"({"feeds":[{"feed":40,"feedgroup":44,"team":7,"mediacount":3,"content":"x"}]})";
         QTest::newRow("listed") << true << one << 200 << 3;
         QTest::newRow("not listed: nothing asked") << false << one << 200 << 0;
         QTest::newRow("no post in the reply") << true << QByteArray(R"({"feeds":[]})") << 200 << 0;
@@ -501,7 +513,8 @@ private slots:
             QVERIFY(service_.requests("GET", "/v3/feeds/{size}/{direction}/{start}").isEmpty());
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(service_.requests("GET", "/v3/feeds/{size}/{direction}/{start}").size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(service_.requests("GET", "/v3/feeds/{size}/{direction}/{start}").size(), 1,
+                                  10000);
         const TestRequest r = service_.requests("GET", "/v3/feeds/{size}/{direction}/{start}").first();
         QCOMPARE(r.path, QString("/v3/feeds/1/2/39"));
         QCOMPARE(r.query.queryItemValue("team"), QString("7"));
@@ -586,7 +599,8 @@ private slots:
         QVERIFY(!head->CloseFeedDetailView());
         QCOMPARE(head->GetFeedDetailView(), view);
         QCOMPARE(head->FeedDetailHistory(), QVector<qint64> { 5 });
-        QCOMPARE(MsgBox::ShownBoxes().last().text, QString("There is comments in progress. Do you want to continue?"));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 QString("There is comments in progress. Do you want to continue?"));
         MsgBox::AnswerNext(QMessageBox::No);
         head->ShowBookmarkFeed();
         QVERIFY(!head->GetBookFeedWidget());
