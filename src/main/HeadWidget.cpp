@@ -250,6 +250,7 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
             w->update();
     });
     connect(ui_.profileWidget_, &MyProfileWidget::sig_MyProfileLoaded, this, &HeadWidget::OnMyProfileLoaded);
+    connect(ui_.groupListWidget_, &GroupListWidget::sig_OpenFeedGroup, this, &HeadWidget::ShowGroupFeed);
 
     ui_.buttonWidget_->hide();
     ui_.groupWidget_->hide();
@@ -2193,11 +2194,13 @@ const QPixmap& builtInPicture(const char* name)
     return it.value();
 }
 
+// Square, filled to the size, the middle kept.
 QPixmap atSize(const QPixmap& picture, int size)
 {
-    return picture.isNull() || size <= 0
-        ? picture
-        : picture.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    if (picture.isNull() || size <= 0)
+        return picture;
+    const QPixmap filled = picture.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return filled.copy((filled.width() - size) / 2, (filled.height() - size) / 2, size, size);
 }
 
 } // namespace
