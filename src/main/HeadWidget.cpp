@@ -4104,8 +4104,8 @@ void HeadWidget::UpdateTodoBoxItem(const todo_info& record)
 void HeadWidget::RefreshCustomerButtons()
 {
     AppConfig* config = AppConfig::instance();
-    if (config && config->ButtonController())
-        WriteTraceLog(1, QStringLiteral("HeadWidget::RefreshCustomerButtons"), "%s", "controller");
+    if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr)
+        controller->ShowButtons();
 }
 
 void HeadWidget::UpdateNotificationButtonBadge()

@@ -3,7 +3,7 @@
 // and reused, the openers' one-second debounce, busy panes, the mini-mode
 // pages and window sizes, group membership, and the coach mark.
 
-#include "HeaderTestRecords.h"
+#include "HeaderTestKit.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/TraceLog.h"
@@ -35,15 +35,6 @@ class TestFeedPanes : public QObject
     AppConfig* config_ = nullptr;
     qint64 now_ = 1000000;
 
-    std::unique_ptr<HeadWidget> shownHeader()
-    {
-        auto head = std::make_unique<HeadWidget>();
-        head->resize(1100, 650);
-        head->show();
-        if (!QTest::qWaitForWindowExposed(head.get()))
-            return nullptr;
-        return head;
-    }
     // Past every opener's one-second debounce.
     void later() { now_ += 1500; }
 

@@ -4,7 +4,7 @@
 // refresh, the pictures and names of groups and rooms, the note composer
 // and the edition's side-button controller.
 
-#include "HeaderTestRecords.h"
+#include "HeaderTestKit.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -137,11 +137,7 @@ private slots:
         config_ = new AppConfig(this);
         new GlobalConfig(this);
         SetTraceLevel(2);
-        service_.setRecording(true);
-        QVERIFY(service_.listen());
-        const ServerInfo s { false, service_.hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
+        QVERIFY(serveClient(service_));
     }
 
     void init()
@@ -616,7 +612,8 @@ private slots:
                  (QVector<QSkinButton*> { ui.customerBtn1_, ui.customerBtn2_, ui.customerBtn3_,
                                           ui.customerBtn4_, ui.customerBtn5_, ui.customerBtn6_ }));
         head->OnMyProfileLoaded();
-        QCOMPARE(controller->calls.last(), QString("show"));
+        head->RefreshCustomerButtons();
+        QCOMPARE(controller->calls, (QStringList { "set", "show", "show", "show" }));
         ui.customerBtn3_->click();
         QCOMPARE(controller->calls.last(), QString("click 2"));
         config_->SetButtonController(nullptr);

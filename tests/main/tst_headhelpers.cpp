@@ -3,7 +3,7 @@
 // and reply-count refreshes, the in-place feed view's history and its leave
 // question, the closing of windows, and the schedule, vote and to-do relays.
 
-#include "HeaderTestRecords.h"
+#include "HeaderTestKit.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/schedule_records.h"
@@ -82,13 +82,8 @@ class TestHeadHelpers : public QObject
 
     std::unique_ptr<HeadWidget> shownHeader()
     {
-        auto head = std::make_unique<HeadWidget>();
-        head->resize(1100, 650);
-        head->show();
-        if (!QTest::qWaitForWindowExposed(head.get()))
-            return nullptr;
         later();
-        return head;
+        return ::shownHeader();
     }
     // Past every opener's one-second debounce.
     void later() { now_ += 1500; }
@@ -157,11 +152,7 @@ private slots:
         config_ = new AppConfig(this);
         new GlobalConfig(this);
         SetTraceLevel(2);
-        service_.setRecording(true);
-        QVERIFY(service_.listen());
-        const ServerInfo s { false, service_.hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
+        QVERIFY(serveClient(service_));
         service_.route("GET", "/v3/feed/{feed}", [this](const TestRequest& r) {
             const qint64 feed = r.params.value("feed").toLongLong();
             return TestReply::json(postJson(feed, posts_.value(feed)));

@@ -3,7 +3,7 @@
 // entries, the shortcuts, the write button's corner, the painted strips,
 // the refresh timer, the chat openers and the display texts of users.
 
-#include "HeaderTestRecords.h"
+#include "HeaderTestKit.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
@@ -63,12 +63,8 @@ QStringList menuTexts(QMenu* menu)
 // The client pointed at the service, which makes room 5 for every post_room.
 bool serveRoomPosts(TestService& service)
 {
-    service.setRecording(true);
-    if (!service.listen())
+    if (!serveClient(service))
         return false;
-    const ServerInfo s { false, service.hostAndPort() };
-    Zentroapi::SetServers(false, s, s, s, s, s);
-    Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
     service.route("POST", "/v3/room/{team}", TestReply::json(QJsonObject { { "room", 5 } }));
     return true;
 }
