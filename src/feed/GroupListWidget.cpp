@@ -2,6 +2,7 @@
 
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "main/MainWindow.h"
 #include "notify/LockedStateMaps.h"
@@ -42,6 +43,7 @@ GroupListWidget::GroupListWidget(QWidget* parent) : QWidget(parent), api_(new Ze
     searchEdit_ = new SearchEdit(this);
     searchEdit_->setObjectName(QStringLiteral("groupFilterEdit_"));
     searchEdit_->guideText = tr("GroupFeed Name Search");
+    SetWidgetFont(searchEdit_, 9, false, true);
     layout->addWidget(searchEdit_);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("groupList_"));
@@ -49,6 +51,8 @@ GroupListWidget::GroupListWidget(QWidget* parent) : QWidget(parent), api_(new Ze
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetWidgetFont(list_, 9, false, true);
+    SetScrollBarStyle(list_);
     layout->addWidget(list_, 1);
     connect(searchEdit_, &QLineEdit::returnPressed, this,
             [this] { SetSearchText(searchEdit_->text().trimmed()); });

@@ -250,6 +250,7 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
             w->update();
     });
     connect(ui_.profileWidget_, &MyProfileWidget::sig_MyProfileLoaded, this, &HeadWidget::OnMyProfileLoaded);
+    connect(ui_.profileWidget_, &MyProfileWidget::sig_Clicked, this, &HeadWidget::ShowTeamSwitch);
     connect(ui_.groupListWidget_, &GroupListWidget::sig_OpenFeedGroup, this, &HeadWidget::ShowGroupFeed);
 
     ui_.buttonWidget_->hide();
@@ -750,6 +751,28 @@ bool HeadWidget::PaintFeedTab(QObject* watched, QEvent* event, int tab)
     return true;
 }
 
+namespace {
+
+// A picture and a text as one group centred in the rectangle, the text
+// elided at the right; a group wider than the rectangle starts at its left
+// edge, so that the picture is never cut.
+void drawPictureAndText(QPainter* painter, const QRect& r, const QPixmap& picture, const QString& text,
+                        const QFont& font, const QColor& colour)
+{
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    const QRect bounds = TextBoundingRect(font, r, flags, text);
+    const int gap = DpiScaled(5);
+    const int group = picture.width() + gap + bounds.width();
+    const int x = qMax(r.left(), (r.left() + r.right()) / 2 - group / 2);
+    const int y = (r.top() + r.bottom()) / 2 - picture.height() / 2;
+    if (!picture.isNull())
+        painter->drawPixmap(x, y, picture);
+    const QRect textRect(QPoint(x + picture.width() + gap, r.top()), QPoint(r.right(), r.bottom()));
+    DrawTextInRectWithFont(painter, textRect, flags, text, font, colour, true, false);
+}
+
+} // namespace
+
 void HeadWidget::DrawFeedTab(QPushButton* button, const QPixmap& picture, const QString& text,
                              const QFont& font, const QColor& tabColour, const QColor& textColour)
 {
@@ -757,16 +780,7 @@ void HeadWidget::DrawFeedTab(QPushButton* button, const QPixmap& picture, const 
     const QRect r = button->rect();
     painter.fillRect(r, Qt::white);
     DrawRoundedRect(&painter, tabColour, 1, 2, r, tabColour);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    const QRect bounds = TextBoundingRect(font, r, flags, text);
-    const int gap = DpiScaled(5);
-    const int group = picture.width() + gap + bounds.width();
-    const int x = (r.left() + r.right()) / 2 - group / 2;
-    const int y = (r.top() + r.bottom()) / 2 - picture.height() / 2;
-    if (!picture.isNull())
-        painter.drawPixmap(x, y, picture);
-    const QRect textRect(QPoint(x + picture.width() + gap, r.top()), QPoint(r.right(), r.bottom()));
-    DrawTextInRectWithFont(&painter, textRect, flags, text, font, textColour, true, false);
+    drawPictureAndText(&painter, r, picture, text, font, textColour);
 }
 
 bool HeadWidget::FilterMakeGroupButton(QObject* watched, QEvent* event)
@@ -796,18 +810,7 @@ void HeadWidget::DrawGroupButton(QPushButton* button, const QPixmap& background,
     QPainter painter(button);
     const QRect r = button->rect();
     DrawThreeSlicePixmap(&painter, r, background, 10, 1, 5);
-    const QFont font = button->font();
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    const QString text = button->text();
-    const QRect bounds = TextBoundingRect(font, r, flags, text);
-    const int gap = DpiScaled(5);
-    const int group = icon.width() + gap + bounds.width();
-    const int x = (r.left() + r.right()) / 2 - group / 2;
-    const int y = (r.top() + r.bottom()) / 2 - icon.height() / 2;
-    if (!icon.isNull())
-        painter.drawPixmap(x, y, icon);
-    const QRect textRect(QPoint(x + icon.width() + gap, r.top()), QPoint(r.right(), r.bottom()));
-    DrawTextInRectWithFont(&painter, textRect, flags, text, font, SecondaryTextColor, true, false);
+    drawPictureAndText(&painter, r, icon, button->text(), button->font(), SecondaryTextColor);
 }
 
 // ---------------------------------------------------------------- Qt events

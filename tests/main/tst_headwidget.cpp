@@ -107,6 +107,7 @@ class TestHeadWidget : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         config_ = new AppConfig(this);
         SetTraceLevel(2);
     }
@@ -545,6 +546,43 @@ private slots:
         QTest::mouseClick(ui.myPageButton_, Qt::LeftButton);
         ui.miniFeedListBtn_->click();
         QVERIFY(readLog().contains("HeadWidget::SetMinimodePage : [page:2]"));
+    }
+
+    // A tab too narrow for its picture and text keeps the whole picture at
+    // its left edge and cuts the text instead.
+    void narrowTabKeepsItsPicture()
+    {
+        auto head = freshHeader();
+        head->resize(1100, 650);
+        head->show();
+        QVERIFY(QTest::qWaitForWindowExposed(head.get()));
+        QPushButton* tab = head->Form().myPageButton_;
+        QVERIFY(head->SelectedTabButton() != tab); // white on white: only the picture and text show
+        const auto inked = [](const QImage& image, int x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (QColor(image.pixel(x, y)) != Qt::white)
+                    return true;
+            }
+            return false;
+        };
+        // The picture's columns in a wide tab: from the first inked column to the gap before the text.
+        tab->setFixedWidth(200);
+        const QImage wide = tab->grab().toImage();
+        int left = 0;
+        while (left < wide.width() && !inked(wide, left))
+            ++left;
+        int right = left;
+        while (right < wide.width() && inked(wide, right))
+            ++right;
+        QVERIFY(left > 0 && right > left && right < wide.width());
+        tab->setFixedWidth(right - left + 10);
+        const QImage narrow = tab->grab().toImage();
+        // The picture may start with clear columns of its own.
+        int start = 0;
+        while (start < narrow.width() && !inked(narrow, start))
+            ++start;
+        QVERIFY(start <= left);
+        QCOMPARE(narrow.copy(start, 0, right - left, narrow.height()), wide.copy(left, 0, right - left, wide.height()));
     }
 
     void popFeedHistory_data()
