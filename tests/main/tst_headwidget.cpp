@@ -582,7 +582,8 @@ private slots:
         while (start < narrow.width() && !inked(narrow, start))
             ++start;
         QVERIFY(start <= left);
-        QCOMPARE(narrow.copy(start, 0, right - left, narrow.height()), wide.copy(left, 0, right - left, wide.height()));
+        QCOMPARE(narrow.copy(start, 0, right - left, narrow.height()),
+                 wide.copy(left, 0, right - left, wide.height()));
     }
 
     void popFeedHistory_data()
