@@ -6,6 +6,7 @@
 #include "common/DateTexts.h"
 #include "common/TraceLog.h"
 #include "feed/ContentsEdit.h"
+#include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/MsgBox.h"
@@ -68,7 +69,7 @@ FeedDetailView::FeedDetailView(qint64 feed, QWidget* parent)
     layout->addWidget(contentView_, 1);
     replyEdit_ = new ContentsEdit(this);
     replyEdit_->setObjectName(QStringLiteral("replyEdit_"));
-    replyEdit_->setFixedHeight(60);
+    replyEdit_->setFixedHeight(DpiScaled(60));
     layout->addWidget(replyEdit_);
     connect(closeButton_, &QSkinButton::clicked, this, &QWidget::close);
     connect(backButton_, &QSkinButton::clicked, this, &FeedDetailView::OnPrevButtonClicked);
@@ -147,7 +148,7 @@ void FeedDetailView::GoBack()
         RequestFeed(true);
         return;
     }
-    if (head)
+    if (head && head->GetFeedDetailView() == this)
         head->HideFeedDetailView();
     else
         close();
