@@ -285,6 +285,9 @@ private slots:
         QPointer<FeedDetailView> window = showWindow(head.get(), 1);
         QVERIFY(window);
         QVERIFY(showInPlace(head.get(), 1));
+        // No window stands for post 0.
+        head->ShowFeedDetail(0, 0, false);
+        QVERIFY(!head->FindFeedDetailWindow(0));
         head->RemoveDeletedFeed(nullptr);
         QCOMPARE(head->Form().recentFeedWidget_->Feeds().size(), 2);
         const feed_info gone = post(1, kGroup, kTeam);
@@ -383,14 +386,17 @@ private slots:
         QVERIFY(showInPlace(head.get(), 5));
         head->RemoveTeamFromPanes(kOtherTeam + 100);
         QVERIFY(head->GetGroupFeedWidget() && head->GetFeedDetailView());
+        // The other team's window goes; the post in place, of this team, stays with its history.
+        head->RemoveTeamFromPanes(kOtherTeam);
+        QTRY_VERIFY(!ofOther);
+        QVERIFY(ofTeam && head->GetGroupFeedWidget());
+        QCOMPARE(head->FeedDetailHistory(), QVector<qint64> { 5 });
         head->RemoveTeamFromPanes(kTeam);
         QTRY_VERIFY(!head->GetGroupFeedWidget());
         QVERIFY(!head->GetFeedDetailView());
         QVERIFY(head->FeedDetailHistory().isEmpty());
         QCOMPARE(head->SelectedTabButton(), static_cast<QWidget*>(head->Form().newsFeedButton_));
         QTRY_VERIFY(!ofTeam);
-        QVERIFY(ofOther);
-        ofOther->close();
     }
 
     void renamedGroupEverywhereButTheGroupPane()
