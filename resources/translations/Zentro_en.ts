@@ -871,4 +871,27 @@ Are you sure you want to leave this chat room?</translation>
         <translation>Unknown error occurred.</translation>
     </message>
 </context>
+<context>
+    <name>FeedDetailView</name>
+    <message>
+        <source>There is comments in progress. Do you want to continue?</source>
+        <translation>There are comments in progress. Do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupOrderingDlg</name>
+    <message>
+        <source>FeedGroupOrderingCation</source>
+        <translation>Change order of favorites</translation>
+    </message>
+    <message>
+        <source>Would you like to close the window without saving your changes?</source>
+        <translation>Without saving changes
+Would you like to close the window?</translation>
+    </message>
+    <message>
+        <source>unkown error. try again.</source>
+        <translation>Unknown error has occurred. Please try again.</translation>
+    </message>
+</context>
 </TS>

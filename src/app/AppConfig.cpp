@@ -2,6 +2,7 @@
 
 #include "DeploymentConfig.h"
 #include "common/TraceLog.h"
+#include "customer/HCustomBtnController_base.h"
 
 namespace {
 AppConfig* currentConfig = nullptr;
@@ -38,6 +39,14 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     urlScheme_ = QStringLiteral("zentro:");
     qbDomainSuffix_ = QStringLiteral(ZENTRO_QB_DOMAIN_SUFFIX);
     AddTraceSecret(ClientSecret());
+}
+
+void AppConfig::SetButtonController(HCustomBtnController_base* controller)
+{
+    if (controller == buttonController_)
+        return;
+    delete buttonController_;
+    buttonController_ = controller;
 }
 
 AppConfig::~AppConfig()

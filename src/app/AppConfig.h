@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class HCustomBtnController_base;
+
 // One external tool listed in the header's tools menu.
 struct ToolLauncher
 {
@@ -70,7 +72,9 @@ public:
     void SetOnPremiseAddresses(const QString& host, quint16 port);
     QString VersionInfoUrl(const QString& host, quint16 port) const;
 
-    QObject* ButtonController() const { return buttonController_; }
+    HCustomBtnController_base* ButtonController() const { return buttonController_; }
+    // The edition's side-button controller, owned from here on (null: none).
+    void SetButtonController(HCustomBtnController_base* controller);
     QObject* CustomData() const { return customData_; }
     QList<ToolLauncher> ToolLaunchers() const { return toolLaunchers_; }
 
@@ -145,7 +149,7 @@ private:
     QString imageFolder_;
     QString qbDomainSuffix_;
     QList<ServerAddress> onPremiseAddresses_;
-    QObject* buttonController_ = nullptr;
+    HCustomBtnController_base* buttonController_ = nullptr;
     QObject* customData_ = nullptr;
     QList<ToolLauncher> toolLaunchers_;
 };

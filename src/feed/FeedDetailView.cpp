@@ -2,15 +2,35 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
+#include "app/AppConfig.h"
 #include "common/DateTexts.h"
 #include "common/TraceLog.h"
+#include "feed/ContentsEdit.h"
+#include "image/DpiScale.h"
+#include "main/HeadWidget.h"
 #include "org/TeamPool.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/SearchEdit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+namespace {
+
+// The header whose history the view follows: the one it is laid in.
+HeadWidget* owningHeader(const QWidget* view)
+{
+    for (QWidget* w = view->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* head = qobject_cast<HeadWidget*>(w))
+            return head;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 FeedDetailView::FeedDetailView(qint64 feed, QWidget* parent)
     : QWidget(parent), api_(new Zentroapi(this)), feed_(feed)
@@ -30,6 +50,15 @@ FeedDetailView::FeedDetailView(qint64 feed, QWidget* parent)
     top->addWidget(groupLabel_, 1);
     top->addWidget(closeButton_);
     layout->addLayout(top);
+    searchWidget_ = new QWidget(this);
+    searchWidget_->setObjectName(QStringLiteral("searchWidget_"));
+    auto* find = new QHBoxLayout(searchWidget_);
+    find->setContentsMargins(0, 0, 0, 0);
+    searchEdit_ = new SearchEdit(searchWidget_);
+    searchEdit_->setObjectName(QStringLiteral("searchEdit_"));
+    find->addWidget(searchEdit_);
+    searchWidget_->hide();
+    layout->addWidget(searchWidget_);
     writerLabel_ = new QLabel(this);
     writerLabel_->setObjectName(QStringLiteral("writerLabel_"));
     layout->addWidget(writerLabel_);
@@ -38,8 +67,16 @@ FeedDetailView::FeedDetailView(qint64 feed, QWidget* parent)
     contentView_->setFrameShape(QFrame::NoFrame);
     contentView_->setOpenLinks(false);
     layout->addWidget(contentView_, 1);
+    replyEdit_ = new ContentsEdit(this);
+    replyEdit_->setObjectName(QStringLiteral("replyEdit_"));
+    replyEdit_->setFixedHeight(DpiScaled(60));
+    layout->addWidget(replyEdit_);
     connect(closeButton_, &QSkinButton::clicked, this, &QWidget::close);
-    connect(backButton_, &QSkinButton::clicked, this, &QWidget::close);
+    connect(backButton_, &QSkinButton::clicked, this, &FeedDetailView::OnPrevButtonClicked);
+    connect(searchEdit_, &QLineEdit::returnPressed, this, &FeedDetailView::SearchNext);
+    // A window of its own has no history to go back in.
+    if (!parent)
+        backButton_->hide();
 }
 
 FeedDetailView::~FeedDetailView()
@@ -76,6 +113,98 @@ void FeedDetailView::RequestFeed(bool reset)
     arg.query = highlightText;
     api_->CancelAllRequests();
     loading_ = api_->get_feed(arg, this, &FeedDetailView::OnFeedReply);
+    if (!loading_)
+        loaded_ = true;
+}
+
+// ---------------------------------------------------------------- leaving
+
+bool FeedDetailView::ConfirmLeave()
+{
+    if (!replyEdit_->ToPostText(nullptr).isEmpty()) {
+        AppConfig* config = AppConfig::instance();
+        const QString title = config ? config->ApplicationName() : QString();
+        if (MsgBox::QuestionWithButtonTexts(this, title,
+                                            tr("There is comments in progress. Do you want to continue?"),
+                                            tr("Confirm"), tr("cancel"))
+            != QMessageBox::Yes)
+            return false;
+    }
+    replyEdit_->HideTagPopups();
+    return true;
+}
+
+void FeedDetailView::GoBack()
+{
+    if (!parentWidget()) {
+        close();
+        return;
+    }
+    HeadWidget* head = owningHeader(this);
+    const qint64 previous = head ? head->PopFeedHistory(feed_) : 0;
+    WriteTraceLog(1, QStringLiteral("FeedDetailView::GoBack"), "[feed:%lld, previous:%lld]", feed_, previous);
+    if (previous != 0) {
+        feed_ = previous;
+        RequestFeed(true);
+        return;
+    }
+    if (head && head->GetFeedDetailView() == this)
+        head->HideFeedDetailView();
+    else
+        close();
+}
+
+void FeedDetailView::OnPrevButtonClicked()
+{
+    if (!parentWidget() || !loaded_)
+        return;
+    if (ConfirmLeave())
+        GoBack();
+}
+
+// ---------------------------------------------------------------- the reply input and the find bar
+
+bool FeedDetailView::HideReplyTagPopups()
+{
+    return replyEdit_->HideTagPopups();
+}
+
+void FeedDetailView::ShowSearchBar()
+{
+    searchWidget_->show();
+    searchEdit_->setFocus(Qt::ShortcutFocusReason);
+    searchEdit_->selectAll();
+    searchEdit_->update();
+}
+
+bool FeedDetailView::IsSearchBarVisible() const
+{
+    return searchWidget_->isVisibleTo(this);
+}
+
+void FeedDetailView::HideSearch()
+{
+    ClearSearch();
+    searchWidget_->hide();
+}
+
+void FeedDetailView::ClearSearch()
+{
+    QTextCursor cursor = contentView_->textCursor();
+    cursor.clearSelection();
+    contentView_->setTextCursor(cursor);
+}
+
+void FeedDetailView::SearchNext()
+{
+    const QString text = searchEdit_->text();
+    if (text.trimmed().isEmpty())
+        return;
+    // From the top again once the last match was passed.
+    if (!contentView_->find(text)) {
+        contentView_->moveCursor(QTextCursor::Start);
+        contentView_->find(text);
+    }
 }
 
 QString FeedDetailView::ContentText() const
@@ -87,6 +216,7 @@ void FeedDetailView::OnFeedReply(void* self, get_feed_Ret* record)
 {
     auto* view = static_cast<FeedDetailView*>(self);
     view->loading_ = false;
+    view->loaded_ = true;
     if (record->result != 0 || record->arg.feed != view->feed_) {
         WriteTraceLog(1, QStringLiteral("FeedDetailView::OnFeedReply"), "[feed:%lld, result:%d]",
                       record->arg.feed, record->result);
@@ -108,6 +238,7 @@ void FeedDetailView::ShowPost(const get_feed_Ret& record)
     contentView_->setPlainText(post.content);
     if (viewMode_ != 1)
         contentView_->setFocus(Qt::OtherFocusReason);
+    ClearSearch();
     if (!loadedOnce_) {
         loadedOnce_ = true;
         emit sig_loadComplete();

@@ -3,14 +3,21 @@
 #include <QString>
 #include <QWidget>
 
+class ContentsEdit;
 class QLabel;
 class QTextBrowser;
 class QSkinButton;
+class SearchEdit;
 class Zentroapi;
 class get_feed_Ret;
+struct feed_info;
 
 // One group-feed post with its replies. It loads nothing until RequestFeed;
-// the search pane embeds it in mode 1, the main window shows it on its own.
+// the search pane embeds it in mode 1, the header lays it over its feed
+// panes, and a post may also have a window of its own (no parent).
+//
+// The reply list, the editors and the pop-ups of the reply input grow in
+// place; what is here is the post, a reply input and the find bar.
 class FeedDetailView : public QWidget
 {
     Q_OBJECT
@@ -35,6 +42,37 @@ public:
     // With reset the view first forgets what it showed. Nothing without a post.
     void RequestFeed(bool reset);
     bool IsLoading() const { return loading_; }
+    // The post request has been answered (or could not be sent) since the
+    // view was made: only then does the back button leave it.
+    bool IsLoaded() const { return loaded_; }
+
+    // ---- leaving
+    // May the view leave its post? A reply being written is asked about
+    // first; false when the user keeps it.
+    bool ConfirmLeave();
+    // The post shown before this one in the header's history, when there is
+    // one; otherwise the header lets go of its in-place view. A view of its
+    // own window closes.
+    void GoBack();
+    // The back button: a view in the header that has loaded asks, then goes back.
+    void OnPrevButtonClicked();
+    // Set by the feed detail's own work: the view stays while the header
+    // drops the posts of its group from the panes.
+    bool keepOnGroupDrop = false;
+
+    // ---- the reply input and the find bar
+    ContentsEdit* ReplyEdit() const { return replyEdit_; }
+    // True when a mention or tag pop-up of the reply input was open.
+    bool HideReplyTagPopups();
+    // Ctrl+F: the find bar with its text selected.
+    void ShowSearchBar();
+    bool IsSearchBarVisible() const;
+    SearchEdit* GetSearchEdit() const { return searchEdit_; }
+    // The find highlight goes and the bar is hidden.
+    void HideSearch();
+    void ClearSearch();
+    // Return in the find bar: the next match in the post's text.
+    void SearchNext();
     // The shown post's text; empty until it has loaded.
     QString ContentText() const;
     Zentroapi* Client() const { return api_; }
@@ -44,6 +82,9 @@ public:
 
 signals:
     void sig_loadComplete();
+    // The shown post changed; the header updates the panes' rows.
+    void sig_FeedDataChanged(const feed_info& record, bool refreshFiles, bool keepReplies);
+    void sig_FeedDeleted(const feed_info* record);
     void sig_NotifyFeedRead(qint64 team, qint64 feed);
 
 private:
@@ -57,10 +98,14 @@ private:
     QString groupName_;
     int viewMode_ = 0;
     bool loading_ = false;
+    bool loaded_ = false;
     bool loadedOnce_ = false;
     QSkinButton* backButton_ = nullptr;
     QSkinButton* closeButton_ = nullptr;
     QLabel* groupLabel_ = nullptr;
     QLabel* writerLabel_ = nullptr;
     QTextBrowser* contentView_ = nullptr;
+    QWidget* searchWidget_ = nullptr;
+    SearchEdit* searchEdit_ = nullptr;
+    ContentsEdit* replyEdit_ = nullptr;
 };

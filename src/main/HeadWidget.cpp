@@ -17,8 +17,10 @@
 #include "app/VersionDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
+#include "chat/RoomMembersText.h"
 #include "chat/SearchWidget.h"
 #include "chat/chat_start_param.h"
+#include "chat/room_item_info.h"
 #include "common/DebugDlg.h"
 #include "common/PaintHelpers.h"
 #include "common/ShellHelpers.h"
@@ -29,11 +31,13 @@
 #include "constants/EdgeConfig.h"
 #include "constants/Palette.h"
 #include "customer/EditionChecks.h"
+#include "customer/HCustomBtnController_base.h"
 #include "customer/user_extra.h"
 #include "feed/AppFont.h"
 #include "feed/BookFeedWidget.h"
 #include "feed/CustomFeedWidget.h"
 #include "feed/FeedDetailView.h"
+#include "feed/FeedGroupOrderingDlg.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
 #include "feed/PersonalFeedWidget.h"
@@ -50,6 +54,7 @@
 #include "main/UrlShortcutDlg.h"
 #include "main/WebLinks.h"
 #include "main/WebView.h"
+#include "note/NewNoteWidget.h"
 #include "note/NoteBoxDlg.h"
 #include "note/NoteWidget.h"
 #include "notify/ArimiWidget.h"
@@ -57,9 +62,11 @@
 #include "notify/NotificationCenter.h"
 #include "notify/NotifyWidget.h"
 #include "notify/notify_records.h"
+#include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
 #include "org/ThemeColors.h"
 #include "people/MyProfileWidget.h"
+#include "people/ProfileDlg.h"
 #include "platform/Registry.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
@@ -69,6 +76,7 @@
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteWidget.h"
 #include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 #include "widgets/TabCountButton.h"
@@ -242,6 +250,8 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
             w->update();
     });
     connect(ui_.profileWidget_, &MyProfileWidget::sig_MyProfileLoaded, this, &HeadWidget::OnMyProfileLoaded);
+    connect(ui_.profileWidget_, &MyProfileWidget::sig_Clicked, this, &HeadWidget::ShowTeamSwitch);
+    connect(ui_.groupListWidget_, &GroupListWidget::sig_OpenFeedGroup, this, &HeadWidget::ShowGroupFeed);
 
     ui_.buttonWidget_->hide();
     ui_.groupWidget_->hide();
@@ -648,9 +658,10 @@ bool HeadWidget::FilterFeedArea(QObject* watched, QEvent* event)
     // The pane gets its own resize first; the overlays follow it.
     watched->event(event);
     const QSize size = ui_.recentFeedWidget_->size();
-    for (QWidget* pane : { feedDetailView_.data(), static_cast<QWidget*>(groupFeedWidget_.data()),
-                           static_cast<QWidget*>(personalFeedWidget_.data()),
-                           static_cast<QWidget*>(bookFeedWidget_.data()) }) {
+    for (QWidget* pane :
+         { static_cast<QWidget*>(feedDetailView_.data()), static_cast<QWidget*>(groupFeedWidget_.data()),
+           static_cast<QWidget*>(personalFeedWidget_.data()),
+           static_cast<QWidget*>(bookFeedWidget_.data()) }) {
         if (pane)
             pane->resize(size);
     }
@@ -740,6 +751,28 @@ bool HeadWidget::PaintFeedTab(QObject* watched, QEvent* event, int tab)
     return true;
 }
 
+namespace {
+
+// A picture and a text as one group centred in the rectangle, the text
+// elided at the right; a group wider than the rectangle starts at its left
+// edge, so that the picture is never cut.
+void drawPictureAndText(QPainter* painter, const QRect& r, const QPixmap& picture, const QString& text,
+                        const QFont& font, const QColor& colour)
+{
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    const QRect bounds = TextBoundingRect(font, r, flags, text);
+    const int gap = DpiScaled(5);
+    const int group = picture.width() + gap + bounds.width();
+    const int x = qMax(r.left(), (r.left() + r.right()) / 2 - group / 2);
+    const int y = (r.top() + r.bottom()) / 2 - picture.height() / 2;
+    if (!picture.isNull())
+        painter->drawPixmap(x, y, picture);
+    const QRect textRect(QPoint(x + picture.width() + gap, r.top()), QPoint(r.right(), r.bottom()));
+    DrawTextInRectWithFont(painter, textRect, flags, text, font, colour, true, false);
+}
+
+} // namespace
+
 void HeadWidget::DrawFeedTab(QPushButton* button, const QPixmap& picture, const QString& text,
                              const QFont& font, const QColor& tabColour, const QColor& textColour)
 {
@@ -747,16 +780,7 @@ void HeadWidget::DrawFeedTab(QPushButton* button, const QPixmap& picture, const 
     const QRect r = button->rect();
     painter.fillRect(r, Qt::white);
     DrawRoundedRect(&painter, tabColour, 1, 2, r, tabColour);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    const QRect bounds = TextBoundingRect(font, r, flags, text);
-    const int gap = DpiScaled(5);
-    const int group = picture.width() + gap + bounds.width();
-    const int x = (r.left() + r.right()) / 2 - group / 2;
-    const int y = (r.top() + r.bottom()) / 2 - picture.height() / 2;
-    if (!picture.isNull())
-        painter.drawPixmap(x, y, picture);
-    const QRect textRect(QPoint(x + picture.width() + gap, r.top()), QPoint(r.right(), r.bottom()));
-    DrawTextInRectWithFont(&painter, textRect, flags, text, font, textColour, true, false);
+    drawPictureAndText(&painter, r, picture, text, font, textColour);
 }
 
 bool HeadWidget::FilterMakeGroupButton(QObject* watched, QEvent* event)
@@ -786,18 +810,7 @@ void HeadWidget::DrawGroupButton(QPushButton* button, const QPixmap& background,
     QPainter painter(button);
     const QRect r = button->rect();
     DrawThreeSlicePixmap(&painter, r, background, 10, 1, 5);
-    const QFont font = button->font();
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    const QString text = button->text();
-    const QRect bounds = TextBoundingRect(font, r, flags, text);
-    const int gap = DpiScaled(5);
-    const int group = icon.width() + gap + bounds.width();
-    const int x = (r.left() + r.right()) / 2 - group / 2;
-    const int y = (r.top() + r.bottom()) / 2 - icon.height() / 2;
-    if (!icon.isNull())
-        painter.drawPixmap(x, y, icon);
-    const QRect textRect(QPoint(x + icon.width() + gap, r.top()), QPoint(r.right(), r.bottom()));
-    DrawTextInRectWithFont(&painter, textRect, flags, text, font, SecondaryTextColor, true, false);
+    drawPictureAndText(&painter, r, icon, button->text(), button->font(), SecondaryTextColor);
 }
 
 // ---------------------------------------------------------------- Qt events
@@ -807,7 +820,7 @@ void HeadWidget::timerEvent(QTimerEvent* event)
     if (groupListTimerId_ != 0 && event->timerId() == groupListTimerId_) {
         killTimer(groupListTimerId_);
         groupListTimerId_ = 0;
-        ui_.groupListWidget_->RequestGroups(0);
+        ui_.groupListWidget_->RequestFeedGroups(0);
     }
     QWidget::timerEvent(event);
 }
@@ -837,19 +850,13 @@ void HeadWidget::InitView()
     WriteTraceLog(1, QStringLiteral("HeadWidget::InitView"), "%s", "start");
     ui_.splitter->setHandleWidth(DpiScaled(3));
     SetSplitterStyle(ui_.splitter);
-    if (feedDetailView_) {
-        QWidget* view = feedDetailView_;
-        view->hide();
-        view->close();
-        feedDetailView_ = nullptr;
-        feedDetailHistory_.clear();
-    }
+    HideFeedDetailView();
     for (CustomFeedWidget* pane : CoveringPanes()) {
         pane->hide();
     }
     if (writeButton_)
         writeButton_->raise();
-    ui_.groupListWidget_->RequestGroups(0);
+    ui_.groupListWidget_->RequestFeedGroups(0);
     UserConfig* settings = UserConfig::instance();
     const bool mini = settings && settings->GetMinimode();
     int kind = 2;
@@ -954,8 +961,7 @@ void HeadWidget::EndSession()
     ui_.profileWidget_->Clear();
     // No conversation of the ended session stays on screen.
     ui_.changeViewWidget_->ResetForLogout();
-    ui_.groupListWidget_->SetGroups({});
-    ui_.groupListWidget_->ClearFilter();
+    ui_.groupListWidget_->Reset();
     ui_.searchEdit_->clear();
 }
 
@@ -1369,8 +1375,13 @@ void HeadWidget::OnEventDeleteFeed(const get_events_Ret::Event_Feed* e)
     if (!e)
         return;
     logFeedEvent("OnEventDeleteFeed", e);
-    if (e->feedgroup != 0 && e->feed != 0 && ui_.groupListWidget_->ContainsGroup(e->feedgroup))
-        RemoveDeletedFeed(e->team, e->feedgroup, e->feed);
+    if (e->feedgroup == 0 || e->feed == 0 || !ui_.groupListWidget_->HasFeedGroup(e->feedgroup))
+        return;
+    feed_info gone;
+    gone.feed = e->feed;
+    gone.feedgroup = e->feedgroup;
+    gone.team = e->team;
+    RemoveDeletedFeed(&gone);
 }
 
 void HeadWidget::OnEventDeleteReply(const get_events_Ret::Event_Feed* e)
@@ -1388,7 +1399,7 @@ void HeadWidget::OnEventModifyFeed(const get_events_Ret::Event_Feed* e)
     if (!e)
         return;
     logFeedEvent("OnEventModifyFeed", e);
-    if (!ui_.groupListWidget_->ContainsGroup(e->feedgroup))
+    if (!ui_.groupListWidget_->HasFeedGroup(e->feedgroup))
         return;
     RequestMediaFeeds(e->team, e->feedgroup, e->feed);
     RefreshFeedDetail(e->feed);
@@ -1938,6 +1949,13 @@ bool HeadWidget::HandleEscape()
 {
     if (!MainWindow::SignedIn())
         return true;
+    // The first of these that has something open closes it.
+    if (DepartmentDlg* departments = GetDepartmentDlg()) {
+        if (departments->CloseSearchList())
+            return true;
+    }
+    if (feedDetailView_ && feedDetailView_->HideReplyTagPopups())
+        return true;
     QWidget* focus = focusWidget();
     for (QWidget* w = focus; w; w = w->parentWidget()) {
         if (w == ui_.changeViewWidget_) {
@@ -1946,14 +1964,18 @@ bool HeadWidget::HandleEscape()
             break;
         }
         if (w == ui_.groupWidget_) {
-            if (!ui_.groupListWidget_->FilterEdit()->text().trimmed().isEmpty()) {
-                ui_.groupListWidget_->ClearFilter();
+            if (!ui_.groupListWidget_->GetSearchEdit()->text().trimmed().isEmpty()) {
+                ui_.groupListWidget_->ClearSearch();
                 return true;
             }
             break;
         }
         if (w == this)
             break;
+    }
+    if (IsInFeedDetailView(focus) && IsFeedDetailShown()) {
+        feedDetailView_->HideSearch();
+        return true;
     }
     if (focus == ui_.searchEdit_ && !ui_.searchEdit_->text().trimmed().isEmpty()) {
         ui_.searchEdit_->clear();
@@ -1962,36 +1984,113 @@ bool HeadWidget::HandleEscape()
     return false;
 }
 
+namespace {
+
+void closeIfOpen(QWidget* window)
+{
+    if (window)
+        window->close();
+}
+
+// Hidden first, so that nothing shows it again while it closes.
+void hideAndClose(QWidget* pane)
+{
+    if (pane) {
+        pane->hide();
+        pane->close();
+    }
+}
+
+} // namespace
+
 void HeadWidget::CloseAllWindows()
 {
     emit sig_close();
-    if (debugDlg_)
-        debugDlg_->close();
+    closeIfOpen(switchTeamDlg_);
+    closeIfOpen(debugDlg_);
     teamLinkMenu_->CloseWebViews();
-    if (versionDlg_)
-        versionDlg_->close();
-    if (switchTeamDlg_)
-        switchTeamDlg_->close();
-    CloseSearchWindow();
-    for (QWidget* w : { feedDetailView_.data(), static_cast<QWidget*>(groupFeedWidget_.data()),
-                        static_cast<QWidget*>(bookFeedWidget_.data()),
-                        static_cast<QWidget*>(personalFeedWidget_.data()) }) {
-        if (w) {
-            w->hide();
-            w->close();
-        }
-    }
-    feedDetailView_ = nullptr;
+    for (QWidget* w :
+         { static_cast<QWidget*>(makeTeamView_.data()), static_cast<QWidget*>(inviteTeamView_.data()),
+           static_cast<QWidget*>(noticeView_.data()), static_cast<QWidget*>(versionDlg_.data()),
+           searchWindow_.data(), static_cast<QWidget*>(feedGroupOrderingDlg_.data()) })
+        closeIfOpen(w);
+    CloseProfileDlgs();
+    HideFeedDetailView();
+    for (QWidget* pane :
+         { static_cast<QWidget*>(groupFeedWidget_.data()), static_cast<QWidget*>(bookFeedWidget_.data()),
+           static_cast<QWidget*>(personalFeedWidget_.data()) })
+        hideAndClose(pane);
     groupFeedWidget_ = nullptr;
     bookFeedWidget_ = nullptr;
     personalFeedWidget_ = nullptr;
-    feedDetailHistory_.clear();
 }
 
 void HeadWidget::CloseSearchWindow()
 {
-    if (searchWindow_)
-        searchWindow_->close();
+    closeIfOpen(searchWindow_);
+}
+
+void HeadWidget::HideFeedDetailView()
+{
+    hideAndClose(feedDetailView_);
+    feedDetailView_ = nullptr;
+    feedDetailHistory_.clear();
+}
+
+FeedDetailView* HeadWidget::GetFeedDetailView() const
+{
+    return feedDetailView_.data();
+}
+
+void HeadWidget::LeaveFeedDetailView()
+{
+    if (feedDetailView_)
+        feedDetailView_->OnPrevButtonClicked();
+}
+
+void HeadWidget::CloseGroupFeedWidget()
+{
+    hideAndClose(groupFeedWidget_);
+    groupFeedWidget_ = nullptr;
+}
+
+void HeadWidget::CloseScheduleDetail(qint64 schedule)
+{
+    AppConfig* config = AppConfig::instance();
+    if (config && !config->useSchedule)
+        return;
+    closeIfOpen(scheduleDetailDlgs_.value(schedule));
+}
+
+void HeadWidget::CloseProfileDlgs()
+{
+    // Taken first: each window's going changes the list.
+    const QVector<QPointer<ProfileDlg>> open = profileDlgs_;
+    profileDlgs_.clear();
+    for (const QPointer<ProfileDlg>& dlg : open) {
+        if (dlg) {
+            dlg->close();
+            delete dlg.data();
+        }
+    }
+}
+
+QVector<ProfileDlg*> HeadWidget::ProfileDlgs() const
+{
+    QVector<ProfileDlg*> open;
+    for (const QPointer<ProfileDlg>& dlg : profileDlgs_) {
+        if (dlg)
+            open.append(dlg.data());
+    }
+    return open;
+}
+
+void HeadWidget::RefreshOpenProfiles()
+{
+    if (!MainWindow::SignedIn())
+        return;
+    for (ProfileDlg* dlg : ProfileDlgs())
+        dlg->Refresh();
 }
 
 bool HeadWidget::IsInFeedDetailView(const QWidget* widget) const
@@ -2010,6 +2109,12 @@ bool HeadWidget::IsFeedDetailShown() const
 ChangeViewWidget* HeadWidget::GetChangeViewWidget() const
 {
     return ui_.changeViewWidget_;
+}
+
+DepartmentDlg* HeadWidget::GetDepartmentDlg() const
+{
+    return ui_.changeViewWidget_ ? qobject_cast<DepartmentDlg*>(ui_.changeViewWidget_->GetDepartmentView())
+                                 : nullptr;
 }
 
 RoomListDlg* HeadWidget::GetRoomListDlg() const
@@ -2080,21 +2185,153 @@ QString HeadWidget::UserDetailText(const user_info& user) const
     return QStringLiteral("%0[%1]").arg(user.name, path.last());
 }
 
+namespace {
+
+// The built-in pictures of the lookups, loaded once.
+const QPixmap& builtInPicture(const char* name)
+{
+    static QMap<QByteArray, QPixmap> pictures;
+    auto it = pictures.find(name);
+    if (it == pictures.end())
+        it = pictures.insert(name, ResourcePixmap(QLatin1String(name)));
+    return it.value();
+}
+
+// Square, filled to the size, the middle kept.
+QPixmap atSize(const QPixmap& picture, int size)
+{
+    if (picture.isNull() || size <= 0)
+        return picture;
+    const QPixmap filled = picture.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    return filled.copy((filled.width() - size) / 2, (filled.height() - size) / 2, size, size);
+}
+
+} // namespace
+
+QPixmap HeadWidget::FeedGroupCover(qint64 group, int size, QWidget* repaint)
+{
+    const feedgroups_info* record = ui_.groupListWidget_->FindFeedGroup(group);
+    if (!record)
+        return QPixmap();
+    const QString address = PixPool::ImageUrl(record->host, record->path, size);
+    PixPool* pool = PixPool::Instance();
+    if (!address.isEmpty()) {
+        const QPixmap cover = pool->GetPixmap(address, true);
+        if (!cover.isNull())
+            return atSize(cover, size);
+        if (repaint)
+            pool->RequestThumb(api_, address, repaint);
+    }
+    return atSize(builtInPicture("cover_01.png"), size);
+}
+
+QString HeadWidget::FeedGroupName(qint64 group) const
+{
+    const feedgroups_info* record = ui_.groupListWidget_->FindFeedGroup(group);
+    return record ? record->groupname : QString();
+}
+
+QPixmap HeadWidget::RoomIcon(qint64 room, int size, QWidget* repaint)
+{
+    RoomListDlg* rooms = GetRoomListDlg();
+    const room_item_info* row = rooms ? rooms->FindRoomItem(room) : nullptr;
+    if (!row)
+        return QPixmap();
+    const bool direct = row->roomtype == 1 && row->users.size() == 1;
+    if (direct) {
+        const QString address
+            = TeamPool::instance()->GetUser(quint64(row->team), quint64(row->users.first())).profile_image;
+        if (!address.isEmpty()) {
+            PixPool* pool = PixPool::Instance();
+            const QPixmap photo = pool->GetPixmap(PixPool::ResizedImageUrl(address, size), true);
+            if (!photo.isNull())
+                return atSize(photo, size);
+            if (repaint)
+                pool->RequestProfileThumb(api_, address, size, repaint);
+        }
+    }
+    return atSize(builtInPicture(row->roomtype == 2 ? "img_profile_gruop.png" : "img_profile.png"), size);
+}
+
+QString HeadWidget::RoomName(qint64 room) const
+{
+    RoomListDlg* rooms = GetRoomListDlg();
+    const room_item_info* row = rooms ? rooms->FindRoomItem(room) : nullptr;
+    return row ? RoomMembersText(*row, nullptr) : QString();
+}
+
 // ---------------------------------------------------------------- group feed list
 
 qint64 HeadWidget::SelectedFeedGroupId() const
 {
-    return ui_.groupListWidget_->SelectedGroupId();
+    return ui_.groupListWidget_->OpenFeedGroupId();
+}
+
+bool HeadWidget::GetFeedGroupRecord(qint64 group, feedgroups_info& record) const
+{
+    return ui_.groupListWidget_->CopyFeedGroup(group, record);
+}
+
+void HeadWidget::CollectFeedGroups(QVector<feedgroups_info>& records) const
+{
+    ui_.groupListWidget_->CollectFeedGroups(records);
+}
+
+feedgroups_info* HeadWidget::FindFeedGroup(qint64 group) const
+{
+    return ui_.groupListWidget_->FindFeedGroup(group);
 }
 
 void HeadWidget::RequestFeedGroups(qint64 group)
 {
-    ui_.groupListWidget_->RequestGroups(group);
+    ui_.groupListWidget_->RequestFeedGroups(group);
+}
+
+void HeadWidget::RequestFeedGroupStarTags()
+{
+    ui_.groupListWidget_->RequestStarTags();
+}
+
+void HeadWidget::RequestFrozenFeedGroups()
+{
+    ui_.groupListWidget_->RequestFixedFeedGroups();
+}
+
+void HeadWidget::UpdateFeedGroup(const feedgroups_info& record)
+{
+    if (record.feedgroup == 0)
+        return;
+    // A group the list does not hold yet is added to the team's groups.
+    if (!ui_.groupListWidget_->HasFeedGroup(record.feedgroup))
+        ui_.groupListWidget_->InsertFeedGroup(record);
+    ui_.groupListWidget_->UpdateFeedGroup(record);
+}
+
+void HeadWidget::RemoveFeedGroupFromList(qint64 group)
+{
+    ui_.groupListWidget_->RemoveFeedGroup(group);
+}
+
+void HeadWidget::RemoveFeedGroupEntry(qint64 team)
+{
+    ui_.groupListWidget_->RemoveTeam(team);
+}
+
+void HeadWidget::SetFeedGroupNewCount(qint64 group, int count)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::SetFeedGroupNewCount"), "[feedgroup:%lld, count:%d]", group,
+                  count);
+    ui_.groupListWidget_->SetNewFeedCount(group, count);
+}
+
+void HeadWidget::RepaintFeedGroups()
+{
+    ui_.groupListWidget_->RefreshRows();
 }
 
 void HeadWidget::ScheduleFeedGroupsRefresh(qint64 group)
 {
-    if (ui_.groupListWidget_->ContainsGroup(group, 1))
+    if (ui_.groupListWidget_->HasFeedGroup(group))
         return;
     // A burst of requests reloads the list once, after the last one.
     if (groupListTimerId_ != 0)
@@ -2102,16 +2339,130 @@ void HeadWidget::ScheduleFeedGroupsRefresh(qint64 group)
     groupListTimerId_ = startTimer(1500, Qt::CoarseTimer);
 }
 
+void HeadWidget::RefreshGroupFeedWidget()
+{
+    if (!groupFeedWidget_)
+        return;
+    groupFeedWidget_->RequestFeedGroup();
+    groupFeedWidget_->update();
+}
+
+void HeadWidget::RequestFeedGroupInfo(qint64 group)
+{
+    get_feedgroup_Arg arg;
+    arg.feedgroup = group;
+    api_->get_feedgroup(arg, this, &HeadWidget::OnFeedGroupInfo);
+}
+
+void HeadWidget::OnFeedGroupInfo(void* self, get_feedgroup_Ret* record)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnFeedGroupInfo"), "[feedgroup:%lld, result:%d]",
+                  record->arg.feedgroup, record->result);
+    if (record->result != 0)
+        return;
+    auto* head = static_cast<HeadWidget*>(self);
+    const feedgroup_info& group = record->groupInfo;
+    GroupInfoCache::instance()->SetValue(group.feedgroup, alertBlock(group));
+    head->SetGroupRecordInPane(group);
+    head->SetFeedGroupNewCount(group.feedgroup, group.newfeed);
+    head->UpdateFeedGroup(group);
+    head->UpdateGroupName(group.feedgroup, group.groupname);
+    // The pane may have been opened by the renaming; it takes the record last.
+    head->SetGroupRecordInPane(group);
+}
+
+void HeadWidget::ToggleFeedGroupStar(const feedgroups_info* record)
+{
+    if (!record)
+        return;
+    if (!record->star) {
+        ShowFeedGroupOrdering(record);
+        return;
+    }
+    put_feedgroup_Arg arg;
+    arg.feedgroup = record->feedgroup;
+    arg.star = 0;
+    api_->put_feedgroup(arg, this, &HeadWidget::OnFeedGroupStar);
+}
+
+void HeadWidget::OnFeedGroupStar(void* self, put_feedgroup_Ret* record)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnFeedGroupStar"), "[feedgroup:%lld, star:%d, result:%d]",
+                  record->arg.feedgroup, record->arg.star, record->result);
+    if (record->result != 0)
+        return;
+    auto* head = static_cast<HeadWidget*>(self);
+    const qint64 group = record->arg.feedgroup;
+    if (head->groupFeedWidget_ && head->groupFeedWidget_->GroupId() == group)
+        head->groupFeedWidget_->RequestFeedGroup();
+    GroupListWidget* list = head->ui_.groupListWidget_;
+    list->RequestStarTags();
+    if (feedgroups_info* listed = list->FindFeedGroup(group)) {
+        feedgroups_info changed = *listed;
+        changed.star = record->arg.star == 1;
+        list->UpdateFeedGroup(changed);
+    }
+}
+
+void HeadWidget::ShowFeedGroupOrdering(const feedgroups_info* record)
+{
+    if (feedGroupOrderingDlg_) {
+        feedGroupOrderingDlg_->raise();
+        feedGroupOrderingDlg_->activateWindow();
+        return;
+    }
+    auto* dlg = new FeedGroupOrderingDlg(MainWindow::CurrentTeamId(), this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    feedGroupOrderingDlg_ = dlg;
+    connect(dlg, &QDialog::accepted, this, [this] {
+        if (groupFeedWidget_)
+            groupFeedWidget_->RequestFeedGroup();
+    });
+    dlg->SetFavoriteRows(ui_.groupListWidget_->FavoriteRows());
+    if (record)
+        dlg->AddGroup(*record);
+    dlg->show();
+}
+
+FeedGroupOrderingDlg* HeadWidget::GetFeedGroupOrderingDlg() const
+{
+    return feedGroupOrderingDlg_.data();
+}
+
+// ---------------------------------------------------------------- the note composer
+
+void HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
+                             const QVector<qint64>& bcc, int mode, const note_info* source)
+{
+    if (team == 0)
+        return;
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowNewNote"), "[team:%lld, to:%d, cc:%d, bcc:%d, mode:%d]",
+                  team, int(to.size()), int(cc.size()), int(bcc.size()), mode);
+    auto* composer = new NewNoteWidget(team, nullptr);
+    connect(this, &HeadWidget::sig_close, composer, &QWidget::close);
+    const QString modeText = mode == 1 ? tr("Re-send")
+        : mode == 2                    ? tr("Reply")
+        : mode == 3                    ? tr("Forwarding")
+                                       : tr("Note Send");
+    composer->setWindowTitle(modeText
+                             + QStringLiteral(" [%0]").arg(TeamPool::instance()->GetTeamName(quint64(team))));
+    composer->SetRecipients(to);
+    composer->SetCcBcc(cc, bcc);
+    composer->SetSourceNote(source, mode);
+    composer->show();
+}
+
 // ---------------------------------------------------------------- header bar set-up
 
 void HeadWidget::InitCustomerButtons()
 {
-    QSkinButton* buttons[] = { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
-                               ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_ };
+    const QVector<QSkinButton*> buttons = { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
+                                            ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_ };
     AppConfig* config = AppConfig::instance();
-    if (config && config->ButtonController()) {
+    if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr) {
         // The edition's controller shows the buttons it uses.
-        WriteTraceLog(1, QStringLiteral("HeadWidget::InitCustomerButtons"), "%s", "controller");
+        controller->SetButtons(buttons);
+        controller->ShowButtons();
         return;
     }
     for (QSkinButton* button : buttons)
@@ -2140,12 +2491,22 @@ void HeadWidget::OnMyProfileLoaded()
         if (MainWindow* window = MainWindow::existingInstance())
             window->RequestOrganogram();
     }
+    AppConfig* config = AppConfig::instance();
+    if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr)
+        controller->ShowButtons();
     const user_extra* extra = MyProfileInfo();
     ui_.makeGroupButton_->setVisible(extra->canMakeGroups);
     ui_.publicGroupButton_->setVisible(extra->canOpenPublicGroups);
     ui_.makeGroupWidget_->setVisible(extra->canMakeGroups || extra->canOpenPublicGroups);
     if (!GetEdgeConfig().banner_footer.isEmpty())
         ui_.changeViewWidget_->ShowBanner();
+    if (edition() == 4) {
+        // The edition's department setting offers the detail search.
+        if (DepartmentDlg* departments = GetDepartmentDlg())
+            departments->SetDetailSearchButtonVisible(extra->departmentSetting != 0);
+    }
+    if (switchTeamDlg_)
+        switchTeamDlg_->update();
     UpdateProfileTooltip();
     ui_.titleWidget_->update();
 }
@@ -2226,7 +2587,7 @@ void HeadWidget::SelectFeedPane(int kind, qint64 group)
             : kind == 3          ? static_cast<QWidget*>(ui_.myPageButton_)
                                  : static_cast<QWidget*>(ui_.bookMarkButton_);
         selectedTabButton_ = tab;
-        ui_.groupListWidget_->SelectGroup(0);
+        ui_.groupListWidget_->SetOpenFeedGroup(0);
         remember(tab, 0);
         focusPane = kind <= 2 ? static_cast<QWidget*>(ui_.recentFeedWidget_)
             : kind == 3       ? static_cast<QWidget*>(personalFeedWidget_.data())
@@ -2235,29 +2596,29 @@ void HeadWidget::SelectFeedPane(int kind, qint64 group)
     }
     case 4:
         selectedTabButton_ = nullptr;
-        ui_.groupListWidget_->SelectGroup(0);
+        ui_.groupListWidget_->SetOpenFeedGroup(0);
         remember(nullptr, 0);
         focusPane = personalFeedWidget_.data();
         break;
     case 6:
         selectedTabButton_ = nullptr;
-        ui_.groupListWidget_->SelectGroup(group);
+        ui_.groupListWidget_->SetOpenFeedGroup(group);
         remember(nullptr, group);
         focusPane = groupFeedWidget_.data();
         break;
     case 7:
         selectedTabButton_ = rememberedTab.data();
-        ui_.groupListWidget_->SelectGroup(rememberedGroup);
+        ui_.groupListWidget_->SetOpenFeedGroup(rememberedGroup);
         ReopenRememberedTab();
         break;
     case 8:
         selectedTabButton_ = nullptr;
-        ui_.groupListWidget_->SelectGroup(group);
+        ui_.groupListWidget_->SetOpenFeedGroup(group);
         focusPane = feedDetailView_.data();
         break;
     case 9:
         selectedTabButton_ = rememberedTab.data();
-        ui_.groupListWidget_->SelectGroup(rememberedGroup);
+        ui_.groupListWidget_->SetOpenFeedGroup(rememberedGroup);
         for (CustomFeedWidget* pane : CoveringPanes()) {
             if (pane->isVisible()) {
                 focusPane = pane;
@@ -2316,14 +2677,12 @@ void HeadWidget::SelectGroupForDetail(qint64 group)
 
 bool HeadWidget::CloseFeedDetailView()
 {
-    QWidget* view = feedDetailView_.data();
-    if (!view)
+    if (!feedDetailView_)
         return true;
-    // A view holding unsent work asks first; it answers through its close event.
-    if (!view->close())
+    // A reply being written is asked about first.
+    if (!feedDetailView_->ConfirmLeave())
         return false;
-    feedDetailView_ = nullptr;
-    feedDetailHistory_.clear();
+    HideFeedDetailView();
     return true;
 }
 
@@ -2447,7 +2806,7 @@ void HeadWidget::ShowGroupFeed(qint64 team, qint64 group)
     PreparePane(groupFeedWidget_);
     UserConfig* settings = UserConfig::instance();
     GroupFeedWidget* pane = groupFeedWidget_.data();
-    if (pane && pane->GroupId() == group && ui_.groupListWidget_->SelectedGroupId() == group) {
+    if (pane && pane->GroupId() == group && ui_.groupListWidget_->OpenFeedGroupId() == group) {
         pane->RequestNewerFeeds();
         pane->ScrollToTop();
     } else if (pane) {
@@ -2504,21 +2863,37 @@ void HeadWidget::ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies)
 
 void HeadWidget::ShowFeedInPane(qint64 feed, qint64 reply, bool revealReplies)
 {
-    if (!ui_.recentFeedWidget_ || !CloseFeedDetailView())
+    if (!ui_.recentFeedWidget_)
+        return;
+    FeedDetailView* view = feedDetailView_.data();
+    if (view && !view->ConfirmLeave())
         return;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowFeedInPane"), "[feed:%lld, reply:%lld, reveal:%d]", feed,
                   reply, int(revealReplies));
-    // The post over the feed panes; replies and their reveal come with the
-    // feed detail's own work.
-    auto* view = new FeedDetailView(feed, ui_.recentFeedWidget_);
-    view->setAttribute(Qt::WA_DeleteOnClose);
-    feedDetailView_ = view;
-    feedDetailHistory_.append(feed);
-    view->resize(ui_.recentFeedWidget_->size());
+    // One view over the feed panes; the posts shown in it one after another
+    // are its history, which its back button walks. Replies and their reveal
+    // come with the feed detail's own work.
+    const bool same = view && view->FeedId() == feed;
+    if (!view) {
+        view = new FeedDetailView(feed, ui_.recentFeedWidget_);
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        connect(view, &FeedDetailView::sig_FeedDataChanged, this, &HeadWidget::UpdateFeedInPanes);
+        connect(view, &FeedDetailView::sig_FeedDeleted, this, &HeadWidget::RemoveDeletedFeed);
+        if (MainWindow* main = MainWindow::existingInstance()) {
+            if (NotifyWidget* notify = main->GetNotifyWidget())
+                connect(view, &FeedDetailView::sig_NotifyFeedRead, notify, &NotifyWidget::OnFeedRead);
+        }
+        feedDetailView_ = view;
+    } else {
+        view->SetFeedId(feed);
+    }
+    view->RequestFeed(!same);
     view->move(0, 0);
+    view->resize(ui_.recentFeedWidget_->size());
     view->show();
     view->raise();
-    view->RequestFeed(true);
+    if (!same)
+        feedDetailHistory_.append(feed);
     ShowMainWindow();
 }
 
@@ -2684,14 +3059,13 @@ bool HeadWidget::FocusSearchShortcut()
             return true;
         }
         if (w == ui_.groupWidget_) {
-            ui_.groupListWidget_->FilterEdit()->setFocus(Qt::ShortcutFocusReason);
-            ui_.groupListWidget_->FilterEdit()->selectAll();
+            ui_.groupListWidget_->GetSearchEdit()->setFocus(Qt::ShortcutFocusReason);
+            ui_.groupListWidget_->GetSearchEdit()->selectAll();
             return true;
         }
     }
     if (IsInFeedDetailView(focus)) {
-        // The feed view's own search field comes with the feed detail.
-        feedDetailView_->setFocus(Qt::ShortcutFocusReason);
+        feedDetailView_->ShowSearchBar();
         return true;
     }
     ui_.searchEdit_->setFocus(Qt::ShortcutFocusReason);
@@ -2737,7 +3111,7 @@ void HeadWidget::ShowSearch(bool filter, const QString& text, qint64 team)
     auto* window = new SearchWidget(team);
     window->setAttribute(Qt::WA_DeleteOnClose);
     searchWindow_ = window;
-    searchGroup_ = filter && ui_.groupListWidget_ ? ui_.groupListWidget_->SelectedGroupId() : 0;
+    searchGroup_ = filter && ui_.groupListWidget_ ? ui_.groupListWidget_->OpenFeedGroupId() : 0;
     // The team's whole group feed is searchable at once; its groups follow.
     feedgroups_info whole;
     whole.team = team;
@@ -2868,81 +3242,252 @@ void HeadWidget::OnEnterpriseAdminPageAction()
 
 // ---------------------------------------------------------------- feed panes and windows
 
-// The panes and the feed windows record what they are asked until they
-// come with the feed lists and the feed detail.
+namespace {
+
+// A nested media refresh, while a reply of one is handled, does nothing.
+bool mediaRefreshBusy = false;
+
+} // namespace
+
 void HeadWidget::RefreshPanesForNewFeed(qint64 group, qint64 user, qint64 team, bool visibleOnly)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::RefreshPanesForNewFeed"),
                   "[feedgroup:%lld, user:%lld, team:%lld, visible:%d]", group, user, team, int(visibleOnly));
-    if (group == 0 && user == 0 && team == 0)
-        ui_.recentFeedWidget_->StartVisibleRowsTimer();
+    if (team == 0 || team == MainWindow::CurrentTeamId())
+        ui_.recentFeedWidget_->RequestNewerFeeds();
+    auto asked = [visibleOnly](const QWidget* pane) { return pane && (!visibleOnly || pane->isVisible()); };
+    if (asked(groupFeedWidget_) && (group == 0 || group == groupFeedWidget_->GroupId()))
+        groupFeedWidget_->RequestNewerFeeds();
+    if (asked(personalFeedWidget_) && (user == 0 || user == personalFeedWidget_->UserId()))
+        personalFeedWidget_->RequestNewerFeeds();
+    if (asked(bookFeedWidget_) && (team == 0 || team == bookFeedWidget_->TeamId()))
+        bookFeedWidget_->RequestNewerFeeds();
 }
 
-void HeadWidget::RemoveDeletedFeed(qint64 team, qint64 group, qint64 feed)
+void HeadWidget::UpdateFeedInPanes(const feed_info& record, bool refreshFiles, bool keepReplies)
 {
-    WriteTraceLog(2, QStringLiteral("HeadWidget::RemoveDeletedFeed"), "[team:%lld, feedgroup:%lld, feed:%lld]",
-                  team, group, feed);
+    if (record.feed == 0)
+        return;
+    if (groupFeedWidget_ && record.feedgroup == groupFeedWidget_->GroupId())
+        groupFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
+    if (bookFeedWidget_ && record.team == bookFeedWidget_->TeamId()) {
+        // A post no longer bookmarked leaves the bookmark pane.
+        if (record.bookmark != 0)
+            bookFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
+        else
+            bookFeedWidget_->RemoveFeed(record);
+    }
+    if (personalFeedWidget_ && record.user == personalFeedWidget_->UserId())
+        personalFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
+    ui_.recentFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
+}
+
+void HeadWidget::RemoveDeletedFeed(const feed_info* record)
+{
+    if (!record)
+        return;
+    WriteTraceLog(2, QStringLiteral("HeadWidget::RemoveDeletedFeed"),
+                  "[team:%lld, feedgroup:%lld, feed:%lld]", record->team, record->feedgroup, record->feed);
+    if (groupFeedWidget_ && record->feedgroup == groupFeedWidget_->GroupId())
+        groupFeedWidget_->RemoveFeed(*record);
+    if (bookFeedWidget_ && record->team == bookFeedWidget_->TeamId())
+        bookFeedWidget_->RemoveFeed(*record);
+    if (personalFeedWidget_ && record->user == personalFeedWidget_->UserId())
+        personalFeedWidget_->RemoveFeed(*record);
+    ui_.recentFeedWidget_->RemoveFeed(*record);
+    if (FeedDetailView* window = FindFeedDetailWindow(record->feed))
+        window->close();
+    if (feedDetailView_ && feedDetailView_->FeedId() == record->feed)
+        HideFeedDetailView();
 }
 
 void HeadWidget::RemoveFeedGroup(qint64 team, qint64 group, bool showNews)
 {
-    WriteTraceLog(2, QStringLiteral("HeadWidget::RemoveFeedGroup"), "[team:%lld, feedgroup:%lld, news:%d]", team,
-                  group, int(showNews));
-    ui_.groupListWidget_->RemoveGroup(group);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::RemoveFeedGroup"), "[team:%lld, feedgroup:%lld, news:%d]",
+                  team, group, int(showNews));
+    if (team == 0 || group == 0)
+        return;
+    if (ui_.groupListWidget_->HasFeedGroup(group))
+        ui_.groupListWidget_->RemoveFeedGroup(group);
+    DropGroupFromPanes(group);
+    if (groupFeedWidget_ && groupFeedWidget_->GroupId() == group) {
+        CloseGroupFeedWidget();
+        if (ui_.groupListWidget_->HasOpenFeedGroup()) {
+            newsFeedMs_ = 0;
+            ShowNewsFeed(showNews);
+        }
+    }
+    for (const QPointer<FeedDetailView>& window : feedDetailViews_.values()) {
+        if (window && window->GroupId() == group)
+            window->GoBack();
+    }
+    if (MainWindow* main = MainWindow::existingInstance())
+        main->RequestFeedNews(team);
+}
+
+void HeadWidget::DropGroupFromPanes(qint64 group)
+{
     for (CustomFeedWidget* pane :
          { asPane(ui_.recentFeedWidget_), asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
         if (pane)
             pane->DropGroupFeeds(group);
     }
-    // A closed group's page gives way to the news feed.
-    if (groupFeedWidget_ && groupFeedWidget_->GroupId() == group && groupFeedWidget_->isVisible()) {
-        newsFeedMs_ = 0;
-        ShowNewsFeed(showNews);
+    if (feedDetailView_ && group != 0 && feedDetailView_->GroupId() == group
+        && !feedDetailView_->keepOnGroupDrop)
+        HideFeedDetailView();
+}
+
+void HeadWidget::RemoveTeamFromPanes(qint64 team)
+{
+    WriteTraceLog(2, QStringLiteral("HeadWidget::RemoveTeamFromPanes"), "[team:%lld]", team);
+    if (team == 0)
+        return;
+    if (groupFeedWidget_ && groupFeedWidget_->TeamId() == team) {
+        CloseGroupFeedWidget();
+        if (ui_.groupListWidget_->HasOpenFeedGroup()) {
+            newsFeedMs_ = 0;
+            ShowNewsFeed(true);
+        }
     }
+    if (feedDetailView_ && feedDetailView_->TeamId() == team)
+        HideFeedDetailView();
+    for (const QPointer<FeedDetailView>& window : feedDetailViews_.values()) {
+        if (window && window->TeamId() == team)
+            window->GoBack();
+    }
+}
+
+void HeadWidget::UpdateGroupName(qint64 group, const QString& name)
+{
+    for (CustomFeedWidget* pane :
+         { asPane(ui_.recentFeedWidget_), asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
+        if (pane)
+            pane->SetGroupName(group, name);
+    }
+    if (feedDetailView_ && group != 0 && feedDetailView_->GroupId() == group)
+        feedDetailView_->SetGroupName(name);
+}
+
+void HeadWidget::SetGroupRecordInPane(const feedgroup_info& record)
+{
+    if (!groupFeedWidget_ || groupFeedWidget_->GroupId() != record.feedgroup)
+        return;
+    groupFeedWidget_->SetGroupRecord(record);
+    groupFeedWidget_->RefreshVisibleRows();
+}
+
+bool HeadWidget::GetSelectedGroup(feedgroup_info& record) const
+{
+    if (!groupFeedWidget_)
+        return false;
+    groupFeedWidget_->GetGroupRecord(record);
+    return true;
+}
+
+bool HeadWidget::IsFeedListed(qint64 feed) const
+{
+    for (const CustomFeedWidget* pane : { asPane(ui_.recentFeedWidget_), asPane(groupFeedWidget_),
+                                          asPane(bookFeedWidget_), asPane(personalFeedWidget_) }) {
+        if (pane && pane->FindFeed(feed))
+            return true;
+    }
+    return false;
+}
+
+void HeadWidget::ReloadFeedPanes()
+{
+    for (CustomFeedWidget* pane :
+         { asPane(ui_.recentFeedWidget_), asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
+        if (pane)
+            pane->RequestFeeds();
+    }
+    if (feedDetailView_)
+        feedDetailView_->RequestFeed(false);
+}
+
+void HeadWidget::ResetFeedPanes()
+{
+    ui_.recentFeedWidget_->ResetFeedModel();
+    for (CustomFeedWidget* pane : CoveringPanes())
+        pane->ResetFeedModel();
+    HideFeedDetailView();
+}
+
+void HeadWidget::RestartPaneTimers()
+{
+    ui_.recentFeedWidget_->RefreshVisibleRows();
+    for (CustomFeedWidget* pane : CoveringPanes())
+        pane->RefreshVisibleRows();
 }
 
 void HeadWidget::RequestMediaFeeds(qint64 team, qint64 group, qint64 feed)
 {
-    WriteTraceLog(2, QStringLiteral("HeadWidget::RequestMediaFeeds"), "[team:%lld, feedgroup:%lld, feed:%lld]",
-                  team, group, feed);
+    if (mediaRefreshBusy)
+        return;
+    mediaRefreshBusy = true;
+    if (feed != 0 && IsFeedListed(feed)) {
+        WriteTraceLog(2, QStringLiteral("HeadWidget::RequestMediaFeeds"),
+                      "[team:%lld, feedgroup:%lld, feed:%lld]", team, group, feed);
+        get_feeds_Arg arg;
+        arg.pageSize = 1;
+        arg.direction = 2;
+        arg.startFeed = feed - 1;
+        arg.team = team;
+        arg.group = group;
+        arg.filecount = 20;
+        arg.filetype = QStringLiteral("media");
+        api_->get_feeds(arg, this, &HeadWidget::OnMediaFeeds);
+    }
+    mediaRefreshBusy = false;
+}
+
+void HeadWidget::OnMediaFeeds(void* self, get_feeds_Ret* record)
+{
+    if (record->result != 0 || record->feeds.isEmpty())
+        return;
+    mediaRefreshBusy = true;
+    static_cast<HeadWidget*>(self)->UpdateFeedInPanes(record->feeds.first(), true, false);
+    mediaRefreshBusy = false;
 }
 
 void HeadWidget::RequestReplyCount(qint64 feed)
 {
+    if (!IsFeedListed(feed))
+        return;
     WriteTraceLog(2, QStringLiteral("HeadWidget::RequestReplyCount"), "[feed:%lld]", feed);
+    get_feed_replies_count_Arg arg;
+    arg.feed = feed;
+    api_->get_feed_replies_count(arg, this, &HeadWidget::OnReplyCount);
+}
+
+void HeadWidget::OnReplyCount(void* self, get_feed_replies_count_Ret* record)
+{
+    if (record->result != 0)
+        return;
+    auto* head = static_cast<HeadWidget*>(self);
+    head->ui_.recentFeedWidget_->SetReplyCount(record->arg.feed, record->cnt);
+    for (CustomFeedWidget* pane : head->CoveringPanes())
+        pane->SetReplyCount(record->arg.feed, record->cnt);
 }
 
 void HeadWidget::RefreshFeedDetail(qint64 feed)
 {
-    WriteTraceLog(2, QStringLiteral("HeadWidget::RefreshFeedDetail"), "[feed:%lld]", feed);
+    if (feed == 0)
+        return;
+    if (FeedDetailView* window = FindFeedDetailWindow(feed))
+        window->RequestFeed(false);
+    if (feedDetailView_ && feedDetailView_->FeedId() == feed)
+        feedDetailView_->RequestFeed(false);
 }
 
 bool HeadWidget::IsFeedShownInDetail(qint64 feed) const
 {
-    return feedDetailView_ && feedDetailView_->isVisible()
-        && feedDetailView_->property("feed").toLongLong() == feed;
+    return feedDetailView_ && feedDetailView_->isVisible() && feedDetailView_->FeedId() == feed;
 }
 
-void HeadWidget::SetFeedGroupNewCount(qint64 group, int count)
+FeedDetailView* HeadWidget::FindFeedDetailWindow(qint64 feed) const
 {
-    WriteTraceLog(2, QStringLiteral("HeadWidget::SetFeedGroupNewCount"), "[feedgroup:%lld, count:%d]", group,
-                  count);
-    ui_.groupListWidget_->update();
-}
-
-void HeadWidget::RequestFeedGroupInfo(qint64 group)
-{
-    get_feedgroup_Arg arg;
-    arg.feedgroup = group;
-    api_->get_feedgroup(arg, this, &HeadWidget::OnFeedGroupInfo);
-}
-
-void HeadWidget::OnFeedGroupInfo(void*, get_feedgroup_Ret* record)
-{
-    if (record->result != 0)
-        return;
-    GroupInfoCache::instance()->SetValue(record->arg.feedgroup, alertBlock(record->groupInfo));
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnFeedGroupInfo"), "[feedgroup:%lld]", record->arg.feedgroup);
+    return feedDetailViews_.value(feed).data();
 }
 
 void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name,
@@ -2952,7 +3497,7 @@ void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined
                   "[team:%lld, feedgroup:%lld, joined:%d, named:%d]", team, group, int(joined),
                   int(!name.isEmpty()));
     if (joined) {
-        if (!ui_.groupListWidget_->ContainsGroup(group))
+        if (!ui_.groupListWidget_->HasFeedGroup(group))
             RequestFeedGroupInfo(group);
         ui_.recentFeedWidget_->RequestNewerFeeds();
         for (CustomFeedWidget* pane : CoveringPanes()) {
@@ -2960,7 +3505,7 @@ void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined
                 pane->RequestNewerFeeds();
         }
     } else {
-        ui_.groupListWidget_->RemoveGroup(group);
+        ui_.groupListWidget_->RemoveFeedGroup(group);
         for (CustomFeedWidget* pane : { asPane(ui_.recentFeedWidget_), asPane(groupFeedWidget_),
                                         asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
             if (pane)
@@ -3159,9 +3704,26 @@ void HeadWidget::ShowNoteMinimized(const notes_info& note)
 
 void HeadWidget::ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies)
 {
-    // The feed window comes with the feed detail.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowFeedDetail"), "[feed:%lld, reply:%lld, reveal:%d]", feed,
                   reply, int(revealReplies));
+    // A window of no post would load nothing and stand for every post.
+    if (feed == 0)
+        return;
+    bool created = false;
+    FeedDetailView* window = openItemWindow<FeedDetailView>(
+        this, feedDetailViews_, feed, [] { return new FeedDetailView(0); }, &created);
+    if (created) {
+        window->SetFeedId(feed);
+        connect(window, &FeedDetailView::sig_FeedDataChanged, this, &HeadWidget::UpdateFeedInPanes);
+        connect(window, &FeedDetailView::sig_FeedDeleted, this, &HeadWidget::RemoveDeletedFeed);
+        if (MainWindow* main = MainWindow::existingInstance()) {
+            if (NotifyWidget* notify = main->GetNotifyWidget())
+                connect(window, &FeedDetailView::sig_NotifyFeedRead, notify, &NotifyWidget::OnFeedRead);
+        }
+    }
+    BringForward(window);
+    if (created)
+        window->RequestFeed(true);
 }
 
 int HeadWidget::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
@@ -3192,11 +3754,29 @@ int HeadWidget::ShowVote(const vote_info& vote)
     return 1;
 }
 
-void HeadWidget::ShowProfile(QWidget*, qint64 team, qint64 user, qint64 department)
+void HeadWidget::ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 department)
 {
-    // The profile window comes with the people windows.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowProfile"), "[team:%lld, user:%lld, department:%lld]", team,
-                  user, department);
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowProfile"), "[team:%lld, user:%lld, department:%lld]",
+                  team, user, department);
+    for (ProfileDlg* open : ProfileDlgs()) {
+        if (open->TeamId() == team && open->UserId() == user
+            && (department == 0 || open->DepartmentId() == department)) {
+            BringWindowToFront(open, true);
+            return;
+        }
+    }
+    auto* dlg = new ProfileDlg(team, user, department, parent ? parent : this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dlg, &QObject::destroyed, this, [this](QObject* gone) {
+        for (int i = 0; i < profileDlgs_.size(); ++i) {
+            if (profileDlgs_[i].isNull() || profileDlgs_[i].data() == gone) {
+                profileDlgs_.remove(i);
+                return;
+            }
+        }
+    });
+    profileDlgs_.append(dlg);
+    dlg->show();
 }
 
 void HeadWidget::ShowNoteBoxDlg(bool activate)
@@ -3428,11 +4008,107 @@ void HeadWidget::RefreshTodoBoxItem(qint64 todo)
         todoBox_->RefreshItem(todo);
 }
 
+// ---------------------------------------------------------------- work items changed by their own windows
+
+namespace {
+
+bool schedulesOffered()
+{
+    AppConfig* config = AppConfig::instance();
+    return !config || config->useSchedule;
+}
+
+} // namespace
+
+void HeadWidget::OnScheduleDeleted(const schedule_info& record)
+{
+    OnScheduleSaved(record);
+}
+
+void HeadWidget::OnScheduleSaved(const schedule_info& record)
+{
+    if (!schedulesOffered())
+        return;
+    if (scheduleDlg_)
+        scheduleDlg_->RefreshViews(true);
+    if (MainWindow* main = MainWindow::existingInstance())
+        main->RequestScheduleNews(record.teamSeq);
+}
+
+void HeadWidget::OnScheduleCreated(const schedule_info& record)
+{
+    if (!schedulesOffered())
+        return;
+    if (scheduleDlg_)
+        scheduleDlg_->RefreshViews(true);
+    ShowScheduleDetail(record.teamSeq, record.scheduleSeq, record.start.date());
+}
+
+void HeadWidget::ReloadVoteBoxAfterPost(const get_events_Ret::Event_Vote& record)
+{
+    // Only the first tab in its first order lists a new vote at its top.
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentTab() == 0 && !voteBoxDlg_->IsSortKeySecond()
+        && voteBoxDlg_->IsSortOrderChanged())
+        voteBoxDlg_->RefreshTeam(record.team);
+    if (MainWindow* main = MainWindow::existingInstance())
+        main->RequestVoteNews(record.team);
+}
+
+void HeadWidget::OnVoteChanged(const get_events_Ret::Event_Vote& record)
+{
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentTab() == 0)
+        voteBoxDlg_->UpdateVote(record.team, record.vote);
+    if (MainWindow* main = MainWindow::existingInstance())
+        main->RequestVoteNews(record.team);
+}
+
+void HeadWidget::RefreshVoteBox(const get_events_Ret::Event_Vote& record)
+{
+    if (voteBoxDlg_)
+        voteBoxDlg_->UpdateVote(record.team, record.vote);
+    if (MainWindow* main = MainWindow::existingInstance())
+        main->RequestVoteNews(record.team);
+}
+
+void HeadWidget::OnTodoEvent(const get_events_Ret::Event_Todo* record)
+{
+    AppConfig* config = AppConfig::instance();
+    if ((config && !config->useTodo) || !record || record->team == 0)
+        return;
+    TodoWidget* window = FindTodoWidget(record->todo);
+    switch (record->EventType) {
+    case 54:
+        if (todoBox_)
+            todoBox_->RefreshTeam(record->team);
+        break;
+    case 55:
+        if (todoBox_)
+            todoBox_->RemoveTodo(record->team, record->todo);
+        if (window)
+            window->OnTodoRemoved();
+        break;
+    case 56:
+        if (todoBox_)
+            todoBox_->RefreshTeam(record->team);
+        if (window)
+            window->Reload();
+        break;
+    default:
+        break;
+    }
+}
+
+void HeadWidget::UpdateTodoBoxItem(const todo_info& record)
+{
+    if (todoBox_)
+        todoBox_->UpdateItem(record);
+}
+
 void HeadWidget::RefreshCustomerButtons()
 {
     AppConfig* config = AppConfig::instance();
-    if (config && config->ButtonController())
-        WriteTraceLog(1, QStringLiteral("HeadWidget::RefreshCustomerButtons"), "%s", "controller");
+    if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr)
+        controller->ShowButtons();
 }
 
 void HeadWidget::UpdateNotificationButtonBadge()
@@ -3734,9 +4410,8 @@ void HeadWidget::OnQuickChattAction()
 void HeadWidget::OnCustomerButton(int index)
 {
     AppConfig* config = AppConfig::instance();
-    QObject* controller = config ? config->ButtonController() : nullptr;
-    if (controller)
-        QMetaObject::invokeMethod(controller, "OnClickButton", Q_ARG(int, index));
+    if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr)
+        controller->OnClickButton(index);
 }
 
 void HeadWidget::OnCustomerBtn1Action() { OnCustomerButton(0); }

@@ -15,6 +15,10 @@
 
 class BookFeedWidget;
 class ChangeViewWidget;
+class DepartmentDlg;
+class FeedDetailView;
+class FeedGroupOrderingDlg;
+class ProfileDlg;
 class CoachMarkWidget;
 class CustomFeedWidget;
 class DebugDlg;
@@ -35,12 +39,21 @@ class WebView;
 class delete_feedgroup_public_join_Ret;
 class delete_feedgroup_user_prepare_Ret;
 class get_edge_base_Ret;
+class get_feed_replies_count_Ret;
 class get_feed_reply_summary_Ret;
+class get_feeds_Ret;
+class put_feedgroup_Ret;
 class get_feedgroup_Ret;
 class get_feedgroups_Ret;
 class get_note_summary_Ret;
 class post_feedgroup_public_join_Ret;
+class note_info;
+struct feed_info;
+struct feedgroup_info;
+struct feedgroups_info;
 struct notes_info;
+struct schedule_info;
+struct todo_info;
 struct vote_info;
 class QAction;
 class QMenu;
@@ -129,16 +142,26 @@ public:
     // The feed panes and the open feed windows; each pane operation reaches
     // the panes that exist and show the post.
     void RefreshPanesForNewFeed(qint64 group, qint64 user, qint64 team, bool visibleOnly);
-    void RemoveDeletedFeed(qint64 team, qint64 group, qint64 feed);
+    void UpdateFeedInPanes(const feed_info& record, bool refreshFiles, bool keepReplies);
+    void RemoveDeletedFeed(const feed_info* record);
     void RemoveFeedGroup(qint64 team, qint64 group, bool showNews);
+    void DropGroupFromPanes(qint64 group);
+    void RemoveTeamFromPanes(qint64 team);
+    void UpdateGroupName(qint64 group, const QString& name);
+    void SetGroupRecordInPane(const feedgroup_info& record);
+    // False without a group pane; else its group's record.
+    bool GetSelectedGroup(feedgroup_info& record) const;
+    bool IsFeedListed(qint64 feed) const;
+    void ReloadFeedPanes();
+    void ResetFeedPanes();
+    void RestartPaneTimers();
     void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed);
     void RequestReplyCount(qint64 feed);
     void RefreshFeedDetail(qint64 feed);
     // Whether the feed window shows this post now.
     bool IsFeedShownInDetail(qint64 feed) const;
-    // The group list's new-post mark of the group.
-    void SetFeedGroupNewCount(qint64 group, int count);
-    void RequestFeedGroupInfo(qint64 group);
+    // The post's own window, null when none is open.
+    FeedDetailView* FindFeedDetailWindow(qint64 feed) const;
     // A group feed was joined or left: the group list, the panes, the open
     // feed views and the group feed pane follow.
     void ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name, int value = 0);
@@ -146,6 +169,15 @@ public:
     void OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int count, int value);
     void ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
                                      const QString& name);
+    // ---- work items changed by their own windows
+    void OnScheduleDeleted(const schedule_info& record);
+    void OnScheduleSaved(const schedule_info& record);
+    void OnScheduleCreated(const schedule_info& record);
+    void ReloadVoteBoxAfterPost(const get_events_Ret::Event_Vote& record);
+    void OnVoteChanged(const get_events_Ret::Event_Vote& record);
+    void RefreshVoteBox(const get_events_Ret::Event_Vote& record);
+    void OnTodoEvent(const get_events_Ret::Event_Todo* record);
+    void UpdateTodoBoxItem(const todo_info& record);
     void RefreshTodoBoxItem(qint64 todo);
     void RefreshCustomerButtons();
     void UpdateNotificationButtonBadge();
@@ -205,9 +237,20 @@ public:
     bool HandleEscape();
     void CloseAllWindows();
     void CloseSearchWindow();
+    // The in-place feed view goes without asking.
+    void HideFeedDetailView();
+    // The in-place feed view steps back when it has loaded and its user agrees.
+    void LeaveFeedDetailView();
+    FeedDetailView* GetFeedDetailView() const;
+    void CloseGroupFeedWidget();
+    void CloseScheduleDetail(qint64 schedule);
+    void CloseProfileDlgs();
+    QVector<ProfileDlg*> ProfileDlgs() const;
+    void RefreshOpenProfiles();
     bool IsInFeedDetailView(const QWidget* widget) const;
     bool IsFeedDetailShown() const;
     ChangeViewWidget* GetChangeViewWidget() const;
+    DepartmentDlg* GetDepartmentDlg() const;
     RoomListDlg* GetRoomListDlg() const;
 
     // ---- lookups and texts
@@ -217,12 +260,44 @@ public:
     void RestoreSplitterSizes();
     QString UserDisplayText(const get_feed_summary_Ret& summary) const;
     QString UserDetailText(const user_info& user) const;
+    // The cover of a listed group at the size; the built-in cover until the
+    // picture is in (then the widget is repainted). Null for a group not listed.
+    QPixmap FeedGroupCover(qint64 group, int size, QWidget* repaint);
+    QString FeedGroupName(qint64 group) const;
+    // The picture of a listed room: the member's photo for a one-to-one
+    // room, else the built-in picture of its kind. Null for a room not listed.
+    QPixmap RoomIcon(qint64 room, int size, QWidget* repaint);
+    QString RoomName(qint64 room) const;
 
     // ---- group feed list
     qint64 SelectedFeedGroupId() const;
+    bool GetFeedGroupRecord(qint64 group, feedgroups_info& record) const;
+    void CollectFeedGroups(QVector<feedgroups_info>& records) const;
+    feedgroups_info* FindFeedGroup(qint64 group) const;
     void RequestFeedGroups(qint64 group);
+    void RequestFeedGroupStarTags();
+    void RequestFrozenFeedGroups();
+    void UpdateFeedGroup(const feedgroups_info& record);
+    void RemoveFeedGroupFromList(qint64 group);
+    // The rows of a team.
+    void RemoveFeedGroupEntry(qint64 team);
+    // The group list's new-post mark of the group.
+    void SetFeedGroupNewCount(qint64 group, int count);
+    void RepaintFeedGroups();
     void ScheduleFeedGroupsRefresh(qint64 group);
     int FeedGroupsTimerId() const { return groupListTimerId_; }
+    void RefreshGroupFeedWidget();
+    void RequestFeedGroupInfo(qint64 group);
+    // Out of the favourites, or into them through the ordering window.
+    void ToggleFeedGroupStar(const feedgroups_info* record);
+    // The favourites' ordering window, with the group to add (may be null).
+    void ShowFeedGroupOrdering(const feedgroups_info* record);
+    FeedGroupOrderingDlg* GetFeedGroupOrderingDlg() const;
+
+    // ---- the note composer
+    // Modes: 1 re-send, 2 reply, 3 forward, other a new note.
+    void ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
+                     const QVector<qint64>& bcc, int mode, const note_info* source);
 
     // ---- header bar set-up after sign-in
     void InitCustomerButtons();
@@ -400,6 +475,9 @@ private:
     static void OnAccountSearch(void* self, get_search_Ret* record);
     static void OnFeedGroupForEvent(void* self, get_feedgroup_Ret* record);
     static void OnFeedGroupInfo(void* self, get_feedgroup_Ret* record);
+    static void OnMediaFeeds(void* self, get_feeds_Ret* record);
+    static void OnReplyCount(void* self, get_feed_replies_count_Ret* record);
+    static void OnFeedGroupStar(void* self, put_feedgroup_Ret* record);
     static void OnFeedSummary(void* self, get_feed_summary_Ret* record);
     static void OnReplySummary(void* self, get_feed_reply_summary_Ret* record);
     static void OnNoteSummary(void* self, get_note_summary_Ret* record);
@@ -467,7 +545,10 @@ private:
     QVector<qint64> feedDetailHistory_;
     ResponseEventThread* eventThread_ = nullptr;
     QPointer<QPushButton> writeButton_;
-    QPointer<QWidget> feedDetailView_;
+    QPointer<FeedDetailView> feedDetailView_;
+    QMap<qint64, QPointer<FeedDetailView>> feedDetailViews_;
+    QVector<QPointer<ProfileDlg>> profileDlgs_;
+    QPointer<FeedGroupOrderingDlg> feedGroupOrderingDlg_;
     QPointer<GroupFeedWidget> groupFeedWidget_;
     QPointer<PersonalFeedWidget> personalFeedWidget_;
     QPointer<BookFeedWidget> bookFeedWidget_;

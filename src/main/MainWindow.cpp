@@ -720,6 +720,10 @@ void MainWindow::SwitchTeam(qint64 team)
     HeadWidget* head = HeadWidget::instance();
     CloseModalAbove(head);
     head->RequestMyUser();
+    // The panes and the group list show the new team's posts and groups.
+    head->RequestFeedGroups(0);
+    head->ResetFeedPanes();
+    head->ShowNewsFeed(false);
     ShowCurrentTeam(team);
 }
 

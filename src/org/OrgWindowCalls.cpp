@@ -2,7 +2,6 @@
 
 #include "app/AppConfig.h"
 #include "chat/chat_start_param.h"
-#include "common/TraceLog.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "org/DepartmentTree.h"
@@ -14,15 +13,11 @@
 OrgWindowCalls OrgWindowCalls::Defaults()
 {
     OrgWindowCalls calls;
-    // The header has no profile window and no note composer entry yet: the
-    // main window sets these two when it hosts the panel.
-    calls.showProfile = [](QWidget*, qint64 team, qint64 user, qint64 organizationIndex) {
-        WriteTraceLog(1, QStringLiteral("OrgWindowCalls::showProfile"), "no profile window (team:%lld, user:%lld, org:%lld)",
-                      team, user, organizationIndex);
+    calls.showProfile = [](QWidget* parent, qint64 team, qint64 user, qint64 organizationIndex) {
+        HeadWidget::instance()->ShowProfile(parent, team, user, organizationIndex);
     };
     calls.showNewNote = [](qint64 team, const QVector<qint64>& to) {
-        WriteTraceLog(1, QStringLiteral("OrgWindowCalls::showNewNote"), "no note composer (team:%lld, to:%d)", team,
-                      int(to.size()));
+        HeadWidget::instance()->ShowNewNote(team, to, {}, {}, 0, nullptr);
     };
     calls.showPersonalFeed = [](qint64 team, qint64 user) { HeadWidget::instance()->ShowPersonalFeed(team, user); };
     calls.startChat = [](qint64 team, const QVector<qint64>& users, const chat_start_param& content) {

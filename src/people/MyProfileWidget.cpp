@@ -7,6 +7,7 @@
 #include "main/MainWindow.h"
 #include "org/TeamPool.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 MyProfileWidget::MyProfileWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(this))
@@ -30,6 +31,13 @@ void MyProfileWidget::RemoveTeamRecord(qint64 team)
             records_.remove(i);
     }
     update();
+}
+
+void MyProfileWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        emit sig_Clicked();
+    QWidget::mouseReleaseEvent(event);
 }
 
 bool MyProfileWidget::HasAdminRole(qint64 team) const

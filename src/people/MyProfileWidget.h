@@ -37,9 +37,12 @@ public:
 
 signals:
     void sig_MyProfileLoaded();
+    // A left click on the card; the header opens the team switch.
+    void sig_Clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     static void OnMyUser(void* self, get_my_user_Ret* record);

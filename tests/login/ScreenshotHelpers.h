@@ -103,6 +103,12 @@ public:
 
     bool start()
     {
+        // The desktop's default size of the font: the offscreen platform has
+        // no theme and would give 12 points, so the pictures would not show
+        // what a user sees.
+        QFont font = QApplication::font();
+        font.setPointSize(9);
+        QApplication::setFont(font);
         auto* app = QCoreApplication::instance();
         new AppConfig(app);
         new GlobalConfig(app);

@@ -3,6 +3,7 @@
 // and reused, the openers' one-second debounce, busy panes, the mini-mode
 // pages and window sizes, group membership, and the coach mark.
 
+#include "HeaderTestKit.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/TraceLog.h"
@@ -27,18 +28,6 @@
 
 #include <memory>
 
-namespace {
-
-feed_info post(qint64 feed, qint64 group)
-{
-    feed_info f;
-    f.feed = feed;
-    f.feedgroup = group;
-    return f;
-}
-
-} // namespace
-
 class TestFeedPanes : public QObject
 {
     Q_OBJECT
@@ -46,15 +35,6 @@ class TestFeedPanes : public QObject
     AppConfig* config_ = nullptr;
     qint64 now_ = 1000000;
 
-    std::unique_ptr<HeadWidget> shownHeader()
-    {
-        auto head = std::make_unique<HeadWidget>();
-        head->resize(1100, 650);
-        head->show();
-        if (!QTest::qWaitForWindowExposed(head.get()))
-            return nullptr;
-        return head;
-    }
     // Past every opener's one-second debounce.
     void later() { now_ += 1500; }
 
@@ -122,7 +102,7 @@ private slots:
         const QString selected
             = head->SelectedTabButton() ? head->SelectedTabButton()->objectName() : QString();
         QCOMPARE(selected, tab);
-        QCOMPARE(head->Form().groupListWidget_->SelectedGroupId(), selectedGroup);
+        QCOMPARE(head->Form().groupListWidget_->OpenFeedGroupId(), selectedGroup);
         const QString remembered
             = HeadWidget::RememberedTabButton() ? HeadWidget::RememberedTabButton()->objectName() : QString();
         QCOMPARE(remembered, rememberedTab);
@@ -212,7 +192,7 @@ private slots:
         QVERIFY(pane);
         QVERIFY(pane->Minimode());
         QVERIFY(pane->BackButton()->isVisible());
-        QCOMPARE(head->Form().groupListWidget_->SelectedGroupId(), qint64(44));
+        QCOMPARE(head->Form().groupListWidget_->OpenFeedGroupId(), qint64(44));
         QCOMPARE(HeadWidget::RememberedGroupId(), qint64(44));
         // The same group again: newer posts; another group: its first page.
         later();
@@ -365,9 +345,9 @@ private slots:
         QVERIFY(book);
         book->SetFeeds({ post(1, 44), post(2, 45) });
         head->Form().recentFeedWidget_->SetFeeds({ post(3, 44), post(4, 46) });
-        head->Form().groupListWidget_->SetGroups({ 44, 45 });
+        head->Form().groupListWidget_->SetFeedGroups(groupRecords(0, { 44, 45 }), 0, 0);
         head->ApplyFeedGroupMembership(7, 44, false, QStringLiteral("Design"));
-        QVERIFY(!head->Form().groupListWidget_->ContainsGroup(44));
+        QVERIFY(!head->Form().groupListWidget_->HasFeedGroup(44));
         QCOMPARE(book->Feeds().size(), 1);
         QCOMPARE(book->Feeds().first().feed, qint64(2));
         QCOMPARE(head->Form().recentFeedWidget_->Feeds().size(), 1);

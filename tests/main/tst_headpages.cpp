@@ -14,10 +14,12 @@
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "main/SimplePasswordEditDlg.h"
+#include "main/SwitchTeamDlg.h"
 #include "main/TeamLinkMenu.h"
 #include "main/TeamLinkWebView.h"
 #include "main/WebLinks.h"
 #include "main/WebView.h"
+#include "people/MyProfileWidget.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -531,6 +533,17 @@ private slots:
         head->ShowTeamSwitch();
         head->ShowTeamSwitch();
         QCOMPARE(readLog().count("HeadWidget::ShowTeamSwitch : "), 1);
+        // A click on the profile card is the same request: within the second, nothing more.
+        QTest::mouseClick(head->Form().profileWidget_, Qt::LeftButton);
+        QCOMPARE(readLog().count("HeadWidget::ShowTeamSwitch : "), 1);
+        head->GetSwitchTeamDlg()->close();
+        QTest::qWait(1100);
+        QTest::mouseClick(head->Form().profileWidget_, Qt::RightButton);
+        QVERIFY(!head->GetSwitchTeamDlg());
+        QTest::mouseClick(head->Form().profileWidget_, Qt::LeftButton);
+        QTRY_VERIFY(head->GetSwitchTeamDlg());
+        QCOMPARE(readLog().count("HeadWidget::ShowTeamSwitch : "), 2);
+        head->GetSwitchTeamDlg()->close();
     }
 };
 

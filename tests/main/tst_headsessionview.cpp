@@ -11,9 +11,14 @@
 #include "constants/Palette.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoStore.h"
+#include "feed/ContentsEdit.h"
+#include "feed/FeedDetailView.h"
 #include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
+#include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
+#include "org/DepartmentDlg.h"
+#include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "widgets/QSkinButton.h"
@@ -203,6 +208,92 @@ private slots:
         QVERIFY(!action("adminAction_")->isVisible());
     }
 
+    // The lock entry in an edition that ties locking to an automatic-lock time.
+    void lockEntryFollowsTheAutoLockTime_data()
+    {
+        QTest::addColumn<bool>("tied");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("standard, no lock time") << false << 0 << true;
+        QTest::newRow("tied, no lock time") << true << 0 << false;
+        QTest::newRow("tied, ten minutes") << true << 10 << true;
+    }
+
+    void lockEntryFollowsTheAutoLockTime()
+    {
+        QFETCH(bool, tied);
+        QFETCH(int, minutes);
+        QFETCH(bool, shown);
+        signInToSession();
+        AppConfig::instance()->useLockPassword = tied;
+        UserConfig::instance()->SetAutoLockTime(minutes);
+        HeadWidget::instance()->UpdateMenuPermissions();
+        QCOMPARE(action("lockAction_")->isVisible(), shown);
+        QVERIFY(action("logoutAction_")->isEnabled());
+        AppConfig::instance()->useLockPassword = false;
+    }
+
+    // What the header has open takes the Escape press first: the
+    // organisation view's result list, then the feed view's find bar.
+    void escapeClosesWhatIsOpen_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::newRow("colleague search results") << "results";
+        QTest::newRow("find bar of the feed view") << "find bar";
+    }
+
+    void escapeClosesWhatIsOpen()
+    {
+        QFETCH(QString, open);
+        signInToSession();
+        MainWindow* window = MainWindow::instance();
+        HeadWidget* head = HeadWidget::instance();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* target = nullptr;
+        const auto isOpen = [&] {
+            if (open == "results")
+                return head->GetDepartmentDlg()->SearchList()->isVisible();
+            return head->GetFeedDetailView() && head->GetFeedDetailView()->IsSearchBarVisible();
+        };
+        if (open == "results") {
+            head->GetChangeViewWidget()->OnSelectView(0);
+            DepartmentDlg* departments = head->GetDepartmentDlg();
+            QVERIFY(departments);
+            QTRY_VERIFY_WITH_TIMEOUT(departments->GetSearchEdit()->isEnabled(), 15000);
+            departments->GetSearchEdit()->setFocus();
+            departments->GetSearchEdit()->setText("Mina");
+            QTest::keyClick(departments->GetSearchEdit(), Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(isOpen(), 15000);
+            // Pressed elsewhere in the window: the header still closes the list.
+            target = head->Form().recentFeedWidget_;
+        } else {
+            head->ShowFeedPage(9002, 0, false);
+            FeedDetailView* view = head->GetFeedDetailView();
+            QVERIFY(view);
+            QTRY_VERIFY_WITH_TIMEOUT(view->IsLoaded() && !view->ContentText().isEmpty(), 15000);
+            view->ReplyEdit()->setFocus();
+            QTRY_VERIFY(head->IsInFeedDetailView(QApplication::focusWidget()));
+            // The window's Ctrl+F opens the find bar of the view that has the focus.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+            QVERIFY(isOpen());
+            target = view->GetSearchEdit();
+            QTest::keyClicks(target, "build");
+            QTest::keyClick(target, Qt::Key_Return);
+        }
+        target->setFocusPolicy(Qt::StrongFocus);
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(!isOpen());
+        QVERIFY(window->isVisible());
+        if (open == "results") {
+            QVERIFY(head->GetDepartmentDlg()->GetSearchEdit()->text().isEmpty());
+        } else {
+            head->HideFeedDetailView();
+        }
+    }
+
     void escapePrecedence_data()
     {
         QTest::addColumn<QString>("search");
@@ -235,9 +326,9 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         ui.searchEdit_->setText(search);
-        ui.groupListWidget_->FilterEdit()->setText(filter);
+        ui.groupListWidget_->GetSearchEdit()->setText(filter);
         QWidget* target = focus == "search" ? static_cast<QWidget*>(ui.searchEdit_)
-            : focus == "filter"             ? static_cast<QWidget*>(ui.groupListWidget_->FilterEdit())
+            : focus == "filter"             ? static_cast<QWidget*>(ui.groupListWidget_->GetSearchEdit())
                                             : static_cast<QWidget*>(ui.recentFeedWidget_);
         // The header's search field shows in edition 4 only; shown here so
         // that it can take the focus.
@@ -248,7 +339,7 @@ private slots:
         QTRY_COMPARE(head->focusWidget(), target);
         QTest::keyClick(target, Qt::Key_Escape);
         QCOMPARE(ui.searchEdit_->text(), searchAfter);
-        QCOMPARE(ui.groupListWidget_->FilterEdit()->text(), filterAfter);
+        QCOMPARE(ui.groupListWidget_->GetSearchEdit()->text(), filterAfter);
         QCOMPARE(window->isVisible(), taken);
         QVERIFY(MainWindow::SignedIn());
         if (taken) {
@@ -257,7 +348,7 @@ private slots:
             QTRY_VERIFY(!window->isVisible());
         }
         ui.searchEdit_->clear();
-        ui.groupListWidget_->FilterEdit()->clear();
+        ui.groupListWidget_->GetSearchEdit()->clear();
     }
 };
 

@@ -3,6 +3,7 @@
 // entries, the shortcuts, the write button's corner, the painted strips,
 // the refresh timer, the chat openers and the display texts of users.
 
+#include "HeaderTestKit.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
@@ -62,12 +63,8 @@ QStringList menuTexts(QMenu* menu)
 // The client pointed at the service, which makes room 5 for every post_room.
 bool serveRoomPosts(TestService& service)
 {
-    service.setRecording(true);
-    if (!service.listen())
+    if (!serveClient(service))
         return false;
-    const ServerInfo s { false, service.hostAndPort() };
-    Zentroapi::SetServers(false, s, s, s, s, s);
-    Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
     service.route("POST", "/v3/room/{team}", TestReply::json(QJsonObject { { "room", 5 } }));
     return true;
 }
@@ -110,6 +107,7 @@ class TestHeadWidget : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         config_ = new AppConfig(this);
         SetTraceLevel(2);
     }
@@ -329,7 +327,7 @@ private slots:
         QCOMPARE(head->FeedGroupsTimerId(), 0);
         QCOMPARE(groups->RequestCount(), 1);
         // A group the list already holds as joined asks for nothing.
-        groups->SetGroups({ 7 });
+        groups->SetFeedGroups(groupRecords(0, { 7 }), 0, 0);
         head->ScheduleFeedGroupsRefresh(7);
         QCOMPARE(head->FeedGroupsTimerId(), 0);
         // The real timer fires once for a burst.
@@ -548,6 +546,44 @@ private slots:
         QTest::mouseClick(ui.myPageButton_, Qt::LeftButton);
         ui.miniFeedListBtn_->click();
         QVERIFY(readLog().contains("HeadWidget::SetMinimodePage : [page:2]"));
+    }
+
+    // A tab too narrow for its picture and text keeps the whole picture at
+    // its left edge and cuts the text instead.
+    void narrowTabKeepsItsPicture()
+    {
+        auto head = freshHeader();
+        head->resize(1100, 650);
+        head->show();
+        QVERIFY(QTest::qWaitForWindowExposed(head.get()));
+        QPushButton* tab = head->Form().myPageButton_;
+        QVERIFY(head->SelectedTabButton() != tab); // white on white: only the picture and text show
+        const auto inked = [](const QImage& image, int x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (QColor(image.pixel(x, y)) != Qt::white)
+                    return true;
+            }
+            return false;
+        };
+        // The picture's columns in a wide tab: from the first inked column to the gap before the text.
+        tab->setFixedWidth(200);
+        const QImage wide = tab->grab().toImage();
+        int left = 0;
+        while (left < wide.width() && !inked(wide, left))
+            ++left;
+        int right = left;
+        while (right < wide.width() && inked(wide, right))
+            ++right;
+        QVERIFY(left > 0 && right > left && right < wide.width());
+        tab->setFixedWidth(right - left + 10);
+        const QImage narrow = tab->grab().toImage();
+        // The picture may start with clear columns of its own.
+        int start = 0;
+        while (start < narrow.width() && !inked(narrow, start))
+            ++start;
+        QVERIFY(start <= left);
+        QCOMPARE(narrow.copy(start, 0, right - left, narrow.height()),
+                 wide.copy(left, 0, right - left, wide.height()));
     }
 
     void popFeedHistory_data()

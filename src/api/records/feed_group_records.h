@@ -106,6 +106,7 @@ struct feedgroup_star_entry
 struct get_feedgroups_Arg : common_Arg
 {
     qint64 team = 0;
+    qint64 openGroup = 0; // kept: the group to open once the list is in
 };
 
 class get_feedgroups_Ret : public common_Ret
