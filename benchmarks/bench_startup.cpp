@@ -162,9 +162,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(watch_.TrayAvailable(), 10000);
     }
 
-    // Qt's GLX integration loads the software OpenGL driver at every start
-    // here, a cost both programs pay; the second row leaves it out, so that
-    // the program's own share shows.
+    // Qt's GLX integration loads the OpenGL driver at the first window of a
+    // default Widgets program, the minimal window's largest cost here; the
+    // program's raster-only windows do not load it. The second row leaves it
+    // out of both, so that the program's own share shows.
     void startup_data()
     {
         QTest::addColumn<QString>("glIntegration");

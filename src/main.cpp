@@ -9,6 +9,10 @@
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(zentro);
+    // No window of the program embeds an OpenGL widget: with pure raster
+    // top-levels the desktop's OpenGL driver is never loaded, which was the
+    // largest part of the time to the first window.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     Application app(argc, argv);
 
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {

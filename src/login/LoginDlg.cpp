@@ -96,6 +96,8 @@ LoginDlg* LoginDlg::existingInstance()
 
 LoginDlg::LoginDlg(QWidget* parent) : QDialog(parent)
 {
+    // Before the form: set later, the flags re-parent and polish every child again.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     SetupForm();
     setMaximumSize(minimumSize());
     logo_ = ResourcePixmap(QStringLiteral("img_logo.png"));
@@ -108,11 +110,6 @@ LoginDlg::LoginDlg(QWidget* parent) : QDialog(parent)
         emailEdit_->setStyleSheet(QStringLiteral("QWidget {background:transparent;}"));
         passwordEdit_->setStyleSheet(QStringLiteral("QWidget {background:transparent;}"));
     }
-    const QString folder = config() ? config()->ImageFolder() : QString();
-    lockImage_ = QIcon(QStringLiteral(":/Zentro/image/%1/icon_lock.ico").arg(folder))
-                     .pixmap(DpiScaled(128), DpiScaled(128));
-    if (lockImage_.isNull())
-        lockImage_ = ResourcePixmap(QStringLiteral("img_profile_lock.png"));
     widget2_loginStyleWidget_->hide();
 
     for (ContextEdit* edit : { emailEdit_, passwordEdit_ }) {
@@ -184,7 +181,6 @@ LoginDlg::LoginDlg(QWidget* parent) : QDialog(parent)
                                         QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
     });
 
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     if (Application* app = Application::instance())
         connect(app, &Application::sig_languageChanged, this, &LoginDlg::OnLanguageChanged);
     if (!config() || config()->HomePageUrl().isEmpty())
@@ -747,6 +743,19 @@ bool LoginDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// Read when the lock screen first shows, not with the sign-in window.
+const QPixmap& LoginDlg::LockImage()
+{
+    if (lockImage_.isNull()) {
+        const QString folder = config() ? config()->ImageFolder() : QString();
+        lockImage_ = QIcon(QStringLiteral(":/Zentro/image/%1/icon_lock.ico").arg(folder))
+                         .pixmap(DpiScaled(128), DpiScaled(128));
+        if (lockImage_.isNull())
+            lockImage_ = ResourcePixmap(QStringLiteral("img_profile_lock.png"));
+    }
+    return lockImage_;
+}
+
 void LoginDlg::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
@@ -754,7 +763,7 @@ void LoginDlg::paintEvent(QPaintEvent* event)
     if (!background_.isNull())
         painter.drawPixmap(rect(), background_);
     const QPoint centre = logoWidget_->geometry().center() + widget1_->pos();
-    if (lockMode_ && MainWindow::SignedIn() && !lockImage_.isNull()) {
+    if (lockMode_ && MainWindow::SignedIn() && !LockImage().isNull()) {
         const int side = qMin(logoWidget_->width(), logoWidget_->height());
         QRect square(0, 0, side, side);
         square.moveCenter(centre);

@@ -94,6 +94,7 @@ protected:
 private:
     explicit LoginDlg(QWidget* parent = nullptr);
     void SetupForm();
+    const QPixmap& LockImage();
     void SetFormTexts();
     void RequestToken(const QString& account);
     void RequestSsoToken(const QString& account);

@@ -43,12 +43,6 @@ TrayManager* TrayManager::instance()
 TrayManager::TrayManager()
 {
     edge_ = DpiScaleFactor() > 1.0f ? 32 : 16;
-    main_ = loadIcon(QStringLiteral("icon_main.ico"), edge_);
-    logout_ = loadIcon(QStringLiteral("icon_logout.ico"), edge_);
-    new_ = loadIcon(QStringLiteral("icon_new.ico"), edge_);
-    empty_ = loadIcon(QStringLiteral("icon_empty.ico"), edge_);
-    newEmpty_ = loadIcon(QStringLiteral("icon_new_empty.ico"), edge_);
-    lock_ = loadIcon(QStringLiteral("icon_lock.ico"), edge_);
 }
 
 void TrayManager::Initialize(MainWindow* window)
@@ -98,13 +92,12 @@ void TrayManager::CreateTrayIcon(QObject* parent)
 {
     if (!parent || trayIcon_)
         return;
-    trayIcon_ = new QSystemTrayIcon(QIcon(main_), parent);
+    const int state = IconState(qobject_cast<MainWindow*>(parent));
+    trayIcon_ = new QSystemTrayIcon(IconForState(state), parent);
     trayIcon_->setContextMenu(menu_);
     AppConfig* config = AppConfig::instance();
     trayIcon_->setToolTip(config ? config->ApplicationName() : QCoreApplication::applicationName());
     trayIcon_->setVisible(true);
-    const int state = IconState(qobject_cast<MainWindow*>(parent));
-    trayIcon_->setIcon(IconForState(state));
     shownState_ = state;
     connect(trayIcon_, &QSystemTrayIcon::activated, this, &TrayManager::OnActivate);
     connect(trayIcon_, &QSystemTrayIcon::messageClicked, this, &TrayManager::OnMessageClicked);
@@ -144,10 +137,14 @@ int TrayManager::IconState(MainWindow* window)
 
 QIcon TrayManager::IconForState(int state) const
 {
-    const QPixmap* pictures[] = { &logout_, &main_, &empty_, &new_, &newEmpty_, &lock_ };
+    static const char* const kNames[] = { "icon_logout.ico", "icon_main.ico",      "icon_empty.ico",
+                                          "icon_new.ico",    "icon_new_empty.ico", "icon_lock.ico" };
     if (state < 0 || state > 5)
         return QIcon();
-    return QIcon(*pictures[state]);
+    QPixmap& picture = pictures_[state];
+    if (picture.isNull())
+        picture = loadIcon(QLatin1String(kNames[state]), edge_);
+    return QIcon(picture);
 }
 
 void TrayManager::RefreshIcon()

@@ -62,12 +62,8 @@ private:
     QAction* logoutAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* switchUserAction_ = nullptr;
-    QPixmap main_;
-    QPixmap logout_;
-    QPixmap new_;
-    QPixmap empty_;
-    QPixmap newEmpty_;
-    QPixmap lock_;
+    // The picture of each state, read the first time the state shows.
+    mutable QPixmap pictures_[6];
     QSystemTrayIcon* trayIcon_ = nullptr;
     int edge_ = 16;
     int shownState_ = -1;
