@@ -2065,12 +2065,12 @@ void HeadWidget::CloseScheduleDetail(qint64 schedule)
 void HeadWidget::CloseProfileDlgs()
 {
     // Taken first: each window's going changes the list.
-    const QVector<QPointer<ProfileDlg>> open = profileDlgs_;
+    const QVector<QPointer<QObject>> open = profileDlgs_;
     profileDlgs_.clear();
-    for (const QPointer<ProfileDlg>& dlg : open) {
-        if (dlg) {
+    for (const QPointer<QObject>& entry : open) {
+        if (auto* dlg = qobject_cast<ProfileDlg*>(entry.data())) {
             dlg->close();
-            delete dlg.data();
+            delete dlg;
         }
     }
 }
@@ -2078,9 +2078,9 @@ void HeadWidget::CloseProfileDlgs()
 QVector<ProfileDlg*> HeadWidget::ProfileDlgs() const
 {
     QVector<ProfileDlg*> open;
-    for (const QPointer<ProfileDlg>& dlg : profileDlgs_) {
-        if (dlg)
-            open.append(dlg.data());
+    for (const QPointer<QObject>& entry : profileDlgs_) {
+        if (auto* dlg = qobject_cast<ProfileDlg*>(entry.data()))
+            open.append(dlg);
     }
     return open;
 }

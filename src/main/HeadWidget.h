@@ -547,7 +547,9 @@ private:
     QPointer<QPushButton> writeButton_;
     QPointer<FeedDetailView> feedDetailView_;
     QMap<qint64, QPointer<FeedDetailView>> feedDetailViews_;
-    QVector<QPointer<ProfileDlg>> profileDlgs_;
+    // Held as QObjects: a window's destroyed() slot finds it by address
+    // while it is no longer a ProfileDlg.
+    QVector<QPointer<QObject>> profileDlgs_;
     QPointer<FeedGroupOrderingDlg> feedGroupOrderingDlg_;
     QPointer<GroupFeedWidget> groupFeedWidget_;
     QPointer<PersonalFeedWidget> personalFeedWidget_;

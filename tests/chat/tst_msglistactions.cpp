@@ -523,6 +523,9 @@ private slots:
         QVERIFY(view_->ImageViewer());
         QCOMPARE(view_->ImageViewer()->File().id, QStringLiteral("img-harbour"));
         QCOMPARE(view_->ImageViewer()->windowTitle(), QStringLiteral("Every kind"));
+        // A top-level window of its own: closed here, it does not outlive the test.
+        view_->ImageViewer()->close();
+        QTRY_VERIFY(!view_->ImageViewer());
     }
 
     void checkedOpenVerdicts_data()

@@ -14,8 +14,10 @@
 #include "demo/DemoService.h"
 #include "login/LoginDlg.h"
 #include "main/MainWindow.h"
+#include "notify/NotifyDlg.h"
 #include "widgets/MsgBox.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest>
@@ -110,6 +112,12 @@ public:
         login->Client().CancelAllRequests();
         service.reset();
         Zentroapi::ClearSession();
+        // The session's notification toasts are top-level windows that close
+        // on their own timer; they must not outlive the test.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<NotifyDlg*>(window))
+                delete window;
+        }
     }
 
     // The demo user's sign-in waited for to the session: the main window
