@@ -482,17 +482,27 @@ private slots:
     void largeBodies_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("10 MB string") << "[\"" + QByteArray(10 << 20, 'a') + "\"]";
-        QTest::newRow("10 MB escaped string") << "[\"" + QByteArray(10 << 20, 'a') + "\\n\"]";
+        // Under the address sanitizer, where every allocation of Qt's parser
+        // is traced with its full stack, 256 KB in place of 10 MB: quadratic
+        // work still shows at that size.
+#ifdef __SANITIZE_ADDRESS__
+        const int size = 256 << 10;
+        const QByteArray mb = "256 KB ";
+#else
+        const int size = 10 << 20;
+        const QByteArray mb = "10 MB ";
+#endif
+        QTest::newRow((mb + "string").constData()) << "[\"" + QByteArray(size, 'a') + "\"]";
+        QTest::newRow((mb + "escaped string").constData()) << "[\"" + QByteArray(size, 'a') + "\\n\"]";
         QByteArray numbers = "[";
-        while (numbers.size() < (10 << 20))
+        while (numbers.size() < size)
             numbers += "1,";
-        QTest::newRow("10 MB of numbers") << numbers + "1]";
+        QTest::newRow((mb + "of numbers").constData()) << numbers + "1]";
         QByteArray empties = "[";
-        while (empties.size() < (10 << 20))
+        while (empties.size() < size)
             empties += "{},[],\"\",";
-        QTest::newRow("10 MB of empty values") << empties + "null]";
-        QTest::newRow("10 MB unterminated") << "[\"" + QByteArray(10 << 20, 'a');
+        QTest::newRow((mb + "of empty values").constData()) << empties + "null]";
+        QTest::newRow((mb + "unterminated").constData()) << "[\"" + QByteArray(size, 'a');
     }
 
     void largeBodies()
