@@ -1028,10 +1028,12 @@ void RoomListDlg::SetupContextMenu()
     pinAction_ = new QAction(tr("PinChattingRoomOn"), this);
     renameAction_ = new QAction(tr("Rename chat room"), this);
     exitAction_ = new QAction(tr("ExitChattingRoom"), this);
-    connect(alertAction_, &QAction::triggered, this, &RoomListDlg::OnSetAlert);
-    connect(pinAction_, &QAction::triggered, this, &RoomListDlg::OnPinChattingRoom);
-    connect(renameAction_, &QAction::triggered, this, &RoomListDlg::OnRenameRoom);
-    connect(exitAction_, &QAction::triggered, this, &RoomListDlg::OnExitChattingRoom);
+    // The rooms are those the menu was opened for: a live event may re-sort
+    // the list while it is open.
+    connect(alertAction_, &QAction::triggered, this, [this] { SetAlertOf(menuRooms_); });
+    connect(pinAction_, &QAction::triggered, this, [this] { PinRoomOf(menuRooms_); });
+    connect(renameAction_, &QAction::triggered, this, [this] { RenameRoomOf(menuRooms_); });
+    connect(exitAction_, &QAction::triggered, this, [this] { ExitRoomsOf(menuRooms_); });
     contextMenu_->addAction(alertAction_);
     contextMenu_->addSeparator();
     connect(backupAction_, &QAction::triggered, this, &RoomListDlg::OnBackupChattingRoom);
@@ -1054,7 +1056,9 @@ void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
         return;
     WriteTraceLog(2, QStringLiteral("RoomListDlg::OnRButtonClicked"), "[room:%lld]", row->room);
     const bool active = row->state == 1;
-    if (roomList_->SelectedIndexes().size() < 2) {
+    const QVector<qint64> selected = SelectedRoomIds();
+    menuRooms_ = selected.size() < 2 ? QVector<qint64> { row->room } : selected;
+    if (selected.size() < 2) {
         alertAction_->setChecked(!GroupInfoCache::instance()->GetFlag(row->room));
         alertAction_->setEnabled(active);
         alertAction_->setVisible(true);
@@ -1086,9 +1090,14 @@ bool RoomListDlg::AskYesNo(const QString& text)
 
 void RoomListDlg::OnSetAlert()
 {
+    SetAlertOf(SelectedRoomIds());
+}
+
+void RoomListDlg::SetAlertOf(const QVector<qint64>& ids)
+{
     QVector<qint64> rooms;
-    for (const QModelIndex& index : roomList_->SelectedIndexes()) {
-        const room_item_info* row = Model()->RoomAt(index);
+    for (qint64 id : ids) {
+        const room_item_info* row = FindRoomItem(id);
         if (row && row->state == 1)
             rooms.append(row->room);
     }
@@ -1117,8 +1126,12 @@ void RoomListDlg::_put_room_alert_finished_callback(void* key, put_room_Ret* rec
 
 void RoomListDlg::OnPinChattingRoom()
 {
-    const QModelIndexList selected = roomList_->SelectedIndexes();
-    const room_item_info* row = selected.size() == 1 ? Model()->RoomAt(selected.first()) : nullptr;
+    PinRoomOf(SelectedRoomIds());
+}
+
+void RoomListDlg::PinRoomOf(const QVector<qint64>& rooms)
+{
+    const room_item_info* row = rooms.size() == 1 ? FindRoomItem(rooms.first()) : nullptr;
     if (!row)
         return;
     put_room_pin_Arg arg;
@@ -1145,8 +1158,12 @@ void RoomListDlg::_put_room_pin_finished_callback(void* key, put_room_pin_Ret* r
 
 void RoomListDlg::OnRenameRoom()
 {
-    const QModelIndexList selected = roomList_->SelectedIndexes();
-    const room_item_info* row = selected.size() == 1 ? Model()->RoomAt(selected.first()) : nullptr;
+    RenameRoomOf(SelectedRoomIds());
+}
+
+void RoomListDlg::RenameRoomOf(const QVector<qint64>& rooms)
+{
+    const room_item_info* row = rooms.size() == 1 ? FindRoomItem(rooms.first()) : nullptr;
     if (!row)
         return;
     // The editor runs a nested loop: only the id is kept across it.
@@ -1217,12 +1234,17 @@ QVector<qint64> RoomListDlg::PendingExitRooms() const
 
 void RoomListDlg::OnExitChattingRoom()
 {
+    ExitRoomsOf(SelectedRoomIds());
+}
+
+void RoomListDlg::ExitRoomsOf(const QVector<qint64>& rooms)
+{
     // A new sequence: the step of an earlier one must not drive it.
     ++exitSequence_;
     exitTimer_->stop();
     pendingExits_.clear();
-    for (const QModelIndex& index : roomList_->SelectedIndexes()) {
-        const room_item_info* row = Model()->RoomAt(index);
+    for (qint64 room : rooms) {
+        const room_item_info* row = FindRoomItem(room);
         if (row && row->state == 1)
             pendingExits_.append(*row);
     }

@@ -146,6 +146,8 @@ public slots:
     void OnSearchListScrollStop(const QModelIndex& first, const QModelIndex& last);
 
 public slots:
+    // Called directly, these act on the selected rooms; from the room menu,
+    // on the rooms it was opened for, wherever a live event has moved them.
     void OnSetAlert();
     void OnPinChattingRoom();
     void OnRenameRoom();
@@ -192,6 +194,10 @@ private:
     void ShowInfo(const QString& text);
     // Room actions
     void SetupContextMenu();
+    void SetAlertOf(const QVector<qint64>& rooms);
+    void PinRoomOf(const QVector<qint64>& rooms);
+    void RenameRoomOf(const QVector<qint64>& rooms);
+    void ExitRoomsOf(const QVector<qint64>& rooms);
     bool AskYesNo(const QString& text);
     static void _put_room_alert_finished_callback(void* key, put_room_Ret* record);
     static void _put_room_name_finished_callback(void* key, put_room_Ret* record);
@@ -226,6 +232,8 @@ private:
     QAction* pinAction_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    // The rooms of the open menu, taken when it opened.
+    QVector<qint64> menuRooms_;
     QVector<room_item_info> pendingExits_;
     QPointer<QProgressDialog> exitProgress_;
     QTimer* exitTimer_ = nullptr;
