@@ -93,6 +93,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const int kPageSize = 20;
@@ -878,6 +880,18 @@ void ChattingDlg::PrepareClose()
     }
     ForgetOwnImages(pendingUploads_);
     ForgetOwnImage(uploadPath_);
+    // Messages still going out are not dropped with the window.
+    if (MainWindow::SignedIn() && api_->QueuedMessageCount() > 0) {
+        Zentroapi* sending = api_;
+        emit sig_HandOverSends(sending, room_);
+        if (sending->parent() != this) {
+            WriteTraceLog(1, QStringLiteral("ChattingDlg::PrepareClose"),
+                          "sends handed over [room:%lld, queue:%d]", room_.room,
+                          sending->QueuedMessageCount());
+            // Late uses of the window's client stay with the window.
+            api_ = new Zentroapi(this);
+        }
+    }
 }
 
 void ChattingDlg::PrepareFirstShow()
@@ -1302,6 +1316,9 @@ void ChattingDlg::FirstPositioning()
     if (msgListView_->Model()->rowCount() == 0)
         AddDateRow(MsgPageMerger::DateText(QDate::currentDate()), 0);
     positioned_ = true;
+    const QVector<post_message_Ret> takenBack = std::exchange(takenBackSends_, {});
+    for (const post_message_Ret& record : takenBack)
+        TakeBackFailedSend(record);
     if (!firstActivationDone_ && QApplication::activeWindow() == this) {
         firstActivationDone_ = true;
         PositionAfterFirstLoad();
@@ -2010,6 +2027,24 @@ void ChattingDlg::MarkRowFailed(qint64 key)
 {
     if (merger_->MarkRowFailed(key))
         RedrawListView();
+}
+
+void ChattingDlg::TakeBackFailedSend(const post_message_Ret& record)
+{
+    if (closing_)
+        return;
+    if (!positioned_) {
+        takenBackSends_.append(record);
+        return;
+    }
+    post_message_Ret failed = record;
+    // A text comes back as the failed row it would have become here; a
+    // file's message as the failure its window would have shown.
+    if (failed.arg.sendTime != 0 && failed.arg.type != 2)
+        AddSendingRow(failed.arg, failed.arg.sendTime);
+    else
+        failed.arg.sendTime = 0;
+    _post_message_finished_callback(this, &failed);
 }
 
 void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* record)

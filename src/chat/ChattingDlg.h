@@ -127,6 +127,9 @@ public:
     bool PostWithoutRow(post_message_Arg record);
     void AddSendingRow(const post_message_Arg& record, qint64 key);
     void MarkRowFailed(qint64 key);
+    // A message that failed after an earlier window of this room closed: it
+    // is shown as this window's own failed send, once the first page is in.
+    void TakeBackFailedSend(const post_message_Ret& record);
     void SetAnswerMode(bool on);
     void RunStartContent();
     void UpdateInputMode();
@@ -190,6 +193,10 @@ signals:
     void sig_UpdateRoomRow(const room_item_info& row);
     // The room may be gone or changed on the service: fetch it again.
     void sig_RefetchRoom(qint64 team, qint64 room);
+    // The window closes while messages are still going out: a receiver that
+    // takes the client (as its Qt parent) sends them on and answers them;
+    // one left untaken goes with the window.
+    void sig_HandOverSends(Zentroapi* client, const room_item_info& room);
 
 public slots:
     void OnEventRetrieveMsg(quint64 team, quint64 room, quint64 msg);
@@ -311,6 +318,8 @@ private:
     bool uploading_ = false;
     QStringList pendingUploads_;
     QMap<qint64, post_message_Arg> failedSends_;
+    // Sends of an earlier window, failed after it closed, shown after the first page.
+    QVector<post_message_Ret> takenBackSends_;
     QSet<qint64> unmatchedServerIds_;
     QPointer<NewVoteDlg> voteDlg_;
     vote_info attachedVote_;

@@ -553,6 +553,7 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
         UpdateUnreadCounts(changed.room);
     });
     connect(window, &ChattingDlg::sig_RefetchRoom, this, [this](qint64, qint64 room) { RefetchRoom(room); });
+    connect(window, &ChattingDlg::sig_HandOverSends, this, &RoomListDlg::AdoptSends);
     if (MainWindow::AppLocked()) {
         connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, window, &QWidget::showMinimized);
     } else if (minimized) {
@@ -1015,6 +1016,55 @@ void RoomListDlg::OnEventUpdateBanishRoom(const get_events_Ret::Event_Chat* e)
         });
     }
     RefetchRoom(e->room);
+}
+
+// ---------------------------------------------------------------- messages of closed windows
+
+void RoomListDlg::AdoptSends(Zentroapi* client, const room_item_info& room)
+{
+    if (!client)
+        return;
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::AdoptSends"), "[room:%lld, queue:%d]", room.room,
+                  client->QueuedMessageCount());
+    client->setParent(this);
+    handedOverSends_.insert(client, room);
+    connect(client, &QObject::destroyed, this, [this, client] { handedOverSends_.remove(client); });
+    client->HandOverMessages(client, &RoomListDlg::_handed_over_message_finished_callback);
+}
+
+void RoomListDlg::_handed_over_message_finished_callback(void* client, post_message_Ret* record)
+{
+    auto* sender = static_cast<Zentroapi*>(client);
+    if (auto* dialog = qobject_cast<RoomListDlg*>(sender->parent()))
+        dialog->OnHandedOverMessageAnswered(sender, *record);
+}
+
+void RoomListDlg::OnHandedOverMessageAnswered(Zentroapi* client, const post_message_Ret& record)
+{
+    const room_item_info room = handedOverSends_.value(client);
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::OnHandedOverMessageAnswered"),
+                  "[room:%lld, result:%d, msg:%lld]", room.room, record.result, record.msg);
+    // Its last message answered, the client goes.
+    if (client->QueuedMessageCount() == 0)
+        client->deleteLater();
+    if (record.result == 0) {
+        // A window opened on the room since shows the message with its next page.
+        if (ChattingDlg* window = FindChattingDlg(room.room))
+            window->RequestRecentMessages(false, false);
+        return;
+    }
+    // Nothing more can go out once the session has ended.
+    if (!MainWindow::SignedIn() || room.room == 0)
+        return;
+    // The failure is shown where the message was written: in its room's
+    // window, opened again, where it can be sent once more.
+    ChattingDlg* window = FindChattingDlg(room.room);
+    if (!window) {
+        const room_item_info* row = FindRoomItem(room.room);
+        window = OpenChatWindow(row ? *row : room, false, chat_start_param());
+    }
+    if (window)
+        window->TakeBackFailedSend(record);
 }
 
 // ---------------------------------------------------------------- room actions: menu, pin, rename, leave

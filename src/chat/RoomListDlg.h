@@ -204,6 +204,10 @@ private:
     static void _put_room_pin_finished_callback(void* key, put_room_pin_Ret* record);
     static void _delete_room_finished_callback(void* key, delete_room_Ret* record);
     static void _post_report_finished_callback(void* key, post_message_Ret* record);
+    // Messages of a closed window: sent on by its client, taken over here.
+    void AdoptSends(Zentroapi* client, const room_item_info& room);
+    static void _handed_over_message_finished_callback(void* client, post_message_Ret* record);
+    void OnHandedOverMessageAnswered(Zentroapi* client, const post_message_Ret& record);
     // Room search
     void SetupRoomSearch();
     bool FilterRoomSearchEvent(QObject* watched, QEvent* event);
@@ -216,6 +220,8 @@ private:
     Zentroapi* client_ = nullptr;
     bool firstShow_ = true;
     QMap<qint64, QPointer<ChattingDlg>> openChats_;
+    // The clients still sending messages of closed windows, with their rooms.
+    QHash<Zentroapi*, room_item_info> handedOverSends_;
     // What travels with a post_room request until its reply.
     QHash<quint64, chat_start_param> pendingStarts_;
     quint64 nextStart_ = 0;
