@@ -1295,6 +1295,7 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
             dlg->merger_->MergeNewerPage(page, &newest, &dlg->unmatchedServerIds_);
         else
             dlg->merger_->MergeFirstPage(page, arg.pageSize, &newest, &dlg->unmatchedServerIds_);
+        dlg->MarkStoredCopiesSent();
         dlg->firstPageLoaded_ = true;
         dlg->UpdateNewestMessage(newest);
         dlg->UpdateInputMode();
@@ -1968,6 +1969,8 @@ void ChattingDlg::SendMessage(post_message_Arg record)
         AddDateRow(MsgPageMerger::DateText(QDate::currentDate()), 0);
     const qint64 key = NextSendKey();
     AddSendingRow(record, key);
+    const msg_info* newest = msgListView_->Model()->LastMessage(true);
+    sendBaselines_.insert(key, newest ? newest->msg : 0);
     GoToNewestMessages();
     msgListView_->viewport()->update();
     record.sendTime = key;
@@ -2053,6 +2056,18 @@ void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* 
     if (dlg->closing_)
         return;
     const qint64 key = record->arg.sendTime;
+    // The answer got lost, not the message: the service's row of it is
+    // already in the list.
+    const qint64 stored = record->result != 0 ? dlg->FindStoredCopy(record->arg, key) : 0;
+    if (stored != 0) {
+        WriteTraceLog(1, QStringLiteral("ChattingDlg::_post_message_finished_callback"),
+                      "stored despite [result:%d, msg:%lld]", record->result, stored);
+        dlg->unmatchedServerIds_.remove(stored);
+        dlg->sendBaselines_.remove(key);
+        if (dlg->merger_->RemovePendingRow(key))
+            dlg->RedrawListView();
+        return;
+    }
     if (record->result != 0) {
         QString box;
         if (record->result == 413)
@@ -2076,6 +2091,7 @@ void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* 
         return;
     }
     if (key != 0) {
+        dlg->sendBaselines_.remove(key);
         if (dlg->unmatchedServerIds_.remove(record->msg))
             dlg->merger_->RemovePendingRow(key);
         else
@@ -2086,11 +2102,89 @@ void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* 
     dlg->RequestRecentMessages(true, false);
 }
 
+namespace {
+
+// The whole text or, for a row that holds only its head, the head.
+bool sameText(const msg_info& row, const QString& text)
+{
+    return row.content == text || (row.isTruncated && !row.content.isEmpty() && text.startsWith(row.content));
+}
+
+} // namespace
+
+qint64 ChattingDlg::FindStoredCopy(const post_message_Arg& record, qint64 key) const
+{
+    if (key == 0 || record.type == 2 || record.content.isEmpty() || unmatchedServerIds_.isEmpty())
+        return 0;
+    const MsgListModel* model = msgListView_->Model();
+    // The window's own rows stand below every server row.
+    for (int i = model->rowCount() - 1; i >= 0; --i) {
+        const msg_info* row = model->MessageAtRow(i);
+        if (!row || !MsgPageMerger::IsPendingRow(row->type))
+            break;
+        if (row->type == MsgKind::SendingText && row->msg != key && sameText(*row, record.content))
+            return 0;
+    }
+    const auto baseline = sendBaselines_.constFind(key);
+    const qint64 me = myUserId();
+    qint64 found = 0;
+    for (qint64 id : unmatchedServerIds_) {
+        const msg_info* row = model->FindMessage(id);
+        if (!row || row->type != MsgKind::Text || row->user != me)
+            continue;
+        const bool newer = baseline != sendBaselines_.constEnd()
+            ? quint64(row->msg) > quint64(baseline.value())
+            : row->created >= key / 1000;
+        if (!newer || !sameText(*row, record.content) || row->parentMsg.msg != record.parentMsg
+            || row->vote.title != record.vote.title)
+            continue;
+        // The oldest copy belongs to the oldest send.
+        if (found == 0 || quint64(row->msg) < quint64(found))
+            found = row->msg;
+    }
+    return found;
+}
+
+void ChattingDlg::MarkStoredCopiesSent()
+{
+    MsgListModel* model = msgListView_->Model();
+    bool changed = false;
+    // Oldest send first, each copy claimed once.
+    for (auto it = failedSends_.begin(); it != failedSends_.end();) {
+        const qint64 key = it.key();
+        const msg_info* row = model->FindMessage(key);
+        const qint64 stored = row && row->type == MsgKind::FailedText ? FindStoredCopy(it.value(), key) : 0;
+        if (stored == 0) {
+            ++it;
+            continue;
+        }
+        WriteTraceLog(1, QStringLiteral("ChattingDlg::MarkStoredCopiesSent"), "[key:%lld, msg:%lld]", key,
+                      stored);
+        unmatchedServerIds_.remove(stored);
+        sendBaselines_.remove(key);
+        model->RemoveRowAt(model->RowOf(row));
+        it = failedSends_.erase(it);
+        changed = true;
+    }
+    if (changed)
+        RedrawListView();
+}
+
 void ChattingDlg::OnSendFailMsgClicked(const QModelIndex& index)
 {
     const msg_info* row = msgListView_->Model()->MessageAt(index);
     if (!row)
         return;
+    // Not offered again when the service has the message; a copy that
+    // arrives while the menu is open takes the row before a resend.
+    if (row->type == MsgKind::FailedText && failedSends_.contains(row->msg)) {
+        const qint64 key = row->msg;
+        MarkStoredCopiesSent();
+        RequestRecentMessages(false, false);
+        row = msgListView_->Model()->FindMessage(key);
+        if (!row)
+            return;
+    }
     resendAction_->setEnabled(row->type == MsgKind::FailedText && !IsPeerBot());
     failMsgMenu_->setProperty("FailMsgIndex", quint64(row->msg));
     failMsgMenu_->popup(QCursor::pos());
@@ -2101,14 +2195,17 @@ void ChattingDlg::OnFailMsgResendAction()
     const qint64 key = qint64(failMsgMenu_->property("FailMsgIndex").toULongLong());
     if (key == 0)
         return;
+    MarkStoredCopiesSent();
     const msg_info* row = msgListView_->Model()->FindMessage(key);
     if (!row)
         return;
     const bool resend = row->type == MsgKind::FailedText && failedSends_.contains(key);
     const int at = msgListView_->Model()->RowOf(row);
     msgListView_->Model()->RemoveRowAt(at);
-    if (resend)
+    if (resend) {
+        sendBaselines_.remove(key);
         SendMessage(failedSends_.take(key));
+    }
 }
 
 void ChattingDlg::OnRemoveFailMsgAction()

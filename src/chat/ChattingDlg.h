@@ -4,6 +4,7 @@
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
 
+#include <QHash>
 #include <QMap>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
@@ -130,6 +131,17 @@ public:
     // A message that failed after an earlier window of this room closed: it
     // is shown as this window's own failed send, once the first page is in.
     void TakeBackFailedSend(const post_message_Ret& record);
+    // The service's row of an own text whose post failed though the service
+    // stored it: a message of the user, merged without a sending row of its
+    // own, with the same text, answer and vote, newer than the window's
+    // newest message when it was sent (or, for a send of an earlier window,
+    // not older than the send time). 0 when there is none, and while a
+    // message of the same text is still on its way (the row may be its).
+    qint64 FindStoredCopy(const post_message_Arg& record, qint64 key) const;
+    // Failed rows whose message the service has are sent: each goes, its
+    // copy stays as the message's row. Before a resend is offered and
+    // after every newer page.
+    void MarkStoredCopiesSent();
     void SetAnswerMode(bool on);
     void RunStartContent();
     void UpdateInputMode();
@@ -318,6 +330,8 @@ private:
     bool uploading_ = false;
     QStringList pendingUploads_;
     QMap<qint64, post_message_Arg> failedSends_;
+    // Per own send still unresolved: the newest server message id the list held when it went.
+    QHash<qint64, qint64> sendBaselines_;
     // Sends of an earlier window, failed after it closed, shown after the first page.
     QVector<post_message_Ret> takenBackSends_;
     QSet<qint64> unmatchedServerIds_;
