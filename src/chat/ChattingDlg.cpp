@@ -223,6 +223,9 @@ ChattingDlg::~ChattingDlg()
             delete owned->data();
         }
     }
+    // The upload reports its progress into the list's painter: it goes first.
+    delete uploadApi_;
+    uploadApi_ = nullptr;
     delete merger_;
     // A window deleted without closing leaves no panel behind.
     if (roomMenu_)
@@ -830,7 +833,8 @@ void ChattingDlg::closeEvent(QCloseEvent* event)
                 event->ignore();
                 return;
             }
-            MsgListItemDelegate::s_uploadCancelled = true;
+            // Only this window's upload: those of other windows go on.
+            Upload().cancelled = true;
             uploading_ = false;
         }
         if (CloseModalAbove(this)) {
@@ -2525,7 +2529,7 @@ void ChattingDlg::ForgetOwnImages(const QStringList& paths)
 void ChattingDlg::OnFileButtonClicked()
 {
     inputText_->HideTagPopups();
-    if (uploading_ && !MsgListItemDelegate::s_uploadCancelled) {
+    if (uploading_ && !Upload().cancelled) {
         AddNoticeAtEnd(tr("Other files are already transferred."));
         return;
     }
@@ -2552,7 +2556,7 @@ void ChattingDlg::AttachFiles(const QStringList& files)
 {
     if (files.isEmpty())
         return;
-    if (uploading_ && !MsgListItemDelegate::s_uploadCancelled) {
+    if (uploading_ && !Upload().cancelled) {
         AddNoticeAtEnd(tr("Other files are already transferred."));
         return;
     }
@@ -2785,12 +2789,12 @@ void ChattingDlg::UploadNextFile()
         if (msgListView_->Model()->rowCount() == 0)
             AddDateRow(MsgPageMerger::DateText(QDate::currentDate()), 0);
         const qint64 key = NextSendKey();
-        uploadRow_ = QPersistentModelIndex(
+        // A new upload of this window: those of other windows keep their state.
+        MsgListItemDelegate::UploadState& upload = Upload();
+        upload = MsgListItemDelegate::UploadState();
+        upload.row = QPersistentModelIndex(
             AddUploadingRow(image ? MsgKind::UploadingImage : MsgKind::UploadingFile, path, key));
         GoToNewestMessages();
-        MsgListItemDelegate::s_uploadSent = 0;
-        MsgListItemDelegate::s_uploadTotal = 0;
-        MsgListItemDelegate::s_uploadCancelled = false;
         uploadKey_ = key;
         uploadPath_ = path;
         bool sent = false;
@@ -2801,8 +2805,8 @@ void ChattingDlg::UploadNextFile()
             arg.type = QStringLiteral("chat");
             arg.localPath = path;
             arg.contextId = key;
-            sent = uploadApi_->post_files(arg, &uploadRow_, &MsgListItemDelegate::UploadProgressCallback,
-                                          this, &ChattingDlg::_post_files_finished_callback);
+            sent = uploadApi_->post_files(arg, &upload, &MsgListItemDelegate::UploadProgressCallback, this,
+                                          &ChattingDlg::_post_files_finished_callback);
         } else {
             post_files_premium_Arg arg;
             arg.team = room_.team;
@@ -2810,9 +2814,8 @@ void ChattingDlg::UploadNextFile()
             arg.type = QStringLiteral("chat");
             arg.localPath = path;
             arg.contextId = key;
-            sent = uploadApi_->post_files_premium(arg, &uploadRow_,
-                                                  &MsgListItemDelegate::UploadProgressCallback, this,
-                                                  &ChattingDlg::_post_files_premium_finished_callback);
+            sent = uploadApi_->post_files_premium(arg, &upload, &MsgListItemDelegate::UploadProgressCallback,
+                                                  this, &ChattingDlg::_post_files_premium_finished_callback);
         }
         if (sent)
             return;
@@ -2913,19 +2916,30 @@ void ChattingDlg::_post_file_message_finished_callback(void* self, post_message_
 
 void ChattingDlg::OnFileUploadCancel(const QModelIndex&)
 {
-    MsgListItemDelegate::s_uploadCancelled = true;
     CancelAllUploads();
+}
+
+QPersistentModelIndex ChattingDlg::CurrentUploadRow() const
+{
+    return Upload().row;
+}
+
+MsgListItemDelegate::UploadState& ChattingDlg::Upload() const
+{
+    return msgListView_->Painter()->Upload();
 }
 
 void ChattingDlg::CancelAllUploads()
 {
-    // The request's progress reads the flag only while bytes go out; one
-    // whose bytes are all sent is ended here, in every window, after the
-    // current handler. An upload started since is not touched.
+    // The cancel button stops the running upload of every window. The
+    // request's progress reads the flag only while bytes go out; one whose
+    // bytes are all sent is ended here, after the current handler. An
+    // upload started since is not touched.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* dlg = qobject_cast<ChattingDlg*>(w);
         if (!dlg || dlg->uploadKey_ == 0)
             continue;
+        dlg->Upload().cancelled = true;
         const QPointer<ChattingDlg> guard(dlg);
         const qint64 key = dlg->uploadKey_;
         QTimer::singleShot(0, dlg, [guard, key]() {

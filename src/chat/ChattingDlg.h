@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/chat_records.h"
+#include "chat/MsgListItemDelegate.h"
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
 
@@ -395,7 +396,9 @@ public:
     void UploadNextFile();
     bool IsUploading() const { return uploading_; }
     qint64 CurrentUploadKey() const { return uploadKey_; }
-    QPersistentModelIndex CurrentUploadRow() const { return uploadRow_; }
+    QPersistentModelIndex CurrentUploadRow() const;
+    // This window's running upload: its row, its progress and its cancel flag.
+    MsgListItemDelegate::UploadState& Upload() const;
     QSkinButton* FileButton() const { return fileButton_; }
     QSkinButton* CloudButton() const { return cloudButton_; }
     QSkinButton* CaptureButton() const { return captureButton_; }
@@ -445,7 +448,6 @@ private:
 
     // Uploads run on their own client, so a cancel can end one at once.
     Zentroapi* uploadApi_ = nullptr;
-    QPersistentModelIndex uploadRow_;
     qint64 uploadKey_ = 0;
     QString uploadPath_;
     QSet<QString> ownImages_;

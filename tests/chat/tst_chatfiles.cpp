@@ -161,7 +161,6 @@ private slots:
         QVERIFY(chat_.start());
         SetEdgeConfig(edge_config_info());
         AppConfig::instance()->p2pPort = 0;
-        MsgListItemDelegate::s_uploadCancelled = false;
     }
 
     void cleanup()
@@ -367,7 +366,7 @@ private slots:
                 names << m.attached.value("file").toObject().value("name").toString();
         }
         QCOMPARE(names, QStringList({ "a.txt", "c.png" }));
-        QVERIFY(!MsgListItemDelegate::s_uploadCancelled);
+        QVERIFY(!dlg_->Upload().cancelled);
     }
 
     // The cancel flag is one for every window: a cancel in one stops the

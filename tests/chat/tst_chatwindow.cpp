@@ -2,8 +2,9 @@
 // real login window: its form, title and header lines, room updates pushed
 // by the room list, the language change, the close guards (pending replies
 // postpone closing at most three times; messages still going out are sent
-// on by the room list, and one that fails comes back in its room's window)
-// and the saved geometry.
+// on by the room list, and one that fails comes back in its room's window;
+// closing during an upload stops only that window's upload) and the saved
+// geometry.
 
 #include "../login/LoginFixture.h"
 #include "api/ResponseEventThread.h"
@@ -21,7 +22,9 @@
 
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSplitter>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -407,6 +410,50 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(postedTexts(room).size(), before + 2, 15000);
         QCOMPARE(postedTexts(room).mid(before), (QStringList { "words that fail", "words that fail" }));
         fixture_.service->removeRoute("POST", QStringLiteral("/v3/message/%1/1").arg(room));
+    }
+
+    // Closing a window during its upload, with yes, stops only that window's
+    // upload: another window's goes on, and that window still refuses a
+    // second batch while it runs rather than ending the running one for it.
+    void closingDuringAnUploadLeavesOtherWindowsAlone()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char* name : { "slow-one.txt", "slow-two.txt", "more.txt" }) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("some bytes") == 10);
+        }
+        qint64 third = 0;
+        for (const DemoUser& user : store().members(team_)) {
+            if (user.index != me_ && user.index != colleague_) {
+                third = user.index;
+                break;
+            }
+        }
+        QVERIFY(third != 0);
+        QPointer<ChattingDlg> first = open(row(makeRoom({ colleague_ }), 1, { colleague_ }));
+        const auto closeFirst = qScopeGuard([&first] { delete first.data(); });
+        ChattingDlg* other
+            = open(row(makeRoom({ colleague_, third }, QStringLiteral("Uploads")), 2, { colleague_, third }));
+        QTRY_VERIFY_WITH_TIMEOUT(first->PagingEnabled() && other->PagingEnabled(), 15000);
+        first->AttachFiles({ dir.filePath(QStringLiteral("slow-one.txt")) });
+        other->AttachFiles({ dir.filePath(QStringLiteral("slow-two.txt")) });
+        QTRY_VERIFY_WITH_TIMEOUT(first->CurrentUploadKey() != 0 && other->CurrentUploadKey() != 0, 15000);
+        const qint64 key = other->CurrentUploadKey();
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        first->close();
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 15000);
+        QVERIFY(!other->Upload().cancelled);
+        other->OnDropFile({ QUrl::fromLocalFile(dir.filePath(QStringLiteral("more.txt"))) });
+        const MsgListModel& rows = *other->ListView()->Model();
+        QString notice;
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            if (rows.MessageAtRow(i)->type == MsgKind::Notice)
+                notice = rows.MessageAtRow(i)->content;
+        }
+        QCOMPARE(notice, QStringLiteral("Other files are already transferred."));
+        QVERIFY(other->IsUploading());
+        QCOMPARE(other->CurrentUploadKey(), key);
     }
 
     // Every chat window shares one saved geometry; it is saved at close and
