@@ -103,19 +103,25 @@ private slots:
         QVERIFY(grabViewport(*view).copy(button) != normal);
     }
 
-    void uploadProgress()
+    // An own uploading row of a local file of that many bytes.
+    msg_info uploadingRow(const QString& name, int bytes, qint64 key)
     {
-        const QString path = dir_.filePath(QStringLiteral("upload.bin"));
+        const QString path = dir_.filePath(name);
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(1000, 'x'));
-        file.close();
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(bytes, 'x'));
         msg_info upload;
         upload.type = MsgKind::UploadingFile;
         upload.user = kMe;
-        upload.msg = 1700000000000;
+        upload.msg = key;
         upload.content = path;
         upload.team = kTeam;
+        return upload;
+    }
+
+    void uploadProgress()
+    {
+        const msg_info upload = uploadingRow(QStringLiteral("upload.bin"), 1000, 1700000000000);
         auto view = shownList({ text(1, kOther, QStringLiteral("above")), upload });
         QVERIFY(view);
         MsgListItemDelegate::UploadState& state = view->Painter()->Upload();
@@ -181,17 +187,7 @@ private slots:
     // painted in the other, and the cancel of one is not read by the other.
     void uploadsOfTwoWindowsStayApart()
     {
-        const QString path = dir_.filePath(QStringLiteral("apart.bin"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(100, 'x'));
-        file.close();
-        msg_info upload;
-        upload.type = MsgKind::UploadingFile;
-        upload.user = kMe;
-        upload.msg = 1700000000001;
-        upload.content = path;
-        upload.team = kTeam;
+        const msg_info upload = uploadingRow(QStringLiteral("apart.bin"), 100, 1700000000001);
         auto first = shownList({ upload });
         auto second = shownList({ upload });
         QVERIFY(first && second);

@@ -109,9 +109,8 @@ private slots:
     void sortKeepsPersistentIndexesOnTheirRooms()
     {
         RoomListModel model;
-        model.AppendRoom(row(1, 300));
-        model.AppendRoom(row(2, 200));
-        model.AppendRoom(row(3, 100));
+        for (const room_item_info& r : { row(1, 300), row(2, 200), row(3, 100) })
+            model.AppendRoom(r);
         model.Sort();
         QItemSelectionModel selection(&model);
         selection.setCurrentIndex(model.IndexOfRoom(2), QItemSelectionModel::ClearAndSelect);
