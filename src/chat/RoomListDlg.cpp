@@ -1056,13 +1056,18 @@ void RoomListDlg::OnHandedOverMessageAnswered(Zentroapi* client, const post_mess
     // Nothing more can go out once the session has ended.
     if (!MainWindow::SignedIn() || room.room == 0)
         return;
+    // A room the user has left, or that is gone, takes no message: its row
+    // is brought up to date instead.
+    const room_item_info* row = FindRoomItem(room.room);
+    if (record.result == 403 || record.result == 404 || (row && row->state == 0)) {
+        RefetchRoom(room.room);
+        return;
+    }
     // The failure is shown where the message was written: in its room's
     // window, opened again, where it can be sent once more.
     ChattingDlg* window = FindChattingDlg(room.room);
-    if (!window) {
-        const room_item_info* row = FindRoomItem(room.room);
+    if (!window)
         window = OpenChatWindow(row ? *row : room, false, chat_start_param());
-    }
     if (window)
         window->TakeBackFailedSend(record);
 }

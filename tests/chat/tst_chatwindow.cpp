@@ -412,6 +412,32 @@ private slots:
         fixture_.service->removeRoute("POST", QStringLiteral("/v3/message/%1/1").arg(room));
     }
 
+    // Refused because the room is gone for the user (403 or 404), such a
+    // message brings back no window: the room list asks for the room again.
+    void aMessageRefusedForAGoneRoomOpensNothing()
+    {
+        const qint64 room = makeRoom({ colleague_ });
+        holdPosts(room, 403);
+        QVERIFY(openListed(room));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        send(QStringLiteral("to a gone room"));
+        QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("post")), 1, 15000);
+        dlg_->close();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_.isNull(), 15000);
+        const QString roomPath = QStringLiteral("/v3/room/%1").arg(room);
+        const auto roomFetches = [&] {
+            int n = 0;
+            for (const TestRequest& r : fixture_.service->requests())
+                n += r.method == "GET" && r.path == roomPath;
+            return n;
+        };
+        const int fetchesBefore = roomFetches();
+        QVERIFY(fixture_.service->wake(QStringLiteral("post")));
+        QTRY_VERIFY_WITH_TIMEOUT(roomFetches() > fetchesBefore, 15000);
+        QVERIFY(!HeadWidget::instance()->GetRoomListDlg()->FindChattingDlg(room));
+        fixture_.service->removeRoute("POST", QStringLiteral("/v3/message/%1/1").arg(room));
+    }
+
     // Closing a window during its upload, with yes, stops only that window's
     // upload: another window's goes on, and that window still refuses a
     // second batch while it runs rather than ending the running one for it.

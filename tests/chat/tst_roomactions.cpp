@@ -511,9 +511,13 @@ private slots:
         QCOMPARE(list()->SelectedRoomIds(), QVector<qint64> { 867 });
         QCOMPARE(list()->View()->currentIndex(), indexOf(867));
         service().route("DELETE", "/v3/room/{id}", TestReply::empty(204));
+        room_item_info left = room(team_, 867, 2, { kA, kC }, 2000, 0);
+        service().route("GET", "/v3/room/867", TestReply::json(roomJson(left)));
         MsgBox::AnswerNext(QMessageBox::Yes);
         list()->ExitAction()->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(requests("DELETE", "/v3/room/867").size(), 1, 10000);
+        // The leave ends with the room's state reply.
+        QTRY_COMPARE_WITH_TIMEOUT(list()->FindRoomItem(867)->state, 0, 10000);
         QCOMPARE(requests("DELETE", "/v3/room/866").size() + requests("DELETE", "/v3/room/868").size(), 0);
         service().removeRoute("DELETE", "/v3/room/{id}");
     }
