@@ -144,6 +144,12 @@ QSkinButton* skinButton(QWidget* parent, const QString& name, const QSize& size)
     return button;
 }
 
+// The whole text or, for a row that holds only its head, the head.
+bool sameText(const msg_info& row, const QString& text)
+{
+    return row.content == text || (row.isTruncated && !row.content.isEmpty() && text.startsWith(row.content));
+}
+
 } // namespace
 
 ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team_(teamId)
@@ -2105,16 +2111,6 @@ void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* 
         HeadWidget::instance()->OpenVoteBox(dlg->room_.team);
     dlg->RequestRecentMessages(true, false);
 }
-
-namespace {
-
-// The whole text or, for a row that holds only its head, the head.
-bool sameText(const msg_info& row, const QString& text)
-{
-    return row.content == text || (row.isTruncated && !row.content.isEmpty() && text.startsWith(row.content));
-}
-
-} // namespace
 
 qint64 ChattingDlg::FindStoredCopy(const post_message_Arg& record, qint64 key) const
 {
