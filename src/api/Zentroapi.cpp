@@ -23,6 +23,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QSysInfo>
 #include <QTimer>
@@ -48,6 +49,7 @@ struct SharedState
     int pollPause = 1;
     int pollWait = 40;
     QString localAddress;
+    QSet<void*> lastingReceivers;
 };
 
 SharedState& state()
@@ -115,13 +117,18 @@ Zentroapi::Zentroapi(QObject* parent) : QObject(parent), postMessageQueue_(new Q
 
 Zentroapi::~Zentroapi()
 {
-    if (asyncManager_)
-        disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
-    const auto pending = replyMap_;
-    replyMap_.clear();
+    AbandonRequests(false, true);
+    // The messages go with their window; only a lasting receiver is told.
+    const QList<post_message_Arg> waiting = *postMessageQueue_;
     postMessageQueue_->clear();
-    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
-        it.key()->abort();
+    for (const post_message_Arg& message : waiting) {
+        if (!message.callback || !IsLastingReceiver(message.userData))
+            continue;
+        post_message_Ret record;
+        record.arg = message;
+        record.result = 6;
+        message.callback(message.userData, &record);
+    }
 }
 
 int Zentroapi::QueuedMessageCount() const
@@ -722,23 +729,79 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
 
 void Zentroapi::CancelAllRequests()
 {
-    if (asyncManager_)
-        disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
-    if (!replyMap_.isEmpty()) {
-        const auto pending = replyMap_;
-        replyMap_.clear();
-        for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
-            it.key()->abort();
-            it.key()->deleteLater();
-        }
-    }
-    postMessageQueue_->clear();
+    AbandonRequests(false, false);
     if (syncManager_)
         syncManager_->clearAccessCache();
-    if (asyncManager_) {
+    if (asyncManager_)
         asyncManager_->clearAccessCache();
-        ConnectAsyncManager();
+    // Their senders learn that these messages did not go out.
+    FailMessageQueue(6);
+}
+
+void Zentroapi::HandOverMessages(void* userData, void (*callback)(void*, post_message_Ret*))
+{
+    AbandonRequests(true, false);
+    for (ApiReply* companion : qAsConst(replyMap_)) {
+        companion->userData = userData;
+        companion->callback = reinterpret_cast<void (*)()>(callback);
     }
+    for (post_message_Arg& message : *postMessageQueue_) {
+        message.userData = userData;
+        message.callback = callback;
+    }
+}
+
+void Zentroapi::AbandonRequests(bool keepMessage, bool destroying)
+{
+    // Aborted replies finish at once: not through the parsers.
+    if (asyncManager_)
+        disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
+    const auto pending = replyMap_;
+    QList<QPair<QNetworkReply*, ApiReply*>> told;
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
+        ApiReply* companion = it.value();
+        const bool message = companion->parser == &Zentroapi::post_message_finished;
+        if (keepMessage && message)
+            continue;
+        replyMap_.remove(it.key());
+        it.key()->abort();
+        // A message's sender hears of it through the queue.
+        if (!message && companion->callback && IsLastingReceiver(companion->userData))
+            told.append({ it.key(), companion });
+        else if (!destroying)
+            it.key()->deleteLater();
+    }
+    if (asyncManager_ && !destroying)
+        ConnectAsyncManager();
+    for (const auto& entry : qAsConst(told)) {
+        ApiReply* companion = entry.second;
+        if (companion->record) {
+            companion->record->result = 6;
+            companion->InvokeCallback();
+        }
+        if (!destroying)
+            entry.first->deleteLater();
+    }
+}
+
+void Zentroapi::AddLastingReceiver(void* userData)
+{
+    QMutexLocker lock(&state().mutex);
+    state().lastingReceivers.insert(userData);
+}
+
+void Zentroapi::RemoveLastingReceiver(void* userData)
+{
+    QMutexLocker lock(&state().mutex);
+    state().lastingReceivers.remove(userData);
+}
+
+bool Zentroapi::IsLastingReceiver(void* userData)
+{
+    if (!userData)
+        return false;
+    QMutexLocker lock(&state().mutex);
+    return state().lastingReceivers.contains(userData);
 }
 
 int Zentroapi::PendingRequestCount() const

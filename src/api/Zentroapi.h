@@ -497,8 +497,25 @@ public:
     static void ParseInvalidUsers(const QJsonObject& object, QVector<qint64>& users);
     static void ParseMaxUserCount(const QJsonObject& object, int& count);
 
+    // Ends every pending request without its answer and empties the chat
+    // send queue. The queued messages' senders hear of each as cancelled
+    // (result 6), in queue order; other requests end unheard, as their owner
+    // asked, except those of a lasting receiver (below).
     void CancelAllRequests();
     int PendingRequestCount() const;
+    // A receiver that outlives the clients it is handed (the image cache):
+    // each of its requests ends in its callback, with result 6 when its
+    // client cancels it or is deleted, so that it never waits for good. The
+    // callback must not use that client. Any thread.
+    static void AddLastingReceiver(void* userData);
+    static void RemoveLastingReceiver(void* userData);
+    static bool IsLastingReceiver(void* userData);
+    // Gives the chat messages of this client to another receiver, so that
+    // they still go out when their window closes: every queued message, the
+    // one on its way included, is answered to the new user data and
+    // callback. Every other pending request ends as CancelAllRequests ends
+    // it.
+    void HandOverMessages(void* userData, void (*callback)(void*, post_message_Ret*));
 
     // ---- file transfer calls ----
     bool get_file(get_file_Arg& arg, void* progressUserData, ProgressCallback progress, void* userData,
@@ -1102,6 +1119,11 @@ private:
                      void (*read)(const ReplyContext& reply, common_Ret& record), QJsonObject* object);
     void SendNextMessage();
     void FailMessageQueue(int result);
+    // Ends the pending requests (with the message on its way when
+    // keepMessage is false); the lasting receivers among their senders hear
+    // of them as cancelled. The replies go at once unless the client is
+    // being destroyed, when they go with it.
+    void AbandonRequests(bool keepMessage, bool destroying);
     QNetworkReply* Dispatch(ApiRequest& request, QNetworkAccessManager* manager);
     static void StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
     void ConnectAsyncManager();

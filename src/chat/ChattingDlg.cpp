@@ -93,6 +93,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const int kPageSize = 20;
@@ -140,6 +142,12 @@ QSkinButton* skinButton(QWidget* parent, const QString& name, const QSize& size)
     button->setFixedSize(size);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// The whole text or, for a row that holds only its head, the head.
+bool sameText(const msg_info& row, const QString& text)
+{
+    return row.content == text || (row.isTruncated && !row.content.isEmpty() && text.startsWith(row.content));
 }
 
 } // namespace
@@ -221,6 +229,9 @@ ChattingDlg::~ChattingDlg()
             delete owned->data();
         }
     }
+    // The upload reports its progress into the list's painter: it goes first.
+    delete uploadApi_;
+    uploadApi_ = nullptr;
     delete merger_;
     // A window deleted without closing leaves no panel behind.
     if (roomMenu_)
@@ -828,7 +839,8 @@ void ChattingDlg::closeEvent(QCloseEvent* event)
                 event->ignore();
                 return;
             }
-            MsgListItemDelegate::s_uploadCancelled = true;
+            // Only this window's upload: those of other windows go on.
+            Upload().cancelled = true;
             uploading_ = false;
         }
         if (CloseModalAbove(this)) {
@@ -878,6 +890,18 @@ void ChattingDlg::PrepareClose()
     }
     ForgetOwnImages(pendingUploads_);
     ForgetOwnImage(uploadPath_);
+    // Messages still going out are not dropped with the window.
+    if (MainWindow::SignedIn() && api_->QueuedMessageCount() > 0) {
+        Zentroapi* sending = api_;
+        emit sig_HandOverSends(sending, room_);
+        if (sending->parent() != this) {
+            WriteTraceLog(1, QStringLiteral("ChattingDlg::PrepareClose"),
+                          "sends handed over [room:%lld, queue:%d]", room_.room,
+                          sending->QueuedMessageCount());
+            // Late uses of the window's client stay with the window.
+            api_ = new Zentroapi(this);
+        }
+    }
 }
 
 void ChattingDlg::PrepareFirstShow()
@@ -1281,6 +1305,7 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
             dlg->merger_->MergeNewerPage(page, &newest, &dlg->unmatchedServerIds_);
         else
             dlg->merger_->MergeFirstPage(page, arg.pageSize, &newest, &dlg->unmatchedServerIds_);
+        dlg->MarkStoredCopiesSent();
         dlg->firstPageLoaded_ = true;
         dlg->UpdateNewestMessage(newest);
         dlg->UpdateInputMode();
@@ -1302,6 +1327,9 @@ void ChattingDlg::FirstPositioning()
     if (msgListView_->Model()->rowCount() == 0)
         AddDateRow(MsgPageMerger::DateText(QDate::currentDate()), 0);
     positioned_ = true;
+    const QVector<post_message_Ret> takenBack = std::exchange(takenBackSends_, {});
+    for (const post_message_Ret& record : takenBack)
+        TakeBackFailedSend(record);
     if (!firstActivationDone_ && QApplication::activeWindow() == this) {
         firstActivationDone_ = true;
         PositionAfterFirstLoad();
@@ -1951,6 +1979,8 @@ void ChattingDlg::SendMessage(post_message_Arg record)
         AddDateRow(MsgPageMerger::DateText(QDate::currentDate()), 0);
     const qint64 key = NextSendKey();
     AddSendingRow(record, key);
+    const msg_info* newest = msgListView_->Model()->LastMessage(true);
+    sendBaselines_.insert(key, newest ? newest->msg : 0);
     GoToNewestMessages();
     msgListView_->viewport()->update();
     record.sendTime = key;
@@ -2012,12 +2042,42 @@ void ChattingDlg::MarkRowFailed(qint64 key)
         RedrawListView();
 }
 
+void ChattingDlg::TakeBackFailedSend(const post_message_Ret& record)
+{
+    if (closing_)
+        return;
+    if (!positioned_) {
+        takenBackSends_.append(record);
+        return;
+    }
+    post_message_Ret failed = record;
+    // A text comes back as the failed row it would have become here; a
+    // file's message as the failure its window would have shown.
+    if (failed.arg.sendTime != 0 && failed.arg.type != 2)
+        AddSendingRow(failed.arg, failed.arg.sendTime);
+    else
+        failed.arg.sendTime = 0;
+    _post_message_finished_callback(this, &failed);
+}
+
 void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* record)
 {
     auto* dlg = static_cast<ChattingDlg*>(self);
     if (dlg->closing_)
         return;
     const qint64 key = record->arg.sendTime;
+    // The answer got lost, not the message: the service's row of it is
+    // already in the list.
+    const qint64 stored = record->result != 0 ? dlg->FindStoredCopy(record->arg, key) : 0;
+    if (stored != 0) {
+        WriteTraceLog(1, QStringLiteral("ChattingDlg::_post_message_finished_callback"),
+                      "stored despite [result:%d, msg:%lld]", record->result, stored);
+        dlg->unmatchedServerIds_.remove(stored);
+        dlg->sendBaselines_.remove(key);
+        if (dlg->merger_->RemovePendingRow(key))
+            dlg->RedrawListView();
+        return;
+    }
     if (record->result != 0) {
         QString box;
         if (record->result == 413)
@@ -2041,6 +2101,7 @@ void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* 
         return;
     }
     if (key != 0) {
+        dlg->sendBaselines_.remove(key);
         if (dlg->unmatchedServerIds_.remove(record->msg))
             dlg->merger_->RemovePendingRow(key);
         else
@@ -2051,11 +2112,79 @@ void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* 
     dlg->RequestRecentMessages(true, false);
 }
 
+qint64 ChattingDlg::FindStoredCopy(const post_message_Arg& record, qint64 key) const
+{
+    if (key == 0 || record.type == 2 || record.content.isEmpty() || unmatchedServerIds_.isEmpty())
+        return 0;
+    const MsgListModel* model = msgListView_->Model();
+    // The window's own rows stand below every server row.
+    for (int i = model->rowCount() - 1; i >= 0; --i) {
+        const msg_info* row = model->MessageAtRow(i);
+        if (!row || !MsgPageMerger::IsPendingRow(row->type))
+            break;
+        if (row->type == MsgKind::SendingText && row->msg != key && sameText(*row, record.content))
+            return 0;
+    }
+    const auto baseline = sendBaselines_.constFind(key);
+    const qint64 me = myUserId();
+    qint64 found = 0;
+    for (qint64 id : unmatchedServerIds_) {
+        const msg_info* row = model->FindMessage(id);
+        if (!row || row->type != MsgKind::Text || row->user != me)
+            continue;
+        const bool newer = baseline != sendBaselines_.constEnd()
+            ? quint64(row->msg) > quint64(baseline.value())
+            : row->created >= key / 1000;
+        if (!newer || !sameText(*row, record.content) || row->parentMsg.msg != record.parentMsg
+            || row->vote.title != record.vote.title)
+            continue;
+        // The oldest copy belongs to the oldest send.
+        if (found == 0 || quint64(row->msg) < quint64(found))
+            found = row->msg;
+    }
+    return found;
+}
+
+void ChattingDlg::MarkStoredCopiesSent()
+{
+    MsgListModel* model = msgListView_->Model();
+    bool changed = false;
+    // Oldest send first, each copy claimed once.
+    for (auto it = failedSends_.begin(); it != failedSends_.end();) {
+        const qint64 key = it.key();
+        const msg_info* row = model->FindMessage(key);
+        const qint64 stored = row && row->type == MsgKind::FailedText ? FindStoredCopy(it.value(), key) : 0;
+        if (stored == 0) {
+            ++it;
+            continue;
+        }
+        WriteTraceLog(1, QStringLiteral("ChattingDlg::MarkStoredCopiesSent"), "[key:%lld, msg:%lld]", key,
+                      stored);
+        unmatchedServerIds_.remove(stored);
+        sendBaselines_.remove(key);
+        model->RemoveRowAt(model->RowOf(row));
+        it = failedSends_.erase(it);
+        changed = true;
+    }
+    if (changed)
+        RedrawListView();
+}
+
 void ChattingDlg::OnSendFailMsgClicked(const QModelIndex& index)
 {
     const msg_info* row = msgListView_->Model()->MessageAt(index);
     if (!row)
         return;
+    // Not offered again when the service has the message; a copy that
+    // arrives while the menu is open takes the row before a resend.
+    if (row->type == MsgKind::FailedText && failedSends_.contains(row->msg)) {
+        const qint64 key = row->msg;
+        MarkStoredCopiesSent();
+        RequestRecentMessages(false, false);
+        row = msgListView_->Model()->FindMessage(key);
+        if (!row)
+            return;
+    }
     resendAction_->setEnabled(row->type == MsgKind::FailedText && !IsPeerBot());
     failMsgMenu_->setProperty("FailMsgIndex", quint64(row->msg));
     failMsgMenu_->popup(QCursor::pos());
@@ -2066,14 +2195,17 @@ void ChattingDlg::OnFailMsgResendAction()
     const qint64 key = qint64(failMsgMenu_->property("FailMsgIndex").toULongLong());
     if (key == 0)
         return;
+    MarkStoredCopiesSent();
     const msg_info* row = msgListView_->Model()->FindMessage(key);
     if (!row)
         return;
     const bool resend = row->type == MsgKind::FailedText && failedSends_.contains(key);
     const int at = msgListView_->Model()->RowOf(row);
     msgListView_->Model()->RemoveRowAt(at);
-    if (resend)
+    if (resend) {
+        sendBaselines_.remove(key);
         SendMessage(failedSends_.take(key));
+    }
 }
 
 void ChattingDlg::OnRemoveFailMsgAction()
@@ -2393,7 +2525,7 @@ void ChattingDlg::ForgetOwnImages(const QStringList& paths)
 void ChattingDlg::OnFileButtonClicked()
 {
     inputText_->HideTagPopups();
-    if (uploading_ && !MsgListItemDelegate::s_uploadCancelled) {
+    if (uploading_ && !Upload().cancelled) {
         AddNoticeAtEnd(tr("Other files are already transferred."));
         return;
     }
@@ -2420,7 +2552,7 @@ void ChattingDlg::AttachFiles(const QStringList& files)
 {
     if (files.isEmpty())
         return;
-    if (uploading_ && !MsgListItemDelegate::s_uploadCancelled) {
+    if (uploading_ && !Upload().cancelled) {
         AddNoticeAtEnd(tr("Other files are already transferred."));
         return;
     }
@@ -2653,12 +2785,12 @@ void ChattingDlg::UploadNextFile()
         if (msgListView_->Model()->rowCount() == 0)
             AddDateRow(MsgPageMerger::DateText(QDate::currentDate()), 0);
         const qint64 key = NextSendKey();
-        uploadRow_ = QPersistentModelIndex(
+        // A new upload of this window: those of other windows keep their state.
+        MsgListItemDelegate::UploadState& upload = Upload();
+        upload = MsgListItemDelegate::UploadState();
+        upload.row = QPersistentModelIndex(
             AddUploadingRow(image ? MsgKind::UploadingImage : MsgKind::UploadingFile, path, key));
         GoToNewestMessages();
-        MsgListItemDelegate::s_uploadSent = 0;
-        MsgListItemDelegate::s_uploadTotal = 0;
-        MsgListItemDelegate::s_uploadCancelled = false;
         uploadKey_ = key;
         uploadPath_ = path;
         bool sent = false;
@@ -2669,8 +2801,8 @@ void ChattingDlg::UploadNextFile()
             arg.type = QStringLiteral("chat");
             arg.localPath = path;
             arg.contextId = key;
-            sent = uploadApi_->post_files(arg, &uploadRow_, &MsgListItemDelegate::UploadProgressCallback,
-                                          this, &ChattingDlg::_post_files_finished_callback);
+            sent = uploadApi_->post_files(arg, &upload, &MsgListItemDelegate::UploadProgressCallback, this,
+                                          &ChattingDlg::_post_files_finished_callback);
         } else {
             post_files_premium_Arg arg;
             arg.team = room_.team;
@@ -2678,9 +2810,8 @@ void ChattingDlg::UploadNextFile()
             arg.type = QStringLiteral("chat");
             arg.localPath = path;
             arg.contextId = key;
-            sent = uploadApi_->post_files_premium(arg, &uploadRow_,
-                                                  &MsgListItemDelegate::UploadProgressCallback, this,
-                                                  &ChattingDlg::_post_files_premium_finished_callback);
+            sent = uploadApi_->post_files_premium(arg, &upload, &MsgListItemDelegate::UploadProgressCallback,
+                                                  this, &ChattingDlg::_post_files_premium_finished_callback);
         }
         if (sent)
             return;
@@ -2781,19 +2912,30 @@ void ChattingDlg::_post_file_message_finished_callback(void* self, post_message_
 
 void ChattingDlg::OnFileUploadCancel(const QModelIndex&)
 {
-    MsgListItemDelegate::s_uploadCancelled = true;
     CancelAllUploads();
+}
+
+QPersistentModelIndex ChattingDlg::CurrentUploadRow() const
+{
+    return Upload().row;
+}
+
+MsgListItemDelegate::UploadState& ChattingDlg::Upload() const
+{
+    return msgListView_->Painter()->Upload();
 }
 
 void ChattingDlg::CancelAllUploads()
 {
-    // The request's progress reads the flag only while bytes go out; one
-    // whose bytes are all sent is ended here, in every window, after the
-    // current handler. An upload started since is not touched.
+    // The cancel button stops the running upload of every window. The
+    // request's progress reads the flag only while bytes go out; one whose
+    // bytes are all sent is ended here, after the current handler. An
+    // upload started since is not touched.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* dlg = qobject_cast<ChattingDlg*>(w);
         if (!dlg || dlg->uploadKey_ == 0)
             continue;
+        dlg->Upload().cancelled = true;
         const QPointer<ChattingDlg> guard(dlg);
         const qint64 key = dlg->uploadKey_;
         QTimer::singleShot(0, dlg, [guard, key]() {

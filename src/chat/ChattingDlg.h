@@ -1,9 +1,11 @@
 #pragma once
 
 #include "api/records/chat_records.h"
+#include "chat/MsgListItemDelegate.h"
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
 
+#include <QHash>
 #include <QMap>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
@@ -127,6 +129,20 @@ public:
     bool PostWithoutRow(post_message_Arg record);
     void AddSendingRow(const post_message_Arg& record, qint64 key);
     void MarkRowFailed(qint64 key);
+    // A message that failed after an earlier window of this room closed: it
+    // is shown as this window's own failed send, once the first page is in.
+    void TakeBackFailedSend(const post_message_Ret& record);
+    // The service's row of an own text whose post failed though the service
+    // stored it: a message of the user, merged without a sending row of its
+    // own, with the same text, answer and vote, newer than the window's
+    // newest message when it was sent (or, for a send of an earlier window,
+    // not older than the send time). 0 when there is none, and while a
+    // message of the same text is still on its way (the row may be its).
+    qint64 FindStoredCopy(const post_message_Arg& record, qint64 key) const;
+    // Failed rows whose message the service has are sent: each goes, its
+    // copy stays as the message's row. Before a resend is offered and
+    // after every newer page.
+    void MarkStoredCopiesSent();
     void SetAnswerMode(bool on);
     void RunStartContent();
     void UpdateInputMode();
@@ -190,6 +206,10 @@ signals:
     void sig_UpdateRoomRow(const room_item_info& row);
     // The room may be gone or changed on the service: fetch it again.
     void sig_RefetchRoom(qint64 team, qint64 room);
+    // The window closes while messages are still going out: a receiver that
+    // takes the client (as its Qt parent) sends them on and answers them;
+    // one left untaken goes with the window.
+    void sig_HandOverSends(Zentroapi* client, const room_item_info& room);
 
 public slots:
     void OnEventRetrieveMsg(quint64 team, quint64 room, quint64 msg);
@@ -311,6 +331,10 @@ private:
     bool uploading_ = false;
     QStringList pendingUploads_;
     QMap<qint64, post_message_Arg> failedSends_;
+    // Per own send still unresolved: the newest server message id the list held when it went.
+    QHash<qint64, qint64> sendBaselines_;
+    // Sends of an earlier window, failed after it closed, shown after the first page.
+    QVector<post_message_Ret> takenBackSends_;
     QSet<qint64> unmatchedServerIds_;
     QPointer<NewVoteDlg> voteDlg_;
     vote_info attachedVote_;
@@ -372,7 +396,9 @@ public:
     void UploadNextFile();
     bool IsUploading() const { return uploading_; }
     qint64 CurrentUploadKey() const { return uploadKey_; }
-    QPersistentModelIndex CurrentUploadRow() const { return uploadRow_; }
+    QPersistentModelIndex CurrentUploadRow() const;
+    // This window's running upload: its row, its progress and its cancel flag.
+    MsgListItemDelegate::UploadState& Upload() const;
     QSkinButton* FileButton() const { return fileButton_; }
     QSkinButton* CloudButton() const { return cloudButton_; }
     QSkinButton* CaptureButton() const { return captureButton_; }
@@ -422,7 +448,6 @@ private:
 
     // Uploads run on their own client, so a cancel can end one at once.
     Zentroapi* uploadApi_ = nullptr;
-    QPersistentModelIndex uploadRow_;
     qint64 uploadKey_ = 0;
     QString uploadPath_;
     QSet<QString> ownImages_;

@@ -33,10 +33,6 @@
 #include <algorithm>
 #include <vector>
 
-bool MsgListItemDelegate::s_uploadCancelled = false;
-quint64 MsgListItemDelegate::s_uploadSent = 0;
-quint64 MsgListItemDelegate::s_uploadTotal = 0;
-
 namespace {
 
 struct Padding
@@ -391,39 +387,34 @@ QString MsgListItemDelegate::UnreadCountText(const msg_info& message) const
 
 // ---- upload progress
 
-void MsgListItemDelegate::UploadProgress(const QPersistentModelIndex& index, const QString&, qint64 sent,
-                                         qint64 total, bool* cancel)
+void MsgListItemDelegate::UploadProgress(UploadState& state, const QString&, qint64 sent, qint64 total,
+                                         bool* cancel)
 {
-    if (s_uploadCancelled) {
+    if (state.cancelled) {
         if (cancel)
             *cancel = true;
         return;
     }
-    if (!index.isValid())
+    if (!state.row.isValid())
         return;
     if (sent == 0 && total == 0) {
-        s_uploadSent = 0;
-        s_uploadTotal = 0;
+        state.sent = 0;
+        state.total = 0;
         return;
     }
-    s_uploadSent = quint64(qMax<qint64>(0, sent));
-    s_uploadTotal = quint64(qMax<qint64>(0, total));
-    if (auto* view = qobject_cast<MsgListView*>(index.model()->parent()))
+    state.sent = quint64(qMax<qint64>(0, sent));
+    state.total = quint64(qMax<qint64>(0, total));
+    if (auto* view = qobject_cast<MsgListView*>(state.row.model()->parent()))
         view->viewport()->update();
     if (cancel)
-        *cancel = s_uploadCancelled;
+        *cancel = state.cancelled;
 }
 
 void MsgListItemDelegate::UploadProgressCallback(void* data, QString name, qint64 sent, qint64 total,
                                                  bool* cancel)
 {
-    if (s_uploadCancelled) {
-        if (cancel)
-            *cancel = true;
-        return;
-    }
     if (data)
-        UploadProgress(*static_cast<const QPersistentModelIndex*>(data), name, sent, total, cancel);
+        UploadProgress(*static_cast<UploadState*>(data), name, sent, total, cancel);
 }
 
 // ---- common measures
@@ -1417,9 +1408,9 @@ void MsgListItemDelegate::drawUploadProgress(QPainter* p, const QRect& bubble) c
     p->fillRect(track, kTrackColor);
     p->drawPixmap(track.left() - cancelImage_.width() - 4,
                   (track.top() + track.bottom()) / 2 - cancelImage_.height() / 2, cancelImage_);
-    if (s_uploadTotal == 0)
+    if (upload_.total == 0)
         return;
-    quint64 percent = s_uploadSent * 100 / s_uploadTotal;
+    quint64 percent = upload_.sent * 100 / upload_.total;
     if (percent == 0)
         percent = 1;
     percent = qMin<quint64>(percent, 100);

@@ -4,6 +4,7 @@
 #include "chat/MsgRowGeometry.h"
 
 #include <QHash>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -91,15 +92,23 @@ public:
     void SetHighlightText(const QString& text);
     QString HighlightText() const { return highlight_; }
 
-    // ---- the running upload, shared by every chat window
-    static bool s_uploadCancelled;
-    static quint64 s_uploadSent;
-    static quint64 s_uploadTotal;
-    // The upload request's progress: the row is found again by its
-    // persistent index, however many rows went in above it since.
-    static void UploadProgress(const QPersistentModelIndex& index, const QString& name, qint64 sent,
-                               qint64 total, bool* cancel);
-    // The same in the request's callback form; data is a QPersistentModelIndex*.
+    // ---- the running upload of this painter's window
+    // Each window has its own: closing one window, or starting an upload in
+    // it, leaves the uploads of the others alone. The row is found again by
+    // its persistent index, however many rows went in above it since.
+    struct UploadState
+    {
+        QPersistentModelIndex row;
+        bool cancelled = false;
+        quint64 sent = 0;
+        quint64 total = 0;
+    };
+    UploadState& Upload() { return upload_; }
+    const UploadState& Upload() const { return upload_; }
+    // The upload request's progress.
+    static void UploadProgress(UploadState& state, const QString& name, qint64 sent, qint64 total,
+                               bool* cancel);
+    // The same in the request's callback form; data is an UploadState*.
     static void UploadProgressCallback(void* data, QString name, qint64 sent, qint64 total, bool* cancel);
 
 private:
@@ -184,6 +193,7 @@ private:
 
     get_messages_status_Ret readStatus_;
     QString highlight_;
+    UploadState upload_;
     int highlightSerial_ = 1;
 
     // Each row's layout is kept in the model beside its record.

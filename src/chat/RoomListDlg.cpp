@@ -553,6 +553,7 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
         UpdateUnreadCounts(changed.room);
     });
     connect(window, &ChattingDlg::sig_RefetchRoom, this, [this](qint64, qint64 room) { RefetchRoom(room); });
+    connect(window, &ChattingDlg::sig_HandOverSends, this, &RoomListDlg::AdoptSends);
     if (MainWindow::AppLocked()) {
         connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, window, &QWidget::showMinimized);
     } else if (minimized) {
@@ -1017,6 +1018,60 @@ void RoomListDlg::OnEventUpdateBanishRoom(const get_events_Ret::Event_Chat* e)
     RefetchRoom(e->room);
 }
 
+// ---------------------------------------------------------------- messages of closed windows
+
+void RoomListDlg::AdoptSends(Zentroapi* client, const room_item_info& room)
+{
+    if (!client)
+        return;
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::AdoptSends"), "[room:%lld, queue:%d]", room.room,
+                  client->QueuedMessageCount());
+    client->setParent(this);
+    handedOverSends_.insert(client, room);
+    connect(client, &QObject::destroyed, this, [this, client] { handedOverSends_.remove(client); });
+    client->HandOverMessages(client, &RoomListDlg::_handed_over_message_finished_callback);
+}
+
+void RoomListDlg::_handed_over_message_finished_callback(void* client, post_message_Ret* record)
+{
+    auto* sender = static_cast<Zentroapi*>(client);
+    if (auto* dialog = qobject_cast<RoomListDlg*>(sender->parent()))
+        dialog->OnHandedOverMessageAnswered(sender, *record);
+}
+
+void RoomListDlg::OnHandedOverMessageAnswered(Zentroapi* client, const post_message_Ret& record)
+{
+    const room_item_info room = handedOverSends_.value(client);
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::OnHandedOverMessageAnswered"),
+                  "[room:%lld, result:%d, msg:%lld]", room.room, record.result, record.msg);
+    // Its last message answered, the client goes.
+    if (client->QueuedMessageCount() == 0)
+        client->deleteLater();
+    if (record.result == 0) {
+        // A window opened on the room since shows the message with its next page.
+        if (ChattingDlg* window = FindChattingDlg(room.room))
+            window->RequestRecentMessages(false, false);
+        return;
+    }
+    // Nothing more can go out once the session has ended.
+    if (!MainWindow::SignedIn() || room.room == 0)
+        return;
+    // A room the user has left, or that is gone, takes no message: its row
+    // is brought up to date instead.
+    const room_item_info* row = FindRoomItem(room.room);
+    if (record.result == 403 || record.result == 404 || (row && row->state == 0)) {
+        RefetchRoom(room.room);
+        return;
+    }
+    // The failure is shown where the message was written: in its room's
+    // window, opened again, where it can be sent once more.
+    ChattingDlg* window = FindChattingDlg(room.room);
+    if (!window)
+        window = OpenChatWindow(row ? *row : room, false, chat_start_param());
+    if (window)
+        window->TakeBackFailedSend(record);
+}
+
 // ---------------------------------------------------------------- room actions: menu, pin, rename, leave
 
 void RoomListDlg::SetupContextMenu()
@@ -1028,10 +1083,12 @@ void RoomListDlg::SetupContextMenu()
     pinAction_ = new QAction(tr("PinChattingRoomOn"), this);
     renameAction_ = new QAction(tr("Rename chat room"), this);
     exitAction_ = new QAction(tr("ExitChattingRoom"), this);
-    connect(alertAction_, &QAction::triggered, this, &RoomListDlg::OnSetAlert);
-    connect(pinAction_, &QAction::triggered, this, &RoomListDlg::OnPinChattingRoom);
-    connect(renameAction_, &QAction::triggered, this, &RoomListDlg::OnRenameRoom);
-    connect(exitAction_, &QAction::triggered, this, &RoomListDlg::OnExitChattingRoom);
+    // The rooms are those the menu was opened for: a live event may re-sort
+    // the list while it is open.
+    connect(alertAction_, &QAction::triggered, this, [this] { SetAlertOf(menuRooms_); });
+    connect(pinAction_, &QAction::triggered, this, [this] { PinRoomOf(menuRooms_); });
+    connect(renameAction_, &QAction::triggered, this, [this] { RenameRoomOf(menuRooms_); });
+    connect(exitAction_, &QAction::triggered, this, [this] { ExitRoomsOf(menuRooms_); });
     contextMenu_->addAction(alertAction_);
     contextMenu_->addSeparator();
     connect(backupAction_, &QAction::triggered, this, &RoomListDlg::OnBackupChattingRoom);
@@ -1054,7 +1111,9 @@ void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
         return;
     WriteTraceLog(2, QStringLiteral("RoomListDlg::OnRButtonClicked"), "[room:%lld]", row->room);
     const bool active = row->state == 1;
-    if (roomList_->SelectedIndexes().size() < 2) {
+    const QVector<qint64> selected = SelectedRoomIds();
+    menuRooms_ = selected.size() < 2 ? QVector<qint64> { row->room } : selected;
+    if (selected.size() < 2) {
         alertAction_->setChecked(!GroupInfoCache::instance()->GetFlag(row->room));
         alertAction_->setEnabled(active);
         alertAction_->setVisible(true);
@@ -1086,9 +1145,14 @@ bool RoomListDlg::AskYesNo(const QString& text)
 
 void RoomListDlg::OnSetAlert()
 {
+    SetAlertOf(SelectedRoomIds());
+}
+
+void RoomListDlg::SetAlertOf(const QVector<qint64>& ids)
+{
     QVector<qint64> rooms;
-    for (const QModelIndex& index : roomList_->SelectedIndexes()) {
-        const room_item_info* row = Model()->RoomAt(index);
+    for (qint64 id : ids) {
+        const room_item_info* row = FindRoomItem(id);
         if (row && row->state == 1)
             rooms.append(row->room);
     }
@@ -1117,8 +1181,12 @@ void RoomListDlg::_put_room_alert_finished_callback(void* key, put_room_Ret* rec
 
 void RoomListDlg::OnPinChattingRoom()
 {
-    const QModelIndexList selected = roomList_->SelectedIndexes();
-    const room_item_info* row = selected.size() == 1 ? Model()->RoomAt(selected.first()) : nullptr;
+    PinRoomOf(SelectedRoomIds());
+}
+
+void RoomListDlg::PinRoomOf(const QVector<qint64>& rooms)
+{
+    const room_item_info* row = rooms.size() == 1 ? FindRoomItem(rooms.first()) : nullptr;
     if (!row)
         return;
     put_room_pin_Arg arg;
@@ -1145,8 +1213,12 @@ void RoomListDlg::_put_room_pin_finished_callback(void* key, put_room_pin_Ret* r
 
 void RoomListDlg::OnRenameRoom()
 {
-    const QModelIndexList selected = roomList_->SelectedIndexes();
-    const room_item_info* row = selected.size() == 1 ? Model()->RoomAt(selected.first()) : nullptr;
+    RenameRoomOf(SelectedRoomIds());
+}
+
+void RoomListDlg::RenameRoomOf(const QVector<qint64>& rooms)
+{
+    const room_item_info* row = rooms.size() == 1 ? FindRoomItem(rooms.first()) : nullptr;
     if (!row)
         return;
     // The editor runs a nested loop: only the id is kept across it.
@@ -1217,12 +1289,17 @@ QVector<qint64> RoomListDlg::PendingExitRooms() const
 
 void RoomListDlg::OnExitChattingRoom()
 {
+    ExitRoomsOf(SelectedRoomIds());
+}
+
+void RoomListDlg::ExitRoomsOf(const QVector<qint64>& rooms)
+{
     // A new sequence: the step of an earlier one must not drive it.
     ++exitSequence_;
     exitTimer_->stop();
     pendingExits_.clear();
-    for (const QModelIndex& index : roomList_->SelectedIndexes()) {
-        const room_item_info* row = Model()->RoomAt(index);
+    for (qint64 room : rooms) {
+        const room_item_info* row = FindRoomItem(room);
         if (row && row->state == 1)
             pendingExits_.append(*row);
     }

@@ -146,6 +146,8 @@ public slots:
     void OnSearchListScrollStop(const QModelIndex& first, const QModelIndex& last);
 
 public slots:
+    // Called directly, these act on the selected rooms; from the room menu,
+    // on the rooms it was opened for, wherever a live event has moved them.
     void OnSetAlert();
     void OnPinChattingRoom();
     void OnRenameRoom();
@@ -192,12 +194,20 @@ private:
     void ShowInfo(const QString& text);
     // Room actions
     void SetupContextMenu();
+    void SetAlertOf(const QVector<qint64>& rooms);
+    void PinRoomOf(const QVector<qint64>& rooms);
+    void RenameRoomOf(const QVector<qint64>& rooms);
+    void ExitRoomsOf(const QVector<qint64>& rooms);
     bool AskYesNo(const QString& text);
     static void _put_room_alert_finished_callback(void* key, put_room_Ret* record);
     static void _put_room_name_finished_callback(void* key, put_room_Ret* record);
     static void _put_room_pin_finished_callback(void* key, put_room_pin_Ret* record);
     static void _delete_room_finished_callback(void* key, delete_room_Ret* record);
     static void _post_report_finished_callback(void* key, post_message_Ret* record);
+    // Messages of a closed window: sent on by its client, taken over here.
+    void AdoptSends(Zentroapi* client, const room_item_info& room);
+    static void _handed_over_message_finished_callback(void* client, post_message_Ret* record);
+    void OnHandedOverMessageAnswered(Zentroapi* client, const post_message_Ret& record);
     // Room search
     void SetupRoomSearch();
     bool FilterRoomSearchEvent(QObject* watched, QEvent* event);
@@ -210,6 +220,8 @@ private:
     Zentroapi* client_ = nullptr;
     bool firstShow_ = true;
     QMap<qint64, QPointer<ChattingDlg>> openChats_;
+    // The clients still sending messages of closed windows, with their rooms.
+    QHash<Zentroapi*, room_item_info> handedOverSends_;
     // What travels with a post_room request until its reply.
     QHash<quint64, chat_start_param> pendingStarts_;
     quint64 nextStart_ = 0;
@@ -226,6 +238,8 @@ private:
     QAction* pinAction_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* exitAction_ = nullptr;
+    // The rooms of the open menu, taken when it opened.
+    QVector<qint64> menuRooms_;
     QVector<room_item_info> pendingExits_;
     QPointer<QProgressDialog> exitProgress_;
     QTimer* exitTimer_ = nullptr;

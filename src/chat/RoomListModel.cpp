@@ -65,15 +65,31 @@ void RoomListModel::Sort()
     // The rows are large: an order of row numbers is sorted, and the rows are
     // moved only when it changed (after one event usually none or one).
     if (!std::is_sorted(rows_.cbegin(), rows_.cend(), &RoomListModel::LessThan)) {
+        // Announced as a new layout: the selection, the current row and every
+        // other persistent index go with their rooms, not their row numbers.
+        emit layoutAboutToBeChanged(QList<QPersistentModelIndex>(), QAbstractItemModel::VerticalSortHint);
         QVector<int> order(rows_.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
                          [this](int a, int b) { return LessThan(rows_.at(a), rows_.at(b)); });
+        QVector<int> newRowOf(rows_.size());
         QVector<room_item_info> sorted;
         sorted.reserve(rows_.size());
-        for (int i : order)
+        for (int i : order) {
+            newRowOf[i] = sorted.size();
             sorted.append(std::move(rows_[i]));
+        }
         rows_.swap(sorted);
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex& old : from) {
+            const int row = old.row();
+            to.append(row >= 0 && row < newRowOf.size() ? index(newRowOf.at(row), old.column())
+                                                        : QModelIndex());
+        }
+        changePersistentIndexList(from, to);
+        emit layoutChanged(QList<QPersistentModelIndex>(), QAbstractItemModel::VerticalSortHint);
     }
     NotifyAllChanged();
 }
@@ -140,13 +156,11 @@ void RoomListModel::SetPinned(qint64 room, bool pinned)
     if (row < 0)
         return;
     rows_[row].pinstate = pinned;
+    // One move, so that a selected or current row stays so.
     if (pinned && row != 0) {
-        beginRemoveRows(QModelIndex(), row, row);
-        const room_item_info moved = rows_.takeAt(row);
-        endRemoveRows();
-        beginInsertRows(QModelIndex(), 0, 0);
-        rows_.prepend(moved);
-        endInsertRows();
+        beginMoveRows(QModelIndex(), row, row, QModelIndex(), 0);
+        rows_.move(row, 0);
+        endMoveRows();
     }
     Sort();
 }

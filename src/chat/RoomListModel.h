@@ -22,6 +22,8 @@ public:
     void Reset();
     // Ignored when a row has the same room id; does not sort.
     void AppendRoom(const room_item_info& row);
+    // A changed order is announced as a layout change: persistent indexes
+    // (the view's selection and current row) stay with their rooms.
     void Sort();
     // Pinned first, then rooms with unread messages, then the newest.
     static bool LessThan(const room_item_info& a, const room_item_info& b);

@@ -2048,9 +2048,11 @@ bool DepartmentTree::AddToFavorites(const QVector<QTreeWidgetItem*>& items, QTre
     if (!parent)
         return false;
     const int dropIndex = n;
+    // A moved item's removal shifts the place only when it stood above the
+    // place; one standing at it leaves the place where it is.
     for (QTreeWidgetItem* d : qAsConst(departments)) {
         if (move) {
-            if (d->parent() == parent && parent->indexOfChild(d) <= n && n < 1000)
+            if (d->parent() == parent && parent->indexOfChild(d) < n && n < 1000)
                 --n;
             if (MoveFavoritesItem(d, parent, n))
                 ++n;
@@ -2063,7 +2065,7 @@ bool DepartmentTree::AddToFavorites(const QVector<QTreeWidgetItem*>& items, QTre
         --k;
     for (QTreeWidgetItem* u : qAsConst(users)) {
         if (move) {
-            if (u->parent() == parent && parent->indexOfChild(u) <= k && k < 1000)
+            if (u->parent() == parent && parent->indexOfChild(u) < k && k < 1000)
                 --k;
             if (MoveFavoritesItem(u, parent, k))
                 ++k;

@@ -86,7 +86,17 @@ void readEmojiList(const QString& path)
 
 } // namespace
 
-PixPool::PixPool() = default;
+// The pool outlives the clients it is handed: a request whose client is
+// cancelled or deleted still ends here, so its address is not pending for good.
+PixPool::PixPool()
+{
+    Zentroapi::AddLastingReceiver(this);
+}
+
+PixPool::~PixPool()
+{
+    Zentroapi::RemoveLastingReceiver(this);
+}
 
 PixPool* PixPool::Instance()
 {

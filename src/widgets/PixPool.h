@@ -110,6 +110,7 @@ public:
 
 private:
     PixPool();
+    ~PixPool() override;
     Q_DISABLE_COPY(PixPool)
 
     static bool ReadCacheFile(const QString& path, QPixmap& pixmap);

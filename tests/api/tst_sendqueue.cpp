@@ -180,12 +180,19 @@ private slots:
         post_message_Arg a = message("a"), b = message("b");
         QVERIFY(client_->post_message(a, &sender_, &Sender::Record));
         QVERIFY(client_->post_message(b, &sender_, &Sender::Record));
+        QVERIFY(service_->waitForRequests(1));
         client_->CancelAllRequests();
+        // Nothing is dropped unheard: each sender learns, in queue order, that
+        // its message was cancelled.
         QCOMPARE(client_->QueuedMessageCount(), 0);
-        QTest::qWait(50);
-        QVERIFY(sender_.sent.isEmpty());
+        QCOMPARE(client_->PendingRequestCount(), 0);
+        QCOMPARE(sender_.sent.size(), 2);
+        QCOMPARE(sender_.sent.at(0).result, 6);
+        QCOMPARE(sender_.sent.at(0).content, QStringLiteral("a"));
+        QCOMPARE(sender_.sent.at(1).result, 6);
+        QCOMPARE(sender_.sent.at(1).content, QStringLiteral("b"));
+        sender_.sent.clear();
 
-        QTest::qWait(50);
         const int before = service_->requestCount();
         QVERIFY(client_->post_message(a, &sender_, &Sender::Record));
         QVERIFY(client_->post_message(b, &sender_, &Sender::Record));
@@ -194,6 +201,70 @@ private slots:
         QCOMPARE(sender_.sent.size(), 2);
         QCOMPARE(sender_.sent.at(0).result, 20);
         QCOMPARE(sender_.sent.at(1).result, 20);
+    }
+
+    // A client deleted with messages queued tells no sender but a lasting
+    // receiver, whose message ends as cancelled.
+    void deletedClientTellsOnlyALastingReceiver()
+    {
+        service_->route("POST", "/v3/message/{room}/{type}", TestReply::never());
+        Sender lasting;
+        Zentroapi::AddLastingReceiver(&lasting);
+        post_message_Arg a = message("a"), b = message("b");
+        QVERIFY(client_->post_message(a, &sender_, &Sender::Record));
+        QVERIFY(client_->post_message(b, &lasting, &Sender::Record));
+        QVERIFY(service_->waitForRequests(1));
+        client_.reset();
+        Zentroapi::RemoveLastingReceiver(&lasting);
+        QVERIFY(sender_.sent.isEmpty());
+        QCOMPARE(lasting.sent.size(), 1);
+        QCOMPARE(lasting.sent.first().result, 6);
+        QCOMPARE(lasting.sent.first().content, QStringLiteral("b"));
+    }
+
+    // Handed over, the message on its way and those waiting still go out,
+    // in order, and their answers reach the new receiver; every other
+    // request of the client ends.
+    void handedOverMessagesStillGoOut()
+    {
+        int next = 500;
+        service_->route("POST", "/v3/message/{room}/{type}", [&next](const TestRequest&) {
+            const int id = next++;
+            return TestReply::held(
+                QStringLiteral("post"), 30000, TestReply::empty(504),
+                [id] {
+                    return TestReply::json(QJsonObject { { "msg", id } });
+                },
+                [] { return false; });
+        });
+        service_->route("GET", "/v3/rooms", TestReply::never());
+        for (const char* text : { "first", "second" }) {
+            post_message_Arg arg = message(text);
+            QVERIFY(client_->post_message(arg, &sender_, &Sender::Record));
+        }
+        get_rooms_Arg rooms;
+        bool roomsAnswered = false;
+        QVERIFY(client_->get_rooms(rooms, &roomsAnswered, [](void* answered, get_rooms_Ret*) {
+            *static_cast<bool*>(answered) = true;
+        }));
+        QTRY_COMPARE_WITH_TIMEOUT(service_->heldCount(QStringLiteral("post")), 1, 5000);
+        QCOMPARE(client_->PendingRequestCount(), 2);
+        Sender taker;
+        taker.service = service_.get();
+        client_->HandOverMessages(&taker, &Sender::Record);
+        QCOMPARE(client_->PendingRequestCount(), 1);
+        QCOMPARE(client_->QueuedMessageCount(), 2);
+        QVERIFY(service_->wake(QStringLiteral("post")));
+        QTRY_COMPARE_WITH_TIMEOUT(service_->heldCount(QStringLiteral("post")), 1, 5000);
+        QVERIFY(service_->wake(QStringLiteral("post")));
+        QVERIFY(taker.wait(2));
+        QCOMPARE(taker.sent.at(0).content, QStringLiteral("first"));
+        QCOMPARE(taker.sent.at(0).msg, qint64(500));
+        QCOMPARE(taker.sent.at(1).content, QStringLiteral("second"));
+        QCOMPARE(taker.sent.at(1).result, 0);
+        QVERIFY(sender_.sent.isEmpty());
+        QVERIFY(!roomsAnswered);
+        QCOMPARE(client_->QueuedMessageCount(), 0);
     }
 
     void bodies()

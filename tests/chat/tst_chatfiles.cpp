@@ -161,7 +161,6 @@ private slots:
         QVERIFY(chat_.start());
         SetEdgeConfig(edge_config_info());
         AppConfig::instance()->p2pPort = 0;
-        MsgListItemDelegate::s_uploadCancelled = false;
     }
 
     void cleanup()
@@ -255,6 +254,53 @@ private slots:
         QVERIFY(dlg_->FileButton()->isEnabled());
     }
 
+    // The team's storage holds the batch or none of it: files that fit one
+    // by one but not together are refused before anything uploads.
+    void storageCheckedPerBatch_data()
+    {
+        QTest::addColumn<QVector<qint64>>("sizes");
+        QTest::addColumn<qint64>("usage"); // the drive's usage as the service reports it
+        QTest::addColumn<qint64>("disk"); // the plan's capacity
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("each fits, not together")
+            << QVector<qint64> { 15, 15 } << qint64(100) << qint64(120) << true;
+        QTest::newRow("together exactly")
+            << QVector<qint64> { 10, 10 } << qint64(100) << qint64(120) << false;
+        QTest::newRow("the third one over")
+            << QVector<qint64> { 5, 5, 11 } << qint64(100) << qint64(120) << true;
+    }
+
+    void storageCheckedPerBatch()
+    {
+        QFETCH(QVector<qint64>, sizes);
+        QFETCH(qint64, usage);
+        QFETCH(qint64, disk);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList files;
+        for (int i = 0; i < sizes.size(); ++i) {
+            files << dir.filePath(QStringLiteral("b%1.txt").arg(i));
+            QVERIFY(makeFile(files.last(), sizes.at(i)));
+        }
+        chat_.session.service->route("GET", QStringLiteral("/v3/storage/%1").arg(chat_.team),
+                                     TestReply::json(QJsonObject { { "usesize", double(usage) } }));
+        setPlan(chat_.team, disk);
+        open();
+        dlg_->AttachFiles(files);
+        if (!refused) {
+            QVERIFY(waitIdle(dlg_, sizes.size()));
+            QCOMPARE(uploads(), sizes.size());
+            QVERIFY(notices().isEmpty());
+            return;
+        }
+        // The refusal comes in the storage answer's handler, which starts nothing after it.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            notices(), QStringList { "storage capacity is exceeded could not upload the file." }, 15000);
+        QVERIFY(!dlg_->IsUploading());
+        QCOMPARE(uploads(), 0);
+    }
+
     // Another batch while one uploads is refused with a notice.
     void oneBatchAtATime()
     {
@@ -320,7 +366,7 @@ private slots:
                 names << m.attached.value("file").toObject().value("name").toString();
         }
         QCOMPARE(names, QStringList({ "a.txt", "c.png" }));
-        QVERIFY(!MsgListItemDelegate::s_uploadCancelled);
+        QVERIFY(!dlg_->Upload().cancelled);
     }
 
     // The cancel flag is one for every window: a cancel in one stops the

@@ -378,6 +378,119 @@ private slots:
         QCOMPARE(posts().last().body.contains("first"), true);
     }
 
+    // A post whose answer fails though the service stored the message: once
+    // the service's row of it is in, the failed row is the sent message and
+    // no second send is offered. A copy older than the send, or another
+    // user's, leaves the row to be resent; one copy settles one send.
+    void storedDespiteAFailedAnswer_data()
+    {
+        QTest::addColumn<bool>("stored"); // the service keeps the message though it answers 504
+        QTest::addColumn<bool>("pageFirst"); // its row arrives before the failed answer
+        QTest::addColumn<QString>(
+            "other"); // "own": an older own message of the text; "colleague": theirs, newer
+        QTest::addColumn<int>("sends"); // sends of the text, queued together
+        QTest::addColumn<int>("failed"); // failed rows left
+        QTest::newRow("stored, its row after the failure") << true << false << "" << 1 << 0;
+        QTest::newRow("stored, its row before the failure") << true << true << "" << 1 << 0;
+        QTest::newRow("not stored") << false << false << "" << 1 << 1;
+        QTest::newRow("not stored, an older own message of the text") << false << false << "own" << 1 << 1;
+        QTest::newRow("not stored, the colleague's message of the text")
+            << false << false << "colleague" << 1 << 1;
+        QTest::newRow("two sends, one stored") << true << false << "" << 2 << 1;
+    }
+
+    void storedDespiteAFailedAnswer()
+    {
+        QFETCH(bool, stored);
+        QFETCH(bool, pageFirst);
+        QFETCH(QString, other);
+        QFETCH(int, sends);
+        QFETCH(int, failed);
+        openRoom();
+        const QString text = QStringLiteral("stored or not");
+        // Each page asked here is known to be merged once the colleague's next probe is in.
+        int probes = 0;
+        const auto mergeNewer = [&] {
+            const qint64 probe
+                = chat_.store().postMessage(room_, chat_.colleague, QStringLiteral("probe %1").arg(++probes));
+            dlg_->RequestRecentMessages(true, false);
+            QTRY_VERIFY_WITH_TIMEOUT(dlg_->ArrivedIds().contains(probe), 15000);
+        };
+        if (other == QLatin1String("own")) {
+            chat_.store().postMessage(room_, chat_.me, text);
+            mergeNewer();
+        }
+        chat_.session.service->route("POST", QStringLiteral("/v3/message/%1/1").arg(room_),
+                                     [this, stored, pageFirst, text](const TestRequest&) {
+                                         if (stored)
+                                             chat_.store().postMessage(room_, chat_.me, text);
+                                         if (!pageFirst)
+                                             return TestReply::empty(504);
+                                         return TestReply::held(
+                                             QStringLiteral("post"), 30000, TestReply::empty(504),
+                                             [] { return TestReply::empty(504); }, [] { return false; });
+                                     });
+        for (int i = 0; i < sends; ++i) {
+            type(text);
+            dlg_->OnSendButtonClicked();
+        }
+        if (pageFirst) {
+            QTRY_COMPARE_WITH_TIMEOUT(chat_.session.service->heldCount(QStringLiteral("post")), 1, 15000);
+            mergeNewer();
+            QVERIFY(chat_.session.service->wake(QStringLiteral("post")));
+            QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::SendingText), 0, 15000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::FailedText), sends, 15000);
+            if (other == QLatin1String("colleague"))
+                chat_.store().postMessage(room_, chat_.colleague, text);
+            mergeNewer();
+        }
+        QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);
+        QCOMPARE(rowsOfKind(MsgKind::FailedText), failed);
+        QCOMPARE(dlg_->FailedSends().size(), failed);
+        int ownRows = 0;
+        for (int i = 0; i < model().rowCount(); ++i) {
+            const msg_info* m = model().MessageAtRow(i);
+            ownRows += m->type == MsgKind::Text && m->user == chat_.me && m->content == text;
+        }
+        QCOMPARE(ownRows, (stored ? 1 : 0) + (other == QLatin1String("own") ? 1 : 0));
+        QCOMPARE(posts().size(), 1);
+        if (failed == 0)
+            return;
+        // What is left is offered for a resend.
+        const msg_info* row = lastOfKind(MsgKind::FailedText);
+        QVERIFY(row);
+        dlg_->OnSendFailMsgClicked(model().IndexOfMessage(row->msg));
+        dlg_->FailMsgMenu()->hide();
+        QVERIFY(dlg_->ResendAction()->isEnabled());
+        QCOMPARE(rowsOfKind(MsgKind::FailedText), failed);
+    }
+
+    // A copy that arrives after the failed row was offered takes the row
+    // before the resend goes: nothing is posted twice.
+    void storedCopyArrivingBeforeTheResend()
+    {
+        openRoom();
+        const QString text = QStringLiteral("late copy");
+        chat_.session.service->route("POST", QStringLiteral("/v3/message/%1/1").arg(room_),
+                                     [this, text](const TestRequest&) {
+                                         chat_.store().postMessage(room_, chat_.me, text);
+                                         return TestReply::empty(504);
+                                     });
+        type(text);
+        dlg_->OnSendButtonClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::FailedText), 1, 15000);
+        const qint64 key = dlg_->FailedSends().firstKey();
+        // Offered: the window asks for newer messages at once, which bring the copy.
+        dlg_->OnSendFailMsgClicked(model().IndexOfMessage(key));
+        dlg_->FailMsgMenu()->hide();
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::FailedText), 0, 15000);
+        dlg_->ResendAction()->trigger();
+        QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);
+        QCOMPARE(posts().size(), 1);
+        QVERIFY(dlg_->FailedSends().isEmpty());
+    }
+
     // Two sends in one millisecond get two keys, and their rows stay apart.
     void quickSendsHaveTheirOwnKeys()
     {

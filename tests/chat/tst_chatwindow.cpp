@@ -1,20 +1,32 @@
 // The chat window as an object, signed in to the demo service through the
 // real login window: its form, title and header lines, room updates pushed
 // by the room list, the language change, the close guards (pending replies
-// postpone closing at most three times) and the saved geometry.
+// postpone closing at most three times; messages still going out are sent
+// on by the room list, and one that fails comes back in its room's window;
+// closing during an upload stops only that window's upload) and the saved
+// geometry.
 
 #include "../login/LoginFixture.h"
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
+#include "chat/MsgKind.h"
+#include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
+#include "chat/RoomListDlg.h"
 #include "chat/RoomMembersText.h"
 #include "feed/ContentsEdit.h"
+#include "main/HeadWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
 
+#include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSplitter>
+#include <QTemporaryDir>
+
+#include <memory>
 
 using namespace login_test;
 
@@ -57,6 +69,53 @@ class TestChatWindow : public QObject
             [&] { QVERIFY(QTest::qWaitForWindowExposed(dlg_)); }();
         }
         return dlg_;
+    }
+
+    // A post route of one room whose answers wait for wake("post").
+    void holdPosts(qint64 room, int status)
+    {
+        auto next = std::make_shared<int>(900000);
+        fixture_.service->route("POST", QStringLiteral("/v3/message/%1/1").arg(room),
+                                [next, status](const TestRequest&) {
+                                    const int id = (*next)++;
+                                    return TestReply::held(
+                                        QStringLiteral("post"), 30000, TestReply::empty(504),
+                                        [id, status] {
+                                            return TestReply::json(QJsonObject { { "msg", id } }, status);
+                                        },
+                                        [] { return false; });
+                                });
+    }
+
+    QStringList postedTexts(qint64 room) const
+    {
+        QStringList texts;
+        for (const TestRequest& r :
+             fixture_.service->requests("POST", QStringLiteral("/v3/message/%1/1").arg(room)))
+            texts << r.json().value("content").toString();
+        return texts;
+    }
+
+    // A window of the room list (the owner of the windows in the program).
+    ChattingDlg* openListed(qint64 room)
+    {
+        dlg_ = HeadWidget::instance()->GetRoomListDlg()->OpenChatWindow(row(room, 1, { colleague_ }), false,
+                                                                        chat_start_param());
+        return dlg_;
+    }
+
+    void send(const QString& text)
+    {
+        dlg_->InputEdit()->setPlainText(text);
+        dlg_->OnSendButtonClicked();
+    }
+
+    int clientsOfTheList() const
+    {
+        return HeadWidget::instance()
+            ->GetRoomListDlg()
+            ->findChildren<Zentroapi*>(QString(), Qt::FindDirectChildrenOnly)
+            .size();
     }
 
     template<class T>
@@ -288,6 +347,139 @@ private slots:
         QVERIFY(!dlg_->close());
         QVERIFY(fixture_.service->wake(QStringLiteral("later")));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_.isNull(), 15000);
+    }
+
+    // Messages still going out when the window closes go out after it, in
+    // order: the room list sends them on, and nothing is shown.
+    void pendingMessagesGoOutAfterTheWindowCloses()
+    {
+        const qint64 room = makeRoom({ colleague_ });
+        holdPosts(room, 200);
+        // One-to-one rooms are shared by the cases: only this case's posts count.
+        const int before = postedTexts(room).size();
+        const int clients = clientsOfTheList();
+        QVERIFY(openListed(room));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        MsgBox::ClearShownBoxes();
+        send(QStringLiteral("first words"));
+        send(QStringLiteral("second words"));
+        QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("post")), 1, 15000);
+        QVERIFY(!dlg_->close());
+        // Tried again until it goes through, the replies still pending.
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_.isNull(), 15000);
+        QVERIFY(fixture_.service->wake(QStringLiteral("post")));
+        QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("post")), 1, 15000);
+        QVERIFY(fixture_.service->wake(QStringLiteral("post")));
+        // The sending client goes once its last message is answered.
+        QTRY_COMPARE_WITH_TIMEOUT(clientsOfTheList(), clients, 15000);
+        QCOMPARE(postedTexts(room).mid(before), (QStringList { "first words", "second words" }));
+        QVERIFY(!HeadWidget::instance()->GetRoomListDlg()->FindChattingDlg(room));
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+        fixture_.service->removeRoute("POST", QStringLiteral("/v3/message/%1/1").arg(room));
+    }
+
+    // A message that fails after its window closed comes back: its room's
+    // window opens again with the failed row, from which it can be resent.
+    void aMessageFailingAfterTheCloseComesBack()
+    {
+        const qint64 room = makeRoom({ colleague_ });
+        holdPosts(room, 500);
+        const int before = postedTexts(room).size();
+        QVERIFY(openListed(room));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        send(QStringLiteral("words that fail"));
+        QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("post")), 1, 15000);
+        QVERIFY(!dlg_->close());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_.isNull(), 15000);
+        QVERIFY(fixture_.service->wake(QStringLiteral("post")));
+        RoomListDlg* list = HeadWidget::instance()->GetRoomListDlg();
+        QTRY_VERIFY_WITH_TIMEOUT(list->FindChattingDlg(room), 15000);
+        dlg_ = list->FindChattingDlg(room);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QCOMPARE(dlg_->FailedSends().size(), 1);
+        const qint64 key = dlg_->FailedSends().firstKey();
+        const msg_info* failed = dlg_->ListView()->Model()->FindMessage(key);
+        QVERIFY(failed);
+        QCOMPARE(failed->type, int(MsgKind::FailedText));
+        QCOMPARE(failed->content, QStringLiteral("words that fail"));
+        // Resent from the new window.
+        fixture_.service->route("POST", QStringLiteral("/v3/message/%1/1").arg(room),
+                                TestReply::json(QJsonObject { { "msg", 990001 } }));
+        dlg_->FailMsgMenu()->setProperty("FailMsgIndex", quint64(key));
+        dlg_->OnFailMsgResendAction();
+        QTRY_COMPARE_WITH_TIMEOUT(postedTexts(room).size(), before + 2, 15000);
+        QCOMPARE(postedTexts(room).mid(before), (QStringList { "words that fail", "words that fail" }));
+        fixture_.service->removeRoute("POST", QStringLiteral("/v3/message/%1/1").arg(room));
+    }
+
+    // Refused because the room is gone for the user (403 or 404), such a
+    // message brings back no window: the room list asks for the room again.
+    void aMessageRefusedForAGoneRoomOpensNothing()
+    {
+        const qint64 room = makeRoom({ colleague_ });
+        holdPosts(room, 403);
+        QVERIFY(openListed(room));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        send(QStringLiteral("to a gone room"));
+        QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("post")), 1, 15000);
+        dlg_->close();
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_.isNull(), 15000);
+        const QString roomPath = QStringLiteral("/v3/room/%1").arg(room);
+        const auto roomFetches = [&] {
+            int n = 0;
+            for (const TestRequest& r : fixture_.service->requests())
+                n += r.method == "GET" && r.path == roomPath;
+            return n;
+        };
+        const int fetchesBefore = roomFetches();
+        QVERIFY(fixture_.service->wake(QStringLiteral("post")));
+        QTRY_VERIFY_WITH_TIMEOUT(roomFetches() > fetchesBefore, 15000);
+        QVERIFY(!HeadWidget::instance()->GetRoomListDlg()->FindChattingDlg(room));
+        fixture_.service->removeRoute("POST", QStringLiteral("/v3/message/%1/1").arg(room));
+    }
+
+    // Closing a window during its upload, with yes, stops only that window's
+    // upload: another window's goes on, and that window still refuses a
+    // second batch while it runs rather than ending the running one for it.
+    void closingDuringAnUploadLeavesOtherWindowsAlone()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char* name : { "slow-one.txt", "slow-two.txt", "more.txt" }) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("some bytes") == 10);
+        }
+        qint64 third = 0;
+        for (const DemoUser& user : store().members(team_)) {
+            if (user.index != me_ && user.index != colleague_) {
+                third = user.index;
+                break;
+            }
+        }
+        QVERIFY(third != 0);
+        QPointer<ChattingDlg> first = open(row(makeRoom({ colleague_ }), 1, { colleague_ }));
+        const auto closeFirst = qScopeGuard([&first] { delete first.data(); });
+        ChattingDlg* other
+            = open(row(makeRoom({ colleague_, third }, QStringLiteral("Uploads")), 2, { colleague_, third }));
+        QTRY_VERIFY_WITH_TIMEOUT(first->PagingEnabled() && other->PagingEnabled(), 15000);
+        first->AttachFiles({ dir.filePath(QStringLiteral("slow-one.txt")) });
+        other->AttachFiles({ dir.filePath(QStringLiteral("slow-two.txt")) });
+        QTRY_VERIFY_WITH_TIMEOUT(first->CurrentUploadKey() != 0 && other->CurrentUploadKey() != 0, 15000);
+        const qint64 key = other->CurrentUploadKey();
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        first->close();
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 15000);
+        QVERIFY(!other->Upload().cancelled);
+        other->OnDropFile({ QUrl::fromLocalFile(dir.filePath(QStringLiteral("more.txt"))) });
+        const MsgListModel& rows = *other->ListView()->Model();
+        QString notice;
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            if (rows.MessageAtRow(i)->type == MsgKind::Notice)
+                notice = rows.MessageAtRow(i)->content;
+        }
+        QCOMPARE(notice, QStringLiteral("Other files are already transferred."));
+        QVERIFY(other->IsUploading());
+        QCOMPARE(other->CurrentUploadKey(), key);
     }
 
     // Every chat window shares one saved geometry; it is saved at close and

@@ -64,13 +64,6 @@ private slots:
         addEveryKindUsers();
     }
 
-    void init()
-    {
-        MsgListItemDelegate::s_uploadCancelled = false;
-        MsgListItemDelegate::s_uploadSent = 0;
-        MsgListItemDelegate::s_uploadTotal = 0;
-    }
-
     void hoverShowsTheReplyButton_data()
     {
         QTest::addColumn<qint64>("sender");
@@ -110,22 +103,30 @@ private slots:
         QVERIFY(grabViewport(*view).copy(button) != normal);
     }
 
-    void uploadProgress()
+    // An own uploading row of a local file of that many bytes.
+    msg_info uploadingRow(const QString& name, int bytes, qint64 key)
     {
-        const QString path = dir_.filePath(QStringLiteral("upload.bin"));
+        const QString path = dir_.filePath(name);
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(1000, 'x'));
-        file.close();
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(bytes, 'x'));
         msg_info upload;
         upload.type = MsgKind::UploadingFile;
         upload.user = kMe;
-        upload.msg = 1700000000000;
+        upload.msg = key;
         upload.content = path;
         upload.team = kTeam;
+        return upload;
+    }
+
+    void uploadProgress()
+    {
+        const msg_info upload = uploadingRow(QStringLiteral("upload.bin"), 1000, 1700000000000);
         auto view = shownList({ text(1, kOther, QStringLiteral("above")), upload });
         QVERIFY(view);
-        QPersistentModelIndex row(view->Model()->index(1));
+        MsgListItemDelegate::UploadState& state = view->Painter()->Upload();
+        state.row = QPersistentModelIndex(view->Model()->index(1));
+        const QPersistentModelIndex& row = state.row;
         // Rows inserted above move the uploading row; its persistent index follows.
         QVector<msg_info> older { text(0, kOther, QStringLiteral("older")),
                                   text(3, kOther, QStringLiteral("x")) };
@@ -142,10 +143,10 @@ private slots:
         bool cancel = true;
         // 1 %: one pixel of the accent colour.
         const qint64 total = qint64(5) * 1024 * 1024 * 1024; // 5 GiB
-        MsgListItemDelegate::UploadProgress(row, QStringLiteral("upload.bin"), total / 100, total, &cancel);
+        MsgListItemDelegate::UploadProgress(state, QStringLiteral("upload.bin"), total / 100, total, &cancel);
         QVERIFY(!cancel);
-        QCOMPARE(MsgListItemDelegate::s_uploadTotal, quint64(total));
-        QCOMPARE(MsgListItemDelegate::s_uploadSent, quint64(total / 100));
+        QCOMPARE(state.total, quint64(total));
+        QCOMPARE(state.sent, quint64(total / 100));
         QImage image = grabViewport(*view);
         QRect t = track();
         const int y = t.center().y();
@@ -156,30 +157,56 @@ private slots:
         // Counts above 32 bits keep their high bits: 2 GiB of 4 GiB + 100
         // bytes is under half, not the whole bar that the low bits would give.
         const qint64 big = (qint64(1) << 32) + 100;
-        MsgListItemDelegate::UploadProgress(row, QString(), qint64(1) << 31, big, &cancel);
+        MsgListItemDelegate::UploadProgress(state, QString(), qint64(1) << 31, big, &cancel);
         image = grabViewport(*view);
         t = track();
         QCOMPARE(image.pixelColor(t.left() + 20, y), AccentColor);
         QCOMPARE(image.pixelColor(t.left() + 30, y), trackColour);
 
         // Both zero: the counts are reset.
-        MsgListItemDelegate::UploadProgress(row, QString(), 0, 0, &cancel);
-        QCOMPARE(MsgListItemDelegate::s_uploadTotal, quint64(0));
+        MsgListItemDelegate::UploadProgress(state, QString(), 0, 0, &cancel);
+        QCOMPARE(state.total, quint64(0));
         // Cancelled: only the flag is handed back.
-        MsgListItemDelegate::s_uploadCancelled = true;
+        state.cancelled = true;
         cancel = false;
-        MsgListItemDelegate::UploadProgress(row, QString(), 5, 10, &cancel);
+        MsgListItemDelegate::UploadProgress(state, QString(), 5, 10, &cancel);
         QVERIFY(cancel);
-        QCOMPARE(MsgListItemDelegate::s_uploadSent, quint64(0));
-        // The request's callback form reads the persistent index it was given.
-        MsgListItemDelegate::s_uploadCancelled = false;
-        MsgListItemDelegate::UploadProgressCallback(&row, QString(), 7, 70, &cancel);
-        QCOMPARE(MsgListItemDelegate::s_uploadSent, quint64(7));
+        QCOMPARE(state.sent, quint64(0));
+        // The request's callback form reads the state it was given.
+        state.cancelled = false;
+        MsgListItemDelegate::UploadProgressCallback(&state, QString(), 7, 70, &cancel);
+        QCOMPARE(state.sent, quint64(7));
         // A row that went: nothing happens.
         view->Model()->RemoveRowAt(3);
         QVERIFY(!row.isValid());
-        MsgListItemDelegate::UploadProgress(row, QString(), 9, 90, &cancel);
-        QCOMPARE(MsgListItemDelegate::s_uploadSent, quint64(7));
+        MsgListItemDelegate::UploadProgress(state, QString(), 9, 90, &cancel);
+        QCOMPARE(state.sent, quint64(7));
+    }
+
+    // Each window's painter has its own upload: the progress of one is not
+    // painted in the other, and the cancel of one is not read by the other.
+    void uploadsOfTwoWindowsStayApart()
+    {
+        const msg_info upload = uploadingRow(QStringLiteral("apart.bin"), 100, 1700000000001);
+        auto first = shownList({ upload });
+        auto second = shownList({ upload });
+        QVERIFY(first && second);
+        MsgListItemDelegate::UploadState& a = first->Painter()->Upload();
+        MsgListItemDelegate::UploadState& b = second->Painter()->Upload();
+        a.row = QPersistentModelIndex(first->Model()->index(0));
+        b.row = QPersistentModelIndex(second->Model()->index(0));
+        bool cancel = false;
+        MsgListItemDelegate::UploadProgress(a, QString(), 50, 100, &cancel);
+        QCOMPARE(a.sent, quint64(50));
+        QCOMPARE(b.sent, quint64(0));
+        const QRect bubble = second->Painter()->BubbleRect(b.row);
+        const QPoint start(bubble.left() - 54, bubble.bottom() - 11);
+        QCOMPARE(grabViewport(*second).pixelColor(start), QColor(219, 219, 219));
+        QCOMPARE(grabViewport(*first).pixelColor(start), AccentColor);
+        a.cancelled = true;
+        MsgListItemDelegate::UploadProgress(b, QString(), 60, 100, &cancel);
+        QVERIFY(!cancel);
+        QCOMPARE(b.sent, quint64(60));
     }
 
     // The stretched bubble's middle meets its right column: the column

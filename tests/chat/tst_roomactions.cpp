@@ -488,6 +488,56 @@ private slots:
         service().removeRoute("DELETE", "/v3/room/{id}");
     }
 
+    // A live event re-sorts the list while the menu is open: the selection
+    // stays on its room and "leave" leaves the room the menu was opened for.
+    void liveEventWhileTheMenuIsOpen()
+    {
+        QVERIFY(load({ room(team_, 866, 2, { kA, kB }, 3000), room(team_, 867, 2, { kA, kC }, 2000),
+                       room(team_, 868, 2, { kB, kC }, 1000) }));
+        QCOMPARE(order(), (QVector<qint64> { 866, 867, 868 }));
+        select({ 867 });
+        openMenu(867);
+        QVERIFY(list()->ContextMenu()->isVisible());
+        room_item_info unread = room(team_, 868, 2, { kB, kC }, 1000);
+        unread.newcount = 2;
+        service().route("GET", "/v3/room/868", TestReply::json(roomJson(unread)));
+        get_events_Ret::Event_Chat e;
+        e.EventType = 1;
+        e.team = team_;
+        e.room = 868;
+        e.user = kB;
+        list()->OnEventUpdateRoomMsg(&e);
+        QTRY_COMPARE_WITH_TIMEOUT(order(), (QVector<qint64> { 868, 866, 867 }), 10000);
+        QCOMPARE(list()->SelectedRoomIds(), QVector<qint64> { 867 });
+        QCOMPARE(list()->View()->currentIndex(), indexOf(867));
+        service().route("DELETE", "/v3/room/{id}", TestReply::empty(204));
+        room_item_info left = room(team_, 867, 2, { kA, kC }, 2000, 0);
+        service().route("GET", "/v3/room/867", TestReply::json(roomJson(left)));
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        list()->ExitAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(requests("DELETE", "/v3/room/867").size(), 1, 10000);
+        // The leave ends with the room's state reply.
+        QTRY_COMPARE_WITH_TIMEOUT(list()->FindRoomItem(867)->state, 0, 10000);
+        QCOMPARE(requests("DELETE", "/v3/room/866").size() + requests("DELETE", "/v3/room/868").size(), 0);
+        service().removeRoute("DELETE", "/v3/room/{id}");
+    }
+
+    // The menu's rooms are fixed when it opens, even when the selection
+    // changes before an entry is chosen.
+    void menuActsOnTheRoomsItWasOpenedFor()
+    {
+        QVERIFY(load({ room(team_, 871, 2, { kA, kB }, 3000), room(team_, 872, 2, { kA, kC }, 2000) }));
+        service().route("PUT", "/v3/room/pin/{id}/{pin}", TestReply::empty(204));
+        select({ 872 });
+        openMenu(872);
+        select({ 871 });
+        list()->PinAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(order(), (QVector<qint64> { 872, 871 }), 10000);
+        QCOMPARE(requests("PUT", "/v3/room/pin/872/1").size(), 1);
+        QVERIFY(requests("PUT", "/v3/room/pin/871/1").isEmpty());
+        service().removeRoute("PUT", "/v3/room/pin/{id}/{pin}");
+    }
+
     void leaveThreeRoomsOneSecondApart()
     {
         QVERIFY(load({ room(team_, 861, 2, { kA, kB }, 3000), room(team_, 862, 2, { kA, kC }, 2000),

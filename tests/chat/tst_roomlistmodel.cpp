@@ -4,6 +4,7 @@
 #include "chat/RoomListModel.h"
 #include "org/TeamPool.h"
 
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -89,15 +90,50 @@ private slots:
     {
         RoomListModel model;
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
         model.Sort();
         QCOMPARE(changed.count(), 0);
         QCOMPARE(model.rowCount(), 0);
-        model.AppendRoom(row(1, 100));
-        model.AppendRoom(row(2, 200));
+        model.AppendRoom(row(1, 200));
+        model.AppendRoom(row(2, 100));
         model.Sort();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
         QCOMPARE(changed.first().at(1).toModelIndex().row(), 1);
+        // Already in order: no new layout.
+        QCOMPARE(layout.count(), 0);
+    }
+
+    // A new order moves the selection, the current row and every other
+    // persistent index with their rooms, not their row numbers.
+    void sortKeepsPersistentIndexesOnTheirRooms()
+    {
+        RoomListModel model;
+        for (const room_item_info& r : { row(1, 300), row(2, 200), row(3, 100) })
+            model.AppendRoom(r);
+        model.Sort();
+        QItemSelectionModel selection(&model);
+        selection.setCurrentIndex(model.IndexOfRoom(2), QItemSelectionModel::ClearAndSelect);
+        const QPersistentModelIndex third(model.IndexOfRoom(3));
+        QSignalSpy about(&model, &QAbstractItemModel::layoutAboutToBeChanged);
+        QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+        model.FindRoom(3)->newcount = 1;
+        model.Sort();
+        QCOMPARE(idsInOrder(model), (QVector<qint64> { 3, 1, 2 }));
+        QCOMPARE(about.count(), 1);
+        QCOMPARE(layout.count(), 1);
+        QCOMPARE(selection.selectedIndexes(), QModelIndexList { model.IndexOfRoom(2) });
+        QCOMPARE(selection.currentIndex(), model.IndexOfRoom(2));
+        QCOMPARE(model.RoomAt(third)->room, qint64(3));
+
+        // Pinning moves the row in one step: it stays selected.
+        selection.setCurrentIndex(model.IndexOfRoom(2), QItemSelectionModel::ClearAndSelect);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        model.SetPinned(2, true);
+        QCOMPARE(idsInOrder(model), (QVector<qint64> { 2, 3, 1 }));
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(selection.selectedIndexes(), QModelIndexList { model.IndexOfRoom(2) });
+        QCOMPARE(model.RoomAt(third)->room, qint64(3));
     }
 
     void pinMovesToFrontAndUnpinSortsAtOnce()

@@ -363,19 +363,68 @@ private slots:
         QCOMPARE(dragged->parent() == deep, accepted);
     }
 
-    void movingTheFirstMemberBelowTheThird()
+    // Members moved inside their own group: the removal of each moved member
+    // shifts the place only when it stood above the place.
+    void movingMembersInsideTheirGroup_data()
     {
+        QTest::addColumn<QVector<int>>("moved"); // users 1 to 4 of the group, in drag order
+        QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("below");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("first below the third")
+            << QVector<int> { 1 } << 3 << true << QStringList { "User 02", "User 03", "User 01", "User 04" };
+        QTest::newRow("first below the last")
+            << QVector<int> { 1 } << 4 << true << QStringList { "User 02", "User 03", "User 04", "User 01" };
+        QTest::newRow("first down by one")
+            << QVector<int> { 1 } << 2 << true << QStringList { "User 02", "User 01", "User 03", "User 04" };
+        QTest::newRow("second below the first, where it is")
+            << QVector<int> { 2 } << 1 << true << QStringList { "User 01", "User 02", "User 03", "User 04" };
+        QTest::newRow("second above the third, where it is")
+            << QVector<int> { 2 } << 3 << false << QStringList { "User 01", "User 02", "User 03", "User 04" };
+        QTest::newRow("first and third below the second")
+            << QVector<int> { 1, 3 } << 2 << true
+            << QStringList { "User 02", "User 01", "User 03", "User 04" };
+        QTest::newRow("first and second below the last")
+            << QVector<int> { 1, 2 } << 4 << true
+            << QStringList { "User 03", "User 04", "User 01", "User 02" };
+    }
+
+    void movingMembersInsideTheirGroup()
+    {
+        QFETCH(QVector<int>, moved);
+        QFETCH(int, target);
+        QFETCH(bool, below);
+        QFETCH(QStringList, expected);
         DepartmentTreeItem* g = tree_->AddFavoritesGroup("G", nullptr, -1);
-        DepartmentTreeItem* first = tree_->AddFavoritesMember(kTeam, 1, g, -1);
-        tree_->AddFavoritesMember(kTeam, 2, g, -1);
-        DepartmentTreeItem* third = tree_->AddFavoritesMember(kTeam, 3, g, -1);
+        QVector<DepartmentTreeItem*> members;
+        for (int user = 1; user <= 4; ++user)
+            members << tree_->AddFavoritesMember(kTeam, user, g, -1);
         tree_->show();
         QVERIFY(QTest::qWaitForWindowExposed(tree_.get()));
         root()->setExpanded(true);
         g->setExpanded(true);
-        const QRect r = tree_->visualItemRect(third);
-        QVERIFY(tree_->AddToFavorites({ first }, third, true, QPoint(r.center().x(), r.bottom())));
-        QCOMPARE(childNames(g), QStringList({ "User 02", "User 03", "User 01" }));
+        QVector<QTreeWidgetItem*> items;
+        for (int user : moved)
+            items << members.at(user - 1);
+        QTreeWidgetItem* onto = members.at(target - 1);
+        const QRect r = tree_->visualItemRect(onto);
+        QVERIFY(
+            tree_->AddToFavorites(items, onto, true, QPoint(r.center().x(), below ? r.bottom() : r.top())));
+        QCOMPARE(childNames(g), expected);
+    }
+
+    // The same for groups inside their parent.
+    void movingAGroupToWhereItIs()
+    {
+        DepartmentTreeItem* g1 = tree_->AddFavoritesGroup("G1", nullptr, -1);
+        DepartmentTreeItem* g2 = tree_->AddFavoritesGroup("G2", nullptr, -1);
+        tree_->AddFavoritesGroup("G3", nullptr, -1);
+        tree_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tree_.get()));
+        root()->setExpanded(true);
+        const QRect r = tree_->visualItemRect(g1);
+        QVERIFY(tree_->AddToFavorites({ g2 }, g1, true, QPoint(r.center().x(), r.bottom())));
+        QCOMPARE(childNames(root()), QStringList({ "G1", "G2", "G3" }));
     }
 
     void membersLandAfterTheLastMemberNeverBetweenGroups()

@@ -277,8 +277,6 @@ private slots:
     }
 
     // An aborted request leaves no entry: the picture can be asked for again.
-    // (The client reports an abort with result 6; its own cancel-all at
-    // logout reports nothing, and logout empties the cache anyway.)
     void abortedRequestCanBeAskedAgain()
     {
         service_->route("GET", "/thumb/{file}", TestReply::never());
@@ -304,6 +302,49 @@ private slots:
         late.arg.requestUrl = address;
         PixPool::OnThumbFileReply(pool(), &late);
         QVERIFY(!pool()->GetPixmap(address).isNull());
+    }
+
+    // A client that goes, or cancels everything, while pictures are on their
+    // way: the pool hears of each as cancelled, and a later request, on
+    // another client, fetches the picture.
+    void clientGoneOrCancelledWhilePending_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("profile");
+        QTest::newRow("client deleted, thumbnail") << true << false;
+        QTest::newRow("client deleted, profile picture") << true << true;
+        QTest::newRow("cancel all, thumbnail") << false << false;
+        QTest::newRow("cancel all, profile picture") << false << true;
+    }
+
+    void clientGoneOrCancelledWhilePending()
+    {
+        QFETCH(bool, deleted);
+        QFETCH(bool, profile);
+        service_->route("GET", "/{*rest}", TestReply::never());
+        const QString asked = profile ? QStringLiteral("/profile/9.png") : url("/thumb/e.png");
+        const QString key = profile ? PixPool::ResizedImageUrl(asked, 40) : asked;
+        auto request = [&](Zentroapi* client) {
+            if (profile)
+                pool()->RequestProfileThumb(client, asked, 40, nullptr);
+            else
+                pool()->RequestThumb(client, asked, nullptr);
+        };
+        auto shortLived = std::make_unique<Zentroapi>();
+        request(shortLived.get());
+        QVERIFY(service_->waitForRequests(1));
+        QVERIFY(pool()->IsPending(key));
+        if (deleted)
+            shortLived.reset();
+        else
+            shortLived->CancelAllRequests();
+        QVERIFY(!pool()->IsPending(key));
+        QVERIFY(!pool()->Contains(key));
+        service_->route("GET", "/{*rest}", TestReply::raw(pngBytes(Qt::green), 200, "image/png"));
+        request(client_.get());
+        QVERIFY(settle());
+        QCOMPARE(service_->requestCount(), 2);
+        QCOMPARE(pool()->GetPixmap(key).toImage().pixelColor(3, 3), QColor(Qt::green));
     }
 
     // A profile picture whose request cannot be sent shows the default picture.
