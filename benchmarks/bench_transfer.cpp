@@ -1,5 +1,6 @@
 // A large download and a large multipart upload through the client, beside
-// plain curl against the same test service in the same run, with the
+// plain curl against the same test service in the same run (curl's own
+// transfer time, without its process start; the sides alternate), with the
 // client's peak memory above its idle footprint: the body must stream, not
 // sit whole in memory.
 //
@@ -8,6 +9,7 @@
 // ZENTRO_BENCH_TRANSFER_MB sets the size (200 by default);
 // ZENTRO_BENCH_TRANSFER_ROUNDS the interleaved rounds (3).
 
+#include "PairedRuns.h"
 #include "ProcessMemory.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
@@ -253,24 +255,25 @@ class BenchTransfer : public QObject
         return s;
     }
 
-    double runCurl(Figures& figures, const QStringList& args, QByteArray* out = nullptr)
+    // curl's own time for the transfer (-w %{time_total}), without its
+    // process start; its processor time does include the start.
+    double runCurl(Figures& figures, const QStringList& args)
     {
         const double cpu = cpuSeconds(RUSAGE_CHILDREN);
         QProcess curl;
-        QElapsedTimer t;
-        t.start();
-        curl.start(QStringLiteral("curl"), args);
+        curl.start(QStringLiteral("curl"), QStringList { "-w", "%{time_total}" } + args);
         if (!curl.waitForStarted(10000))
             qFatal("curl did not start");
         // The service runs on its own thread; this one only waits.
         while (curl.state() != QProcess::NotRunning)
             curl.waitForFinished(100);
-        const double s = t.elapsed() / 1000.0;
         figures.curlCpuS << cpuSeconds(RUSAGE_CHILDREN) - cpu;
         if (curl.exitCode() != 0)
             qFatal("curl failed: %s", curl.readAllStandardError().constData());
-        if (out)
-            *out = curl.readAllStandardOutput();
+        bool ok = false;
+        const double s = curl.readAllStandardOutput().trimmed().toDouble(&ok);
+        if (!ok)
+            qFatal("curl gave no transfer time");
         return s;
     }
 
@@ -343,25 +346,40 @@ private slots:
         const QString upUrl = base + QStringLiteral("/v3/files/42?stash=1&type=chat");
         const QStringList auth { "-s", "-S", "-H", "Authorization: Bearer bench-token" };
         const QString curlTarget = dir_.filePath("curl.bin");
+        const QString curlAnswer = dir_.filePath("curl-answer.json");
+        // The side that goes first changes from round to round.
         for (int round = 0; round < rounds_; ++round) {
-            down_.clientS << runClientDownload();
-            down_.curlS << runCurl(down_, auth + QStringList { "-o", curlTarget, url });
-            QCOMPARE(QFileInfo(curlTarget).size(), size_);
-            QFile::remove(curlTarget);
-            up_.clientS << runClientUpload();
-            QByteArray answer;
-            up_.curlS << runCurl(up_, auth
-                                     + QStringList { "-H", "Expect:", "-F",
-                                                     "files[]=@" + upload_ + ";type=application/octet-stream",
-                                                     upUrl },
-                                 &answer);
-            const qint64 taken = QJsonDocument::fromJson(answer)["files"][0]["size"].toVariant().toLongLong();
-            QVERIFY2(taken >= size_, answer.constData());
-        }
-        // QTest's own figure: one more download through the client.
-        QBENCHMARK_ONCE
-        {
-            runClientDownload();
+            const bool clientFirst = round % 2 == 0;
+            double client = 0;
+            double curl = 0;
+            for (int side = 0; side < 2; ++side) {
+                if ((side == 0) == clientFirst) {
+                    client = runClientDownload();
+                } else {
+                    curl = runCurl(down_, auth + QStringList { "-o", curlTarget, url });
+                    QCOMPARE(QFileInfo(curlTarget).size(), size_);
+                    QFile::remove(curlTarget);
+                }
+            }
+            down_.clientS << client;
+            down_.curlS << curl;
+            for (int side = 0; side < 2; ++side) {
+                if ((side == 0) == clientFirst) {
+                    client = runClientUpload();
+                } else {
+                    curl = runCurl(up_, auth
+                                       + QStringList { "-o", curlAnswer, "-H", "Expect:", "-F",
+                                                       "files[]=@" + upload_ + ";type=application/octet-stream",
+                                                       upUrl });
+                    QFile answer(curlAnswer);
+                    QVERIFY(answer.open(QIODevice::ReadOnly));
+                    const QByteArray body = answer.readAll();
+                    const qint64 taken = QJsonDocument::fromJson(body)["files"][0]["size"].toVariant().toLongLong();
+                    QVERIFY2(taken >= size_, body.constData());
+                }
+            }
+            up_.clientS << client;
+            up_.curlS << curl;
         }
     }
 
@@ -397,6 +415,16 @@ private slots:
         std::printf("idle footprint %.1f MB (%.1f MB anonymous); peaks are the highest of any round; peak %s\n",
                     idleKb_ / 1024.0, idleAnonKb_ / 1024.0,
                     peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");
+        for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
+                                       std::pair<const char*, const Figures*> { "upload", &up_ } }) {
+            PairedRuns runs(QStringLiteral("%1 of %2 MB through the client, beside curl's own transfer time")
+                                .arg(QLatin1String(name))
+                                .arg(mb, 0, 'f', 0),
+                            QString(), QStringLiteral("s"));
+            for (int i = 0; i < f->clientS.size(); ++i)
+                runs.Add(f->clientS.at(i), f->curlS.at(i));
+            runs.Report();
+        }
         client_.reset();
         server_.closeWriteChannel();
         if (!server_.waitForFinished(10000))
