@@ -13,6 +13,8 @@ QVariant BareTextModel::data(const QModelIndex& index, int role) const
         return texts_.at(index.row());
     if (role == SortRole)
         return keys_.at(index.row());
+    if (role == FilterRole)
+        return filterTexts_.isEmpty() ? texts_.at(index.row()) : filterTexts_.at(index.row());
     return QVariant();
 }
 
@@ -30,12 +32,15 @@ bool BareTextModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
-void BareTextModel::Reset(QVector<QString> texts, QVector<qint64> keys)
+void BareTextModel::Reset(QVector<QString> texts, QVector<qint64> keys, QVector<QString> filterTexts)
 {
     beginResetModel();
     keys.resize(texts.size());
+    if (!filterTexts.isEmpty())
+        filterTexts.resize(texts.size());
     texts_ = std::move(texts);
     keys_ = std::move(keys);
+    filterTexts_ = std::move(filterTexts);
     endResetModel();
 }
 
@@ -48,6 +53,8 @@ void BareTextModel::Insert(int row, const QVector<QString>& texts, const QVector
     k.resize(texts.size());
     texts_.insert(row, texts.size(), QString());
     keys_.insert(row, texts.size(), 0);
+    if (!filterTexts_.isEmpty())
+        filterTexts_.insert(row, texts.size(), QString());
     for (int i = 0; i < texts.size(); ++i) {
         texts_[row + i] = texts.at(i);
         keys_[row + i] = k.at(i);
@@ -62,6 +69,8 @@ void BareTextModel::Remove(int row, int count)
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     texts_.remove(row, count);
     keys_.remove(row, count);
+    if (!filterTexts_.isEmpty())
+        filterTexts_.remove(row, count);
     endRemoveRows();
 }
 

@@ -150,30 +150,45 @@ class BenchRoomSearch : public QObject
 
     void makeBareSearch()
     {
-        QVector<QString> rows;
+        QVector<QString> titles;
+        QVector<QString> filterTexts;
         QVector<qint64> times;
         for (const room_item_info& r : list_->Model()->Rows()) {
             if (r.team == kTeam) {
-                rows.append(RoomMembersText(r, nullptr) + QLatin1Char('\n') + RoomAllMembersText(r.team, r.users));
+                titles.append(RoomMembersText(r, nullptr));
+                filterTexts.append(titles.last() + QLatin1Char('\n') + RoomAllMembersText(r.team, r.users));
                 times.append(r.created);
             }
         }
-        bareModel_.Reset(rows, times);
+        bareModel_.Reset(titles, times, filterTexts);
         bareFilter_.setSourceModel(&bareModel_);
+        bareFilter_.setFilterRole(BareTextModel::FilterRole);
         bareFilter_.setFilterCaseSensitivity(Qt::CaseInsensitive);
         bareFilter_.setSortRole(BareTextModel::SortRole);
         bareFilter_.setDynamicSortFilter(true);
         bareFilter_.sort(0, Qt::DescendingOrder);
+        // The pop-up floats over the window under the field, as the room list's does.
         bareWindow_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(bareWindow_.get());
         bareEdit_ = new QLineEdit(bareWindow_.get());
+        layout->addWidget(bareEdit_);
+        layout->addStretch();
         barePopup_ = new QListView(bareWindow_.get());
         barePopup_->setModel(&bareFilter_);
-        layout->addWidget(bareEdit_);
-        layout->addWidget(barePopup_);
+        // One line a room.
+        barePopup_->setUniformItemSizes(true);
+        barePopup_->hide();
         connect(bareEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
             bareFilter_.setFilterFixedString(text);
-            barePopup_->setVisible(!text.isEmpty() && bareFilter_.rowCount() > 0);
+            if (text.isEmpty() || bareFilter_.rowCount() == 0) {
+                barePopup_->hide();
+                return;
+            }
+            barePopup_->scrollToTop();
+            barePopup_->setCurrentIndex(bareFilter_.index(0, 0));
+            barePopup_->setGeometry(QRect(bareEdit_->geometry().bottomLeft(), QSize(bareEdit_->width(), 400)));
+            barePopup_->show();
+            barePopup_->raise();
         });
         bareWindow_->resize(list_->size());
         bareWindow_->show();

@@ -1,8 +1,10 @@
 // From pressing Enter in the login window to the main window shown, against
 // the demo service on its own thread, beside the service's own answer time:
 // the same discovery, connection check and token request made by a bare
-// client. The difference is what the window road adds.
+// client: the ratio is what the window road adds. The two alternate, the
+// side that goes first changing from pair to pair.
 
+#include "PairedRuns.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/server_records.h"
@@ -18,21 +20,12 @@
 #include <QLineEdit>
 #include <QTcpSocket>
 #include <QtTest>
-#include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 const QString kAccount = QStringLiteral("demo@zentro.example");
 const QString kPassword = QStringLiteral("zentro-demo-1");
-
-double medianMs(QVector<double> ms)
-{
-    const auto middle = ms.begin() + ms.size() / 2;
-    std::nth_element(ms.begin(), middle, ms.end());
-    return *middle;
-}
 
 struct Waiter
 {
@@ -45,6 +38,7 @@ class BenchSignIn : public QObject
 {
     Q_OBJECT
     std::unique_ptr<TestService> service_;
+    int runs_ = 21;
 
     // Discovery, the connection check and the token, by a bare client.
     double serviceAnswerMs()
@@ -125,31 +119,25 @@ private slots:
     void enterToMainWindow()
     {
         const int asked = qEnvironmentVariableIntValue("ZENTRO_BENCH_RUNS");
-        const int runs = asked > 0 ? asked : 21;
+        runs_ = asked > 0 ? asked : 21;
         QVERIFY(serviceAnswerMs() > 0); // warms the connection code and the service
         QVERIFY(enterToMainWindowMs() > 0);
-        QVector<double> service;
-        QVector<double> road;
-        for (int run = 0; run < runs; ++run) {
-            service.append(serviceAnswerMs());
-            const double ms = enterToMainWindowMs();
-            QVERIFY(ms >= 0);
-            road.append(ms);
+        PairedRuns runs(QStringLiteral("sign-in: Enter to the main window shown, beside the service's own "
+                                       "answers to a bare client"));
+        for (int run = 0; run < runs_; ++run) {
+            double service = 0;
+            double road = 0;
+            if (run % 2 == 0) {
+                service = serviceAnswerMs();
+                road = enterToMainWindowMs();
+            } else {
+                road = enterToMainWindowMs();
+                service = serviceAnswerMs();
+            }
+            QVERIFY(road >= 0);
+            runs.Add(road, service);
         }
-        const double s = medianMs(service);
-        const double r = medianMs(road);
-        std::printf("\n%-40s %5s %12s %12s %10s\n", "sign-in (medians)", "runs", "service ms", "window ms",
-                    "beyond ms");
-        std::printf("%-40s %5d %12.1f %12.1f %10.1f\n", "Enter to the main window shown", runs, s, r, r - s);
-        std::fflush(stdout);
-        QFile table(qEnvironmentVariable("ZENTRO_BENCH_TABLE"));
-        if (!table.fileName().isEmpty() && table.open(QIODevice::Append | QIODevice::Text))
-            table.write(QStringLiteral("signin\tEnter to the main window shown\t%1\t%2\t%3\t%4\n")
-                            .arg(runs)
-                            .arg(s, 0, 'f', 1)
-                            .arg(r, 0, 'f', 1)
-                            .arg(r - s, 0, 'f', 1)
-                            .toUtf8());
+        runs.Report();
     }
 
     void cleanupTestCase()
