@@ -43,14 +43,24 @@ void PairedRuns::Run(int pairs, const Side& ours, const Side& baseline)
         pairs = asked;
     ours();
     baseline();
+    double o = 0;
+    double b = 0;
+    Alternate(
+        pairs, [&] { o = ours(); }, [&] { b = baseline(); }, [&] { Add(o, b); });
+}
+
+void PairedRuns::Alternate(int pairs, const std::function<void()>& ours,
+                           const std::function<void()>& baseline, const std::function<void()>& done)
+{
     for (int i = 0; i < pairs; ++i) {
         if (i % 2 == 0) {
-            const double o = ours();
-            Add(o, baseline());
+            ours();
+            baseline();
         } else {
-            const double b = baseline();
-            Add(ours(), b);
+            baseline();
+            ours();
         }
+        done();
     }
 }
 

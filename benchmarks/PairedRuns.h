@@ -28,6 +28,11 @@ public:
 
     // Each side once to warm up, then the pairs.
     void Run(int pairs, const Side& ours, const Side& baseline);
+    // Only the alternation, for runs that record several figures at once:
+    // ours then the baseline in even pairs, the baseline first in odd ones,
+    // and after each pair `done`.
+    static void Alternate(int pairs, const std::function<void()>& ours, const std::function<void()>& baseline,
+                          const std::function<void()>& done);
     void Add(double ours, double baseline);
 
     int Pairs() const { return int(ours_.size()); }

@@ -50,8 +50,9 @@ void ParseBench::Run()
 {
     QFETCH(int, index);
     Case& c = cases_[index];
-    PairedRuns runs(QStringLiteral("parse %1, %2 entries, beside QJsonDocument::fromJson").arg(c.reply).arg(c.entries),
-                    QString::fromLatin1(Goal()));
+    PairedRuns runs(
+        QStringLiteral("parse %1, %2 entries, beside QJsonDocument::fromJson").arg(c.reply).arg(c.entries),
+        QString::fromLatin1(Goal()));
     const QByteArray& body = c.body;
     const Parse& project = c.project;
     runs.Run(

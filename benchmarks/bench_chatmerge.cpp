@@ -45,10 +45,11 @@ msg_info textRow(qint64 id)
     m.room = 77;
     // About 50 messages a day, so the pages cross days now and then.
     m.created = kStart + id * 1700;
-    m.content = id % 4 == 0 ? QStringLiteral("A longer message %1 that wraps over a few lines in the bubble of "
-                                             "the chat window, with more words after it.")
-                                  .arg(id)
-                            : QStringLiteral("Message %1 about the release plan").arg(id);
+    m.content = id % 4 == 0
+        ? QStringLiteral("A longer message %1 that wraps over a few lines in the bubble of "
+                         "the chat window, with more words after it.")
+              .arg(id)
+        : QStringLiteral("Message %1 about the release plan").arg(id);
     m.len = uint(m.content.size());
     return m;
 }
@@ -202,8 +203,10 @@ private slots:
                 const QVector<msg_info> page = newerPage();
                 QSet<qint64> arrived;
                 msg_info newest;
-                const double ms = PairedRuns::TimeMs([&] { merger_->MergeNewerPage(page, &newest, &arrived); });
-                if (newest.msg != page.last().msg || arrived.size() != 19) // the own one found its sending row
+                const double ms
+                    = PairedRuns::TimeMs([&] { merger_->MergeNewerPage(page, &newest, &arrived); });
+                if (newest.msg != page.last().msg
+                    || arrived.size() != 19) // the own one found its sending row
                     qFatal("the newer page was not merged");
                 return ms;
             },
@@ -239,7 +242,8 @@ private slots:
     // the screen at the bottom painted.
     void mergeRelayoutAndPaint()
     {
-        PairedRuns runs(QStringLiteral("chat merge: 20 newer merged, every row laid out, one screen painted"));
+        PairedRuns runs(
+            QStringLiteral("chat merge: 20 newer merged, every row laid out, one screen painted"));
         runs.Run(
             kRuns,
             [this] {

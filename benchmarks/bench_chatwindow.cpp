@@ -8,18 +8,16 @@
 //   filled from a bare GET of the same page and a QJsonDocument parse.
 // PairedRuns rows.
 
+#include "DemoRoomRow.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/org_records.h"
-#include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
-#include "chat/room_item_info.h"
-#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 #include "demo/DemoStore.h"
 #include "feed/AppFont.h"
@@ -29,6 +27,8 @@
 #include "people/MyProfileWidget.h"
 
 #include "BareTextModel.h"
+#include "BenchDemo.h"
+#include "BenchFigures.h"
 #include "PairedRuns.h"
 
 #include <QElapsedTimer>
@@ -42,12 +42,11 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-const QString kAccount = QStringLiteral("demo@zentro.example");
-const QString kPassword = QStringLiteral("zentro-demo-1");
 constexpr qint64 kLongHistory = 5011;
 
 // The bare twin: a window with a list and an input.
@@ -71,13 +70,9 @@ struct BareWindow
     }
 };
 
-template<class Done> bool waitFor(Done&& done, int ms = 30000)
+bool waitFor(const std::function<bool()>& done)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
+    return benchfig::waitFor(done, 30000);
 }
 
 } // namespace
@@ -92,23 +87,6 @@ class BenchChatWindow : public QObject
     room_item_info longRoom_;
     QSize windowSize_;
     QNetworkAccessManager bareClient_;
-
-    room_item_info row(const DemoStore& store, qint64 room, qint64 me) const
-    {
-        DemoRoom r;
-        store.room(room, &r);
-        room_item_info item;
-        item.team = r.team;
-        item.room = r.index;
-        item.roomtype = r.roomType;
-        item.state = 1;
-        item.name = r.name;
-        for (qint64 u : r.users) {
-            if (u != me)
-                item.users << u;
-        }
-        return item;
-    }
 
     static MsgListView* listOf(ChattingDlg* dlg) { return dlg->findChild<MsgListView*>(); }
 
@@ -128,22 +106,17 @@ private slots:
         new GlobalConfig(this);
         SetDpiScaleFactor(1.0f);
         AppFont::SetTextScale(100);
-        UserConfig::Create(kAccount, this);
+        UserConfig::Create(BenchDemo::kAccount, this);
 
-        service_ = std::make_unique<TestService>();
-        service_->setRecording(false);
-        auto* demo = new DemoService(*service_, service_.get());
-        demo->colleague().setActInterval(0);
-        demo->colleague().setAnswerDelay(3600000);
-        demo->setLog([](const QString&) {}, false);
-        // The store is read before the service's thread starts answering.
-        const DemoStore& store = demo->store();
-        const qint64 me = store.userIdByAccount(kAccount);
-        DemoRoom longRoom;
-        QVERIFY(store.room(kLongHistory, &longRoom));
-        team_ = longRoom.team;
-        longRoom_ = row(store, kLongHistory, me);
-        shortRoom_ = row(store, store.colleagueRoom(), me);
+        DemoService* demo = nullptr;
+        service_ = BenchDemo::MakeService(&demo);
+        // The store is read before the service starts answering.
+        DemoStore& store = demo->store();
+        const qint64 me = store.userIdByAccount(BenchDemo::kAccount);
+        longRoom_ = demoRoomRow(store, kLongHistory, me);
+        shortRoom_ = demoRoomRow(store, store.colleagueRoom(), me);
+        team_ = longRoom_.team;
+        QVERIFY(team_ != 0);
         for (const DemoUser& u : store.members(team_)) {
             user_info user;
             user.teamIndex = team_;
@@ -155,34 +128,13 @@ private slots:
                 HeadWidget::instance()->Form().profileWidget_->SetRecords({ user });
             TeamPool::instance()->AddUser(user);
         }
-        service_->moveToOwnThread();
         QVERIFY(service_->listen());
         const ServerInfo s { false, service_->hostAndPort() };
         Zentroapi::SetServers(false, s, s, s, s, s);
-
-        Zentroapi client;
-        bool done = false;
-        post_token_password_Arg arg;
-        arg.username = kAccount;
-        arg.password = kPassword;
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        struct Answer
-        {
-            bool* done;
-            QString type, access, refresh;
-        } answer { &done, {}, {}, {} };
-        client.post_token_password(arg, &answer, [](void* data, post_token_password_Ret* r) {
-            auto* a = static_cast<Answer*>(data);
-            a->type = r->token_type;
-            a->access = r->access_token;
-            a->refresh = r->refresh_token;
-            *a->done = true;
-        });
-        QVERIFY(waitFor([&] { return done; }));
-        QVERIFY(!answer.access.isEmpty());
-        Zentroapi::SetTokens(answer.type, answer.access, answer.refresh, 3600);
-        accessToken_ = answer.type + QLatin1Char(' ') + answer.access;
+        const BenchDemo::Tokens tokens = BenchDemo::SignIn();
+        QVERIFY(!tokens.access.isEmpty());
+        Zentroapi::SetTokens(tokens.type, tokens.access, tokens.refresh, 3600);
+        accessToken_ = tokens.type + QLatin1Char(' ') + tokens.access;
 
         // The first window sets the size every later one opens with.
         auto* dlg = new ChattingDlg(team_);
@@ -201,7 +153,7 @@ private slots:
                                        "beside a bare window with a list and an input"),
                         QStringLiteral("within 1.5x"));
         runs.Run(
-            15,
+            41,
             [this] {
                 const double before = PairedRuns::ThreadCpuMs();
                 auto* dlg = new ChattingDlg(team_);
@@ -239,7 +191,7 @@ private slots:
                                        "screen painted, beside a GET, a parse and a bare QListView"),
                         QStringLiteral("within 1.2x"));
         runs.Run(
-            11,
+            31,
             [this] {
                 QElapsedTimer clock;
                 clock.start();
@@ -267,7 +219,8 @@ private slots:
                 QNetworkReply* reply = bareClient_.get(request);
                 if (!waitFor([reply] { return reply->isFinished(); }))
                     qFatal("the bare GET was not answered");
-                const QJsonArray msgs = QJsonDocument::fromJson(reply->readAll()).object().value("msgs").toArray();
+                const QJsonArray msgs
+                    = QJsonDocument::fromJson(reply->readAll()).object().value("msgs").toArray();
                 delete reply;
                 QVector<QString> texts;
                 for (const QJsonValue& m : msgs)

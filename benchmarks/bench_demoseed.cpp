@@ -58,7 +58,8 @@ private slots:
     {
         TestService service;
         const QByteArray builtIn = DemoSeed::builtIn();
-        PairedRuns runs(QStringLiteral("demo service: made on a test service, beside reading its seed alone"));
+        PairedRuns runs(
+            QStringLiteral("demo service: made on a test service, beside reading its seed alone"));
         runs.Run(
             9, [&] { return PairedRuns::TimeMs([&] { DemoService demo(service); }); },
             [&] { return PairedRuns::TimeMs([&] { ::readSeed(builtIn); }); });

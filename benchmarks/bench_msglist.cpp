@@ -369,7 +369,9 @@ private slots:
             [&] {
                 return PairedRuns::TimeMs([&] {
                     for (int i = 0; i < 1000; ++i)
-                        found += bareModel_.index(bareIds_.value(1000000 + (i * 97) % kRows, -1)).isValid() ? 1 : 0;
+                        found += bareModel_.index(bareIds_.value(1000000 + (i * 97) % kRows, -1)).isValid()
+                            ? 1
+                            : 0;
                 });
             });
         runs.Report();
@@ -437,7 +439,8 @@ private slots:
     {
         int ours = 0;
         int twin = 0;
-        PairedRuns runs(QStringLiteral("message list: one screen painted cold"), QStringLiteral("within 1.2x"));
+        PairedRuns runs(QStringLiteral("message list: one screen painted cold"),
+                        QStringLiteral("within 1.2x"));
         runs.Run(
             20,
             [&] {
@@ -527,7 +530,8 @@ private slots:
                 stale = qMax(stale, painter->StaleRowCount());
                 // The same slices the view's timer runs, timed one by one.
                 while (view_->MeasuringStaleRows() && painter->StaleRowCount() > 0)
-                    slices.append(PairedRuns::TimeMs([&] { painter->MeasureStaleRows(MsgListView::kMeasureSliceMs); }));
+                    slices.append(
+                        PairedRuns::TimeMs([&] { painter->MeasureStaleRows(MsgListView::kMeasureSliceMs); }));
                 QElapsedTimer finish;
                 finish.start();
                 while (view_->MeasuringStaleRows() && finish.elapsed() < 60000)
@@ -550,12 +554,13 @@ private slots:
         runs.Report();
         QVERIFY(!slices.isEmpty());
         PairedRuns::ReportAgainstBudget(
-            QStringLiteral("message list: width change, longest slice of %1 stale rows, against a 16 ms frame")
+            QStringLiteral(
+                "message list: width change, longest slice of %1 stale rows, against a 16 ms frame")
                 .arg(stale),
             maximum(slices), 16, QStringLiteral("ms"), QStringLiteral("under 16 ms"), int(slices.size()));
         PairedRuns::ReportAgainstBudget(
-            QStringLiteral("message list: width change, median slice, against a 16 ms frame"), median(slices), 16,
-            QStringLiteral("ms"), QStringLiteral("under 16 ms"), int(slices.size()));
+            QStringLiteral("message list: width change, median slice, against a 16 ms frame"), median(slices),
+            16, QStringLiteral("ms"), QStringLiteral("under 16 ms"), int(slices.size()));
     }
 };
 

@@ -53,7 +53,9 @@ qint64 departmentOf(int i)
 
 QString nameOf(int i)
 {
-    return QStringLiteral("%1 %2 %3").arg(QLatin1String(kFirst[i % 10]), QLatin1String(kLast[(i / 10) % 10])).arg(i);
+    return QStringLiteral("%1 %2 %3")
+        .arg(QLatin1String(kFirst[i % 10]), QLatin1String(kLast[(i / 10) % 10]))
+        .arg(i);
 }
 
 user_info colleague(int i)
@@ -84,8 +86,8 @@ QVector<department_info> departments()
         if (dep.parent == kBig)
             dep.parent = 3;
         dep.name = d == 1 ? QStringLiteral("Headquarters")
-            : d == kBig  ? QStringLiteral("Sales")
-                         : QStringLiteral("Department %1").arg(d);
+            : d == kBig   ? QStringLiteral("Sales")
+                          : QStringLiteral("Department %1").arg(d);
         list.append(dep);
     }
     return list;
@@ -257,8 +259,9 @@ private slots:
         tree.FindDepartmentItem(1)->setExpanded(true);
         QTreeWidget bare;
         QTreeWidgetItem* bareBig = buildBareTree(bare, kBig);
-        PairedRuns runs(QStringLiteral("organisation tree: the 2,000-colleague department opened from the service"),
-                        QStringLiteral("under 100 ms"));
+        PairedRuns runs(
+            QStringLiteral("organisation tree: the 2,000-colleague department opened from the service"),
+            QStringLiteral("under 100 ms"));
         runs.Run(
             9,
             [&] {

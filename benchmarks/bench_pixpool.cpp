@@ -72,9 +72,10 @@ private slots:
                     "memory held %lld bytes (%d pictures of 80x80)\n",
                     kRequests, service_.requestCount(), kDistinct, static_cast<long long>(ms),
                     static_cast<long long>(pool->CachedBytes()), pool->CachedCount());
-        PairedRuns sent(QStringLiteral("image cache: requests sent for 1,000 asks of 200 addresses, beside the "
-                                       "200 distinct ones"),
-                        QStringLiteral("1.0x"), QStringLiteral("requests"));
+        PairedRuns sent(
+            QStringLiteral("image cache: requests sent for 1,000 asks of 200 addresses, beside the "
+                           "200 distinct ones"),
+            QStringLiteral("1.0x"), QStringLiteral("requests"));
         sent.Add(service_.requestCount(), kDistinct);
         sent.Report();
         QCOMPARE(service_.requestCount(), kDistinct);

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(bare(text), tokens);
         PairedRuns runs(QStringLiteral("rich text: %1, rendered in a document")
                             .arg(QString::fromUtf8(QTest::currentDataTag())),
-                        QStringLiteral("linear: the ratio at 1,000 tokens"));
+                        QStringLiteral("as at 1,000 tokens"));
         runs.Run(
             pairs, [&] { return PairedRuns::TimeMs([&] { ours(text); }); },
             [&] { return PairedRuns::TimeMs([&] { bare(text); }); });

@@ -50,8 +50,9 @@ room_item_info roomRow(int i)
     r.user = r.users.first();
     r.msg = 1 + i;
     r.msgtype = i % 9 == 0 ? 2 : 1;
-    r.content = i % 3 == 0 ? QStringLiteral("Shall we move the review to Thursday afternoon?\nThe room is free.")
-                           : QStringLiteral("ok 👍");
+    r.content = i % 3 == 0
+        ? QStringLiteral("Shall we move the review to Thursday afternoon?\nThe room is free.")
+        : QStringLiteral("ok 👍");
     r.file.name = QStringLiteral("minutes.pdf");
     r.file.type = 1;
     r.newcount = i % 7 == 0 ? i % 130 : 0;
@@ -100,7 +101,8 @@ class BenchRoomList : public QObject
     void bareRoomEvent(int i)
     {
         const int rows = bareSorted_.rowCount();
-        const QModelIndex at = bareSorted_.mapToSource(bareSorted_.index(rows - 1 - (i * 37) % (rows / 2), 0));
+        const QModelIndex at
+            = bareSorted_.mapToSource(bareSorted_.index(rows - 1 - (i * 37) % (rows / 2), 0));
         const QString title = bareModel_.Text(at.row()).section(QLatin1Char('\n'), 0, 0);
         bareModel_.Replace(at.row(), title + QStringLiteral("\nA new message %1").arg(i), ++bareClock_);
         bare_->viewport()->repaint();

@@ -24,9 +24,9 @@ QByteArray roomList(int n)
             + ",\"state\":1,\"pinstate\":" + (i % 50 == 0 ? "1" : "0") + ",\"alert\":1";
         if (group && i % 3 == 1)
             out += ",\"name\":\"Release crew " + id + "\"";
-        out += ",\"msgtype\":" + QByteArray(i % 9 == 0 ? "2" : "1") + ",\"msg\":" + QByteArray::number(9000000 + i)
-            + ",\"user\":" + QByteArray::number(1001 + i % 40) + ",\"len\":42"
-            + ",\"content\":\"Shall we move the review to Thursday afternoon? " + id + "\""
+        out += ",\"msgtype\":" + QByteArray(i % 9 == 0 ? "2" : "1")
+            + ",\"msg\":" + QByteArray::number(9000000 + i) + ",\"user\":" + QByteArray::number(1001 + i % 40)
+            + ",\"len\":42" + ",\"content\":\"Shall we move the review to Thursday afternoon? " + id + "\""
             + ",\"newcount\":" + QByteArray::number(i % 7) + ",\"newmsg\":" + QByteArray::number(8999990 + i)
             + ",\"users\":[";
         const int members = group ? 3 + i % 12 : 1;
@@ -34,8 +34,8 @@ QByteArray roomList(int n)
             out += (m ? "," : "") + QByteArray::number(1001 + (i * 13 + m * 31) % 400);
         out += "],\"created\":" + QByteArray::number(1700000000 + i * 37);
         if (i % 9 == 0)
-            out += ",\"file\":{\"id\":\"f-" + id + "\",\"owner\":1002,\"type\":\"normal\",\"name\":\"minutes " + id
-                + ".pdf\",\"size\":40960,\"msg\":" + QByteArray::number(9000000 + i) + ",\"room\":" + id
+            out += ",\"file\":{\"id\":\"f-" + id + "\",\"owner\":1002,\"type\":\"normal\",\"name\":\"minutes "
+                + id + ".pdf\",\"size\":40960,\"msg\":" + QByteArray::number(9000000 + i) + ",\"room\":" + id
                 + ",\"created\":1700000000}";
         out += '}';
     }
@@ -57,9 +57,10 @@ private slots:
             bench_.Add("get_rooms", n, roomList(n), [](const QByteArray& body) {
                 const auto record = std::make_unique<get_rooms_Ret>();
                 ParseAcceptedBody<&Zentroapi::get_rooms_finished>(body, record.get());
-                return int(std::count_if(record->rooms.cbegin(), record->rooms.cend(), [](const room_info& r) {
-                    return r.room != 0 && !r.users.isEmpty() && !r.content.isEmpty();
-                }));
+                return int(
+                    std::count_if(record->rooms.cbegin(), record->rooms.cend(), [](const room_info& r) {
+                        return r.room != 0 && !r.users.isEmpty() && !r.content.isEmpty();
+                    }));
             });
         }
     }

@@ -19,10 +19,10 @@
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
-#include "org/TeamPool.h"
 #include "org/QuickChatListWidget.h"
-#include "widgets/ContextEdit.h"
+#include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
+#include "widgets/ContextEdit.h"
 
 #include "BareTextModel.h"
 #include "PairedRuns.h"
@@ -44,14 +44,14 @@ constexpr int kRooms = 10000;
 constexpr int kTypedRooms = 1000;
 constexpr int kColleagues = 400;
 
-const char* const kFirst[] = { "Mina", "Jonas", "Priya", "Lucas", "Hana", "Omar", "Grace", "Tomas", "Elena", "Kenji",
-                               "Sofia", "Mateo", "Aisha", "Daniel", "Yuki", "Noah", "Chloe", "Ravi", "Isabel",
-                               "Ethan" };
-const char* const kLast[] = { "Park", "Weber", "Natarajan", "Moreau", "Sato", "Haddad", "Okafor", "Novak", "Rossi",
-                              "Tanaka", "Lindqvist", "Garcia", "Bello", "Kim", "Yamamoto", "Fischer", "Martin",
-                              "Sharma", "Costa", "Brooks" };
-const char* const kNames[] = { "Desktop team", "Quarter plan", "Release crew", "Support requests", "Lab notes",
-                               "Design review", "Lunch", "Sales North" };
+const char* const kFirst[]
+    = { "Mina",  "Jonas", "Priya", "Lucas",  "Hana", "Omar", "Grace", "Tomas", "Elena",  "Kenji",
+        "Sofia", "Mateo", "Aisha", "Daniel", "Yuki", "Noah", "Chloe", "Ravi",  "Isabel", "Ethan" };
+const char* const kLast[] = { "Park",     "Weber",   "Natarajan", "Moreau",    "Sato",   "Haddad", "Okafor",
+                              "Novak",    "Rossi",   "Tanaka",    "Lindqvist", "Garcia", "Bello",  "Kim",
+                              "Yamamoto", "Fischer", "Martin",    "Sharma",    "Costa",  "Brooks" };
+const char* const kNames[] = { "Desktop team", "Quarter plan",  "Release crew", "Support requests",
+                               "Lab notes",    "Design review", "Lunch",        "Sales North" };
 
 qint64 colleague(int n)
 {
@@ -124,7 +124,8 @@ class BenchRoomSearch : public QObject
     {
         int hits = 0;
         for (const auto& t : texts_)
-            hits += t.first.contains(text, Qt::CaseInsensitive) || t.second.contains(text, Qt::CaseInsensitive);
+            hits += t.first.contains(text, Qt::CaseInsensitive)
+                || t.second.contains(text, Qt::CaseInsensitive);
         return hits;
     }
 
@@ -186,7 +187,8 @@ class BenchRoomSearch : public QObject
             }
             barePopup_->scrollToTop();
             barePopup_->setCurrentIndex(bareFilter_.index(0, 0));
-            barePopup_->setGeometry(QRect(bareEdit_->geometry().bottomLeft(), QSize(bareEdit_->width(), 400)));
+            barePopup_->setGeometry(
+                QRect(bareEdit_->geometry().bottomLeft(), QSize(bareEdit_->width(), 400)));
             barePopup_->show();
             barePopup_->raise();
         });

@@ -4,6 +4,7 @@
 // client: the ratio is what the window road adds. The two alternate, the
 // side that goes first changing from pair to pair.
 
+#include "BenchDemo.h"
 #include "PairedRuns.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -11,8 +12,6 @@
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
-#include "demo/DemoColleague.h"
-#include "demo/DemoService.h"
 #include "login/LoginDlg.h"
 #include "main/MainWindow.h"
 
@@ -24,8 +23,7 @@
 
 namespace {
 
-const QString kAccount = QStringLiteral("demo@zentro.example");
-const QString kPassword = QStringLiteral("zentro-demo-1");
+const QString& kAccount = BenchDemo::kAccount;
 
 struct Waiter
 {
@@ -49,23 +47,15 @@ class BenchSignIn : public QObject
         Waiter server;
         get_server_Arg serverArg;
         serverArg.email = kAccount;
-        client.get_server(serverArg, &server, [](void* w, get_server_Ret*) { static_cast<Waiter*>(w)->done = true; });
+        client.get_server(serverArg, &server,
+                          [](void* w, get_server_Ret*) { static_cast<Waiter*>(w)->done = true; });
         while (!server.done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QTcpSocket socket;
         socket.connectToHost(QStringLiteral("127.0.0.1"), service_->port());
         socket.waitForConnected(5000);
         socket.abort();
-        Waiter token;
-        post_token_password_Arg arg;
-        arg.username = kAccount;
-        arg.password = kPassword;
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        client.post_token_password(arg, &token,
-                                   [](void* w, post_token_password_Ret*) { static_cast<Waiter*>(w)->done = true; });
-        while (!token.done)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        BenchDemo::SignIn(&client);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         Zentroapi::ClearSession();
         return ms;
@@ -87,7 +77,7 @@ class BenchSignIn : public QObject
         while (!email->isEnabled() && ready.elapsed() < 10000)
             QTest::qWait(5);
         email->setText(kAccount);
-        password->setText(kPassword);
+        password->setText(BenchDemo::kPassword);
         QElapsedTimer timer;
         timer.start();
         QTest::keyClick(password, Qt::Key_Return);
@@ -104,12 +94,7 @@ private slots:
     {
         new AppConfig(this);
         new GlobalConfig(this);
-        service_ = std::make_unique<TestService>();
-        service_->setRecording(false);
-        auto* demo = new DemoService(*service_, service_.get());
-        demo->colleague().setActInterval(0);
-        demo->setLog([](const QString&) {}, false);
-        service_->moveToOwnThread();
+        service_ = BenchDemo::MakeService();
         QVERIFY(service_->listen());
         const ServerInfo s { false, service_->hostAndPort() };
         Zentroapi::SetServers(false, s, s, s, s, s);
@@ -124,19 +109,15 @@ private slots:
         QVERIFY(enterToMainWindowMs() > 0);
         PairedRuns runs(QStringLiteral("sign-in: Enter to the main window shown, beside the service's own "
                                        "answers to a bare client"));
-        for (int run = 0; run < runs_; ++run) {
-            double service = 0;
-            double road = 0;
-            if (run % 2 == 0) {
-                service = serviceAnswerMs();
-                road = enterToMainWindowMs();
-            } else {
-                road = enterToMainWindowMs();
-                service = serviceAnswerMs();
-            }
-            QVERIFY(road >= 0);
-            runs.Add(road, service);
-        }
+        double service = 0;
+        double road = 0;
+        PairedRuns::Alternate(
+            runs_, [&] { road = enterToMainWindowMs(); }, [&] { service = serviceAnswerMs(); },
+            [&] {
+                if (road < 0)
+                    qFatal("no main window within 30 s");
+                runs.Add(road, service);
+            });
         runs.Report();
     }
 

@@ -141,19 +141,15 @@ private slots:
                                       "QNetworkAccessManager")
                            .arg(calls),
                        QString(), QStringLiteral("us"));
-        for (int round = 0; round < rounds; ++round) {
-            Round b, c;
-            if (round % 2 == 0) {
-                b = bareRound(calls);
-                c = clientRound(calls);
-            } else {
-                c = clientRound(calls);
-                b = bareRound(calls);
-            }
-            QVERIFY2(b.wallUs > 0 && c.wallUs > 0, "a GET went unanswered");
-            wall.Add(c.wallUs, b.wallUs);
-            cpu.Add(c.cpuUs, b.cpuUs);
-        }
+        Round b, c;
+        PairedRuns::Alternate(
+            rounds, [&] { c = clientRound(calls); }, [&] { b = bareRound(calls); },
+            [&] {
+                if (b.wallUs <= 0 || c.wallUs <= 0)
+                    qFatal("a GET went unanswered");
+                wall.Add(c.wallUs, b.wallUs);
+                cpu.Add(c.cpuUs, b.cpuUs);
+            });
         wall.Report();
         cpu.Report();
     }

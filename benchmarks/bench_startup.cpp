@@ -15,15 +15,15 @@
 // The starts alternate (the side that goes first changes from pair to pair),
 // so that a change in the machine's load falls on both. PairedRuns rows.
 
+#include "BenchDemo.h"
+#include "BenchFigures.h"
 #include "MapWatch.h"
 #include "PairedRuns.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
-#include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/IpcMemory.h"
-#include "demo/DemoColleague.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoService.h"
 #include "demo/DemoStore.h"
@@ -41,9 +41,6 @@
 #include <memory>
 
 namespace {
-
-const QString kAccount = QStringLiteral("demo@zentro.example");
-const QString kPassword = QStringLiteral("zentro-demo-1");
 
 // What the scheduler counted for every thread of a process so far: processor
 // time (ns, from schedstat) and context switches, voluntary and not (each
@@ -80,15 +77,6 @@ quint16 builtForPort()
     if (!host.startsWith(QLatin1String("127.0.0.1:")))
         return 0;
     return quint16(host.section(QLatin1Char(':'), 1).section(QLatin1Char('/'), 0, 0).toUInt());
-}
-
-template<class Done> bool waitFor(Done&& done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
 }
 
 } // namespace
@@ -157,29 +145,12 @@ class BenchStartup : public QObject
     bool storeAutomaticSignIn()
     {
         Zentroapi::ClearSession();
-        Zentroapi client;
-        QString refresh;
-        bool done = false;
-        post_token_password_Arg arg;
-        arg.username = kAccount;
-        arg.password = kPassword;
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        struct Answer
-        {
-            bool* done;
-            QString* refresh;
-        } answer { &done, &refresh };
-        client.post_token_password(arg, &answer, [](void* data, post_token_password_Ret* r) {
-            auto* a = static_cast<Answer*>(data);
-            *a->refresh = r->refresh_token;
-            *a->done = true;
-        });
-        if (!waitFor([&] { return done; }, 10000) || refresh.isEmpty())
+        const QString refresh = BenchDemo::SignIn().refresh;
+        if (refresh.isEmpty())
             return false;
         GlobalConfig* config = GlobalConfig::instance();
         config->sync();
-        config->SetId(kAccount);
+        config->SetId(BenchDemo::kAccount);
         config->SetAutoLogin(true);
         config->SetAutoLoginToken(refresh);
         config->sync();
@@ -202,7 +173,8 @@ class BenchStartup : public QObject
         const int asked = qEnvironmentVariableIntValue("ZENTRO_BENCH_RUNS");
         const int pairs = asked > 0 ? asked : 11;
         PairedRuns wall(what + QStringLiteral(", beside a minimal window (OpenGL off in both)"), goal);
-        PairedRuns cpu(what + QStringLiteral(", processor time, beside a minimal window (OpenGL off in both)"));
+        PairedRuns cpu(what
+                       + QStringLiteral(", processor time, beside a minimal window (OpenGL off in both)"));
         auto ours = [&] {
             if (signIn && !storeAutomaticSignIn())
                 qFatal("no token from the demo service");
@@ -220,18 +192,13 @@ class BenchStartup : public QObject
         // The first start of each writes its settings and fills the file cache.
         ours();
         minimal();
-        for (int i = 0; i < pairs; ++i) {
-            Started o, m;
-            if (i % 2 == 0) {
-                o = ours();
-                m = minimal();
-            } else {
-                m = minimal();
-                o = ours();
-            }
-            wall.Add(o.ms, m.ms);
-            cpu.Add(o.cpuMs, m.cpuMs);
-        }
+        Started o, m;
+        PairedRuns::Alternate(
+            pairs, [&] { o = ours(); }, [&] { m = minimal(); },
+            [&] {
+                wall.Add(o.ms, m.ms);
+                cpu.Add(o.cpuMs, m.cpuMs);
+            });
         wall.Report();
         cpu.Report();
     }
@@ -294,14 +261,9 @@ private slots:
                              .arg(QStringLiteral(ZENTRO_BENCH_AUTH_HOST));
             return;
         }
-        service_ = std::make_unique<TestService>();
-        service_->setRecording(false);
-        auto* demo = new DemoService(*service_, service_.get());
-        demo->colleague().setActInterval(0);
-        demo->colleague().setAnswerDelay(3600000);
-        demo->setLog([](const QString&) {}, false);
-        demoUser_ = demo->store().userIdByAccount(kAccount);
-        service_->moveToOwnThread();
+        DemoService* demo = nullptr;
+        service_ = BenchDemo::MakeService(&demo);
+        demoUser_ = demo->store().userIdByAccount(BenchDemo::kAccount);
         if (!service_->listen(port)) {
             noService_ = QStringLiteral("port %1 is taken (ZENTRO_BENCH_PORT picks another)").arg(port);
             service_.reset();
@@ -314,7 +276,8 @@ private slots:
     void loginWindow()
     {
         clearAutomaticSignIn();
-        startPairs(QStringLiteral("start-up: exec to the login window mapped"), QString(), QByteArray(), false);
+        startPairs(QStringLiteral("start-up: exec to the login window mapped"), QString(), QByteArray(),
+                   false);
     }
 
     void mainWindowAfterAutomaticSignIn()
@@ -340,7 +303,8 @@ private slots:
         QVERIFY(storeAutomaticSignIn());
         QVERIFY2(timeStart(ZENTRO_BINARY, mainTitle_, &program).ms >= 0, "no main window within 30 s");
         // Signed in: its event poll waits at the service.
-        QVERIFY(waitFor([this] { return service_->heldCount(DemoEvents::holdKey(demoUser_)) == 1; }, 30000));
+        QVERIFY(benchfig::waitFor([this] { return service_->heldCount(DemoEvents::holdKey(demoUser_)) == 1; },
+                                  30000));
         // What the sign-in started (organisation, rooms, pictures) has ended.
         QThread::sleep(10);
         const TaskCounters ours0 = countersOf(program->processId());
@@ -354,12 +318,14 @@ private slots:
         stop(*minimal);
         clearAutomaticSignIn();
         QVERIFY2(running, "a program ended, or the program's event poll, while idle");
-        PairedRuns cpu(QStringLiteral("idle: processor time of %1 s signed in, beside a minimal window").arg(seconds),
-                       QString());
+        PairedRuns cpu(
+            QStringLiteral("idle: processor time of %1 s signed in, beside a minimal window").arg(seconds),
+            QString());
         cpu.Add(ours1.cpuMs - ours0.cpuMs, bare1.cpuMs - bare0.cpuMs);
         cpu.Report();
-        PairedRuns wakeUps(QStringLiteral("idle: wake-ups in %1 s signed in, beside a minimal window").arg(seconds),
-                           QStringLiteral("none without a timer of the program's own"), QStringLiteral("wake-ups"));
+        PairedRuns wakeUps(
+            QStringLiteral("idle: wake-ups in %1 s signed in, beside a minimal window").arg(seconds),
+            QStringLiteral("no untimed wake-ups"), QStringLiteral("wake-ups"));
         wakeUps.Add(double(ours1.switches - ours0.switches), double(bare1.switches - bare0.switches));
         wakeUps.Report();
     }
@@ -370,7 +336,8 @@ private slots:
         // any more, the last detach removes it.
         if (privateHome_) {
             IpcMemory block;
-            block.SetKey(platform::InstanceLock::SessionBlockName(AppConfig::instance()->IpcKey() + "_Command"));
+            block.SetKey(
+                platform::InstanceLock::SessionBlockName(AppConfig::instance()->IpcKey() + "_Command"));
             QByteArray unused;
             block.Read(unused);
         }

@@ -7,7 +7,7 @@
 // The test service runs in a process of its own (this program started with
 // "--serve"), so that its buffers are not counted as the client's.
 // ZENTRO_BENCH_TRANSFER_MB sets the size (200 by default);
-// ZENTRO_BENCH_TRANSFER_ROUNDS the interleaved rounds (3).
+// ZENTRO_BENCH_TRANSFER_ROUNDS the alternating pairs of each (3).
 
 #include "PairedRuns.h"
 #include "ProcessMemory.h"
@@ -347,40 +347,39 @@ private slots:
         const QStringList auth { "-s", "-S", "-H", "Authorization: Bearer bench-token" };
         const QString curlTarget = dir_.filePath("curl.bin");
         const QString curlAnswer = dir_.filePath("curl-answer.json");
-        // The side that goes first changes from round to round.
-        for (int round = 0; round < rounds_; ++round) {
-            const bool clientFirst = round % 2 == 0;
-            double client = 0;
-            double curl = 0;
-            for (int side = 0; side < 2; ++side) {
-                if ((side == 0) == clientFirst) {
-                    client = runClientDownload();
-                } else {
-                    curl = runCurl(down_, auth + QStringList { "-o", curlTarget, url });
-                    QCOMPARE(QFileInfo(curlTarget).size(), size_);
-                    QFile::remove(curlTarget);
-                }
-            }
-            down_.clientS << client;
-            down_.curlS << curl;
-            for (int side = 0; side < 2; ++side) {
-                if ((side == 0) == clientFirst) {
-                    client = runClientUpload();
-                } else {
-                    curl = runCurl(up_, auth
-                                       + QStringList { "-o", curlAnswer, "-H", "Expect:", "-F",
-                                                       "files[]=@" + upload_ + ";type=application/octet-stream",
-                                                       upUrl });
-                    QFile answer(curlAnswer);
-                    QVERIFY(answer.open(QIODevice::ReadOnly));
-                    const QByteArray body = answer.readAll();
-                    const qint64 taken = QJsonDocument::fromJson(body)["files"][0]["size"].toVariant().toLongLong();
-                    QVERIFY2(taken >= size_, body.constData());
-                }
-            }
-            up_.clientS << client;
-            up_.curlS << curl;
-        }
+        double client = 0;
+        double curl = 0;
+        PairedRuns::Alternate(
+            rounds_, [&] { client = runClientDownload(); },
+            [&] {
+                curl = runCurl(down_, auth + QStringList { "-o", curlTarget, url });
+                if (QFileInfo(curlTarget).size() != size_)
+                    qFatal("curl's download has %lld bytes", QFileInfo(curlTarget).size());
+                QFile::remove(curlTarget);
+            },
+            [&] {
+                down_.clientS << client;
+                down_.curlS << curl;
+            });
+        PairedRuns::Alternate(
+            rounds_, [&] { client = runClientUpload(); },
+            [&] {
+                curl = runCurl(up_,
+                               auth
+                                   + QStringList { "-o", curlAnswer, "-H", "Expect:", "-F",
+                                                   "files[]=@" + upload_ + ";type=application/octet-stream",
+                                                   upUrl });
+                QFile answer(curlAnswer);
+                const QByteArray body = answer.open(QIODevice::ReadOnly) ? answer.readAll() : QByteArray();
+                const qint64 taken
+                    = QJsonDocument::fromJson(body)["files"][0]["size"].toVariant().toLongLong();
+                if (taken < size_)
+                    qFatal("curl's upload: %s", body.constData());
+            },
+            [&] {
+                up_.clientS << client;
+                up_.curlS << curl;
+            });
     }
 
     void cleanupTestCase()
@@ -389,20 +388,21 @@ private slots:
             return;
         const double mb = size_ / (1024.0 * 1024.0);
         QFile loadavg(QStringLiteral("/proc/loadavg"));
-        const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
+        const QByteArray load
+            = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
         // QtTest may run the test function more than once: the medians are of every round run.
         std::printf("\nTransfers of %.0f MB, median of %d interleaved rounds (load average %s)\n", mb,
                     int(up_.clientS.size()), load.constData());
-        std::printf("%-10s %10s %10s %10s %10s %8s %16s %16s %12s %10s\n", "transfer", "client s", "client MB/s",
-                    "curl s", "curl MB/s", "ratio", "peak above idle", "anon above idle", "client cpu s",
-                    "curl cpu s");
+        std::printf("%-10s %10s %10s %10s %10s %8s %16s %16s %12s %10s\n", "transfer", "client s",
+                    "client MB/s", "curl s", "curl MB/s", "ratio", "peak above idle", "anon above idle",
+                    "client cpu s", "curl cpu s");
         for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
                                        std::pair<const char*, const Figures*> { "upload", &up_ } }) {
             const double c = median(f->clientS);
             const double b = median(f->curlS);
             const double anon = *std::max_element(f->anonAboveIdleMb.begin(), f->anonAboveIdleMb.end());
-            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB %13.1f MB %12.2f %10.2f\n", name, c,
-                        mb / c, b, mb / b, c / b, f->peakAboveIdleKb / 1024.0, anon, median(f->clientCpuS),
+            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB %13.1f MB %12.2f %10.2f\n", name,
+                        c, mb / c, b, mb / b, c / b, f->peakAboveIdleKb / 1024.0, anon, median(f->clientCpuS),
                         median(f->curlCpuS));
         }
         for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
@@ -412,9 +412,10 @@ private slots:
                 std::printf(" %.1f (%.1f)", f->anonAboveIdleMb.at(i), f->anonGrowthMb.at(i));
             std::printf("\n");
         }
-        std::printf("idle footprint %.1f MB (%.1f MB anonymous); peaks are the highest of any round; peak %s\n",
-                    idleKb_ / 1024.0, idleAnonKb_ / 1024.0,
-                    peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");
+        std::printf(
+            "idle footprint %.1f MB (%.1f MB anonymous); peaks are the highest of any round; peak %s\n",
+            idleKb_ / 1024.0, idleAnonKb_ / 1024.0,
+            peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");
         for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
                                        std::pair<const char*, const Figures*> { "upload", &up_ } }) {
             PairedRuns runs(QStringLiteral("%1 of %2 MB through the client, beside curl's own transfer time")
