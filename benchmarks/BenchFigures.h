@@ -1,8 +1,11 @@
 #pragma once
 
-// What the hand-timed benchmarks report: order statistics of their runs and
-// the machine's load average, printed beside every figure.
+// What the hand-timed benchmarks share: order statistics of their runs, the
+// machine's load average, printed beside every figure, and a wait in the
+// event loop.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QVector>
@@ -35,6 +38,16 @@ inline QString loadAverage()
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("?");
     return QString::fromLatin1(file.readLine()).section(QLatin1Char(' '), 0, 2);
+}
+
+// Runs the event loop until done() holds or ms have passed; whether it holds.
+template<class Done> bool waitFor(Done&& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
 }
 
 } // namespace benchfig

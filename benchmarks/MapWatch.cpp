@@ -68,7 +68,26 @@ qint64 MapWatch::windowPid(unsigned long window) const
     return pid;
 }
 
-bool MapWatch::WaitForWindow(qint64 pid, int timeoutMs)
+QByteArray MapWatch::windowTitle(unsigned long window) const
+{
+    const Atom property = XInternAtom(display_, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QByteArray title;
+    if (XGetWindowProperty(display_, window, property, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &data)
+            == Success
+        && data && format == 8)
+        title = QByteArray(reinterpret_cast<const char*>(data), int(count));
+    if (data)
+        XFree(data);
+    return title;
+}
+
+bool MapWatch::WaitForWindow(qint64 pid, int timeoutMs, const QByteArray& title)
 {
     const Window root = DefaultRootWindow(display_);
     QElapsedTimer timer;
@@ -77,7 +96,8 @@ bool MapWatch::WaitForWindow(qint64 pid, int timeoutMs)
         while (XPending(display_)) {
             XEvent event;
             XNextEvent(display_, &event);
-            if (event.type == MapNotify && event.xmap.event == root && windowPid(event.xmap.window) == pid)
+            if (event.type == MapNotify && event.xmap.event == root && windowPid(event.xmap.window) == pid
+                && (title.isNull() || windowTitle(event.xmap.window) == title))
                 return true;
         }
         pollfd fd { ConnectionNumber(display_), POLLIN, 0 };

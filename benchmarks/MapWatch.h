@@ -24,12 +24,13 @@ public:
     // Drops what earlier programs mapped.
     void Discard();
     // Waits until a window of that process is mapped as a child of the root
-    // window (a top-level window; tray icons are mapped inside the tray);
-    // false after timeoutMs.
-    bool WaitForWindow(qint64 pid, int timeoutMs);
+    // window (a top-level window; tray icons are mapped inside the tray),
+    // with that title when one is given; false after timeoutMs.
+    bool WaitForWindow(qint64 pid, int timeoutMs, const QByteArray& title = QByteArray());
 
 private:
     qint64 windowPid(unsigned long window) const;
+    QByteArray windowTitle(unsigned long window) const;
 
     _XDisplay* display_ = nullptr;
 };

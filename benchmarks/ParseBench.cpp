@@ -1,11 +1,7 @@
 #include "ParseBench.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QJsonDocument>
 #include <QtTest>
-#include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -16,13 +12,11 @@ int bareParse(const QByteArray& body)
     return document.isObject() || document.isArray() ? 1 : 0;
 }
 
-double medianMs(QVector<qint64> ns)
+// Pairs enough for about half a second of parsing on each side, within bounds.
+int pairsFor(const QByteArray& body)
 {
-    if (ns.isEmpty())
-        return 0;
-    const auto middle = ns.begin() + ns.size() / 2;
-    std::nth_element(ns.begin(), middle, ns.end());
-    return double(*middle) / 1e6;
+    const double ms = PairedRuns::TimeMs([&body] { bareParse(body); });
+    return qBound(15, int(500 / qMax(ms, 0.01)), 201);
 }
 
 } // namespace
@@ -40,58 +34,37 @@ void ParseBench::Add(const QString& reply, int entries, const QByteArray& body, 
     const int read = project(body);
     QVERIFY2(read == entries,
              qPrintable(QStringLiteral("%1: %2 of %3 entries read").arg(reply).arg(read).arg(entries)));
-    cases_.append({ reply, entries, body, project, {}, {} });
+    cases_.append({ reply, entries, body, project, std::nullopt });
 }
 
 void ParseBench::AddRows() const
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("project");
     for (int i = 0; i < cases_.size(); ++i) {
         const Case& c = cases_.at(i);
-        const QByteArray name = QStringLiteral("%1/%2/").arg(c.reply).arg(c.entries).toUtf8();
-        QTest::newRow(name + "bare") << i << false;
-        QTest::newRow(name + "project") << i << true;
+        QTest::newRow(QStringLiteral("%1/%2").arg(c.reply).arg(c.entries).toUtf8()) << i;
     }
 }
 
 void ParseBench::Run()
 {
     QFETCH(int, index);
-    QFETCH(bool, project);
     Case& c = cases_[index];
-    const Parse parse = project ? c.project : Parse(bareParse);
-    QVector<qint64>& times = project ? c.projectNs : c.bareNs;
-    QElapsedTimer timer;
-    QBENCHMARK
-    {
-        timer.start();
-        parse(c.body);
-        times.append(timer.nsecsElapsed());
-    }
+    PairedRuns runs(
+        QStringLiteral("parse %1, %2 entries, beside QJsonDocument::fromJson").arg(c.reply).arg(c.entries),
+        QString::fromLatin1(Goal()));
+    const QByteArray& body = c.body;
+    const Parse& project = c.project;
+    runs.Run(
+        pairsFor(body), [&] { return PairedRuns::TimeMs([&] { project(body); }); },
+        [&] { return PairedRuns::TimeMs([&] { bareParse(body); }); });
+    c.runs = runs;
 }
 
 void ParseBench::PrintTable() const
 {
-    QFile file(qEnvironmentVariable("ZENTRO_BENCH_TABLE"));
-    const bool toFile = !file.fileName().isEmpty() && file.open(QIODevice::Append | QIODevice::Text);
-    std::printf("\n%-28s %8s %12s %12s %7s\n", "reply", "entries", "bare ms", "project ms", "ratio");
     for (const Case& c : cases_) {
-        // Rows left out by a row filter on the command line.
-        if (c.bareNs.isEmpty() || c.projectNs.isEmpty())
-            continue;
-        const double bare = medianMs(c.bareNs);
-        const double own = medianMs(c.projectNs);
-        const double ratio = bare > 0 ? own / bare : 0;
-        std::printf("%-28s %8d %12.2f %12.2f %7.2f\n", qPrintable(c.reply), c.entries, bare, own, ratio);
-        if (toFile)
-            file.write(QStringLiteral("parse\t%1\t%2\t%3\t%4\t%5\n")
-                           .arg(c.reply)
-                           .arg(c.entries)
-                           .arg(bare, 0, 'f', 2)
-                           .arg(own, 0, 'f', 2)
-                           .arg(ratio, 0, 'f', 2)
-                           .toUtf8());
+        if (c.runs)
+            c.runs->Report();
     }
-    std::fflush(stdout);
 }

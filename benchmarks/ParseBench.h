@@ -1,18 +1,21 @@
 #pragma once
 
+#include "PairedRuns.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 // Times the project's parse of a reply beside a bare QJsonDocument::fromJson
-// of the same bytes, in QBENCHMARK, and prints the medians with their ratio.
+// of the same bytes as alternating pairs (PairedRuns), and prints the median
+// of the paired ratios with its spread.
 //
 // A program registers its replies in initTestCase, hands AddRows to its
 // _data function and Run to its test function, and prints from
-// cleanupTestCase. Every iteration is also timed on its own, so that the
-// table holds the median of single parses beside QTest's figures.
+// cleanupTestCase.
 class ParseBench
 {
 public:
@@ -37,6 +40,8 @@ public:
     void Run();
     // Also appends the rows to the file named by ZENTRO_BENCH_TABLE, for scripts/bench.
     void PrintTable() const;
+    // The goal every parse figure has.
+    static const char* Goal() { return "within 1.3x"; }
 
 private:
     struct Case
@@ -45,8 +50,7 @@ private:
         int entries = 0;
         QByteArray body;
         Parse project;
-        QVector<qint64> bareNs;
-        QVector<qint64> projectNs;
+        std::optional<PairedRuns> runs; // none until Run(), nor for a row left out by a filter
     };
     QVector<Case> cases_;
 };

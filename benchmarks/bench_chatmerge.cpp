@@ -1,12 +1,11 @@
 // A chat window's page merges on a list of 100,000 rows: a page of 20 newer
 // messages (one of them the window's own, still a sending row) merged at the
-// bottom, a page of 20 older ones merged at the top, and each merge followed
-// by the relayout of every row and the paint of one screen (800 x 1000).
-//
-// Each run changes the list, so the runs are timed by hand: the figures are
-// the lines "FIGURE ..." (median, 95th percentile and maximum of 30 runs) with
-// the load average. mergeNewerPageCounted repeats the newer merge under
-// QBENCHMARK, for instruction counts under -callgrind.
+// bottom, a page of 20 older ones merged at the top, and the newer merge
+// followed by the relayout of every row and the paint of one screen
+// (800 x 1000). Each beside its bare Qt twin in the same run: a QListView
+// with word wrap over a QAbstractListModel of the same texts, whose sending
+// row is replaced and the rest appended (or the older rows inserted at the
+// top). Every figure is a PairedRuns row.
 
 #include "api/records/chat_records.h"
 #include "chat/MsgKind.h"
@@ -14,11 +13,13 @@
 #include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
 
+#include "BareTextModel.h"
 #include "BenchFigures.h"
 #include "ChatBenchPeople.h"
+#include "PairedRuns.h"
 
 #include <QElapsedTimer>
-#include <QFile>
+#include <QListView>
 #include <QPainter>
 #include <QtTest>
 
@@ -44,10 +45,11 @@ msg_info textRow(qint64 id)
     m.room = 77;
     // About 50 messages a day, so the pages cross days now and then.
     m.created = kStart + id * 1700;
-    m.content = id % 4 == 0 ? QStringLiteral("A longer message %1 that wraps over a few lines in the bubble of "
-                                             "the chat window, with more words after it.")
-                                  .arg(id)
-                            : QStringLiteral("Message %1 about the release plan").arg(id);
+    m.content = id % 4 == 0
+        ? QStringLiteral("A longer message %1 that wraps over a few lines in the bubble of "
+                         "the chat window, with more words after it.")
+              .arg(id)
+        : QStringLiteral("Message %1 about the release plan").arg(id);
     m.len = uint(m.content.size());
     return m;
 }
@@ -72,11 +74,19 @@ QVector<msg_info> history(qint64 firstId, int count)
     return rows;
 }
 
-void figure(const char* name, const QVector<double>& ms, const char* target)
+QVector<QString> textsOf(const QVector<msg_info>& rows)
 {
-    qInfo("FIGURE %s: median %.3f ms, 95th percentile %.3f ms, max %.3f ms of %d runs (target %s; load average "
-          "%s)",
-          name, median(ms), percentile(ms, 95), maximum(ms), ms.size(), target, qPrintable(loadAverage()));
+    QVector<QString> texts;
+    texts.reserve(rows.size());
+    for (const msg_info& m : rows)
+        texts.append(m.content);
+    return texts;
+}
+
+void paintViewport(QAbstractItemView& view, QImage& canvas)
+{
+    QPainter painter(&canvas);
+    view.viewport()->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
 }
 
 } // namespace
@@ -90,6 +100,12 @@ class BenchChatMerge : public QObject
     QImage canvas_;
     qint64 nextNewer_ = 0;
     qint64 nextOlder_ = 0;
+    // The twin, with its own counters.
+    BareTextModel bareModel_;
+    std::unique_ptr<QListView> bare_;
+    QImage bareCanvas_;
+    qint64 bareNewer_ = 0;
+    qint64 bareOlder_ = 0;
 
     // The next 20 newer messages, newest last, the first one also pending
     // as the window's own sending row.
@@ -112,10 +128,34 @@ class BenchChatMerge : public QObject
         return page;
     }
 
-    void paint()
+    // The twin's own row goes in as the last row, as the window's sending row does.
+    QVector<QString> bareNewerPage()
     {
-        QPainter painter(&canvas_);
-        view_->viewport()->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVector<QString> page;
+        for (int i = 0; i < 20; ++i)
+            page.append(textRow(bareNewer_++).content);
+        bareModel_.Insert(bareModel_.rowCount(), { page.first() });
+        return page;
+    }
+
+    QVector<QString> bareOlderPage()
+    {
+        QVector<QString> page;
+        for (int i = 0; i < 20; ++i)
+            page.prepend(textRow(bareOlder_--).content);
+        return page;
+    }
+
+    // The sending row found from the end and replaced, the rest appended.
+    void bareMergeNewer(const QVector<QString>& page)
+    {
+        for (int row = bareModel_.rowCount() - 1; row >= 0; --row) {
+            if (bareModel_.Text(row) == page.first()) {
+                bareModel_.Replace(row, page.first());
+                break;
+            }
+        }
+        bareModel_.Insert(bareModel_.rowCount(), page.mid(1));
     }
 
 private slots:
@@ -128,8 +168,9 @@ private slots:
         view_->resize(800, 1000);
         const qint64 first = 1000000;
         QVector<msg_info> rows = history(first, kRows);
-        nextNewer_ = rows.last().msg + 1;
-        nextOlder_ = first - 1;
+        nextNewer_ = bareNewer_ = rows.last().msg + 1;
+        nextOlder_ = bareOlder_ = first - 1;
+        bareModel_.Reset(textsOf(rows));
         view_->Model()->InsertMessages(0, std::move(rows));
         merger_ = std::make_unique<MsgPageMerger>(view_->Model());
         view_->show();
@@ -137,71 +178,94 @@ private slots:
         view_->doItemsLayout();
         view_->scrollToBottom();
         canvas_ = QImage(view_->viewport()->size(), QImage::Format_RGB32);
-        paint();
+        paintViewport(*view_, canvas_);
+
+        bare_ = std::make_unique<QListView>();
+        bare_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        bare_->setWordWrap(true);
+        bare_->setModel(&bareModel_);
+        bare_->resize(800, 1000);
+        bare_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bare_.get()));
+        bare_->doItemsLayout();
+        bare_->scrollToBottom();
+        bareCanvas_ = QImage(bare_->viewport()->size(), QImage::Format_RGB32);
+        paintViewport(*bare_, bareCanvas_);
         qInfo("%d rows; load average %s", view_->Model()->rowCount(), qPrintable(loadAverage()));
     }
 
     void mergeNewerPage()
     {
-        QVector<double> ms;
-        for (int run = 0; run < kRuns; ++run) {
-            const QVector<msg_info> page = newerPage();
-            QSet<qint64> arrived;
-            msg_info newest;
-            QElapsedTimer clock;
-            clock.start();
-            merger_->MergeNewerPage(page, &newest, &arrived);
-            ms.append(clock.nsecsElapsed() / 1e6);
-            QCOMPARE(newest.msg, page.last().msg);
-            QCOMPARE(arrived.size(), 19); // the own one found its sending row
-        }
-        figure("20 newer messages merged into 100,000 rows", ms, "< 1 ms");
+        PairedRuns runs(QStringLiteral("chat merge: 20 newer messages merged into 100,000 rows"));
+        runs.Run(
+            kRuns,
+            [this] {
+                const QVector<msg_info> page = newerPage();
+                QSet<qint64> arrived;
+                msg_info newest;
+                const double ms
+                    = PairedRuns::TimeMs([&] { merger_->MergeNewerPage(page, &newest, &arrived); });
+                if (newest.msg != page.last().msg
+                    || arrived.size() != 19) // the own one found its sending row
+                    qFatal("the newer page was not merged");
+                return ms;
+            },
+            [this] {
+                const QVector<QString> page = bareNewerPage();
+                return PairedRuns::TimeMs([&] { bareMergeNewer(page); });
+            });
+        runs.Report();
         QVERIFY(view_->Model()->LastRowMessage()->type != MsgKind::SendingText);
     }
 
     void mergeOlderPage()
     {
-        QVector<double> ms;
-        for (int run = 0; run < kRuns; ++run) {
-            const QVector<msg_info> page = olderPage();
-            QElapsedTimer clock;
-            clock.start();
-            const int inserted = merger_->MergeOlderPage(page, 20);
-            ms.append(clock.nsecsElapsed() / 1e6);
-            QVERIFY(inserted >= 20);
-        }
-        figure("20 older messages merged above 100,000 rows", ms, "< 1 ms");
+        PairedRuns runs(QStringLiteral("chat merge: 20 older messages merged above 100,000 rows"));
+        runs.Run(
+            kRuns,
+            [this] {
+                const QVector<msg_info> page = olderPage();
+                int inserted = 0;
+                const double ms = PairedRuns::TimeMs([&] { inserted = merger_->MergeOlderPage(page, 20); });
+                if (inserted < 20)
+                    qFatal("the older page was not merged");
+                return ms;
+            },
+            [this] {
+                const QVector<QString> page = bareOlderPage();
+                return PairedRuns::TimeMs([&] { bareModel_.Insert(0, page); });
+            });
+        runs.Report();
     }
 
     // The merge as the window runs it: then every row laid out again and
     // the screen at the bottom painted.
     void mergeRelayoutAndPaint()
     {
-        QVector<double> merge;
-        QVector<double> whole;
-        for (int run = 0; run < kRuns; ++run) {
-            const QVector<msg_info> page = newerPage();
-            QSet<qint64> arrived;
-            QElapsedTimer clock;
-            clock.start();
-            merger_->MergeNewerPage(page, nullptr, &arrived);
-            merge.append(clock.nsecsElapsed() / 1e6);
-            view_->doItemsLayout();
-            view_->scrollToBottom();
-            paint();
-            whole.append(clock.nsecsElapsed() / 1e6);
-        }
-        figure("merge of 20 newer messages", merge, "< 1 ms");
-        figure("merge, relayout of every row and one screen painted", whole, "< 50 ms");
-    }
-
-    void mergeNewerPageCounted()
-    {
-        QBENCHMARK
-        {
-            const QVector<msg_info> page = newerPage();
-            merger_->MergeNewerPage(page, nullptr, nullptr);
-        }
+        PairedRuns runs(
+            QStringLiteral("chat merge: 20 newer merged, every row laid out, one screen painted"));
+        runs.Run(
+            kRuns,
+            [this] {
+                const QVector<msg_info> page = newerPage();
+                QSet<qint64> arrived;
+                return PairedRuns::TimeMs([&] {
+                    merger_->MergeNewerPage(page, nullptr, &arrived);
+                    view_->doItemsLayout();
+                    view_->scrollToBottom();
+                    paintViewport(*view_, canvas_);
+                });
+            },
+            [this] {
+                const QVector<QString> page = bareNewerPage();
+                return PairedRuns::TimeMs([&] {
+                    bareMergeNewer(page);
+                    bare_->doItemsLayout();
+                    bare_->scrollToBottom();
+                    paintViewport(*bare_, bareCanvas_);
+                });
+            });
+        runs.Report();
     }
 };
 

@@ -1,7 +1,9 @@
 // The demo service's start: reading the built-in seed, whose rooms generate
 // 100,000 and more messages, beside the same seed with no generated
-// messages, and a whole demo service made on a test service.
+// messages, and a whole demo service made on a test service beside reading
+// its seed alone. PairedRuns rows.
 
+#include "PairedRuns.h"
 #include "TestService.h"
 #include "demo/DemoSeed.h"
 #include "demo/DemoService.h"
@@ -26,40 +28,42 @@ QByteArray withoutGenerated(const QByteArray& seed)
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
+bool readSeed(const QByteArray& seed)
+{
+    DemoContents contents;
+    QString error;
+    return DemoSeed::read(seed, 1700000000, &contents, &error);
+}
+
 } // namespace
 
 class BenchDemoSeed : public QObject
 {
     Q_OBJECT
 private slots:
-    void readSeed_data()
-    {
-        QTest::addColumn<bool>("generated");
-        QTest::newRow("baseline: no generated messages") << false;
-        QTest::newRow("built-in seed") << true;
-    }
-
     void readSeed()
     {
-        QFETCH(bool, generated);
         const QByteArray builtIn = DemoSeed::builtIn();
-        const QByteArray seed = generated ? builtIn : withoutGenerated(builtIn);
-        QBENCHMARK
-        {
-            DemoContents contents;
-            QString error;
-            if (!DemoSeed::read(seed, 1700000000, &contents, &error))
-                QFAIL(qPrintable(error));
-        }
+        const QByteArray bare = withoutGenerated(builtIn);
+        QVERIFY(::readSeed(builtIn));
+        PairedRuns runs(QStringLiteral("demo service: the built-in seed read, beside the seed without its "
+                                       "generated messages"));
+        runs.Run(
+            9, [&] { return PairedRuns::TimeMs([&] { ::readSeed(builtIn); }); },
+            [&] { return PairedRuns::TimeMs([&] { ::readSeed(bare); }); });
+        runs.Report();
     }
 
     void startService()
     {
         TestService service;
-        QBENCHMARK
-        {
-            DemoService demo(service);
-        }
+        const QByteArray builtIn = DemoSeed::builtIn();
+        PairedRuns runs(
+            QStringLiteral("demo service: made on a test service, beside reading its seed alone"));
+        runs.Run(
+            9, [&] { return PairedRuns::TimeMs([&] { DemoService demo(service); }); },
+            [&] { return PairedRuns::TimeMs([&] { ::readSeed(builtIn); }); });
+        runs.Report();
     }
 };
 

@@ -1,13 +1,13 @@
-// The chat message list on 100,000 rows of mixed kinds: a page of 1,000
-// inserted at the top, a row found by id, the kept sizeHint, a relayout of
-// every kept row, a width change (rows in view at once, the rest in
-// slices), a screen of 800 x 1000 painted warm and cold, a page scrolled with
-// its paint, and a hover move with its hit tests.
-//
-// The insert, the first lookup, the width change and the cold paint are
-// timed by hand (each changes what it measures); their figures are the lines
-// "FIGURE ...". The others are QBENCHMARK results; under -callgrind they
-// count instructions.
+// The chat message list on 100,000 rows of mixed kinds, each figure beside a
+// bare Qt twin doing the same work in the same run: a QListView with word
+// wrap over a QAbstractListModel of the same rows' texts (BareTextModel).
+// The whole list filled, laid out and painted; a page of 1,000 inserted at
+// the top; a row found by id after a change and 1,000 rows found by id (the
+// twin keeps a QHash of ids); the kept sizeHint; a relayout of every row; a
+// screen of 800 x 1000 painted warm and cold; a page scrolled with its
+// paint; hover moves with their hit tests; a width change until the rows in
+// view are laid out, and the slices that measure the rest against a frame
+// of 16 ms. Every figure is a PairedRuns row, printed as it is measured.
 
 #include "api/records/chat_records.h"
 #include "chat/MsgKind.h"
@@ -15,16 +15,19 @@
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 
+#include "BareTextModel.h"
 #include "BenchFigures.h"
 #include "ChatBenchPeople.h"
+#include "PairedRuns.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QListView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QtTest>
 
 #include <algorithm>
-#include <ctime>
 
 using namespace benchfig;
 
@@ -154,22 +157,50 @@ QVector<msg_info> mixedRows(int count, qint64 firstId)
     return rows;
 }
 
-double threadCpuMs()
+// The text a bare list shows for a row: what the row says in words.
+QString textOf(const msg_info& m)
 {
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    switch (m.type) {
+    case MsgKind::File:
+        return m.file.name;
+    case MsgKind::Deleted:
+        return QStringLiteral("This message has been deleted.");
+    case MsgKind::Invite:
+        return QStringLiteral("Colleague 1 invited Colleague 2, Colleague 3 and Colleague 4.");
+    default:
+        return m.content;
+    }
 }
 
-void figure(const char* name, const QString& value)
+QVector<QString> textsOf(const QVector<msg_info>& rows)
 {
-    qInfo("FIGURE %s: %s (load average %s)", name, qPrintable(value), qPrintable(loadAverage()));
+    QVector<QString> texts;
+    texts.reserve(rows.size());
+    for (const msg_info& m : rows)
+        texts.append(textOf(m));
+    return texts;
 }
 
-void paintViewport(MsgListView& view, QImage& canvas)
+void paintViewport(QAbstractItemView& view, QImage& canvas)
 {
     QPainter painter(&canvas);
     view.viewport()->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
+std::unique_ptr<QListView> makeBareView(BareTextModel* model, int width, int height)
+{
+    auto view = std::make_unique<QListView>();
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setWordWrap(true);
+    view->setModel(model);
+    view->resize(width, height);
+    return view;
+}
+
+void scrollTo(QAbstractItemView& view, int twentieth)
+{
+    QScrollBar* bar = view.verticalScrollBar();
+    bar->setValue(bar->maximum() / 20 * twentieth);
 }
 
 } // namespace
@@ -178,19 +209,23 @@ class BenchMsgList : public QObject
 {
     Q_OBJECT
 
+    QVector<msg_info> rows_;
     std::unique_ptr<MsgListView> view_;
     QImage canvas_;
+    // The twin.
+    BareTextModel bareModel_;
+    std::unique_ptr<QListView> bare_;
+    QImage bareCanvas_;
+    QHash<qint64, int> bareIds_;
 
-    void makeView(int width = 800, int height = 1000)
+    void rebuildBareIds()
     {
-        view_ = std::make_unique<MsgListView>();
-        view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view_->resize(width, height);
-        view_->Model()->InsertMessages(0, mixedRows(kRows, 1000000));
-        view_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
-        view_->doItemsLayout();
-        canvas_ = QImage(view_->viewport()->size(), QImage::Format_RGB32);
+        bareIds_.clear();
+        bareIds_.reserve(int(rows_.size()));
+        for (int i = 0; i < rows_.size(); ++i) {
+            if (rows_.at(i).msg)
+                bareIds_.insert(rows_.at(i).msg, i);
+        }
     }
 
 private slots:
@@ -198,201 +233,334 @@ private slots:
     {
         Q_INIT_RESOURCE(zentro);
         SetUpChatPeople(this, kTeam, kMe, 40);
-        makeView();
+        rows_ = mixedRows(kRows, 1000000);
+        view_ = std::make_unique<MsgListView>();
+        view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view_->resize(800, 1000);
+        view_->Model()->InsertMessages(0, QVector<msg_info>(rows_));
+        view_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+        view_->doItemsLayout();
+        canvas_ = QImage(view_->viewport()->size(), QImage::Format_RGB32);
+
+        bareModel_.Reset(textsOf(rows_));
+        bare_ = makeBareView(&bareModel_, 800, 1000);
+        bare_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bare_.get()));
+        bare_->doItemsLayout();
+        bareCanvas_ = QImage(bare_->viewport()->size(), QImage::Format_RGB32);
+        rebuildBareIds();
         qInfo("%d rows; load average %s", view_->Model()->rowCount(), qPrintable(loadAverage()));
+    }
+
+    // A new list of 100,000 rows: filled, laid out and its last screen painted.
+    void fillLayOutAndPaint()
+    {
+        PairedRuns runs(QStringLiteral("message list: 100,000 rows filled, laid out and painted"),
+                        QStringLiteral("within 1.5x"));
+        runs.Run(
+            3,
+            [this] {
+                QVector<msg_info> rows = rows_;
+                QImage canvas;
+                QElapsedTimer clock;
+                clock.start();
+                MsgListView view;
+                view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                view.resize(800, 1000);
+                view.Model()->InsertMessages(0, std::move(rows));
+                view.show();
+                if (!QTest::qWaitForWindowExposed(&view))
+                    qFatal("the list was not shown");
+                view.doItemsLayout();
+                view.scrollToBottom();
+                canvas = QImage(view.viewport()->size(), QImage::Format_RGB32);
+                paintViewport(view, canvas);
+                return clock.nsecsElapsed() / 1e6;
+            },
+            [this] {
+                QVector<QString> texts = textsOf(rows_);
+                QImage canvas;
+                QElapsedTimer clock;
+                clock.start();
+                BareTextModel model;
+                model.Reset(std::move(texts));
+                const std::unique_ptr<QListView> view = makeBareView(&model, 800, 1000);
+                view->show();
+                if (!QTest::qWaitForWindowExposed(view.get()))
+                    qFatal("the list was not shown");
+                view->doItemsLayout();
+                view->scrollToBottom();
+                canvas = QImage(view->viewport()->size(), QImage::Format_RGB32);
+                paintViewport(*view, canvas);
+                return clock.nsecsElapsed() / 1e6;
+            });
+        runs.Report();
     }
 
     // A page of 1,000 older messages goes in at the top in one block.
     void pageInsertAtTop()
     {
         MsgListModel* model = view_->Model();
-        QVector<double> ms;
-        for (int run = 0; run < 30; ++run) {
-            QVector<msg_info> page = mixedRows(1000, 10 + run * 1000);
-            QElapsedTimer clock;
-            clock.start();
-            model->InsertMessages(0, std::move(page));
-            ms.append(clock.nsecsElapsed() / 1e6);
-            model->removeRows(0, 1000);
-        }
-        figure("page of 1000 inserted at the top",
-               QStringLiteral("median %1 ms, 95th percentile %2 ms, max %3 ms of %4 runs (target < 2 ms)")
-                   .arg(median(ms), 0, 'f', 3)
-                   .arg(percentile(ms, 95), 0, 'f', 3)
-                   .arg(maximum(ms), 0, 'f', 3)
-                   .arg(ms.size()));
+        int run = 0;
+        PairedRuns runs(QStringLiteral("message list: a page of 1,000 inserted at the top of 100,000"));
+        runs.Run(
+            30,
+            [&] {
+                QVector<msg_info> page = mixedRows(1000, 10 + (run++ % 100) * 1000);
+                const double ms = PairedRuns::TimeMs([&] { model->InsertMessages(0, std::move(page)); });
+                model->removeRows(0, 1000);
+                return ms;
+            },
+            [&] {
+                const QVector<QString> page = textsOf(mixedRows(1000, 10));
+                const double ms = PairedRuns::TimeMs([&] { bareModel_.Insert(0, page); });
+                bareModel_.Remove(0, 1000);
+                return ms;
+            });
+        runs.Report();
         QCOMPARE(model->rowCount(), kRows);
+        QCOMPARE(bareModel_.rowCount(), kRows);
     }
 
-    // The first lookup after a change renumbers the rows once.
+    // The first lookup after a change renumbers the rows once; the twin
+    // rebuilds its table of ids.
     void firstLookupAfterAChange()
     {
-        const MsgListModel* model = view_->Model();
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(model->FindMessage(1000000 + 50001));
-        figure("first lookup after a change",
-               QStringLiteral("%1 ms").arg(clock.nsecsElapsed() / 1e6, 0, 'f', 3));
+        MsgListModel* model = view_->Model();
+        PairedRuns runs(QStringLiteral("message list: the first lookup by id after a change"));
+        runs.Run(
+            15,
+            [&] {
+                model->InsertMessages(0, mixedRows(10, 10));
+                model->removeRows(0, 10);
+                bool found = false;
+                const double ms = PairedRuns::TimeMs([&] { found = model->FindMessage(1000000 + 50001); });
+                if (!found)
+                    qFatal("the row was not found");
+                return ms;
+            },
+            [&] {
+                int row = -1;
+                const double ms = PairedRuns::TimeMs([&] {
+                    rebuildBareIds();
+                    row = bareIds_.value(1000000 + 50001, -1);
+                });
+                if (row < 0)
+                    qFatal("the row was not found");
+                return ms;
+            });
+        runs.Report();
     }
 
-    // 1,000 lookups: per lookup the figure / 1000 (target < 5 us).
     void findById()
     {
         const MsgListModel* model = view_->Model();
         qint64 found = 0;
-        QBENCHMARK
-        {
-            for (int i = 0; i < 1000; ++i)
-                found += model->IndexOfMessage(1000000 + (i * 97) % kRows).isValid() ? 1 : 0;
-        }
+        PairedRuns runs(QStringLiteral("message list: 1,000 rows found by id"));
+        runs.Run(
+            50,
+            [&] {
+                return PairedRuns::TimeMs([&] {
+                    for (int i = 0; i < 1000; ++i)
+                        found += model->IndexOfMessage(1000000 + (i * 97) % kRows).isValid() ? 1 : 0;
+                });
+            },
+            [&] {
+                return PairedRuns::TimeMs([&] {
+                    for (int i = 0; i < 1000; ++i)
+                        found += bareModel_.index(bareIds_.value(1000000 + (i * 97) % kRows, -1)).isValid()
+                            ? 1
+                            : 0;
+                });
+            });
+        runs.Report();
         QVERIFY(found > 0);
     }
 
-    // 10,000 kept rows: per row the figure / 10000 (target < 1 us).
-    void cachedSizeHint()
+    // 10,000 rows' sizes: ours kept, the twin's delegate measuring again.
+    void sizeHintOf10000Rows()
     {
         QStyleOptionViewItem option;
+        option.initFrom(view_.get());
         option.widget = view_.get();
         option.rect = QRect(0, 0, 800, 40);
+        QStyleOptionViewItem bareOption;
+        bareOption.initFrom(bare_->viewport());
+        bareOption.widget = bare_.get();
+        bareOption.rect = QRect(0, 0, 800, 40);
+        bareOption.features |= QStyleOptionViewItem::WrapText;
         const MsgListModel* model = view_->Model();
+        QAbstractItemDelegate* bareDelegate = bare_->itemDelegate();
         qint64 sum = 0;
-        QBENCHMARK
-        {
-            for (int row = 0; row < 10000; ++row)
-                sum += view_->Painter()->sizeHint(option, model->index(row * 10)).height();
-        }
+        PairedRuns runs(QStringLiteral("message list: sizeHint of 10,000 laid-out rows"));
+        runs.Run(
+            21,
+            [&] {
+                return PairedRuns::TimeMs([&] {
+                    for (int row = 0; row < 10000; ++row)
+                        sum += view_->Painter()->sizeHint(option, model->index(row * 10)).height();
+                });
+            },
+            [&] {
+                return PairedRuns::TimeMs([&] {
+                    for (int row = 0; row < 10000; ++row)
+                        sum += bareDelegate->sizeHint(bareOption, bareModel_.index(row * 10)).height();
+                });
+            });
+        runs.Report();
         QVERIFY(sum > 0);
     }
 
-    // Every one of the 100,000 kept rows (target < 50 ms).
-    void relayoutOfCachedRows()
+    void relayoutOfEveryRow()
     {
-        QBENCHMARK
-        {
-            view_->doItemsLayout();
-        }
+        PairedRuns runs(QStringLiteral("message list: relayout of 100,000 laid-out rows"));
+        runs.Run(
+            9, [&] { return PairedRuns::TimeMs([&] { view_->doItemsLayout(); }); },
+            [&] { return PairedRuns::TimeMs([&] { bare_->doItemsLayout(); }); });
+        runs.Report();
     }
 
-    // A screen of 800 x 1000 with everything kept (target < 4 ms).
+    // A screen of 800 x 1000 with everything kept.
     void paintWarm()
     {
         view_->scrollToBottom();
-        paintViewport(*view_, canvas_);
-        QBENCHMARK
-        {
-            paintViewport(*view_, canvas_);
-        }
+        bare_->scrollToBottom();
+        PairedRuns runs(QStringLiteral("message list: one screen painted warm"));
+        runs.Run(
+            50, [&] { return PairedRuns::TimeMs([&] { paintViewport(*view_, canvas_); }); },
+            [&] { return PairedRuns::TimeMs([&] { paintViewport(*bare_, bareCanvas_); }); });
+        runs.Report();
     }
 
     // Everything the painter keeps is dropped first: layouts, documents,
-    // stretched skins, round avatars.
+    // stretched skins, round avatars. The twin keeps nothing between paints.
     void paintCold()
     {
-        QVector<double> ms;
-        for (int run = 0; run < 20; ++run) {
-            view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->maximum() / 20 * run);
-            view_->Painter()->ClearCache();
-            QElapsedTimer clock;
-            clock.start();
-            paintViewport(*view_, canvas_);
-            ms.append(clock.nsecsElapsed() / 1e6);
-            view_->doItemsLayout();
-        }
-        figure("screen painted cold",
-               QStringLiteral("median %1 ms, 95th percentile %2 ms, max %3 ms of %4 runs (target < 16 ms)")
-                   .arg(median(ms), 0, 'f', 2)
-                   .arg(percentile(ms, 95), 0, 'f', 2)
-                   .arg(maximum(ms), 0, 'f', 2)
-                   .arg(ms.size()));
+        int ours = 0;
+        int twin = 0;
+        PairedRuns runs(QStringLiteral("message list: one screen painted cold"),
+                        QStringLiteral("within 1.2x"));
+        runs.Run(
+            20,
+            [&] {
+                scrollTo(*view_, ours++ % 20);
+                view_->Painter()->ClearCache();
+                const double ms = PairedRuns::TimeMs([&] { paintViewport(*view_, canvas_); });
+                view_->doItemsLayout();
+                return ms;
+            },
+            [&] {
+                scrollTo(*bare_, twin++ % 20);
+                return PairedRuns::TimeMs([&] { paintViewport(*bare_, bareCanvas_); });
+            });
+        runs.Report();
     }
 
-    // One viewport page down with its paint (target < 8 ms).
+    // One viewport page down with its paint.
     void scrollOnePage()
     {
-        QScrollBar* bar = view_->verticalScrollBar();
-        bar->setValue(0);
-        const int page = view_->viewport()->height();
-        QBENCHMARK
-        {
-            int value = bar->value() + page;
+        view_->verticalScrollBar()->setValue(0);
+        bare_->verticalScrollBar()->setValue(0);
+        auto pageDown = [](QAbstractItemView& view, QImage& canvas) {
+            QScrollBar* bar = view.verticalScrollBar();
+            int value = bar->value() + view.viewport()->height();
             if (value > bar->maximum())
                 value = 0;
             bar->setValue(value);
-            paintViewport(*view_, canvas_);
-        }
+            paintViewport(view, canvas);
+        };
+        PairedRuns runs(QStringLiteral("message list: one page scrolled with its paint"),
+                        QStringLiteral("within 1.0x"));
+        runs.Run(
+            50, [&] { return PairedRuns::TimeMs([&] { pageDown(*view_, canvas_); }); },
+            [&] { return PairedRuns::TimeMs([&] { pageDown(*bare_, bareCanvas_); }); });
+        runs.Report();
     }
 
-    // One mouse move with its hit tests (target < 1 ms).
-    void hoverMove()
+    // 100 mouse moves with their hit tests.
+    void hoverMoves()
     {
         view_->scrollToBottom();
+        bare_->scrollToBottom();
         paintViewport(*view_, canvas_);
+        paintViewport(*bare_, bareCanvas_);
         QVector<QPoint> points;
         for (int i = 0; i < 100; ++i)
             points.append(QPoint(30 + (i * 37) % 740, 5 + (i * 53) % 990));
-        int k = 0;
-        QBENCHMARK
-        {
-            const QPoint at = points.at(k++ % points.size());
-            QMouseEvent move(QEvent::MouseMove, at, view_->viewport()->mapToGlobal(at), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(view_->viewport(), &move);
-        }
+        auto moves = [&points](QAbstractItemView& view) {
+            return PairedRuns::TimeMs([&] {
+                for (const QPoint& at : qAsConst(points)) {
+                    QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton,
+                                     Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(view.viewport(), &move);
+                }
+            });
+        };
+        bare_->setMouseTracking(true);
+        PairedRuns runs(QStringLiteral("message list: 100 hover moves"));
+        runs.Run(
+            30, [&] { return moves(*view_); }, [&] { return moves(*bare_); });
+        runs.Report();
     }
 
-    // From 800 to 400 pixels: the rows in view measured at once, the rest in
-    // slices while the list stays usable.
+    // 800 to 400 pixels and back: ours lays out the rows in view at once and
+    // measures the rest in slices while the list stays usable; the twin lays
+    // out every row before its paint.
     void widthChange()
     {
         view_->scrollToBottom();
-        QElapsedTimer clock;
-        clock.start();
-        view_->resize(400, 1000);
-        const double first = clock.nsecsElapsed() / 1e6;
-        QTRY_VERIFY(view_->viewport()->width() == 400);
-        QVector<double> slices;
-        QVector<double> cpuSlices;
+        bare_->scrollToBottom();
         MsgListItemDelegate* painter = view_->Painter();
-        const int stale = painter->StaleRowCount();
-        // The same slices the view's timer runs, timed one by one, by the
-        // wall clock and by this thread's processor time (which leaves out
-        // the time other processes had the core).
-        while (view_->MeasuringStaleRows() && painter->StaleRowCount() > 0) {
-            QElapsedTimer slice;
-            const double cpuBefore = threadCpuMs();
-            slice.start();
-            painter->MeasureStaleRows(MsgListView::kMeasureSliceMs);
-            slices.append(slice.nsecsElapsed() / 1e6);
-            cpuSlices.append(threadCpuMs() - cpuBefore);
-        }
-        // The view's timer then finds nothing left and lays out once more
-        // with every new height.
-        QElapsedTimer finish;
-        finish.start();
-        while (view_->MeasuringStaleRows() && finish.elapsed() < 60000)
-            QCoreApplication::processEvents();
-        const double last = finish.nsecsElapsed() / 1e6;
-        QVERIFY(!view_->MeasuringStaleRows());
-        figure("width change, until the rows in view are laid out",
-               QStringLiteral("%1 ms").arg(first, 0, 'f', 2));
-        const int over = int(std::count_if(slices.begin(), slices.end(), [](double ms) { return ms > 16; }));
-        figure("width change, stale rows measured in slices",
-               QStringLiteral(
-                   "%1 rows in %2 slices, median %3 ms, 95th percentile %4 ms, longest %5 ms, %6 over "
-                   "16 ms (target <= 16 ms)")
-                   .arg(stale)
-                   .arg(slices.size())
-                   .arg(median(slices), 0, 'f', 2)
-                   .arg(percentile(slices, 95), 0, 'f', 2)
-                   .arg(maximum(slices), 0, 'f', 2)
-                   .arg(over));
-        figure("width change, the same slices in processor time",
-               QStringLiteral("median %1 ms, 95th percentile %2 ms, longest %3 ms")
-                   .arg(median(cpuSlices), 0, 'f', 2)
-                   .arg(percentile(cpuSlices, 95), 0, 'f', 2)
-                   .arg(maximum(cpuSlices), 0, 'f', 2));
-        figure("width change, the last relayout with every new height",
-               QStringLiteral("%1 ms").arg(last, 0, 'f', 2));
+        QVector<double> slices;
+        int stale = 0;
+        int oursWidth = 400;
+        int bareWidth = 400;
+        PairedRuns runs(QStringLiteral("message list: width change until the rows in view are painted"));
+        runs.Run(
+            3,
+            [&] {
+                const double ms = PairedRuns::TimeMs([&] {
+                    view_->resize(oursWidth, 1000);
+                    QCoreApplication::sendPostedEvents();
+                    canvas_ = QImage(view_->viewport()->size(), QImage::Format_RGB32);
+                    paintViewport(*view_, canvas_);
+                });
+                oursWidth = oursWidth == 400 ? 800 : 400;
+                stale = qMax(stale, painter->StaleRowCount());
+                // The same slices the view's timer runs, timed one by one.
+                while (view_->MeasuringStaleRows() && painter->StaleRowCount() > 0)
+                    slices.append(
+                        PairedRuns::TimeMs([&] { painter->MeasureStaleRows(MsgListView::kMeasureSliceMs); }));
+                QElapsedTimer finish;
+                finish.start();
+                while (view_->MeasuringStaleRows() && finish.elapsed() < 60000)
+                    QCoreApplication::processEvents();
+                if (view_->MeasuringStaleRows())
+                    qFatal("the stale rows were not measured within a minute");
+                return ms;
+            },
+            [&] {
+                const double ms = PairedRuns::TimeMs([&] {
+                    bare_->resize(bareWidth, 1000);
+                    QCoreApplication::sendPostedEvents();
+                    bare_->doItemsLayout();
+                    bareCanvas_ = QImage(bare_->viewport()->size(), QImage::Format_RGB32);
+                    paintViewport(*bare_, bareCanvas_);
+                });
+                bareWidth = bareWidth == 400 ? 800 : 400;
+                return ms;
+            });
+        runs.Report();
+        QVERIFY(!slices.isEmpty());
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral(
+                "message list: width change, longest slice of %1 stale rows, against a 16 ms frame")
+                .arg(stale),
+            maximum(slices), 16, QStringLiteral("ms"), QStringLiteral("under 16 ms"), int(slices.size()));
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("message list: width change, median slice, against a 16 ms frame"), median(slices),
+            16, QStringLiteral("ms"), QStringLiteral("under 16 ms"), int(slices.size()));
     }
 };
 

@@ -2,7 +2,10 @@
 // from the cache, its largest department (2,000 colleagues) opened and loaded
 // from the test service, the same rows built without the service, and one
 // screen of the tree painted. Targets: under 100 ms to open the department,
-// under 4 ms for a screen.
+// under 4 ms for a screen. Each beside its bare Qt twin in the same run: a
+// QTreeWidget of the same departments and names, whose largest department
+// is opened by a bare QNetworkAccessManager GET of the same reply, a
+// QJsonDocument parse and its rows added. PairedRuns rows.
 
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -14,18 +17,20 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 
+#include "PairedRuns.h"
+
 #include <QElapsedTimer>
-#include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QThread>
 #include <QtTest>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -36,7 +41,6 @@ constexpr int kDepartments = 500;
 constexpr qint64 kBig = 2;
 constexpr qint64 kFirstUser = 100000;
 constexpr qint64 kMe = 99;
-constexpr int kRuns = 9;
 
 const char* const kFirst[] = { "Mina", "Joon", "Sora", "Hana", "Tae", "Yuri", "Dae", "Eun", "Kyung", "Seo" };
 const char* const kLast[] = { "Kim", "Lee", "Park", "Choi", "Jung", "Kang", "Cho", "Yoon", "Jang", "Lim" };
@@ -49,7 +53,9 @@ qint64 departmentOf(int i)
 
 QString nameOf(int i)
 {
-    return QStringLiteral("%1 %2 %3").arg(QLatin1String(kFirst[i % 10]), QLatin1String(kLast[(i / 10) % 10])).arg(i);
+    return QStringLiteral("%1 %2 %3")
+        .arg(QLatin1String(kFirst[i % 10]), QLatin1String(kLast[(i / 10) % 10]))
+        .arg(i);
 }
 
 user_info colleague(int i)
@@ -80,8 +86,8 @@ QVector<department_info> departments()
         if (dep.parent == kBig)
             dep.parent = 3;
         dep.name = d == 1 ? QStringLiteral("Headquarters")
-            : d == kBig  ? QStringLiteral("Sales")
-                         : QStringLiteral("Department %1").arg(d);
+            : d == kBig   ? QStringLiteral("Sales")
+                          : QStringLiteral("Department %1").arg(d);
         list.append(dep);
     }
     return list;
@@ -137,20 +143,36 @@ int userRows(QTreeWidgetItem* item)
     return n;
 }
 
-double medianMs(QVector<qint64> ns)
+// The bare tree: every department under its parent, every colleague under
+// a department (those of `skipped` left out, as an unloaded department is).
+QTreeWidgetItem* buildBareTree(QTreeWidget& tree, qint64 skipped)
 {
-    if (ns.isEmpty())
-        return 0;
-    std::sort(ns.begin(), ns.end());
-    return double(ns.at(ns.size() / 2)) / 1e6;
+    tree.clear();
+    QHash<qint64, QTreeWidgetItem*> items;
+    const QVector<department_info> list = departments();
+    for (const department_info& d : list)
+        items.insert(d.index, new QTreeWidgetItem(QStringList { d.name }));
+    for (const department_info& d : list) {
+        if (d.parent == 0)
+            tree.addTopLevelItem(items.value(d.index));
+        else
+            items.value(d.parent)->addChild(items.value(d.index));
+    }
+    for (int i = 0; i < kColleagues; ++i) {
+        const qint64 department = departmentOf(i);
+        if (department != skipped)
+            items.value(department)->addChild(new QTreeWidgetItem(QStringList { nameOf(i) }));
+    }
+    return items.value(kBig);
 }
 
-QString loadAverage()
+void addBareRows(QTreeWidgetItem* department, const QVector<QString>& names)
 {
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(names.size());
+    for (const QString& name : names)
+        rows.append(new QTreeWidgetItem(QStringList { name }));
+    department->addChildren(rows);
 }
 
 } // namespace
@@ -159,8 +181,7 @@ class BenchOrgTree : public QObject
 {
     Q_OBJECT
     TestService service_;
-    QVector<qint64> buildNs_, expandNs_, constructNs_, paintNs_;
-    QString loadBefore_;
+    QNetworkAccessManager bareClient_;
 
     // The big department closed, unloaded and without rows, and the pause
     // the loader keeps between two requests over.
@@ -173,22 +194,29 @@ class BenchOrgTree : public QObject
         QTest::qWait(200);
     }
 
-    void expandOnce(DepartmentTree& tree, bool record)
+    // The twin's opening: the reply fetched and read, its rows added.
+    void bareExpand(QTreeWidgetItem* big)
     {
-        DepartmentTreeItem* big = tree.FindDepartmentItem(kBig);
-        QElapsedTimer t;
-        t.start();
+        QNetworkRequest request(service_.url(QStringLiteral("/v3/team/child/%1/%2").arg(kTeam).arg(kBig)));
+        request.setRawHeader("Authorization", "Bearer tok");
+        QNetworkReply* reply = bareClient_.get(request);
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const QJsonArray users = QJsonDocument::fromJson(reply->readAll()).object().value("users").toArray();
+        delete reply;
+        QVector<QString> names;
+        names.reserve(users.size());
+        for (const QJsonValue& u : users)
+            names.append(u.toObject().value("nm").toString());
+        addBareRows(big, names);
         big->setExpanded(true);
-        const qint64 ns = t.nsecsElapsed();
-        QCOMPARE(userRows(big), kLargest);
-        if (record)
-            expandNs_ << ns;
+        if (big->childCount() != kLargest)
+            qFatal("the twin's department has %d rows", big->childCount());
     }
 
 private slots:
     void initTestCase()
     {
-        loadBefore_ = loadAverage();
         new AppConfig(this);
         SetDpiScaleFactor(1.0f);
         user_info me;
@@ -211,20 +239,13 @@ private slots:
     {
         fillPool(true);
         DepartmentTree tree;
-        QBENCHMARK
-        {
-            QElapsedTimer t;
-            t.start();
-            tree.InitAllDepartment(kTeam);
-            buildNs_ << t.nsecsElapsed();
-        }
+        QTreeWidget bare;
+        PairedRuns runs(QStringLiteral("organisation tree: 10,000 colleagues in 500 departments built"));
+        runs.Run(
+            9, [&] { return PairedRuns::TimeMs([&] { tree.InitAllDepartment(kTeam); }); },
+            [&] { return PairedRuns::TimeMs([&] { buildBareTree(bare, 0); }); });
+        runs.Report();
         QCOMPARE(userRows(tree.FindDepartmentItem(kBig)), kLargest);
-        for (int i = 0; i < kRuns; ++i) {
-            QElapsedTimer t;
-            t.start();
-            tree.InitAllDepartment(kTeam);
-            buildNs_ << t.nsecsElapsed();
-        }
     }
 
     // Opening the 2,000-colleague department: the request, its reply read,
@@ -236,15 +257,27 @@ private slots:
         tree.InitAllDepartment(kTeam);
         tree.RootItem()->setExpanded(true);
         tree.FindDepartmentItem(1)->setExpanded(true);
-        resetBig(tree);
-        QBENCHMARK_ONCE
-        {
-            expandOnce(tree, true);
-        }
-        for (int i = 0; i < kRuns; ++i) {
-            resetBig(tree);
-            expandOnce(tree, true);
-        }
+        QTreeWidget bare;
+        QTreeWidgetItem* bareBig = buildBareTree(bare, kBig);
+        PairedRuns runs(
+            QStringLiteral("organisation tree: the 2,000-colleague department opened from the service"),
+            QStringLiteral("under 100 ms"));
+        runs.Run(
+            9,
+            [&] {
+                resetBig(tree);
+                DepartmentTreeItem* big = tree.FindDepartmentItem(kBig);
+                const double ms = PairedRuns::TimeMs([&] { big->setExpanded(true); });
+                if (userRows(big) != kLargest)
+                    qFatal("the department has %d rows", userRows(big));
+                return ms;
+            },
+            [&] {
+                bareBig->setExpanded(false);
+                qDeleteAll(bareBig->takeChildren());
+                return PairedRuns::TimeMs([&] { bareExpand(bareBig); });
+            });
+        runs.Report();
     }
 
     // The tree's own share of that: the 2,000 rows built from records.
@@ -252,18 +285,27 @@ private slots:
     {
         fillPool(false);
         QVector<user_info> users;
-        for (int i = 0; i < kLargest; ++i)
+        QVector<QString> names;
+        for (int i = 0; i < kLargest; ++i) {
             users.append(colleague(i));
+            names.append(users.last().name);
+        }
         DepartmentTree tree;
         tree.InitAllDepartment(kTeam);
-        QBENCHMARK
-        {
-            tree.RemoveUserItems({ kBig });
-            QElapsedTimer t;
-            t.start();
-            tree.ConstructUser(kTeam, users);
-            constructNs_ << t.nsecsElapsed();
-        }
+        QTreeWidget bare;
+        QTreeWidgetItem* bareBig = buildBareTree(bare, kBig);
+        PairedRuns runs(QStringLiteral("organisation tree: the 2,000-colleague department's rows built"));
+        runs.Run(
+            15,
+            [&] {
+                tree.RemoveUserItems({ kBig });
+                return PairedRuns::TimeMs([&] { tree.ConstructUser(kTeam, users); });
+            },
+            [&] {
+                qDeleteAll(bareBig->takeChildren());
+                return PairedRuns::TimeMs([&] { addBareRows(bareBig, names); });
+            });
+        runs.Report();
         QCOMPARE(userRows(tree.FindDepartmentItem(kBig)), kLargest);
     }
 
@@ -282,39 +324,26 @@ private slots:
         DepartmentTreeItem* big = tree.FindDepartmentItem(kBig);
         big->setExpanded(true);
         tree.scrollToItem(big->child(kLargest / 2), QAbstractItemView::PositionAtCenter);
-        QTest::qWait(50);
-        QPixmap screen(tree.viewport()->size());
-        tree.viewport()->render(&screen);
-        QBENCHMARK
-        {
-            QElapsedTimer t;
-            t.start();
-            tree.viewport()->render(&screen);
-            paintNs_ << t.nsecsElapsed();
-        }
-    }
 
-    void cleanupTestCase()
-    {
-        const QString loadAfter = loadAverage();
-        std::printf("\nOrganisation tree, %d colleagues in %d departments, the largest %d; medians\n", kColleagues,
-                    kDepartments, kLargest);
-        std::printf("%-52s %10.2f ms\n", "whole tree built from the cache", medianMs(buildNs_));
-        std::printf("%-52s %10.2f ms   (target < 100)\n", "largest department opened (service, read, rows)",
-                    medianMs(expandNs_));
-        std::printf("%-52s %10.2f ms\n", "largest department's rows built from records", medianMs(constructNs_));
-        std::printf("%-52s %10.3f ms   (target < 4)\n", "one screen painted (400 x 900)", medianMs(paintNs_));
-        std::printf("%d cores; load average before: %s, after: %s\n", QThread::idealThreadCount(),
-                    qPrintable(loadBefore_), qPrintable(loadAfter));
-        QFile table(qEnvironmentVariable("ZENTRO_BENCH_TABLE"));
-        if (!table.fileName().isEmpty() && table.open(QIODevice::Append | QIODevice::Text)) {
-            table.write(QStringLiteral("orgtree\tbuild %1 ms\texpand %2 ms\tconstruct %3 ms\tpaint %4 ms\n")
-                            .arg(medianMs(buildNs_), 0, 'f', 2)
-                            .arg(medianMs(expandNs_), 0, 'f', 2)
-                            .arg(medianMs(constructNs_), 0, 'f', 2)
-                            .arg(medianMs(paintNs_), 0, 'f', 3)
-                            .toUtf8());
-        }
+        QTreeWidget bare;
+        bare.resize(400, 900);
+        bare.setHeaderHidden(true);
+        QTreeWidgetItem* bareBig = buildBareTree(bare, 0);
+        bare.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bare));
+        bare.topLevelItem(0)->setExpanded(true);
+        bareBig->setExpanded(true);
+        bare.scrollToItem(bareBig->child(kLargest / 2), QAbstractItemView::PositionAtCenter);
+        QCoreApplication::processEvents();
+
+        QPixmap screen(tree.viewport()->size());
+        QPixmap bareScreen(bare.viewport()->size());
+        PairedRuns runs(QStringLiteral("organisation tree: one screen painted (400 x 900)"),
+                        QStringLiteral("under 4 ms"));
+        runs.Run(
+            50, [&] { return PairedRuns::TimeMs([&] { tree.viewport()->render(&screen); }); },
+            [&] { return PairedRuns::TimeMs([&] { bare.viewport()->render(&bareScreen); }); });
+        runs.Report();
     }
 };
 

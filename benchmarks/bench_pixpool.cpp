@@ -1,7 +1,9 @@
 // The image cache: 1,000 thumbnail requests for 200 distinct addresses
-// against the test service (how many requests went out, how much memory the
-// pictures hold), and a cache hit beside a bare map lookup of the same keys.
+// against the test service (how many requests went out, beside the 200 that
+// must; how much memory the pictures hold), and 1,000 cache hits beside
+// bare map lookups of the same keys. PairedRuns rows.
 
+#include "PairedRuns.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "widgets/PixPool.h"
@@ -70,33 +72,39 @@ private slots:
                     "memory held %lld bytes (%d pictures of 80x80)\n",
                     kRequests, service_.requestCount(), kDistinct, static_cast<long long>(ms),
                     static_cast<long long>(pool->CachedBytes()), pool->CachedCount());
+        PairedRuns sent(
+            QStringLiteral("image cache: requests sent for 1,000 asks of 200 addresses, beside the "
+                           "200 distinct ones"),
+            QStringLiteral("1.0x"), QStringLiteral("requests"));
+        sent.Add(service_.requestCount(), kDistinct);
+        sent.Report();
         QCOMPARE(service_.requestCount(), kDistinct);
         for (const QString& key : qAsConst(keys_))
             bare_.insert(key, pool->GetPixmap(key));
     }
 
-    // One hit, the cache's own path (a copy of the pixmap handed out).
-    void cacheHit()
+    // 1,000 hits through the cache's own path (a copy of the pixmap handed
+    // out), beside the same lookups in a bare map of the same keys.
+    void cacheHits()
     {
         PixPool* pool = PixPool::Instance();
-        int i = 0;
         qint64 width = 0;
-        QBENCHMARK {
-            width += pool->GetPixmap(keys_.at(i), true).width();
-            i = (i + 1) % kDistinct;
-        }
-        QVERIFY(width > 0);
-    }
-
-    // The baseline: the same lookups in a bare map of the same keys.
-    void bareMapLookup()
-    {
-        int i = 0;
-        qint64 width = 0;
-        QBENCHMARK {
-            width += bare_.value(keys_.at(i)).width();
-            i = (i + 1) % kDistinct;
-        }
+        PairedRuns runs(QStringLiteral("image cache: 1,000 hits, beside a bare QMap lookup"));
+        runs.Run(
+            101,
+            [&] {
+                return PairedRuns::TimeMs([&] {
+                    for (int i = 0; i < 1000; ++i)
+                        width += pool->GetPixmap(keys_.at(i % kDistinct), true).width();
+                });
+            },
+            [&] {
+                return PairedRuns::TimeMs([&] {
+                    for (int i = 0; i < 1000; ++i)
+                        width += bare_.value(keys_.at(i % kDistinct)).width();
+                });
+            });
+        runs.Report();
         QVERIFY(width > 0);
     }
 };

@@ -1,10 +1,10 @@
 // The room list on 5,000 rooms: one live room event as the list applies it
 // (the row updated, the list sorted, every team's total summed, the badges
-// set and the screen repainted), and one screen of rows painted.
-//
-// Both are QBENCHMARK results; under -callgrind they count instructions.
-// The lines "FIGURE ..." give the median of 200 hand-timed runs beside the
-// budget, with the load average.
+// set and the screen repainted), and one screen of rows painted. Each beside
+// its bare Qt twin in the same run: a QListView over a QSortFilterProxyModel
+// that keeps a QAbstractListModel of the same rows' titles and last messages
+// sorted by time, where the event changes one row and the proxy sorts it to
+// the top. Both are PairedRuns rows.
 
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
@@ -12,6 +12,7 @@
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
+#include "chat/RoomMembersText.h"
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
@@ -19,8 +20,11 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 
-#include <QElapsedTimer>
-#include <QFile>
+#include "BareTextModel.h"
+#include "PairedRuns.h"
+
+#include <QListView>
+#include <QSortFilterProxyModel>
 #include <QtTest>
 
 #include <algorithm>
@@ -31,14 +35,6 @@ constexpr qint64 kTeam = 1;
 constexpr qint64 kOtherTeam = 2;
 constexpr qint64 kMe = 1001;
 constexpr int kRooms = 5000;
-
-QString loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
-}
 
 room_item_info roomRow(int i)
 {
@@ -54,8 +50,9 @@ room_item_info roomRow(int i)
     r.user = r.users.first();
     r.msg = 1 + i;
     r.msgtype = i % 9 == 0 ? 2 : 1;
-    r.content = i % 3 == 0 ? QStringLiteral("Shall we move the review to Thursday afternoon?\nThe room is free.")
-                           : QStringLiteral("ok 👍");
+    r.content = i % 3 == 0
+        ? QStringLiteral("Shall we move the review to Thursday afternoon?\nThe room is free.")
+        : QStringLiteral("ok 👍");
     r.file.name = QStringLiteral("minutes.pdf");
     r.file.type = 1;
     r.newcount = i % 7 == 0 ? i % 130 : 0;
@@ -63,17 +60,10 @@ room_item_info roomRow(int i)
     return r;
 }
 
-template<class F> double medianMs(int runs, F&& run)
+// What a bare list shows of a room: its title over its last message.
+QString bareText(const room_item_info& r)
 {
-    QVector<double> times;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        timer.start();
-        run(i);
-        times.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return RoomMembersText(r, nullptr) + QLatin1Char('\n') + r.content;
 }
 
 } // namespace
@@ -85,6 +75,12 @@ class BenchRoomList : public QObject
     RoomListDlg* list_ = nullptr;
     qint64 clock_ = 1800000000;
     int next_ = 0;
+    // The twin: every row of the current team, newest first.
+    BareTextModel bareModel_;
+    QSortFilterProxyModel bareSorted_;
+    std::unique_ptr<QListView> bare_;
+    qint64 bareClock_ = 1800000000;
+    int bareNext_ = 0;
 
     // A message arrives in a room far down the list: it becomes the newest
     // unread room and moves to the top.
@@ -100,6 +96,16 @@ class BenchRoomList : public QObject
         list_->UpdateRoomRow(update);
         list_->UpdateUnreadCounts(room);
         list_->View()->viewport()->repaint();
+    }
+
+    void bareRoomEvent(int i)
+    {
+        const int rows = bareSorted_.rowCount();
+        const QModelIndex at
+            = bareSorted_.mapToSource(bareSorted_.index(rows - 1 - (i * 37) % (rows / 2), 0));
+        const QString title = bareModel_.Text(at.row()).section(QLatin1Char('\n'), 0, 0);
+        bareModel_.Replace(at.row(), title + QStringLiteral("\nA new message %1").arg(i), ++bareClock_);
+        bare_->viewport()->repaint();
     }
 
 private slots:
@@ -138,6 +144,29 @@ private slots:
         QCOMPARE(list_->Model()->rowCount(), kRooms);
         list_->View()->doItemsLayout();
         list_->View()->viewport()->repaint();
+
+        QVector<QString> texts;
+        QVector<qint64> times;
+        for (const room_item_info& r : list_->Model()->Rows()) {
+            if (r.team == kTeam) {
+                texts.append(bareText(r));
+                times.append(r.created);
+            }
+        }
+        bareModel_.Reset(texts, times);
+        bareSorted_.setSourceModel(&bareModel_);
+        bareSorted_.setSortRole(BareTextModel::SortRole);
+        bareSorted_.setDynamicSortFilter(true);
+        bareSorted_.sort(0, Qt::DescendingOrder);
+        bare_ = std::make_unique<QListView>();
+        bare_->setModel(&bareSorted_);
+        // As many rows on a screen as the room list shows.
+        bare_->setGridSize(QSize(list_->View()->viewport()->width(), DpiScaled(70)));
+        bare_->resize(list_->View()->viewport()->size());
+        bare_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bare_.get()));
+        bare_->doItemsLayout();
+        bare_->viewport()->repaint();
     }
 
     void cleanupTestCase()
@@ -148,31 +177,24 @@ private slots:
 
     void roomEventOn5000Rooms()
     {
-        QBENCHMARK {
-            roomEvent(next_++);
-        }
+        PairedRuns runs(QStringLiteral("room list: a live room event on 5,000 rooms (update, sort, paint)"),
+                        QStringLiteral("under 5 ms"));
+        runs.Run(
+            200, [this] { return PairedRuns::TimeMs([this] { roomEvent(next_++); }); },
+            [this] { return PairedRuns::TimeMs([this] { bareRoomEvent(bareNext_++); }); });
+        runs.Report();
     }
 
     void paintOneScreen()
     {
         RoomListView* view = list_->View();
         view->scrollToTop();
-        QBENCHMARK {
-            view->viewport()->repaint();
-        }
-    }
-
-    void figures()
-    {
-        const double event = medianMs(200, [this](int) { roomEvent(next_++); });
-        RoomListView* view = list_->View();
-        const double paint = medianMs(200, [view](int) { view->viewport()->repaint(); });
-        const int rowsShown = view->viewport()->height() / DpiScaled(70) + 1;
-        qInfo("FIGURE room event on %d rooms (update, sort, totals, paint): %.3f ms median (budget 5 ms)", kRooms,
-              event);
-        qInfo("FIGURE one screen (%d rows, %dx%d) painted: %.3f ms median (budget 4 ms)", rowsShown,
-              view->viewport()->width(), view->viewport()->height(), paint);
-        qInfo("FIGURE load average: %s", qPrintable(loadAverage()));
+        bare_->scrollToTop();
+        PairedRuns runs(QStringLiteral("room list: one screen painted"), QStringLiteral("under 4 ms"));
+        runs.Run(
+            200, [view] { return PairedRuns::TimeMs([view] { view->viewport()->repaint(); }); },
+            [this] { return PairedRuns::TimeMs([this] { bare_->viewport()->repaint(); }); });
+        runs.Report();
     }
 };
 

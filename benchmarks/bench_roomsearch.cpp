@@ -1,11 +1,12 @@
-// The room list's search on 10,000 rooms with their member names, as it runs
-// on every keystroke of the search field, beside a bare case-insensitive
+// The room list's search. On 10,000 rooms with their member names, the
+// search as it runs on every keystroke beside a bare case-insensitive
 // QString::contains over the same rooms' titles and member texts made
-// beforehand (what any filter must at least do).
-//
-// Both are QBENCHMARK results; under -callgrind they count instructions.
-// The lines "FIGURE ..." give the median of 50 hand-timed runs per text
-// beside the budget (50 ms), with the load average.
+// beforehand (what any filter must at least do). On 1,000 rooms, one
+// keystroke in the search field until its pop-up is painted, beside a bare
+// QLineEdit whose keystroke filters a QSortFilterProxyModel over the same
+// rows (title and member texts, newest first) with the same hits, shown in
+// a QListView. Both are PairedRuns rows; the keystrokes go round "dev" and
+// "kim", one letter after the other.
 
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
@@ -18,11 +19,18 @@
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
+#include "widgets/ContextEdit.h"
 
-#include <QElapsedTimer>
-#include <QFile>
+#include "BareTextModel.h"
+#include "PairedRuns.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QSortFilterProxyModel>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -33,24 +41,17 @@ constexpr qint64 kTeam = 1;
 constexpr qint64 kOtherTeam = 2;
 constexpr qint64 kMe = 1001;
 constexpr int kRooms = 10000;
+constexpr int kTypedRooms = 1000;
 constexpr int kColleagues = 400;
 
-const char* const kFirst[] = { "Mina", "Jonas", "Priya", "Lucas", "Hana", "Omar", "Grace", "Tomas", "Elena", "Kenji",
-                               "Sofia", "Mateo", "Aisha", "Daniel", "Yuki", "Noah", "Chloe", "Ravi", "Isabel",
-                               "Ethan" };
-const char* const kLast[] = { "Park", "Weber", "Natarajan", "Moreau", "Sato", "Haddad", "Okafor", "Novak", "Rossi",
-                              "Tanaka", "Lindqvist", "Garcia", "Bello", "Kim", "Yamamoto", "Fischer", "Martin",
-                              "Sharma", "Costa", "Brooks" };
-const char* const kNames[] = { "Desktop team", "Quarter plan", "Release crew", "Support requests", "Lab notes",
-                               "Design review", "Lunch", "Sales North" };
-
-QString loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
-}
+const char* const kFirst[]
+    = { "Mina",  "Jonas", "Priya", "Lucas",  "Hana", "Omar", "Grace", "Tomas", "Elena",  "Kenji",
+        "Sofia", "Mateo", "Aisha", "Daniel", "Yuki", "Noah", "Chloe", "Ravi",  "Isabel", "Ethan" };
+const char* const kLast[] = { "Park",     "Weber",   "Natarajan", "Moreau",    "Sato",   "Haddad", "Okafor",
+                              "Novak",    "Rossi",   "Tanaka",    "Lindqvist", "Garcia", "Bello",  "Kim",
+                              "Yamamoto", "Fischer", "Martin",    "Sharma",    "Costa",  "Brooks" };
+const char* const kNames[] = { "Desktop team", "Quarter plan",  "Release crew", "Support requests",
+                               "Lab notes",    "Design review", "Lunch",        "Sales North" };
 
 qint64 colleague(int n)
 {
@@ -86,18 +87,14 @@ room_item_info roomRow(int i)
     return r;
 }
 
-template<class F> double medianMs(int runs, F&& run)
+// The keystrokes: the text before, and the letter typed.
+struct Keystroke
 {
-    QVector<double> times;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        timer.start();
-        run();
-        times.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
+    const char* before;
+    char key;
+};
+const Keystroke kKeystrokes[]
+    = { { "", 'd' }, { "d", 'e' }, { "de", 'v' }, { "", 'k' }, { "k", 'i' }, { "ki", 'm' } };
 
 } // namespace
 
@@ -109,6 +106,12 @@ class BenchRoomSearch : public QObject
     // The baseline's input: each current-team room's title and all-members
     // text, made once.
     QVector<QPair<QString, QString>> texts_;
+    // The keystroke's twin: a search field over a filtered list.
+    BareTextModel bareModel_;
+    QSortFilterProxyModel bareFilter_;
+    std::unique_ptr<QWidget> bareWindow_;
+    QLineEdit* bareEdit_ = nullptr;
+    QListView* barePopup_ = nullptr;
 
     int searchRooms(const QString& text) const
     {
@@ -121,8 +124,90 @@ class BenchRoomSearch : public QObject
     {
         int hits = 0;
         for (const auto& t : texts_)
-            hits += t.first.contains(text, Qt::CaseInsensitive) || t.second.contains(text, Qt::CaseInsensitive);
+            hits += t.first.contains(text, Qt::CaseInsensitive)
+                || t.second.contains(text, Qt::CaseInsensitive);
         return hits;
+    }
+
+    void makeList(int rooms)
+    {
+        delete list_;
+        list_ = new RoomListDlg;
+        list_->resize(350, 760);
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_));
+        QTRY_VERIFY(!list_->View()->loading);
+        for (int i = 0; i < rooms; ++i)
+            list_->Model()->AppendRoom(roomRow(i));
+        list_->AfterRoomsLoaded(kTeam);
+        QCOMPARE(list_->Model()->rowCount(), rooms);
+        list_->View()->doItemsLayout();
+        texts_.clear();
+        for (const room_item_info& r : list_->Model()->Rows()) {
+            if (r.team == kTeam)
+                texts_.append({ RoomMembersText(r, nullptr), RoomAllMembersText(r.team, r.users) });
+        }
+    }
+
+    void makeBareSearch()
+    {
+        QVector<QString> titles;
+        QVector<QString> filterTexts;
+        QVector<qint64> times;
+        for (const room_item_info& r : list_->Model()->Rows()) {
+            if (r.team == kTeam) {
+                titles.append(RoomMembersText(r, nullptr));
+                filterTexts.append(titles.last() + QLatin1Char('\n') + RoomAllMembersText(r.team, r.users));
+                times.append(r.created);
+            }
+        }
+        bareModel_.Reset(titles, times, filterTexts);
+        bareFilter_.setSourceModel(&bareModel_);
+        bareFilter_.setFilterRole(BareTextModel::FilterRole);
+        bareFilter_.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        bareFilter_.setSortRole(BareTextModel::SortRole);
+        bareFilter_.setDynamicSortFilter(true);
+        bareFilter_.sort(0, Qt::DescendingOrder);
+        // The pop-up floats over the window under the field, as the room list's does.
+        bareWindow_ = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(bareWindow_.get());
+        bareEdit_ = new QLineEdit(bareWindow_.get());
+        layout->addWidget(bareEdit_);
+        layout->addStretch();
+        barePopup_ = new QListView(bareWindow_.get());
+        barePopup_->setModel(&bareFilter_);
+        // One line a room.
+        barePopup_->setUniformItemSizes(true);
+        barePopup_->hide();
+        connect(bareEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+            bareFilter_.setFilterFixedString(text);
+            if (text.isEmpty() || bareFilter_.rowCount() == 0) {
+                barePopup_->hide();
+                return;
+            }
+            barePopup_->scrollToTop();
+            barePopup_->setCurrentIndex(bareFilter_.index(0, 0));
+            barePopup_->setGeometry(
+                QRect(bareEdit_->geometry().bottomLeft(), QSize(bareEdit_->width(), 400)));
+            barePopup_->show();
+            barePopup_->raise();
+        });
+        bareWindow_->resize(list_->size());
+        bareWindow_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bareWindow_.get()));
+    }
+
+    // One keystroke and its pop-up painted, the field holding `before` first.
+    static double type(QLineEdit* edit, QWidget* popup, const Keystroke& k)
+    {
+        edit->setText(QString::fromLatin1(k.before));
+        QCoreApplication::sendPostedEvents();
+        return PairedRuns::TimeMs([&] {
+            QTest::keyClick(edit, k.key);
+            QCoreApplication::sendPostedEvents();
+            if (popup->isVisible())
+                popup->repaint();
+        });
     }
 
 private slots:
@@ -152,22 +237,6 @@ private slots:
                 TeamPool::instance()->AddUser(user);
             }
         }
-        list_ = new RoomListDlg;
-        list_->resize(350, 760);
-        list_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(list_));
-        QTRY_VERIFY(!list_->View()->loading);
-        for (int i = 0; i < kRooms; ++i)
-            list_->Model()->AppendRoom(roomRow(i));
-        list_->AfterRoomsLoaded(kTeam);
-        QCOMPARE(list_->Model()->rowCount(), kRooms);
-        list_->View()->doItemsLayout();
-        for (const room_item_info& r : list_->Model()->Rows()) {
-            if (r.team == kTeam)
-                texts_.append({ RoomMembersText(r, nullptr), RoomAllMembersText(r.team, r.users) });
-        }
-        // The same rooms are found either way (left rooms are shown here).
-        QCOMPARE(searchRooms(QStringLiteral("de")), bareContains(QStringLiteral("de")));
     }
 
     void cleanupTestCase()
@@ -176,46 +245,46 @@ private slots:
         list_ = nullptr;
     }
 
-    void searchRooms_data()
+    void searchOn10000Rooms()
     {
-        QTest::addColumn<QString>("text");
-        // Keystrokes of "dev" and "kim", a name and a miss.
-        for (const char* text : { "d", "de", "dev", "k", "ki", "kim", "Release crew", "zzq" })
-            QTest::newRow(text) << QString::fromLatin1(text);
+        makeList(kRooms);
+        // The same rooms are found either way (left rooms are shown here).
+        QCOMPARE(searchRooms(QStringLiteral("de")), bareContains(QStringLiteral("de")));
+        const QStringList texts { "d", "de", "dev", "k", "ki", "kim", "Release crew", "zzq" };
+        int ours = 0;
+        int bare = 0;
+        PairedRuns runs(QStringLiteral("room search: SearchRooms on 10,000 rooms, beside a bare contains"),
+                        QStringLiteral("under 50 ms"));
+        runs.Run(
+            48, [&] { return PairedRuns::TimeMs([&] { searchRooms(texts.at(ours++ % texts.size())); }); },
+            [&] { return PairedRuns::TimeMs([&] { bareContains(texts.at(bare++ % texts.size())); }); });
+        runs.Report();
     }
 
-    void searchRooms()
+    void keystrokeOn1000Rooms()
     {
-        QFETCH(QString, text);
-        QBENCHMARK {
-            searchRooms(text);
+        makeList(kTypedRooms);
+        makeBareSearch();
+        ContextEdit* edit = list_->SearchEdit();
+        QWidget* popup = list_->SearchList();
+        // The same hits on both sides, for every text typed.
+        for (const Keystroke& k : kKeystrokes) {
+            const QString text = QString::fromLatin1(k.before) + QLatin1Char(k.key);
+            edit->setText(text);
+            bareEdit_->setText(text);
+            QCOMPARE(list_->SearchList()->count(), bareFilter_.rowCount());
+            QCOMPARE(searchRooms(text), bareFilter_.rowCount());
         }
-    }
-
-    void bareContains_data() { searchRooms_data(); }
-
-    void bareContains()
-    {
-        QFETCH(QString, text);
-        QBENCHMARK {
-            bareContains(text);
-        }
-    }
-
-    void figures()
-    {
-        double worst = 0;
-        for (const char* raw : { "d", "de", "dev", "k", "ki", "kim", "Release crew", "zzq" }) {
-            const QString text = QString::fromLatin1(raw);
-            const double search = medianMs(50, [&] { searchRooms(text); });
-            const double bare = medianMs(50, [&] { bareContains(text); });
-            worst = std::max(worst, search);
-            qInfo("FIGURE SearchRooms \"%s\" on %d rooms: %.3f ms median, bare contains %.3f ms, ratio %.2f "
-                  "(%d found)",
-                  raw, kRooms, search, bare, bare > 0 ? search / bare : 0.0, searchRooms(text));
-        }
-        qInfo("FIGURE SearchRooms worst median per keystroke: %.3f ms (budget 50 ms)", worst);
-        qInfo("FIGURE load average: %s", qPrintable(loadAverage()));
+        int ours = 0;
+        int bare = 0;
+        const int strokes = int(std::size(kKeystrokes));
+        PairedRuns runs(QStringLiteral("room search: one keystroke on 1,000 rooms, pop-up painted, beside a "
+                                       "QSortFilterProxyModel"),
+                        QStringLiteral("within 1.5x"));
+        runs.Run(
+            60, [&] { return type(edit, popup, kKeystrokes[ours++ % strokes]); },
+            [&] { return type(bareEdit_, barePopup_, kKeystrokes[bare++ % strokes]); });
+        runs.Report();
     }
 };
 

@@ -1,13 +1,15 @@
 // 1,000 small GETs one after another through the client (a mention
 // candidate list of five names, read into its record), beside the same GETs
 // made by a bare QNetworkAccessManager that only reads the body, against the
-// same test service on its own thread. Rounds alternate between the two, and
-// the table holds the median time a call of each, on the wall and in processor
-// time of the whole process (the service's share is the same for both; on a
-// loaded machine it moves far less than the wall).
+// same test service on its own thread. Rounds alternate between the two (the
+// side that goes first changes from round to round), and the table holds the
+// median of the paired ratios, on the wall and in processor time of the whole
+// process (the service's share is the same for both; on a loaded machine it
+// moves far less than the wall).
 // ZENTRO_BENCH_CALLS sets the calls a round (1,000), ZENTRO_BENCH_ROUNDS the
 // rounds of each (7).
 
+#include "PairedRuns.h"
 #include "ReplyMaker.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
@@ -16,14 +18,11 @@
 #include "app/AppConfig.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QtTest>
 
-#include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <memory>
 
@@ -33,12 +32,6 @@ int envOr(const char* name, int fallback)
 {
     const int asked = qEnvironmentVariableIntValue(name);
     return asked > 0 ? asked : fallback;
-}
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v.at(v.size() / 2) : (v.at(v.size() / 2 - 1) + v.at(v.size() / 2)) / 2;
 }
 
 double processCpuUs()
@@ -140,37 +133,25 @@ private slots:
         // Warms both roads: the connection, the service's thread and the caches.
         QVERIFY(clientRound(50).wallUs > 0);
         QVERIFY(bareRound(50).wallUs > 0);
-        QVector<double> client[2];
-        QVector<double> bare[2];
-        for (int round = 0; round < rounds; ++round) {
-            const Round b = bareRound(calls);
-            const Round c = clientRound(calls);
-            QVERIFY2(b.wallUs > 0 && c.wallUs > 0, "a GET went unanswered");
-            bare[0].append(b.wallUs);
-            bare[1].append(b.cpuUs);
-            client[0].append(c.wallUs);
-            client[1].append(c.cpuUs);
-        }
-        const QString what[2] = { QStringLiteral("%1 small GETs, us a call").arg(calls),
-                                  QStringLiteral("%1 small GETs, processor us a call").arg(calls) };
-        QFile table(qEnvironmentVariable("ZENTRO_BENCH_TABLE"));
-        const bool toFile = !table.fileName().isEmpty() && table.open(QIODevice::Append | QIODevice::Text);
-        std::printf("\n%-40s %6s %10s %10s %7s\n", "small GETs (medians)", "rounds", "bare us", "client us",
-                    "ratio");
-        for (int i = 0; i < 2; ++i) {
-            const double b = median(bare[i]);
-            const double c = median(client[i]);
-            std::printf("%-40s %6d %10.0f %10.0f %7.2f\n", qPrintable(what[i]), rounds, b, c, c / b);
-            if (toFile)
-                table.write(QStringLiteral("gets\t%1\t%2\t%3\t%4\t%5\n")
-                                .arg(what[i])
-                                .arg(rounds)
-                                .arg(b, 0, 'f', 0)
-                                .arg(c, 0, 'f', 0)
-                                .arg(c / b, 0, 'f', 2)
-                                .toUtf8());
-        }
-        std::fflush(stdout);
+        PairedRuns wall(QStringLiteral("%1 small GETs through the client, us a call, beside a bare "
+                                       "QNetworkAccessManager")
+                            .arg(calls),
+                        QString(), QStringLiteral("us"));
+        PairedRuns cpu(QStringLiteral("%1 small GETs through the client, processor us a call, beside a bare "
+                                      "QNetworkAccessManager")
+                           .arg(calls),
+                       QString(), QStringLiteral("us"));
+        Round b, c;
+        PairedRuns::Alternate(
+            rounds, [&] { c = clientRound(calls); }, [&] { b = bareRound(calls); },
+            [&] {
+                if (b.wallUs <= 0 || c.wallUs <= 0)
+                    qFatal("a GET went unanswered");
+                wall.Add(c.wallUs, b.wallUs);
+                cpu.Add(c.cpuUs, b.cpuUs);
+            });
+        wall.Report();
+        cpu.Report();
     }
 };
 

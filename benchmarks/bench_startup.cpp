@@ -1,6 +1,32 @@
+// The program's start beside a minimal Qt Widgets window (minimal_window),
+// under a virtual display of their own with a tray host (the program refuses
+// to start without a notification area), OpenGL off in both
+// (QT_XCB_GL_INTEGRATION=none): Qt's GLX integration would load the OpenGL
+// driver at the minimal window's first window, its largest cost, while the
+// program's raster-only windows load none, so only the pair without it
+// compares the same work.
+// - exec to the login window mapped;
+// - exec to the main window mapped after an automatic sign-in, against the
+//   demo service this benchmark serves on the port the program was built
+//   for (scripts/bench builds it so);
+// - signed in and idle (ZENTRO_BENCH_IDLE_S, 30 s, after 10 s to settle):
+//   processor time and wake-ups (context switches of all its threads, from
+//   /proc), beside the minimal window idle over the same seconds.
+// The starts alternate (the side that goes first changes from pair to pair),
+// so that a change in the machine's load falls on both. PairedRuns rows.
+
+#include "BenchDemo.h"
+#include "BenchFigures.h"
 #include "MapWatch.h"
+#include "PairedRuns.h"
+#include "TestService.h"
+#include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
 #include "app/IpcMemory.h"
+#include "demo/DemoEvents.h"
+#include "demo/DemoService.h"
+#include "demo/DemoStore.h"
 #include "platform/InstanceLock.h"
 
 #include <QDir>
@@ -9,40 +35,52 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
-#include <algorithm>
-#include <cstdio>
+
+#include <memory>
 
 namespace {
 
-double medianMs(QVector<double> ms)
+// What the scheduler counted for every thread of a process so far: processor
+// time (ns, from schedstat) and context switches, voluntary and not (each
+// sleep that ends is a wake-up).
+struct TaskCounters
 {
-    const auto middle = ms.begin() + ms.size() / 2;
-    std::nth_element(ms.begin(), middle, ms.end());
-    return *middle;
-}
+    double cpuMs = 0;
+    qint64 switches = 0;
+};
 
-// The processor time a process has used so far, over all its threads, in
-// milliseconds (the scheduler's own count, in nanoseconds): on a loaded
-// machine it grows far less than the time on the wall.
-double cpuMs(qint64 pid)
+TaskCounters countersOf(qint64 pid)
 {
-    double ns = 0;
+    TaskCounters c;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
         if (stat.open(QIODevice::ReadOnly))
-            ns += stat.readAll().split(' ').value(0).toDouble();
+            c.cpuMs += stat.readAll().split(' ').value(0).toDouble() / 1e6;
+        QFile status(tasks.filePath(task + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                c.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
     }
-    return ns / 1e6;
+    return c;
+}
+
+// The port of the service host the program was built for, when it is this machine.
+quint16 builtForPort()
+{
+    const QString host = QStringLiteral(ZENTRO_BENCH_AUTH_HOST);
+    if (!host.startsWith(QLatin1String("127.0.0.1:")))
+        return 0;
+    return quint16(host.section(QLatin1Char(':'), 1).section(QLatin1Char('/'), 0, 0).toUInt());
 }
 
 } // namespace
 
-// Exec to the first top-level window mapped, for the program and for a
-// minimal Qt Widgets window, under a virtual display of their own with a
-// tray host (the program refuses to start without a notification area).
-// The runs alternate, so that a change in the machine's load falls on both.
 class BenchStartup : public QObject
 {
     Q_OBJECT
@@ -52,68 +90,117 @@ class BenchStartup : public QObject
     QTemporaryDir home_;
     QProcessEnvironment environment_;
     MapWatch watch_;
-    struct Row
-    {
-        QString what;
-        int runs;
-        double minimalMs;
-        double zentroMs;
-        double minimalCpuMs;
-        double zentroCpuMs;
-    };
-    QVector<Row> rows_;
     bool privateHome_ = false;
+    std::unique_ptr<TestService> service_;
+    QString noService_; // why the signed-in rows are left out
+    QByteArray mainTitle_;
+    qint64 demoUser_ = 0;
 
-    void printTable() const
+    struct Started
     {
-        QFile table(qEnvironmentVariable("ZENTRO_BENCH_TABLE"));
-        const bool toFile = !table.fileName().isEmpty() && table.open(QIODevice::Append | QIODevice::Text);
-        std::printf("\n%-40s %5s %12s %12s %7s %12s %12s %7s\n", "start-up (medians)", "runs", "minimal ms",
-                    "zentro ms", "ratio", "minimal cpu", "zentro cpu", "ratio");
-        for (const Row& row : rows_) {
-            const double ratio = row.zentroMs / row.minimalMs;
-            std::printf("%-40s %5d %12.1f %12.1f %7.2f %12.1f %12.1f %7.2f\n", qPrintable(row.what), row.runs,
-                        row.minimalMs, row.zentroMs, ratio, row.minimalCpuMs, row.zentroCpuMs,
-                        row.zentroCpuMs / row.minimalCpuMs);
-            if (!toFile)
-                continue;
-            table.write(QStringLiteral("startup\t%1\t%2\t%3\t%4\t%5\n")
-                            .arg(row.what)
-                            .arg(row.runs)
-                            .arg(row.minimalMs, 0, 'f', 1)
-                            .arg(row.zentroMs, 0, 'f', 1)
-                            .arg(ratio, 0, 'f', 2)
-                            .toUtf8());
-            table.write(QStringLiteral("startup\t%1 (processor time)\t%2\t%3\t%4\t%5\n")
-                            .arg(row.what)
-                            .arg(row.runs)
-                            .arg(row.minimalCpuMs, 0, 'f', 1)
-                            .arg(row.zentroCpuMs, 0, 'f', 1)
-                            .arg(row.zentroCpuMs / row.minimalCpuMs, 0, 'f', 2)
-                            .toUtf8());
-        }
-        std::fflush(stdout);
+        double ms = -1; // exec to the window mapped; -1 when none came
+        double cpuMs = 0; // the processor time until then
+    };
+
+    std::unique_ptr<QProcess> start(const QString& program)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment_);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start(program, QStringList());
+        return process;
     }
 
-    // Milliseconds from the start of the process to its window mapped; -1
-    // when no window came. Its processor time until then goes to *cpu.
-    double timeStart(const QString& program, double* cpu = nullptr)
+    static void stop(QProcess& process)
     {
-        watch_.Discard();
-        QProcess process;
-        process.setProcessEnvironment(environment_);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        QElapsedTimer timer;
-        timer.start();
-        process.start(program, QStringList());
-        const bool mapped = process.waitForStarted(10000) && watch_.WaitForWindow(process.processId(), 30000);
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (cpu)
-            *cpu = cpuMs(process.processId());
         process.kill();
         process.waitForFinished(10000);
-        return mapped ? ms : -1;
+    }
+
+    // Starts the program and waits for its window (with that title, when
+    // given) mapped; the process is handed back running through *keep, else
+    // ended.
+    Started timeStart(const QString& program, const QByteArray& title = QByteArray(),
+                      std::unique_ptr<QProcess>* keep = nullptr)
+    {
+        watch_.Discard();
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<QProcess> process = start(program);
+        const bool mapped
+            = process->waitForStarted(10000) && watch_.WaitForWindow(process->processId(), 30000, title);
+        Started s;
+        s.ms = mapped ? double(timer.nsecsElapsed()) / 1e6 : -1;
+        s.cpuMs = countersOf(process->processId()).cpuMs;
+        if (keep)
+            *keep = std::move(process);
+        else
+            stop(*process);
+        return s;
+    }
+
+    // A fresh refresh token from the demo service, stored for "Automatically
+    // Login" as the login window stores it, so the next start signs in.
+    bool storeAutomaticSignIn()
+    {
+        Zentroapi::ClearSession();
+        const QString refresh = BenchDemo::SignIn().refresh;
+        if (refresh.isEmpty())
+            return false;
+        GlobalConfig* config = GlobalConfig::instance();
+        config->sync();
+        config->SetId(BenchDemo::kAccount);
+        config->SetAutoLogin(true);
+        config->SetAutoLoginToken(refresh);
+        config->sync();
+        return true;
+    }
+
+    void clearAutomaticSignIn()
+    {
+        GlobalConfig* config = GlobalConfig::instance();
+        config->sync();
+        config->SetAutoLogin(false);
+        config->SetAutoLoginToken(QString());
+        config->sync();
+    }
+
+    // The pairs of one start figure; the program's window has that title
+    // when one is given.
+    void startPairs(const QString& what, const QString& goal, const QByteArray& title, bool signIn)
+    {
+        const int asked = qEnvironmentVariableIntValue("ZENTRO_BENCH_RUNS");
+        const int pairs = asked > 0 ? asked : 11;
+        PairedRuns wall(what + QStringLiteral(", beside a minimal window (OpenGL off in both)"), goal);
+        PairedRuns cpu(what
+                       + QStringLiteral(", processor time, beside a minimal window (OpenGL off in both)"));
+        auto ours = [&] {
+            if (signIn && !storeAutomaticSignIn())
+                qFatal("no token from the demo service");
+            const Started s = timeStart(ZENTRO_BINARY, title);
+            if (s.ms < 0)
+                qFatal("%s: no window within 30 s", ZENTRO_BINARY);
+            return s;
+        };
+        auto minimal = [&] {
+            const Started s = timeStart(MINIMAL_WINDOW_BINARY);
+            if (s.ms < 0)
+                qFatal("%s: no window within 30 s", MINIMAL_WINDOW_BINARY);
+            return s;
+        };
+        // The first start of each writes its settings and fills the file cache.
+        ours();
+        minimal();
+        Started o, m;
+        PairedRuns::Alternate(
+            pairs, [&] { o = ours(); }, [&] { m = minimal(); },
+            [&] {
+                wall.Add(o.ms, m.ms);
+                cpu.Add(o.cpuMs, m.cpuMs);
+            });
+        wall.Report();
+        cpu.Report();
     }
 
 private slots:
@@ -124,8 +211,8 @@ private slots:
                 QSKIP("Xvfb and trayer are needed (scripts/deps installs them)");
         }
         // A private home: the program's settings, lock and log stay out of the
-        // user's. This process takes it too, to find the program's shared
-        // memory at the end.
+        // user's. This process takes it too, to write the program's settings
+        // and find its shared memory at the end.
         QVERIFY(home_.isValid());
         for (const char* name :
              { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR", "XDG_RUNTIME_DIR" }) {
@@ -135,7 +222,11 @@ private slots:
             qputenv(name, QFile::encodeName(path));
         }
         privateHome_ = true;
+        new AppConfig(this);
+        new GlobalConfig(this);
+        mainTitle_ = AppConfig::instance()->ApplicationName().toUtf8();
         environment_ = QProcessEnvironment::systemEnvironment();
+        environment_.insert("QT_XCB_GL_INTEGRATION", "none");
 
         xvfb_.start("Xvfb",
                     { "-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96", "-nolisten", "tcp" });
@@ -160,58 +251,97 @@ private slots:
         tray_.start("trayer", { "--edge", "bottom", "--align", "right" });
         QVERIFY(tray_.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(watch_.TrayAvailable(), 10000);
-    }
 
-    // Qt's GLX integration loads the OpenGL driver at the first window of a
-    // default Widgets program, the minimal window's largest cost here; the
-    // program's raster-only windows do not load it. The second row leaves it
-    // out of both, so that the program's own share shows.
-    void startup_data()
-    {
-        QTest::addColumn<QString>("glIntegration");
-        QTest::newRow("exec to the login window mapped") << QString();
-        QTest::newRow("the same, QT_XCB_GL_INTEGRATION=none") << QStringLiteral("none");
-    }
-
-    void startup()
-    {
-        QFETCH(QString, glIntegration);
-        environment_.remove("QT_XCB_GL_INTEGRATION");
-        if (!glIntegration.isEmpty())
-            environment_.insert("QT_XCB_GL_INTEGRATION", glIntegration);
-        const int asked = qEnvironmentVariableIntValue("ZENTRO_BENCH_RUNS");
-        const int runs = asked > 0 ? asked : 11;
-        const QString programs[] = { MINIMAL_WINDOW_BINARY, ZENTRO_BINARY };
-        // The first start of each writes its settings and fills the file cache.
-        for (const QString& program : programs)
-            QVERIFY2(timeStart(program) >= 0, qPrintable(program + ": no window within 30 s"));
-        QVector<double> times[2];
-        QVector<double> cpu[2];
-        for (int run = 0; run < runs; ++run) {
-            for (int p = 0; p < 2; ++p) {
-                double used = 0;
-                const double ms = timeStart(programs[p], &used);
-                QVERIFY2(ms >= 0, qPrintable(programs[p] + ": no window within 30 s"));
-                times[p].append(ms);
-                cpu[p].append(used);
-            }
+        // The demo service the program signs in to, its colleague quiet so
+        // that no event reaches an idle program.
+        const quint16 port = builtForPort();
+        if (port == 0) {
+            noService_ = QStringLiteral("the program was built for the service host %1, not for this machine "
+                                        "(scripts/bench builds it for 127.0.0.1)")
+                             .arg(QStringLiteral(ZENTRO_BENCH_AUTH_HOST));
+            return;
         }
-        rows_.append({ QString::fromUtf8(QTest::currentDataTag()), runs, medianMs(times[0]),
-                       medianMs(times[1]), medianMs(cpu[0]), medianMs(cpu[1]) });
+        DemoService* demo = nullptr;
+        service_ = BenchDemo::MakeService(&demo);
+        demoUser_ = demo->store().userIdByAccount(BenchDemo::kAccount);
+        if (!service_->listen(port)) {
+            noService_ = QStringLiteral("port %1 is taken (ZENTRO_BENCH_PORT picks another)").arg(port);
+            service_.reset();
+            return;
+        }
+        const ServerInfo s { false, service_->hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+    }
+
+    void loginWindow()
+    {
+        clearAutomaticSignIn();
+        startPairs(QStringLiteral("start-up: exec to the login window mapped"), QString(), QByteArray(),
+                   false);
+    }
+
+    void mainWindowAfterAutomaticSignIn()
+    {
+        if (!service_)
+            QSKIP(qPrintable(noService_));
+        startPairs(QStringLiteral("start-up: exec to the main window mapped after an automatic sign-in"),
+                   QStringLiteral("within 2x"), mainTitle_, true);
+        clearAutomaticSignIn();
+    }
+
+    // The same seconds for both: the minimal window and the signed-in
+    // program run side by side.
+    void idleSignedIn()
+    {
+        if (!service_)
+            QSKIP(qPrintable(noService_));
+        const int asked = qEnvironmentVariableIntValue("ZENTRO_BENCH_IDLE_S");
+        const int seconds = asked > 0 ? asked : 30;
+        std::unique_ptr<QProcess> minimal;
+        std::unique_ptr<QProcess> program;
+        QVERIFY(timeStart(MINIMAL_WINDOW_BINARY, QByteArray(), &minimal).ms >= 0);
+        QVERIFY(storeAutomaticSignIn());
+        QVERIFY2(timeStart(ZENTRO_BINARY, mainTitle_, &program).ms >= 0, "no main window within 30 s");
+        // Signed in: its event poll waits at the service.
+        QVERIFY(benchfig::waitFor([this] { return service_->heldCount(DemoEvents::holdKey(demoUser_)) == 1; },
+                                  30000));
+        // What the sign-in started (organisation, rooms, pictures) has ended.
+        QThread::sleep(10);
+        const TaskCounters ours0 = countersOf(program->processId());
+        const TaskCounters bare0 = countersOf(minimal->processId());
+        QThread::sleep(unsigned(seconds));
+        const TaskCounters ours1 = countersOf(program->processId());
+        const TaskCounters bare1 = countersOf(minimal->processId());
+        const bool running = program->state() == QProcess::Running && minimal->state() == QProcess::Running
+            && service_->heldCount(DemoEvents::holdKey(demoUser_)) == 1;
+        stop(*program);
+        stop(*minimal);
+        clearAutomaticSignIn();
+        QVERIFY2(running, "a program ended, or the program's event poll, while idle");
+        PairedRuns cpu(
+            QStringLiteral("idle: processor time of %1 s signed in, beside a minimal window").arg(seconds),
+            QString());
+        cpu.Add(ours1.cpuMs - ours0.cpuMs, bare1.cpuMs - bare0.cpuMs);
+        cpu.Report();
+        PairedRuns wakeUps(
+            QStringLiteral("idle: wake-ups in %1 s signed in, beside a minimal window").arg(seconds),
+            QStringLiteral("no untimed wake-ups"), QStringLiteral("wake-ups"));
+        wakeUps.Add(double(ours1.switches - ours0.switches), double(bare1.switches - bare0.switches));
+        wakeUps.Report();
     }
 
     void cleanupTestCase()
     {
-        if (!rows_.isEmpty())
-            printTable();
         // The killed copies left their command block; with nobody attached
         // any more, the last detach removes it.
         if (privateHome_) {
             IpcMemory block;
-            block.SetKey(platform::InstanceLock::SessionBlockName(AppConfig().IpcKey() + "_Command"));
+            block.SetKey(
+                platform::InstanceLock::SessionBlockName(AppConfig::instance()->IpcKey() + "_Command"));
             QByteArray unused;
             block.Read(unused);
         }
+        service_.reset();
         watch_.Close();
         tray_.kill();
         tray_.waitForFinished(5000);

@@ -19,10 +19,14 @@ QByteArray storagePage(int n)
             out += ',';
         const QByteArray id = QByteArray::number(100000 + i);
         const bool image = i % 3 == 0;
-        out += "{\"id\":\"s-" + id + "\",\"type\":\"" + (image ? "image" : i % 7 == 0 ? "folder" : "normal")
-            + "\",\"name\":\"Quarterly report " + id + ".pdf\",\"created\":" + QByteArray::number(1700000000 + i)
-            + ",\"modified\":" + QByteArray::number(1700005000 + i) + ",\"size\":" + QByteArray::number(4096 + i * 13)
-            + ",\"feedcount\":" + QByteArray::number(i % 4) + ",\"chatcount\":" + QByteArray::number(i % 5)
+        out += "{\"id\":\"s-" + id + "\",\"type\":\""
+            + (image            ? "image"
+                   : i % 7 == 0 ? "folder"
+                                : "normal")
+            + "\",\"name\":\"Quarterly report " + id + ".pdf\",\"created\":"
+            + QByteArray::number(1700000000 + i) + ",\"modified\":" + QByteArray::number(1700005000 + i)
+            + ",\"size\":" + QByteArray::number(4096 + i * 13) + ",\"feedcount\":" + QByteArray::number(i % 4)
+            + ",\"chatcount\":" + QByteArray::number(i % 5)
             + ",\"owner\":" + QByteArray::number(1001 + i % 50);
         if (image)
             out += ",\"thumbnail\":{\"host\":\"thumbs.example\",\"path\":\"/t/s-" + id

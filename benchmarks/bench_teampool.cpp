@@ -1,15 +1,15 @@
+#include "PairedRuns.h"
 #include "ReplyMaker.h"
 #include "api/ApiBinding.h"
 #include "api/Zentroapi.h"
 #include "api/records/team_records.h"
 #include "org/TeamPool.h"
 
-#include <QElapsedTimer>
+#include <QHash>
 #include <QJsonDocument>
 #include <QtTest>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMembers = 10000; // in 500 departments
 constexpr int kLookups = 1000000;
-constexpr int kRuns = 15;
+constexpr int kPairs = 15;
 constexpr quint64 kTeam = 77;
 
 std::unique_ptr<get_team_all_Ret> readReply(const QByteArray& body)
@@ -43,22 +43,33 @@ void store(get_team_all_Ret& record)
                                               std::move(record.department));
 }
 
-qint64 median(QVector<qint64> v)
+double bareParseMs(const QByteArray& body)
 {
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
+    return PairedRuns::TimeMs([&body] {
+        if (!QJsonDocument::fromJson(body).isObject())
+            qFatal("the organisation reply is no JSON object");
+    });
 }
 
 } // namespace
 
 // The organisation cache filled from a whole organisation reply, and its
-// lookups, beside a bare parse of the same bytes.
+// lookups: the reply's read and the fill beside a bare parse of the same
+// bytes, the store beside a bare QHash filled with the same records, and the
+// lookups beside the same lookups in that QHash. PairedRuns rows.
 class BenchTeamPool : public QObject
 {
     Q_OBJECT
     QByteArray body_;
     QVector<quint64> ids_;
-    QVector<qint64> bareNs_, readNs_, storeNs_, fillNs_, lookupNs_;
+
+    static QString figure(const char* what)
+    {
+        return QStringLiteral("organisation cache, %1 colleagues in %2 departments: %3")
+            .arg(kMembers)
+            .arg(kMembers / 20)
+            .arg(QLatin1String(what));
+    }
 
 private slots:
     void initTestCase()
@@ -74,73 +85,38 @@ private slots:
         std::shuffle(ids_.begin(), ids_.end(), random);
     }
 
-    // Each step also runs kRuns times outside QBENCHMARK, interleaved with
-    // the others, so the medians of a loaded machine compare like with like.
-    void bareParse()
-    {
-        QBENCHMARK
-        {
-            QElapsedTimer t;
-            t.start();
-            const QJsonDocument d = QJsonDocument::fromJson(body_);
-            bareNs_ << t.nsecsElapsed();
-            QVERIFY(d.isObject());
-        }
-    }
-
-    void interleaved()
-    {
-        for (int i = 0; i < kRuns; ++i) {
-            QElapsedTimer t;
-            t.start();
-            const QJsonDocument d = QJsonDocument::fromJson(body_);
-            bareNs_ << t.nsecsElapsed();
-            QVERIFY(d.isObject());
-
-            t.start();
-            auto record = readReply(body_);
-            readNs_ << t.nsecsElapsed();
-
-            TeamPool::instance()->ClearAll();
-            addTeam();
-            t.start();
-            store(*record);
-            storeNs_ << t.nsecsElapsed();
-
-            TeamPool::instance()->ClearAll();
-            addTeam();
-            t.start();
-            auto again = readReply(body_);
-            store(*again);
-            fillNs_ << t.nsecsElapsed();
-        }
-    }
-
     // What the client does with the reply before the pool sees it.
     void readByTheCall()
     {
-        QBENCHMARK
-        {
-            QElapsedTimer t;
-            t.start();
-            const auto record = readReply(body_);
-            readNs_ << t.nsecsElapsed();
-        }
+        PairedRuns runs(figure("read by get_team_all, beside QJsonDocument::fromJson"));
+        runs.Run(
+            kPairs, [this] { return PairedRuns::TimeMs([this] { readReply(body_); }); },
+            [this] { return bareParseMs(body_); });
+        runs.Report();
     }
 
     // The pool's own share: the read lists stored into an emptied pool.
     void storeIntoPool()
     {
-        QBENCHMARK
-        {
-            TeamPool::instance()->ClearAll();
-            addTeam();
-            auto record = readReply(body_);
-            QElapsedTimer t;
-            t.start();
-            store(*record);
-            storeNs_ << t.nsecsElapsed();
-        }
+        PairedRuns runs(figure("stored into the pool, beside a bare QHash of the same records"));
+        runs.Run(
+            kPairs,
+            [this] {
+                TeamPool::instance()->ClearAll();
+                addTeam();
+                auto record = readReply(body_);
+                return PairedRuns::TimeMs([&] { store(*record); });
+            },
+            [this] {
+                auto record = readReply(body_);
+                QHash<quint64, user_info> users;
+                return PairedRuns::TimeMs([&] {
+                    users.reserve(int(record->users.size()));
+                    for (user_info& u : record->users)
+                        users.insert(quint64(u.index), std::move(u));
+                });
+            });
+        runs.Report();
         QVector<user_info> users;
         TeamPool::instance()->GetUsers(kTeam, users);
         QCOMPARE(users.size(), kMembers);
@@ -149,16 +125,19 @@ private slots:
     // Reply bytes to a filled pool: parse, read and store.
     void fillFromReply()
     {
-        QBENCHMARK
-        {
-            TeamPool::instance()->ClearAll();
-            addTeam();
-            QElapsedTimer t;
-            t.start();
-            auto record = readReply(body_);
-            store(*record);
-            fillNs_ << t.nsecsElapsed();
-        }
+        PairedRuns runs(figure("filled from the reply (read and store), beside QJsonDocument::fromJson"));
+        runs.Run(
+            kPairs,
+            [this] {
+                TeamPool::instance()->ClearAll();
+                addTeam();
+                return PairedRuns::TimeMs([this] {
+                    auto record = readReply(body_);
+                    store(*record);
+                });
+            },
+            [this] { return bareParseMs(body_); });
+        runs.Report();
     }
 
     void lookups()
@@ -167,47 +146,32 @@ private slots:
         pool->ClearAll();
         addTeam();
         auto record = readReply(body_);
+        QHash<quint64, user_info> bare;
+        for (const user_info& u : record->users)
+            bare.insert(quint64(u.index), u);
         store(*record);
-        QBENCHMARK
-        {
-            QElapsedTimer t;
-            t.start();
-            qint64 sum = 0;
-            const int n = ids_.size();
-            for (int i = 0; i < kLookups; ++i)
-                sum += pool->GetUser(kTeam, ids_.at(i % n)).index;
-            lookupNs_ << t.nsecsElapsed();
-            QVERIFY(sum != 0);
-        }
-        for (int i = 0; i < kRuns; ++i) {
-            QElapsedTimer t;
-            t.start();
-            qint64 sum = 0;
-            for (int k = 0; k < kLookups; ++k)
-                sum += pool->GetUser(kTeam, ids_.at(k % ids_.size())).index;
-            lookupNs_ << t.nsecsElapsed();
-            QVERIFY(sum != 0);
-        }
+        qint64 sum = 0;
+        const int n = ids_.size();
+        PairedRuns runs(figure("1,000,000 lookups by id, beside the same lookups in a bare QHash"));
+        runs.Run(
+            kPairs,
+            [&] {
+                return PairedRuns::TimeMs([&] {
+                    for (int i = 0; i < kLookups; ++i)
+                        sum += pool->GetUser(kTeam, ids_.at(i % n)).index;
+                });
+            },
+            [&] {
+                return PairedRuns::TimeMs([&] {
+                    for (int i = 0; i < kLookups; ++i)
+                        sum += bare.constFind(ids_.at(i % n))->index;
+                });
+            });
+        runs.Report();
+        QVERIFY(sum != 0);
     }
 
-    void cleanupTestCase()
-    {
-        if (bareNs_.isEmpty() || storeNs_.isEmpty() || fillNs_.isEmpty() || lookupNs_.isEmpty())
-            return;
-        const double bare = double(median(bareNs_));
-        auto row = [bare](const char* what, qint64 ns) {
-            std::printf("%-34s %10.2f ms %8.2fx\n", what, double(ns) / 1e6, double(ns) / bare);
-        };
-        std::printf("\nTeamPool, %d colleagues in %d departments (%d bytes); medians\n", kMembers,
-                    kMembers / 20, int(body_.size()));
-        row("bare QJsonDocument::fromJson", qint64(bare));
-        row("read by get_team_all", median(readNs_));
-        row("store into the pool", median(storeNs_));
-        row("fill from reply (read + store)", median(fillNs_));
-        std::printf("%-34s %10.1f ns per lookup (%d lookups)\n", "GetUser",
-                    double(median(lookupNs_)) / kLookups, kLookups);
-        TeamPool::DestroyInstance();
-    }
+    void cleanupTestCase() { TeamPool::DestroyInstance(); }
 };
 
 QTEST_GUILESS_MAIN(BenchTeamPool)

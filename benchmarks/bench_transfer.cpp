@@ -1,13 +1,15 @@
 // A large download and a large multipart upload through the client, beside
-// plain curl against the same test service in the same run, with the
+// plain curl against the same test service in the same run (curl's own
+// transfer time, without its process start; the sides alternate), with the
 // client's peak memory above its idle footprint: the body must stream, not
 // sit whole in memory.
 //
 // The test service runs in a process of its own (this program started with
 // "--serve"), so that its buffers are not counted as the client's.
 // ZENTRO_BENCH_TRANSFER_MB sets the size (200 by default);
-// ZENTRO_BENCH_TRANSFER_ROUNDS the interleaved rounds (3).
+// ZENTRO_BENCH_TRANSFER_ROUNDS the alternating pairs of each (3).
 
+#include "PairedRuns.h"
 #include "ProcessMemory.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
@@ -253,24 +255,25 @@ class BenchTransfer : public QObject
         return s;
     }
 
-    double runCurl(Figures& figures, const QStringList& args, QByteArray* out = nullptr)
+    // curl's own time for the transfer (-w %{time_total}), without its
+    // process start; its processor time does include the start.
+    double runCurl(Figures& figures, const QStringList& args)
     {
         const double cpu = cpuSeconds(RUSAGE_CHILDREN);
         QProcess curl;
-        QElapsedTimer t;
-        t.start();
-        curl.start(QStringLiteral("curl"), args);
+        curl.start(QStringLiteral("curl"), QStringList { "-w", "%{time_total}" } + args);
         if (!curl.waitForStarted(10000))
             qFatal("curl did not start");
         // The service runs on its own thread; this one only waits.
         while (curl.state() != QProcess::NotRunning)
             curl.waitForFinished(100);
-        const double s = t.elapsed() / 1000.0;
         figures.curlCpuS << cpuSeconds(RUSAGE_CHILDREN) - cpu;
         if (curl.exitCode() != 0)
             qFatal("curl failed: %s", curl.readAllStandardError().constData());
-        if (out)
-            *out = curl.readAllStandardOutput();
+        bool ok = false;
+        const double s = curl.readAllStandardOutput().trimmed().toDouble(&ok);
+        if (!ok)
+            qFatal("curl gave no transfer time");
         return s;
     }
 
@@ -343,26 +346,40 @@ private slots:
         const QString upUrl = base + QStringLiteral("/v3/files/42?stash=1&type=chat");
         const QStringList auth { "-s", "-S", "-H", "Authorization: Bearer bench-token" };
         const QString curlTarget = dir_.filePath("curl.bin");
-        for (int round = 0; round < rounds_; ++round) {
-            down_.clientS << runClientDownload();
-            down_.curlS << runCurl(down_, auth + QStringList { "-o", curlTarget, url });
-            QCOMPARE(QFileInfo(curlTarget).size(), size_);
-            QFile::remove(curlTarget);
-            up_.clientS << runClientUpload();
-            QByteArray answer;
-            up_.curlS << runCurl(up_, auth
-                                     + QStringList { "-H", "Expect:", "-F",
-                                                     "files[]=@" + upload_ + ";type=application/octet-stream",
-                                                     upUrl },
-                                 &answer);
-            const qint64 taken = QJsonDocument::fromJson(answer)["files"][0]["size"].toVariant().toLongLong();
-            QVERIFY2(taken >= size_, answer.constData());
-        }
-        // QTest's own figure: one more download through the client.
-        QBENCHMARK_ONCE
-        {
-            runClientDownload();
-        }
+        const QString curlAnswer = dir_.filePath("curl-answer.json");
+        double client = 0;
+        double curl = 0;
+        PairedRuns::Alternate(
+            rounds_, [&] { client = runClientDownload(); },
+            [&] {
+                curl = runCurl(down_, auth + QStringList { "-o", curlTarget, url });
+                if (QFileInfo(curlTarget).size() != size_)
+                    qFatal("curl's download has %lld bytes", QFileInfo(curlTarget).size());
+                QFile::remove(curlTarget);
+            },
+            [&] {
+                down_.clientS << client;
+                down_.curlS << curl;
+            });
+        PairedRuns::Alternate(
+            rounds_, [&] { client = runClientUpload(); },
+            [&] {
+                curl = runCurl(up_,
+                               auth
+                                   + QStringList { "-o", curlAnswer, "-H", "Expect:", "-F",
+                                                   "files[]=@" + upload_ + ";type=application/octet-stream",
+                                                   upUrl });
+                QFile answer(curlAnswer);
+                const QByteArray body = answer.open(QIODevice::ReadOnly) ? answer.readAll() : QByteArray();
+                const qint64 taken
+                    = QJsonDocument::fromJson(body)["files"][0]["size"].toVariant().toLongLong();
+                if (taken < size_)
+                    qFatal("curl's upload: %s", body.constData());
+            },
+            [&] {
+                up_.clientS << client;
+                up_.curlS << curl;
+            });
     }
 
     void cleanupTestCase()
@@ -371,20 +388,21 @@ private slots:
             return;
         const double mb = size_ / (1024.0 * 1024.0);
         QFile loadavg(QStringLiteral("/proc/loadavg"));
-        const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
+        const QByteArray load
+            = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
         // QtTest may run the test function more than once: the medians are of every round run.
         std::printf("\nTransfers of %.0f MB, median of %d interleaved rounds (load average %s)\n", mb,
                     int(up_.clientS.size()), load.constData());
-        std::printf("%-10s %10s %10s %10s %10s %8s %16s %16s %12s %10s\n", "transfer", "client s", "client MB/s",
-                    "curl s", "curl MB/s", "ratio", "peak above idle", "anon above idle", "client cpu s",
-                    "curl cpu s");
+        std::printf("%-10s %10s %10s %10s %10s %8s %16s %16s %12s %10s\n", "transfer", "client s",
+                    "client MB/s", "curl s", "curl MB/s", "ratio", "peak above idle", "anon above idle",
+                    "client cpu s", "curl cpu s");
         for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
                                        std::pair<const char*, const Figures*> { "upload", &up_ } }) {
             const double c = median(f->clientS);
             const double b = median(f->curlS);
             const double anon = *std::max_element(f->anonAboveIdleMb.begin(), f->anonAboveIdleMb.end());
-            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB %13.1f MB %12.2f %10.2f\n", name, c,
-                        mb / c, b, mb / b, c / b, f->peakAboveIdleKb / 1024.0, anon, median(f->clientCpuS),
+            std::printf("%-10s %10.2f %10.1f %10.2f %10.1f %8.2f %13.1f MB %13.1f MB %12.2f %10.2f\n", name,
+                        c, mb / c, b, mb / b, c / b, f->peakAboveIdleKb / 1024.0, anon, median(f->clientCpuS),
                         median(f->curlCpuS));
         }
         for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
@@ -394,9 +412,20 @@ private slots:
                 std::printf(" %.1f (%.1f)", f->anonAboveIdleMb.at(i), f->anonGrowthMb.at(i));
             std::printf("\n");
         }
-        std::printf("idle footprint %.1f MB (%.1f MB anonymous); peaks are the highest of any round; peak %s\n",
-                    idleKb_ / 1024.0, idleAnonKb_ / 1024.0,
-                    peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");
+        std::printf(
+            "idle footprint %.1f MB (%.1f MB anonymous); peaks are the highest of any round; peak %s\n",
+            idleKb_ / 1024.0, idleAnonKb_ / 1024.0,
+            peakResets_ ? "reset before each transfer (clear_refs)" : "since start (no reset here)");
+        for (const auto& [name, f] : { std::pair<const char*, const Figures*> { "download", &down_ },
+                                       std::pair<const char*, const Figures*> { "upload", &up_ } }) {
+            PairedRuns runs(QStringLiteral("%1 of %2 MB through the client, beside curl's own transfer time")
+                                .arg(QLatin1String(name))
+                                .arg(mb, 0, 'f', 0),
+                            QString(), QStringLiteral("s"));
+            for (int i = 0; i < f->clientS.size(); ++i)
+                runs.Add(f->clientS.at(i), f->curlS.at(i));
+            runs.Report();
+        }
         client_.reset();
         server_.closeWriteChannel();
         if (!server_.waitForFinished(10000))

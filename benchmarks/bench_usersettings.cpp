@@ -39,7 +39,8 @@ QByteArray bookmarkReply(int favourites)
                                    { "pc_status", i % 3 ? "on_line" : "off_line" },
                                    { "mobile_status", "installed" } });
         if (users.size() == 25 || i == favourites - 1) {
-            groups.append(QJsonObject { { "path", QStringLiteral("Group %1").arg(groups.size()) }, { "users", users } });
+            groups.append(QJsonObject { { "path", QStringLiteral("Group %1").arg(groups.size()) },
+                                        { "users", users } });
             users = QJsonArray();
         }
     }
@@ -57,12 +58,13 @@ QByteArray calendarReply(int entries)
         QJsonArray todos;
         for (int i = start; i < qMin(entries, start + 8); ++i) {
             if (i % 4 == 3) {
-                todos.append(QJsonObject { { "teamSeq", 1 },
-                                           { "todoSeq", 800000 + i },
-                                           { "title", QStringLiteral("Follow up %1").arg(i) },
-                                           { "deadline", QDateTime(day, QTime(9 + i % 8, 0)).toSecsSinceEpoch() },
-                                           { "userSeq", 1001 },
-                                           { "todoType", "PROGRESS" } });
+                todos.append(
+                    QJsonObject { { "teamSeq", 1 },
+                                  { "todoSeq", 800000 + i },
+                                  { "title", QStringLiteral("Follow up %1").arg(i) },
+                                  { "deadline", QDateTime(day, QTime(9 + i % 8, 0)).toSecsSinceEpoch() },
+                                  { "userSeq", 1001 },
+                                  { "todoType", "PROGRESS" } });
                 continue;
             }
             schedules.append(QJsonObject {

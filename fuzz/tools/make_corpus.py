@@ -1,11 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora (fuzz/corpus/<target>/) and the dictionaries
-(fuzz/dict/<target>.dict) from the test fixtures, the answers the call tests
-script and the JSON keys the readers look up. Run again after a reader or
-its tests change; the files it writes are committed."""
+"""Writes the seed corpora from the test fixtures, the answers the call tests
+script and a few inputs of our own, and the dictionaries from the JSON keys
+the readers look up.
+
+    make_corpus.py --seeds DIR   the seeds into DIR/<target>/ (each folder
+                                 emptied first); scripts/fuzz runs this at
+                                 every start, so the seeds follow the tests
+    make_corpus.py --dicts       the dictionaries into fuzz/dict/ (committed):
+                                 run again after a reader's keys change
+
+The inputs fuzzing found that the seeds do not cover stay committed in
+fuzz/corpus/<target>/, merged down (libFuzzer -merge=1) to those that add
+coverage."""
+import argparse
 import hashlib
 import os
 import re
+import shutil
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FIX = os.path.join(ROOT, "tests/api/fixtures")
@@ -74,17 +85,20 @@ def fixture(name):
         return f.read()
 
 
-SEED_NAME = re.compile(r"^[0-9a-f]{16}$")
+parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+parser.add_argument("--seeds", metavar="DIR", help="write the seed corpora into DIR/<target>/")
+parser.add_argument("--dicts", action="store_true", help="write the dictionaries into fuzz/dict/")
+options = parser.parse_args()
+if not options.seeds and not options.dicts:
+    parser.error("nothing to write: give --seeds DIR, --dicts or both")
 
 
 def write_seeds(target, seeds):
-    """Replaces this script's own seeds (16-hex names) and keeps the inputs
-    that fuzzing runs merged into the corpus (longer names)."""
-    folder = os.path.join(ROOT, "fuzz/corpus", target)
-    os.makedirs(folder, exist_ok=True)
-    for name in os.listdir(folder):
-        if SEED_NAME.match(name):
-            os.remove(os.path.join(folder, name))
+    if not options.seeds:
+        return
+    folder = os.path.join(options.seeds, target)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
     for seed in seeds:
         name = hashlib.sha1(seed).hexdigest()[:16]
         with open(os.path.join(folder, name), "wb") as f:
@@ -98,6 +112,8 @@ def escape(text):
 
 def write_dict(target, sources, extra=(), json=True):
     """JSON keys as quoted JSON strings; for settings files "key=" instead."""
+    if not options.dicts:
+        return
     keys = set()
     for source in sources:
         keys.update(KEY.findall(read(source)))
@@ -186,8 +202,14 @@ INI = ["[MainConfig]", "[Information]", "[Option]", "@Variant(", "@ByteArray(", 
 write_dict("settings_user", ["src/app/UserConfig.cpp"], INI, json=False)
 write_dict("settings_global", ["src/app/GlobalConfig.cpp"], INI, json=False)
 
-write_seeds("rich_text", sorted({bytes([m, k]) + t for m in range(7) for k in (0, 1) for t in [
-    "hi @{42,Mina Park} see #{123}".encode(), b"@{1,a}@{2,b}#{1}#{2}", b"#{", b"@{5,#{1}}", b"#{007}x"]}))
+rich_seeds = {bytes([m, k]) + t for m in range(7) for k in (0, 1) for t in [
+    "hi @{42,Mina Park} see #{123}".encode(), b"@{1,a}@{2,b}#{1}#{2}", b"#{", b"@{5,#{1}}", b"#{007}x"]}
+# A message of 5,000 tokens in documents, with and without a member list:
+# converted in one pass it takes a fraction of the 1 s limit; searched again
+# after each token (quadratic time) it takes seconds and fails the target.
+many = "".join("#{%d}@{%d,N} " % (i, 42 if i % 3 else 7) for i in range(2500)).encode()
+rich_seeds |= {bytes([5, k]) + many for k in (0, 1)}
+write_seeds("rich_text", sorted(rich_seeds))
 write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
 
 # The scanner reads any reply body: every fixture, and the edges of numbers,
