@@ -3,7 +3,11 @@
 // work: one QRegularExpression pass over the text that writes the rendered
 // text, set into a QTextDocument. At 1,000 and 10,000 tokens of both kinds,
 // so that a conversion in more than linear time shows as a ratio that grows
-// with the message, and at 10,000 tokens of one kind only. PairedRuns rows.
+// with the message, and at 10,000 tokens of one kind only (where a kind
+// with no more hits searched for again after every token made it
+// quadratic). The edits through QTextCursor cost a few times the bare pass
+// at every size: any ratio over 10 means the conversion has stopped being
+// linear. PairedRuns rows.
 
 #include "common/RichText.h"
 
@@ -95,7 +99,7 @@ private slots:
         QCOMPARE(bare(text), tokens);
         PairedRuns runs(QStringLiteral("rich text: %1, rendered in a document")
                             .arg(QString::fromUtf8(QTest::currentDataTag())),
-                        QStringLiteral("as at 1,000 tokens"));
+                        QStringLiteral("within 10x"));
         runs.Run(
             pairs, [&] { return PairedRuns::TimeMs([&] { ours(text); }); },
             [&] { return PairedRuns::TimeMs([&] { bare(text); }); });

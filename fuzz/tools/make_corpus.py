@@ -209,6 +209,11 @@ rich_seeds = {bytes([m, k]) + t for m in range(7) for k in (0, 1) for t in [
 # after each token (quadratic time) it takes seconds and fails the target.
 many = "".join("#{%d}@{%d,N} " % (i, 42 if i % 3 else 7) for i in range(2500)).encode()
 rich_seeds |= {bytes([5, k]) + many for k in (0, 1)}
+# And 5,000 tokens of one kind: the kind with no more hits must not be
+# searched for again to the end of the text after every token of the other.
+one_kind = ["".join("#{%d} " % i for i in range(5000)).encode(),
+            "".join("@{%d,N} " % (42 if i % 3 else 7) for i in range(5000)).encode()]
+rich_seeds |= {bytes([m, k]) + t for m in (5, 6) for k in (0, 1) for t in one_kind}
 write_seeds("rich_text", sorted(rich_seeds))
 write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
 

@@ -59,6 +59,31 @@ bool isLinkableAddress(const QString& address)
         || address.startsWith(QLatin1String("www."));
 }
 
+// One pattern's next hit in a text at or after a position, searched for
+// again only once the position has passed it; none is kept once the
+// pattern has no more hits.
+struct NextHit
+{
+    NextHit(QRegExp* exp, const QString& text) : exp_(exp), text_(text) { }
+
+    void From(int from)
+    {
+        if (done_ || (at >= 0 && at >= from))
+            return;
+        at = exp_ ? exp_->indexIn(text_, from) : -1;
+        length = at >= 0 ? exp_->matchedLength() : 0;
+        done_ = at < 0;
+    }
+
+    int at = -1;
+    int length = 0;
+
+private:
+    QRegExp* exp_;
+    const QString& text_;
+    bool done_ = false;
+};
+
 void convertDocument(QTextDocument* document, const QVector<quint64>* members, QVector<TagRange>* ranges)
 {
     // Every block is read once and its tokens found in one pass, as
@@ -66,10 +91,13 @@ void convertDocument(QTextDocument* document, const QVector<quint64>* members, Q
     // block, without regard to case, a no-break space read as a space); the
     // replacements go in afterwards, last first, so that the earlier
     // positions stay. Searching the edited document again after each token
-    // took quadratic time on a message of many tokens.
+    // took quadratic time on a message of many tokens, and so did searching
+    // again for a kind that lies further on (or has no more hits) after each
+    // token of the other: each kind's next hit is kept until `from` passes it.
     QRegExp mentionExp(MentionMarkupPattern, Qt::CaseInsensitive);
     QRegExp tagExp(FeedTagMarkupPattern, Qt::CaseInsensitive);
-    struct Hit {
+    struct Hit
+    {
         int at;
         int length;
         TagRange range;
@@ -80,15 +108,17 @@ void convertDocument(QTextDocument* document, const QVector<quint64>* members, Q
         const QString raw = block.text();
         QString text = raw;
         text.replace(QChar::Nbsp, QLatin1Char(' '));
+        NextHit mention(members ? &mentionExp : nullptr, text);
+        NextHit tag(&tagExp, text);
         int from = 0;
         while (from <= text.size()) {
-            const int mention = members ? mentionExp.indexIn(text, from) : -1;
-            const int tag = tagExp.indexIn(text, from);
-            if (mention < 0 && tag < 0)
+            mention.From(from);
+            tag.From(from);
+            if (mention.at < 0 && tag.at < 0)
                 break;
-            const bool takeTag = mention < 0 || (tag >= 0 && tag < mention);
-            const int at = takeTag ? tag : mention;
-            const int length = takeTag ? tagExp.matchedLength() : mentionExp.matchedLength();
+            const bool takeTag = mention.at < 0 || (tag.at >= 0 && tag.at < mention.at);
+            const int at = takeTag ? tag.at : mention.at;
+            const int length = takeTag ? tag.length : mention.length;
             const QString token = raw.mid(at, length);
             TagRange range;
             if (takeTag) {
