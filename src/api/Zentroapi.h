@@ -548,8 +548,8 @@ public:
                             void (*callback)(void*, post_storage_trash_Ret*));
     static void get_storage_finished(const ReplyContext& reply, get_storage_Ret* record);
     static void get_storage_file_finished(const QJsonObject& reply, get_storage_file_Ret* record);
-    static void get_storage_files_finished(const QJsonObject& reply, get_storage_files_Ret* record);
-    static void get_storage_stash_finished(const QJsonObject& reply, get_storage_stash_Ret* record);
+    static void get_storage_files_finished(JsonScanner& reply, get_storage_files_Ret* record);
+    static void get_storage_stash_finished(JsonScanner& reply, get_storage_stash_Ret* record);
     static void post_storage_files_finished(const QJsonObject& reply, post_storage_files_Ret* record);
     static void post_storage_folder_finished(const QJsonObject& reply, post_storage_folder_Ret* record);
     // The folder tree of a storage reply, to any depth; empty elements are skipped.
@@ -578,7 +578,7 @@ public:
                            void (*callback)(void*, delete_force_room_Ret*));
     bool get_room_backup(get_room_backup_Arg& arg, void* userData,
                          void (*callback)(void*, get_room_backup_Ret*));
-    static void get_rooms_finished(const QJsonObject& reply, get_rooms_Ret* record);
+    static void get_rooms_finished(JsonScanner& reply, get_rooms_Ret* record);
     static void get_room_finished(const QJsonObject& reply, get_room_Ret* record);
     static void post_room_finished(const QJsonObject& reply, post_room_Ret* record);
     static void post_room_join_finished(const QJsonObject& reply, post_room_join_Ret* record);
@@ -811,7 +811,8 @@ public:
     bool get_team_all(get_team_all_Arg& arg, void* userData, void (*callback)(void*, get_team_all_Ret*));
     // Any number of ids, in requests of at most 200; the caller hears once,
     // with every batch's users, or with the first failure.
-    bool get_team_users(get_team_users_Arg& arg, void* userData, void (*callback)(void*, get_team_users_Ret*));
+    bool get_team_users(get_team_users_Arg& arg, void* userData,
+                        void (*callback)(void*, get_team_users_Ret*));
     bool get_team_userstatus(get_team_userstatus_Arg& arg, void* userData,
                              void (*callback)(void*, get_team_userstatus_Ret*));
     bool post_team_users_summay(post_team_users_summay_Arg& arg, void* userData,
@@ -890,7 +891,8 @@ public:
     bool get_thumb_profile(get_thumb_profile_Arg& arg, void* userData,
                            void (*callback)(void*, get_thumb_profile_Ret*));
     // QB edition; blocks up to 3000 ms. True only when the service took the picture.
-    bool post_qb_user_profile_photo(post_qb_user_profile_photo_Arg& arg, post_qb_user_profile_photo_Ret* record);
+    bool post_qb_user_profile_photo(post_qb_user_profile_photo_Arg& arg,
+                                    post_qb_user_profile_photo_Ret* record);
     static void get_user_schedule_finished(const ReplyContext& reply, JsonScanner& s,
                                            get_user_schedule_Ret* record);
     static void get_user_pcstatus_team_finished(const QJsonObject& reply, get_user_pcstatus_team_Ret* record);
