@@ -55,7 +55,6 @@
 #include <QSettings>
 #include <QStyle>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -1021,12 +1020,11 @@ void MainWindow::OnSystemSuspend()
     Zentroapi::SetSuspended(true);
     if (!appLocked && UserConfig::instance() && autoLockTime() > 0)
         OnStartAppLock();
+    // The away report leaves from the main loop as soon as this returns.
+    // No loop of its own and no sleep here: a nested loop could run a
+    // logout or a second notice under this call, and a sleeping GUI thread
+    // would hold the report back instead of sending it.
     CheckUserActivity();
-    // Time for the away report to leave before the machine sleeps.
-    QEventLoop loop;
-    QTimer::singleShot(500, &loop, &QEventLoop::quit);
-    loop.exec();
-    QThread::msleep(500);
 }
 
 void MainWindow::OnSystemResume()

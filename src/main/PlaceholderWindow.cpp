@@ -1,5 +1,6 @@
 #include "main/PlaceholderWindow.h"
 
+#include "common/ServiceText.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
 
@@ -10,7 +11,8 @@ PlaceholderWindow::PlaceholderWindow(const QString& title, QWidget* parent) : QW
 {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(title, this);
+    auto* heading = new QLabel(this);
+    SetPlainLabelText(heading, title);
     QFont font = heading->font();
     font.setBold(true);
     heading->setFont(font);
@@ -25,6 +27,6 @@ PlaceholderWindow::PlaceholderWindow(const QString& title, QWidget* parent) : QW
 void PlaceholderWindow::Record(const QString& line)
 {
     history_.append(line);
-    label_->setText(history_.join(QLatin1Char('\n')));
+    SetPlainLabelText(label_, history_.join(QLatin1Char('\n')));
     WriteTraceLog(2, metaObject()->className(), "%ls", qUtf16Printable(line));
 }
