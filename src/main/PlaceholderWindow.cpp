@@ -1,6 +1,5 @@
 #include "main/PlaceholderWindow.h"
 
-#include "common/ServiceText.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
 
@@ -11,8 +10,7 @@ PlaceholderWindow::PlaceholderWindow(const QString& title, QWidget* parent) : QW
 {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(this);
-    SetPlainLabelText(heading, title);
+    auto* heading = new QLabel(title, this);
     QFont font = heading->font();
     font.setBold(true);
     heading->setFont(font);
@@ -27,6 +25,6 @@ PlaceholderWindow::PlaceholderWindow(const QString& title, QWidget* parent) : QW
 void PlaceholderWindow::Record(const QString& line)
 {
     history_.append(line);
-    SetPlainLabelText(label_, history_.join(QLatin1Char('\n')));
+    label_->setText(history_.join(QLatin1Char('\n')));
     WriteTraceLog(2, metaObject()->className(), "%ls", qUtf16Printable(line));
 }
