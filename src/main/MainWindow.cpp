@@ -25,6 +25,7 @@
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "constants/EdgeConfig.h"
+#include "customer/user_extra.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
 #include "login/LoginDlg.h"
@@ -168,6 +169,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     SyncTask::SetSessionSignals(this, QMetaMethod::fromSignal(&MainWindow::sig_Login),
                                 QMetaMethod::fromSignal(&MainWindow::sig_Logout));
     VorUpdater::SetSignedInCheck(&MainWindow::SignedIn);
+    SetBrowserFailureNotice(&MainWindow::TellNoBrowser);
     CreateShortcuts();
     setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
     SetMenuStyle(this);
@@ -1583,8 +1585,28 @@ void MainWindow::OnSsoToken(void* self, get_sso_token_Ret* record)
     OpenUrl(QStringLiteral("%1/sso/%2?redirect_to=%3").arg(record->arg.baseUrl, record->sso_token, target));
 }
 
+void MainWindow::TellNoBrowser()
+{
+    // Told from a fresh event, not from inside the opener's own signal.
+    QTimer::singleShot(0, instance(), [] {
+        MsgBox::Information(instance(), applicationName(),
+                            tr("No web browser could be started to open the page.\nPlease check the default "
+                               "web browser of your desktop."),
+                            QMessageBox::Ok);
+    });
+}
+
 void MainWindow::OpenTeamAdminPage(qint64 team)
 {
+    // Only a user who may manage teams gets the page; without the profile
+    // record the right is not known, and not given.
+    const user_extra* extra = HeadWidget::instance()->MyProfileInfo();
+    if (!extra || !extra->canManageTeams) {
+        WriteTraceLog(1, QStringLiteral("MainWindow::OpenTeamAdminPage"), "refused [team:%lld, profile:%d]",
+                      team, int(extra != nullptr));
+        MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
+        return;
+    }
     AppConfig* config = AppConfig::instance();
     if (config)
         OpenUrl(QStringLiteral("%1/team?team=%2").arg(config->AdminPageUrl()).arg(team));

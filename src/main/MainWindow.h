@@ -161,6 +161,8 @@ public:
     void OpenMyPageWithSso(qint64 team);
     void OpenAdminPage();
     void OpenTeamAdminPage(qint64 team);
+    // No browser took an address the program opened: the user is told.
+    static void TellNoBrowser();
     void OpenPremiumPage(qint64 team);
     void InviteMembers(qint64 team);
     void ShowNotifyList(const QPoint& screenPoint);
