@@ -39,6 +39,7 @@
 #include "org/TeamPool.h"
 #include "platform/KeyHookLibrary.h"
 #include "platform/SessionNotifier.h"
+#include "platform/TerminationSignals.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 
@@ -1085,12 +1086,46 @@ void MainWindow::OnSystemSessionOut(QSessionManager& manager)
                   int(manager.restartHint()), int(manager.isPhase2()),
                   qUtf16Printable(quoted(manager.restartCommand())),
                   qUtf16Printable(quoted(manager.discardCommand())));
+    // The session manager waits for this call: the logout report gets up
+    // to two seconds before it returns.
     QEventLoop loop;
     connect(this, &MainWindow::sig_LogoutApiComplete, &loop, &QEventLoop::quit);
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    QuitForTheSystem();
+    loop.exec();
+}
+
+void MainWindow::QuitOnTerminationSignals()
+{
+    platform::TerminationSignals* terminations = platform::TerminationSignals::instance();
+    if (!terminations)
+        return;
+    connect(terminations, &platform::TerminationSignals::sig_Terminate, this,
+            &MainWindow::OnTerminationSignal, Qt::UniqueConnection);
+    // One that came before the window was there.
+    if (const int early = terminations->Received())
+        QTimer::singleShot(0, this, [this, early] { OnTerminationSignal(early); });
+}
+
+void MainWindow::OnTerminationSignal(int signalNumber)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnTerminationSignal"), "[signal:%d, again:%d]", signalNumber,
+                  int(endingForTheSystem_));
+    // Nothing waits for this call: the quit runs on from the event loop.
+    QuitForTheSystem();
+}
+
+void MainWindow::QuitForTheSystem()
+{
+    // Once: a second request while the first is under way changes nothing.
+    if (endingForTheSystem_)
+        return;
+    endingForTheSystem_ = true;
+    // The quit of the tray menu: chat windows close as at their own close
+    // (their pending sends handled there), the session is ended, settings
+    // are written and the program ends through its event loop.
     StartLogOut(LogoutQuit);
     close();
-    loop.exec();
 }
 
 // ---------------------------------------------------------------- logout
