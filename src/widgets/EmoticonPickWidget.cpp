@@ -2,7 +2,6 @@
 
 #include "app/AppConfig.h"
 #include "common/PaintHelpers.h"
-#include "common/ServiceText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/WindowHelpers.h"
@@ -189,7 +188,7 @@ QPushButton* EmoticonPickWidget::CreateAlbumTab(QWidget* parent, QListWidget* li
     tab->setMinimumWidth(DpiScaled(50));
     tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (!name.isEmpty())
-        SetPlainToolTip(tab, name);
+        tab->setToolTip(name);
     connect(tab, &QAbstractButton::clicked, this, &EmoticonPickWidget::OnTabButtonClicked);
     return tab;
 }
