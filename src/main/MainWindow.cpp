@@ -1263,7 +1263,7 @@ void MainWindow::AfterLogOut(int reason, const QString& caller)
                   qUtf16Printable(caller), reason);
     logoutReason_ = 0;
     if (reason == LogoutQuit) {
-        QuitApplication();
+        QuitWhenSendsAreDone();
         return;
     }
     // A session begun in the meantime keeps its tokens and its window.
@@ -1713,8 +1713,34 @@ void MainWindow::OnAppUpdateCheckTimer(bool show)
     updater->StartUpdateCheck(show);
 }
 
+void MainWindow::QuitWhenSendsAreDone()
+{
+    // Messages of chat windows closed by the quit are still going out: the
+    // program waits for them, for a bounded time, so none is dropped unseen.
+    RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg();
+    const int pending = rooms ? rooms->HandedOverSendCount() : 0;
+    if (pending == 0) {
+        QuitApplication();
+        return;
+    }
+    WriteTraceLog(1, QStringLiteral("MainWindow::QuitWhenSendsAreDone"), "[pending:%d]", pending);
+    connect(rooms, &RoomListDlg::sig_HandedOverSendsDone, this, &MainWindow::QuitApplication,
+            Qt::UniqueConnection);
+    QPointer<RoomListDlg> guard(rooms);
+    QTimer::singleShot(kQuitSendWaitMs, this, [this, guard] {
+        if (quitRequested_)
+            return;
+        WriteTraceLog(1, QStringLiteral("MainWindow::QuitWhenSendsAreDone"),
+                      "[ERROR]messages not sent at the quit:%d", guard ? guard->HandedOverSendCount() : 0);
+        QuitApplication();
+    });
+}
+
 void MainWindow::QuitApplication()
 {
+    if (quitRequested_)
+        return;
+    quitRequested_ = true;
     WriteTraceLog(1, QStringLiteral("MainWindow::QuitApplication"), "%s", "");
     TrayManager::instance()->Finish();
     LoginDlg* login = LoginDlg::instance();

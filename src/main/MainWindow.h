@@ -176,6 +176,9 @@ public:
     VorUpdater* Updater() const;
     int UpdateCheckInterval() const { return updateCheckInterval_; }
     void QuitApplication();
+    // Quits once the messages of closed chat windows have gone out, or after
+    // kQuitSendWaitMs.
+    void QuitWhenSendsAreDone();
     void RestoreGeometry();
 
     // ---- usage analytics; each does nothing while analytics is off
@@ -259,6 +262,8 @@ private:
     bool firstShow_ = true;
     bool busy_ = false;
     bool endingForTheSystem_ = false;
+    bool quitRequested_ = false;
+    static constexpr int kQuitSendWaitMs = 10000;
     bool ssoPending_ = false;
     int presenceTimer_ = 0;
     int noticeTimer_ = 0;
