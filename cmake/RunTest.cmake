@@ -10,6 +10,9 @@ set(ENV{XDG_DATA_HOME} "${TEST_HOME}/data")
 set(ENV{XDG_CACHE_HOME} "${TEST_HOME}/cache")
 set(ENV{XDG_RUNTIME_DIR} "${TEST_HOME}/runtime")
 set(ENV{TMPDIR} "${TEST_HOME}/tmp")
+# No test reaches the desktop session it was started from (its secret store,
+# its file manager); a test that needs a session bus starts its own.
+unset(ENV{DBUS_SESSION_BUS_ADDRESS})
 if(NOT DEFINED ENV{QT_QPA_PLATFORM})
     set(ENV{QT_QPA_PLATFORM} offscreen)
 endif()

@@ -1,5 +1,6 @@
 #include "platform/Shell.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -50,13 +51,43 @@ void SetShellRecorder(const ShellRecorder& recorder_)
     recorder() = recorder_;
 }
 
-bool OpenUrlInBrowser(const QUrl& url)
+void OpenUrlInBrowser(const QUrl& url, const std::function<void(bool opened)>& done)
 {
-    if (recorder())
-        return record(ShellRequest::OpenUrl, url.toString(QUrl::FullyEncoded));
-    if (!url.isValid())
-        return false;
-    return QDesktopServices::openUrl(url);
+    const auto tell = [done](bool opened) {
+        if (done)
+            done(opened);
+    };
+    if (recorder()) {
+        tell(record(ShellRequest::OpenUrl, url.toString(QUrl::FullyEncoded)));
+        return;
+    }
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!url.isValid() || opener.isEmpty()) {
+        tell(false);
+        return;
+    }
+    // Not detached: its exit code tells whether a browser took the address.
+    // It ends once the browser has the address (or, for a browser that does
+    // not fork, when the browser ends).
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({ url.toString(QUrl::FullyEncoded) });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                     [process, tell](int code, QProcess::ExitStatus status) {
+                         tell(status == QProcess::NormalExit && code == 0);
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, tell](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         tell(false);
+                         process->deleteLater();
+                     });
+    process->start();
 }
 
 bool OpenPath(const QString& localPath)

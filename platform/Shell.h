@@ -31,9 +31,13 @@ struct ShellRequest
 using ShellRecorder = std::function<bool(const ShellRequest&)>;
 void SetShellRecorder(const ShellRecorder& recorder);
 
-// The desktop's default handler for the address (xdg-open through the
-// toolkit); true when the handler accepted it.
-bool OpenUrlInBrowser(const QUrl& url);
+// The address in the desktop's default handler: xdg-open, given the address
+// as its one argument (no shell reads it), its output going nowhere, since
+// it names the address in its complaints and an address may carry a
+// single-sign-on token. done (when given) hears once whether the handler
+// took the address: false when xdg-open is missing, could not start or found
+// nothing to open it with. It may be called before this returns.
+void OpenUrlInBrowser(const QUrl& url, const std::function<void(bool opened)>& done = {});
 // A local file or folder in its default program.
 bool OpenPath(const QString& localPath);
 // The folder of the file in the file manager with the file selected, through

@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "common/TraceLog.h"
 #include "main/MainWindow.h"
+#include "platform/TerminationSignals.h"
 
 #include <QMessageBox>
 #include <QSystemTrayIcon>
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
     // largest part of the time to the first window.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     Application app(argc, argv);
+    // From here SIGTERM, SIGINT and SIGHUP end the program through its own
+    // quit (settings written, the shared command block let go), not at once.
+    platform::TerminationSignals::instance();
 
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         WriteTraceLog(1, QStringLiteral("main"), "no notification area");
@@ -34,6 +38,7 @@ int main(int argc, char* argv[])
         return 0;
 
     MainWindow* window = MainWindow::instance();
+    window->QuitOnTerminationSignals();
     window->Start();
     const int rc = app.exec();
     delete window;

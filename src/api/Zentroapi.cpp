@@ -498,13 +498,15 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
     if (reply && r.multipart)
         r.multipart->setParent(reply);
     if (reply) {
-        // Detail level: the address with every secret masked, and the size
-        // of the body, whose text may be private.
+        // Detail level: the address with every secret masked (encoded, so a
+        // masked value ends only where it ends), and the size of the body,
+        // whose text may be private.
         QUrl shown = request.url();
         if (r.privateQuery && shown.hasQuery())
             shown.setQuery(QStringLiteral("(%1 bytes)").arg(shown.query(QUrl::FullyEncoded).size()));
         WriteTraceLog(3, logName(r.name), "send %ls (reply:%llx) body:%d bytes",
-                      qUtf16Printable(shown.toString()), address(reply), int(r.body.size()));
+                      qUtf16Printable(shown.toString(QUrl::FullyEncoded)), address(reply),
+                      int(r.body.size()));
     }
     return reply;
 }
@@ -563,7 +565,8 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
     replyMap_.insert(reply, companion);
     reply->setParent(AsyncManager());
     const int level = r.logUrl ? 3 : 2;
-    const QString detail = r.logUrl ? reply->url().toString() : r.logDetail;
+    // Encoded: a decoded space would end a masked query value early.
+    const QString detail = r.logUrl ? reply->url().toString(QUrl::FullyEncoded) : r.logDetail;
     if (detail.isEmpty())
         WriteTraceLog(level, logName(r.name), "request (reply:%llx)", address(reply));
     else

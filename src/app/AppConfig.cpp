@@ -4,6 +4,8 @@
 #include "common/TraceLog.h"
 #include "customer/HCustomBtnController_base.h"
 
+#include <QUrl>
+
 namespace {
 AppConfig* currentConfig = nullptr;
 }
@@ -39,6 +41,25 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     urlScheme_ = QStringLiteral("zentro:");
     qbDomainSuffix_ = QStringLiteral(ZENTRO_QB_DOMAIN_SUFFIX);
     AddTraceSecret(ClientSecret());
+}
+
+QStringList AppConfig::ServiceHosts() const
+{
+    QStringList hosts;
+    const auto add = [&hosts](const QString& host) {
+        const QString name = host.toLower();
+        if (!name.isEmpty() && !hosts.contains(name))
+            hosts << name;
+    };
+    // Servers are "host[:port][/prefix]", pages whole addresses.
+    for (const QString& server :
+         { host_, authServer_, edgeServer_, eventServer_, fileServer_, imagesServer_, proxyServer_ })
+        add(QUrl(QStringLiteral("http://") + server).host());
+    for (const QString& page :
+         { homePageUrl_, downloadPageUrl_, webServer_, makeTeamPageUrl_, invitePageUrl_, cloudWebServer_,
+           adminPageUrl_, noticePageUrl_, supportPageUrl_, enterpriseUrl_, setupUrl_ })
+        add(QUrl(page).host());
+    return hosts;
 }
 
 void AppConfig::SetButtonController(HCustomBtnController_base* controller)

@@ -63,6 +63,9 @@ public:
     QString SupportPageUrl() const { return supportPageUrl_; }
     QString EnterpriseUrl() const { return enterpriseUrl_; }
     QString SetupUrl() const { return setupUrl_; }
+    // The host names of every server and web address above, in lower case
+    // and without ports: where the program's web views may go.
+    QStringList ServiceHosts() const;
 
     // The QB edition's domain suffix; a service host containing it switches
     // method tunnelling on.

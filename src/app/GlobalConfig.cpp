@@ -6,6 +6,7 @@
 #include "common/SystemFacts.h"
 #include "common/TraceLog.h"
 #include "platform/Autostart.h"
+#include "platform/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,6 +21,8 @@ static const CryptoHelper GlobalCryptoHelper;
 namespace {
 
 const QString kOption = QStringLiteral("Option");
+// The "Automatically Login" token's name in the secret store.
+const QString kSecretKey = QStringLiteral("AutoLoginToken");
 GlobalConfig* currentConfig = nullptr;
 
 QString organization()
@@ -192,7 +195,55 @@ void GlobalConfig::SetAutoLogin(bool on)
     Save_ConfigVal(kOption, QStringLiteral("AutoLogin"), on);
 }
 
+// The token goes to the desktop's secret store where one answers, and to
+// the enciphered "Token" setting only where none does: the setting's cipher
+// is built into the program and keyed by the adapter's address, which any
+// program of this user can read.
 QString GlobalConfig::GetAutoLoginToken()
+{
+    const QString name = QStringLiteral("GlobalConfig::GetAutoLoginToken");
+    QString kept;
+    const platform::SecretAnswer answer = platform::ReadSecret(application(), kSecretKey, &kept);
+    if (answer == platform::SecretAnswer::Done && !kept.isEmpty()) {
+        WriteTraceLog(2, name, "from the secret store");
+        return kept;
+    }
+    const QString stored = GetEncipheredToken();
+    if (stored.isEmpty())
+        return QString();
+    // A token of an earlier run kept in the setting moves to a store that
+    // now answers.
+    if (answer == platform::SecretAnswer::NotFound
+        && platform::WriteSecret(application(), kSecretKey, stored) == platform::SecretAnswer::Done) {
+        RemoveOption(QStringLiteral("Token"));
+        WriteTraceLog(1, name, "moved from the enciphered setting to the secret store");
+        return stored;
+    }
+    WriteTraceLog(2, name, "from the enciphered setting [store:%s]", platform::SecretAnswerText(answer));
+    return stored;
+}
+
+void GlobalConfig::SetAutoLoginToken(const QString& token)
+{
+    const QString name = QStringLiteral("GlobalConfig::SetAutoLoginToken");
+    if (token.isEmpty()) {
+        // Both places: the token may be in either.
+        const platform::SecretAnswer answer = platform::RemoveSecret(application(), kSecretKey);
+        RemoveOption(QStringLiteral("Token"));
+        WriteTraceLog(2, name, "removed [store:%s]", platform::SecretAnswerText(answer));
+        return;
+    }
+    const platform::SecretAnswer answer = platform::WriteSecret(application(), kSecretKey, token);
+    if (answer == platform::SecretAnswer::Done) {
+        RemoveOption(QStringLiteral("Token"));
+        WriteTraceLog(1, name, "kept in the secret store");
+        return;
+    }
+    WriteTraceLog(1, name, "kept in the enciphered setting [store:%s]", platform::SecretAnswerText(answer));
+    SetEncipheredToken(token);
+}
+
+QString GlobalConfig::GetEncipheredToken()
 {
     const QByteArray stored = LoadEnciphered(QStringLiteral("Token"));
     if (stored.isEmpty())
@@ -220,7 +271,7 @@ QString GlobalConfig::GetAutoLoginToken()
     return QString::fromUtf8(plain);
 }
 
-void GlobalConfig::SetAutoLoginToken(const QString& token)
+void GlobalConfig::SetEncipheredToken(const QString& token)
 {
     if (token.isEmpty()) {
         RemoveOption(QStringLiteral("Token"));

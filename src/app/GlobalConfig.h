@@ -19,8 +19,13 @@ public:
 
     bool GetAutoLogin();
     void SetAutoLogin(bool on);
+    // The "Automatically Login" refresh token: in the desktop's secret store
+    // where one answers, else in the enciphered "Token" setting.
     QString GetAutoLoginToken();
     void SetAutoLoginToken(const QString& token);
+    // The enciphered setting alone (the store's stand-in).
+    QString GetEncipheredToken();
+    void SetEncipheredToken(const QString& token);
     QString GetId();
     void SetId(const QString& id);
     QString GetData();

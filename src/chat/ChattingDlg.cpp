@@ -20,6 +20,7 @@
 #include "chat/RoomSearchWidget.h"
 #include "chat/TranslucentMsgNoticeDlg.h"
 #include "api/records/storage_records.h"
+#include "common/LocalFileName.h"
 #include "common/LocalFiles.h"
 #include "constants/EdgeConfig.h"
 #include "customer/EditionChecks.h"
@@ -2387,8 +2388,9 @@ bool ChattingDlg::OfferLogFiles(const QString&)
     if (log.isEmpty() || !QFileInfo::exists(log))
         return true;
     const QString folder = QFileInfo(log).absolutePath();
-    const QString copy = UniqueFilePath(QStringLiteral("%0/%1_%2.log")
-                                            .arg(folder, QCoreApplication::applicationName(), CurrentTimestampText()));
+    const QString copy = UniqueFilePath(
+        folder + QLatin1Char('/')
+        + LocalFileName(QStringLiteral("%1_%2.log").arg(QCoreApplication::applicationName(), CurrentTimestampText())));
     if (CopyTraceLog(log, copy))
         OnDropFile({ QUrl::fromLocalFile(copy) });
     else
@@ -2982,9 +2984,9 @@ void ChattingDlg::OnSendImageFile(const QPixmap& pixmap)
         p.end();
         picture = stacked;
     }
-    const QString path
-        = UniqueFilePath(QStringLiteral("%0/%1_%2.png")
-                             .arg(folder, QCoreApplication::applicationName(), CurrentTimestampText()));
+    const QString path = UniqueFilePath(
+        folder + QLatin1Char('/')
+        + LocalFileName(QStringLiteral("%1_%2.png").arg(QCoreApplication::applicationName(), CurrentTimestampText())));
     QFile file(path);
     if (!platform::OpenPrivateFile(file, QIODevice::Truncate) || !picture.save(&file, "PNG")) {
         file.close();

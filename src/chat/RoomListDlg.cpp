@@ -1028,8 +1028,20 @@ void RoomListDlg::AdoptSends(Zentroapi* client, const room_item_info& room)
                   client->QueuedMessageCount());
     client->setParent(this);
     handedOverSends_.insert(client, room);
-    connect(client, &QObject::destroyed, this, [this, client] { handedOverSends_.remove(client); });
+    connect(client, &QObject::destroyed, this, [this, client] {
+        handedOverSends_.remove(client);
+        if (handedOverSends_.isEmpty())
+            emit sig_HandedOverSendsDone();
+    });
     client->HandOverMessages(client, &RoomListDlg::_handed_over_message_finished_callback);
+}
+
+int RoomListDlg::HandedOverSendCount() const
+{
+    int count = 0;
+    for (auto it = handedOverSends_.cbegin(); it != handedOverSends_.cend(); ++it)
+        count += qMax(1, it.key()->QueuedMessageCount()); // one at least is still on its way
+    return count;
 }
 
 void RoomListDlg::_handed_over_message_finished_callback(void* client, post_message_Ret* record)

@@ -137,6 +137,13 @@ public:
     QuickChatListWidget* SearchList() const { return searchList_; }
     QRect SearchClearIconRect() const;
 
+    // Messages of closed windows still going out, and whether any are.
+    int HandedOverSendCount() const;
+
+signals:
+    // The last client sending messages of closed windows has gone.
+    void sig_HandedOverSendsDone();
+
 public slots:
     // Room search
     void OnSearchEditTextChanged(const QString& text);

@@ -1,6 +1,7 @@
 #include "common/NameTexts.h"
 
 #include "api/records/file_records.h"
+#include "common/LocalFileName.h"
 #include "common/PaintHelpers.h"
 #include "constants/TextPatterns.h"
 
@@ -142,9 +143,12 @@ QString UniqueFilePath(const QString& path)
 
     QString candidate = path;
     for (int counter = 1; QFileInfo::exists(candidate); ++counter) {
-        candidate = !hasExtension
-            ? QStringLiteral("%0%1(%2)").arg(folder, base, QString::number(counter))
-            : QStringLiteral("%0%1(%2).%3").arg(folder, base, QString::number(counter), extension);
+        const QString number = QStringLiteral("(%1)").arg(counter);
+        const QString tail = hasExtension ? number + QLatin1Char('.') + extension : number;
+        // A name already at the longest the disk takes gives up the end
+        // of its stem to the number.
+        const QString stem = CutToUtf8Bytes(base, kMaxLocalFileNameBytes - tail.toUtf8().size());
+        candidate = folder + stem + tail;
     }
     return candidate;
 }

@@ -18,6 +18,7 @@ QString maskedAddress(const QUrl& url)
 }
 
 void (*editionUrlLauncher)(const QString&) = nullptr;
+void (*browserFailureNotice)() = nullptr;
 
 } // namespace
 
@@ -38,9 +39,18 @@ void OpenUrl(const QString& address)
         editionUrlLauncher(text);
         return;
     }
-    const bool opened = platform::OpenUrlInBrowser(url);
-    WriteTraceLog(2, QStringLiteral("OpenUrl"), "%ls [opened:%d]", qUtf16Printable(maskedAddress(url)),
-                  opened);
+    const QString shown = maskedAddress(url);
+    platform::OpenUrlInBrowser(url, [shown](bool opened) {
+        WriteTraceLog(opened ? 2 : 1, QStringLiteral("OpenUrl"), "%ls [opened:%d]", qUtf16Printable(shown),
+                      int(opened));
+        if (!opened && browserFailureNotice)
+            browserFailureNotice();
+    });
+}
+
+void SetBrowserFailureNotice(void (*notice)())
+{
+    browserFailureNotice = notice;
 }
 
 void SetEditionUrlLauncher(void (*launcher)(const QString& address))

@@ -132,6 +132,8 @@ int secretKeywords(const QString& text)
         { "otp", 3, kFieldKeyword },
         { "code", 4, kFieldKeyword },
         { "authorization", 13, kFieldKeyword },
+        { "account", 7, kFieldKeyword },
+        { "phone", 5, kFieldKeyword },
         { "bearer", 6, kBearerKeyword },
     };
     const QChar* data = text.constData();
@@ -154,10 +156,13 @@ int secretKeywords(const QString& text)
     return found;
 }
 
-// Field names whose values are secrets, in JSON bodies and in form or query text.
+// Field names whose values are secrets, in JSON bodies and in form or query
+// text; the account and phone number of a password request are kept back
+// too, as the log can be sent out.
 const char* const kSecretFields = "password|passwd|pw|new_password|old_password|current_password|simple_"
                                   "password|access_token|refresh_token|"
-                                  "id_token|client_secret|otp|otp_code|code|token|authorization";
+                                  "id_token|client_secret|otp|otp_code|code|token|authorization|"
+                                  "account|phoneNumber|phone_number";
 
 const QRegularExpression& jsonSecretPattern()
 {

@@ -21,8 +21,8 @@ int TraceLevel();
 bool TraceOutput();
 
 // Secrets never reach the log: every registered value, and the values of
-// password, token, secret and one-time-code fields in JSON and form text,
-// are replaced by "***" in every line.
+// password, token, secret, one-time-code, account and phone-number fields in
+// JSON and form text, are replaced by "***" in every line.
 void AddTraceSecret(const QString& secret);
 QString MaskTraceSecrets(const QString& text);
 

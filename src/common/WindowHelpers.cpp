@@ -190,6 +190,8 @@ QMessageBox::StandardButton SimpleMessageBox(int type, const QString& title, con
 {
     QMessageBox* box = new QMessageBox;
     box->setWindowTitle(title);
+    // Messages may carry names: never read as HTML.
+    box->setTextFormat(Qt::PlainText);
     box->setText(text);
     box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
     if (type == 1) {

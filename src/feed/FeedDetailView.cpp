@@ -4,6 +4,7 @@
 #include "api/records/feed_response_records.h"
 #include "app/AppConfig.h"
 #include "common/DateTexts.h"
+#include "common/ServiceText.h"
 #include "common/TraceLog.h"
 #include "feed/ContentsEdit.h"
 #include "image/DpiScale.h"
@@ -88,7 +89,7 @@ FeedDetailView::~FeedDetailView()
 void FeedDetailView::SetGroupName(const QString& name)
 {
     groupName_ = name;
-    groupLabel_->setText(name);
+    SetPlainLabelText(groupLabel_, name);
 }
 
 void FeedDetailView::SetViewMode(int mode)
@@ -233,7 +234,7 @@ void FeedDetailView::ShowPost(const get_feed_Ret& record)
     if (!post.groupname.isEmpty())
         SetGroupName(post.groupname);
     const QString writer = TeamPool::instance()->GetUserName(quint64(post.team), quint64(post.user));
-    writerLabel_->setText(QStringLiteral("%1  %2").arg(writer, RelativeTimeText(post.created)));
+    SetPlainLabelText(writerLabel_, QStringLiteral("%1  %2").arg(writer, RelativeTimeText(post.created)));
     // Plain text: a post's markup is loaded apart and never run as HTML here.
     contentView_->setPlainText(post.content);
     if (viewMode_ != 1)

@@ -1,5 +1,6 @@
 #include "feed/GroupFeedWidget.h"
 
+#include "common/ServiceText.h"
 #include "common/TraceLog.h"
 
 #include <QBoxLayout>
@@ -23,6 +24,7 @@ GroupFeedWidget::GroupFeedWidget(QWidget* parent, qint64 team, qint64 group) : C
     strip->addWidget(backButton_);
     auto* name = new QLabel(titleWidget_);
     name->setObjectName(QStringLiteral("groupNameLabel_"));
+    name->setTextFormat(Qt::PlainText);
     strip->addWidget(name, 1);
     static_cast<QBoxLayout*>(layout())->insertWidget(0, titleWidget_);
     connect(backButton_, &QPushButton::clicked, this, &GroupFeedWidget::sig_BackButtonClicked);
@@ -74,5 +76,5 @@ void GroupFeedWidget::OnGroupMembershipChanged(qint64 team, qint64 group, bool j
 void GroupFeedWidget::ShowTitle()
 {
     if (auto* label = titleWidget_->findChild<QLabel*>(QStringLiteral("groupNameLabel_")))
-        label->setText(record_.groupname);
+        SetPlainLabelText(label, record_.groupname);
 }

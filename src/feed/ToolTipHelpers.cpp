@@ -1,5 +1,7 @@
 #include "feed/ToolTipHelpers.h"
 
+#include "common/ServiceText.h"
+
 #include <QElapsedTimer>
 #include <QToolTip>
 
@@ -48,7 +50,8 @@ void ShowToolTipThrottled(const QPoint& globalPos, const QString& text)
         return;
     }
     last.text = text;
-    QToolTip::showText(globalPos, text);
+    // The texts are names and posts: never read as HTML.
+    QToolTip::showText(globalPos, PlainToolTip(text));
     // Counted from when the tip stands, so a slow first show does not use
     // up the window.
     last.atMs = nowMs();

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -256,10 +258,12 @@ void PasswordChangeWidget::onClickedChangeButton()
     }
     bool sent = false;
     if (mode_ == 2) {
+        const QPointer<PasswordChangeWidget> self(this);
         const int answer = MsgBox::Question(this, applicationName(),
                                             tr("You will be automatically logged out when you change your "
                                                "password.\nDo you want to change your password?"));
-        if (answer != QMessageBox::Yes)
+        // The box ran its own loop: the window may be gone.
+        if (!self || answer != QMessageBox::Yes)
             return;
         put_enterprise_user_password_Arg arg;
         arg.account = account_;
@@ -284,17 +288,27 @@ void PasswordChangeWidget::OnChangeReply(void* self, common_Ret* record)
     auto* w = static_cast<PasswordChangeWidget*>(self);
     WriteTraceLog(1, QStringLiteral("PasswordChangeWidget::OnChangeReply"), "[result:%d, timedOut:%d]",
                   record->result, int(record->timedOut));
-    if (record->result != 0) {
+    // Answered once the network is done with the reply: a box's loop may
+    // destroy this form, and its client with the reply being delivered.
+    QTimer::singleShot(0, w, [w, outcome = common_Ret(*record)] { w->ShowChangeOutcome(outcome); });
+}
+
+void PasswordChangeWidget::ShowChangeOutcome(const common_Ret& outcome)
+{
+    if (outcome.result != 0) {
         // A reply that never came says nothing about the policy.
-        const QString text = IsNetworkFailure(*record)
+        const QString text = IsNetworkFailure(outcome)
             ? tr("The password could not be changed because the server could not be reached.\nPlease check "
                  "your network and try again.")
             : tr("Password change failed due to password policy.");
-        MsgBox::Information(w, applicationName(), text);
-        w->pwLineEdit_->clear();
-        w->pwAgainLineEdit_->clear();
+        // Cleared first: the box is the last step, its loop may destroy the form.
+        pwLineEdit_->clear();
+        pwAgainLineEdit_->clear();
+        MsgBox::Information(this, applicationName(), text);
         return;
     }
-    MsgBox::Information(w, applicationName(), tr("Password has been changed."));
-    w->close();
+    const QPointer<PasswordChangeWidget> self(this);
+    MsgBox::Information(this, applicationName(), tr("Password has been changed."));
+    if (self)
+        close();
 }

@@ -37,6 +37,7 @@ protected:
 
 private:
     static void OnChangeReply(void* self, common_Ret* record);
+    void ShowChangeOutcome(const common_Ret& outcome);
     void SetupForm();
 
     QLabel* titleLabel_ = nullptr;

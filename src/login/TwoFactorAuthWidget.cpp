@@ -3,6 +3,7 @@
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "common/PaintHelpers.h"
+#include "common/ServiceText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
@@ -19,7 +20,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
@@ -175,11 +178,11 @@ void TwoFactorAuthWidget::SetOtpInfo(const QString& username, const QString& pas
 {
     const QString prompt = tr("Please enter the verification code.");
     if (!otpTo.isEmpty())
-        infoLabel_->setText(
-            QStringLiteral("%1\n%2").arg(tr("A verification code has been sent to %0.").replace("%0", otpTo),
-                                         prompt));
+        SetPlainLabelText(infoLabel_,
+                          QStringLiteral("%1\n%2").arg(
+                              tr("A verification code has been sent to %0.").replace("%0", otpTo), prompt));
     else
-        infoLabel_->setText(prompt);
+        SetPlainLabelText(infoLabel_, prompt);
     remainingSeconds_ = seconds;
     if (seconds > 0) {
         expireButton_->show();
@@ -306,28 +309,41 @@ void TwoFactorAuthWidget::OnConfirmButtonClicked()
     }
 }
 
+// The replies are handled once the network is done with them: a box's loop
+// or the sign-in that follows may destroy this panel, and its client with
+// the reply still being delivered.
 void TwoFactorAuthWidget::OnOtpReply(void* self, post_token_otp_Ret* record)
 {
     auto* w = static_cast<TwoFactorAuthWidget*>(self);
     WriteTraceLog(1, QStringLiteral("TwoFactorAuthWidget::OnOtpReply"), "[result:%d]", record->result);
-    w->SetControlsEnabled(true);
-    if (record->result == 0 && !record->access_token.isEmpty()) {
-        emit w->sig_otpComplete(record->arg.username, record->arg.password, record->refresh_token, false);
-        w->close();
+    QTimer::singleShot(0, w, [w, reply = *record] { w->HandleOtpReply(reply); });
+}
+
+void TwoFactorAuthWidget::HandleOtpReply(const post_token_otp_Ret& record)
+{
+    SetControlsEnabled(true);
+    if (record.result == 0 && !record.access_token.isEmpty()) {
+        // The sign-in that the signal goes on with may close this panel or
+        // destroy it, also from a loop of its own.
+        const QPointer<TwoFactorAuthWidget> self(this);
+        emit sig_otpComplete(record.arg.username, record.arg.password, record.refresh_token, false);
+        if (self)
+            close();
         return;
     }
-    if (record->result == 18) {
-        w->ShowMessage(tr("The verification code has expired.\nPress the [%0] button to receive the "
-                          "verification code again.")
-                           .replace("%0", tr("Resend")));
-        w->remainingSeconds_ = 0;
+    // Each box is the last step: its loop may destroy the panel.
+    if (record.result == 18) {
+        remainingSeconds_ = 0;
+        ShowMessage(tr("The verification code has expired.\nPress the [%0] button to receive the "
+                       "verification code again.")
+                        .replace("%0", tr("Resend")));
         return;
     }
-    if (record->result == 19) {
-        w->ShowMessage(tr("The verification code is incorrect."));
+    if (record.result == 19) {
+        ShowMessage(tr("The verification code is incorrect."));
         return;
     }
-    w->ShowMessage(tr("An error occurred."));
+    ShowMessage(tr("An error occurred."));
 }
 
 void TwoFactorAuthWidget::OnExpireButtonClicked()
@@ -351,16 +367,21 @@ void TwoFactorAuthWidget::OnResendReply(void* self, post_token_password_Ret* rec
 {
     auto* w = static_cast<TwoFactorAuthWidget*>(self);
     WriteTraceLog(1, QStringLiteral("TwoFactorAuthWidget::OnResendReply"), "[result:%d]", record->result);
-    w->SetControlsEnabled(true);
-    if (record->result == 17) {
-        w->SetOtpInfo(record->arg.username, record->arg.password, record->otp_to, record->expires);
-        if (w->countdownTimer_)
-            w->killTimer(w->countdownTimer_);
-        w->StartCountdown();
-        w->ShowMessage(tr("Verification code sent."));
+    QTimer::singleShot(0, w, [w, reply = *record] { w->HandleResendReply(reply); });
+}
+
+void TwoFactorAuthWidget::HandleResendReply(const post_token_password_Ret& record)
+{
+    SetControlsEnabled(true);
+    if (record.result == 17) {
+        SetOtpInfo(record.arg.username, record.arg.password, record.otp_to, record.expires);
+        if (countdownTimer_)
+            killTimer(countdownTimer_);
+        StartCountdown();
+        ShowMessage(tr("Verification code sent."));
         return;
     }
-    w->ShowMessage(tr("An error occurred."));
+    ShowMessage(tr("An error occurred."));
 }
 
 bool TwoFactorAuthWidget::eventFilter(QObject* watched, QEvent* event)

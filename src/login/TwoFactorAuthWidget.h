@@ -55,6 +55,8 @@ protected:
 private:
     static void OnOtpReply(void* self, post_token_otp_Ret* record);
     static void OnResendReply(void* self, post_token_password_Ret* record);
+    void HandleOtpReply(const post_token_otp_Ret& record);
+    void HandleResendReply(const post_token_password_Ret& record);
     void SetupForm();
     void SetControlsEnabled(bool enabled);
     void ShowMessage(const QString& text);

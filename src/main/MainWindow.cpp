@@ -25,6 +25,7 @@
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "constants/EdgeConfig.h"
+#include "customer/user_extra.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
 #include "login/LoginDlg.h"
@@ -38,6 +39,7 @@
 #include "org/TeamPool.h"
 #include "platform/KeyHookLibrary.h"
 #include "platform/SessionNotifier.h"
+#include "platform/TerminationSignals.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 
@@ -55,7 +57,6 @@
 #include <QSettings>
 #include <QStyle>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -169,6 +170,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     SyncTask::SetSessionSignals(this, QMetaMethod::fromSignal(&MainWindow::sig_Login),
                                 QMetaMethod::fromSignal(&MainWindow::sig_Logout));
     VorUpdater::SetSignedInCheck(&MainWindow::SignedIn);
+    SetBrowserFailureNotice(&MainWindow::TellNoBrowser);
     CreateShortcuts();
     setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
     SetMenuStyle(this);
@@ -1021,12 +1023,11 @@ void MainWindow::OnSystemSuspend()
     Zentroapi::SetSuspended(true);
     if (!appLocked && UserConfig::instance() && autoLockTime() > 0)
         OnStartAppLock();
+    // The away report leaves from the main loop as soon as this returns.
+    // No loop of its own and no sleep here: a nested loop could run a
+    // logout or a second notice under this call, and a sleeping GUI thread
+    // would hold the report back instead of sending it.
     CheckUserActivity();
-    // Time for the away report to leave before the machine sleeps.
-    QEventLoop loop;
-    QTimer::singleShot(500, &loop, &QEventLoop::quit);
-    loop.exec();
-    QThread::msleep(500);
 }
 
 void MainWindow::OnSystemResume()
@@ -1085,12 +1086,46 @@ void MainWindow::OnSystemSessionOut(QSessionManager& manager)
                   int(manager.restartHint()), int(manager.isPhase2()),
                   qUtf16Printable(quoted(manager.restartCommand())),
                   qUtf16Printable(quoted(manager.discardCommand())));
+    // The session manager waits for this call: the logout report gets up
+    // to two seconds before it returns.
     QEventLoop loop;
     connect(this, &MainWindow::sig_LogoutApiComplete, &loop, &QEventLoop::quit);
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    QuitForTheSystem();
+    loop.exec();
+}
+
+void MainWindow::QuitOnTerminationSignals()
+{
+    platform::TerminationSignals* terminations = platform::TerminationSignals::instance();
+    if (!terminations)
+        return;
+    connect(terminations, &platform::TerminationSignals::sig_Terminate, this,
+            &MainWindow::OnTerminationSignal, Qt::UniqueConnection);
+    // One that came before the window was there.
+    if (const int early = terminations->Received())
+        QTimer::singleShot(0, this, [this, early] { OnTerminationSignal(early); });
+}
+
+void MainWindow::OnTerminationSignal(int signalNumber)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnTerminationSignal"), "[signal:%d, again:%d]", signalNumber,
+                  int(endingForTheSystem_));
+    // Nothing waits for this call: the quit runs on from the event loop.
+    QuitForTheSystem();
+}
+
+void MainWindow::QuitForTheSystem()
+{
+    // Once: a second request while the first is under way changes nothing.
+    if (endingForTheSystem_)
+        return;
+    endingForTheSystem_ = true;
+    // The quit of the tray menu: chat windows close as at their own close
+    // (their pending sends handled there), the session is ended, settings
+    // are written and the program ends through its event loop.
     StartLogOut(LogoutQuit);
     close();
-    loop.exec();
 }
 
 // ---------------------------------------------------------------- logout
@@ -1228,7 +1263,7 @@ void MainWindow::AfterLogOut(int reason, const QString& caller)
                   qUtf16Printable(caller), reason);
     logoutReason_ = 0;
     if (reason == LogoutQuit) {
-        QuitApplication();
+        QuitWhenSendsAreDone();
         return;
     }
     // A session begun in the meantime keeps its tokens and its window.
@@ -1585,8 +1620,28 @@ void MainWindow::OnSsoToken(void* self, get_sso_token_Ret* record)
     OpenUrl(QStringLiteral("%1/sso/%2?redirect_to=%3").arg(record->arg.baseUrl, record->sso_token, target));
 }
 
+void MainWindow::TellNoBrowser()
+{
+    // Told from a fresh event, not from inside the opener's own signal.
+    QTimer::singleShot(0, instance(), [] {
+        MsgBox::Information(instance(), applicationName(),
+                            tr("No web browser could be started to open the page.\nPlease check the default "
+                               "web browser of your desktop."),
+                            QMessageBox::Ok);
+    });
+}
+
 void MainWindow::OpenTeamAdminPage(qint64 team)
 {
+    // Only a user who may manage teams gets the page; without the profile
+    // record the right is not known, and not given.
+    const user_extra* extra = HeadWidget::instance()->MyProfileInfo();
+    if (!extra || !extra->canManageTeams) {
+        WriteTraceLog(1, QStringLiteral("MainWindow::OpenTeamAdminPage"), "refused [team:%lld, profile:%d]",
+                      team, int(extra != nullptr));
+        MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
+        return;
+    }
     AppConfig* config = AppConfig::instance();
     if (config)
         OpenUrl(QStringLiteral("%1/team?team=%2").arg(config->AdminPageUrl()).arg(team));
@@ -1658,8 +1713,34 @@ void MainWindow::OnAppUpdateCheckTimer(bool show)
     updater->StartUpdateCheck(show);
 }
 
+void MainWindow::QuitWhenSendsAreDone()
+{
+    // Messages of chat windows closed by the quit are still going out: the
+    // program waits for them, for a bounded time, so none is dropped unseen.
+    RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg();
+    const int pending = rooms ? rooms->HandedOverSendCount() : 0;
+    if (pending == 0) {
+        QuitApplication();
+        return;
+    }
+    WriteTraceLog(1, QStringLiteral("MainWindow::QuitWhenSendsAreDone"), "[pending:%d]", pending);
+    connect(rooms, &RoomListDlg::sig_HandedOverSendsDone, this, &MainWindow::QuitApplication,
+            Qt::UniqueConnection);
+    QPointer<RoomListDlg> guard(rooms);
+    QTimer::singleShot(kQuitSendWaitMs, this, [this, guard] {
+        if (quitRequested_)
+            return;
+        WriteTraceLog(1, QStringLiteral("MainWindow::QuitWhenSendsAreDone"),
+                      "[ERROR]messages not sent at the quit:%d", guard ? guard->HandedOverSendCount() : 0);
+        QuitApplication();
+    });
+}
+
 void MainWindow::QuitApplication()
 {
+    if (quitRequested_)
+        return;
+    quitRequested_ = true;
     WriteTraceLog(1, QStringLiteral("MainWindow::QuitApplication"), "%s", "");
     TrayManager::instance()->Finish();
     LoginDlg* login = LoginDlg::instance();

@@ -161,6 +161,8 @@ public:
     void OpenMyPageWithSso(qint64 team);
     void OpenAdminPage();
     void OpenTeamAdminPage(qint64 team);
+    // No browser took an address the program opened: the user is told.
+    static void TellNoBrowser();
     void OpenPremiumPage(qint64 team);
     void InviteMembers(qint64 team);
     void ShowNotifyList(const QPoint& screenPoint);
@@ -174,6 +176,9 @@ public:
     VorUpdater* Updater() const;
     int UpdateCheckInterval() const { return updateCheckInterval_; }
     void QuitApplication();
+    // Quits once the messages of closed chat windows have gone out, or after
+    // kQuitSendWaitMs.
+    void QuitWhenSendsAreDone();
     void RestoreGeometry();
 
     // ---- usage analytics; each does nothing while analytics is off
@@ -195,6 +200,10 @@ signals:
 public slots:
     void Refresh();
     void OnSystemSessionOut(QSessionManager& manager);
+    // SIGTERM, SIGINT or SIGHUP: the quit of a session's end.
+    void OnTerminationSignal(int signalNumber);
+    // The program's own start (not a test's) hands the signals to the quit.
+    void QuitOnTerminationSignals();
     void OnToken();
     void OnEventRefresh();
     void OnResumeRefresh();
@@ -216,6 +225,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ends the program as the session manager and the signals ask.
+    void QuitForTheSystem();
     // The header becomes the central widget, built first when nobody asked
     // for it yet.
     void PlaceHeader();
@@ -250,6 +261,9 @@ private:
     quint16 connectionPort_ = 0;
     bool firstShow_ = true;
     bool busy_ = false;
+    bool endingForTheSystem_ = false;
+    bool quitRequested_ = false;
+    static constexpr int kQuitSendWaitMs = 10000;
     bool ssoPending_ = false;
     int presenceTimer_ = 0;
     int noticeTimer_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include <functional>
@@ -16,6 +17,10 @@ struct WebContentHost
 {
     QString userAgent;
     std::function<void(const QString& url)> openLink; // to the browser, when it is a web address
+    // Where a view may go: the service's hosts (lower case). The host of
+    // the address the program opens in a view is added to that view's own.
+    // A page that leads anywhere else goes to the browser.
+    QStringList serviceHosts;
     std::function<void(int level, const QString& where, const QString& text)> trace;
     QFont loadingFont; // of the short loading screen
     bool abortOnSslErrors = false; // edition 4 logs them and drops the reply

@@ -1,5 +1,7 @@
 #include "main/WebView.h"
 
+#include "api/ApiRequest.h"
+#include "api/ServerInfo.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +27,15 @@ WebContentHost host(QWidget* window)
     h.loadingFont = AppFont(window).SetPointSize(10, true).SetBold(true).ToFont();
     AppConfig* config = AppConfig::instance();
     h.abortOnSslErrors = config && config->customType == 4;
+    if (config)
+        h.serviceHosts = config->ServiceHosts();
+    // The servers the service named at sign-in.
+    for (ApiServer server : { ApiServer::Auth, ApiServer::Api, ApiServer::Event, ApiServer::File }) {
+        const QString name
+            = QUrl(QStringLiteral("http://") + Zentroapi::Server(server).host).host().toLower();
+        if (!name.isEmpty() && !h.serviceHosts.contains(name))
+            h.serviceHosts << name;
+    }
     return h;
 }
 

@@ -1,5 +1,6 @@
 #include "note/NewNoteWidget.h"
 
+#include "common/ServiceText.h"
 #include "feed/ContentsEdit.h"
 #include "main/HeadWidget.h"
 #include "org/TeamPool.h"
@@ -99,6 +100,6 @@ void NewNoteWidget::ShowRows()
             const QString name = pool->GetUserName(quint64(teamId_), quint64(user));
             names << (name.isEmpty() ? QString::number(user) : name);
         }
-        rows_[i]->setText(names.join(QStringLiteral(", ")));
+        SetPlainLabelText(rows_[i], names.join(QStringLiteral(", ")));
     }
 }

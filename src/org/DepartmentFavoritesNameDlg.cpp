@@ -1,6 +1,7 @@
 #include "org/DepartmentFavoritesNameDlg.h"
 
 #include "app/AppConfig.h"
+#include "common/ServiceText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "feed/AppFont.h"
@@ -106,7 +107,7 @@ void DepartmentFavoritesNameDlg::SetName(const QString& name)
 
 void DepartmentFavoritesNameDlg::SetSubTitle(const QString& text)
 {
-    subTitle_->setText(text);
+    SetPlainLabelText(subTitle_, text);
 }
 
 void DepartmentFavoritesNameDlg::SetPlaceholderText(const QString& text)

@@ -30,6 +30,8 @@ public:
 
     const QVector<user_info>* Records() const { return &records_; }
     const user_extra* Extra() const { return &extra_; }
+    // An edition's rules (and tests) set the record from their own data.
+    void SetExtra(const user_extra& extra) { extra_ = extra; }
     // Forgets the user and cancels pending requests (at logout).
     void Clear();
     // Takes records as a get_my_user reply gives them.

@@ -2,7 +2,9 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/storage_records.h"
+#include "common/LocalFileName.h"
 #include "common/NameTexts.h"
+#include "common/ServiceText.h"
 #include "main/HeadWidget.h"
 #include "storage/CheckedOpen.h"
 
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,10 +30,10 @@ FileDownloadDlg::~FileDownloadDlg() = default;
 
 void FileDownloadDlg::SetRequest(const DownloadRequest& request)
 {
-    static const QRegularExpression forbidden(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
     request_ = request;
+    // The service's names become names in the chosen folder, never paths.
     for (file_info& file : request_.pending)
-        file.name.replace(forbidden, QStringLiteral("_"));
+        file.name = LocalFileName(file.name);
     if (request_.openAfterDownload)
         setWindowTitle(tr("Open File"));
 }
@@ -68,7 +69,7 @@ void FileDownloadDlg::StartNext()
         arg.vote = file.vote;
         arg.file = file;
         arg.savePath = UniqueFilePath(folder_ + QLatin1Char('/') + file.name);
-        nameLabel_->setText(file.name);
+        SetPlainLabelText(nameLabel_, file.name);
         progress_->setRange(0, 100);
         progress_->setValue(0);
         if (client_->get_file(arg, this, &FileDownloadDlg::ProgressCallback, this,

@@ -44,6 +44,7 @@ WebContentView::~WebContentView()
 
 void WebContentView::Open(const QUrl& url)
 {
+    page_->AllowHost(url.host());
     load(url);
 }
 

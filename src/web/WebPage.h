@@ -14,6 +14,9 @@ public:
     WebPage(const WebContentHost& host, QObject* parent = nullptr);
 
     bool NewWindowRequested() const { return newWindow_; }
+    // The host of a page the program itself opens here.
+    void AllowHost(const QString& host);
+    bool IsAllowedHost(const QString& host) const;
 
 protected:
     QWebPage* createWindow(WebWindowType type) override;
@@ -22,5 +25,6 @@ protected:
 
 private:
     const WebContentHost& host_;
+    QStringList openedHosts_;
     bool newWindow_ = false;
 };

@@ -387,9 +387,15 @@ void MsgBox::OnTextCopy()
     QApplication::clipboard()->setText(QStringLiteral("%1\n%2\n%1\n%3\n%1").arg(rule, windowTitle(), Text()));
 }
 
-int MsgBox::RunBox(MsgBox* box)
+int MsgBox::RunBox(MsgBox* box, Qt::CheckState* checkState)
 {
+    const QPointer<MsgBox> guard(box);
     const int result = box->exec();
+    if (!guard)
+        return QMessageBox::Cancel;
+    if (checkState)
+        *checkState = box->CheckState();
+    delete box;
     // Esc, the title bar's close button or a failed exec answer Cancel.
     if (result == 0 || result == -1)
         return QMessageBox::Cancel;
@@ -399,11 +405,11 @@ int MsgBox::RunBox(MsgBox* box)
 int MsgBox::Information(QWidget* parent, const QString& title, const QString& text,
                         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton)
 {
-    MsgBox box(parent);
-    box.setWindowTitle(title);
-    box.SetText(text);
-    box.AddButtons(buttons);
-    return RunBox(&box);
+    auto* box = new MsgBox(parent);
+    box->setWindowTitle(title);
+    box->SetText(text);
+    box->AddButtons(buttons);
+    return RunBox(box);
 }
 
 int MsgBox::Question(QWidget* parent, const QString& title, const QString& text,
@@ -416,12 +422,12 @@ int MsgBox::InformationWithIcon(QWidget* parent, const QString& title, const QSt
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton,
                                 const QPixmap& icon)
 {
-    MsgBox box(parent);
-    box.setWindowTitle(title);
-    box.SetIcon(icon);
-    box.SetText(text);
-    box.AddButtons(buttons);
-    return RunBox(&box);
+    auto* box = new MsgBox(parent);
+    box->setWindowTitle(title);
+    box->SetIcon(icon);
+    box->SetText(text);
+    box->AddButtons(buttons);
+    return RunBox(box);
 }
 
 QPair<Qt::CheckState, int> MsgBox::ShowWithCheckBox(QWidget* parent, const QString& title,
@@ -429,31 +435,32 @@ QPair<Qt::CheckState, int> MsgBox::ShowWithCheckBox(QWidget* parent, const QStri
                                                     QMessageBox::StandardButtons buttons,
                                                     QMessageBox::StandardButton, const QPixmap& icon)
 {
-    MsgBox box(parent);
-    box.setWindowTitle(title);
-    box.SetIcon(icon);
-    box.SetText(text);
-    box.SetCheckBoxText(checkBoxText);
-    box.AddButtons(buttons);
-    const int answer = RunBox(&box);
+    auto* box = new MsgBox(parent);
+    box->setWindowTitle(title);
+    box->SetIcon(icon);
+    box->SetText(text);
+    box->SetCheckBoxText(checkBoxText);
+    box->AddButtons(buttons);
     // The state the user left, also when the box was closed without a choice.
-    return qMakePair(box.CheckState(), answer);
+    Qt::CheckState state = Qt::Unchecked;
+    const int answer = RunBox(box, &state);
+    return qMakePair(state, answer);
 }
 
 int MsgBox::QuestionWithButtonTexts(QWidget* parent, const QString& title, const QString& text,
                                     const QString& firstText, const QString& secondText, bool stayOnTop)
 {
-    MsgBox box(parent);
-    box.setWindowTitle(title);
+    auto* box = new MsgBox(parent);
+    box->setWindowTitle(title);
     // Kept a window of its own, also when a parent is given.
     if (stayOnTop)
-        box.setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
-    box.SetText(text);
-    QSkinButton* first = box.MakeAnswerButton(firstText);
-    box.AddButton(first, QMessageBox::Yes);
-    QSkinButton* second = box.MakeAnswerButton(secondText);
-    box.AddButton(second, QMessageBox::No);
-    return RunBox(&box);
+        box->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    box->SetText(text);
+    QSkinButton* first = box->MakeAnswerButton(firstText);
+    box->AddButton(first, QMessageBox::Yes);
+    QSkinButton* second = box->MakeAnswerButton(secondText);
+    box->AddButton(second, QMessageBox::No);
+    return RunBox(box);
 }
 
 void MsgBox::AnswerNext(int button, Qt::CheckState checkState)

@@ -103,8 +103,10 @@ private:
     void PlaceButton(QAbstractButton* button);
     void AdjustToText();
     void RecordShown();
-    // Builds, runs and destroys one box; a null icon keeps the alert icon.
-    static int RunBox(MsgBox* box);
+    // Runs one box made with new and destroys it. The box's loop runs
+    // anything, the deletion of its parent included, which takes the box
+    // with it: that answers Cancel (and an unchecked check box).
+    static int RunBox(MsgBox* box, Qt::CheckState* checkState = nullptr);
 
     QVBoxLayout* verticalLayout_ = nullptr;
     QWidget* iconWidget_ = nullptr;

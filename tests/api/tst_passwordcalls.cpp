@@ -519,16 +519,33 @@ private slots:
         QVERIFY(!ReadTraceLog().contains(temporary.toUtf8()));
     }
 
+    // The address is logged, but not whose it is: the log can be sent out.
+    void codeRequestLogsItsAddress_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("phone");
+        QTest::newRow("plain") << "kim"
+                               << "01012345678";
+        QTest::newRow("mail and spaced number") << "kim.minji@vorlane.example"
+                                                << "+82 10-1234-5678";
+    }
+
     void codeRequestLogsItsAddress()
     {
-        const auto* r = answer<get_password_proxy_otp_Ret>(issueCodeRequest("kim", "010"), "GET",
-                                                           "/v1/password_proxy/otp",
-                                                           TestReply::raw(R"({"otp_expire":"180"})"));
+        QFETCH(QString, account);
+        QFETCH(QString, phone);
+        const auto* r = answer<get_password_proxy_otp_Ret>(
+            issueCodeRequest(account, phone), "GET", "/v1/password_proxy/otp",
+            TestReply::raw(R"({"otp_expire":"180","account":"kim","phoneNumber":"01012345678"})"));
         QVERIFY(r);
         const QByteArray log = ReadTraceLog();
         QVERIFY(log.contains("Zentroapi::get_password_proxy_otp : request (reply:"));
-        QVERIFY(log.contains("/v1/password_proxy/otp?account=kim&phoneNumber=010"));
-        QVERIFY(log.contains("Zentroapi::get_password_proxy_otp_finished : {\"otp_expire\":\"180\"}"));
+        QVERIFY2(log.contains("/v1/password_proxy/otp?account=***&phoneNumber=***"), log.constData());
+        QVERIFY(log.contains("Zentroapi::get_password_proxy_otp_finished : {\"account\":\"***\""));
+        QVERIFY(log.contains("\"otp_expire\":\"180\""));
+        for (const QString& secret :
+             { account, phone, QStringLiteral("1234-5678"), QStringLiteral("01012345678") })
+            QVERIFY2(!log.contains(secret.toUtf8()), qPrintable(secret));
     }
 
     void lostAnswers_data()

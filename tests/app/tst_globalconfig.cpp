@@ -4,6 +4,7 @@
 #include "common/SystemFacts.h"
 #include "common/TraceLog.h"
 #include "platform/Autostart.h"
+#include "platform/SecretStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,6 +174,26 @@ private slots:
         const QByteArray idHex = optionLine("Id").mid(11);
         const QByteArray cipher = QByteArray::fromBase64(QByteArray::fromHex(idHex.left(idHex.size() - 1)));
         QCOMPARE(CryptoHelper().DecryptWithBuiltInKey(cipher, 3), QByteArray("someone@example.org"));
+    }
+
+    // Where no secret store answers (no session bus here), the token is kept
+    // in the enciphered setting, and the log says so.
+    void withoutASecretStoreTheSettingKeepsIt()
+    {
+        if (platform::SecretStoreAvailable())
+            QSKIP("a secret store answers in this session");
+        SetTraceLevel(2);
+        config_->SetAutoLoginToken("refresh-token-456");
+        QVERIFY(!optionLine("Token").isEmpty());
+        QCOMPARE(fresh()->GetAutoLoginToken(), QString("refresh-token-456"));
+        const QByteArray log = readFile(TraceLogFilePath());
+        QVERIFY2(
+            log.contains(
+                "GlobalConfig::SetAutoLoginToken : kept in the enciphered setting [store:no secret store]"),
+            log.constData());
+        QVERIFY(log.contains(
+            "GlobalConfig::GetAutoLoginToken : from the enciphered setting [store:no secret store]"));
+        SetTraceLevel(1);
     }
 
     void emptyRemovesEnciphered()

@@ -2,12 +2,18 @@
 #include "common/TraceLog.h"
 #include "platform/InstanceLock.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QSharedMemory>
 #include <QStandardPaths>
+#include <QSystemSemaphore>
 #include <QtTest>
+
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -39,6 +45,38 @@ bool hasLine(qint64 pid, const QByteArray& start)
             return true;
     }
     return false;
+}
+
+// The file Qt keys a System V shared-memory segment or semaphore of that
+// name by (ftok): there while the segment or semaphore is.
+QString ipcKeyFile(const QString& name, const QString& prefix)
+{
+    QString file = prefix;
+    for (const QChar c : name) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            file += c;
+    }
+    file += QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex());
+    return QDir::tempPath() + QLatin1Char('/') + file;
+}
+
+QString commandBlockName()
+{
+    return platform::InstanceLock::SessionBlockName(kKey + "_Command");
+}
+
+// Takes away a command block and its semaphore left by a copy that was
+// killed, so that what a test finds afterwards is its own program's.
+void removeLeftBlock()
+{
+    QSharedMemory block(commandBlockName());
+    if (block.attach())
+        block.detach(); // the last one out removes it
+    if (QFile::exists(ipcKeyFile(commandBlockName(), "qipc_systemsem_"))) {
+        // The owner made here removes it when it goes.
+        QSystemSemaphore semaphore(commandBlockName(), 1, QSystemSemaphore::Create);
+    }
 }
 
 int countLines(qint64 pid, const QByteArray& start)
@@ -290,6 +328,58 @@ private slots:
         QVERIFY(hasLine(pid(program), "Application::InitializeLanguage : no catalogue"));
         QVERIFY(!hasLine(pid(program), "MainWindow::Start :"));
         QVERIFY(!hasLine(pid(program), "Application::InitializeFont"));
+    }
+
+    // Ended by a signal (a logout without session management, kill, a
+    // service manager, the terminal) as at a session's end: exit 0, no
+    // shared memory or semaphore left behind, the settings written.
+    void endedBySignal_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void endedBySignal()
+    {
+        QFETCH(int, number);
+        if (tray_.state() != QProcess::Running)
+            startTray();
+        removeLeftBlock();
+        const QString segmentFile = ipcKeyFile(commandBlockName(), "qipc_sharedmemory_");
+        const QString semaphoreFile = ipcKeyFile(commandBlockName(), "qipc_systemsem_");
+        QVERIFY(!QFile::exists(segmentFile));
+        QVERIFY(!QFile::exists(semaphoreFile));
+        QFile::remove(TraceLogFilePath());
+        // Set by the program at its start, as on its first run.
+        {
+            QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Qelmoor/Zentro_qel",
+                               "Zentro_qel");
+            settings.remove("Option/PrevExecute");
+        }
+        QProcess* program = start(ZENTRO_BINARY);
+        QVERIFY(waitForLine(pid(program), "MainWindow::Start :"));
+        QVERIFY(windowShown("Zentro Login", 10000));
+        QVERIFY(QFile::exists(segmentFile));
+        QVERIFY(QFile::exists(semaphoreFile));
+        QCOMPARE(::kill(pid_t(pid(program)), number), 0);
+        QVERIFY(program->waitForFinished(20000));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY(
+            hasLine(pid(program), "MainWindow::OnTerminationSignal : [signal:" + QByteArray::number(number)));
+        QVERIFY(hasLine(pid(program), "MainWindow::QuitApplication"));
+        QVERIFY(hasLine(pid(program), "Terminated"));
+        // Nothing of the command block stays.
+        QVERIFY(!QFile::exists(segmentFile));
+        QVERIFY(!QFile::exists(semaphoreFile));
+        QSharedMemory block(commandBlockName());
+        QVERIFY(!block.attach());
+        QCOMPARE(block.error(), QSharedMemory::NotFound);
+        // What it changed before the signal was written.
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Qelmoor/Zentro_qel", "Zentro_qel");
+        QCOMPARE(settings.value("Option/PrevExecute").toBool(), true);
     }
 
     void systemLanguage_data()

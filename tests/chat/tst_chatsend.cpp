@@ -951,6 +951,10 @@ private slots:
                                    << "\"msg\":42";
         QTest::newRow("bot button") << R"(reply : {"button_text":"Well","response_text":"It went well."})"
                                     << "It went well." << "button_text";
+        QTest::newRow("code request")
+            << "get_password_proxy_otp : request /otp?account=kim%40b.example&phoneNumber=010"
+            << "kim%40b.example"
+            << "account=***&phoneNumber=***";
         QTest::newRow("plain line") << "RoomListDlg::OnEventUpdateRoomMsg : [room:5, msg:7]" << ""
                                     << "RoomListDlg::OnEventUpdateRoomMsg : [room:5, msg:7]";
     }

@@ -367,11 +367,19 @@ private slots:
         QVERIFY(!dlg_->close());
         // Tried again until it goes through, the replies still pending.
         QTRY_VERIFY_WITH_TIMEOUT(dlg_.isNull(), 15000);
+        // The quit waits on what the room list still sends.
+        RoomListDlg* list = HeadWidget::instance()->GetRoomListDlg();
+        QSignalSpy done(list, &RoomListDlg::sig_HandedOverSendsDone);
+        QCOMPARE(list->HandedOverSendCount(), 2);
         QVERIFY(fixture_.service->wake(QStringLiteral("post")));
         QTRY_COMPARE_WITH_TIMEOUT(fixture_.service->heldCount(QStringLiteral("post")), 1, 15000);
+        QCOMPARE(list->HandedOverSendCount(), 1);
+        QCOMPARE(done.count(), 0);
         QVERIFY(fixture_.service->wake(QStringLiteral("post")));
         // The sending client goes once its last message is answered.
         QTRY_COMPARE_WITH_TIMEOUT(clientsOfTheList(), clients, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 15000);
+        QCOMPARE(list->HandedOverSendCount(), 0);
         QCOMPARE(postedTexts(room).mid(before), (QStringList { "first words", "second words" }));
         QVERIFY(!HeadWidget::instance()->GetRoomListDlg()->FindChattingDlg(room));
         QVERIFY(MsgBox::ShownBoxes().isEmpty());

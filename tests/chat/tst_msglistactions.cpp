@@ -528,6 +528,46 @@ private slots:
         QTRY_VERIFY(!view_->ImageViewer());
     }
 
+    // A file's name from the service becomes one name in the chosen folder:
+    // no path, no hidden file, no name the disk refuses.
+    void savedNamesStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("parent folder") << "../escaped.pdf"
+                                       << "_escaped.pdf";
+        QTest::newRow("absolute path") << "/tmp/abs.pdf"
+                                       << "_tmp_abs.pdf";
+        QTest::newRow("dot dot") << ".."
+                                 << "_";
+        QTest::newRow("hidden") << ".bashrc"
+                                << "bashrc";
+        QTest::newRow("control characters") << "a\nb\tc.pdf"
+                                            << "a_b_c.pdf";
+        QTest::newRow("too long") << QString(300, QLatin1Char('a')) + QStringLiteral(".pdf")
+                                  << QString(251, QLatin1Char('a')) + QStringLiteral(".pdf");
+    }
+
+    void savedNamesStayInTheFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, saved);
+        QTemporaryDir outer;
+        QVERIFY(QDir(outer.path()).mkdir(QStringLiteral("in")));
+        const QString target = outer.filePath(QStringLiteral("in"));
+        UserConfig::instance()->SetDownPathRouting(false);
+        UserConfig::instance()->SetDownPathTarget(target);
+        showRows(rows_);
+        msg_info report = byFile(QStringLiteral("file-chat-report"));
+        report.file.name = name;
+        view_->SaveFileToPc(report);
+        const QString path = QDir(target).filePath(saved);
+        QVERIFY(waitFor([&] { return QFileInfo(path).size() > 0; }));
+        QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList { saved });
+        QCOMPARE(QDir(outer.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList { QStringLiteral("in") });
+    }
+
     void checkedOpenVerdicts_data()
     {
         QTest::addColumn<QString>("name");

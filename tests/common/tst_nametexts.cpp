@@ -115,6 +115,17 @@ private slots:
         touch(folder + QStringLiteral("x<y>|z\\.log"));
         QCOMPARE(UniqueFilePath(folder + QStringLiteral("x<y>|z\\.log")),
                  folder + QStringLiteral("x_y__z_(1).log"));
+
+        // A name at the longest the disk takes makes room for the number.
+        const QString longest = QString(123, QChar(0x00e9)) + QStringLiteral("xabcd.pdf");
+        QCOMPARE(longest.toUtf8().size(), 255);
+        touch(folder + longest);
+        const QString next = UniqueFilePath(folder + longest);
+        const QString nextName = next.mid(folder.length());
+        QVERIFY2(nextName.toUtf8().size() <= 255, qPrintable(QString::number(nextName.toUtf8().size())));
+        QVERIFY(nextName.endsWith(QStringLiteral("(1).pdf")));
+        touch(next);
+        QVERIFY(QFileInfo::exists(next));
     }
 
     void uniqueTimedFileName()

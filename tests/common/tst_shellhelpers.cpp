@@ -1,16 +1,38 @@
 #include "app/AppConfig.h"
 #include "common/LocalFiles.h"
 #include "common/ShellHelpers.h"
+#include "common/TraceLog.h"
 #include "customer/QBMessengerUtil.h"
 #include "platform/Shell.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(platform::ShellRequest::Action)
+
+namespace {
+
+int browserNotices = 0;
+void countBrowserNotice()
+{
+    ++browserNotices;
+}
+
+QStringList toolkitMessages;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    toolkitMessages << message;
+}
+
+// A single-sign-on address, with characters a shell would act on.
+const QString kSsoAddress
+    = QStringLiteral("https://web.example/sso/tok-SECRET-42?redirect_to=https://cloud.example/my 'a';$(id)");
+
+} // namespace
 
 // Opening addresses, files and folders. A recorder stands in for the
 // desktop, so no browser or file manager is ever started.
@@ -152,6 +174,90 @@ private slots:
         QCOMPARE(requests_.first().action, platform::ShellRequest::OpenUrl);
         OpenUrl(QStringLiteral("file:///etc/passwd"));
         QCOMPARE(requests_.size(), 1);
+    }
+
+    // A refused address is told to the user; the log names only the host.
+    void refusedAddressIsTold()
+    {
+        accept_ = false;
+        browserNotices = 0;
+        SetBrowserFailureNotice(&countBrowserNotice);
+        SetTraceLevel(3);
+        OpenUrl(kSsoAddress);
+        SetBrowserFailureNotice(nullptr);
+        QCOMPARE(requests_.size(), 1);
+        QCOMPARE(browserNotices, 1);
+        QFile log(TraceLogFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray written = log.readAll();
+        QVERIFY(written.contains("OpenUrl : https://web.example ("));
+        QVERIFY(!written.contains("SECRET"));
+    }
+
+    // The desktop's own opener, a stand-in xdg-open on the path: the address
+    // is its one argument, its complaints (which name the address) reach no
+    // terminal, and a failure reaches the user.
+    void desktopOpener_data()
+    {
+        QTest::addColumn<int>("exitCode"); // -1: no xdg-open at all
+        QTest::addColumn<bool>("told");
+        QTest::newRow("opened") << 0 << false;
+        QTest::newRow("nothing to open it with") << 3 << true;
+        QTest::newRow("no opener installed") << -1 << true;
+    }
+
+    void desktopOpener()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, told);
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString seen = bin.filePath(QStringLiteral("seen"));
+        if (exitCode >= 0) {
+            QFile script(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral(
+                             "#!/bin/sh\n"
+                             "{ echo \"args:$#\"; printf '%s\\n' \"$1\"; /usr/bin/readlink /proc/$$/fd/2; } "
+                             "> '%1.part'\n"
+                             "/bin/mv '%1.part' '%1'\n"
+                             "echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+                             "exit %2\n")
+                             .arg(seen)
+                             .arg(exitCode)
+                             .toUtf8());
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        platform::SetShellRecorder({});
+        browserNotices = 0;
+        SetBrowserFailureNotice(&countBrowserNotice);
+        toolkitMessages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        OpenUrl(kSsoAddress);
+        // The opener has ended and been let go of.
+        const bool ended = QTest::qWaitFor([] { return qApp->findChildren<QProcess*>().isEmpty(); }, 10000);
+        qInstallMessageHandler(previous);
+        SetBrowserFailureNotice(nullptr);
+        qputenv("PATH", path);
+        platform::SetShellRecorder([this](const platform::ShellRequest& request) {
+            requests_.append(request);
+            return accept_;
+        });
+        QVERIFY(ended);
+        QCOMPARE(browserNotices, told ? 1 : 0);
+        for (const QString& message : toolkitMessages)
+            QVERIFY2(!message.contains(QLatin1String("SECRET")), qPrintable(message));
+        if (exitCode < 0)
+            return;
+        QFile file(seen);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("args:1"));
+        QCOMPARE(lines.value(1), QUrl(kSsoAddress, QUrl::TolerantMode).toString(QUrl::FullyEncoded));
+        QCOMPARE(lines.value(2), QStringLiteral("/dev/null"));
     }
 
     void showFileSelected()

@@ -186,6 +186,11 @@ private slots:
                                      << QString::fromUtf8("{\"to\u212Aen\":\"***\"}");
         QTest::newRow("registered value alone") << "s3cr3t-value"
                                                 << "***";
+        QTest::newRow("account and phone in a query")
+            << "GET /v1/password_proxy/otp?account=kim%40vorlane.example&phoneNumber=%2B82%2010-1234"
+            << "GET /v1/password_proxy/otp?account=***&phoneNumber=***";
+        QTest::newRow("account and phone in json") << "{\"account\":\"kim\",\"phone_number\":\"010\"}"
+                                                   << "{\"account\":\"***\",\"phone_number\":\"***\"}";
         QTest::newRow("no secret") << "event[42] type[3] room[99] text[see you]"
                                    << "event[42] type[3] room[99] text[see you]";
     }

@@ -30,6 +30,30 @@ void answerResult(PasswordResetResultDlg* dlg)
     QTimer::singleShot(0, dlg, &QDialog::reject); // closed with its close button
 }
 
+// Destroys the widget from inside the loop of the next message box, as a
+// logout or a window closing under the box would.
+class DestroyAtNextBox : public QObject
+{
+public:
+    explicit DestroyAtNextBox(QWidget* victim) : victim_(victim) { qApp->installEventFilter(this); }
+    ~DestroyAtNextBox() override { qApp->removeEventFilter(this); }
+    bool fired = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!fired && event->type() == QEvent::Show && qobject_cast<MsgBox*>(watched)) {
+            fired = true;
+            const QPointer<QWidget> victim = victim_;
+            QTimer::singleShot(0, [victim] { delete victim.data(); });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> victim_;
+};
+
 } // namespace
 
 class TestLoginForms : public QObject
@@ -135,6 +159,41 @@ private slots:
         QTRY_VERIFY(!alive);
     }
 
+    // A box of the two-step panel is the last thing it does: the panel may
+    // go while the box is up, and the sign-in it hands on to may take it.
+    void panelGoneDuringItsBox()
+    {
+        QWidget host;
+        auto* overlay = new TwoFactorAuthWidget(&host);
+        QPointer<TwoFactorAuthWidget> alive = overlay;
+        overlay->SetOtpInfo(kTwoStep, kTwoStepPassword, QString(), 0);
+        host.show();
+        DestroyAtNextBox killer(overlay);
+        QTest::keyClicks(child<QLineEdit>(overlay, "codeEdit_"), QStringLiteral("111111"));
+        overlay->OnConfirmButtonClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 15000);
+        QVERIFY(killer.fired);
+        QCOMPARE(shownTexts().last(), QString("The verification code is incorrect."));
+    }
+
+    void panelTakenByTheSignIn()
+    {
+        QWidget host;
+        auto* overlay = new TwoFactorAuthWidget(&host);
+        QPointer<TwoFactorAuthWidget> alive = overlay;
+        overlay->SetOtpInfo(kTwoStep, kTwoStepPassword, QString(), 0);
+        host.show();
+        int completed = 0;
+        connect(overlay, &TwoFactorAuthWidget::sig_otpComplete, this, [&completed, alive] {
+            ++completed;
+            delete alive.data();
+        });
+        QTest::keyClicks(child<QLineEdit>(overlay, "codeEdit_"), kTwoStepCode);
+        overlay->OnConfirmButtonClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(completed, 1, 15000);
+        QVERIFY(!alive);
+    }
+
     void passwordChecks_data()
     {
         QTest::addColumn<QString>("typed");
@@ -212,6 +271,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shownTexts().contains(text), 20000);
         QVERIFY(child<QLineEdit>(&form, "pwLineEdit_")->text().isEmpty());
         QVERIFY(child<QLineEdit>(&form, "pwAgainLineEdit_")->text().isEmpty());
+    }
+
+    // The form may go while one of its boxes is up (its parent window
+    // closing, a logout): nothing touches it afterwards, nothing is sent.
+    void formGoneDuringItsBox_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("refused") << 1 << "not-the-current-one"
+                                 << "Password change failed due to password policy.";
+        QTest::newRow("changed") << 1 << "zentro-demo-4"
+                                 << "Password has been changed.";
+        QTest::newRow("question before sending")
+            << 2 << "zentro-demo-4"
+            << "You will be automatically logged out when you change your "
+               "password.\nDo you want to change your password?";
+    }
+
+    void formGoneDuringItsBox()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, current);
+        QFETCH(QString, text);
+        f_.service->setRecording(true);
+        Zentroapi::SetTokens("Bearer", "access-x", "refresh-x", 600);
+        auto* form = new PasswordChangeWidget(mode);
+        QPointer<PasswordChangeWidget> alive = form;
+        form->SetAccount("expired@zentro.example");
+        form->SetCurrentPassword(current);
+        QTest::keyClicks(child<QLineEdit>(form, "pwLineEdit_"), "brand-new-9");
+        QTest::keyClicks(child<QLineEdit>(form, "pwAgainLineEdit_"), "brand-new-9");
+        DestroyAtNextBox killer(form);
+        form->onClickedChangeButton();
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 20000);
+        QVERIFY(killer.fired);
+        QCOMPARE(shownTexts().last(), text);
+        if (mode == 2)
+            QCOMPARE(f_.service->requests().size(), 0);
     }
 
     void signedInChangeSendsOnlyTheNewPassword()

@@ -228,6 +228,59 @@ private slots:
         QVERIFY(shell_.isEmpty());
     }
 
+    // A view stays on the service: a page leading to another host (a link,
+    // a script, a redirect) opens it in the browser; the service's own
+    // pages open in the view.
+    void pagesElsewhereGoToTheBrowser_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("link") << "link";
+        QTest::newRow("script") << "script";
+        QTest::newRow("redirect") << "redirect";
+    }
+
+    void pagesElsewhereGoToTheBrowser()
+    {
+        QFETCH(QString, how);
+        const QString elsewhere = QStringLiteral("http://elsewhere.example/phish?x=1");
+        service_->route(
+            "GET", "/script",
+            TestReply::raw(QStringLiteral("<html><body><script>location.href='%1';</script></body></html>")
+                               .arg(elsewhere)
+                               .toUtf8(),
+                           200, "text/html"));
+        TestReply moved = TestReply::raw("", 302, "text/html");
+        moved.headers.append({ "Location", elsewhere.toUtf8() });
+        service_->route("GET", "/moved", moved);
+        std::unique_ptr<WebView> view;
+        if (how == QLatin1String("link")) {
+            view = pageWithLinks("#", elsewhere);
+            QVERIFY(view);
+            clickElement(view.get(), "in");
+        } else {
+            view = pageWithLinks("#", how == QLatin1String("script") ? "/script" : "/moved");
+            QVERIFY(view);
+            clickElement(view.get(), "in");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!shell_.isEmpty(), 10000);
+        QCOMPARE(shell_.size(), 1);
+        QCOMPARE(shell_.first().action, platform::ShellRequest::OpenUrl);
+        QCOMPARE(shell_.first().target, elsewhere);
+        QCOMPARE(web(view.get())->url().host(), service_->url("/").host());
+    }
+
+    void servicePagesStayInTheView()
+    {
+        service_->route("GET", "/next", TestReply::raw("<html><body>next</body></html>", 200, "text/html"));
+        auto view = pageWithLinks("#", service_->url("/next").toString());
+        QVERIFY(view);
+        QSignalSpy loaded(view.get(), &WebView::loadFinished);
+        clickElement(view.get(), "in");
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(web(view.get())->url(), service_->url("/next"));
+        QVERIFY(shell_.isEmpty());
+    }
+
     void delegatedLinksAreWebAddressesOnly()
     {
         WebView view;

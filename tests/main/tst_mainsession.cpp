@@ -393,10 +393,16 @@ private slots:
         signInToSession();
         f_.service->clearRequests();
         platform::SessionNotifier* notifier = platform::SessionNotifier::instance();
+        // Handled without a loop of its own (and without sleeping): a
+        // marker queued before the notice has not run when it returns.
+        bool markerRan = false;
+        QTimer::singleShot(0, this, [&markerRan] { markerRan = true; });
         notifier->Emit(platform::SessionNotifier::Suspend);
+        QVERIFY(!markerRan);
         QVERIFY(MainWindow::Suspended());
         QVERIFY(Zentroapi::Suspended()); // the event channel pauses
         QTRY_COMPARE(presenceSent(), QList<int>({ 0 }));
+        QVERIFY(markerRan);
         notifier->Emit(platform::SessionNotifier::Resume);
         QVERIFY(!MainWindow::Suspended());
         QVERIFY(!Zentroapi::Suspended());

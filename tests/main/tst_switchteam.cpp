@@ -10,11 +10,17 @@
 #include "api/records/org_records.h"
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
+#include "customer/user_extra.h"
 #include "image/DpiScale.h"
+#include "main/HeadWidget.h"
+#include "main/HeadWidgetForm.h"
 #include "main/MainWindow.h"
 #include "main/SwitchTeamDlg.h"
 #include "main/TeamComboBox.h"
 #include "org/TeamPool.h"
+#include "people/MyProfileWidget.h"
+#include "platform/Shell.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QAbstractItemView>
@@ -184,6 +190,43 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(service_->requests("GET", "/v3/storage/{team}").size(), 3, 10000);
         fourth->close();
         QTRY_VERIFY(!fourth);
+    }
+
+    // The team's settings page opens only for a user who may manage teams.
+    void teamSettingsNeedTheRight_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("may manage teams") << true;
+        QTest::newRow("may not") << false;
+    }
+
+    void teamSettingsNeedTheRight()
+    {
+        QFETCH(bool, allowed);
+        QStringList opened;
+        platform::SetShellRecorder([&opened](const platform::ShellRequest& r) {
+            opened << r.target;
+            return true;
+        });
+        user_extra extra;
+        extra.canManageTeams = allowed;
+        HeadWidget::instance()->Form().profileWidget_->SetExtra(extra);
+        MsgBox::ClearShownBoxes();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        SwitchTeamDlg dialog;
+        QTest::mouseClick(dialog.findChild<QSkinButton*>("configButton_"), Qt::LeftButton);
+        platform::SetShellRecorder({});
+        HeadWidget::instance()->Form().profileWidget_->SetExtra(user_extra());
+        if (allowed) {
+            QCOMPARE(opened,
+                     QStringList { AppConfig::instance()->AdminPageUrl() + QStringLiteral("/team?team=7") });
+            QVERIFY(MsgBox::ShownBoxes().isEmpty());
+        } else {
+            QVERIFY(opened.isEmpty());
+            QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+            QCOMPARE(MsgBox::ShownBoxes().first().text, QString("You do not have permission."));
+        }
+        MsgBox::ClearPendingAnswers();
     }
 
     void failedStorageSkipsTheMemberCount()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The one way a name from outside (a file's name from the service, a
+// colleague's, a peer's) becomes the name of a file on this disk. The
+// result is one path component that stays in the folder it is joined to:
+// never empty, ".", "..", never holding "/", "\" or a control character,
+// never starting or ending with a dot or a space, and at most 255 bytes of
+// UTF-8 (a longer name is cut before its extension, which is kept).
+// Characters that other systems refuse in names (":*?"<>|") become "_" too,
+// so that a saved file can be copied anywhere.
+QString LocalFileName(const QString& name);
+
+// The longest start of the text that takes at most maxBytes of UTF-8,
+// never cutting a character in two.
+QString CutToUtf8Bytes(const QString& text, int maxBytes);
+
+// The longest name a file may have here, in bytes of UTF-8.
+constexpr int kMaxLocalFileNameBytes = 255;
