@@ -17,6 +17,8 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -205,6 +207,29 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
 {
     if (!out || !ranges)
         return false;
+    // The ranges given (a mention's, measured on the text that still holds
+    // the tags) move two to the left for every tag rendered before them.
+    // Taken in order of their start, those a tag does not move are never
+    // moved again: they are set once, and only the common move of the rest
+    // is counted, so a message of many tags takes linear time.
+    const int given = ranges->size();
+    QVector<int> order(given);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [ranges](int a, int b) { return ranges->at(a).start < ranges->at(b).start; });
+    int settled = 0;
+    int moved = 0;
+    int settledEnd = std::numeric_limits<int>::min();
+    const auto settleBefore = [&](int position) {
+        for (; settled < given; ++settled) {
+            TagRange& r = (*ranges)[order.at(settled)];
+            if (r.start - moved >= position)
+                break;
+            r.start -= moved;
+            r.end -= moved;
+            settledEnd = qMax(settledEnd, r.end);
+        }
+    };
     QRegExp exp(FeedTagMarkupPattern);
     bool found = false;
     int from = 0;
@@ -216,9 +241,14 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
         // and the range stays inside what is shown.
         const int tokenStart = out->length();
         const int tokenEnd = tokenStart + exp.matchedLength() - 1;
-        const bool overlaps = std::any_of(ranges->cbegin(), ranges->cend(), [&](const TagRange& r) {
-            return r.start <= tokenEnd && r.end >= tokenStart;
-        });
+        settleBefore(tokenStart);
+        bool overlaps = settledEnd >= tokenStart;
+        for (int i = settled; !overlaps && i < given; ++i) {
+            const TagRange& r = ranges->at(order.at(i));
+            if (r.start - moved > tokenEnd)
+                break;
+            overlaps = r.end - moved >= tokenStart;
+        }
         if (overlaps) {
             out->append(text.at(pos));
             from = pos + 1;
@@ -231,19 +261,15 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
         range.id = digits.toULongLong();
         range.start = out->length();
         range.end = range.start + range.text.length() - 1;
-        // The token is two characters longer than what is shown: ranges
-        // measured on the text that still held it move left.
-        for (TagRange& earlier : *ranges) {
-            if (earlier.start >= range.start) {
-                earlier.start -= 2;
-                earlier.end -= 2;
-            }
-        }
+        // The token is two characters longer than what is shown: every
+        // range given that starts here or later moves left.
+        moved += 2;
         out->append(range.text);
         ranges->append(range);
         found = true;
         from = pos + exp.matchedLength();
     }
+    settleBefore(std::numeric_limits<int>::max());
     out->append(text.mid(from));
     return found;
 }

@@ -57,7 +57,8 @@ QVector<TagRange> convertOneAtATime(QTextDocument* document, const QVector<quint
         const QTextCursor tag = document->find(tagExp, from);
         if (mention.isNull() && tag.isNull())
             break;
-        const bool takeTag = mention.isNull() || (!tag.isNull() && tag.selectionStart() < mention.selectionStart());
+        const bool takeTag
+            = mention.isNull() || (!tag.isNull() && tag.selectionStart() < mention.selectionStart());
         QTextCursor hit = takeTag ? tag : mention;
         const QString body = hit.selectedText().mid(2, hit.selectedText().size() - 3);
         TagRange r;
@@ -69,7 +70,8 @@ QVector<TagRange> convertOneAtATime(QTextDocument* document, const QVector<quint
             const int comma = body.indexOf(QLatin1Char(','));
             r.id = body.left(comma).toULongLong();
             r.text = body.mid(comma + 1);
-            r.kind = members->isEmpty() || members->contains(r.id) ? TagRange::MemberMention : TagRange::OtherMention;
+            r.kind = members->isEmpty() || members->contains(r.id) ? TagRange::MemberMention
+                                                                   : TagRange::OtherMention;
         }
         r.start = hit.selectionStart();
         hit.insertText(r.text);
@@ -150,6 +152,11 @@ private slots:
             << "#{5} @{9,Ann} #{6}" << QVector<quint64> {} << true << "#5 Ann #6"
             << QVector<TagRange> { range(1, 3, 5, "Ann", 9), range(3, 0, 1, "#5", 5),
                                    range(3, 7, 8, "#6", 6) };
+        QTest::newRow("each mention moved by the tags before it alone")
+            << "#{1} @{9,Ann} #{2} #{3} @{8,Bo} #{4}" << QVector<quint64> {} << true << "#1 Ann #2 #3 Bo #4"
+            << QVector<TagRange> { range(1, 3, 5, "Ann", 9),  range(1, 13, 14, "Bo", 8),
+                                   range(3, 0, 1, "#1", 1),   range(3, 7, 8, "#2", 2),
+                                   range(3, 10, 11, "#3", 3), range(3, 16, 17, "#4", 4) };
         QTest::newRow("name with commas and blanks")
             << "@{3,Lee, Kim}!" << QVector<quint64> { 3 } << true << "Lee, Kim!"
             << QVector<TagRange> { range(1, 0, 7, "Lee, Kim", 3) };
@@ -263,8 +270,8 @@ private slots:
         const QByteArray bytes = fuzzed.readAll();
         QVERIFY(bytes.size() > 2);
         // As the fuzz target reads it: two bytes of choices, then the text.
-        QTest::newRow("the fuzzer's message") << QString::fromUtf8(bytes.mid(2)) << true
-                                              << ((bytes[1] & 1) ? some : QVector<quint64> {});
+        QTest::newRow("the fuzzer's message")
+            << QString::fromUtf8(bytes.mid(2)) << true << ((bytes[1] & 1) ? some : QVector<quint64> {});
     }
 
     void documentConversionMatchesOneAtATime()
