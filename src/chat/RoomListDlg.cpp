@@ -8,6 +8,7 @@
 #include "backup/BackupRoomDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatSearchField.h"
+#include "chat/RoomListItemDelegate.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
 #include "chat/RoomMembersText.h"
@@ -27,10 +28,10 @@
 #include "people/JoinOtherDlg.h"
 #include "storage/DownloadFolder.h"
 #include "widgets/ContextEdit.h"
+#include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
-#include "widgets/EmojiPickWidget.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QAction>
@@ -182,7 +183,8 @@ RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroa
     SetupRoomSearch();
     // The header creates this dialog: it is reached once its own construction is over.
     QTimer::singleShot(500, this, [this] {
-        connect(HeadWidget::instance(), &HeadWidget::sig_ProfileChanged, this, &RoomListDlg::OnProfileChanged);
+        connect(HeadWidget::instance(), &HeadWidget::sig_ProfileChanged, this,
+                &RoomListDlg::OnProfileChanged);
     });
 }
 
@@ -454,8 +456,8 @@ room_item_info* RoomListDlg::FindGroupRoomByMembers(qint64 team, const QVector<q
 {
     for (int i = 0; i < Model()->rowCount(); ++i) {
         room_item_info* row = Model()->RoomAt(Model()->index(i));
-        if (row->team != team || row->room == 0 || row->state == 0 || row->roomtype != 2 || row->users.size() <= 1
-            || row->users.size() != users.size())
+        if (row->team != team || row->room == 0 || row->state == 0 || row->roomtype != 2
+            || row->users.size() <= 1 || row->users.size() != users.size())
             continue;
         const bool all = std::all_of(row->users.cbegin(), row->users.cend(),
                                      [&users](qint64 member) { return users.contains(member); });
@@ -524,7 +526,8 @@ void RoomListDlg::CloseAllChats()
         window->close();
 }
 
-ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimized, const chat_start_param& param)
+ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimized,
+                                         const chat_start_param& param)
 {
     WriteTraceLog(1, QStringLiteral("RoomListDlg::OpenChatWindow"), "[team:%lld, room:%lld, minimized:%d]",
                   row.team, row.room, int(minimized));
@@ -635,16 +638,18 @@ void RoomListDlg::OnRoomListDoubleClick(const QModelIndex& index)
     }
 }
 
-void RoomListDlg::StartChatting(qint64 team, qint64 room, const QVector<qint64>& users, const chat_start_param& param)
+void RoomListDlg::StartChatting(qint64 team, qint64 room, const QVector<qint64>& users,
+                                const chat_start_param& param)
 {
-    WriteTraceLog(1, QStringLiteral("RoomListDlg::StartChatting"), "[team:%lld, room:%lld, users:%d]", team, room,
-                  int(users.size()));
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::StartChatting"), "[team:%lld, room:%lld, users:%d]", team,
+                  room, int(users.size()));
     QVector<qint64> members = users;
     const room_item_info* row = room == 0 ? nullptr : FindRoomItem(room);
     bool open = false;
     if (row) {
         if (row->roomtype == 1 && row->state == 0 && row->users.size() == 1) {
-            const user_info* partner = TeamPool::instance()->FindUser(quint64(row->team), quint64(row->users.first()), 0);
+            const user_info* partner
+                = TeamPool::instance()->FindUser(quint64(row->team), quint64(row->users.first()), 0);
             // A left room with someone still waiting for approval is asked of the service again.
             open = !(partner && partner->status == QLatin1String("approval"));
         } else if (row->roomtype != 0 || row->state != 0) {
@@ -724,8 +729,9 @@ void RoomListDlg::_post_room_finished_callback(void* key, post_room_Ret* record)
         const QString name = record->arg.name;
         const QPointer<RoomListDlg> guard(dialog);
         const int answer = MsgBox::QuestionWithButtonTexts(
-            dialog, applicationName(), tr("Someone can not be invited. Are you sure you want to proceed except this user?"),
-            tr("yes"), tr("no"));
+            dialog, applicationName(),
+            tr("Someone can not be invited. Are you sure you want to proceed except this user?"), tr("yes"),
+            tr("no"));
         // The box ran a nested loop: the dialog and its rows are looked up again.
         if (!guard || answer != QMessageBox::Yes)
             return;
@@ -747,7 +753,8 @@ void RoomListDlg::_post_room_finished_callback(void* key, post_room_Ret* record)
         users.clear();
     const qint64 room = record->room;
     if (room_item_info* listed = dialog->FindRoomItem(room)) {
-        if ((listed->roomtype == 1 && listed->state == 0 && listed->users.size() == 1) || listed->roomtype == 0) {
+        if ((listed->roomtype == 1 && listed->state == 0 && listed->users.size() == 1)
+            || listed->roomtype == 0) {
             room_item_info update = *listed;
             update.state = 1;
             update.update_mask = ROOM_FIELD_STATE;
@@ -819,7 +826,8 @@ void RoomListDlg::OnScrollVisibleUser(const QModelIndex& first, const QModelInde
             const qint64 member = row->users.first();
             const user_info& user = pool->GetUser(quint64(row->team), quint64(member));
             if (!user.profile_image.isEmpty())
-                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80, roomList_->viewport());
+                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80,
+                                                         roomList_->viewport());
             if (row->state == 1 && !presence.contains(member))
                 presence.append(member);
         }
@@ -884,7 +892,8 @@ void RoomListDlg::OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e)
 {
     if (!e)
         return;
-    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomMsg"), "[room:%lld, msg:%lld]", e->room, e->msg);
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomMsg"), "[room:%lld, msg:%lld]", e->room,
+                  e->msg);
     SendGetRoom(e->room, false);
 }
 
@@ -1118,7 +1127,8 @@ void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
 {
     if (!index.isValid())
         return;
-    const room_item_info* row = Model()->RoomAt(roomList_->indexAt(roomList_->viewport()->mapFromGlobal(globalPt)));
+    const room_item_info* row
+        = Model()->RoomAt(roomList_->indexAt(roomList_->viewport()->mapFromGlobal(globalPt)));
     if (!row)
         return;
     WriteTraceLog(2, QStringLiteral("RoomListDlg::OnRButtonClicked"), "[room:%lld]", row->room);
@@ -1152,7 +1162,8 @@ void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
 
 bool RoomListDlg::AskYesNo(const QString& text)
 {
-    return MsgBox::QuestionWithButtonTexts(this, applicationName(), text, tr("yes"), tr("no")) == QMessageBox::Yes;
+    return MsgBox::QuestionWithButtonTexts(this, applicationName(), text, tr("yes"), tr("no"))
+        == QMessageBox::Yes;
 }
 
 void RoomListDlg::OnSetAlert()
@@ -1402,7 +1413,8 @@ void RoomListDlg::_delete_room_finished_callback(void* key, delete_room_Ret* rec
         dialog->exitTimer_->start(dialog->exitStepMs);
 }
 
-// ---------------------------------------------------------------- room actions: drops, new chat, transfer report
+// ---------------------------------------------------------------- room actions: drops, new chat, transfer
+// report
 
 void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
 {
@@ -1418,8 +1430,8 @@ void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
     if (param.files.isEmpty())
         return;
     const QPointer<RoomListDlg> self(this);
-    const bool yes = AskYesNo(tr("Are you sure you want to send the file to %0?").replace(QLatin1String("%0"),
-                                                                                         RoomMembersText(*row)));
+    const bool yes = AskYesNo(tr("Are you sure you want to send the file to %0?")
+                                  .replace(QLatin1String("%0"), RoomMembersText(*row)));
     if (!self || !yes)
         return;
     const room_item_info* again = FindRoomItem(room);
@@ -1525,11 +1537,15 @@ void RoomListDlg::SetupRoomSearch()
     searchList_ = new QuickChatListWidget(this);
     searchList_->setObjectName(QStringLiteral("searchList_"));
     searchList_->profileClickEnabled = true;
+    // Opaque, so that showing, resizing or repainting it paints no room
+    // row of the list beneath.
+    searchList_->setAutoFillBackground(true);
     searchList_->hide();
     connect(searchEdit_, &QLineEdit::textChanged, this, &RoomListDlg::OnSearchEditTextChanged);
     connect(searchEdit_, &QLineEdit::returnPressed, this, &RoomListDlg::OnSearchEditReturnPressed);
     connect(searchList_, &ScrollListWidget::sig_scrollStop, this, &RoomListDlg::OnSearchListScrollStop);
-    connect(searchList_, &QuickChatListWidget::sig_ReturnPressed, this, &RoomListDlg::OnSearchListItemSelected);
+    connect(searchList_, &QuickChatListWidget::sig_ReturnPressed, this,
+            &RoomListDlg::OnSearchListItemSelected);
     connect(searchList_, &QListWidget::itemDoubleClicked, this, &RoomListDlg::OnSearchListItemSelected);
     connect(searchList_, &QuickChatListWidget::sig_ProfileClicked, this,
             &RoomListDlg::OnSearchListItemProfileClicked);
@@ -1558,21 +1574,19 @@ void RoomListDlg::SearchRooms(const QString& text, QVector<room_info>& results) 
     for (int i = 0; i < rows.size(); ++i) {
         const room_item_info& row = rows.at(i);
         // Rows of other teams and hidden rows have no place in the view.
-        if (!roomList_->visualRect(model->index(i)).isValid())
-            continue;
-        if (row.state == 0 && !showLeft)
+        if (!RoomListItemDelegate::RowShown(row, showLeft))
             continue;
         bool match = false;
         if (row.name.isEmpty() && row.roomtype != 0 && !row.users.isEmpty()) {
             // The title of an unnamed room is the head of its all-members
             // text, cut with "...": only a text with a dot can match the
             // title alone. This runs on every keystroke.
-            match = RoomAllMembersText(row.team, row.users).contains(text, Qt::CaseInsensitive)
+            match = searchTexts_.AllMembersText(row).contains(text, Qt::CaseInsensitive)
                 || (text.contains(QLatin1Char('.'))
                     && ::RoomMembersText(row, nullptr).contains(text, Qt::CaseInsensitive));
         } else {
             match = ::RoomMembersText(row, nullptr).contains(text, Qt::CaseInsensitive)
-                || RoomAllMembersText(row.team, row.users).contains(text, Qt::CaseInsensitive);
+                || searchTexts_.AllMembersText(row).contains(text, Qt::CaseInsensitive);
         }
         if (!match && row.roomtype == 0)
             match = HeadWidget::instance()->FindMyTeamUser(row.team).name.contains(text, Qt::CaseSensitive);
@@ -1580,7 +1594,8 @@ void RoomListDlg::SearchRooms(const QString& text, QVector<room_info>& results) 
             hits.append(i);
     }
     // Sorted as row numbers: the records are copied once, at the end.
-    std::sort(hits.begin(), hits.end(), [&rows](int a, int b) { return searchOrderLess(rows.at(a), rows.at(b)); });
+    std::sort(hits.begin(), hits.end(),
+              [&rows](int a, int b) { return searchOrderLess(rows.at(a), rows.at(b)); });
     results.reserve(results.size() + hits.size());
     for (int i : qAsConst(hits))
         results.append(rows.at(i));
@@ -1674,10 +1689,12 @@ void RoomListDlg::OnSearchListScrollStop(const QModelIndex& first, const QModelI
             if (!row || !row->HasProfilePicture())
                 continue;
             const qint64 team = row->kind == QuickChatListItem::Room ? row->room.team : row->user.teamIndex;
-            const qint64 member = row->kind == QuickChatListItem::Room ? row->room.users.first() : row->user.index;
+            const qint64 member
+                = row->kind == QuickChatListItem::Room ? row->room.users.first() : row->user.index;
             const user_info& user = pool->GetUser(quint64(team), quint64(member));
             if (!user.profile_image.isEmpty())
-                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80, searchList_->viewport());
+                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80,
+                                                         searchList_->viewport());
         }
     }
 }

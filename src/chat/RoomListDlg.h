@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/event_records.h"
+#include "chat/RoomSearchTexts.h"
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
 
@@ -93,7 +94,8 @@ public:
     // Opens the room, or the chat with these users when room is 0 (an
     // existing group of exactly them, else a room the service makes).
     void StartChatting(qint64 team, qint64 room, const QVector<qint64>& users, const chat_start_param& param);
-    void CreateRoom(qint64 team, const QVector<qint64>& users, const QString& name, const chat_start_param& param);
+    void CreateRoom(qint64 team, const QVector<qint64>& users, const QString& name,
+                    const chat_start_param& param);
     void RequestVisibleRows();
 
     // ---- live room events
@@ -197,7 +199,8 @@ private:
     ChattingDlg* ActivateChatWindow(qint64 room, const chat_start_param& param);
     void CloseForeignChatWindows();
     void StoreTeamTotals();
-    void SendPostRoom(qint64 team, const QVector<qint64>& users, const QString& name, const chat_start_param& param);
+    void SendPostRoom(qint64 team, const QVector<qint64>& users, const QString& name,
+                      const chat_start_param& param);
     void ShowInfo(const QString& text);
     // Room actions
     void SetupContextMenu();
@@ -255,6 +258,7 @@ private:
     QuickChatListWidget* searchList_ = nullptr;
     QuickChatSearchField* searchField_ = nullptr;
     bool searchReturnRunning_ = false;
+    mutable RoomSearchTexts searchTexts_;
     QList<QPair<QPersistentModelIndex, QPersistentModelIndex>> searchRanges_;
     bool searchRangePassRunning_ = false;
 };

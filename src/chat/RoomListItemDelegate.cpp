@@ -56,7 +56,8 @@ const RoomListModel* modelOf(const QModelIndex& index)
 QPixmap roundAvatar(const QPixmap& picture, const QSize& size)
 {
     static QHash<QPair<qint64, quint64>, QPixmap> cache;
-    const QPair<qint64, quint64> key(picture.cacheKey(), (quint64(size.width()) << 32) | quint64(size.height()));
+    const QPair<qint64, quint64> key(picture.cacheKey(),
+                                     (quint64(size.width()) << 32) | quint64(size.height()));
     const auto found = cache.constFind(key);
     if (found != cache.cend())
         return *found;
@@ -82,16 +83,23 @@ QRect drawText(QPainter* painter, const QRect& rect, int flags, const QString& t
     return bounds;
 }
 
-bool rowShown(const room_item_info& row)
-{
-    UserConfig* config = UserConfig::instance();
-    const bool showLeft = !config || config->GetShowExitRoom();
-    return (showLeft || row.state != 0) && row.team == MainWindow::CurrentTeamId();
-}
-
 } // namespace
 
-RoomListItemDelegate::RoomListItemDelegate(QObject* parent) : QStyledItemDelegate(parent) { }
+RoomListItemDelegate::RoomListItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
+{
+    ReadSettings();
+}
+
+void RoomListItemDelegate::ReadSettings()
+{
+    UserConfig* config = UserConfig::instance();
+    showLeft_ = !config || config->GetShowExitRoom();
+}
+
+bool RoomListItemDelegate::RowShown(const room_info& row, bool showLeftRooms)
+{
+    return (showLeftRooms || row.state != 0) && row.team == MainWindow::CurrentTeamId();
+}
 
 QRect RoomListItemDelegate::AvatarRect(const QModelIndex& index) const
 {
@@ -110,7 +118,7 @@ QSize RoomListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
     const room_item_info* row = model ? model->RoomAt(index) : nullptr;
     // A hidden row stays 0 high even when asked with its own empty
     // rectangle, as the view does for its visual rectangle.
-    if (row && !rowShown(*row))
+    if (row && !RowShown(*row, showLeft_))
         return QSize(0, 0);
     if (option.rect.right() < option.rect.left() || option.rect.bottom() < option.rect.top())
         return QSize(20, 20);
@@ -142,7 +150,8 @@ void RoomListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     if (!index.isValid() || !view || !row || option.rect.height() == 0)
         return;
     const QRect rect = option.rect;
-    PaintRoom(painter, option, rect, QRect(rect.left() + 10, rect.top() + 10, DpiScaled(40), DpiScaled(40)), *row);
+    PaintRoom(painter, option, rect, QRect(rect.left() + 10, rect.top() + 10, DpiScaled(40), DpiScaled(40)),
+              *row);
 }
 
 void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
@@ -178,8 +187,8 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
         picture = row->roomtype == 2 ? pics.group : pics.person;
     painter->drawPixmap(avatar.topLeft(), roundAvatar(picture, avatar.size()));
     if (active && direct) {
-        const QPixmap& state =
-            PixPool::Instance()->StateIcon(pool->GetUserStatus(quint64(row->team), quint64(row->users.first())));
+        const QPixmap& state = PixPool::Instance()->StateIcon(
+            pool->GetUserStatus(quint64(row->team), quint64(row->users.first())));
         if (!state.isNull())
             DrawPixmapBottomRight(painter, state, avatar);
     }
@@ -189,8 +198,8 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
                      rect.height() - 2 * DpiScaled(10));
 
     // Time, right-aligned, never elided.
-    const QRect timeBounds =
-        drawText(painter, area, Qt::AlignRight | Qt::AlignTop, ShortDateTimeText(row->created), timeFont, kSecondary);
+    const QRect timeBounds = drawText(painter, area, Qt::AlignRight | Qt::AlignTop,
+                                      ShortDateTimeText(row->created), timeFont, kSecondary);
 
     // Title, leaving room for the marks that follow it.
     QRect titleRect = area;
@@ -206,8 +215,10 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
                                           DpiScaled(8));
         titleRect.setRight(titleRect.right() - badge.width() - DpiScaled(7));
     }
-    const QString title = ElidedText(titleFont, RoomMembersText(*row, nullptr), Qt::ElideRight, titleRect.width());
-    QRect titleBounds = drawText(painter, titleRect, Qt::AlignLeft | Qt::AlignTop, title, titleFont, Qt::black);
+    const QString title
+        = ElidedText(titleFont, RoomMembersText(*row, nullptr), Qt::ElideRight, titleRect.width());
+    QRect titleBounds
+        = drawText(painter, titleRect, Qt::AlignLeft | Qt::AlignTop, title, titleFont, Qt::black);
     QRect lastBounds = titleBounds;
 
     if (row->roomtype == 0) {
@@ -239,8 +250,8 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
         DrawCountBadge(painter, 7, QPoint(rect.right() - DpiScaled(40), titleBounds.bottom() + DpiScaled(5)),
                        row->newcount);
 
-    const QRect lastRect(titleRect.left(), titleBounds.bottom() + 1 + DpiScaled(5), area.width() - DpiScaled(35),
-                         DpiScaled(20));
+    const QRect lastRect(titleRect.left(), titleBounds.bottom() + 1 + DpiScaled(5),
+                         area.width() - DpiScaled(35), DpiScaled(20));
     const bool unread = row->newcount >= 1;
     const QFont& lastFont = unread ? titleFont : textFont;
     const QString preview = ElidedText(lastFont, LastMessageText(row->msgtype, row->content, row->file),

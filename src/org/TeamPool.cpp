@@ -52,6 +52,7 @@ struct Tables
     quint32 userSerial = 0;
     quint32 departmentSerial = 0;
     quint64 session = 1; // a new one at every ClearAll
+    quint64 usersRevision = 0; // a new one at every write of a colleague's record
 };
 
 Tables& tables()
@@ -167,6 +168,7 @@ void TeamPool::ClearAll()
     t.plans.clear();
     t.departments.clear();
     t.users.clear();
+    ++t.usersRevision;
     t.presence.clear();
     t.fetching.clear();
     t.fetched.clear();
@@ -322,6 +324,7 @@ void TeamPool::AddUser(user_info& user)
     if (user.index == 0 || user.name.isEmpty())
         return;
     user.ClearNonEmailAccount();
+    ++tables().usersRevision;
     QVector<user_info>& records = tables().users[PoolKey { quint64(user.teamIndex), quint64(user.index) }];
     for (user_info& stored : records) {
         if (stored.organization_index != user.organization_index)
@@ -342,6 +345,7 @@ void TeamPool::addUser(user_info&& user)
     if (user.index == 0 || user.name.isEmpty())
         return;
     user.ClearNonEmailAccount();
+    ++tables().usersRevision;
     QVector<user_info>& records = tables().users[PoolKey { quint64(user.teamIndex), quint64(user.index) }];
     for (user_info& stored : records) {
         if (stored.organization_index != user.organization_index)
@@ -354,6 +358,11 @@ void TeamPool::addUser(user_info&& user)
     }
     user.insertSerial = qint64(nextUserSerial());
     records.append(std::move(user));
+}
+
+quint64 TeamPool::UsersRevision() const
+{
+    return tables().usersRevision;
 }
 
 void TeamPool::TouchUsers(quint64 team, const QVector<user_info>& users)
@@ -1006,8 +1015,7 @@ void TeamPool::fillStep(Fill* fill, bool ok)
     int records = 0;
     for (const QVector<user_info>& entry : t.users)
         records += entry.size();
-    WriteTraceLog(1, fill->name,
-                  "filled (teams:%d, departments:%d, users:%d, records:%d, ms:%lld, ok:%d)",
+    WriteTraceLog(1, fill->name, "filled (teams:%d, departments:%d, users:%d, records:%d, ms:%lld, ok:%d)",
                   int(t.teams.size()), int(t.departments.size()), int(t.users.size()), records,
                   fill->timer.elapsed(), int(fill->ok));
     const std::function<void(bool)> done = fill->done;

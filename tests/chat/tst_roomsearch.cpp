@@ -4,8 +4,8 @@
 // pop-up and Return opening a room, a composition followed before it is
 // committed, and the pictures of the one-to-one results.
 
-#include "RoomListSession.h"
 #include "RoomListKit.h"
+#include "RoomListSession.h"
 
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
@@ -92,7 +92,8 @@ class TestRoomSearch : public QObject
         room_item_info ownPlain = room(team_, kOwnPlain, 0, { me }, 1200);
         room_item_info ownNamed = room(team_, kOwnNamed, 0, { me }, 1300);
         ownNamed.name = QStringLiteral("Lab notes");
-        room_item_info elsewhere = room(otherTeam_ ? otherTeam_ : team_ + 1000, kOtherTeam, 2, { kAbe }, 9000);
+        room_item_info elsewhere
+            = room(otherTeam_ ? otherTeam_ : team_ + 1000, kOtherTeam, 2, { kAbe }, 9000);
         elsewhere.name = QStringLiteral("Abc elsewhere");
         room_item_info left = room(team_, kLeft, 2, { kAbe, kTabitha }, 8000);
         left.name = QStringLiteral("Abandoned");
@@ -209,12 +210,13 @@ private slots:
         // first, then left rooms.
         QTest::newRow("title and members, the five keys")
             << "ab" << true
-            << QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld, kTwelve, kGroupAbc, kLeft } << true;
-        QTest::newRow("left rooms hidden") << "ab" << false
-                                           << QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld,
-                                                                kTwelve, kGroupAbc }
-                                           << true;
-        QTest::newRow("eleventh member, not in the title") << "xAB" << true << QVector<qint64> { kTwelve } << true;
+            << QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld, kTwelve, kGroupAbc, kLeft }
+            << true;
+        QTest::newRow("left rooms hidden")
+            << "ab" << false
+            << QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld, kTwelve, kGroupAbc } << true;
+        QTest::newRow("eleventh member, not in the title")
+            << "xAB" << true << QVector<qint64> { kTwelve } << true;
         QTest::newRow("other team never") << "abc" << true << QVector<qint64> { kGroupAbc } << true;
         QTest::newRow("own room's own name ignores case")
             << "LAB NOTES" << true << QVector<qint64> { kOwnNamed } << true;
@@ -266,14 +268,42 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // The members' names are kept from one keystroke to the next: a room
+    // whose members change, or a colleague whose name changes, is found by
+    // the new names at once and no longer by the old ones.
+    void memberTextsFollowChanges()
+    {
+        const auto found = [this](const QString& text) {
+            QVector<room_info> rooms;
+            list()->SearchRooms(text, rooms);
+            return ids(rooms);
+        };
+        QCOMPARE(found(QStringLiteral("xab")), QVector<qint64> { kTwelve });
+        room_item_info* twelve = list()->Model()->FindRoom(kTwelve);
+        QVERIFY(twelve);
+        const QVector<qint64> members = twelve->users;
+        twelve->users.removeAll(kXab);
+        twelve->users.append(kTabitha);
+        QCOMPARE(found(QStringLiteral("xab")), QVector<qint64> {});
+        QVERIFY(found(QStringLiteral("tabitha")).contains(kTwelve));
+        list()->Model()->FindRoom(kTwelve)->users = members;
+        QCOMPARE(found(QStringLiteral("xab")), QVector<qint64> { kTwelve });
+
+        addUser(kXab, QStringLiteral("Yannick"));
+        QCOMPARE(found(QStringLiteral("xab")), QVector<qint64> {});
+        QCOMPARE(found(QStringLiteral("yannick")), QVector<qint64> { kTwelve });
+        addUser(kXab, QStringLiteral("Xab"));
+        QCOMPARE(found(QStringLiteral("xab")), QVector<qint64> { kTwelve });
+    }
+
     // ---- the field and its pop-up
 
     void typingShowsPopupBelowField()
     {
         typeIntoField(QStringLiteral("ab"));
         QTRY_VERIFY(popup()->isVisible());
-        QCOMPARE(popupRooms(), (QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld, kTwelve, kGroupAbc,
-                                                  kLeft }));
+        QCOMPARE(popupRooms(),
+                 (QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld, kTwelve, kGroupAbc, kLeft }));
         QCOMPARE(popup()->currentRow(), 0);
         QCOMPARE(popup()->parentWidget(), static_cast<QWidget*>(list()));
         const QPoint below = field()->mapTo(list(), QPoint(0, field()->height()));
