@@ -19,7 +19,6 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -49,27 +48,6 @@ const QColor kSeparator(0xD9, 0xD9, 0xD9);
 const RoomListModel* modelOf(const QModelIndex& index)
 {
     return qobject_cast<const RoomListModel*>(index.model());
-}
-
-// The avatar clipped to its circle, made once per picture and size: the
-// clip path and the scaling cost more than the rest of a row.
-QPixmap roundAvatar(const QPixmap& picture, const QSize& size)
-{
-    static QHash<QPair<qint64, quint64>, QPixmap> cache;
-    const QPair<qint64, quint64> key(picture.cacheKey(),
-                                     (quint64(size.width()) << 32) | quint64(size.height()));
-    const auto found = cache.constFind(key);
-    if (found != cache.cend())
-        return *found;
-    if (cache.size() > 512)
-        cache.clear();
-    QPixmap round(size);
-    round.fill(Qt::transparent);
-    QPainter painter(&round);
-    DrawRoundPixmap(&painter, QRect(QPoint(0, 0), size), picture);
-    painter.end();
-    cache.insert(key, round);
-    return round;
 }
 
 // The text drawn and its bounding rectangle, shaped once.
@@ -185,7 +163,7 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
         picture = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(address, 80), true);
     if (picture.isNull())
         picture = row->roomtype == 2 ? pics.group : pics.person;
-    painter->drawPixmap(avatar.topLeft(), roundAvatar(picture, avatar.size()));
+    painter->drawPixmap(avatar.topLeft(), RoundPixmap(picture, avatar.size()));
     if (active && direct) {
         const QPixmap& state = PixPool::Instance()->StateIcon(
             pool->GetUserStatus(quint64(row->team), quint64(row->users.first())));
