@@ -4,7 +4,6 @@
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "chat/RoomListDlg.h"
-#include "org/DepartmentDlg.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -18,6 +17,7 @@
 #include "main/BannerWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "org/DepartmentDlg.h"
 #include "widgets/QSkinTabButton.h"
 #include "widgets/TabCountButton.h"
 
@@ -56,6 +56,8 @@ ChangeViewWidget::ChangeViewWidget(QWidget* parent) : QWidget(parent)
         setObjectName(QStringLiteral("ChangeViewWidget"));
     resize(300, 570);
     setMinimumSize(280, 400);
+    // Before the children: each is polished once under the menu sheet.
+    SetMenuStyle(this);
     auto* verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -117,7 +119,6 @@ ChangeViewWidget::ChangeViewWidget(QWidget* parent) : QWidget(parent)
 
     if (Application* app = Application::instance())
         connect(app, SIGNAL(sig_languageChanged()), this, SLOT(OnLanguageChanged()));
-    SetMenuStyle(this);
 
     bannerWidget_->hide();
 
