@@ -499,6 +499,10 @@ public:
 
     void CancelAllRequests();
     int PendingRequestCount() const;
+    // Requests of every client in the process that were sent without
+    // waiting for their answer and have not finished yet: 0 once the
+    // program's service traffic has gone quiet (what a test waits for).
+    static int RequestsInFlight();
 
     // ---- file transfer calls ----
     bool get_file(get_file_Arg& arg, void* progressUserData, ProgressCallback progress, void* userData,

@@ -1,4 +1,5 @@
 #include "ProbeClient.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/CustomEventNotify.h"
@@ -731,5 +732,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestApiCore)
+ZENTRO_TEST_MAIN(TestApiCore)
 #include "tst_apicore.moc"

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "api/records/feed_group_records.h"
 
@@ -292,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAttachmentCalls)
+ZENTRO_TEST_MAIN(TestAttachmentCalls)
 #include "tst_attachmentcalls.moc"

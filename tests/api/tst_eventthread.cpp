@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/CustomEventNotify.h"
 #include "api/ResponseEventThread.h"
@@ -431,5 +432,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEventThread)
+ZENTRO_TEST_MAIN(TestEventThread)
 #include "tst_eventthread.moc"

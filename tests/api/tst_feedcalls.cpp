@@ -3,6 +3,7 @@
 // replies that are broken.
 
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/feed_response_records.h"
 
 #include <QJsonDocument>
@@ -1122,5 +1123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedCalls)
+ZENTRO_TEST_MAIN(TestFeedCalls)
 #include "tst_feedcalls.moc"

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/feed_group_records.h"
 
 #include <QJsonDocument>
@@ -954,5 +955,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedGroupCalls)
+ZENTRO_TEST_MAIN(TestFeedGroupCalls)
 #include "tst_feedgroupcalls.moc"

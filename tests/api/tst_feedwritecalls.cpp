@@ -3,6 +3,7 @@
 // read back, and that a write is never sent twice on its own.
 
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/feed_response_records.h"
 
 #include <QJsonDocument>
@@ -487,5 +488,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedWriteCalls)
+ZENTRO_TEST_MAIN(TestFeedWriteCalls)
 #include "tst_feedwritecalls.moc"

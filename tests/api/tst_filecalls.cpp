@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/Zentroapi.h"
@@ -782,5 +783,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFileCalls)
+ZENTRO_TEST_MAIN(TestFileCalls)
 #include "tst_filecalls.moc"

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "app/AppConfig.h"
 
@@ -542,5 +543,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMessageCalls)
+ZENTRO_TEST_MAIN(TestMessageCalls)
 #include "tst_messagecalls.moc"

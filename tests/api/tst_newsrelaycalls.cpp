@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 
 #include <QJsonDocument>
@@ -343,5 +344,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNewsRelayCalls)
+ZENTRO_TEST_MAIN(TestNewsRelayCalls)
 #include "tst_newsrelaycalls.moc"

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/note_records.h"
 
 namespace {
@@ -673,5 +674,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNoteCalls)
+ZENTRO_TEST_MAIN(TestNoteCalls)
 #include "tst_notecalls.moc"

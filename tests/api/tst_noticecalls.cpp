@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/notice_records.h"
 
 namespace {
@@ -423,5 +424,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNoticeCalls)
+ZENTRO_TEST_MAIN(TestNoticeCalls)
 #include "tst_noticecalls.moc"

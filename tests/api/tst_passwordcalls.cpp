@@ -1,5 +1,6 @@
 #include "CallTest.h"
 #include "DemoData.h"
+#include "TestMain.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
@@ -775,5 +776,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPasswordCalls)
+ZENTRO_TEST_MAIN(TestPasswordCalls)
 #include "tst_passwordcalls.moc"

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "app/AppConfig.h"
 
@@ -456,5 +457,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomCalls)
+ZENTRO_TEST_MAIN(TestRoomCalls)
 #include "tst_roomcalls.moc"

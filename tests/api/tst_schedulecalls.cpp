@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/schedule_records.h"
 
 #include <QJsonDocument>
@@ -850,5 +851,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScheduleCalls)
+ZENTRO_TEST_MAIN(TestScheduleCalls)
 #include "tst_schedulecalls.moc"

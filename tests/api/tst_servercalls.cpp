@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 
@@ -488,5 +489,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestServerCalls)
+ZENTRO_TEST_MAIN(TestServerCalls)
 #include "tst_servercalls.moc"

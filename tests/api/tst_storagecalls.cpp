@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/storage_records.h"
 
 #include <QJsonDocument>
@@ -637,5 +638,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStorageCalls)
+ZENTRO_TEST_MAIN(TestStorageCalls)
 #include "tst_storagecalls.moc"

@@ -7,6 +7,7 @@
 
 #include "CallTestKit.h"
 #include "ProcessMemory.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/StreamReply.h"
@@ -586,5 +587,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStreamReply)
+ZENTRO_TEST_MAIN(TestStreamReply)
 #include "tst_streamreply.moc"

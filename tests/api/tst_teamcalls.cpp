@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/JsonValues.h"
 #include "api/records/team_records.h"
 #include "app/AppConfig.h"
@@ -1064,5 +1065,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamCalls)
+ZENTRO_TEST_MAIN(TestTeamCalls)
 #include "tst_teamcalls.moc"

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/todo_records.h"
 
 #include <QJsonDocument>
@@ -745,5 +746,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTodoCalls)
+ZENTRO_TEST_MAIN(TestTodoCalls)
 #include "tst_todocalls.moc"

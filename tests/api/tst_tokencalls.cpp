@@ -1,5 +1,6 @@
 #include "CallTestKit.h"
 #include "DemoData.h"
+#include "TestMain.h"
 #include "api/TlsSupport.h"
 #include "api/records/event_records.h"
 #include "api/records/server_records.h"
@@ -727,5 +728,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTokenCalls)
+ZENTRO_TEST_MAIN(TestTokenCalls)
 #include "tst_tokencalls.moc"

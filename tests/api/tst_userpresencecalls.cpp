@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/user_presence_records.h"
 
 #include <QJsonArray>
@@ -670,5 +671,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUserPresenceCalls)
+ZENTRO_TEST_MAIN(TestUserPresenceCalls)
 #include "tst_userpresencecalls.moc"

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/user_settings_records.h"
 
 #include <QJsonArray>
@@ -591,5 +592,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUserSettingsCalls)
+ZENTRO_TEST_MAIN(TestUserSettingsCalls)
 #include "tst_usersettingscalls.moc"

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/vote_records.h"
 
 namespace {
@@ -417,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVoteCalls)
+ZENTRO_TEST_MAIN(TestVoteCalls)
 #include "tst_votecalls.moc"

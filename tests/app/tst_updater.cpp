@@ -1,4 +1,5 @@
 #include "../common/PlantedFolders.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "TestSigningKey.h"
 
@@ -618,5 +619,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUpdater)
+ZENTRO_TEST_MAIN(TestUpdater)
 #include "tst_updater.moc"

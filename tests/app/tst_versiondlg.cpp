@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/VersionDlg.h"
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVersionDlg)
+ZENTRO_TEST_MAIN(TestVersionDlg)
 #include "tst_versiondlg.moc"

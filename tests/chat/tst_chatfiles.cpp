@@ -6,6 +6,7 @@
 // forwarded files, the screen capture and the transfer report.
 
 #include "ChatWindowKit.h"
+#include "TestMain.h"
 #include "api/records/server_records.h"
 #include "chat/MsgPageMerger.h"
 #include "common/LocalFiles.h"
@@ -731,5 +732,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatFiles)
+ZENTRO_TEST_MAIN(TestChatFiles)
 #include "tst_chatfiles.moc"

@@ -6,6 +6,7 @@
 // confirmation sent only while the window is active.
 
 #include "ChatWindowKit.h"
+#include "TestMain.h"
 #include "chat/MsgPageMerger.h"
 
 #include <QJsonArray>
@@ -525,5 +526,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatLoad)
+ZENTRO_TEST_MAIN(TestChatLoad)
 #include "tst_chatload.moc"

@@ -8,6 +8,7 @@
 
 #include "../login/LoginFixture.h"
 #include "DemoRoomRow.h"
+#include "TestMain.h"
 
 #include "app/UserConfig.h"
 #include "backup/BackupRoomDlg.h"
@@ -823,5 +824,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatRoomOps)
+ZENTRO_TEST_MAIN(TestChatRoomOps)
 #include "tst_chatroomops.moc"

@@ -8,6 +8,7 @@
 // files waiting for the upload and the emoticon picker.
 
 #include "ChatWindowKit.h"
+#include "TestMain.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
 #include "common/TraceLog.h"
@@ -929,5 +930,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatSend)
+ZENTRO_TEST_MAIN(TestChatSend)
 #include "tst_chatsend.moc"

@@ -4,6 +4,7 @@
 // postpone closing at most three times) and the saved geometry.
 
 #include "../login/LoginFixture.h"
+#include "TestMain.h"
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
@@ -360,5 +361,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatWindow)
+ZENTRO_TEST_MAIN(TestChatWindow)
 #include "tst_chatwindow.moc"

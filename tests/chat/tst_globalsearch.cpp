@@ -6,6 +6,7 @@
 // and the message pane: paging, the context view, "Goto Chat".
 
 #include "../login/LoginFixture.h"
+#include "TestMain.h"
 
 #include "api/records/feed_group_records.h"
 #include "app/UserConfig.h"
@@ -614,5 +615,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestGlobalSearch)
+ZENTRO_TEST_MAIN(TestGlobalSearch)
 #include "tst_globalsearch.moc"

@@ -7,6 +7,7 @@
 // removed while a request is under way.
 
 #include "ChatListKit.h"
+#include "TestMain.h"
 #include "app/UserConfig.h"
 #include "chat/LongMsgView.h"
 #include "chat/MsgListItemDelegate.h"
@@ -580,5 +581,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgListActions)
+ZENTRO_TEST_MAIN(TestMsgListActions)
 #include "tst_msglistactions.moc"

@@ -5,6 +5,7 @@
 // load; and the paging button's painting.
 
 #include "MsgSearchKit.h"
+#include "TestMain.h"
 #include "chat/MsgButton.h"
 #include "chat/MsgPageMerger.h"
 #include "chat/MsgReadView.h"
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgReadView)
+ZENTRO_TEST_MAIN(TestMsgReadView)
 #include "tst_msgreadview.moc"

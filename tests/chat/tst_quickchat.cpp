@@ -7,6 +7,7 @@
 // pop-up's own destruction.
 
 #include "RoomListSession.h"
+#include "TestMain.h"
 
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatWidget.h"
@@ -463,5 +464,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQuickChat)
+ZENTRO_TEST_MAIN(TestQuickChat)
 #include "tst_quickchat.moc"

@@ -6,6 +6,7 @@
 
 #include "RoomListSession.h"
 #include "RoomListKit.h"
+#include "TestMain.h"
 
 #include "app/UserConfig.h"
 #include "backup/BackupRoomDlg.h"
@@ -835,5 +836,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomActions)
+ZENTRO_TEST_MAIN(TestRoomActions)
 #include "tst_roomactions.moc"

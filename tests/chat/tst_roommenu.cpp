@@ -5,6 +5,7 @@
 // panel kept open while it is up) and a click on a member's picture.
 
 #include "ChatWindowKit.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "chat/RoomMenuWidget.h"
 #include "chat/UserListItemDelegate.h"
@@ -265,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomMenu)
+ZENTRO_TEST_MAIN(TestRoomMenu)
 #include "tst_roommenu.moc"

@@ -6,6 +6,7 @@
 // and the result rows' painting and Control-click.
 
 #include "MsgSearchKit.h"
+#include "TestMain.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgReadView.h"
@@ -439,5 +440,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomMsgSearch)
+ZENTRO_TEST_MAIN(TestRoomMsgSearch)
 #include "tst_roommsgsearch.moc"

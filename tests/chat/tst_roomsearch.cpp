@@ -6,6 +6,7 @@
 
 #include "RoomListSession.h"
 #include "RoomListKit.h"
+#include "TestMain.h"
 
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
@@ -432,5 +433,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomSearch)
+ZENTRO_TEST_MAIN(TestRoomSearch)
 #include "tst_roomsearch.moc"

@@ -3,6 +3,7 @@
 // edition's reset dialog.
 
 #include "LoginFixture.h"
+#include "TestMain.h"
 
 #include "login/PasswordChangeWidget.h"
 #include "login/PasswordResetDlg.h"
@@ -315,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoginForms)
+ZENTRO_TEST_MAIN(TestLoginForms)
 #include "tst_loginforms.moc"

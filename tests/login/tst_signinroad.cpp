@@ -4,6 +4,7 @@
 // sign-out.
 
 #include "LoginFixture.h"
+#include "TestMain.h"
 
 #include "common/TraceLog.h"
 #include "demo/DemoStore.h"
@@ -518,5 +519,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSignInRoad)
+ZENTRO_TEST_MAIN(TestSignInRoad)
 #include "tst_signinroad.moc"

@@ -6,6 +6,7 @@
 // session parameters read at the start.
 
 #include "../login/LoginFixture.h"
+#include "TestMain.h"
 
 #include "api/ResponseEventThread.h"
 #include "api/records/feed_response_records.h"
@@ -604,5 +605,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestHeadEvents)
+ZENTRO_TEST_MAIN(TestHeadEvents)
 #include "tst_headevents.moc"

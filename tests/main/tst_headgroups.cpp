@@ -5,6 +5,7 @@
 // and the edition's side-button controller.
 
 #include "HeaderTestKit.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -642,5 +643,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadGroups)
+ZENTRO_TEST_MAIN(TestHeadGroups)
 #include "tst_headgroups.moc"

@@ -4,6 +4,7 @@
 // question, the closing of windows, and the schedule, vote and to-do relays.
 
 #include "HeaderTestKit.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/schedule_records.h"
@@ -896,5 +897,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadHelpers)
+ZENTRO_TEST_MAIN(TestHeadHelpers)
 #include "tst_headhelpers.moc"

@@ -4,6 +4,7 @@
 // dialog, and the menu actions' rules (one logout question, the pages'
 // "/complete" end, tool placeholders, menu places, image size, search).
 
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -547,5 +548,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadPages)
+ZENTRO_TEST_MAIN(TestHeadPages)
 #include "tst_headpages.moc"

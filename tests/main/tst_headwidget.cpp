@@ -4,6 +4,7 @@
 // the refresh timer, the chat openers and the display texts of users.
 
 #include "HeaderTestKit.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
@@ -872,5 +873,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadWidget)
+ZENTRO_TEST_MAIN(TestHeadWidget)
 #include "tst_headwidget.moc"

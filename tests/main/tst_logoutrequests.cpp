@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "api/CustomEventNotify.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -81,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLogoutRequests)
+ZENTRO_TEST_MAIN(TestLogoutRequests)
 #include "tst_logoutrequests.moc"

@@ -4,6 +4,7 @@
 // and the quick keys.
 
 #include "../login/LoginFixture.h"
+#include "TestMain.h"
 
 #include "api/CustomEventNotify.h"
 #include "api/ResponseEventThread.h"
@@ -652,5 +653,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainSession)
+ZENTRO_TEST_MAIN(TestMainSession)
 #include "tst_mainsession.moc"

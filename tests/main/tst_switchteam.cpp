@@ -4,6 +4,7 @@
 // list of the other teams; and the team combo box's painting.
 
 #include "../widgets/SkinTestHelpers.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
@@ -265,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSwitchTeam)
+ZENTRO_TEST_MAIN(TestSwitchTeam)
 #include "tst_switchteam.moc"

@@ -3,6 +3,7 @@
 // list changed (a reorder counts), the 100-entry cap, clicks on a row and
 // its icons, and a failed save that keeps the edits and offers a retry.
 
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -330,5 +331,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUrlShortcuts)
+ZENTRO_TEST_MAIN(TestUrlShortcuts)
 #include "tst_urlshortcuts.moc"

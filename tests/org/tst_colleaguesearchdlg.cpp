@@ -3,6 +3,7 @@
 // division and company sends, the repeat guard, and choosing a row.
 
 #include "PanelTestKit.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -394,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColleagueSearchDlg)
+ZENTRO_TEST_MAIN(TestColleagueSearchDlg)
 #include "tst_colleaguesearchdlg.moc"

@@ -4,6 +4,7 @@
 // favourites setting, the actions on colleagues and the mail link.
 
 #include "PanelTestKit.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -781,5 +782,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDepartmentDlg)
+ZENTRO_TEST_MAIN(TestDepartmentDlg)
 #include "tst_departmentdlg.moc"

@@ -6,6 +6,7 @@
 // test's: the save timer's ticks are fired by hand with the clock moved on.
 
 #include "PanelTestKit.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -607,5 +608,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDepartmentDlgFavorites)
+ZENTRO_TEST_MAIN(TestDepartmentDlgFavorites)
 #include "tst_departmentdlgfavorites.moc"

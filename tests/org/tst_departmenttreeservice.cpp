@@ -4,6 +4,7 @@
 // the member picker, the search, the team reload, the refresh of the rows in
 // view, and the rows and trees that must survive a load that waits.
 
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
@@ -606,5 +607,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDepartmentTreeService)
+ZENTRO_TEST_MAIN(TestDepartmentTreeService)
 #include "tst_departmenttreeservice.moc"

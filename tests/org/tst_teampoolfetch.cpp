@@ -4,6 +4,7 @@
 // and the sign-in fill against the demo service.
 
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "api/records/team_records.h"
@@ -378,5 +379,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamPoolFetch)
+ZENTRO_TEST_MAIN(TestTeamPoolFetch)
 #include "tst_teampoolfetch.moc"

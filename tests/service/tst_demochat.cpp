@@ -5,6 +5,7 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -746,5 +747,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoChat)
+ZENTRO_TEST_MAIN(TestDemoChat)
 #include "tst_demochat.moc"

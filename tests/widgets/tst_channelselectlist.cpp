@@ -4,6 +4,7 @@
 // profile pictures, each downloaded once.
 
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "api/records/org_records.h"
 #include "api/records/signin_records.h"
@@ -313,5 +314,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChannelSelectList)
+ZENTRO_TEST_MAIN(TestChannelSelectList)
 #include "tst_channelselectlist.moc"
