@@ -18,6 +18,7 @@
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatWidget.h"
 #include "chat/RoomListDlg.h"
+#include "common/DelayedCall.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
 #include "common/StyleSheets.h"
@@ -989,7 +990,7 @@ void MainWindow::OnSessionChange(int change)
         sessionLocked = true;
         if (signedIn) {
             if (!appLocked && autoLockTime() > 0)
-                QTimer::singleShot(3000, this, &MainWindow::OnStartAppLock);
+                DelayedCall::Start(3000, this, [this] { OnStartAppLock(); });
             CheckUserActivity();
         }
         break;
@@ -1035,7 +1036,7 @@ void MainWindow::OnSystemResume()
     if (signedIn && Zentroapi::Suspended()) {
         CheckUserActivity();
         Zentroapi::SetSuspended(false);
-        QTimer::singleShot(1000, this, &MainWindow::OnResumeRefresh);
+        DelayedCall::Start(1000, this, [this] { OnResumeRefresh(); });
     }
 }
 
@@ -1059,7 +1060,7 @@ void MainWindow::OnResumeRefresh()
         } else {
             ++resumeRetries;
             WriteTraceLog(1, name, "CheckConnection false [tryCount:%d]", resumeRetries);
-            QTimer::singleShot(1000, this, &MainWindow::OnResumeRefresh);
+            DelayedCall::Start(1000, this, [this] { OnResumeRefresh(); });
         }
         return;
     }
@@ -1169,7 +1170,7 @@ void MainWindow::StartLogOut(int reason)
         put_events_Arg arg;
         arg.state = 0;
         client_->put_events(arg, this, &MainWindow::OnPutEvents);
-        QTimer::singleShot(2000, this, &MainWindow::OnAfterLogOut);
+        DelayedCall::Start(2000, this, [this] { OnAfterLogOut(); });
         return;
     }
     // Nothing is in progress without a session: the reason is only recorded.

@@ -3,6 +3,7 @@
 // What the sign-in tests share: the demo service in-process, the client's
 // servers pointed at it, and the real login window driven by QTest input.
 
+#include "TestClock.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -62,6 +63,9 @@ class Fixture
 public:
     std::unique_ptr<TestService> service;
     DemoService* demo = nullptr;
+    // The session's waits (a logout's grace, the retries after a resume)
+    // elapse once the client is quiet, not in real time.
+    testkit::TestClock clock;
 
     // The windows go before the application does, as the program's own exit
     // has them go: their network managers' threads are joined here rather
@@ -75,6 +79,7 @@ public:
 
     void start()
     {
+        clock.setMode(testkit::TestClock::Automatic);
         service = std::make_unique<TestService>();
         service->setRecording(true);
         demo = new DemoService(*service, service.get());

@@ -418,12 +418,22 @@ private slots:
         closed.close();
         MainWindow* window = MainWindow::instance();
         window->SetConnectionTarget("127.0.0.1", deadPort);
+        f_.clock.setMode(testkit::TestClock::Manual);
         platform::SessionNotifier* notifier = platform::SessionNotifier::instance();
         notifier->Emit(platform::SessionNotifier::Suspend);
         notifier->Emit(platform::SessionNotifier::Resume);
-        QTRY_COMPARE_WITH_TIMEOUT(window->ResumeRetryCount(), 5, 15000);
-        QVERIFY(MainWindow::SignedIn());
+        // Each test a second after the one before: nothing sooner.
+        for (int tries = 1; tries <= 11; ++tries) {
+            QCOMPARE(f_.clock.pendingDelays(), QVector<int> { 1000 });
+            f_.clock.advance(999);
+            QCOMPARE(window->ResumeRetryCount(), tries - 1);
+            f_.clock.advance(1);
+            QCOMPARE(window->ResumeRetryCount(), tries);
+            QVERIFY(MainWindow::SignedIn());
+        }
+        // A second after the eleventh, the logout.
         MsgBox::AnswerNext(QMessageBox::Ok);
+        f_.clock.setMode(testkit::TestClock::Automatic);
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 20000);
         QCOMPARE(window->LastLogoutReason(), int(MainWindow::LogoutNetwork));
         QCOMPARE(readLog().count("CheckConnection false [tryCount:"), 11);
