@@ -249,7 +249,7 @@ private slots:
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!dlg_->IsUploading(), 15000);
             QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList { notice }, 15000);
-            QTest::qWait(50);
+            QVERIFY(chat_.settle());
             QCOMPARE(uploads(), 0);
             QCOMPARE(relays(), 0);
         }
@@ -384,7 +384,7 @@ private slots:
         QVERIFY(dlg_->ArrivedIds().contains(posted));
         QTRY_VERIFY_WITH_TIMEOUT(!dlg_->ArrivedIds().contains(posted), 15000);
         QVERIFY(waitIdle(dlg_, 1));
-        QTest::qWait(200);
+        QVERIFY(chat_.settle());
         QCOMPARE(countRowsOf(model(), posted), 1);
         QCOMPARE(rowsOfKind(MsgKind::UploadingFile), 0);
     }
@@ -451,7 +451,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::PendingAnswers(), 0, 15000);
         QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts, QStringList({ "yes", "no" }));
         if (answer == QMessageBox::No) {
-            QTest::qWait(200);
+            QVERIFY(chat_.settle());
             QCOMPARE(relays(), 0);
             return;
         }
@@ -552,7 +552,7 @@ private slots:
         dlg_->OfferDirectTransfer({ QStringLiteral("/nowhere/a.txt") }, QStringLiteral("short"),
                                   QStringLiteral("long"));
         QCOMPARE(notices(), QStringList { "short" });
-        QTest::qWait(100);
+        QVERIFY(chat_.settle());
         QCOMPARE(relays(), 0);
         QCOMPARE(MsgBox::ShownBoxes().size(), 0);
     }
