@@ -192,7 +192,7 @@ private slots:
         view->SetRoomAndMessage(gone, ids_.at(2));
         view->show();
         QTRY_VERIFY_WITH_TIMEOUT(messageRequests() == 1 && view->Api()->PendingRequestCount() == 0, 15000);
-        QTest::qWait(50); // a second request would have been sent with the reply
+        QVERIFY(chat_.settle()); // a second request would have gone with the reply
         QCOMPARE(messageRequests(), 1);
         QCOMPARE(view->MsgList()->Model()->rowCount(), 0);
     }

@@ -7,6 +7,7 @@
 // pop-up's own destruction.
 
 #include "RoomListSession.h"
+#include "Settle.h"
 #include "TestMain.h"
 
 #include "chat/ChattingDlg.h"
@@ -296,7 +297,7 @@ private slots:
         const int rowsBefore = results()->count();
         results()->clearSelection();
         QTest::keyClick(input(), Qt::Key_Return);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(service()));
         QVERIFY(popup()->isVisible());
         QCOMPARE(results()->count(), rowsBefore);
         QVERIFY(roomList()->OpenChatWindows().isEmpty());

@@ -8,6 +8,7 @@
 
 #include "RoomListSession.h"
 #include "RoomListKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 
 #include "api/records/event_records.h"
@@ -211,7 +212,7 @@ private slots:
         MsgBox::ClearPendingAnswers();
         NotificationCenter::ClearShownToasts();
         ClearPlayedNotifySounds();
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         QFile::remove(TraceLogFilePath());
     }
 
@@ -347,7 +348,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(service().requests("POST", "/v3/room/{team}").size(), 1, 10000);
             QCOMPARE(postedUsers(service().requests("POST", "/v3/room/{team}").first()), users);
         } else {
-            QTest::qWait(100);
+            QVERIFY(testkit::settle(service()));
             QVERIFY(service().requests("POST", "/v3/room/{team}").isEmpty());
         }
         if (!box.isEmpty())
@@ -494,7 +495,7 @@ private slots:
         serveRoom(read);
         const auto byOther = chatEvent(2, team_, 952, kA);
         list()->OnEventUpdateReadCount(&byOther);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(roomRequests(952), 0);
         QCOMPARE(unread(team_), 4);
         const auto byMe = chatEvent(2, team_, 952, me_);
@@ -541,7 +542,7 @@ private slots:
         const auto e = chatEvent(4, team_, 954, kA, meAmongThem ? QVector<qint64> { me_ } : QVector<qint64> { kB });
         list()->OnEventUpdateBanishRoom(&e);
         QTRY_COMPARE_WITH_TIMEOUT(roomRequests(954), 1, 10000);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         QVERIFY(window);
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
     }
@@ -618,7 +619,7 @@ private slots:
         list()->RefetchRoomIfLastMessage(959, 1);
         list()->RefetchRoomIfLastMessage(959, 9590);
         QTRY_COMPARE_WITH_TIMEOUT(roomRequests(959), 1, 10000);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(roomRequests(959), 1);
     }
 
@@ -775,7 +776,7 @@ private slots:
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(window->PagingEnabled(), 15000);
         QVERIFY(!window->ListView()->Model()->IndexOfMessage(ids.first()).isValid());
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         QCOMPARE(list()->OpenChatWindow(*list()->FindRoomItem(room), false, param), window.data());
         if (showsOldest)
             QTRY_VERIFY_WITH_TIMEOUT(window->ListView()->Model()->IndexOfMessage(ids.first()).isValid(), 15000);

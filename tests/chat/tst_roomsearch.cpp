@@ -6,6 +6,7 @@
 
 #include "RoomListSession.h"
 #include "RoomListKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 
 #include "app/UserConfig.h"
@@ -187,7 +188,7 @@ private slots:
             QVERIFY(load(rooms()));
         UserConfig::instance()->SetShowExitRoom(true);
         MsgBox::ClearShownBoxes();
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
     }
 
     void cleanup()
