@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "api/records/schedule_records.h"
 
@@ -726,7 +727,7 @@ private slots:
                                 QList<TestReply> { TestReply::never(), TestReply::empty(204) });
         QVERIFY(Issue(&Zentroapi::post_schedule, creation(entry()))(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
         QCOMPARE(received_.results, QList<int> { 11 });
     }

@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -97,7 +98,7 @@ private slots:
         }
         QCOMPARE(client_->QueuedMessageCount(), 3);
         QVERIFY(service_->waitForRequests(1));
-        QTest::qWait(50);
+        QVERIFY(service_->catchUp());
         QCOMPARE(service_->requestCount(), 1); // the rest wait for the first answer
         QVERIFY(sender_.wait(3));
         QCOMPARE(sender_.sent.at(0).content, QString("one"));
@@ -146,7 +147,7 @@ private slots:
         QVERIFY(sender_.wait(2));
         QCOMPARE(sender_.sent.at(0).result, 11);
         QCOMPARE(sender_.sent.at(1).result, 11);
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
     }
 
@@ -183,10 +184,10 @@ private slots:
         QVERIFY(client_->post_message(b, &sender_, &Sender::Record));
         client_->CancelAllRequests();
         QCOMPARE(client_->QueuedMessageCount(), 0);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QVERIFY(sender_.sent.isEmpty());
 
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         const int before = service_->requestCount();
         QVERIFY(client_->post_message(a, &sender_, &Sender::Record));
         QVERIFY(client_->post_message(b, &sender_, &Sender::Record));

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "api/records/user_settings_records.h"
 
@@ -284,7 +285,7 @@ private slots:
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1));
         QCOMPARE(received_.results, QList<int> { result });
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results.size(), 1);
     }
 
@@ -329,7 +330,7 @@ private slots:
         QVERIFY(client_->get_user_alert(arg, nullptr, nullptr));
         QVERIFY(client_->get_user_alert(arg, &received_, nullptr));
         QVERIFY(WaitFor([&] { return service_->requestCount() == 2; }));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QVERIFY(received_.results.isEmpty());
         QCOMPARE(client_->PendingRequestCount(), 0);
     }
@@ -364,7 +365,7 @@ private slots:
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
         QCOMPARE(received_.results, QList<int> { 11 });
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), sends);
         QCOMPARE(received_.requestCounts, QList<int> { sends });
     }

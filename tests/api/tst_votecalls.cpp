@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "api/records/vote_records.h"
 
@@ -353,7 +354,7 @@ private slots:
                                 QList<TestReply> { TestReply::never(), TestReply::raw("{}") });
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1, 15000));
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), requests);
         QCOMPARE(received_.results, QList<int> { result });
     }
