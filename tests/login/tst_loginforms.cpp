@@ -3,6 +3,7 @@
 // edition's reset dialog.
 
 #include "LoginFixture.h"
+#include "Settle.h"
 #include "TestMain.h"
 
 #include "login/PasswordChangeWidget.h"
@@ -110,7 +111,7 @@ private slots:
         overlay->SetOtpInfo(kTwoStep, kTwoStepPassword, "010-****-2468", 180);
         host.show();
         QTest::mouseClick(child<QPushButton>(overlay, "expireButton_"), Qt::LeftButton);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*f_.service));
         QCOMPARE(f_.service->requests().size(), 0);
         QVERIFY(child<QLineEdit>(overlay, "codeEdit_")->isEnabled());
     }
@@ -161,7 +162,7 @@ private slots:
         form.onClickedChangeButton();
         QCOMPARE(shownTexts().last(), text);
         QCOMPARE(child<QLineEdit>(&form, "pwLineEdit_")->text(), typed); // kept
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*f_.service));
         QCOMPARE(f_.service->requests().size(), 0);
     }
 

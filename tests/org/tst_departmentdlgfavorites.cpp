@@ -6,6 +6,7 @@
 // test's: the save timer's ticks are fired by hand with the clock moved on.
 
 #include "PanelTestKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
@@ -276,7 +277,7 @@ private slots:
         const int before = countOf(readTraceLog(), "save skip!! favoritesInit_ false");
         panel_->SaveFavorites(false);
         QCOMPARE(countOf(readTraceLog(), "save skip!! favoritesInit_ false"), before + 1);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*org_.service));
         QVERIFY(savedFolders().isEmpty());
     }
 
@@ -414,7 +415,7 @@ private slots:
         panel->OnFavoritesChanged(true);
         QVERIFY(!panel->SaveTimer()->isActive());
         panel->SaveFavorites(false);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*org_.service));
         QVERIFY(savedFolders().isEmpty());
     }
 
@@ -450,7 +451,7 @@ private slots:
         UserConfig::instance()->SetUserFavorites(false);
         panel->SaveFavorites(false);
         UserConfig::instance()->SetUserFavorites(true);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*org_.service));
         QVERIFY(savedFolders().isEmpty());
     }
 
