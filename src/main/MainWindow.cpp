@@ -616,7 +616,7 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
         notifyWidget_ = notify;
     }
     if (startLocked && autoLockTime() > 0)
-        QTimer::singleShot(10, this, &MainWindow::OnStartAppLock);
+        DelayedCall::Start(10, this, [this] { OnStartAppLock(); });
 
     // The away threshold follows the user's setting (minutes, 0 taken as 3).
     if (UserConfig* settings = UserConfig::instance()) {
@@ -824,7 +824,7 @@ void MainWindow::PromptMakeTeam()
         return;
     if (edition() != 0) {
         logoutReason_ = LogoutAccountDropped;
-        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
         return;
     }
     if (appLocked)
@@ -848,7 +848,7 @@ void MainWindow::PromptMakeTeam()
 
 void MainWindow::RequestAppLock()
 {
-    QTimer::singleShot(10, this, &MainWindow::OnStartAppLock);
+    DelayedCall::Start(10, this, [this] { OnStartAppLock(); });
 }
 
 void MainWindow::OnStartAppLock()
@@ -866,7 +866,7 @@ void MainWindow::OnStartAppLock()
     appLocked = true;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
-        QTimer::singleShot(100, this, &MainWindow::OnStartAppLock);
+        DelayedCall::Start(100, this, [this] { OnStartAppLock(); });
         return;
     }
     LoginDlg* login = LoginDlg::existingInstance();
@@ -999,7 +999,7 @@ void MainWindow::OnSessionChange(int change)
         if (signedIn) {
             // The program stays locked after the desktop is unlocked.
             if (!appLocked && autoLockTime() > 0)
-                QTimer::singleShot(100, this, &MainWindow::OnStartAppLock);
+                DelayedCall::Start(100, this, [this] { OnStartAppLock(); });
             CheckUserActivity();
         }
         break;
@@ -1132,7 +1132,7 @@ void MainWindow::PostLogOut(int reason)
 {
     WriteTraceLog(1, QStringLiteral("MainWindow::PostLogOut"), "reason:%d", reason);
     logoutReason_ = reason;
-    QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+    DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
 }
 
 void MainWindow::OnStartLogOut()
@@ -1154,7 +1154,7 @@ void MainWindow::StartLogOut(int reason)
     busy_ = true;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
-        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
         return;
     }
     if (reason != LogoutQuit) {
@@ -1381,7 +1381,7 @@ void MainWindow::CheckUserActivity()
         WriteTraceLog(1, QStringLiteral("MainWindow::CheckUserActivity"),
                       "idle logout [idle:%lld, timeout:%d]", idle, timeout);
         logoutReason_ = LogoutIdle;
-        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
         return;
     }
     userAway = idle > awayThreshold;

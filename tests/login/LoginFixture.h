@@ -3,6 +3,7 @@
 // What the sign-in tests share: the demo service in-process, the client's
 // servers pointed at it, and the real login window driven by QTest input.
 
+#include "Settle.h"
 #include "TestClock.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -94,6 +95,22 @@ public:
         MainWindow::instance()->SetConnectionTarget(QStringLiteral("127.0.0.1"), service->port());
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
+    }
+
+    // The marker of a "nothing happened" check in a session: the client
+    // quiet, the service caught up and, on the automatic clock, every wait
+    // the program had started run out, until nothing more comes.
+    bool settle()
+    {
+        for (int round = 0; round < 100; ++round) {
+            if (!testkit::settle(*service))
+                return false;
+            if (clock.mode() == testkit::TestClock::Manual || clock.pending() == 0)
+                return true;
+            clock.runNext();
+        }
+        qWarning("the session's waits did not run out");
+        return false;
     }
 
     // A session test's start: no saved sign-in, the standard edition, the

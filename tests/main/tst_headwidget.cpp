@@ -4,6 +4,7 @@
 // the refresh timer, the chat openers and the display texts of users.
 
 #include "HeaderTestKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -794,7 +795,7 @@ private slots:
             QCOMPARE(r.path, QStringLiteral("/v3/room/%1").arg(team));
             QCOMPARE(postedUsers(r), users);
         } else {
-            QTest::qWait(50);
+            QVERIFY(testkit::settle(service));
             QVERIFY(service.requests().isEmpty());
         }
     }
@@ -840,7 +841,7 @@ private slots:
             QCOMPARE(postedUsers(post), QVector<qint64> { opened });
             QVERIFY(TeamPool::instance()->FindUser(4, quint64(opened), 0));
         } else {
-            QTest::qWait(50);
+            QVERIFY(testkit::settle(service));
             QVERIFY(service.requests("POST", "/v3/room/{team}").isEmpty());
         }
     }
@@ -861,7 +862,7 @@ private slots:
         // Only the chat itself goes out: one room asked for, no search.
         QTRY_COMPARE_WITH_TIMEOUT(service.requests("POST", "/v3/room/{team}").size(), 1, 10000);
         QCOMPARE(postedUsers(service.requests("POST", "/v3/room/{team}").first()), QVector<qint64> { 321 });
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(service));
         QCOMPARE(service.requests().size(), 1);
     }
 

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TestMain.h"
 #include "api/CustomEventNotify.h"
 #include "api/Zentroapi.h"
@@ -66,7 +67,7 @@ private slots:
     {
         QSignalSpy logout(MainWindow::instance(), &MainWindow::sig_Logout);
         QCoreApplication::postEvent(MainWindow::instance(), new CustomEventNotify(9));
-        QTest::qWait(50);
+        testkit::deliverPostedEvents();
         QCOMPARE(logout.size(), 0);
     }
 

@@ -248,7 +248,7 @@ private slots:
         QCoreApplication::postEvent(window, new CustomEventNotify(9));
         QCoreApplication::postEvent(window, new CustomEventNotify(4));
         QTRY_COMPARE(window->LastLogoutReason(), 5);
-        QTest::qWait(50);
+        QVERIFY(f_.settle());
         QCOMPARE(logout.size(), 0);
         QCOMPARE(MsgBox::ShownBoxes().size(), 0);
     }
@@ -306,7 +306,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         MainWindow::instance()->CheckUserActivity();
         if (!logsOut) {
-            QTest::qWait(300);
+            QVERIFY(f_.settle());
             QVERIFY(MainWindow::SignedIn());
             MsgBox::ClearPendingAnswers();
             return;
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(UserConfig::instance()->GetSystemIdleCheckMin(), 3);
         QCOMPARE(MainWindow::AwayThreshold(), qint64(179));
         MainWindow* window = MainWindow::instance();
-        f_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*f_.service));
 
         idleNow = 179;
         window->CheckUserActivity();
@@ -348,7 +348,7 @@ private slots:
         window->CheckUserActivity();
         QTRY_COMPARE(window->LastPcStatus(), QString("on_line"));
         QVERIFY(!window->AwaySince().isValid());
-        QTest::qWait(100);
+        QVERIFY(f_.settle());
         QCOMPARE(presenceSent(), QList<int>({ 0, 1 }));
     }
 
@@ -369,14 +369,14 @@ private slots:
         QFETCH(bool, appLocks);
         signInToSession();
         UserConfig::instance()->SetAutoLockTime(autoLock);
-        f_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*f_.service));
         platform::SessionNotifier::instance()->Emit(platform::SessionNotifier::Change(change));
         QCOMPARE(MainWindow::SessionLocked(), change == platform::SessionNotifier::SessionLock);
         if (appLocks) {
             QTRY_VERIFY(MainWindow::AppLocked());
             QVERIFY(LoginDlg::instance()->LockMode());
         } else {
-            QTest::qWait(300);
+            QVERIFY(f_.settle());
             QVERIFY(!MainWindow::AppLocked());
         }
         if (change == platform::SessionNotifier::SessionLock) {
@@ -392,7 +392,7 @@ private slots:
     void suspendThenResume()
     {
         signInToSession();
-        f_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*f_.service));
         platform::SessionNotifier* notifier = platform::SessionNotifier::instance();
         notifier->Emit(platform::SessionNotifier::Suspend);
         QVERIFY(MainWindow::Suspended());

@@ -3,6 +3,7 @@
 // list changed (a reorder counts), the 100-entry cap, clicks on a row and
 // its icons, and a failed save that keeps the edits and offers a retry.
 
+#include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -100,7 +101,7 @@ private slots:
     {
         SetDpiScaleFactor(1.0f);
         service_->clearRoutes();
-        service_->clearRequests();
+        QVERIFY(testkit::startCounting(*service_));
         service_->route("PUT", kPath, TestReply::json(QJsonObject {}));
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
