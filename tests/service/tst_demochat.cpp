@@ -5,6 +5,7 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -686,7 +687,7 @@ private slots:
     {
         const qint64 asked = send(kColleagueRoom, "hello");
         QVERIFY(asked);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         // The answer waits for the colleague's timer (an hour in these tests).
         QCOMPARE(newest(kColleagueRoom).msg, asked);
         demo_->colleague().setAnswerDelay(0);
@@ -697,7 +698,7 @@ private slots:
         QVERIFY(!reply.content.isEmpty());
         QCOMPARE(msgOfEvent(eventsOf(kDemoId, "chat.message").last()), reply.msg);
         // It answers once per message, not its own answer.
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(newest(kColleagueRoom).msg, reply.msg);
     }
 
