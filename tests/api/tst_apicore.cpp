@@ -147,7 +147,7 @@ private slots:
         QVERIFY(send(first));
         QVERIFY(waitAnswers(1));
         answers_.clear();
-        service_->clearRequests();
+        QVERIFY(testkit::startCounting(*service_));
         const auto managers = client_->findChildren<QNetworkAccessManager*>();
         QVERIFY(!managers.isEmpty());
         for (QNetworkAccessManager* manager : managers) {

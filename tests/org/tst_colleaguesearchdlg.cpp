@@ -3,6 +3,7 @@
 // division and company sends, the repeat guard, and choosing a row.
 
 #include "PanelTestKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
@@ -124,7 +125,7 @@ private slots:
         AppConfig::instance()->customType = 0;
         calls_.Clear();
         calls_.Install();
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
     }

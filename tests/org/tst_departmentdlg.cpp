@@ -140,7 +140,7 @@ private slots:
         UserConfig::instance()->SetUserFavorites(true);
         UserConfig::instance()->SetOrgSuggestChatting(false);
         UserConfig::instance()->SetDepTreeItemBehavior(0);
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
     }

@@ -196,7 +196,7 @@ private slots:
         calls_.Install();
         UserConfig::instance()->SetUserFavorites(true);
         QVERIFY(storeFolders({ { QStringLiteral("Release crew"), { { kLtd, kMina }, { kLtd, kJonas } } } }));
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
     }
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(storeFolders({ { QStringLiteral("Release crew"), { { kLtd, kMina }, { kStrangerTeam, kStranger } } },
                                { QStringLiteral("/Abroad/"), { { kStrangerTeam, kStranger + 1 } } },
                                { QStringLiteral("/Empty/"), {} } }));
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         DepartmentDlg* panel = showPanel();
         QVERIFY(panel);
         QCOMPARE(loads(), 1);

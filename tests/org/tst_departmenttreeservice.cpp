@@ -4,6 +4,7 @@
 // the member picker, the search, the team reload, the refresh of the rows in
 // view, and the rows and trees that must survive a load that waits.
 
+#include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "common/TraceLog.h"
@@ -127,7 +128,7 @@ private slots:
     {
         pool()->ClearAll();
         DepartmentTree::ClearLoadedDepartments();
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
     }
@@ -242,7 +243,7 @@ private slots:
 
         // Next time only what is missing is asked, 150 ms apart.
         org_.service->removeRoute("GET", childPath(division2_));
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         QElapsedTimer timer;
         timer.start();
         tree.LoadDepartment(tree.FindDepartmentItem(unit21_), true);
@@ -429,7 +430,7 @@ private slots:
         QVERIFY(org_.demo->store().user(who, &u));
         QVERIFY(org_.demo->store().setPresence(who, u.pcStatus == QLatin1String("on_line") ? "off_line" : "on_line"));
         QVERIFY(org_.demo->store().setStatusMessage(who, team_, QStringLiteral("At the dentist")));
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
 
         tree.RefreshVisibleUsers();
         QVERIFY(waitUntil([&] { return pool()->GetUserStatus(quint64(team_), quint64(who)) != before; }));
@@ -447,7 +448,7 @@ private slots:
     {
         DepartmentTree tree;
         QVERIFY(showFilled(tree));
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         const auto sent = [&] { return org_.Requests("GET", kUsersRoute); };
         QElapsedTimer sinceLast;
         tree.FindDepartmentItem(hq_)->setExpanded(true);
@@ -595,7 +596,7 @@ private slots:
         QVERIFY(!picker.RequestTeamReload());
         DepartmentTree tree;
         tree.InitAllDepartment(team_);
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         int granted = 0;
         for (int i = 0; i < 12 && tree.RequestTeamReload(); ++i)
             ++granted;

@@ -4,6 +4,7 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -313,7 +314,7 @@ private slots:
     void badRequests()
     {
         // Bad input gets the service's error replies, never a crash.
-        service_->clearRequests();
+        QVERIFY(testkit::startCounting(*service_));
         get_note_Arg missing;
         missing.note = 999;
         QCOMPARE(answer(*client_, &Zentroapi::get_note, missing).result, 404);

@@ -4,6 +4,7 @@
 // profile pictures, each downloaded once.
 
 #include "CallTestKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "api/records/org_records.h"
@@ -285,7 +286,7 @@ private slots:
         // Two rooms with the same colleague: still one download.
         rooms << rooms.first();
 
-        service_->clearRequests();
+        QVERIFY(testkit::startCounting(*service_));
         ChannelSelectListWidget list;
         list.resize(260, 60 * (rooms.size() + 1));
         list.AddRooms(rooms);
