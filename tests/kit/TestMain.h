@@ -20,9 +20,13 @@ int skipAwareCode(const QByteArray& tap, int code);
 
 } // namespace testkit
 
-#ifdef QT_WIDGETS_LIB
+// The application QTEST_MAIN makes for what the test links.
+#if defined(QT_WIDGETS_LIB)
 #include <QApplication>
 #define ZENTRO_TEST_APPLICATION QApplication
+#elif defined(QT_GUI_LIB)
+#include <QGuiApplication>
+#define ZENTRO_TEST_APPLICATION QGuiApplication
 #else
 #include <QCoreApplication>
 #define ZENTRO_TEST_APPLICATION QCoreApplication
