@@ -4,6 +4,7 @@
 #include "app/AppConfig.h"
 #include "app/FileSignature.h"
 #include "app/VerifyThread.h"
+#include "common/DelayedCall.h"
 #include "common/LocalFiles.h"
 #include "common/StyleSheets.h"
 #include "common/SystemFacts.h"
@@ -172,7 +173,7 @@ void VorUpdater::StartUpdateCheck(bool showDialog)
         activateWindow();
     }
     WriteTraceLog(2, name, "SSLSock support: %d", int(QSslSocket::supportsSsl()));
-    QTimer::singleShot(300, this, &VorUpdater::OnBeginUpdate);
+    DelayedCall::Start(300, this, [this] { OnBeginUpdate(); });
 }
 
 void VorUpdater::ShowInformation(const QString& text)
@@ -209,7 +210,7 @@ void VorUpdater::OnBeginUpdate()
     if (info.isEmpty()) {
         WriteTraceLog(1, name, "[ERROR] Getting version info fail_ [try:%d]", retryCount_);
         if (retryCount_++ < 5) {
-            QTimer::singleShot(3000, this, &VorUpdater::OnBeginUpdate);
+            DelayedCall::Start(3000, this, [this] { OnBeginUpdate(); });
             return;
         }
         ShowInformation(tr("Don't download version info file."));

@@ -1104,6 +1104,18 @@ void HeadWidget::InitEventThread()
     WriteTraceLog(1, name, "finish [eventThread_:%d]", 1);
 }
 
+namespace {
+
+constexpr int kEventThreadStopWaitMs = 5000;
+int eventThreadStopWaitMs = kEventThreadStopWaitMs;
+
+} // namespace
+
+void HeadWidget::SetEventThreadStopWait(int ms)
+{
+    eventThreadStopWaitMs = ms > 0 ? ms : kEventThreadStopWaitMs;
+}
+
 void HeadWidget::FinalEventThread()
 {
     const QString name = QStringLiteral("HeadWidget::FinalEventThread");
@@ -1113,7 +1125,7 @@ void HeadWidget::FinalEventThread()
     ResponseEventThread* thread = eventThread_;
     eventThread_ = nullptr;
     thread->exit(0);
-    const bool finished = thread->wait(5000);
+    const bool finished = thread->wait(eventThreadStopWaitMs);
     // Released later in every case: a receiver may end the session from
     // inside one of the thread's own deliveries, which is still on the stack.
     if (finished) {

@@ -18,6 +18,7 @@
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatWidget.h"
 #include "chat/RoomListDlg.h"
+#include "common/DelayedCall.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
 #include "common/StyleSheets.h"
@@ -617,7 +618,7 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
         notifyWidget_ = notify;
     }
     if (startLocked && autoLockTime() > 0)
-        QTimer::singleShot(10, this, &MainWindow::OnStartAppLock);
+        DelayedCall::Start(10, this, [this] { OnStartAppLock(); });
 
     // The away threshold follows the user's setting (minutes, 0 taken as 3).
     if (UserConfig* settings = UserConfig::instance()) {
@@ -825,7 +826,7 @@ void MainWindow::PromptMakeTeam()
         return;
     if (edition() != 0) {
         logoutReason_ = LogoutAccountDropped;
-        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
         return;
     }
     if (appLocked)
@@ -849,7 +850,7 @@ void MainWindow::PromptMakeTeam()
 
 void MainWindow::RequestAppLock()
 {
-    QTimer::singleShot(10, this, &MainWindow::OnStartAppLock);
+    DelayedCall::Start(10, this, [this] { OnStartAppLock(); });
 }
 
 void MainWindow::OnStartAppLock()
@@ -867,7 +868,7 @@ void MainWindow::OnStartAppLock()
     appLocked = true;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
-        QTimer::singleShot(100, this, &MainWindow::OnStartAppLock);
+        DelayedCall::Start(100, this, [this] { OnStartAppLock(); });
         return;
     }
     LoginDlg* login = LoginDlg::existingInstance();
@@ -991,7 +992,7 @@ void MainWindow::OnSessionChange(int change)
         sessionLocked = true;
         if (signedIn) {
             if (!appLocked && autoLockTime() > 0)
-                QTimer::singleShot(3000, this, &MainWindow::OnStartAppLock);
+                DelayedCall::Start(3000, this, [this] { OnStartAppLock(); });
             CheckUserActivity();
         }
         break;
@@ -1000,7 +1001,7 @@ void MainWindow::OnSessionChange(int change)
         if (signedIn) {
             // The program stays locked after the desktop is unlocked.
             if (!appLocked && autoLockTime() > 0)
-                QTimer::singleShot(100, this, &MainWindow::OnStartAppLock);
+                DelayedCall::Start(100, this, [this] { OnStartAppLock(); });
             CheckUserActivity();
         }
         break;
@@ -1036,7 +1037,7 @@ void MainWindow::OnSystemResume()
     if (signedIn && Zentroapi::Suspended()) {
         CheckUserActivity();
         Zentroapi::SetSuspended(false);
-        QTimer::singleShot(1000, this, &MainWindow::OnResumeRefresh);
+        DelayedCall::Start(1000, this, [this] { OnResumeRefresh(); });
     }
 }
 
@@ -1060,7 +1061,7 @@ void MainWindow::OnResumeRefresh()
         } else {
             ++resumeRetries;
             WriteTraceLog(1, name, "CheckConnection false [tryCount:%d]", resumeRetries);
-            QTimer::singleShot(1000, this, &MainWindow::OnResumeRefresh);
+            DelayedCall::Start(1000, this, [this] { OnResumeRefresh(); });
         }
         return;
     }
@@ -1166,7 +1167,7 @@ void MainWindow::PostLogOut(int reason)
 {
     WriteTraceLog(1, QStringLiteral("MainWindow::PostLogOut"), "reason:%d", reason);
     logoutReason_ = reason;
-    QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+    DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
 }
 
 void MainWindow::OnStartLogOut()
@@ -1188,7 +1189,7 @@ void MainWindow::StartLogOut(int reason)
     busy_ = true;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
-        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
         return;
     }
     if (reason != LogoutQuit) {
@@ -1204,7 +1205,7 @@ void MainWindow::StartLogOut(int reason)
         put_events_Arg arg;
         arg.state = 0;
         client_->put_events(arg, this, &MainWindow::OnPutEvents);
-        QTimer::singleShot(2000, this, &MainWindow::OnAfterLogOut);
+        DelayedCall::Start(2000, this, [this] { OnAfterLogOut(); });
         return;
     }
     // Nothing is in progress without a session: the reason is only recorded.
@@ -1415,7 +1416,7 @@ void MainWindow::CheckUserActivity()
         WriteTraceLog(1, QStringLiteral("MainWindow::CheckUserActivity"),
                       "idle logout [idle:%lld, timeout:%d]", idle, timeout);
         logoutReason_ = LogoutIdle;
-        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
         return;
     }
     userAway = idle > awayThreshold;

@@ -3,6 +3,7 @@
 // and generated ones alike.
 
 #include "JsonScrambler.h"
+#include "TestMain.h"
 #include "api/ApiBinding.h"
 #include "api/FeedGroupReaders.h"
 #include "api/ReplyObjects.h"
@@ -300,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFeedGroupReaders)
+ZENTRO_TEST_GUILESS_MAIN(TestFeedGroupReaders)
 #include "tst_feedgroupreaders.moc"

@@ -8,6 +8,7 @@
 // click on its bottom buttons.
 
 #include "ChatWindowKit.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
@@ -977,5 +978,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatStrips)
+ZENTRO_TEST_MAIN(TestChatStrips)
 #include "tst_chatstrips.moc"

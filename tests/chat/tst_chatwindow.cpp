@@ -7,6 +7,7 @@
 // geometry.
 
 #include "../login/LoginFixture.h"
+#include "TestMain.h"
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
@@ -560,5 +561,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatWindow)
+ZENTRO_TEST_MAIN(TestChatWindow)
 #include "tst_chatwindow.moc"

@@ -5,6 +5,7 @@
 // when first shown.
 
 #include "ChatListKit.h"
+#include "TestMain.h"
 #include "app/GlobalConfig.h"
 #include "chat/LongMsgView.h"
 #include "common/TagRange.h"
@@ -211,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLongMsgView)
+ZENTRO_TEST_MAIN(TestLongMsgView)
 #include "tst_longmsgview.moc"

@@ -7,6 +7,8 @@
 // removed while a request is under way.
 
 #include "ChatListKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "app/UserConfig.h"
 #include "chat/LongMsgView.h"
 #include "chat/MsgListItemDelegate.h"
@@ -402,7 +404,7 @@ private slots:
         QVERIFY(window->windowTitle().contains(QStringLiteral("Every kind")));
         // Open again: the window comes forward, nothing is fetched.
         view_->OpenLongMessage(cutRow);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*session_.service));
         QCOMPARE(requestsTo("GET", "/v3/message/{room}/{msg}"), 1);
         QCOMPARE(view_->LongMessageWindows().size(), 1);
         // The strip of the cut row opens it too.
@@ -620,5 +622,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgListActions)
+ZENTRO_TEST_MAIN(TestMsgListActions)
 #include "tst_msglistactions.moc"

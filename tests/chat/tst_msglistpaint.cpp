@@ -6,6 +6,7 @@
 // has no gap column.
 
 #include "ChatListKit.h"
+#include "TestMain.h"
 #include "chat/MsgListItemDelegate.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
@@ -260,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgListPaint)
+ZENTRO_TEST_MAIN(TestMsgListPaint)
 #include "tst_msglistpaint.moc"

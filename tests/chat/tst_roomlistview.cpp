@@ -3,6 +3,7 @@
 // empty and loading states, the last-message preview, profile clicks,
 // double clicks on a picture, file drops and the visible range.
 
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "chat/RoomListItemDelegate.h"
@@ -485,5 +486,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomListView)
+ZENTRO_TEST_MAIN(TestRoomListView)
 #include "tst_roomlistview.moc"

@@ -6,6 +6,8 @@
 
 #include "RoomListSession.h"
 #include "RoomListKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
@@ -186,7 +188,7 @@ private slots:
             QVERIFY(load(rooms()));
         UserConfig::instance()->SetShowExitRoom(true);
         MsgBox::ClearShownBoxes();
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
     }
 
     void cleanup()
@@ -432,5 +434,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomSearch)
+ZENTRO_TEST_MAIN(TestRoomSearch)
 #include "tst_roomsearch.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "api/records/file_records.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
@@ -312,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNameTexts)
+ZENTRO_TEST_MAIN(TestNameTexts)
 #include "tst_nametexts.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "feed/AppFont.h"
@@ -414,5 +415,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestPaintHelpers)
+ZENTRO_TEST_MAIN(TestPaintHelpers)
 #include "tst_painthelpers.moc"

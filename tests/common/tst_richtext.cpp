@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/RichText.h"
 #include "constants/Palette.h"
 #include "constants/TextPatterns.h"
@@ -534,5 +535,5 @@ private:
     QTemporaryDir emojiDir_;
 };
 
-QTEST_MAIN(TestRichText)
+ZENTRO_TEST_MAIN(TestRichText)
 #include "tst_richtext.moc"

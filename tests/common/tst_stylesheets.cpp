@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
 #include "feed/AppFont.h"
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStyleSheets)
+ZENTRO_TEST_MAIN(TestStyleSheets)
 #include "tst_stylesheets.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "feed/AppFont.h"
 
 #include <QPainter>
@@ -100,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppFont)
+ZENTRO_TEST_MAIN(TestAppFont)
 #include "tst_appfont.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "feed/ToolTipHelpers.h"
 
 #include <QApplication>
@@ -131,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToolTipHelpers)
+ZENTRO_TEST_MAIN(TestToolTipHelpers)
 #include "tst_tooltiphelpers.moc"

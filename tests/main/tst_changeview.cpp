@@ -4,6 +4,7 @@
 // banner's placement, clicks and failed download.
 
 #include "../widgets/SkinTestHelpers.h"
+#include "TestMain.h"
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 #include "chat/RoomListDlg.h"
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChangeView)
+ZENTRO_TEST_MAIN(TestChangeView)
 #include "tst_changeview.moc"

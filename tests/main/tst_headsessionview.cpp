@@ -4,6 +4,7 @@
 // window closes.
 
 #include "../login/LoginFixture.h"
+#include "TestMain.h"
 
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
@@ -352,5 +353,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadSessionView)
+ZENTRO_TEST_MAIN(TestHeadSessionView)
 #include "tst_headsessionview.moc"

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QTextDocument>
 #include <QToolTip>
+#include "TestMain.h"
 #include <QtTest>
 
 #include <functional>
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestServiceTextViews)
+ZENTRO_TEST_MAIN(TestServiceTextViews)
 #include "tst_servicetextviews.moc"

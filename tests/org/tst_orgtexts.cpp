@@ -1,6 +1,7 @@
 // The favourite group name dialog, the colleague title text and the theme
 // colour setters.
 
+#include "TestMain.h"
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
 #include "constants/Palette.h"
@@ -187,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOrgTexts)
+ZENTRO_TEST_MAIN(TestOrgTexts)
 #include "tst_orgtexts.moc"

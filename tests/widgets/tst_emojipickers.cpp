@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "feed/ContentsEdit.h"
 #include "image/DpiScale.h"
 #include "widgets/EmojiIconListItem.h"
@@ -357,5 +358,5 @@ private:
     QTemporaryDir folder_;
 };
 
-QTEST_MAIN(TestEmojiPickers)
+ZENTRO_TEST_MAIN(TestEmojiPickers)
 #include "tst_emojipickers.moc"

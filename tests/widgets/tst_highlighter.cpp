@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/RichText.h"
 #include "common/TraceLog.h"
 #include "note/DocumentHighlights.h"
@@ -126,5 +127,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHighlighter)
+ZENTRO_TEST_MAIN(TestHighlighter)
 #include "tst_highlighter.moc"

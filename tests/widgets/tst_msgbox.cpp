@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/SkinImages.h"
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
@@ -432,5 +433,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgBox)
+ZENTRO_TEST_MAIN(TestMsgBox)
 #include "tst_msgbox.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "image/DpiScale.h"
 #include "widgets/ColorPickWidget.h"
@@ -119,7 +120,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("ZENTRO_POPUP_DISPLAY_CHILD")) {
         QApplication app(argc, argv);
         TestPopupsOnX test;
-        return QTest::qExec(&test, argc, argv);
+        return testkit::exec(&test, argc, argv);
     }
     QCoreApplication app(argc, argv);
     if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {

@@ -1,4 +1,5 @@
 #include "SkinTestHelpers.h"
+#include "TestMain.h"
 
 #include "common/SkinImages.h"
 #include "feed/AppFont.h"
@@ -521,5 +522,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQSkinButtons)
+ZENTRO_TEST_MAIN(TestQSkinButtons)
 #include "tst_qskinbuttons.moc"
