@@ -6,13 +6,10 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/record.h>
 #include <errno.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 /* The message the target window gets for a listed key going down: data32[0]
@@ -23,6 +20,11 @@ static const char QuickKeyAtomName[] = "_ZENTRO_QUICK_KEY";
 
 /* How long KeyWatcherStart waits for the server to begin recording. */
 enum { StartTimeoutMs = 3000 };
+
+/* What the message connection receives (its own copies of the keyboard
+ * map's changes, errors of posts to windows that are gone) is dropped now
+ * and then, not after every post, which would cost a system call each. */
+enum { DrainEveryPosts = 32 };
 
 struct KeyWatcher
 {
@@ -40,7 +42,6 @@ struct KeyWatcher
     XRecordContext context;
     pthread_t thread;
     int threadStarted;
-    int wake[2];
 
     pthread_mutex_t startLock;
     pthread_cond_t startChanged;
@@ -53,6 +54,8 @@ struct KeyWatcher
     unsigned char down[32];
     unsigned lastReleased;
     uint32_t lastReleaseTime;
+    int mapChanged; /* read the keyboard map again before the next key */
+    int postsSinceDrain;
 };
 
 static void setStartState(KeyWatcher* w, int state)
@@ -95,6 +98,14 @@ static void readKeyboardMap(KeyWatcher* w)
     free(reply);
 }
 
+/* Drops what the message connection received, so it never piles up. */
+static void drainPostConnection(KeyWatcher* w)
+{
+    xcb_generic_event_t* event;
+    while ((event = xcb_poll_for_event(w->post)) != NULL)
+        free(event);
+}
+
 static void post(KeyWatcher* w, uint32_t target, unsigned key, uint32_t flags)
 {
     xcb_client_message_event_t message;
@@ -109,10 +120,15 @@ static void post(KeyWatcher* w, uint32_t target, unsigned key, uint32_t flags)
      * the loop reads and drops. */
     xcb_send_event(w->post, 0, target, XCB_EVENT_MASK_NO_EVENT, (const char*)&message);
     xcb_flush(w->post);
+    if (++w->postsSinceDrain >= DrainEveryPosts) {
+        w->postsSinceDrain = 0;
+        drainPostConnection(w);
+    }
 }
 
-/* One recorded key event as the server sent it (32 bytes: type, key code,
- * sequence, time, ..., state at byte 28). */
+/* One recorded event as the server sent it (32 bytes): a key (type, key
+ * code, sequence, time, ..., state at byte 28) or a change of the keyboard
+ * map delivered to a client (type, pad, sequence, request). */
 static void onKeyEvent(KeyWatcher* w, const unsigned char* event)
 {
     const unsigned type = event[0] & 0x7fu;
@@ -128,8 +144,19 @@ static void onKeyEvent(KeyWatcher* w, const unsigned char* event)
         w->lastReleaseTime = time;
         return;
     }
+    if (type == MappingNotify) {
+        /* One copy for every client the server told; read once, later. */
+        if (event[4] == MappingKeyboard)
+            w->mapChanged = 1;
+        return;
+    }
     if (type != KeyPress)
         return;
+    if (w->mapChanged) {
+        w->mapChanged = 0;
+        readKeyboardMap(w);
+        drainPostConnection(w);
+    }
     /* A key already down, or released in the same millisecond (the form the
      * server's own auto-repeat takes for some clients), repeats. */
     const int repeat
@@ -157,43 +184,12 @@ static void onRecorded(XPointer closure, XRecordInterceptData* data)
     XRecordFreeData(data);
 }
 
-/* Reads what the message connection received: a new keyboard map, errors
- * of posts to windows that are gone. */
-static void drainPostConnection(KeyWatcher* w)
-{
-    xcb_generic_event_t* event;
-    while ((event = xcb_poll_for_event(w->post)) != NULL) {
-        if ((event->response_type & 0x7f) == XCB_MAPPING_NOTIFY
-            && ((xcb_mapping_notify_event_t*)event)->request == XCB_MAPPING_KEYBOARD)
-            readKeyboardMap(w);
-        free(event);
-    }
-}
-
+/* The recorded stream, until KeyWatcherStop disables the context on the
+ * control connection (or the display goes). */
 static void* run(void* arg)
 {
     KeyWatcher* w = (KeyWatcher*)arg;
-    struct pollfd fds[3];
-    fds[0].fd = ConnectionNumber(w->data);
-    fds[1].fd = xcb_get_file_descriptor(w->post);
-    fds[2].fd = w->wake[0];
-    for (;;) {
-        XRecordProcessReplies(w->data);
-        drainPostConnection(w);
-        if (xcb_connection_has_error(w->post))
-            break;
-        for (int i = 0; i < 3; ++i) {
-            fds[i].events = POLLIN;
-            fds[i].revents = 0;
-        }
-        if (poll(fds, 3, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            break;
-        }
-        if (fds[2].revents != 0 || (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
-            break;
-    }
+    XRecordEnableContext(w->data, w->context, onRecorded, (XPointer)w);
     setStartState(w, -1);
     return NULL;
 }
@@ -201,8 +197,6 @@ static void* run(void* arg)
 static void endThread(KeyWatcher* w)
 {
     if (w->threadStarted) {
-        const char byte = 1;
-        while (write(w->wake[1], &byte, 1) < 0 && errno == EINTR) { }
         pthread_join(w->thread, NULL);
         w->threadStarted = 0;
     }
@@ -219,10 +213,6 @@ static void release(KeyWatcher* w)
     }
     if (w->post)
         xcb_disconnect(w->post);
-    for (int i = 0; i < 2; ++i) {
-        if (w->wake[i] >= 0)
-            close(w->wake[i]);
-    }
     pthread_cond_destroy(&w->startChanged);
     pthread_mutex_destroy(&w->startLock);
     free(w);
@@ -254,7 +244,6 @@ KeyWatcher* KeyWatcherStart(KeyWatcherMatch match)
     if (!w)
         return NULL;
     w->match = match;
-    w->wake[0] = w->wake[1] = -1;
     pthread_mutex_init(&w->startLock, NULL);
     pthread_condattr_t attributes;
     pthread_condattr_init(&attributes);
@@ -284,21 +273,20 @@ KeyWatcher* KeyWatcherStart(KeyWatcherMatch match)
         goto failed;
     range->device_events.first = KeyPress;
     range->device_events.last = KeyRelease;
+    range->delivered_events.first = MappingNotify;
+    range->delivered_events.last = MappingNotify;
     XRecordClientSpec clients = XRecordAllClients;
     w->context = XRecordCreateContext(w->control, 0, &clients, 1, &range, 1);
     XFree(range);
     if (!w->context)
         goto failed;
     XSync(w->control, False);
-    if (!XRecordEnableContextAsync(w->data, w->context, onRecorded, (XPointer)w))
-        goto failed;
-    XFlush(w->data);
-    if (pipe2(w->wake, O_CLOEXEC) != 0)
-        goto failed;
     if (pthread_create(&w->thread, NULL, run, w) != 0)
         goto failed;
     w->threadStarted = 1;
     if (!waitForStart(w)) {
+        XRecordDisableContext(w->control, w->context);
+        XSync(w->control, False);
         endThread(w);
         goto failed;
     }
@@ -321,5 +309,8 @@ int KeyWatcherStop(KeyWatcher* w)
 
 void KeyWatcherAbandon(KeyWatcher* w)
 {
+    /* Only the thread's end: its connections go with the process. */
+    XRecordDisableContext(w->control, w->context);
+    XSync(w->control, False);
     endThread(w);
 }

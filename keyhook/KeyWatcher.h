@@ -23,8 +23,7 @@ KeyWatcher* KeyWatcherStart(KeyWatcherMatch match);
  * server refused to stop, and the watcher runs on. */
 int KeyWatcherStop(KeyWatcher* watcher);
 
-/* At unload: ends the thread without a request to the display, which may be
- * gone already. */
+/* At unload: ends the thread; the connections go with the process. */
 void KeyWatcherAbandon(KeyWatcher* watcher);
 
 #endif

@@ -16,6 +16,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <cstdio>
 
 using namespace login_test;
@@ -420,6 +423,33 @@ private slots:
         press(pressed, 5);
         QTRY_VERIFY_WITH_TIMEOUT(target_.posts.size() >= posted.size(), 10000);
         QCOMPARE(keysUntilMarker(target_), posted);
+    }
+
+    // A new keyboard map (another layout) is read before the next key: the
+    // key that now types "y" is the virtual key Y.
+    void newKeyboardMapIsFollowed()
+    {
+        Display* display = XOpenDisplay(nullptr);
+        QVERIFY(display);
+        const KeyCode code = XKeysymToKeycode(display, XK_z);
+        int perKey = 0;
+        KeySym* old = XGetKeyboardMapping(display, code, 1, &perKey);
+        QVERIFY(old && perKey >= 2);
+        QVector<KeySym> now(perKey, NoSymbol);
+        now[0] = XK_y;
+        now[1] = XK_Y;
+        XChangeKeyboardMapping(display, code, perKey, now.data(), 1);
+        XSync(display, False);
+        load({ 'Y', 'Z', marker.key });
+        XTestFakeKeyEvent(display, code, True, 0);
+        XTestFakeKeyEvent(display, code, False, 0);
+        XSync(display, False);
+        QTRY_VERIFY_WITH_TIMEOUT(!target_.posts.isEmpty(), 10000);
+        XChangeKeyboardMapping(display, code, perKey, old, 1);
+        XFree(old);
+        XSync(display, False);
+        XCloseDisplay(display);
+        QCOMPARE(keysUntilMarker(target_), QVector<int>({ 'Y' }));
     }
 
     void secondInitializeRetargets()
