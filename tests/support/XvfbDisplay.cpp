@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTest>
 
 namespace {
 
@@ -62,7 +62,7 @@ bool XvfbDisplay::StartTray()
         return false;
     }
     // The tray selection follows the panel window.
-    QThread::msleep(300);
+    QTest::qWait(300);
     return true;
 }
 
@@ -118,7 +118,7 @@ bool XvfbDisplay::WaitForWindow(const QString& title, int timeoutMs) const
                 == 0
             && !ids.trimmed().isEmpty())
             return true;
-        QThread::msleep(100);
+        QTest::qWait(100);
     }
     return false;
 }
