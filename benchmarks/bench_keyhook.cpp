@@ -56,7 +56,8 @@ double threadCpuNs(long tid)
 QList<long> otherThreads()
 {
     QList<long> tids;
-    for (const QString& name : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (name.toLong() != long(getpid()))
             tids << name.toLong();
     }
@@ -170,7 +171,8 @@ protected:
         if (platform::QuickKeyMessage::Read(eventType, message, &key, &flags)) {
             const auto now = std::chrono::steady_clock::now();
             if (latencies.size() < sent.size())
-                latencies << std::chrono::duration<double, std::milli>(now - sent.at(latencies.size())).count();
+                latencies
+                    << std::chrono::duration<double, std::milli>(now - sent.at(latencies.size())).count();
             return true;
         }
         return QWidget::nativeEvent(eventType, message, result);
@@ -210,9 +212,9 @@ int latencyChild(int argc, char** argv, const QString& folder)
     QTimer::singleShot(60000, &app, &QApplication::quit);
     app.exec();
     hook.finalize();
-    std::printf("latency %d %.3f %.3f %.3f %.3f\n", int(target.latencies.size()), benchfig::median(target.latencies),
-                benchfig::percentile(target.latencies, 95), benchfig::percentile(target.latencies, 99),
-                benchfig::maximum(target.latencies));
+    std::printf("latency %d %.3f %.3f %.3f %.3f\n", int(target.latencies.size()),
+                benchfig::median(target.latencies), benchfig::percentile(target.latencies, 95),
+                benchfig::percentile(target.latencies, 99), benchfig::maximum(target.latencies));
     return 0;
 }
 
@@ -325,12 +327,13 @@ private slots:
 
         std::printf("\n%-44s %6s %12s %12s %7s\n", "key hook (medians of 5 rounds)", "keys", "bare ns/key",
                     "hook ns/key", "ratio");
-        std::printf("%-44s %6d %12.0f %12.0f %7.2f\n", "watcher thread, processor time per key", KeyCount, bareNs,
-                    hookNs, hookNs / bareNs);
+        std::printf("%-44s %6d %12.0f %12.0f %7.2f\n", "watcher thread, processor time per key", KeyCount,
+                    bareNs, hookNs, hookNs / bareNs);
         std::printf("listed keys lost at full speed: %d of %d\n", lost, ListedCount * Rounds);
-        std::printf("key to the window's native event handler: %d keys, median %.2f ms, p95 %.2f ms, p99 %.2f ms, "
-                    "max %.2f ms (one frame: 16 ms)\n",
-                    samples, median, p95, p99, worst);
+        std::printf(
+            "key to the window's native event handler: %d keys, median %.2f ms, p95 %.2f ms, p99 %.2f ms, "
+            "max %.2f ms (one frame: 16 ms)\n",
+            samples, median, p95, p99, worst);
         std::printf("load average: %s\n", qPrintable(benchfig::loadAverage()));
         std::fflush(stdout);
         writeRow(QStringLiteral("keyhook\twatcher per key\t%1\t%2\t%3\t%4")
