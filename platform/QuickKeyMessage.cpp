@@ -1,5 +1,7 @@
 #include "platform/QuickKeyMessage.h"
 
+#include <QGuiApplication>
+
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -34,6 +36,11 @@ xcb_atom_t quickKeyAtom()
 const char* QuickKeyMessage::AtomName()
 {
     return "_ZENTRO_QUICK_KEY";
+}
+
+bool QuickKeyMessage::Available()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
 bool QuickKeyMessage::Read(const QByteArray& eventType, const void* message, int* virtualKey, quint32* flags)

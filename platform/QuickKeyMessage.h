@@ -14,6 +14,11 @@ class QuickKeyMessage
 public:
     static const char* AtomName(); // "_ZENTRO_QUICK_KEY"
 
+    // Whether the program's windows are X windows, which the library can
+    // send the message to (not on Wayland or the offscreen platform, where
+    // the library would watch a display the program does not show on).
+    static bool Available();
+
     // Whether a native event as a window's nativeEvent gets it is that
     // message; then fills the key and the flags. Other events, and every
     // event of a display other than X, answer false.

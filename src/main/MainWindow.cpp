@@ -959,8 +959,8 @@ void MainWindow::InitKeyHook()
                           qUtf16Printable(hook.Path()), qUtf16Printable(hook.Error()));
     }
     // The hook's target is the window's native handle, made when the window
-    // is first shown (a WinIdChange then calls again).
-    if (hook.initialize && internalWinId()) {
+    // is first shown (a WinIdChange then calls again); an X window only.
+    if (hook.initialize && internalWinId() && platform::QuickKeyMessage::Available()) {
         const int hooked = hook.initialize(quintptr(internalWinId()));
         WriteTraceLog(1, name, "KeyHook_Initialize [%d]", hooked);
     }

@@ -19,7 +19,9 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 using namespace login_test;
 
@@ -450,6 +452,44 @@ private slots:
         XSync(display, False);
         XCloseDisplay(display);
         QCOMPARE(keysUntilMarker(target_), QVector<int>({ 'Y' }));
+    }
+
+    // The list reloaded over and over while keys arrive: the watcher never
+    // matches against a half-written table, so a key in every list is never
+    // lost.
+    void tableRewrittenWhileKeysArrive()
+    {
+        const QVector<int> first { 'A', 'M' };
+        const QVector<int> second { 'A', 'N' };
+        load(first);
+        std::atomic<bool> stop { false };
+        std::thread writer([&] {
+            while (!stop) {
+                load(second);
+                load(first);
+                std::this_thread::yield();
+            }
+        });
+        QStringList keys;
+        for (int i = 0; i < 150; ++i)
+            keys << "a";
+        press(keys, 2);
+        const bool all = QTest::qWaitFor([this] { return target_.posts.size() >= 150; }, 10000);
+        stop = true;
+        writer.join();
+        QVERIFY2(all, qPrintable(QString::number(target_.posts.size())));
+        QCOMPARE(keysUntilMarker(target_), QVector<int>(150, 'A'));
+    }
+
+    // The key goes on to the program that has the focus.
+    void focusedWindowStillGetsTheKey()
+    {
+        load({ 'A' });
+        sinkPresses();
+        sinkOutput_.clear();
+        press({ "a" });
+        QTRY_COMPARE(target_.keys(), QVector<int>({ 'A' }));
+        QCOMPARE(sinkOutput_, QByteArray("press 38\n"));
     }
 
     void secondInitializeRetargets()
