@@ -39,6 +39,7 @@
 #include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
 #include "platform/KeyHookLibrary.h"
+#include "platform/QuickKeyMessage.h"
 #include "platform/SessionNotifier.h"
 #include "platform/TerminationSignals.h"
 #include "widgets/MsgBox.h"
@@ -431,6 +432,18 @@ bool MainWindow::event(QEvent* e)
         InitKeyHook();
     }
     return QMainWindow::event(e);
+}
+
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, long* result)
+{
+    int key = 0;
+    quint32 flags = 0;
+    if (platform::QuickKeyMessage::Read(eventType, message, &key, &flags)) {
+        // The hook library's own message: nothing else in the program reads it.
+        OnQuickKey(key);
+        return true;
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void MainWindow::HandleNotifyEvent(int code)
@@ -948,8 +961,12 @@ void MainWindow::InitKeyHook()
             WriteTraceLog(1, name, "the key-hook library is not available (%ls: %ls): quick keys are off",
                           qUtf16Printable(hook.Path()), qUtf16Printable(hook.Error()));
     }
-    if (hook.initialize)
-        hook.initialize(this);
+    // The hook's target is the window's native handle, made when the window
+    // is first shown (a WinIdChange then calls again); an X window only.
+    if (hook.initialize && internalWinId() && platform::QuickKeyMessage::Available()) {
+        const int hooked = hook.initialize(quintptr(internalWinId()));
+        WriteTraceLog(1, name, "KeyHook_Initialize [%d]", hooked);
+    }
     if (hook.setKey) {
         const QVector<int> keys = QuickKeys(edition());
         const platform::KeyList list { keys.constData(), keys.constData() + keys.size(),

@@ -223,6 +223,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The key-hook library's quick keys arrive as the window's native messages.
+    bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
 
 private:
     // Ends the program as the session manager and the signals ask.
