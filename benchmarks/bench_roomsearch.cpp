@@ -14,7 +14,7 @@
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
 #include "chat/RoomMembersText.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"

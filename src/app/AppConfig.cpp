@@ -1,8 +1,8 @@
 #include "app/AppConfig.h"
 
 #include "DeploymentConfig.h"
+#include "app/HCustomBtnController_base.h"
 #include "common/TraceLog.h"
-#include "customer/HCustomBtnController_base.h"
 
 namespace {
 AppConfig* currentConfig = nullptr;

@@ -15,12 +15,12 @@
 #include "customer/EditionChecks.h"
 #include "customer/QBMessengerUtil.h"
 // The program's font builder, a value type kept with the feed windows.
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 // The application object really creates and brings forward the main window.
 #include "main/MainWindow.h"
 // Theme colours: values set once at start, kept with the organisation windows.
-#include "org/ThemeColors.h"
+#include "app/ThemeColors.h"
 #include "platform/InstanceLock.h"
 
 #include <QColor>

@@ -3,11 +3,11 @@
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 // The program's font builder, a value type kept with the feed windows.
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 // This window really opens the licence window and, through the header, the developer dialog.
+#include "app/LicenseDlg.h"
 #include "main/HeadWidget.h"
-#include "main/LicenseDlg.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -19,7 +19,6 @@
 #include "common/StyleSheets.h"
 #include "common/TagRange.h"
 #include "common/TraceLog.h"
-#include "feed/ToolTipHelpers.h"
 #include "image/ChatImageViewer.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
@@ -33,6 +32,7 @@
 #include "todo/AddNewTodoDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
+#include "widgets/ToolTipHelpers.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

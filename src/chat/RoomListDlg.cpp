@@ -1,5 +1,6 @@
 #include "chat/RoomListDlg.h"
 
+#include "api/EdgeBaseLimits.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 #include "api/records/user_presence_records.h"
@@ -16,10 +17,8 @@
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
-#include "main/EdgeBaseLimits.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
-#include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "org/QuickChatListItem.h"
 #include "org/QuickChatListWidget.h"
@@ -27,10 +26,11 @@
 #include "people/JoinOtherDlg.h"
 #include "storage/DownloadFolder.h"
 #include "widgets/ContextEdit.h"
+#include "widgets/EmojiPickWidget.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
-#include "widgets/EmojiPickWidget.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "chat/RoomMembersText.h"
 
+#include "api/EdgeBaseLimits.h"
 #include "api/records/chat_records.h"
-#include "main/EdgeBaseLimits.h"
 #include "main/HeadWidget.h"
 #include "org/TeamPool.h"
 

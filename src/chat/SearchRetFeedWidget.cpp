@@ -11,10 +11,10 @@
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
-#include "main/TeamComboBox.h"
 #include "notify/NotifyWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/TeamComboBox.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "chat/MsgKind.h"
 #include "chat/MsgListModel.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"

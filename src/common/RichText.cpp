@@ -1,11 +1,10 @@
 #include "common/RichText.h"
 
+#include "common/AppFont.h"
 #include "constants/Palette.h"
 #include "constants/TextPatterns.h"
-// The program's font builder, a value type kept with the feed windows.
-#include "feed/AppFont.h"
 // The texts really are highlighted and given their emoji images here.
-#include "widgets/Highlighter.h"
+#include "common/Highlighter.h"
 #include "widgets/PixPool.h"
 
 #include <QAbstractTextDocumentLayout>

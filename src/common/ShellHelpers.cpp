@@ -2,7 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
-#include "notify/WaitCursor.h"
+#include "common/WaitCursor.h"
 #include "platform/Shell.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "main/MainWindow.h"
-#include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/SearchEdit.h"
 
 #include <QListWidget>

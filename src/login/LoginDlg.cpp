@@ -21,12 +21,12 @@
 #include "login/TwoFactorAuthWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
-#include "main/WebView.h"
 #include "platform/InputMethod.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
+#include "widgets/WebView.h"
 
 #include <QAction>
 #include <QButtonGroup>

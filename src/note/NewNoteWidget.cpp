@@ -1,8 +1,8 @@
 #include "note/NewNoteWidget.h"
 
-#include "feed/ContentsEdit.h"
 #include "main/HeadWidget.h"
 #include "org/TeamPool.h"
+#include "widgets/ContentsEdit.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "org/DepartmentDlg.h"
 
+#include "api/EdgeConfig.h"
 #include "api/Zentroapi.h"
 #include "api/records/team_records.h"
 #include "api/records/user_settings_records.h"
@@ -12,7 +13,6 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
-#include "constants/EdgeConfig.h"
 #include "constants/Palette.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"

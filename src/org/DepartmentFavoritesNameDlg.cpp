@@ -1,9 +1,9 @@
 #include "org/DepartmentFavoritesNameDlg.h"
 
 #include "app/AppConfig.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"

@@ -9,18 +9,18 @@
 #include "common/NameTexts.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
-#include "feed/ToolTipHelpers.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "org/DepartmentTreeItem.h"
-#include "org/OrgWindowCalls.h"
 #include "org/OrgVisibility.h"
+#include "org/OrgWindowCalls.h"
 #include "org/TeamPool.h"
 #include "people/DepartmentTreeDropPosition.h"
 #include "people/DepartmentTreeItemDelegate.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
+#include "widgets/ToolTipHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>

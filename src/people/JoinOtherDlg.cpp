@@ -2,7 +2,7 @@
 
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "notify/WaitCursor.h"
+#include "common/WaitCursor.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"

@@ -6,11 +6,11 @@
 // forwarded files, the screen capture and the transfer report.
 
 #include "ChatWindowKit.h"
+#include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
 #include "chat/MsgPageMerger.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
-#include "constants/EdgeConfig.h"
 #include "feed/PreViewDlg.h"
 #include "image/ScreenCaptureWidget.h"
 #include "storage/MyCloudDlg.h"

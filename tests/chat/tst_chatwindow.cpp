@@ -9,8 +9,8 @@
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListView.h"
 #include "chat/RoomMembersText.h"
-#include "feed/ContentsEdit.h"
 #include "org/TeamPool.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/QSkinButton.h"
 
 #include <QPointer>

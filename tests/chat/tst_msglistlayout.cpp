@@ -5,11 +5,11 @@
 // was measured from is noticed; the answer title keeps 8 points.
 
 #include "ChatListKit.h"
-#include "chat/MsgListItemDelegate.h"
 #include "chat/MessageTextDocument.h"
+#include "chat/MsgListItemDelegate.h"
 #include "chat/MsgRowGeometry.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 #include "api/records/file_records.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
+#include "common/AppFont.h"
 #include "common/RichText.h"
 #include "constants/Palette.h"
 #include "constants/TextPatterns.h"
-#include "feed/AppFont.h"
 #include "widgets/PixPool.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,6 +1,6 @@
+#include "common/AppFont.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QLineEdit>

@@ -4,11 +4,11 @@
 // banner's placement, clicks and failed download.
 
 #include "../widgets/SkinTestHelpers.h"
+#include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 #include "chat/RoomListDlg.h"
 #include "common/TraceLog.h"
-#include "constants/EdgeConfig.h"
 #include "constants/Palette.h"
 #include "customer/user_extra.h"
 #include "image/DpiScale.h"

@@ -7,22 +7,22 @@
 
 #include "../login/LoginFixture.h"
 
+#include "api/EdgeBaseLimits.h"
+#include "api/EdgeConfig.h"
 #include "api/ResponseEventThread.h"
 #include "api/records/feed_response_records.h"
 #include "api/records/note_records.h"
 #include "app/UserConfig.h"
 #include "common/TraceLog.h"
-#include "constants/EdgeConfig.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoStore.h"
-#include "main/EdgeBaseLimits.h"
 #include "main/HeadWidget.h"
 #include "main/TeamLinkMenu.h"
 #include "main/TeamLinkWebView.h"
-#include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "org/TeamPool.h"
 #include "platform/Registry.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/QSkinButton.h"
 
 #include <QElapsedTimer>

@@ -6,6 +6,7 @@
 #include "../login/LoginFixture.h"
 
 #include "api/CustomEventNotify.h"
+#include "api/EdgeConfig.h"
 #include "api/ResponseEventThread.h"
 #include "app/GAnalytics.h"
 #include "app/UserActivity.h"
@@ -16,7 +17,6 @@
 #include "chat/RoomListView.h"
 #include "common/NameTexts.h"
 #include "common/TraceLog.h"
-#include "constants/EdgeConfig.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoStore.h"

@@ -13,9 +13,9 @@
 #include "image/DpiScale.h"
 #include "main/MainWindow.h"
 #include "main/SwitchTeamDlg.h"
-#include "main/TeamComboBox.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/TeamComboBox.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

@@ -3,9 +3,9 @@
 
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
+#include "app/ThemeColors.h"
 #include "constants/Palette.h"
 #include "org/DepartmentFavoritesNameDlg.h"
-#include "org/ThemeColors.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"

@@ -1,5 +1,5 @@
-#include "feed/ContentsEdit.h"
 #include "image/DpiScale.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/EmojiIconListItem.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"

@@ -1,7 +1,7 @@
+#include "common/DocumentHighlights.h"
+#include "common/Highlighter.h"
 #include "common/RichText.h"
 #include "common/TraceLog.h"
-#include "note/DocumentHighlights.h"
-#include "widgets/Highlighter.h"
 
 #include <QFile>
 #include <QTextBlock>

@@ -1,5 +1,5 @@
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"

@@ -1,9 +1,9 @@
 // The card-style check list, the pop-up pick list and the #tag list, driven
 // by real mouse events offscreen.
 
-#include "feed/ShapTagListItemDelegate.h"
 #include "image/DpiScale.h"
 #include "widgets/PopupListWidget.h"
+#include "widgets/ShapTagListItemDelegate.h"
 #include "widgets/ShapTagListWidget.h"
 #include "widgets/SimpleCheckListItemDelegate.h"
 #include "widgets/SimpleCheckListWidget.h"

@@ -1,7 +1,7 @@
 #include "SkinTestHelpers.h"
 
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinTabButton.h"
