@@ -2,6 +2,7 @@
 
 #include "DeploymentConfig.h"
 #include "app/HCustomBtnController_base.h"
+#include "common/ConfigValues.h"
 #include "common/TraceLog.h"
 
 namespace {
@@ -13,6 +14,7 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     if (currentConfig && currentConfig != this)
         delete currentConfig;
     currentConfig = this;
+    SetConfigValues(&applicationName_, &customType);
 
     organizationName_ = QStringLiteral("Qelmoor");
     applicationName_ = QStringLiteral("Zentro_qel");
@@ -53,8 +55,10 @@ AppConfig::~AppConfig()
 {
     delete buttonController_;
     delete customData_;
-    if (currentConfig == this)
+    if (currentConfig == this) {
         currentConfig = nullptr;
+        SetConfigValues(nullptr, nullptr);
+    }
 }
 
 AppConfig* AppConfig::instance()

@@ -9,6 +9,8 @@
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "chat/BottomButtonsWidget.h"
 #include "chat/MsgKind.h"
@@ -38,9 +40,6 @@
 #include "image/DpiScale.h"
 #include "image/MsgAttachWidget.h"
 #include "image/ScreenCaptureWidget.h"
-#include "main/ChangeViewWidget.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
 #include "org/QBClickPhoneMgr.h"
 #include "org/TeamPool.h"
 #include "people/JoinOtherDlg.h"
@@ -118,7 +117,7 @@ bool debugOn()
 
 qint64 myUserId()
 {
-    return HeadWidget::instance()->MyUserId();
+    return Header()->MyUserId();
 }
 
 // The job title and position as the header shows them.
@@ -190,8 +189,7 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
 
     if (Application* app = Application::instance())
         connect(app, &Application::sig_languageChanged, this, &ChattingDlg::OnLanguageChanged);
-    connect(HeadWidget::instance(), &HeadWidget::sig_ThemeChanged, titleWidget_,
-            [this]() { titleWidget_->update(); });
+    Header()->OnThemeChanged(titleWidget_, [this]() { titleWidget_->update(); });
 
     ScaleWidgetTreeForDpi(this);
     splitter_->setHandleWidth(DpiScaled(3));
@@ -731,7 +729,7 @@ bool ChattingDlg::HeaderEventFilter(QEvent* event)
 
 void ChattingDlg::OnShowProfile(qint64 user)
 {
-    HeadWidget::instance()->ShowProfile(this, room_.team, user, 0);
+    Header()->ShowProfile(this, room_.team, user, 0);
 }
 
 void ChattingDlg::OnClicekdMsgRevertWidget(qint64 msg)
@@ -819,7 +817,7 @@ void ChattingDlg::OnEscape()
 
 void ChattingDlg::closeEvent(QCloseEvent* event)
 {
-    if (MainWindow::SignedIn()) {
+    if (SessionState::SignedIn()) {
         if (uploading_) {
             const int answer = MsgBox::QuestionWithButtonTexts(
                 this, appTitle(), tr("There is a file being transferred. Are you sure you want to cancel the transfer?"),
@@ -1403,7 +1401,7 @@ void ChattingDlg::PositionAfterFirstLoad()
         ScrolltoLast();
     }
     ShowAbsenceNotice(position);
-    if (room_.team != MainWindow::CurrentTeamId() && MainWindow::CurrentTeamId() != 0) {
+    if (room_.team != SessionState::CurrentTeamId() && SessionState::CurrentTeamId() != 0) {
         AddNoticeRow(tr("A chat room with a user on a team other than the currently active team."), position);
     }
     if (!msgListView_->VisibleRowsTimerRunning())
@@ -1446,10 +1444,7 @@ namespace {
 // The views that show presence (the main window keeps its own refresh to itself).
 void RepaintPresenceViews()
 {
-    if (!MainWindow::SignedIn())
-        return;
-    if (ChangeViewWidget* views = HeadWidget::instance()->GetChangeViewWidget())
-        views->RepaintViews();
+    Header()->RepaintViews();
 }
 
 } // namespace
@@ -1465,7 +1460,7 @@ void ChattingDlg::_get_user_team_finished_callback(void* self, get_user_team_Ret
     TeamPool::instance()->SetUserStatus(quint64(user.teamIndex), quint64(user.index), user.pc_status,
                                         user.mobile_status);
     RepaintPresenceViews();
-    emit HeadWidget::instance()->sig_ProfileChanged({ user });
+    Header()->EmitProfileChanged({ user });
     dlg->titleWidget_->update();
     dlg->UpdateCallButton();
 }
@@ -2047,7 +2042,7 @@ void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* 
             dlg->merger_->RekeyPendingRow(key, record->msg);
     }
     if (!record->arg.vote.title.isEmpty())
-        HeadWidget::instance()->OpenVoteBox(dlg->room_.team);
+        Header()->OpenVoteBox(dlg->room_.team);
     dlg->RequestRecentMessages(true, false);
 }
 
@@ -2866,7 +2861,7 @@ void ChattingDlg::OnAttachImage(const QPixmap& pixmap)
     preview->setWindowTitle(QStringLiteral("%0 (%1)").arg(tr("Attach Image"), RoomMembersText(room_, this)));
     connect(preview, &PreViewDlg::sig_Send, this, &ChattingDlg::OnSendImageFile);
     connect(preview, &QObject::destroyed, this, &ChattingDlg::OnPreViewDlgDestroyed);
-    connect(HeadWidget::instance(), &HeadWidget::sig_close, preview, &QWidget::close);
+    Header()->OnClose(preview, [preview] { preview->close(); });
     previewDlg_ = preview;
     preview->adjustSize();
     const QRect frame = frameGeometry();
@@ -2922,7 +2917,7 @@ void ChattingDlg::OnCloudButtonClicked()
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &MyCloudDlg::sig_Attach, this, &ChattingDlg::OnCloudAttach);
     connect(picker, &QObject::destroyed, this, &ChattingDlg::OnCloudDlgDestroyed);
-    connect(HeadWidget::instance(), &HeadWidget::sig_close, picker, &QWidget::close);
+    Header()->OnClose(picker, [picker] { picker->close(); });
     cloudDlg_ = picker;
     const int frameWidth = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -3109,7 +3104,7 @@ private:
 
 RoomListDlg* roomList()
 {
-    return HeadWidget::instance()->GetRoomListDlg();
+    return Header()->GetRoomListDlg();
 }
 
 void showInfo(QWidget* parent, const QString& text)
@@ -3159,7 +3154,7 @@ void ChattingDlg::OnMenuButtonClicked()
         panel->DisableInvite();
     connect(panel, &QObject::destroyed, this, &ChattingDlg::OnMenuDlgDestroyed);
     connect(panel, &RoomMenuWidget::sig_ShowProfile, this, &ChattingDlg::OnShowProfile);
-    if (RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg())
+    if (RoomListDlg* rooms = Header()->GetRoomListDlg())
         connect(panel, &RoomMenuWidget::sig_BackupRooms, rooms,
                 [rooms](const QVector<room_item_info>& chosen, QWidget* owner) { rooms->BackupRooms(owner, chosen); });
     roomMenu_ = panel;
@@ -3200,9 +3195,9 @@ void ChattingDlg::OnFileViewAction(const QString&)
         return;
     s_fileViewOpened = true;
     s_lastFileViewMs = now;
-    HeadWidget::instance()->ShowStorageFileView(room_.team, 0, room_.room, QString());
-    MainWindow::instance()->GAnalyticsSendEvent(QStringLiteral("03_Conversations"), QStringLiteral("0301_Storage"),
-                                                QStringLiteral("030101_SharedFiles"));
+    Header()->ShowStorageFileView(room_.team, 0, room_.room, QString());
+    Header()->GAnalyticsSendEvent(QStringLiteral("03_Conversations"), QStringLiteral("0301_Storage"),
+                                  QStringLiteral("030101_SharedFiles"));
 }
 
 // ---- notifications

@@ -1,6 +1,7 @@
 #include "chat/MsgListItemDelegate.h"
 
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
 #include "chat/MessageTextDocument.h"
 #include "chat/MsgKind.h"
 #include "chat/MsgListModel.h"
@@ -16,7 +17,6 @@
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"
 
@@ -125,7 +125,7 @@ bool hasButtons(const msg_info& m)
 
 qint64 myUserId()
 {
-    return HeadWidget::instance()->MyUserId();
+    return Header()->MyUserId();
 }
 
 QString tr(const char* text)

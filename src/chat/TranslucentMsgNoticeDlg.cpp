@@ -1,5 +1,6 @@
 #include "chat/TranslucentMsgNoticeDlg.h"
 
+#include "api/records/file_records.h"
 #include "chat/MsgKind.h"
 #include "chat/MsgListModel.h"
 #include "common/AppFont.h"

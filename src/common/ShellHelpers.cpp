@@ -1,6 +1,6 @@
 #include "common/ShellHelpers.h"
 
-#include "app/AppConfig.h"
+#include "common/ConfigValues.h"
 #include "common/TraceLog.h"
 #include "common/WaitCursor.h"
 #include "platform/Shell.h"
@@ -33,8 +33,7 @@ void OpenUrl(const QString& address)
                       qUtf16Printable(url.scheme()), text.length());
         return;
     }
-    const AppConfig* config = AppConfig::instance();
-    if (config && config->customType == 4 && editionUrlLauncher) {
+    if (ConfiguredEdition() == 4 && editionUrlLauncher) {
         editionUrlLauncher(text);
         return;
     }

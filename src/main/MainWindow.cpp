@@ -13,7 +13,6 @@
 #include "app/Application.h"
 #include "app/GAnalytics.h"
 #include "app/GlobalConfig.h"
-#include "app/UserActivity.h"
 #include "app/UserConfig.h"
 #include "app/VorUpdater.h"
 #include "chat/ChattingDlg.h"
@@ -24,6 +23,7 @@
 #include "common/StyleSheets.h"
 #include "common/SystemFacts.h"
 #include "common/TraceLog.h"
+#include "common/UserActivity.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
@@ -63,14 +63,15 @@ namespace {
 
 QPointer<MainWindow> theWindow;
 
-// Program-wide session state; written only by the main window.
-bool signedIn = false;
-bool appLocked = false;
+// Program-wide session state; written only by the main window. The layers
+// below read the signed-in, lock and team values through SessionState.
+bool& signedIn = SessionState::MainWindowValues().signedIn;
+bool& appLocked = SessionState::MainWindowValues().appLocked;
 bool userAway = false;
 bool sessionLocked = false;
 bool systemSuspended = false;
 qint64 awayThreshold = 60;
-qint64 currentTeam = 0;
+qint64& currentTeam = SessionState::MainWindowValues().currentTeam;
 bool startGuard = false;
 bool lockScreenGuard = false;
 int resumeRetries = 0;

@@ -1,6 +1,6 @@
 #include "note/NewNoteWidget.h"
 
-#include "main/HeadWidget.h"
+#include "app/HeaderLink.h"
 #include "org/TeamPool.h"
 #include "widgets/ContentsEdit.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 void appendOthers(QVector<qint64>& list, const QVector<qint64>& users)
 {
-    const qint64 me = HeadWidget::instance()->MyUserId();
+    const qint64 me = Header()->MyUserId();
     for (qint64 user : users) {
         if (user != me)
             list.append(user);
