@@ -13,13 +13,13 @@
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
-#include "chat/RoomMembersText.h"
 #include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
+#include "widgets/RoomMembersText.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -18,11 +18,22 @@ function(zentro_add_layer name)
         target_compile_options(${name} PRIVATE -fno-semantic-interposition)
     endif()
 
-    add_library(${name}_shared SHARED)
+    # Only the tests link them; a build without tests leaves them out.
+    if(ZENTRO_BUILD_TESTS)
+        add_library(${name}_shared SHARED)
+    else()
+        add_library(${name}_shared SHARED EXCLUDE_FROM_ALL)
+    endif()
     set_target_properties(${name}_shared PROPERTIES
         OUTPUT_NAME ${name}
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
         LINK_DEPENDS_NO_SHARED ON)
+    # Every symbol a layer uses must come from itself or the layers below:
+    # a call up a layer fails this link. (Clang links a sanitizer's runtime
+    # into programs only, so its sanitizer builds leave the check out.)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+        target_link_options(${name}_shared PRIVATE "LINKER:-z,defs")
+    endif()
     target_link_libraries(${name}_shared PUBLIC ${name})
     if(L_BELOW)
         target_link_libraries(${name} PUBLIC ${L_BELOW})

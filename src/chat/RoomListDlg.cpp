@@ -13,7 +13,6 @@
 #include "chat/QuickChatSearchField.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
-#include "chat/RoomMembersText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
@@ -31,6 +30,7 @@
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/RoomMembersText.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QAction>

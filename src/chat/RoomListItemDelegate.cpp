@@ -5,7 +5,6 @@
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "chat/RoomListModel.h"
-#include "chat/RoomMembersText.h"
 #include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/NameTexts.h"
@@ -16,6 +15,7 @@
 #include "org/TeamPool.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
+#include "widgets/RoomMembersText.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

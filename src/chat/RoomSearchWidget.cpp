@@ -5,7 +5,6 @@
 #include "app/Application.h"
 #include "app/HeaderLink.h"
 #include "chat/MsgReadView.h"
-#include "chat/RoomMembersText.h"
 #include "chat/SearchRetMsgList.h"
 #include "chat/SearchRetMsgListItem.h"
 #include "common/PaintHelpers.h"
@@ -14,6 +13,7 @@
 #include "widgets/MsgBox.h"
 #include "widgets/PickerPopups.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/RoomMembersText.h"
 #include "widgets/SearchEdit.h"
 
 #include <QAction>

@@ -8,10 +8,10 @@
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListView.h"
-#include "chat/RoomMembersText.h"
 #include "org/TeamPool.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/RoomMembersText.h"
 
 #include <QPointer>
 #include <QSplitter>

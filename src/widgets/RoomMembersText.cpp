@@ -1,4 +1,4 @@
-#include "chat/RoomMembersText.h"
+#include "widgets/RoomMembersText.h"
 
 #include "api/EdgeBaseLimits.h"
 #include "api/records/chat_records.h"
