@@ -43,31 +43,21 @@ bool replaceText(const QString& path, const QByteArray& from, const QByteArray& 
 
 // scripts/check-layers on a scratch copy of the sources: it passes on the
 // tree as committed and names the file and line of each include or source
-// that breaks the layer table of the README.
+// that breaks the layer table of the README. Each case changes one file of
+// the copy and puts it back afterwards.
 class TestCheckLayers : public QObject
 {
     Q_OBJECT
 private:
     QString python_;
     QTemporaryDir scratch_;
+    QString root_;
 
-    // A fresh copy of what the script reads.
-    QString makeTree(const QString& name)
-    {
-        const QString root = scratch_.filePath(name);
-        const QString source = QStringLiteral(ZENTRO_SOURCE_DIR);
-        if (!copyTree(source + QStringLiteral("/src"), root + QStringLiteral("/src"))
-            || !copyTree(source + QStringLiteral("/platform"), root + QStringLiteral("/platform"))
-            || !QFile::copy(source + QStringLiteral("/README.md"), root + QStringLiteral("/README.md")))
-            return QString();
-        return root;
-    }
-
-    int run(const QString& root, QByteArray* output)
+    int run(QByteArray* output)
     {
         QProcess script;
         script.setProcessChannelMode(QProcess::MergedChannels);
-        script.start(python_, { QStringLiteral(ZENTRO_SOURCE_DIR "/scripts/check-layers"), root });
+        script.start(python_, { QStringLiteral(ZENTRO_SOURCE_DIR "/scripts/check-layers"), root_ });
         if (!script.waitForFinished(120000))
             return -1;
         *output = script.readAll();
@@ -81,14 +71,18 @@ private slots:
         if (python_.isEmpty())
             QSKIP("python3 is needed (scripts/deps installs it)");
         QVERIFY(scratch_.isValid());
+        // What the script reads.
+        root_ = scratch_.filePath(QStringLiteral("tree"));
+        const QString source = QStringLiteral(ZENTRO_SOURCE_DIR);
+        QVERIFY(copyTree(source + QStringLiteral("/src"), root_ + QStringLiteral("/src")));
+        QVERIFY(copyTree(source + QStringLiteral("/platform"), root_ + QStringLiteral("/platform")));
+        QVERIFY(QFile::copy(source + QStringLiteral("/README.md"), root_ + QStringLiteral("/README.md")));
     }
 
     void committedTreePasses()
     {
-        const QString root = makeTree(QStringLiteral("committed"));
-        QVERIFY(!root.isEmpty());
         QByteArray output;
-        QCOMPARE(run(root, &output), 0);
+        QCOMPARE(run(&output), 0);
         QVERIFY2(output.isEmpty(), output.constData());
     }
 
@@ -123,6 +117,10 @@ private slots:
             << "src/org/CMakeLists.txt" << QByteArray()
             << QByteArray("target_sources(zentro_features PRIVATE TeamPool.h TeamPool.cpp)") << 1
             << QByteArray("TeamPool.h goes into zentro_features, but its layer's library is zentro_widgets");
+        QTest::newRow("a source in the static core only")
+            << "src/vote/CMakeLists.txt" << QByteArray()
+            << QByteArray("target_sources(zentro_core PRIVATE VoteWidget.h VoteWidget.cpp)") << 1
+            << QByteArray("VoteWidget.cpp goes into zentro_core, but its layer's library is zentro_features");
         QTest::newRow("a folder the table does not name")
             << "src/gadgets/Gadget.h" << QByteArray() << QByteArray("#pragma once") << 1
             << QByteArray("src/gadgets/Gadget.h:1: not in the layer table");
@@ -139,14 +137,36 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QByteArray, expected);
 
-        const QString root = makeTree(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
-        QVERIFY(!root.isEmpty());
-        const QString path = root + QLatin1Char('/') + file;
+        const QString path = root_ + QLatin1Char('/') + file;
+        QFile original(path);
+        const bool existed = original.exists();
+        QByteArray kept;
+        if (existed) {
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            kept = original.readAll();
+            original.close();
+        }
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         QVERIFY(from.isEmpty() ? appendLine(path, to) : replaceText(path, from, to));
         QByteArray output;
-        QCOMPARE(run(root, &output), exitCode);
+        const int code = run(&output);
+        if (existed) {
+            QVERIFY(original.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(original.write(kept), kept.size());
+            original.close();
+        } else {
+            QVERIFY(QFile::remove(path));
+            QDir().rmdir(QFileInfo(path).absolutePath());
+        }
+        QCOMPARE(code, exitCode);
         QVERIFY2(output.contains(expected), output.constData());
+    }
+
+    // Every case put its file back.
+    void treeIsCommittedAgain()
+    {
+        QByteArray output;
+        QCOMPARE(run(&output), 0);
     }
 };
 
