@@ -11,11 +11,13 @@ static_assert(int(MainWindow::LogoutModeSwitch) == int(HeaderLink::LogoutModeSwi
 
 namespace {
 
-// The links bound to one header each, while it lives.
+// The links bound to one header each, while it lives. Never destroyed: a
+// header may go after the statics have (the program's header lives to the
+// end).
 QHash<const HeadWidget*, MainHeaderLink*>& boundLinks()
 {
-    static QHash<const HeadWidget*, MainHeaderLink*> links;
-    return links;
+    static auto* links = new QHash<const HeadWidget*, MainHeaderLink*>;
+    return *links;
 }
 
 HeaderLink* linkOfHeader(HeadWidget* head)
