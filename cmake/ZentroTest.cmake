@@ -27,7 +27,7 @@ function(zentro_test_pch)
     file(CONFIGURE OUTPUT ${_src} CONTENT "// The precompiled header of the tests is built from this file.\n")
     add_library(zentro_testpch STATIC ${_src})
     set_target_properties(zentro_testpch PROPERTIES AUTOMOC OFF)
-    target_link_libraries(zentro_testpch PRIVATE Qt5::Test zentro_core)
+    target_link_libraries(zentro_testpch PRIVATE Qt5::Test zentro_shared)
     target_precompile_headers(zentro_testpch PRIVATE
         <QtTest/QtTest> <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QVariant>
         <QtCore/QList> <QtCore/QVector> <QtCore/QMap> <QtCore/QHash> <QtCore/QFile> <QtCore/QDir>
@@ -44,7 +44,7 @@ function(zentro_add_test)
         target_link_libraries(${T_NAME} PRIVATE zentro_testservice)
     endif()
     if(NOT T_NO_CORE)
-        target_link_libraries(${T_NAME} PRIVATE zentro_core)
+        target_link_libraries(${T_NAME} PRIVATE zentro_shared)
         zentro_test_pch()
         target_precompile_headers(${T_NAME} REUSE_FROM zentro_testpch)
         # AUTOMOC's collection of a test is nearly always empty (the test

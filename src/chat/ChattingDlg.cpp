@@ -1,67 +1,66 @@
 #include "chat/ChattingDlg.h"
 
+#include "api/EdgeBaseLimits.h"
+#include "api/EdgeConfig.h"
 #include "api/Zentroapi.h"
+#include "api/records/storage_records.h"
 #include "api/records/team_records.h"
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "chat/BottomButtonsWidget.h"
 #include "chat/MsgKind.h"
-#include "chat/MsgListModel.h"
 #include "chat/MsgListItemDelegate.h"
+#include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
 #include "chat/MsgRevertDlg.h"
 #include "chat/RoomListDlg.h"
-#include "chat/RoomMembersText.h"
 #include "chat/RoomMenuWidget.h"
 #include "chat/RoomSearchWidget.h"
 #include "chat/TranslucentMsgNoticeDlg.h"
-#include "api/records/storage_records.h"
+#include "common/DateTexts.h"
 #include "common/LocalFileName.h"
 #include "common/LocalFiles.h"
-#include "constants/EdgeConfig.h"
-#include "customer/EditionChecks.h"
-#include "feed/PreViewDlg.h"
-#include "image/ScreenCaptureWidget.h"
-#include "storage/MyCloudDlg.h"
-#include "storage/P2P_SessionWidget.h"
+#include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
-#include "feed/ContentsEdit.h"
+#include "customer/CustomData.h"
+#include "customer/EditionChecks.h"
+#include "customer/QBMessengerUtil.h"
+#include "feed/PreViewDlg.h"
 #include "image/DpiScale.h"
 #include "image/MsgAttachWidget.h"
-#include "main/ChangeViewWidget.h"
-#include "main/HeadWidget.h"
-#include "main/EdgeBaseLimits.h"
-#include "main/MainWindow.h"
-#include "notify/LockedStateMaps.h"
+#include "image/ScreenCaptureWidget.h"
 #include "org/QBClickPhoneMgr.h"
 #include "org/TeamPool.h"
 #include "people/JoinOtherDlg.h"
 #include "people/UserPickerDlg.h"
-#include "vote/NewVoteDlg.h"
-#include "customer/CustomData.h"
-#include "customer/QBMessengerUtil.h"
-#include "common/DateTexts.h"
-#include "common/NameTexts.h"
 #include "platform/DataFolders.h"
 #include "platform/PrivateFiles.h"
+#include "storage/MyCloudDlg.h"
+#include "storage/P2P_SessionWidget.h"
+#include "vote/NewVoteDlg.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/DatePickWidget.h"
 #include "widgets/DialogPositioner.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/EmoticonPickWidget.h"
-#include "widgets/ScrollButtonListWidget.h"
-#include "widgets/ScrollButtonWidget.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/RoomMembersText.h"
+#include "widgets/ScrollButtonListWidget.h"
+#include "widgets/ScrollButtonWidget.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QAction>
@@ -121,7 +120,7 @@ bool debugOn()
 
 qint64 myUserId()
 {
-    return HeadWidget::instance()->MyUserId();
+    return Header()->MyUserId();
 }
 
 // The job title and position as the header shows them.
@@ -199,8 +198,7 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
 
     if (Application* app = Application::instance())
         connect(app, &Application::sig_languageChanged, this, &ChattingDlg::OnLanguageChanged);
-    connect(HeadWidget::instance(), &HeadWidget::sig_ThemeChanged, titleWidget_,
-            [this]() { titleWidget_->update(); });
+    Header()->OnThemeChanged(titleWidget_, [this]() { titleWidget_->update(); });
 
     ScaleWidgetTreeForDpi(this);
     splitter_->setHandleWidth(DpiScaled(3));
@@ -743,7 +741,7 @@ bool ChattingDlg::HeaderEventFilter(QEvent* event)
 
 void ChattingDlg::OnShowProfile(qint64 user)
 {
-    HeadWidget::instance()->ShowProfile(this, room_.team, user, 0);
+    Header()->ShowProfile(this, room_.team, user, 0);
 }
 
 void ChattingDlg::OnClicekdMsgRevertWidget(qint64 msg)
@@ -831,7 +829,7 @@ void ChattingDlg::OnEscape()
 
 void ChattingDlg::closeEvent(QCloseEvent* event)
 {
-    if (MainWindow::SignedIn()) {
+    if (SessionState::SignedIn()) {
         if (uploading_) {
             const int answer = MsgBox::QuestionWithButtonTexts(
                 this, appTitle(), tr("There is a file being transferred. Are you sure you want to cancel the transfer?"),
@@ -892,7 +890,7 @@ void ChattingDlg::PrepareClose()
     ForgetOwnImages(pendingUploads_);
     ForgetOwnImage(uploadPath_);
     // Messages still going out are not dropped with the window.
-    if (MainWindow::SignedIn() && api_->QueuedMessageCount() > 0) {
+    if (SessionState::SignedIn() && api_->QueuedMessageCount() > 0) {
         Zentroapi* sending = api_;
         emit sig_HandOverSends(sending, room_);
         if (sending->parent() != this) {
@@ -1432,7 +1430,7 @@ void ChattingDlg::PositionAfterFirstLoad()
         ScrolltoLast();
     }
     ShowAbsenceNotice(position);
-    if (room_.team != MainWindow::CurrentTeamId() && MainWindow::CurrentTeamId() != 0) {
+    if (room_.team != SessionState::CurrentTeamId() && SessionState::CurrentTeamId() != 0) {
         AddNoticeRow(tr("A chat room with a user on a team other than the currently active team."), position);
     }
     if (!msgListView_->VisibleRowsTimerRunning())
@@ -1475,10 +1473,7 @@ namespace {
 // The views that show presence (the main window keeps its own refresh to itself).
 void RepaintPresenceViews()
 {
-    if (!MainWindow::SignedIn())
-        return;
-    if (ChangeViewWidget* views = HeadWidget::instance()->GetChangeViewWidget())
-        views->RepaintViews();
+    Header()->RepaintViews();
 }
 
 } // namespace
@@ -1494,7 +1489,7 @@ void ChattingDlg::_get_user_team_finished_callback(void* self, get_user_team_Ret
     TeamPool::instance()->SetUserStatus(quint64(user.teamIndex), quint64(user.index), user.pc_status,
                                         user.mobile_status);
     RepaintPresenceViews();
-    emit HeadWidget::instance()->sig_ProfileChanged({ user });
+    Header()->EmitProfileChanged({ user });
     dlg->titleWidget_->update();
     dlg->UpdateCallButton();
 }
@@ -2109,7 +2104,7 @@ void ChattingDlg::_post_message_finished_callback(void* self, post_message_Ret* 
             dlg->merger_->RekeyPendingRow(key, record->msg);
     }
     if (!record->arg.vote.title.isEmpty())
-        HeadWidget::instance()->OpenVoteBox(dlg->room_.team);
+        Header()->OpenVoteBox(dlg->room_.team);
     dlg->RequestRecentMessages(true, false);
 }
 
@@ -3010,7 +3005,7 @@ void ChattingDlg::OnAttachImage(const QPixmap& pixmap)
     preview->setWindowTitle(QStringLiteral("%0 (%1)").arg(tr("Attach Image"), RoomMembersText(room_, this)));
     connect(preview, &PreViewDlg::sig_Send, this, &ChattingDlg::OnSendImageFile);
     connect(preview, &QObject::destroyed, this, &ChattingDlg::OnPreViewDlgDestroyed);
-    connect(HeadWidget::instance(), &HeadWidget::sig_close, preview, &QWidget::close);
+    Header()->OnClose(preview, [preview] { preview->close(); });
     previewDlg_ = preview;
     preview->adjustSize();
     const QRect frame = frameGeometry();
@@ -3066,7 +3061,7 @@ void ChattingDlg::OnCloudButtonClicked()
     picker->setAttribute(Qt::WA_DeleteOnClose);
     connect(picker, &MyCloudDlg::sig_Attach, this, &ChattingDlg::OnCloudAttach);
     connect(picker, &QObject::destroyed, this, &ChattingDlg::OnCloudDlgDestroyed);
-    connect(HeadWidget::instance(), &HeadWidget::sig_close, picker, &QWidget::close);
+    Header()->OnClose(picker, [picker] { picker->close(); });
     cloudDlg_ = picker;
     const int frameWidth = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -3253,7 +3248,7 @@ private:
 
 RoomListDlg* roomList()
 {
-    return HeadWidget::instance()->GetRoomListDlg();
+    return Header()->GetRoomListDlg();
 }
 
 void showInfo(QWidget* parent, const QString& text)
@@ -3303,7 +3298,7 @@ void ChattingDlg::OnMenuButtonClicked()
         panel->DisableInvite();
     connect(panel, &QObject::destroyed, this, &ChattingDlg::OnMenuDlgDestroyed);
     connect(panel, &RoomMenuWidget::sig_ShowProfile, this, &ChattingDlg::OnShowProfile);
-    if (RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg())
+    if (RoomListDlg* rooms = Header()->GetRoomListDlg())
         connect(panel, &RoomMenuWidget::sig_BackupRooms, rooms,
                 [rooms](const QVector<room_item_info>& chosen, QWidget* owner) { rooms->BackupRooms(owner, chosen); });
     roomMenu_ = panel;
@@ -3344,9 +3339,9 @@ void ChattingDlg::OnFileViewAction(const QString&)
         return;
     s_fileViewOpened = true;
     s_lastFileViewMs = now;
-    HeadWidget::instance()->ShowStorageFileView(room_.team, 0, room_.room, QString());
-    MainWindow::instance()->GAnalyticsSendEvent(QStringLiteral("03_Conversations"), QStringLiteral("0301_Storage"),
-                                                QStringLiteral("030101_SharedFiles"));
+    Header()->ShowStorageFileView(room_.team, 0, room_.room, QString());
+    Header()->GAnalyticsSendEvent(QStringLiteral("03_Conversations"), QStringLiteral("0301_Storage"),
+                                  QStringLiteral("030101_SharedFiles"));
 }
 
 // ---- notifications

@@ -1,25 +1,23 @@
 #include "chat/RoomListDlg.h"
 
+#include "api/EdgeBaseLimits.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "backup/BackupRoomDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatSearchField.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
-#include "chat/RoomMembersText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
-#include "main/EdgeBaseLimits.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
-#include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "org/QuickChatListItem.h"
 #include "org/QuickChatListWidget.h"
@@ -27,10 +25,12 @@
 #include "people/JoinOtherDlg.h"
 #include "storage/DownloadFolder.h"
 #include "widgets/ContextEdit.h"
+#include "widgets/EmojiPickWidget.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
-#include "widgets/EmojiPickWidget.h"
+#include "widgets/RoomMembersText.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QAction>
@@ -59,17 +59,17 @@ QString applicationName()
 
 qint64 myUserId()
 {
-    return HeadWidget::instance()->MyUserId();
+    return Header()->MyUserId();
 }
 
 // The main window's badges and tray icon follow the totals; without a main
 // window (a bare list) the header's chat badge does.
 void updateAllUnreadBadges()
 {
-    if (MainWindow* window = MainWindow::existingInstance())
-        window->OnUpdateNewsCount();
+    if (Header()->MainWindowExists())
+        Header()->OnUpdateNewsCount();
     else
-        HeadWidget::instance()->UpdateRoomBadge();
+        Header()->UpdateRoomBadge();
 }
 
 // What one request carries to its reply. The dialog's own client drops
@@ -182,7 +182,8 @@ RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroa
     SetupRoomSearch();
     // The header creates this dialog: it is reached once its own construction is over.
     QTimer::singleShot(500, this, [this] {
-        connect(HeadWidget::instance(), &HeadWidget::sig_ProfileChanged, this, &RoomListDlg::OnProfileChanged);
+        Header()->OnProfileChanged(this,
+                                   [this](const QVector<user_info>& users) { OnProfileChanged(users); });
     });
 }
 
@@ -285,7 +286,7 @@ void RoomListDlg::_get_rooms_finished_callback(void* self, get_rooms_Ret* record
         dialog->UpdateChatWindowRoom(row, false);
     }
     dialog->roomList_->setUpdatesEnabled(true);
-    dialog->AfterRoomsLoaded(MainWindow::CurrentTeamId());
+    dialog->AfterRoomsLoaded(SessionState::CurrentTeamId());
 }
 
 void RoomListDlg::AfterRoomsLoaded(qint64 team)
@@ -528,7 +529,7 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
 {
     WriteTraceLog(1, QStringLiteral("RoomListDlg::OpenChatWindow"), "[team:%lld, room:%lld, minimized:%d]",
                   row.team, row.room, int(minimized));
-    if (row.team == 0 || row.room == 0 || !MainWindow::SignedIn())
+    if (row.team == 0 || row.room == 0 || !SessionState::SignedIn())
         return nullptr;
     if (FindChattingDlg(row.room))
         return ActivateChatWindow(row.room, param);
@@ -554,8 +555,8 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
     });
     connect(window, &ChattingDlg::sig_RefetchRoom, this, [this](qint64, qint64 room) { RefetchRoom(room); });
     connect(window, &ChattingDlg::sig_HandOverSends, this, &RoomListDlg::AdoptSends);
-    if (MainWindow::AppLocked()) {
-        connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, window, &QWidget::showMinimized);
+    if (SessionState::AppLocked()) {
+        Header()->OnAppUnLock(window, [window] { window->showMinimized(); });
     } else if (minimized) {
         window->showMinimized();
     } else {
@@ -568,7 +569,7 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
 ChattingDlg* RoomListDlg::ActivateChatWindow(qint64 room, const chat_start_param& param)
 {
     ChattingDlg* window = FindChattingDlg(room);
-    if (!window || MainWindow::AppLocked())
+    if (!window || SessionState::AppLocked())
         return nullptr;
     if (!window->isActiveWindow())
         BringWindowToFront(window, true);
@@ -826,7 +827,7 @@ void RoomListDlg::OnScrollVisibleUser(const QModelIndex& first, const QModelInde
     }
     if (!presence.isEmpty()) {
         get_user_pcstatus_team_Arg arg;
-        arg.teamIndex = MainWindow::CurrentTeamId();
+        arg.teamIndex = SessionState::CurrentTeamId();
         arg.users = presence;
         client_->get_user_pcstatus_team(arg, this, &RoomListDlg::_get_user_pcstatus_finished_callback);
     }
@@ -839,8 +840,7 @@ void RoomListDlg::_get_user_pcstatus_finished_callback(void* self, get_user_pcst
     if (!TeamPool::instance()->ApplyPresenceReply(*record))
         return;
     dialog->roomList_->viewport()->update();
-    if (MainWindow* window = MainWindow::existingInstance())
-        window->RefreshPresenceViews();
+    Header()->RefreshPresenceViews();
 }
 
 // ---------------------------------------------------------------- live room events
@@ -909,7 +909,7 @@ void RoomListDlg::_get_room_finished_callback(void* key, get_room_Ret* record)
 
 void RoomListDlg::UpdateRoom(const get_room_Ret& reply)
 {
-    if (!MainWindow::SignedIn())
+    if (!SessionState::SignedIn())
         return;
     const room_info& room = reply.room;
     const bool own = room.user == myUserId();
@@ -977,7 +977,7 @@ void RoomListDlg::RefetchRoomIfLastMessage(qint64 room, qint64 msg)
 void RoomListDlg::_get_room_state_finished_callback(void* key, get_room_Ret* record)
 {
     RoomListDlg* dialog = TakeRoomReply(key, *record);
-    if (!dialog || !MainWindow::SignedIn())
+    if (!dialog || !SessionState::SignedIn())
         return;
     dialog->ApplyRoomState(*record);
 }
@@ -1066,7 +1066,7 @@ void RoomListDlg::OnHandedOverMessageAnswered(Zentroapi* client, const post_mess
         return;
     }
     // Nothing more can go out once the session has ended.
-    if (!MainWindow::SignedIn() || room.room == 0)
+    if (!SessionState::SignedIn() || room.room == 0)
         return;
     // A room the user has left, or that is gone, takes no message: its row
     // is brought up to date instead.
@@ -1431,7 +1431,7 @@ void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
 
 void RoomListDlg::PickUsersAndStartChatting()
 {
-    const qint64 team = MainWindow::CurrentTeamId();
+    const qint64 team = SessionState::CurrentTeamId();
     const QPointer<RoomListDlg> self(this);
     QPointer<JoinOtherDlg> picker = new JoinOtherDlg(team, this);
     picker->setWindowTitle(tr("Select JoinPeoples"));
@@ -1575,7 +1575,7 @@ void RoomListDlg::SearchRooms(const QString& text, QVector<room_info>& results) 
                 || RoomAllMembersText(row.team, row.users).contains(text, Qt::CaseInsensitive);
         }
         if (!match && row.roomtype == 0)
-            match = HeadWidget::instance()->FindMyTeamUser(row.team).name.contains(text, Qt::CaseSensitive);
+            match = Header()->FindMyTeamUser(row.team).name.contains(text, Qt::CaseSensitive);
         if (match)
             hits.append(i);
     }
@@ -1646,14 +1646,14 @@ void RoomListDlg::OnSearchListItemSelected(QListWidgetItem* item)
     if (!index.isValid())
         return;
     OnRoomListDoubleClick(index);
-    if (MainWindow* window = MainWindow::existingInstance())
-        window->GAnalyticsSendEvent(QStringLiteral("05_Search"), QStringLiteral("0501_Search"),
-                                    QStringLiteral("050102_Conversations"));
+    if (Header()->MainWindowExists())
+        Header()->GAnalyticsSendEvent(QStringLiteral("05_Search"), QStringLiteral("0501_Search"),
+                                      QStringLiteral("050102_Conversations"));
 }
 
 void RoomListDlg::OnSearchListItemProfileClicked(qint64 team, qint64 user, qint64 third)
 {
-    HeadWidget::instance()->ShowProfile(this, team, user, third);
+    Header()->ShowProfile(this, team, user, third);
 }
 
 void RoomListDlg::OnSearchListScrollStop(const QModelIndex& first, const QModelIndex& last)

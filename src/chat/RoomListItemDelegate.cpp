@@ -1,21 +1,21 @@
 #include "chat/RoomListItemDelegate.h"
 
 #include "api/records/file_records.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "chat/RoomListModel.h"
-#include "chat/RoomMembersText.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
-#include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
+#include "widgets/RoomMembersText.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -86,7 +86,7 @@ bool rowShown(const room_item_info& row)
 {
     UserConfig* config = UserConfig::instance();
     const bool showLeft = !config || config->GetShowExitRoom();
-    return (showLeft || row.state != 0) && row.team == MainWindow::CurrentTeamId();
+    return (showLeft || row.state != 0) && row.team == SessionState::CurrentTeamId();
 }
 
 } // namespace
@@ -168,7 +168,7 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
     TeamPool* pool = TeamPool::instance();
     QString address;
     if (row->roomtype == 0)
-        address = HeadWidget::instance()->FindMyTeamUser(row->team).profile_image;
+        address = Header()->FindMyTeamUser(row->team).profile_image;
     else if (direct)
         address = pool->GetUser(quint64(row->team), quint64(row->users.first())).profile_image;
     QPixmap picture;

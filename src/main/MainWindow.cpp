@@ -1,6 +1,7 @@
 #include "main/MainWindow.h"
 
 #include "api/CustomEventNotify.h"
+#include "api/EdgeConfig.h"
 #include "api/SyncTask.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -12,7 +13,6 @@
 #include "app/Application.h"
 #include "app/GAnalytics.h"
 #include "app/GlobalConfig.h"
-#include "app/UserActivity.h"
 #include "app/UserConfig.h"
 #include "app/VorUpdater.h"
 #include "chat/ChattingDlg.h"
@@ -24,8 +24,8 @@
 #include "common/StyleSheets.h"
 #include "common/SystemFacts.h"
 #include "common/TraceLog.h"
+#include "common/UserActivity.h"
 #include "common/WindowHelpers.h"
-#include "constants/EdgeConfig.h"
 #include "customer/user_extra.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
@@ -33,7 +33,6 @@
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/TrayManager.h"
-#include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotifyWidget.h"
 #include "org/DepartmentDlg.h"
@@ -42,6 +41,7 @@
 #include "platform/QuickKeyMessage.h"
 #include "platform/SessionNotifier.h"
 #include "platform/TerminationSignals.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 
@@ -66,14 +66,15 @@ namespace {
 
 QPointer<MainWindow> theWindow;
 
-// Program-wide session state; written only by the main window.
-bool signedIn = false;
-bool appLocked = false;
+// Program-wide session state; written only by the main window. The layers
+// below read the signed-in, lock and team values through SessionState.
+bool& signedIn = SessionState::MainWindowValues().signedIn;
+bool& appLocked = SessionState::MainWindowValues().appLocked;
 bool userAway = false;
 bool sessionLocked = false;
 bool systemSuspended = false;
 qint64 awayThreshold = 60;
-qint64 currentTeam = 0;
+qint64& currentTeam = SessionState::MainWindowValues().currentTeam;
 bool startGuard = false;
 bool lockScreenGuard = false;
 int resumeRetries = 0;

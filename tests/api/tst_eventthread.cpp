@@ -6,7 +6,7 @@
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
-#include "app/UserActivity.h"
+#include "common/UserActivity.h"
 
 #include <QMutex>
 #include <QPointer>

@@ -2,11 +2,11 @@
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "app/LicenseDlg.h"
 #include "app/VersionDlg.h"
 #include "common/DebugDlg.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
-#include "main/LicenseDlg.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>

@@ -10,10 +10,10 @@
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
+#include "common/AppFont.h"
 #include "demo/DemoStore.h"
-#include "feed/AppFont.h"
-#include "feed/ContentsEdit.h"
 #include "image/DpiScale.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 

@@ -7,11 +7,11 @@
 
 #include "ChatWindowKit.h"
 #include "TestMain.h"
+#include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
 #include "chat/MsgPageMerger.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
-#include "constants/EdgeConfig.h"
 #include "feed/PreViewDlg.h"
 #include "image/ScreenCaptureWidget.h"
 #include "storage/MyCloudDlg.h"

@@ -15,9 +15,9 @@
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/RoomListDlg.h"
-#include "chat/RoomMembersText.h"
-#include "feed/ContentsEdit.h"
 #include "main/HeadWidget.h"
+#include "widgets/ContentsEdit.h"
+#include "widgets/RoomMembersText.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
 

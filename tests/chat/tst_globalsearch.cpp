@@ -25,11 +25,11 @@
 #include "demo/DemoFeedStore.h"
 #include "feed/FeedDetailView.h"
 #include "main/HeadWidget.h"
-#include "main/TeamComboBox.h"
 #include "notify/NotifyWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/TeamComboBox.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -8,10 +8,10 @@
 #include "TestMain.h"
 #include "app/GlobalConfig.h"
 #include "chat/LongMsgView.h"
+#include "common/AppFont.h"
 #include "common/TagRange.h"
-#include "feed/AppFont.h"
-#include "feed/ContentsBrowser.h"
 #include "image/DpiScale.h"
+#include "widgets/ContentsBrowser.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>

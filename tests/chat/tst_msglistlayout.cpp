@@ -9,8 +9,8 @@
 #include "chat/MsgListItemDelegate.h"
 #include "chat/MessageTextDocument.h"
 #include "chat/MsgRowGeometry.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QScrollBar>

@@ -8,9 +8,9 @@
 #include "ChatListKit.h"
 #include "TestMain.h"
 #include "chat/MsgListItemDelegate.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListItemDelegate.h"
 #include "chat/RoomListDlg.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
 

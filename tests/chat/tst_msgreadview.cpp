@@ -9,7 +9,7 @@
 #include "chat/MsgButton.h"
 #include "chat/MsgPageMerger.h"
 #include "chat/MsgReadView.h"
-#include "chat/RoomMembersText.h"
+#include "widgets/RoomMembersText.h"
 
 #include <QImage>
 #include <QPainter>

@@ -16,14 +16,14 @@
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
 #include "main/HeadWidget.h"
-#include "notify/LockedStateMaps.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
 #include "org/TeamPool.h"
 #include "people/JoinOtherDlg.h"
 #include "storage/P2P_SessionWidget.h"
-#include "widgets/QSkinButton.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/LockedStateMaps.h"
+#include "widgets/QSkinButton.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QAction>

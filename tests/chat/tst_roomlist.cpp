@@ -12,20 +12,20 @@
 #include "TestMain.h"
 
 #include "api/records/event_records.h"
+#include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
-#include "app/UserConfig.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/SwitchTeamDlg.h"
-#include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "notify/PlayNotifySound.h"
 #include "org/TeamPool.h"
+#include "widgets/LockedStateMaps.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>

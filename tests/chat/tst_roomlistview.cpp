@@ -9,16 +9,16 @@
 #include "chat/RoomListItemDelegate.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
-#include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
 
 #include <QFile>

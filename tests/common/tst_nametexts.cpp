@@ -1,8 +1,8 @@
 #include "TestMain.h"
 #include "api/records/file_records.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QDir>

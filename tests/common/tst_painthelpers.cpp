@@ -1,7 +1,7 @@
 #include "TestMain.h"
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "TestMain.h"
+#include "common/AppFont.h"
 #include "common/RichText.h"
 #include "constants/Palette.h"
 #include "constants/TextPatterns.h"
-#include "feed/AppFont.h"
 #include "widgets/PixPool.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,7 +1,7 @@
 #include "TestMain.h"
+#include "common/AppFont.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QLineEdit>

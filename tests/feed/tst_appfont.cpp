@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "feed/ToolTipHelpers.h"
+#include "widgets/ToolTipHelpers.h"
 
 #include <QApplication>
 #include <QToolTip>

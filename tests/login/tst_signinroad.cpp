@@ -10,12 +10,12 @@
 #include "common/TraceLog.h"
 #include "demo/DemoStore.h"
 #include "login/PasswordChangeWidget.h"
-#include "main/HeadWidget.h"
 #include "login/TwoFactorAuthWidget.h"
-#include "main/WebView.h"
+#include "main/HeadWidget.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
+#include "widgets/WebView.h"
 
 #include "platform/Shell.h"
 

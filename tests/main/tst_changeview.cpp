@@ -5,11 +5,11 @@
 
 #include "../widgets/SkinTestHelpers.h"
 #include "TestMain.h"
+#include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 #include "chat/RoomListDlg.h"
 #include "common/TraceLog.h"
-#include "constants/EdgeConfig.h"
 #include "constants/Palette.h"
 #include "customer/user_extra.h"
 #include "image/DpiScale.h"

@@ -14,7 +14,6 @@
 #include "app/GlobalConfig.h"
 #include "common/TraceLog.h"
 #include "feed/BookFeedWidget.h"
-#include "feed/ContentsEdit.h"
 #include "feed/FeedDetailView.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
@@ -22,14 +21,15 @@
 #include "feed/RecentFeedWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
-#include "main/WebView.h"
 #include "people/ProfileDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
 #include "todo/TodoBox.h"
 #include "todo/TodoWidget.h"
 #include "vote/VoteBoxDlg.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
+#include "widgets/WebView.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -19,12 +19,12 @@
 #include "main/SwitchTeamDlg.h"
 #include "main/TeamLinkMenu.h"
 #include "main/TeamLinkWebView.h"
-#include "main/WebLinks.h"
-#include "main/WebView.h"
 #include "people/MyProfileWidget.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/WebLinks.h"
+#include "widgets/WebView.h"
 
 #include <QAbstractNetworkCache>
 #include <QFile>

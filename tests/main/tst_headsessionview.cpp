@@ -12,7 +12,6 @@
 #include "constants/Palette.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoStore.h"
-#include "feed/ContentsEdit.h"
 #include "feed/FeedDetailView.h"
 #include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
@@ -22,6 +21,7 @@
 #include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 

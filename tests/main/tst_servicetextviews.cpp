@@ -10,7 +10,7 @@
 #include "app/GlobalConfig.h"
 #include "feed/FeedDetailView.h"
 #include "feed/GroupFeedWidget.h"
-#include "feed/ToolTipHelpers.h"
+#include "widgets/ToolTipHelpers.h"
 #include "login/TwoFactorAuthWidget.h"
 #include "main/HeadWidget.h"
 #include "note/NewNoteWidget.h"

@@ -18,12 +18,12 @@
 #include "main/HeadWidgetForm.h"
 #include "main/MainWindow.h"
 #include "main/SwitchTeamDlg.h"
-#include "main/TeamComboBox.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/TeamComboBox.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "feed/ContentsEdit.h"
+#include "widgets/ContentsEdit.h"
 #include "image/DpiScale.h"
 #include "widgets/EmojiIconListItem.h"
 #include "widgets/EmojiPickWidget.h"

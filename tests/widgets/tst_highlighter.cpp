@@ -1,8 +1,8 @@
 #include "TestMain.h"
+#include "common/DocumentHighlights.h"
+#include "common/Highlighter.h"
 #include "common/RichText.h"
 #include "common/TraceLog.h"
-#include "note/DocumentHighlights.h"
-#include "widgets/Highlighter.h"
 
 #include <QFile>
 #include <QTextBlock>

@@ -1,6 +1,6 @@
 #include "TestMain.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"

@@ -2,7 +2,7 @@
 // by real mouse events offscreen.
 
 #include "TestMain.h"
-#include "feed/ShapTagListItemDelegate.h"
+#include "widgets/ShapTagListItemDelegate.h"
 #include "image/DpiScale.h"
 #include "widgets/PopupListWidget.h"
 #include "widgets/ShapTagListWidget.h"

@@ -1,8 +1,8 @@
 #include "SkinTestHelpers.h"
 #include "TestMain.h"
 
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinTabButton.h"

@@ -1,4 +1,4 @@
-#include "feed/ContentsBrowser.h"
+#include "widgets/ContentsBrowser.h"
 
 #include "common/RichText.h"
 

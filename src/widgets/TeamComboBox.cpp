@@ -1,11 +1,11 @@
-#include "main/TeamComboBox.h"
+#include "widgets/TeamComboBox.h"
 
 #include "api/records/feed_group_records.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
-#include "main/TeamComboBoxItemDelegate.h"
 #include "org/TeamPool.h"
+#include "widgets/TeamComboBoxItemDelegate.h"
 
 #include <QPainter>
 #include <QStyleOptionComboBox>

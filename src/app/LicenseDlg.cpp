@@ -1,6 +1,6 @@
-#include "main/LicenseDlg.h"
+#include "app/LicenseDlg.h"
 
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 
 #include <QPalette>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "main/PlaceholderWindow.h"
+#include "widgets/PlaceholderWindow.h"
 
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"

@@ -1,8 +1,8 @@
-#include "chat/RoomMembersText.h"
+#include "widgets/RoomMembersText.h"
 
+#include "api/EdgeBaseLimits.h"
 #include "api/records/chat_records.h"
-#include "main/EdgeBaseLimits.h"
-#include "main/HeadWidget.h"
+#include "app/HeaderLink.h"
 #include "org/TeamPool.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,7 @@ namespace {
 // code-unit comparison; members without a name are left out.
 QStringList memberNames(qint64 team, const QVector<qint64>& members, QWidget* repaint)
 {
-    const qint64 me = HeadWidget::instance()->MyUserId();
+    const qint64 me = Header()->MyUserId();
     TeamPool* pool = TeamPool::instance();
     QStringList names;
     for (qint64 user : members) {
@@ -37,7 +37,7 @@ QString RoomMembersText(const room_info& room, QWidget* repaint)
     if (room.roomtype == 0) {
         if (!room.name.isEmpty())
             return room.name;
-        return HeadWidget::instance()->FindMyTeamUser(room.team).name;
+        return Header()->FindMyTeamUser(room.team).name;
     }
     if (!room.name.isEmpty())
         return room.name;

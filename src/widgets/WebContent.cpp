@@ -1,4 +1,4 @@
-#include "main/WebContent.h"
+#include "widgets/WebContent.h"
 
 #include "common/TraceLog.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/Highlighter.h"
+#include "common/Highlighter.h"
 
 #include <QTextDocument>
 

@@ -1,4 +1,4 @@
-#include "feed/ToolTipHelpers.h"
+#include "widgets/ToolTipHelpers.h"
 
 #include "common/ServiceText.h"
 

@@ -1,4 +1,4 @@
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "notify/LockedStateMaps.h"
+#include "widgets/LockedStateMaps.h"
 
 const feedgroup_alert_info* LockedStateMaps::FindByInt(qint64 group) const
 {

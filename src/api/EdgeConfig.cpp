@@ -1,4 +1,4 @@
-#include "constants/EdgeConfig.h"
+#include "api/EdgeConfig.h"
 
 namespace {
 edge_config_info CurrentEdgeConfig;

@@ -1,4 +1,4 @@
-#include "main/EdgeBaseLimits.h"
+#include "api/EdgeBaseLimits.h"
 
 namespace {
 edge_base_limits theLimits;

@@ -1,4 +1,4 @@
-#include "feed/ShapTagListItemDelegate.h"
+#include "widgets/ShapTagListItemDelegate.h"
 
 #include "common/PaintHelpers.h"
 #include "constants/Palette.h"

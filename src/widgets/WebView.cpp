@@ -1,13 +1,13 @@
-#include "main/WebView.h"
+#include "widgets/WebView.h"
 
 #include "api/ApiRequest.h"
 #include "api/ServerInfo.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "common/AppFont.h"
 #include "common/TraceLog.h"
-#include "feed/AppFont.h"
-#include "main/WebContent.h"
-#include "main/WebLinks.h"
+#include "widgets/WebContent.h"
+#include "widgets/WebLinks.h"
 
 #include <QAction>
 #include <QLabel>

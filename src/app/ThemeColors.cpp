@@ -1,4 +1,4 @@
-#include "org/ThemeColors.h"
+#include "app/ThemeColors.h"
 
 #include "api/records/org_records.h"
 #include "constants/Palette.h"

@@ -1,4 +1,4 @@
-#include "customer/HCustomBtnController_base.h"
+#include "app/HCustomBtnController_base.h"
 
 void HCustomBtnController_base::SetButtonList(const QVector<QSkinButton*>& buttons)
 {

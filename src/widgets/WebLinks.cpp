@@ -1,4 +1,4 @@
-#include "main/WebLinks.h"
+#include "widgets/WebLinks.h"
 
 #include "common/ShellHelpers.h"
 #include "common/TraceLog.h"

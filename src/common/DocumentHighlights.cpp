@@ -1,7 +1,7 @@
-#include "note/DocumentHighlights.h"
+#include "common/DocumentHighlights.h"
 
+#include "common/Highlighter.h"
 #include "common/TraceLog.h"
-#include "widgets/Highlighter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/UserActivity.h"
+#include "common/UserActivity.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,4 +1,4 @@
-#include "feed/ContentsEdit.h"
+#include "widgets/ContentsEdit.h"
 
 #include "common/RichText.h"
 #include "widgets/PixPool.h"

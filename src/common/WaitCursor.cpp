@@ -1,4 +1,4 @@
-#include "notify/WaitCursor.h"
+#include "common/WaitCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

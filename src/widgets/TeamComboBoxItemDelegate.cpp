@@ -1,10 +1,10 @@
-#include "main/TeamComboBoxItemDelegate.h"
+#include "widgets/TeamComboBoxItemDelegate.h"
 
 #include "api/records/feed_group_records.h"
 #include "common/PaintHelpers.h"
 #include "image/DpiScale.h"
-#include "main/TeamComboBox.h"
 #include "org/TeamPool.h"
+#include "widgets/TeamComboBox.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
