@@ -5,7 +5,7 @@
 
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "org/TeamPool.h"

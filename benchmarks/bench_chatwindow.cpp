@@ -20,7 +20,7 @@
 #include "chat/MsgListView.h"
 #include "demo/DemoService.h"
 #include "demo/DemoStore.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "org/TeamPool.h"

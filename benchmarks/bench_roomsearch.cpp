@@ -14,8 +14,7 @@
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
-#include "chat/RoomMembersText.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
@@ -23,6 +22,7 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "widgets/ContextEdit.h"
+#include "widgets/RoomMembersText.h"
 
 #include "BareTextModel.h"
 #include "PairedRuns.h"

@@ -1,9 +1,22 @@
 # zentro_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [NO_CORE])
-# One QtTest executable per test file. Each test runs through RunTest.cmake,
+# One QtTest executable per test file. Each test runs through RunTest.sh,
 # which gives it a fresh private HOME, XDG folders and TMPDIR, so no test sees
 # another's settings or log files. A test that cannot run here (a tool it
-# needs is missing) exits with 77, which CTest reports as a skip, not a pass.
-set(ZENTRO_RUN_TEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/RunTest.cmake)
+# needs is missing) exits with 77, which CTest reports as a skip, not a pass:
+# the tests' main functions (tests/kit/TestMain.h) turn a run that only
+# skipped into 77.
+set(ZENTRO_RUN_TEST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/RunTest.sh)
+set(ZENTRO_TEST_KIT_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/kit)
+
+# What every test links: its main function and the waits for a quiet client.
+function(zentro_test_kit)
+    if(TARGET zentro_testkit)
+        return()
+    endif()
+    add_library(zentro_testkit STATIC ${ZENTRO_TEST_KIT_DIR}/TestMain.h ${ZENTRO_TEST_KIT_DIR}/TestMain.cpp)
+    target_link_libraries(zentro_testkit PUBLIC Qt5::Test)
+    target_include_directories(zentro_testkit PUBLIC ${ZENTRO_TEST_KIT_DIR})
+endfunction()
 
 # The headers nearly every test includes, compiled once for all of them.
 function(zentro_test_pch)
@@ -14,7 +27,7 @@ function(zentro_test_pch)
     file(CONFIGURE OUTPUT ${_src} CONTENT "// The precompiled header of the tests is built from this file.\n")
     add_library(zentro_testpch STATIC ${_src})
     set_target_properties(zentro_testpch PROPERTIES AUTOMOC OFF)
-    target_link_libraries(zentro_testpch PRIVATE Qt5::Test zentro_core)
+    target_link_libraries(zentro_testpch PRIVATE Qt5::Test zentro_shared)
     target_precompile_headers(zentro_testpch PRIVATE
         <QtTest/QtTest> <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QVariant>
         <QtCore/QList> <QtCore/QVector> <QtCore/QMap> <QtCore/QHash> <QtCore/QFile> <QtCore/QDir>
@@ -25,12 +38,13 @@ endfunction()
 function(zentro_add_test)
     cmake_parse_arguments(T "NO_CORE" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
+    zentro_test_kit()
+    target_link_libraries(${T_NAME} PRIVATE Qt5::Test zentro_testkit ${T_LIBS})
     if(TARGET zentro_testservice)
         target_link_libraries(${T_NAME} PRIVATE zentro_testservice)
     endif()
     if(NOT T_NO_CORE)
-        target_link_libraries(${T_NAME} PRIVATE zentro_core)
+        target_link_libraries(${T_NAME} PRIVATE zentro_shared)
         zentro_test_pch()
         target_precompile_headers(${T_NAME} REUSE_FROM zentro_testpch)
         # AUTOMOC's collection of a test is nearly always empty (the test
@@ -43,12 +57,6 @@ function(zentro_add_test)
         set(T_TIMEOUT 300)
     endif()
     add_test(NAME ${T_NAME}
-        COMMAND ${CMAKE_COMMAND}
-            -DTEST_EXE=$<TARGET_FILE:${T_NAME}>
-            -DTEST_HOME=${CMAKE_BINARY_DIR}/testhome/${T_NAME}
-            -P ${ZENTRO_RUN_TEST_SCRIPT})
-    # The wrapper script can only end with 0 or 1, so it names a skip in its
-    # output instead of passing the exit code on.
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
-        SKIP_REGULAR_EXPRESSION "ZENTRO_TEST_SKIPPED")
+        COMMAND sh ${ZENTRO_RUN_TEST_SCRIPT} ${CMAKE_BINARY_DIR}/testhome/${T_NAME} $<TARGET_FILE:${T_NAME}>)
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} SKIP_RETURN_CODE 77)
 endfunction()

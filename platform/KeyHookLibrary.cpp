@@ -1,7 +1,9 @@
 #include "platform/KeyHookLibrary.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QProcess>
 
 namespace platform {
 
@@ -11,7 +13,10 @@ QEvent::Type QuickKeyEvent::EventType()
     return type;
 }
 
-QuickKeyEvent::QuickKeyEvent(int key) : QEvent(EventType()), virtualKey(key) { }
+QuickKeyEvent::QuickKeyEvent(int key, quint32 keyFlags)
+    : QEvent(EventType()), virtualKey(key), flags(keyFlags)
+{
+}
 
 KeyHookLibrary& KeyHookLibrary::instance()
 {
@@ -50,9 +55,11 @@ int NudgeKeyHookProcesses(const QString&)
     return 0;
 }
 
-bool StartTrayHelper(const QString&, const QStringList&)
+bool StartTrayHelper(const QString& program, const QStringList& arguments)
 {
-    return false;
+    if (!QFileInfo(program).isExecutable())
+        return false;
+    return QProcess::startDetached(program, arguments);
 }
 
 } // namespace platform

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QObject;
-
 namespace platform {
 
 // The key list the hook library copies (at most 100 keys).
@@ -17,14 +15,16 @@ struct KeyList
 };
 
 // What the hook library posts to its target when a watched key goes down:
-// the desktop's message 2027 with the virtual-key code, here a Qt event.
+// the desktop's message 2027 with the virtual-key code and the keystroke
+// flags, here a Qt event.
 class QuickKeyEvent : public QEvent
 {
 public:
     static constexpr int Message = 2027;
     static QEvent::Type EventType();
-    explicit QuickKeyEvent(int virtualKey);
+    explicit QuickKeyEvent(int virtualKey, quint32 flags = 0);
     const int virtualKey;
+    const quint32 flags;
 };
 
 // The key-hook library, loaded once per process from the program folder.
@@ -33,8 +33,12 @@ public:
 class KeyHookLibrary
 {
 public:
-    using InitializeFn = void (*)(QObject* target);
-    using FinalizeFn = void (*)();
+    // 1 when the keyboard is watched after the call (the target is the
+    // native handle of the window that gets the quick keys), 0 when it
+    // cannot be (no X display): quick keys are then off.
+    using InitializeFn = int (*)(quintptr window);
+    // 1 when nothing is watched after the call.
+    using FinalizeFn = int (*)();
     using SetKeyFn = void (*)(const KeyList* keys);
 
     static KeyHookLibrary& instance();
@@ -61,8 +65,8 @@ private:
 // process: a no-op that answers the number of processes nudged, 0.
 int NudgeKeyHookProcesses(const QString& libraryFileName);
 
-// The tray helper program of that desktop keeps the icon visible; the
-// notification areas here need no help. A no-op that answers false (not started).
+// Starts the tray helper program on its own, waiting for nothing; false
+// when it is not there or does not start.
 bool StartTrayHelper(const QString& program, const QStringList& arguments);
 
 } // namespace platform

@@ -177,9 +177,25 @@ def message(text):
     return len(body).to_bytes(2, "big") + body
 
 
-write_seeds("ipc_message", [message("1"), message("2"), message("x"), b"\x00\x04\xff\xff\xff\xff", b"\x7f\xff"])
+# Command URLs as a browser hands them to the scheme handler: encoded, long,
+# of another scheme; a copy forwards only the message's type, never the URL.
+browser_urls = [
+    "zentro://chat/?team=1&account=mina.park%40bluefield.example",
+    "ZENTRO://chat/?team=1&account=mina.park@bluefield.example",
+    "zentro://chat%2F%3Fteam%3D1%26account%3Da%40b",
+    "zentro://chat/?team=%31&account=a%40b&account=c@d",
+    "zentro://chat/?team=1&account=" + "a" * 4000 + "@b.example",
+    "zentro://chat/?" + "&".join("team=%d" % i for i in range(500)),
+    "zentro:chat/?team=1&account=a@b",
+    "https://bluefield.example/chat/?team=1&account=a@b",
+    "javascript:alert(1)//chat/?team=1",
+]
+write_seeds("ipc_message", [message("1"), message("2"), message("x"), b"\x00\x04\xff\xff\xff\xff", b"\x7f\xff"]
+            + [message(url) for url in browser_urls[:3]] + [message("2" + "0" * 3000)])
 
 commands = ["chat/?team=1&account=a@b", "chat/?team=18446744073709551615&account=x", "__empty__", "open/?x=1"]
+# What reaches the block of those: the text after "zentro://", whatever it holds.
+commands += [url.split("//", 1)[1] if url.lower().startswith("zentro://") else url for url in browser_urls]
 blocks = [bytes([1]) + c.encode() for c in commands]
 blocks += [bytes([0]) + len(c).to_bytes(4, "big") + c.encode() for c in commands]
 blocks += [bytes([0]) + b"\xff\xff\xff\xff", bytes([0]) + b"\x00\x10\x00\x00abc"]

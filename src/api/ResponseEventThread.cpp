@@ -2,10 +2,8 @@
 
 #include "api/CustomEventNotify.h"
 #include "api/Zentroapi.h"
-#include "app/AppConfig.h"
-#include "app/UserActivity.h"
-#include "app/UserConfig.h"
 #include "common/TraceLog.h"
+#include "common/UserActivity.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
@@ -19,6 +17,7 @@ const QString kLoop = QStringLiteral("ResponseEventThread::Loop");
 std::atomic<int> errorPauseMs { 3000 };
 std::atomic<int> suspendPauseMs { 3000 };
 ResponseEventThread::PauseHook pauseHook;
+bool (*noticesOnly)() = nullptr;
 
 bool inRange(int code, int first, int last)
 {
@@ -36,6 +35,11 @@ void ResponseEventThread::SetPauses(int errorPause, int suspendPause)
 void ResponseEventThread::SetPauseHook(const PauseHook& hook)
 {
     pauseHook = hook;
+}
+
+void ResponseEventThread::SetNoticesOnlyCheck(bool (*check)())
+{
+    noticesOnly = check;
 }
 
 ResponseEventThread::ResponseEventThread(QObject* parent) : QThread(parent)
@@ -202,10 +206,7 @@ void ResponseEventThread::DispatchEvents(const get_events_Ret& answer)
 {
     if (exit_.load())
         return;
-    bool onlyNotices = false;
-    if (AppConfig* config = AppConfig::instance())
-        onlyNotices = config->customType == 4 && UserConfig::instance()
-            && UserConfig::instance()->GetUseOnlyArimi() != 0;
+    const bool onlyNotices = noticesOnly && noticesOnly();
     if (!onlyNotices) {
         DispatchRoom(answer);
         DispatchFeed(answer);

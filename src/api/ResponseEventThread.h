@@ -39,6 +39,10 @@ public:
     // thread runs; an empty hook waits the pause itself.
     using PauseHook = std::function<int(int ms)>;
     static void SetPauseHook(const PauseHook& hook);
+    // Whether the user receives notices only (the QB edition's "UseOnlyArimi"):
+    // then only the notice and user events are dispatched. It reads the user's
+    // settings, a layer above; main/ sets it as the program loads.
+    static void SetNoticesOnlyCheck(bool (*check)());
 
 signals:
     void sig_StartTokenTimer();

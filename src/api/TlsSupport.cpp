@@ -1,6 +1,6 @@
 #include "api/TlsSupport.h"
 
-#include "app/AppConfig.h"
+#include "common/ConfigValues.h"
 #include "common/TraceLog.h"
 
 #include <QApplication>
@@ -34,8 +34,8 @@ bool CheckTlsSupport()
                   qUtf16Printable(QSslSocket::sslLibraryVersionString()));
     if (canShowBox()) {
         // A later widgets issue switches this to the program's own message box.
-        const AppConfig* config = AppConfig::instance();
-        const QString title = config ? config->ApplicationName() : QCoreApplication::applicationName();
+        const QString title
+            = ConfigPresent() ? ConfiguredApplicationName() : QCoreApplication::applicationName();
         QMessageBox::warning(nullptr, title,
                              QCoreApplication::translate("Zentroapi", "This system does not support SSL."),
                              QMessageBox::Ok);

@@ -29,6 +29,9 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
 // Class-wide state, read by the event thread while the GUI thread writes it:
@@ -92,6 +95,24 @@ QString logName(const char* name)
 quint64 address(const void* p)
 {
     return quint64(quintptr(p));
+}
+
+std::atomic<int> requestsInFlight { 0 };
+
+// Counted from the send to the reply's end, once: its finish (after the
+// callback, which may send the next request), or its deletion unfinished.
+void countInFlight(QNetworkReply* reply)
+{
+    ++requestsInFlight;
+    auto ended = std::make_shared<bool>(false);
+    const auto end = [ended] {
+        if (!*ended) {
+            *ended = true;
+            --requestsInFlight;
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::finished, end);
+    QObject::connect(reply, &QObject::destroyed, end);
 }
 
 } // namespace
@@ -534,6 +555,7 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
     QNetworkReply* reply = Dispatch(r, AsyncManager());
     if (!reply)
         return false;
+    countInFlight(reply);
     form.release(); // the reply owns it now
     // A transfer is always tracked: its file is written and closed by it.
     if (r.transfer == ApiTransfer::None && (!userData || !callback))
@@ -810,6 +832,11 @@ bool Zentroapi::IsLastingReceiver(void* userData)
 int Zentroapi::PendingRequestCount() const
 {
     return replyMap_.size();
+}
+
+int Zentroapi::RequestsInFlight()
+{
+    return requestsInFlight;
 }
 
 void Zentroapi::OnNetworkReset()

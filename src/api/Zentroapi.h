@@ -516,6 +516,10 @@ public:
     // callback. Every other pending request ends as CancelAllRequests ends
     // it.
     void HandOverMessages(void* userData, void (*callback)(void*, post_message_Ret*));
+    // Requests of every client in the process that were sent without
+    // waiting for their answer and have not finished yet: 0 once the
+    // program's service traffic has gone quiet (what a test waits for).
+    static int RequestsInFlight();
 
     // ---- file transfer calls ----
     bool get_file(get_file_Arg& arg, void* progressUserData, ProgressCallback progress, void* userData,

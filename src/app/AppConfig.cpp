@@ -1,8 +1,9 @@
 #include "app/AppConfig.h"
 
 #include "DeploymentConfig.h"
+#include "app/HCustomBtnController_base.h"
+#include "common/ConfigValues.h"
 #include "common/TraceLog.h"
-#include "customer/HCustomBtnController_base.h"
 
 #include <QUrl>
 
@@ -15,6 +16,7 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     if (currentConfig && currentConfig != this)
         delete currentConfig;
     currentConfig = this;
+    SetConfigValues(&applicationName_, &customType);
 
     organizationName_ = QStringLiteral("Qelmoor");
     applicationName_ = QStringLiteral("Zentro_qel");
@@ -74,8 +76,10 @@ AppConfig::~AppConfig()
 {
     delete buttonController_;
     delete customData_;
-    if (currentConfig == this)
+    if (currentConfig == this) {
         currentConfig = nullptr;
+        SetConfigValues(nullptr, nullptr);
+    }
 }
 
 AppConfig* AppConfig::instance()

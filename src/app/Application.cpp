@@ -4,23 +4,17 @@
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "app/HeaderLink.h"
 #include "app/IpcClient.h"
 #include "app/IpcMemory.h"
 #include "app/IpcServer.h"
+#include "app/ThemeColors.h"
 #include "app/VorUpdater.h"
-#include "common/ShellHelpers.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
 #include "constants/FeatureConstants.h"
-#include "customer/EditionChecks.h"
-#include "customer/QBMessengerUtil.h"
-// The program's font builder, a value type kept with the feed windows.
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
-// The application object really creates and brings forward the main window.
-#include "main/MainWindow.h"
-// Theme colours: values set once at start, kept with the organisation windows.
-#include "org/ThemeColors.h"
 #include "platform/InstanceLock.h"
 
 #include <QColor>
@@ -48,6 +42,12 @@ bool loadCatalogue(const QString& code)
     return AppTranslator().load(QStringLiteral(":/Zentro/Zentro_%1.qm").arg(code));
 }
 
+Application::EditionChecks& editionChecks()
+{
+    static Application::EditionChecks checks;
+    return checks;
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv)
@@ -69,7 +69,6 @@ Application::Application(int& argc, char** argv)
     else
         SetThemeColors(QColor(0, 168, 255), QColor(218, 240, 255));
     SetSkinFolder(config->ImageFolder());
-    SetEditionUrlLauncher(&QBMessengerUtil::OpenUrlInIeMode);
 
     // The program lives in the notification area.
     setQuitOnLastWindowClosed(false);
@@ -223,9 +222,9 @@ void Application::OnIpcMessage(const int type)
 {
     WriteTraceLog(1, QStringLiteral("Application::OnIpcMessage"), "[type:%d]", type);
     if (type == 1)
-        MainWindow::instance()->OnTrayShowMainAction();
+        Header()->OnTrayShowMainAction();
     else if (type == 2)
-        MainWindow::instance()->HandleCommandUrl();
+        Header()->HandleCommandUrl();
 }
 
 bool Application::InitializeLanguage()
@@ -285,7 +284,7 @@ bool Application::InitializeFont()
 bool Application::ConfigureServers()
 {
     AppConfig* config = AppConfig::instance();
-    if (!CheckOnPremiseServers(config->OnPremiseAddresses()))
+    if (editionChecks().onPremiseServers && !editionChecks().onPremiseServers(config->OnPremiseAddresses()))
         return false;
     // An empty suffix is contained in every text; it must not switch tunnelling on.
     const QString suffix = config->QbDomainSuffix();
@@ -330,6 +329,11 @@ bool Application::CheckForUpdate()
 bool Application::CheckCustomerEdition()
 {
     if (AppConfig::instance()->customType == 3)
-        return ConfirmUsageAgreement();
+        return !editionChecks().usageAgreement || editionChecks().usageAgreement();
     return true;
+}
+
+void Application::SetEditionChecks(const EditionChecks& checks)
+{
+    editionChecks() = checks;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class IpcClient;
 class IpcMemory;
 class IpcServer;
+struct ServerAddress;
 
 namespace platform {
 class InstanceLock;
@@ -42,6 +45,17 @@ public:
     bool CheckForUpdate();
     // False when the edition's own start-up check refuses.
     bool CheckCustomerEdition();
+
+    // The customer editions' start-up checks, a layer above: main/ sets them
+    // as the program loads. An unset check passes.
+    struct EditionChecks
+    {
+        // Edition 4: one of the on-premise addresses answers.
+        std::function<bool(const QList<ServerAddress>& addresses)> onPremiseServers;
+        // Edition 3: the user accepts the usage agreement.
+        std::function<bool()> usageAgreement;
+    };
+    static void SetEditionChecks(const EditionChecks& checks);
 
     // With exactly one argument that starts with "zentro://" (any case),
     // command becomes the rest, written into the command block.

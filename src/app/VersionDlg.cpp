@@ -1,13 +1,11 @@
 #include "app/VersionDlg.h"
 
+#include "app/HeaderLink.h"
+#include "app/LicenseDlg.h"
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-// The program's font builder, a value type kept with the feed windows.
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
-// This window really opens the licence window and, through the header, the developer dialog.
-#include "main/HeadWidget.h"
-#include "main/LicenseDlg.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -164,7 +162,7 @@ void VersionDlg::OpenLicenseWindow()
 
 void VersionDlg::OpenDeveloperDialog()
 {
-    HeadWidget::instance()->ShowDebugDlg();
+    Header()->ShowDebugDlg();
     close();
 }
 

@@ -4,14 +4,14 @@
 #include "app/AppConfig.h"
 #include "app/FileSignature.h"
 #include "app/VerifyThread.h"
+#include "common/DelayedCall.h"
 #include "common/LocalFiles.h"
+#include "common/MessageBoxes.h"
 #include "common/StyleSheets.h"
 #include "common/SystemFacts.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
 #include "platform/SignatureCheck.h"
-// The check really asks and informs the user in message boxes.
-#include "widgets/MsgBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -172,13 +172,13 @@ void VorUpdater::StartUpdateCheck(bool showDialog)
         activateWindow();
     }
     WriteTraceLog(2, name, "SSLSock support: %d", int(QSslSocket::supportsSsl()));
-    QTimer::singleShot(300, this, &VorUpdater::OnBeginUpdate);
+    DelayedCall::Start(300, this, [this] { OnBeginUpdate(); });
 }
 
 void VorUpdater::ShowInformation(const QString& text)
 {
     if (isVisible())
-        MsgBox::Information(this, title(), text, QMessageBox::Ok);
+        ShowMessageBox(this, title(), text, QMessageBox::Ok);
 }
 
 bool VorUpdater::AskToUpdate()
@@ -186,7 +186,7 @@ bool VorUpdater::AskToUpdate()
     const QString text = forced_ == 1
         ? tr("It must be updated..\nIf you do not update, you should normally use.\nDo you want to update?")
         : tr("Needs to be updated.\nDo you want to update?");
-    return MsgBox::Question(this, title(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ShowMessageBox(this, title(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void VorUpdater::EndWithFailure(const QString& text)
@@ -209,7 +209,7 @@ void VorUpdater::OnBeginUpdate()
     if (info.isEmpty()) {
         WriteTraceLog(1, name, "[ERROR] Getting version info fail_ [try:%d]", retryCount_);
         if (retryCount_++ < 5) {
-            QTimer::singleShot(3000, this, &VorUpdater::OnBeginUpdate);
+            DelayedCall::Start(3000, this, [this] { OnBeginUpdate(); });
             return;
         }
         ShowInformation(tr("Don't download version info file."));
@@ -224,8 +224,7 @@ void VorUpdater::OnBeginUpdate()
     }
     if (!NeedUpdate()) {
         if (isVisible() && signedIn())
-            MsgBox::InformationWithIcon(this, title(), tr("You are using the latest version."),
-                                        QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+            ShowMessageBox(this, title(), tr("You are using the latest version."), QMessageBox::Ok);
         done(0);
         return;
     }
@@ -302,7 +301,7 @@ void VorUpdater::OnVerifyFinish(int result, const QString& path)
             done(1);
         } else {
             // The user said yes to this hidden check, so the failure is told.
-            MsgBox::Information(this, title(), failed, QMessageBox::Ok);
+            ShowMessageBox(this, title(), failed, QMessageBox::Ok);
             done(forced_ == 1 ? 1 : 0);
         }
         return;

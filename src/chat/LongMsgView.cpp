@@ -6,18 +6,18 @@
 #include "api/records/todo_records.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "app/HeaderLink.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/RichText.h"
 #include "common/ShellHelpers.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
-#include "feed/AppFont.h"
-#include "feed/ContentsBrowser.h"
-#include "feed/ToolTipHelpers.h"
-#include "main/HeadWidget.h"
 #include "org/TeamPool.h"
 #include "schedule/NewScheduleDlg.h"
 #include "todo/AddNewTodoDlg.h"
+#include "widgets/ContentsBrowser.h"
+#include "widgets/ToolTipHelpers.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -171,7 +171,7 @@ void LongMsgView::OnFeedSummary(void* self, get_feed_summary_Ret* record)
                                         if (!guard)
                                             return;
                                         guard->summaryFeed_ = summary.arg.feed;
-                                        guard->summaryText_ = HeadWidget::instance()->UserDisplayText(summary);
+                                        guard->summaryText_ = Header()->UserDisplayText(summary);
                                         ShowToolTipThrottled(at, guard->summaryText_);
                                     });
 }

@@ -1,23 +1,23 @@
 #include "chat/MsgListItemDelegate.h"
 
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
 #include "chat/MessageTextDocument.h"
 #include "chat/MsgKind.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
+#include "common/DocumentHighlights.h"
+#include "common/Highlighter.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
-#include "note/DocumentHighlights.h"
 #include "org/TeamPool.h"
-#include "widgets/Highlighter.h"
 #include "widgets/PixPool.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -121,7 +121,7 @@ bool hasButtons(const msg_info& m)
 
 qint64 myUserId()
 {
-    return HeadWidget::instance()->MyUserId();
+    return Header()->MyUserId();
 }
 
 QString tr(const char* text)

@@ -7,6 +7,7 @@
 #include "api/records/todo_records.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "app/HeaderLink.h"
 #include "chat/ChattingDlg.h"
 #include "chat/LongMsgView.h"
 #include "chat/MsgKind.h"
@@ -19,11 +20,8 @@
 #include "common/StyleSheets.h"
 #include "common/TagRange.h"
 #include "common/TraceLog.h"
-#include "feed/ToolTipHelpers.h"
 #include "image/ChatImageViewer.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
 #include "org/TeamPool.h"
 #include "schedule/NewScheduleDlg.h"
 #include "storage/DownloadFolder.h"
@@ -33,6 +31,7 @@
 #include "todo/AddNewTodoDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
+#include "widgets/ToolTipHelpers.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -69,7 +68,7 @@ QString applicationName()
 
 qint64 myUserId()
 {
-    return HeadWidget::instance()->MyUserId();
+    return Header()->MyUserId();
 }
 
 int edition()
@@ -119,7 +118,7 @@ QString wholeMessageText(const QString& body)
 
 RoomListDlg* roomList()
 {
-    return HeadWidget::instance()->GetRoomListDlg();
+    return Header()->GetRoomListDlg();
 }
 
 } // namespace
@@ -1263,7 +1262,7 @@ void MsgListView::DownloadFile(const msg_info& message, bool openAfterDownload)
         return;
     auto* dialog = new FileDownloadDlg(nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(HeadWidget::instance(), &HeadWidget::sig_close, dialog, &QWidget::close);
+    Header()->OnClose(dialog, [dialog] { dialog->close(); });
     dialog->SetRequest(request);
     if (dialog->SetTargetFolder(folder))
         dialog->show();
@@ -1282,9 +1281,8 @@ void MsgListView::OpenImageViewer(const msg_info& message)
     viewer->activateWindow();
     imageViewer_ = viewer;
     connect(viewer, &QObject::destroyed, this, &MsgListView::OnImageViewerFinished);
-    if (MainWindow* window = MainWindow::existingInstance())
-        window->GAnalyticsSendScreen(QStringLiteral("FileViewer"),
-                                     QVariantMap { { QStringLiteral("cd1"), QString::number(message.team) } });
+    Header()->GAnalyticsSendScreen(QStringLiteral("FileViewer"),
+                                   QVariantMap { { QStringLiteral("cd1"), QString::number(message.team) } });
 }
 
 void MsgListView::OnFileSaveToCloud()
@@ -1327,9 +1325,9 @@ void MsgListView::_post_storage_files_finished_callback(void* self, post_storage
     switch (record->result) {
     case 0:
         view->ShowMessage(tr("It was saved to %0.").arg(drive), true);
-        if (MainWindow* window = MainWindow::existingInstance())
-            window->GAnalyticsSendEvent(QStringLiteral("03_Conversations"), QStringLiteral("0301_Storage"),
-                                        QStringLiteral("030102_Cloud"));
+        if (Header()->MainWindowExists())
+            Header()->GAnalyticsSendEvent(QStringLiteral("03_Conversations"), QStringLiteral("0301_Storage"),
+                                          QStringLiteral("030102_Cloud"));
         break;
     case 9:
         view->ShowMessage(tr("You can not save due to insufficient %0 space.").arg(drive));
@@ -1523,7 +1521,7 @@ void MsgListView::_get_feed_summary_finished_callback(void* self, get_feed_summa
                                         if (!guard)
                                             return;
                                         guard->summaryFeed_ = summary.arg.feed;
-                                        guard->summaryText_ = HeadWidget::instance()->UserDisplayText(summary);
+                                        guard->summaryText_ = Header()->UserDisplayText(summary);
                                         ShowToolTipThrottled(at, guard->summaryText_);
                                     });
 }

@@ -6,12 +6,12 @@
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
-#include "chat/RoomMembersText.h"
 #include "chat/room_item_info.h"
 #include "common/DateTexts.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "widgets/PixPool.h"
+#include "widgets/RoomMembersText.h"
 
 #include <QVBoxLayout>
 

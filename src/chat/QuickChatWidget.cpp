@@ -3,14 +3,14 @@
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "chat/QuickChatSearchField.h"
 #include "chat/RoomListDlg.h"
 #include "chat/chat_start_param.h"
 #include "common/StyleSheets.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
 #include "org/DepartmentDlg.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
@@ -142,13 +142,13 @@ void QuickChatWidget::SetTitle(bool withTeam)
         setWindowTitle(title);
         return;
     }
-    const QString team = TeamPool::instance()->GetTeamName(quint64(MainWindow::CurrentTeamId()));
+    const QString team = TeamPool::instance()->GetTeamName(quint64(SessionState::CurrentTeamId()));
     setWindowTitle(QStringLiteral("%1 [%2]").arg(title, team));
 }
 
 int QuickChatWidget::ShowPopup()
 {
-    if (!MainWindow::SignedIn() || MainWindow::AppLocked() || MainWindow::CurrentTeamId() == 0)
+    if (!SessionState::SignedIn() || SessionState::AppLocked() || SessionState::CurrentTeamId() == 0)
         return 0;
     infoLabel_->setText(tr("please enter a search term."));
     inputEdit_->clear();
@@ -216,7 +216,7 @@ void QuickChatWidget::Search(const QString& text)
         deleteLater();
         return;
     }
-    if (!MainWindow::SignedIn() || !searched || !tree) {
+    if (!SessionState::SignedIn() || !searched || !tree) {
         ResetResults();
         return;
     }
@@ -226,14 +226,14 @@ void QuickChatWidget::Search(const QString& text)
         if (DepartmentTreeItem* row = tree->ItemOf(favoriteKeys.at(i)))
             favoriteHits.append({ favorites.at(i).user, DepartmentTree::GetFavoriteGroups(row, true, false) });
     }
-    const qint64 me = HeadWidget::instance()->MyUserId();
+    const qint64 me = Header()->MyUserId();
     QVector<user_info> colleagues;
     for (const user_info& user : qAsConst(users)) {
         if (user.index != me)
             colleagues.append(user);
     }
     QVector<room_info> rooms;
-    if (RoomListDlg* roomList = HeadWidget::instance()->GetRoomListDlg()) {
+    if (RoomListDlg* roomList = Header()->GetRoomListDlg()) {
         QVector<room_info> found;
         roomList->SearchRooms(text, found);
         for (const room_info& room : qAsConst(found)) {
@@ -266,7 +266,7 @@ void QuickChatWidget::OpenItem(QuickChatListItem* item)
 {
     if (!item)
         return;
-    RoomListDlg* roomList = HeadWidget::instance()->GetRoomListDlg();
+    RoomListDlg* roomList = Header()->GetRoomListDlg();
     if (roomList && item->kind == QuickChatListItem::User && item->user.teamIndex != 0 && item->user.index != 0) {
         const user_info user = item->user;
         roomList->StartChatting(user.teamIndex, 0, { user.index }, chat_start_param());
@@ -274,9 +274,9 @@ void QuickChatWidget::OpenItem(QuickChatListItem* item)
         const room_info room = item->room;
         roomList->StartChatting(room.team, room.room, room.users, chat_start_param());
     }
-    if (MainWindow* window = MainWindow::existingInstance())
-        window->GAnalyticsSendEvent(QStringLiteral("05_Search"), QStringLiteral("0501_Search"),
-                                    QStringLiteral("050105_Quick_Search"));
+    if (Header()->MainWindowExists())
+        Header()->GAnalyticsSendEvent(QStringLiteral("05_Search"), QStringLiteral("0501_Search"),
+                                      QStringLiteral("050105_Quick_Search"));
     HideAndReset();
 }
 
@@ -294,7 +294,7 @@ void QuickChatWidget::OnListItemProfileClicked(qint64 team, qint64 user, qint64 
         return;
     QScopedValueRollback<bool> running(profileRunning_, true);
     hide();
-    HeadWidget::instance()->ShowProfile(nullptr, team, user, organizationIndex);
+    Header()->ShowProfile(nullptr, team, user, organizationIndex);
     HideAndReset();
 }
 

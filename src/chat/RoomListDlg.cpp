@@ -1,9 +1,12 @@
 #include "chat/RoomListDlg.h"
 
+#include "api/EdgeBaseLimits.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "backup/BackupRoomDlg.h"
 #include "chat/ChattingDlg.h"
@@ -11,16 +14,11 @@
 #include "chat/RoomListItemDelegate.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
-#include "chat/RoomMembersText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
-#include "main/EdgeBaseLimits.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
-#include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "org/QuickChatListItem.h"
 #include "org/QuickChatListWidget.h"
@@ -29,9 +27,11 @@
 #include "storage/DownloadFolder.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/RoomMembersText.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QAction>
@@ -60,17 +60,17 @@ QString applicationName()
 
 qint64 myUserId()
 {
-    return HeadWidget::instance()->MyUserId();
+    return Header()->MyUserId();
 }
 
 // The main window's badges and tray icon follow the totals; without a main
 // window (a bare list) the header's chat badge does.
 void updateAllUnreadBadges()
 {
-    if (MainWindow* window = MainWindow::existingInstance())
-        window->OnUpdateNewsCount();
+    if (Header()->MainWindowExists())
+        Header()->OnUpdateNewsCount();
     else
-        HeadWidget::instance()->UpdateRoomBadge();
+        Header()->UpdateRoomBadge();
 }
 
 // What one request carries to its reply. The dialog's own client drops
@@ -183,8 +183,8 @@ RoomListDlg::RoomListDlg(QWidget* parent) : QWidget(parent), client_(new Zentroa
     SetupRoomSearch();
     // The header creates this dialog: it is reached once its own construction is over.
     QTimer::singleShot(500, this, [this] {
-        connect(HeadWidget::instance(), &HeadWidget::sig_ProfileChanged, this,
-                &RoomListDlg::OnProfileChanged);
+        Header()->OnProfileChanged(this,
+                                   [this](const QVector<user_info>& users) { OnProfileChanged(users); });
     });
 }
 
@@ -287,7 +287,7 @@ void RoomListDlg::_get_rooms_finished_callback(void* self, get_rooms_Ret* record
         dialog->UpdateChatWindowRoom(row, false);
     }
     dialog->roomList_->setUpdatesEnabled(true);
-    dialog->AfterRoomsLoaded(MainWindow::CurrentTeamId());
+    dialog->AfterRoomsLoaded(SessionState::CurrentTeamId());
 }
 
 void RoomListDlg::AfterRoomsLoaded(qint64 team)
@@ -456,8 +456,8 @@ room_item_info* RoomListDlg::FindGroupRoomByMembers(qint64 team, const QVector<q
 {
     for (int i = 0; i < Model()->rowCount(); ++i) {
         room_item_info* row = Model()->RoomAt(Model()->index(i));
-        if (row->team != team || row->room == 0 || row->state == 0 || row->roomtype != 2
-            || row->users.size() <= 1 || row->users.size() != users.size())
+        if (row->team != team || row->room == 0 || row->state == 0 || row->roomtype != 2 || row->users.size() <= 1
+            || row->users.size() != users.size())
             continue;
         const bool all = std::all_of(row->users.cbegin(), row->users.cend(),
                                      [&users](qint64 member) { return users.contains(member); });
@@ -526,12 +526,11 @@ void RoomListDlg::CloseAllChats()
         window->close();
 }
 
-ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimized,
-                                         const chat_start_param& param)
+ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimized, const chat_start_param& param)
 {
     WriteTraceLog(1, QStringLiteral("RoomListDlg::OpenChatWindow"), "[team:%lld, room:%lld, minimized:%d]",
                   row.team, row.room, int(minimized));
-    if (row.team == 0 || row.room == 0 || !MainWindow::SignedIn())
+    if (row.team == 0 || row.room == 0 || !SessionState::SignedIn())
         return nullptr;
     if (FindChattingDlg(row.room))
         return ActivateChatWindow(row.room, param);
@@ -557,8 +556,8 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
     });
     connect(window, &ChattingDlg::sig_RefetchRoom, this, [this](qint64, qint64 room) { RefetchRoom(room); });
     connect(window, &ChattingDlg::sig_HandOverSends, this, &RoomListDlg::AdoptSends);
-    if (MainWindow::AppLocked()) {
-        connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, window, &QWidget::showMinimized);
+    if (SessionState::AppLocked()) {
+        Header()->OnAppUnLock(window, [window] { window->showMinimized(); });
     } else if (minimized) {
         window->showMinimized();
     } else {
@@ -571,7 +570,7 @@ ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimiz
 ChattingDlg* RoomListDlg::ActivateChatWindow(qint64 room, const chat_start_param& param)
 {
     ChattingDlg* window = FindChattingDlg(room);
-    if (!window || MainWindow::AppLocked())
+    if (!window || SessionState::AppLocked())
         return nullptr;
     if (!window->isActiveWindow())
         BringWindowToFront(window, true);
@@ -638,18 +637,16 @@ void RoomListDlg::OnRoomListDoubleClick(const QModelIndex& index)
     }
 }
 
-void RoomListDlg::StartChatting(qint64 team, qint64 room, const QVector<qint64>& users,
-                                const chat_start_param& param)
+void RoomListDlg::StartChatting(qint64 team, qint64 room, const QVector<qint64>& users, const chat_start_param& param)
 {
-    WriteTraceLog(1, QStringLiteral("RoomListDlg::StartChatting"), "[team:%lld, room:%lld, users:%d]", team,
-                  room, int(users.size()));
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::StartChatting"), "[team:%lld, room:%lld, users:%d]", team, room,
+                  int(users.size()));
     QVector<qint64> members = users;
     const room_item_info* row = room == 0 ? nullptr : FindRoomItem(room);
     bool open = false;
     if (row) {
         if (row->roomtype == 1 && row->state == 0 && row->users.size() == 1) {
-            const user_info* partner
-                = TeamPool::instance()->FindUser(quint64(row->team), quint64(row->users.first()), 0);
+            const user_info* partner = TeamPool::instance()->FindUser(quint64(row->team), quint64(row->users.first()), 0);
             // A left room with someone still waiting for approval is asked of the service again.
             open = !(partner && partner->status == QLatin1String("approval"));
         } else if (row->roomtype != 0 || row->state != 0) {
@@ -729,9 +726,8 @@ void RoomListDlg::_post_room_finished_callback(void* key, post_room_Ret* record)
         const QString name = record->arg.name;
         const QPointer<RoomListDlg> guard(dialog);
         const int answer = MsgBox::QuestionWithButtonTexts(
-            dialog, applicationName(),
-            tr("Someone can not be invited. Are you sure you want to proceed except this user?"), tr("yes"),
-            tr("no"));
+            dialog, applicationName(), tr("Someone can not be invited. Are you sure you want to proceed except this user?"),
+            tr("yes"), tr("no"));
         // The box ran a nested loop: the dialog and its rows are looked up again.
         if (!guard || answer != QMessageBox::Yes)
             return;
@@ -753,8 +749,7 @@ void RoomListDlg::_post_room_finished_callback(void* key, post_room_Ret* record)
         users.clear();
     const qint64 room = record->room;
     if (room_item_info* listed = dialog->FindRoomItem(room)) {
-        if ((listed->roomtype == 1 && listed->state == 0 && listed->users.size() == 1)
-            || listed->roomtype == 0) {
+        if ((listed->roomtype == 1 && listed->state == 0 && listed->users.size() == 1) || listed->roomtype == 0) {
             room_item_info update = *listed;
             update.state = 1;
             update.update_mask = ROOM_FIELD_STATE;
@@ -826,15 +821,14 @@ void RoomListDlg::OnScrollVisibleUser(const QModelIndex& first, const QModelInde
             const qint64 member = row->users.first();
             const user_info& user = pool->GetUser(quint64(row->team), quint64(member));
             if (!user.profile_image.isEmpty())
-                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80,
-                                                         roomList_->viewport());
+                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80, roomList_->viewport());
             if (row->state == 1 && !presence.contains(member))
                 presence.append(member);
         }
     }
     if (!presence.isEmpty()) {
         get_user_pcstatus_team_Arg arg;
-        arg.teamIndex = MainWindow::CurrentTeamId();
+        arg.teamIndex = SessionState::CurrentTeamId();
         arg.users = presence;
         client_->get_user_pcstatus_team(arg, this, &RoomListDlg::_get_user_pcstatus_finished_callback);
     }
@@ -847,8 +841,7 @@ void RoomListDlg::_get_user_pcstatus_finished_callback(void* self, get_user_pcst
     if (!TeamPool::instance()->ApplyPresenceReply(*record))
         return;
     dialog->roomList_->viewport()->update();
-    if (MainWindow* window = MainWindow::existingInstance())
-        window->RefreshPresenceViews();
+    Header()->RefreshPresenceViews();
 }
 
 // ---------------------------------------------------------------- live room events
@@ -892,8 +885,7 @@ void RoomListDlg::OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e)
 {
     if (!e)
         return;
-    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomMsg"), "[room:%lld, msg:%lld]", e->room,
-                  e->msg);
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomMsg"), "[room:%lld, msg:%lld]", e->room, e->msg);
     SendGetRoom(e->room, false);
 }
 
@@ -918,7 +910,7 @@ void RoomListDlg::_get_room_finished_callback(void* key, get_room_Ret* record)
 
 void RoomListDlg::UpdateRoom(const get_room_Ret& reply)
 {
-    if (!MainWindow::SignedIn())
+    if (!SessionState::SignedIn())
         return;
     const room_info& room = reply.room;
     const bool own = room.user == myUserId();
@@ -986,7 +978,7 @@ void RoomListDlg::RefetchRoomIfLastMessage(qint64 room, qint64 msg)
 void RoomListDlg::_get_room_state_finished_callback(void* key, get_room_Ret* record)
 {
     RoomListDlg* dialog = TakeRoomReply(key, *record);
-    if (!dialog || !MainWindow::SignedIn())
+    if (!dialog || !SessionState::SignedIn())
         return;
     dialog->ApplyRoomState(*record);
 }
@@ -1075,7 +1067,7 @@ void RoomListDlg::OnHandedOverMessageAnswered(Zentroapi* client, const post_mess
         return;
     }
     // Nothing more can go out once the session has ended.
-    if (!MainWindow::SignedIn() || room.room == 0)
+    if (!SessionState::SignedIn() || room.room == 0)
         return;
     // A room the user has left, or that is gone, takes no message: its row
     // is brought up to date instead.
@@ -1127,8 +1119,7 @@ void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
 {
     if (!index.isValid())
         return;
-    const room_item_info* row
-        = Model()->RoomAt(roomList_->indexAt(roomList_->viewport()->mapFromGlobal(globalPt)));
+    const room_item_info* row = Model()->RoomAt(roomList_->indexAt(roomList_->viewport()->mapFromGlobal(globalPt)));
     if (!row)
         return;
     WriteTraceLog(2, QStringLiteral("RoomListDlg::OnRButtonClicked"), "[room:%lld]", row->room);
@@ -1162,8 +1153,7 @@ void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
 
 bool RoomListDlg::AskYesNo(const QString& text)
 {
-    return MsgBox::QuestionWithButtonTexts(this, applicationName(), text, tr("yes"), tr("no"))
-        == QMessageBox::Yes;
+    return MsgBox::QuestionWithButtonTexts(this, applicationName(), text, tr("yes"), tr("no")) == QMessageBox::Yes;
 }
 
 void RoomListDlg::OnSetAlert()
@@ -1413,8 +1403,7 @@ void RoomListDlg::_delete_room_finished_callback(void* key, delete_room_Ret* rec
         dialog->exitTimer_->start(dialog->exitStepMs);
 }
 
-// ---------------------------------------------------------------- room actions: drops, new chat, transfer
-// report
+// ---------------------------------------------------------------- room actions: drops, new chat, transfer report
 
 void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
 {
@@ -1430,8 +1419,8 @@ void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
     if (param.files.isEmpty())
         return;
     const QPointer<RoomListDlg> self(this);
-    const bool yes = AskYesNo(tr("Are you sure you want to send the file to %0?")
-                                  .replace(QLatin1String("%0"), RoomMembersText(*row)));
+    const bool yes = AskYesNo(tr("Are you sure you want to send the file to %0?").replace(QLatin1String("%0"),
+                                                                                         RoomMembersText(*row)));
     if (!self || !yes)
         return;
     const room_item_info* again = FindRoomItem(room);
@@ -1443,7 +1432,7 @@ void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
 
 void RoomListDlg::PickUsersAndStartChatting()
 {
-    const qint64 team = MainWindow::CurrentTeamId();
+    const qint64 team = SessionState::CurrentTeamId();
     const QPointer<RoomListDlg> self(this);
     QPointer<JoinOtherDlg> picker = new JoinOtherDlg(team, this);
     picker->setWindowTitle(tr("Select JoinPeoples"));
@@ -1544,8 +1533,7 @@ void RoomListDlg::SetupRoomSearch()
     connect(searchEdit_, &QLineEdit::textChanged, this, &RoomListDlg::OnSearchEditTextChanged);
     connect(searchEdit_, &QLineEdit::returnPressed, this, &RoomListDlg::OnSearchEditReturnPressed);
     connect(searchList_, &ScrollListWidget::sig_scrollStop, this, &RoomListDlg::OnSearchListScrollStop);
-    connect(searchList_, &QuickChatListWidget::sig_ReturnPressed, this,
-            &RoomListDlg::OnSearchListItemSelected);
+    connect(searchList_, &QuickChatListWidget::sig_ReturnPressed, this, &RoomListDlg::OnSearchListItemSelected);
     connect(searchList_, &QListWidget::itemDoubleClicked, this, &RoomListDlg::OnSearchListItemSelected);
     connect(searchList_, &QuickChatListWidget::sig_ProfileClicked, this,
             &RoomListDlg::OnSearchListItemProfileClicked);
@@ -1589,13 +1577,12 @@ void RoomListDlg::SearchRooms(const QString& text, QVector<room_info>& results) 
                 || searchTexts_.AllMembersText(row).contains(text, Qt::CaseInsensitive);
         }
         if (!match && row.roomtype == 0)
-            match = HeadWidget::instance()->FindMyTeamUser(row.team).name.contains(text, Qt::CaseSensitive);
+            match = Header()->FindMyTeamUser(row.team).name.contains(text, Qt::CaseSensitive);
         if (match)
             hits.append(i);
     }
     // Sorted as row numbers: the records are copied once, at the end.
-    std::sort(hits.begin(), hits.end(),
-              [&rows](int a, int b) { return searchOrderLess(rows.at(a), rows.at(b)); });
+    std::sort(hits.begin(), hits.end(), [&rows](int a, int b) { return searchOrderLess(rows.at(a), rows.at(b)); });
     results.reserve(results.size() + hits.size());
     for (int i : qAsConst(hits))
         results.append(rows.at(i));
@@ -1661,14 +1648,14 @@ void RoomListDlg::OnSearchListItemSelected(QListWidgetItem* item)
     if (!index.isValid())
         return;
     OnRoomListDoubleClick(index);
-    if (MainWindow* window = MainWindow::existingInstance())
-        window->GAnalyticsSendEvent(QStringLiteral("05_Search"), QStringLiteral("0501_Search"),
-                                    QStringLiteral("050102_Conversations"));
+    if (Header()->MainWindowExists())
+        Header()->GAnalyticsSendEvent(QStringLiteral("05_Search"), QStringLiteral("0501_Search"),
+                                      QStringLiteral("050102_Conversations"));
 }
 
 void RoomListDlg::OnSearchListItemProfileClicked(qint64 team, qint64 user, qint64 third)
 {
-    HeadWidget::instance()->ShowProfile(this, team, user, third);
+    Header()->ShowProfile(this, team, user, third);
 }
 
 void RoomListDlg::OnSearchListScrollStop(const QModelIndex& first, const QModelIndex& last)
@@ -1689,12 +1676,10 @@ void RoomListDlg::OnSearchListScrollStop(const QModelIndex& first, const QModelI
             if (!row || !row->HasProfilePicture())
                 continue;
             const qint64 team = row->kind == QuickChatListItem::Room ? row->room.team : row->user.teamIndex;
-            const qint64 member
-                = row->kind == QuickChatListItem::Room ? row->room.users.first() : row->user.index;
+            const qint64 member = row->kind == QuickChatListItem::Room ? row->room.users.first() : row->user.index;
             const user_info& user = pool->GetUser(quint64(team), quint64(member));
             if (!user.profile_image.isEmpty())
-                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80,
-                                                         searchList_->viewport());
+                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80, searchList_->viewport());
         }
     }
 }

@@ -1,21 +1,21 @@
 #include "chat/RoomListItemDelegate.h"
 
 #include "api/records/file_records.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "chat/RoomListModel.h"
-#include "chat/RoomMembersText.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
-#include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
+#include "widgets/RoomMembersText.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -76,7 +76,7 @@ void RoomListItemDelegate::ReadSettings()
 
 bool RoomListItemDelegate::RowShown(const room_info& row, bool showLeftRooms)
 {
-    return (showLeftRooms || row.state != 0) && row.team == MainWindow::CurrentTeamId();
+    return (showLeftRooms || row.state != 0) && row.team == SessionState::CurrentTeamId();
 }
 
 QRect RoomListItemDelegate::AvatarRect(const QModelIndex& index) const
@@ -128,8 +128,7 @@ void RoomListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     if (!index.isValid() || !view || !row || option.rect.height() == 0)
         return;
     const QRect rect = option.rect;
-    PaintRoom(painter, option, rect, QRect(rect.left() + 10, rect.top() + 10, DpiScaled(40), DpiScaled(40)),
-              *row);
+    PaintRoom(painter, option, rect, QRect(rect.left() + 10, rect.top() + 10, DpiScaled(40), DpiScaled(40)), *row);
 }
 
 void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewItem& option, const QRect& rect,
@@ -155,7 +154,7 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
     TeamPool* pool = TeamPool::instance();
     QString address;
     if (row->roomtype == 0)
-        address = HeadWidget::instance()->FindMyTeamUser(row->team).profile_image;
+        address = Header()->FindMyTeamUser(row->team).profile_image;
     else if (direct)
         address = pool->GetUser(quint64(row->team), quint64(row->users.first())).profile_image;
     QPixmap picture;
@@ -165,8 +164,8 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
         picture = row->roomtype == 2 ? pics.group : pics.person;
     painter->drawPixmap(avatar.topLeft(), RoundPixmap(picture, avatar.size()));
     if (active && direct) {
-        const QPixmap& state = PixPool::Instance()->StateIcon(
-            pool->GetUserStatus(quint64(row->team), quint64(row->users.first())));
+        const QPixmap& state =
+            PixPool::Instance()->StateIcon(pool->GetUserStatus(quint64(row->team), quint64(row->users.first())));
         if (!state.isNull())
             DrawPixmapBottomRight(painter, state, avatar);
     }
@@ -176,8 +175,8 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
                      rect.height() - 2 * DpiScaled(10));
 
     // Time, right-aligned, never elided.
-    const QRect timeBounds = drawText(painter, area, Qt::AlignRight | Qt::AlignTop,
-                                      ShortDateTimeText(row->created), timeFont, kSecondary);
+    const QRect timeBounds =
+        drawText(painter, area, Qt::AlignRight | Qt::AlignTop, ShortDateTimeText(row->created), timeFont, kSecondary);
 
     // Title, leaving room for the marks that follow it.
     QRect titleRect = area;
@@ -193,10 +192,8 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
                                           DpiScaled(8));
         titleRect.setRight(titleRect.right() - badge.width() - DpiScaled(7));
     }
-    const QString title
-        = ElidedText(titleFont, RoomMembersText(*row, nullptr), Qt::ElideRight, titleRect.width());
-    QRect titleBounds
-        = drawText(painter, titleRect, Qt::AlignLeft | Qt::AlignTop, title, titleFont, Qt::black);
+    const QString title = ElidedText(titleFont, RoomMembersText(*row, nullptr), Qt::ElideRight, titleRect.width());
+    QRect titleBounds = drawText(painter, titleRect, Qt::AlignLeft | Qt::AlignTop, title, titleFont, Qt::black);
     QRect lastBounds = titleBounds;
 
     if (row->roomtype == 0) {
@@ -228,8 +225,8 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
         DrawCountBadge(painter, 7, QPoint(rect.right() - DpiScaled(40), titleBounds.bottom() + DpiScaled(5)),
                        row->newcount);
 
-    const QRect lastRect(titleRect.left(), titleBounds.bottom() + 1 + DpiScaled(5),
-                         area.width() - DpiScaled(35), DpiScaled(20));
+    const QRect lastRect(titleRect.left(), titleBounds.bottom() + 1 + DpiScaled(5), area.width() - DpiScaled(35),
+                         DpiScaled(20));
     const bool unread = row->newcount >= 1;
     const QFont& lastFont = unread ? titleFont : textFont;
     const QString preview = ElidedText(lastFont, LastMessageText(row->msgtype, row->content, row->file),

@@ -1,12 +1,12 @@
 #include "chat/RoomListView.h"
 
+#include "app/HeaderLink.h"
 #include "app/UserConfig.h"
 #include "chat/RoomListItemDelegate.h"
 #include "chat/RoomListModel.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
-#include "main/HeadWidget.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -149,7 +149,7 @@ void RoomListView::mouseReleaseEvent(QMouseEvent* event)
             else if (row->roomtype == 0)
                 user = row->user;
             if (user != 0)
-                HeadWidget::instance()->ShowProfile(this, team, user, 0);
+                Header()->ShowProfile(this, team, user, 0);
         }
         pressPos_ = QPoint();
     }

@@ -3,18 +3,18 @@
 #include "api/Zentroapi.h"
 #include "api/records/team_records.h"
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
 #include "chat/UserListWidget.h"
 #include "chat/UserListWidgetItem.h"
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/WindowHelpers.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
-#include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 
@@ -207,7 +207,7 @@ void RoomMenuWidget::ApplyVisibility()
     const room_item_info* room = Room();
     const int type = room ? room->roomtype : 0;
     inviteButton_->setVisible(type != 0);
-    const qint64 me = HeadWidget::instance()->MyUserId();
+    const qint64 me = Header()->MyUserId();
     const int others = room ? room->users.size() - int(room->users.contains(me)) : 0;
     newButton_->setVisible(room && type == 2 && room->team && room->room && room->state != 0 && others > 1);
     backupButton_->setVisible(configFlag(&AppConfig::useBackup));
@@ -232,7 +232,7 @@ void RoomMenuWidget::SetMembers(const QVector<qint64>& users)
     SetButtonsEnabled(false);
     userList_->clear();
     const qint64 team = chat_ ? chat_->Team() : 0;
-    const qint64 me = HeadWidget::instance()->MyUserId();
+    const qint64 me = Header()->MyUserId();
     userList_->addItem(new UserListWidgetItem(team, me));
     QVector<qint64> others;
     for (qint64 id : users) {
@@ -358,7 +358,7 @@ void RoomMenuWidget::OnNewButtonClicked()
         return;
     const qint64 team = room->team;
     const QVector<qint64> users = room->users;
-    if (RoomListDlg* list = HeadWidget::instance()->GetRoomListDlg())
+    if (RoomListDlg* list = Header()->GetRoomListDlg())
         list->CreateRoom(team, users, QString(), chat_start_param());
 }
 
@@ -438,7 +438,7 @@ void RoomMenuWidget::_get_team_users_finished_callback(void* self, get_team_user
         pool->AddUser(user);
         pool->SetUserStatus(quint64(user.teamIndex), quint64(user.index), user.pc_status, user.mobile_status);
     }
-    emit HeadWidget::instance()->sig_ProfileChanged(record->users);
+    Header()->EmitProfileChanged(record->users);
     panel->userList_->viewport()->update();
 }
 

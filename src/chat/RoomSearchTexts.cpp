@@ -1,7 +1,7 @@
 #include "chat/RoomSearchTexts.h"
 
 #include "api/records/chat_records.h"
-#include "chat/RoomMembersText.h"
+#include "widgets/RoomMembersText.h"
 #include "org/TeamPool.h"
 
 const QString& RoomSearchTexts::AllMembersText(const room_info& room)

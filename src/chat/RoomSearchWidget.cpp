@@ -3,17 +3,17 @@
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
+#include "app/HeaderLink.h"
 #include "chat/MsgReadView.h"
-#include "chat/RoomMembersText.h"
 #include "chat/SearchRetMsgList.h"
 #include "chat/SearchRetMsgListItem.h"
 #include "common/PaintHelpers.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PickerPopups.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/RoomMembersText.h"
 #include "widgets/SearchEdit.h"
 
 #include <QAction>
@@ -316,7 +316,7 @@ void RoomSearchWidget::OnTotalSearchButtonClicked()
     const QString text = searchEdit_->text();
     const qint64 team = room_.team;
     close();
-    HeadWidget::instance()->ShowSearch(false, text, team);
+    Header()->ShowSearch(false, text, team);
 }
 
 void RoomSearchWidget::showEvent(QShowEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chat/room_item_info.h"
-#include "notify/WaitCursor.h"
+#include "common/WaitCursor.h"
 
 #include <QPointer>
 #include <QWidget>

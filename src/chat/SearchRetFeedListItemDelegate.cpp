@@ -1,10 +1,10 @@
 #include "chat/SearchRetFeedListItemDelegate.h"
 
 #include "chat/SearchRetFeedListItem.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"

@@ -3,18 +3,18 @@
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
 #include "api/records/feed_response_records.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "chat/SearchRetFeedList.h"
 #include "chat/SearchRetFeedListItem.h"
 #include "chat/SearchWidget.h"
 #include "common/PaintHelpers.h"
 #include "feed/FeedDetailView.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
-#include "main/TeamComboBox.h"
 #include "notify/NotifyWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/TeamComboBox.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -211,9 +211,9 @@ void SearchRetFeedWidget::OnFeedSearchReply(const get_feed_search_Ret& record)
         return;
     }
     AppendResults(record);
-    if (!record.feeds.isEmpty() && MainWindow::existingInstance())
-        MainWindow::existingInstance()->GAnalyticsSendEvent(QStringLiteral("05_Search"), QStringLiteral("0501_Search"),
-                                                    QStringLiteral("050103_Groupfeed_PC"));
+    if (!record.feeds.isEmpty() && Header()->MainWindowExists())
+        Header()->GAnalyticsSendEvent(QStringLiteral("05_Search"), QStringLiteral("0501_Search"),
+                                      QStringLiteral("050103_Groupfeed_PC"));
 }
 
 void SearchRetFeedWidget::AppendResults(const get_feed_search_Ret& record)
@@ -326,10 +326,8 @@ void SearchRetFeedWidget::ShowDetail(QListWidgetItem* item)
     view->highlightText = retList_->Keyword();
     view->SetGroupName(row->groupname);
     Embed(view);
-    if (MainWindow* main = MainWindow::existingInstance()) {
-        if (NotifyWidget* notify = main->GetNotifyWidget())
-            connect(view, &FeedDetailView::sig_NotifyFeedRead, notify, &NotifyWidget::OnFeedRead);
-    }
+    if (NotifyWidget* notify = Header()->GetNotifyWidget())
+        connect(view, &FeedDetailView::sig_NotifyFeedRead, notify, &NotifyWidget::OnFeedRead);
     connect(view, &FeedDetailView::sig_loadComplete, this, &SearchRetFeedWidget::OnFeedDetailViewComplete);
     view->resize(DetailArea()->size());
     view->show();
@@ -351,7 +349,7 @@ void SearchRetFeedWidget::OnLinkButtonClicked()
     const auto* row = dynamic_cast<const SearchRetFeedListItem*>(selected.first());
     if (!row)
         return;
-    HeadWidget* head = HeadWidget::instance();
+    HeaderLink* head = Header();
     head->ShowFeedPage(row->feed, 0, false);
     head->CloseSearchWindow();
 }
@@ -386,7 +384,7 @@ bool SearchRetFeedWidget::eventFilter(QObject* watched, QEvent* event)
 
 QString SearchRetFeedWidget::TeamTagText() const
 {
-    if (!DetailView() || DetailView()->TeamId() == MainWindow::CurrentTeamId())
+    if (!DetailView() || DetailView()->TeamId() == SessionState::CurrentTeamId())
         return QString();
     return TeamPool::instance()->GetTeamName(quint64(DetailView()->TeamId())).trimmed();
 }
@@ -399,7 +397,7 @@ void SearchRetFeedWidget::PaintGroupBar()
     QRect area(QPoint(r.left() + DpiScaled(15), r.top()),
                QPoint(LinkButton()->geometry().left() - DpiScaled(15), r.bottom()));
     const QString group = DetailView()->GroupName();
-    if (DetailView()->TeamId() == MainWindow::CurrentTeamId()) {
+    if (DetailView()->TeamId() == SessionState::CurrentTeamId()) {
         DrawTextInRectWithFont(&painter, area, Qt::AlignLeft | Qt::AlignVCenter, group, barFont_, Qt::black, true,
                                false);
     } else {

@@ -1,11 +1,11 @@
 #include "chat/SearchRetMsgListItemDelegate.h"
 
 #include "chat/SearchRetMsgListItem.h"
+#include "common/AppFont.h"
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"

@@ -2,6 +2,7 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
+#include "app/HeaderLink.h"
 #include "app/UserConfig.h"
 #include "chat/MsgReadView.h"
 #include "chat/RoomListDlg.h"
@@ -11,7 +12,6 @@
 #include "chat/room_item_info.h"
 #include "common/PaintHelpers.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
 #include "widgets/QSkinButton.h"
 
 #include <QEvent>
@@ -37,7 +37,7 @@ int searchType()
 
 RoomListDlg* roomList()
 {
-    return HeadWidget::instance()->GetRoomListDlg();
+    return Header()->GetRoomListDlg();
 }
 
 } // namespace
@@ -221,7 +221,7 @@ void SearchRetMsgWidget::OnLinkButtonClicked()
     const qint64 id = row->room;
     const QVector<qint64> users = room->users;
     rooms->StartChatting(team, id, users, chat_start_param());
-    HeadWidget::instance()->CloseSearchWindow();
+    Header()->CloseSearchWindow();
 }
 
 bool SearchRetMsgWidget::eventFilter(QObject* watched, QEvent* event)

@@ -2,10 +2,10 @@
 
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/MsgBox.h"

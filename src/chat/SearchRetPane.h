@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notify/WaitCursor.h"
+#include "common/WaitCursor.h"
 
 #include <QFont>
 #include <QList>

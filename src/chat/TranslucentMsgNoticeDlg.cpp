@@ -1,11 +1,12 @@
 #include "chat/TranslucentMsgNoticeDlg.h"
 
+#include "api/records/file_records.h"
 #include "chat/MsgKind.h"
 #include "chat/MsgListModel.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"

@@ -1,9 +1,9 @@
 #include "chat/UserListItemDelegate.h"
 
 #include "chat/UserListWidgetItem.h"
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"

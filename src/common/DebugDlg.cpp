@@ -1,14 +1,11 @@
 #include "common/DebugDlg.h"
 
-#include "app/AppConfig.h"
-#include "app/GlobalConfig.h"
-#include "app/UserConfig.h"
+#include "common/ConfigValues.h"
 #include "common/LocalFiles.h"
+#include "common/MessageBoxes.h"
 #include "common/ShellHelpers.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
-// The dialog really tells the user in message boxes.
-#include "widgets/MsgBox.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -36,7 +33,13 @@ QFrame* sunkenLine(QWidget* parent)
 
 QString applicationName()
 {
-    return AppConfig::instance() ? AppConfig::instance()->ApplicationName() : QString();
+    return ConfiguredApplicationName();
+}
+
+DebugDlg::Settings& settings()
+{
+    static DebugDlg::Settings hooks;
+    return hooks;
 }
 
 } // namespace
@@ -48,46 +51,41 @@ DebugDlg::DebugDlg(QWidget* parent) : QDialog(parent)
     const int level = TraceLevel();
     if (QAbstractButton* current = levelGroup_->button(level))
         current->setChecked(true);
-    GlobalConfig* global = GlobalConfig::instance();
-    uiDebugCheck_->setChecked(global && global->GetDebug());
+    uiDebugCheck_->setChecked(settings().uiDebug && settings().uiDebug());
     outputDebugCheck_->setChecked(TraceOutput());
-    if (UserConfig* user = UserConfig::instance())
-        hideNoNotiGroupsCheck_->setChecked(user->GetHideNoNotiGroupsOnNewsFeed());
+    const std::optional<bool> hide
+        = settings().hideNoNotiGroups ? settings().hideNoNotiGroups() : std::optional<bool>();
+    if (hide)
+        hideNoNotiGroupsCheck_->setChecked(*hide);
     else
         hideNoNotiGroupsCheck_->setEnabled(false);
 
     connect(levelGroup_, &QButtonGroup::idClicked, this, [](int id) { SetTraceLevel(id); });
     connect(uiDebugCheck_, &QCheckBox::clicked, this, [](bool checked) {
-        if (GlobalConfig* settings = GlobalConfig::instance())
-            settings->SetDebug(checked);
+        if (settings().setUiDebug)
+            settings().setUiDebug(checked);
     });
     connect(outputDebugCheck_, &QCheckBox::clicked, this, [](bool checked) { SetTraceOutput(checked); });
     connect(hideNoNotiGroupsCheck_, &QCheckBox::clicked, this, [](bool checked) {
-        if (UserConfig* settings = UserConfig::instance())
-            settings->SetHideNoNotiGroupsOnNewsFeed(checked);
+        if (settings().setHideNoNotiGroups)
+            settings().setHideNoNotiGroups(checked);
     });
     connect(logSendTextButton_, &QPushButton::clicked, this, [this] {
         QApplication::clipboard()->setText(LogSendTrigger);
-        MsgBox::Information(this, applicationName(),
-                            QStringLiteral("\"%1\"\n\ncopyed to clipboard").arg(LogSendTrigger),
-                            QMessageBox::Ok);
+        ShowMessageBox(this, applicationName(),
+                       QStringLiteral("\"%1\"\n\ncopyed to clipboard").arg(LogSendTrigger), QMessageBox::Ok);
     });
     connect(serverInfoButton_, &QPushButton::clicked, this, [this] {
-        AppConfig* config = AppConfig::instance();
-        if (!config)
+        const std::optional<QString> servers = settings().serverText ? settings().serverText() : std::nullopt;
+        if (!servers)
             return;
-        MsgBox::Information(this, applicationName(),
-                            QStringLiteral("auth\t:\t%1\nedge\t:\t%2\nev\t:\t%3\nfile\t:\t%4\nimage\t:\t%5")
-                                .arg(config->AuthServer(), config->EdgeServer(), config->EventServer(),
-                                     config->FileServer(), config->ImagesServer()),
-                            QMessageBox::Ok);
+        ShowMessageBox(this, applicationName(), *servers, QMessageBox::Ok);
     });
     connect(programFolderButton_, &QPushButton::clicked, this, [this] {
         OpenFolderAndClose(QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
     });
     connect(settingsFolderButton_, &QPushButton::clicked, this, [this] {
-        GlobalConfig* settings = GlobalConfig::instance();
-        OpenFolderAndClose(settings ? QFileInfo(settings->fileName()).absolutePath() : QString());
+        OpenFolderAndClose(settings().settingsFolder ? settings().settingsFolder() : QString());
     });
     connect(tempFolderButton_, &QPushButton::clicked, this, [this] { OpenFolderAndClose(AppTempDir()); });
 
@@ -99,6 +97,11 @@ DebugDlg::DebugDlg(QWidget* parent) : QDialog(parent)
 }
 
 DebugDlg::~DebugDlg() = default;
+
+void DebugDlg::SetSettings(const Settings& hooks)
+{
+    settings() = hooks;
+}
 
 void DebugDlg::SetupForm()
 {

@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QButtonGroup;
 class QCheckBox;
 class QPushButton;
@@ -22,6 +25,23 @@ class DebugDlg : public QDialog
 public:
     explicit DebugDlg(QWidget* parent = nullptr);
     ~DebugDlg() override;
+
+    // What the dialog reads and switches in the settings, which are a layer
+    // above it; main/ sets them as the program loads. Without them the
+    // switches show off and change nothing, and the server list is not shown.
+    struct Settings
+    {
+        std::function<bool()> uiDebug;
+        std::function<void(bool)> setUiDebug;
+        // The signed-in user's switch; none while nobody is signed in.
+        std::function<std::optional<bool>()> hideNoNotiGroups;
+        std::function<void(bool)> setHideNoNotiGroups;
+        // The configured servers' text; none without a configuration.
+        std::function<std::optional<QString>()> serverText;
+        // Where the settings file is; empty for none.
+        std::function<QString()> settingsFolder;
+    };
+    static void SetSettings(const Settings& settings);
 
 private:
     void SetupForm();

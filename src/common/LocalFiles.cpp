@@ -1,6 +1,6 @@
 #include "common/LocalFiles.h"
 
-#include "app/AppConfig.h"
+#include "common/ConfigValues.h"
 #include "common/TraceLog.h"
 #include "platform/PrivateFiles.h"
 
@@ -18,8 +18,8 @@ namespace {
 
 QString applicationName()
 {
-    if (AppConfig* config = AppConfig::instance())
-        return config->ApplicationName();
+    if (ConfigPresent())
+        return ConfiguredApplicationName();
     return QCoreApplication::applicationName();
 }
 

@@ -1,6 +1,5 @@
 #include "common/NameTexts.h"
 
-#include "api/records/file_records.h"
 #include "common/LocalFileName.h"
 #include "common/PaintHelpers.h"
 #include "constants/TextPatterns.h"
@@ -187,20 +186,6 @@ int FileKindFromExtension(const QString& fileName)
     if (kImageExtensions.contains(extension))
         return 2;
     return 1;
-}
-
-QString AttachmentSummaryText(const file_info& file, bool shortForm)
-{
-    QString word;
-    if (file.type == 2)
-        word = QObject::tr("image");
-    else if (file.type == 3)
-        word = QObject::tr("video");
-    else
-        word = QObject::tr("file");
-    if (shortForm && (file.type == 2 || file.type == 3))
-        return QStringLiteral("%0").arg(word);
-    return QStringLiteral("%0 : %1").arg(word, file.name);
 }
 
 QString HashHexText(const QString& text, QCryptographicHash::Algorithm algorithm)

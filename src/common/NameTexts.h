@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QVector>
 
-class file_info;
-
 // Texts of sizes, names and identifiers shared by every window.
 
 // "0.00MB" for 0; else two decimals and the largest unit of bytes, KB, MB,
@@ -29,8 +27,6 @@ QString UniqueTimedFileName(const QString& path, const QString& extension);
 QString FileExtension(const QString& path);
 // 3 video, 2 image, 1 anything else, by the extension (case ignored).
 int FileKindFromExtension(const QString& fileName);
-// "Photo", "Movie" or "File : name" (the long form names every kind's file).
-QString AttachmentSummaryText(const file_info& file, bool shortForm);
 
 // Lower-case hexadecimal digest of the UTF-8 bytes; empty for an empty text.
 QString HashHexText(const QString& text, QCryptographicHash::Algorithm algorithm);

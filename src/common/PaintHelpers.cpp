@@ -1,13 +1,11 @@
 #include "common/PaintHelpers.h"
 
+#include "common/AppFont.h"
+#include "common/Highlighter.h"
 #include "common/RichText.h"
 #include "common/SkinImages.h"
-// The program's font builder, a value type kept with the feed windows.
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "platform/SystemFacts.h"
-// The search word really is painted through a highlighter.
-#include "widgets/Highlighter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>

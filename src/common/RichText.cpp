@@ -1,12 +1,9 @@
 #include "common/RichText.h"
 
+#include "common/AppFont.h"
+#include "common/Highlighter.h"
 #include "constants/Palette.h"
 #include "constants/TextPatterns.h"
-// The program's font builder, a value type kept with the feed windows.
-#include "feed/AppFont.h"
-// The texts really are highlighted and given their emoji images here.
-#include "widgets/Highlighter.h"
-#include "widgets/PixPool.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
@@ -23,6 +20,7 @@
 namespace {
 
 const QColor kInactiveMentionColor(150, 150, 150);
+EmojiPictures emojiPictures;
 
 // A mention token without "@{" and "}", split at its first comma.
 bool parseMention(const QString& token, quint64* id, QString* name)
@@ -316,11 +314,15 @@ QTextCharFormat MentionCharFormat(bool active)
     return format;
 }
 
+void SetEmojiPictures(const EmojiPictures& pictures)
+{
+    emojiPictures = pictures;
+}
+
 bool InsertEmojiImages(QTextDocument* document, int width, int height)
 {
-    if (!document)
+    if (!document || !emojiPictures.scaled)
         return false;
-    PixPool* pool = PixPool::Instance();
     bool inserted = false;
     QTextCursor cursor(document);
     cursor.beginEditBlock();
@@ -339,7 +341,7 @@ bool InsertEmojiImages(QTextDocument* document, int width, int height)
             pos += length;
             continue;
         }
-        const QPixmap pixmap = pool->EmojiPixmap(codePoint, QSize(width, height));
+        const QPixmap pixmap = emojiPictures.scaled(codePoint, QSize(width, height));
         if (pixmap.isNull()) {
             pos += length;
             continue;
@@ -361,9 +363,8 @@ bool InsertEmojiImages(QTextDocument* document, int width, int height)
 
 bool ContainsEmoji(const QString& text)
 {
-    PixPool* pool = PixPool::Instance();
     for (const QChar ch : text) {
-        if (ch.isSurrogate() || !pool->RawEmojiPixmap(ch.unicode()).isNull())
+        if (ch.isSurrogate() || (emojiPictures.raw && !emojiPictures.raw(ch.unicode()).isNull()))
             return true;
     }
     return false;

@@ -2,8 +2,10 @@
 
 #include "common/TagRange.h"
 
+#include <QPixmap>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTextCharFormat>
@@ -38,6 +40,16 @@ bool MarkupTokensToText(const QString& text, const QVector<quint64>& members, QS
 void StripTagBraces(QString* text);
 // Bold in the accent colour, or in grey when not active.
 QTextCharFormat MentionCharFormat(bool active);
+
+// The emoji pictures of the image cache (PixPool, a shared control a layer
+// above): main/ sets them as the program loads; until then no character has
+// an emoji picture. The scaled one at a size, the raw one as it is stored.
+struct EmojiPictures
+{
+    QPixmap (*scaled)(quint32 codePoint, const QSize& size) = nullptr;
+    QPixmap (*raw)(quint32 codePoint) = nullptr;
+};
+void SetEmojiPictures(const EmojiPictures& pictures);
 
 // Replaces every character the image cache has an emoji for by its image of
 // width x height (named after the character, so copies keep the text).

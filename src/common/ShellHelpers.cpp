@@ -1,8 +1,8 @@
 #include "common/ShellHelpers.h"
 
-#include "app/AppConfig.h"
+#include "common/ConfigValues.h"
 #include "common/TraceLog.h"
-#include "notify/WaitCursor.h"
+#include "common/WaitCursor.h"
 #include "platform/Shell.h"
 
 #include <QDir>
@@ -34,8 +34,7 @@ void OpenUrl(const QString& address)
                       qUtf16Printable(url.scheme()), text.length());
         return;
     }
-    const AppConfig* config = AppConfig::instance();
-    if (config && config->customType == 4 && editionUrlLauncher) {
+    if (ConfiguredEdition() == 4 && editionUrlLauncher) {
         editionUrlLauncher(text);
         return;
     }

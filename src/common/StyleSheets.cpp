@@ -1,9 +1,8 @@
 #include "common/StyleSheets.h"
 
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
-// The program's font builder, a value type kept with the feed windows.
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QColor>

@@ -3,13 +3,13 @@
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
 #include "common/DateTexts.h"
 #include "common/ServiceText.h"
 #include "common/TraceLog.h"
-#include "feed/ContentsEdit.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
 #include "org/TeamPool.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
@@ -22,13 +22,9 @@
 namespace {
 
 // The header whose history the view follows: the one it is laid in.
-HeadWidget* owningHeader(const QWidget* view)
+HeaderLink* owningHeader(const QWidget* view)
 {
-    for (QWidget* w = view->parentWidget(); w; w = w->parentWidget()) {
-        if (auto* head = qobject_cast<HeadWidget*>(w))
-            return head;
-    }
-    return nullptr;
+    return HeaderLink::Of(view->parentWidget());
 }
 
 } // namespace
@@ -141,7 +137,7 @@ void FeedDetailView::GoBack()
         close();
         return;
     }
-    HeadWidget* head = owningHeader(this);
+    HeaderLink* head = owningHeader(this);
     const qint64 previous = head ? head->PopFeedHistory(feed_) : 0;
     WriteTraceLog(1, QStringLiteral("FeedDetailView::GoBack"), "[feed:%lld, previous:%lld]", feed_, previous);
     if (previous != 0) {

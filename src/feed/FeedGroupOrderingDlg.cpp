@@ -2,8 +2,8 @@
 
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
 #include "common/TraceLog.h"
-#include "main/HeadWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/MsgBox.h"
 
@@ -129,8 +129,8 @@ void FeedGroupOrderingDlg::OnSaved(void* self, put_feedgroups_star_tag_Ret* reco
         MsgBox::Information(dlg, messageTitle(), tr("unkown error. try again."));
         return;
     }
-    auto* head = qobject_cast<HeadWidget*>(dlg->parentWidget());
-    (head ? head : HeadWidget::instance())->RequestFeedGroups(0);
+    HeaderLink* head = HeaderLink::Of(dlg->parentWidget());
+    (head ? head : Header())->RequestFeedGroups(0);
     dlg->accept();
 }
 

@@ -2,11 +2,11 @@
 
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "app/SessionState.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
-#include "main/MainWindow.h"
-#include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/SearchEdit.h"
 
 #include <QListWidget>
@@ -73,7 +73,7 @@ void GroupListWidget::RequestFeedGroups(qint64 openGroup)
     searchText_.clear();
     newMark_ = false;
     get_feedgroups_Arg arg;
-    arg.team = MainWindow::CurrentTeamId();
+    arg.team = SessionState::CurrentTeamId();
     arg.openGroup = openGroup;
     WriteTraceLog(1, QStringLiteral("GroupListWidget::RequestFeedGroups"), "[team:%lld, open:%lld, count:%d]",
                   arg.team, openGroup, requestCount_);
@@ -85,7 +85,7 @@ void GroupListWidget::OnFeedGroupsLoaded(void* self, get_feedgroups_Ret* record)
 {
     auto* list = static_cast<GroupListWidget*>(self);
     // The team may have changed while the answer was on its way.
-    if (record->result != 0 || record->arg.team != MainWindow::CurrentTeamId()) {
+    if (record->result != 0 || record->arg.team != SessionState::CurrentTeamId()) {
         WriteTraceLog(1, QStringLiteral("GroupListWidget::OnFeedGroupsLoaded"), "[result:%d, team:%lld]",
                       record->result, record->arg.team);
         return;
@@ -113,7 +113,7 @@ void GroupListWidget::RequestFixedFeedGroups()
     if (!config || !config->useFixedGroups)
         return;
     get_feedgroups_freeze_Arg arg;
-    arg.team = MainWindow::CurrentTeamId();
+    arg.team = SessionState::CurrentTeamId();
     api_->get_feedgroups_freeze(arg, this, &GroupListWidget::OnFixedFeedGroupsLoaded);
 }
 
@@ -127,7 +127,7 @@ void GroupListWidget::OnFixedFeedGroupsLoaded(void* self, get_feedgroups_freeze_
 
 void GroupListWidget::SetFeedGroups(const QVector<feedgroups_info>& groups, qint64 team, qint64 openGroup)
 {
-    const qint64 current = MainWindow::CurrentTeamId();
+    const qint64 current = SessionState::CurrentTeamId();
     rows_.clear();
     Row heading;
     heading.kind = TeamHeading;

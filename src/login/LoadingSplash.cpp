@@ -3,13 +3,14 @@
 #include "api/HttpTransfer.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/VorUpdater.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
-#include "main/MainWindow.h"
 #include "widgets/QSkinButton.h"
 
 #include <QCloseEvent>
@@ -423,8 +424,8 @@ void LoadingSplash::ShowLoginProgress()
 
 void LoadingSplash::OnCloseAction()
 {
-    if (MainWindow::SignedIn())
-        MainWindow::instance()->PostLogOut(MainWindow::LogoutUser);
+    if (SessionState::SignedIn())
+        Header()->PostLogOut(HeaderLink::LogoutUser);
     close();
 }
 

@@ -5,6 +5,8 @@
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
@@ -19,14 +21,12 @@
 #include "login/PasswordChangeWidget.h"
 #include "login/PasswordResetDlg.h"
 #include "login/TwoFactorAuthWidget.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
-#include "main/WebView.h"
 #include "platform/InputMethod.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
+#include "widgets/WebView.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -763,7 +763,7 @@ void LoginDlg::paintEvent(QPaintEvent* event)
     if (!background_.isNull())
         painter.drawPixmap(rect(), background_);
     const QPoint centre = logoWidget_->geometry().center() + widget1_->pos();
-    if (lockMode_ && MainWindow::SignedIn() && !LockImage().isNull()) {
+    if (lockMode_ && SessionState::SignedIn() && !LockImage().isNull()) {
         const int side = qMin(logoWidget_->width(), logoWidget_->height());
         QRect square(0, 0, side, side);
         square.moveCenter(centre);
@@ -838,7 +838,7 @@ bool LoginDlg::CheckConnection()
     quint16 port = connectionPort_;
     if (!connectionTargetSet_ && config())
         SplitHostPort(config()->Host(), config()->servicePort, &host, &port);
-    return MainWindow::instance()->CheckConnection(host, port);
+    return Header()->CheckConnection(host, port);
 }
 
 void LoginDlg::OnLoginButtonClicked()
@@ -1079,7 +1079,7 @@ void LoginDlg::OnLockPasswordFlag(void*, get_enterprise_password_simple_Ret* rec
         s->SetAutoLoginToken(QString());
         s->SetAutoLogin(false);
     }
-    MainWindow::instance()->PostLogOut(MainWindow::LogoutPasswordChanged);
+    Header()->PostLogOut(HeaderLink::LogoutPasswordChanged);
 }
 
 void LoginDlg::ShowLoginError(int result)
@@ -1180,7 +1180,7 @@ void LoginDlg::OnAfterLogin(const QString& username, const QString& password, co
             s->SetAutoLogin(false);
         }
     }
-    MainWindow* window = MainWindow::instance();
+    HeaderLink* window = Header();
     if (lockMode_)
         window->EndAppLock();
     else
@@ -1304,9 +1304,9 @@ void LoginDlg::ClearAutoLoginAndLogOut()
         s->SetAutoLogin(false);
         s->SetAutoLoginToken(QString());
     }
-    MainWindow::instance()->PostLogOut(MainWindow::LogoutUser);
+    Header()->PostLogOut(HeaderLink::LogoutUser);
     // Nobody is signed in yet: the form goes back to the password at once.
-    if (!MainWindow::SignedIn())
+    if (!SessionState::SignedIn())
         ApplyState(false);
 }
 
@@ -1361,7 +1361,8 @@ void LoginDlg::OnMenuButtonClicked()
 {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    HeadWidget* head = HeadWidget::instance();
+    HeaderLink* head = Header();
+    head->EnsureHeader();
     QAction* notices = new QAction(tr("Notices"), menu);
     QAction* support = new QAction(tr("Customer Support"), menu);
     QAction* homepage = new QAction(tr("Homepage"), menu);
@@ -1369,11 +1370,11 @@ void LoginDlg::OnMenuButtonClicked()
     QAction* logout = new QAction(tr("Log out"), menu);
     QAction* quit = new QAction(tr("Quit"), menu);
     logout->setEnabled(lockMode_);
-    connect(notices, &QAction::triggered, head, &HeadWidget::OnNoticeAction);
-    connect(support, &QAction::triggered, head, &HeadWidget::OnSupportAction);
-    connect(homepage, &QAction::triggered, head, &HeadWidget::OnHomePageAction);
-    connect(version, &QAction::triggered, head, &HeadWidget::OnVersionAction);
-    connect(logout, &QAction::triggered, head, &HeadWidget::OnLogOutAction);
+    connect(notices, &QAction::triggered, this, [head] { head->OnNoticeAction(); });
+    connect(support, &QAction::triggered, this, [head] { head->OnSupportAction(); });
+    connect(homepage, &QAction::triggered, this, [head] { head->OnHomePageAction(); });
+    connect(version, &QAction::triggered, this, [head] { head->OnVersionAction(); });
+    connect(logout, &QAction::triggered, this, [head] { head->OnLogOutAction(); });
     connect(quit, &QAction::triggered, this, &LoginDlg::OnQuitAction);
     if (edition() == 0) {
         menu->addAction(notices);
@@ -1393,8 +1394,8 @@ void LoginDlg::OnMenuButtonClicked()
 void LoginDlg::OnQuitAction()
 {
     setEnabled(false);
-    HeadWidget::instance();
-    MainWindow::instance()->PostLogOut(MainWindow::LogoutQuit);
+    Header()->EnsureHeader();
+    Header()->PostLogOut(HeaderLink::LogoutQuit);
 }
 
 void LoginDlg::OnPasswordLinkButtonClicked()
@@ -1407,7 +1408,7 @@ void LoginDlg::OnPasswordLinkButtonClicked()
         return;
     }
     if (e == 6) {
-        if (MainWindow::SignedIn()) {
+        if (SessionState::SignedIn()) {
             if (MsgBox::Question(this, applicationName(),
                                  tr("You can reissue password after logout.\nDo you want to log out?"))
                 == QMessageBox::Yes) {
@@ -1416,7 +1417,7 @@ void LoginDlg::OnPasswordLinkButtonClicked()
                     s->SetAutoLogin(false);
                     s->SetAutoLoginToken(QString());
                 }
-                MainWindow::instance()->PostLogOut(MainWindow::LogoutUser);
+                Header()->PostLogOut(HeaderLink::LogoutUser);
             }
         } else {
             WriteTraceLog(1, QStringLiteral("LoginDlg::OnPasswordLinkButtonClicked"),

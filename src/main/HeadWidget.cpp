@@ -1,5 +1,7 @@
 #include "main/HeadWidget.h"
 
+#include "api/EdgeBaseLimits.h"
+#include "api/EdgeConfig.h"
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
@@ -13,14 +15,16 @@
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
+#include "app/HCustomBtnController_base.h"
+#include "app/ThemeColors.h"
 #include "app/UserConfig.h"
 #include "app/VersionDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
-#include "chat/RoomMembersText.h"
 #include "chat/SearchWidget.h"
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
+#include "common/AppFont.h"
 #include "common/DebugDlg.h"
 #include "common/PaintHelpers.h"
 #include "common/ShellHelpers.h"
@@ -28,12 +32,9 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
-#include "constants/EdgeConfig.h"
 #include "constants/Palette.h"
 #include "customer/EditionChecks.h"
-#include "customer/HCustomBtnController_base.h"
 #include "customer/user_extra.h"
-#include "feed/AppFont.h"
 #include "feed/BookFeedWidget.h"
 #include "feed/CustomFeedWidget.h"
 #include "feed/FeedDetailView.h"
@@ -47,24 +48,19 @@
 #include "login/PasswordChangeWidget.h"
 #include "main/ChangeViewWidget.h"
 #include "main/CoachMarkWidget.h"
-#include "main/EdgeBaseLimits.h"
 #include "main/MainWindow.h"
 #include "main/SwitchTeamDlg.h"
 #include "main/TeamLinkMenu.h"
 #include "main/UrlShortcutDlg.h"
-#include "main/WebLinks.h"
-#include "main/WebView.h"
 #include "note/NewNoteWidget.h"
 #include "note/NoteBoxDlg.h"
 #include "note/NoteWidget.h"
 #include "notify/ArimiWidget.h"
-#include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotifyWidget.h"
 #include "notify/notify_records.h"
 #include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
-#include "org/ThemeColors.h"
 #include "people/MyProfileWidget.h"
 #include "people/ProfileDlg.h"
 #include "platform/Registry.h"
@@ -75,11 +71,15 @@
 #include "todo/TodoWidget.h"
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteWidget.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/RoomMembersText.h"
 #include "widgets/SearchEdit.h"
 #include "widgets/TabCountButton.h"
+#include "widgets/WebLinks.h"
+#include "widgets/WebView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1107,6 +1107,18 @@ void HeadWidget::InitEventThread()
     WriteTraceLog(1, name, "finish [eventThread_:%d]", 1);
 }
 
+namespace {
+
+constexpr int kEventThreadStopWaitMs = 5000;
+int eventThreadStopWaitMs = kEventThreadStopWaitMs;
+
+} // namespace
+
+void HeadWidget::SetEventThreadStopWait(int ms)
+{
+    eventThreadStopWaitMs = ms > 0 ? ms : kEventThreadStopWaitMs;
+}
+
 void HeadWidget::FinalEventThread()
 {
     const QString name = QStringLiteral("HeadWidget::FinalEventThread");
@@ -1116,7 +1128,7 @@ void HeadWidget::FinalEventThread()
     ResponseEventThread* thread = eventThread_;
     eventThread_ = nullptr;
     thread->exit(0);
-    const bool finished = thread->wait(5000);
+    const bool finished = thread->wait(eventThreadStopWaitMs);
     // Released later in every case: a receiver may end the session from
     // inside one of the thread's own deliveries, which is still on the stack.
     if (finished) {

@@ -126,7 +126,10 @@ public:
     // Starts the thread unless one runs; refused while nobody is signed in,
     // so a late answer cannot start a thread for an ended session.
     void InitEventThread();
+    // Waits up to the stop wait (5 s) for the thread to finish.
     void FinalEventThread();
+    // Test seam: the stop wait in milliseconds; 0 or less restores 5 s.
+    static void SetEventThreadStopWait(int ms);
     ResponseEventThread* EventThread() const { return eventThread_; }
     void StartEventTokenTimer();
 

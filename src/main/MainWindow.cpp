@@ -1,6 +1,7 @@
 #include "main/MainWindow.h"
 
 #include "api/CustomEventNotify.h"
+#include "api/EdgeConfig.h"
 #include "api/SyncTask.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -12,19 +13,19 @@
 #include "app/Application.h"
 #include "app/GAnalytics.h"
 #include "app/GlobalConfig.h"
-#include "app/UserActivity.h"
 #include "app/UserConfig.h"
 #include "app/VorUpdater.h"
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatWidget.h"
 #include "chat/RoomListDlg.h"
+#include "common/DelayedCall.h"
 #include "common/NameTexts.h"
 #include "common/ShellHelpers.h"
 #include "common/StyleSheets.h"
 #include "common/SystemFacts.h"
 #include "common/TraceLog.h"
+#include "common/UserActivity.h"
 #include "common/WindowHelpers.h"
-#include "constants/EdgeConfig.h"
 #include "customer/user_extra.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
@@ -32,14 +33,15 @@
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/TrayManager.h"
-#include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotifyWidget.h"
 #include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
 #include "platform/KeyHookLibrary.h"
+#include "platform/QuickKeyMessage.h"
 #include "platform/SessionNotifier.h"
 #include "platform/TerminationSignals.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 
@@ -64,14 +66,15 @@ namespace {
 
 QPointer<MainWindow> theWindow;
 
-// Program-wide session state; written only by the main window.
-bool signedIn = false;
-bool appLocked = false;
+// Program-wide session state; written only by the main window. The layers
+// below read the signed-in, lock and team values through SessionState.
+bool& signedIn = SessionState::MainWindowValues().signedIn;
+bool& appLocked = SessionState::MainWindowValues().appLocked;
 bool userAway = false;
 bool sessionLocked = false;
 bool systemSuspended = false;
 qint64 awayThreshold = 60;
-qint64 currentTeam = 0;
+qint64& currentTeam = SessionState::MainWindowValues().currentTeam;
 bool startGuard = false;
 bool lockScreenGuard = false;
 int resumeRetries = 0;
@@ -432,6 +435,18 @@ bool MainWindow::event(QEvent* e)
     return QMainWindow::event(e);
 }
 
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, long* result)
+{
+    int key = 0;
+    quint32 flags = 0;
+    if (platform::QuickKeyMessage::Read(eventType, message, &key, &flags)) {
+        // The hook library's own message: nothing else in the program reads it.
+        OnQuickKey(key);
+        return true;
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+
 void MainWindow::HandleNotifyEvent(int code)
 {
     switch (code) {
@@ -617,7 +632,7 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
         notifyWidget_ = notify;
     }
     if (startLocked && autoLockTime() > 0)
-        QTimer::singleShot(10, this, &MainWindow::OnStartAppLock);
+        DelayedCall::Start(10, this, [this] { OnStartAppLock(); });
 
     // The away threshold follows the user's setting (minutes, 0 taken as 3).
     if (UserConfig* settings = UserConfig::instance()) {
@@ -825,7 +840,7 @@ void MainWindow::PromptMakeTeam()
         return;
     if (edition() != 0) {
         logoutReason_ = LogoutAccountDropped;
-        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
         return;
     }
     if (appLocked)
@@ -849,7 +864,7 @@ void MainWindow::PromptMakeTeam()
 
 void MainWindow::RequestAppLock()
 {
-    QTimer::singleShot(10, this, &MainWindow::OnStartAppLock);
+    DelayedCall::Start(10, this, [this] { OnStartAppLock(); });
 }
 
 void MainWindow::OnStartAppLock()
@@ -867,7 +882,7 @@ void MainWindow::OnStartAppLock()
     appLocked = true;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
-        QTimer::singleShot(100, this, &MainWindow::OnStartAppLock);
+        DelayedCall::Start(100, this, [this] { OnStartAppLock(); });
         return;
     }
     LoginDlg* login = LoginDlg::existingInstance();
@@ -947,8 +962,12 @@ void MainWindow::InitKeyHook()
             WriteTraceLog(1, name, "the key-hook library is not available (%ls: %ls): quick keys are off",
                           qUtf16Printable(hook.Path()), qUtf16Printable(hook.Error()));
     }
-    if (hook.initialize)
-        hook.initialize(this);
+    // The hook's target is the window's native handle, made when the window
+    // is first shown (a WinIdChange then calls again); an X window only.
+    if (hook.initialize && internalWinId() && platform::QuickKeyMessage::Available()) {
+        const int hooked = hook.initialize(quintptr(internalWinId()));
+        WriteTraceLog(1, name, "KeyHook_Initialize [%d]", hooked);
+    }
     if (hook.setKey) {
         const QVector<int> keys = QuickKeys(edition());
         const platform::KeyList list { keys.constData(), keys.constData() + keys.size(),
@@ -991,7 +1010,7 @@ void MainWindow::OnSessionChange(int change)
         sessionLocked = true;
         if (signedIn) {
             if (!appLocked && autoLockTime() > 0)
-                QTimer::singleShot(3000, this, &MainWindow::OnStartAppLock);
+                DelayedCall::Start(3000, this, [this] { OnStartAppLock(); });
             CheckUserActivity();
         }
         break;
@@ -1000,7 +1019,7 @@ void MainWindow::OnSessionChange(int change)
         if (signedIn) {
             // The program stays locked after the desktop is unlocked.
             if (!appLocked && autoLockTime() > 0)
-                QTimer::singleShot(100, this, &MainWindow::OnStartAppLock);
+                DelayedCall::Start(100, this, [this] { OnStartAppLock(); });
             CheckUserActivity();
         }
         break;
@@ -1036,7 +1055,7 @@ void MainWindow::OnSystemResume()
     if (signedIn && Zentroapi::Suspended()) {
         CheckUserActivity();
         Zentroapi::SetSuspended(false);
-        QTimer::singleShot(1000, this, &MainWindow::OnResumeRefresh);
+        DelayedCall::Start(1000, this, [this] { OnResumeRefresh(); });
     }
 }
 
@@ -1060,7 +1079,7 @@ void MainWindow::OnResumeRefresh()
         } else {
             ++resumeRetries;
             WriteTraceLog(1, name, "CheckConnection false [tryCount:%d]", resumeRetries);
-            QTimer::singleShot(1000, this, &MainWindow::OnResumeRefresh);
+            DelayedCall::Start(1000, this, [this] { OnResumeRefresh(); });
         }
         return;
     }
@@ -1166,7 +1185,7 @@ void MainWindow::PostLogOut(int reason)
 {
     WriteTraceLog(1, QStringLiteral("MainWindow::PostLogOut"), "reason:%d", reason);
     logoutReason_ = reason;
-    QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+    DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
 }
 
 void MainWindow::OnStartLogOut()
@@ -1188,7 +1207,7 @@ void MainWindow::StartLogOut(int reason)
     busy_ = true;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
-        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
         return;
     }
     if (reason != LogoutQuit) {
@@ -1204,7 +1223,7 @@ void MainWindow::StartLogOut(int reason)
         put_events_Arg arg;
         arg.state = 0;
         client_->put_events(arg, this, &MainWindow::OnPutEvents);
-        QTimer::singleShot(2000, this, &MainWindow::OnAfterLogOut);
+        DelayedCall::Start(2000, this, [this] { OnAfterLogOut(); });
         return;
     }
     // Nothing is in progress without a session: the reason is only recorded.
@@ -1415,7 +1434,7 @@ void MainWindow::CheckUserActivity()
         WriteTraceLog(1, QStringLiteral("MainWindow::CheckUserActivity"),
                       "idle logout [idle:%lld, timeout:%d]", idle, timeout);
         logoutReason_ = LogoutIdle;
-        QTimer::singleShot(100, this, &MainWindow::OnStartLogOut);
+        DelayedCall::Start(100, this, [this] { OnStartLogOut(); });
         return;
     }
     userAway = idle > awayThreshold;

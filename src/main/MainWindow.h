@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/event_records.h"
+#include "app/SessionState.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -29,7 +30,7 @@ class get_news_team_Ret;
 // completion, every kind of logout, the app lock, quick keys, the desktop
 // session and power notices and the session's timers. Hidden rather than
 // closed; only QuitApplication ends the program.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public LogoutReasons
 {
     Q_OBJECT
 public:
@@ -37,17 +38,7 @@ public:
     static MainWindow* existingInstance(); // null when not created yet
     ~MainWindow() override;
 
-    enum LogoutReason {
-        LogoutQuit = 1,
-        LogoutUser = 2,
-        LogoutNetwork = 3,
-        LogoutPasswordChanged = 4,
-        LogoutOtherPc = 5,
-        LogoutTokenExpired = 6,
-        LogoutAccountDropped = 7,
-        LogoutIdle = 8,
-        LogoutModeSwitch = 9,
-    };
+    // The reasons (LogoutQuit, LogoutUser, ...) are the session's, LogoutReasons.
     // The text the login window shows after a logout for the reason, empty
     // for none; idle logouts name the idle time-out (minutes).
     static QString LogoutMessage(int reason, int idleTimeoutMinutes);
@@ -223,6 +214,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The key-hook library's quick keys arrive as the window's native messages.
+    bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
 
 private:
     // Ends the program as the session manager and the signals ask.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/WebView.h"
+#include "widgets/WebView.h"
 
 // A team's own web page, at the size the team's settings give, without
 // scroll bars; its links go to the browser.

@@ -2,8 +2,8 @@
 
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
-#include "app/UserActivity.h"
 #include "app/UserConfig.h"
+#include "common/UserActivity.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"

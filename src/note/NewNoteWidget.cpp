@@ -1,8 +1,8 @@
 #include "note/NewNoteWidget.h"
 
+#include "app/HeaderLink.h"
 #include "common/ServiceText.h"
-#include "feed/ContentsEdit.h"
-#include "main/HeadWidget.h"
+#include "widgets/ContentsEdit.h"
 #include "org/TeamPool.h"
 
 #include <QFormLayout>
@@ -14,7 +14,7 @@ namespace {
 
 void appendOthers(QVector<qint64>& list, const QVector<qint64>& users)
 {
-    const qint64 me = HeadWidget::instance()->MyUserId();
+    const qint64 me = Header()->MyUserId();
     for (qint64 user : users) {
         if (user != me)
             list.append(user);

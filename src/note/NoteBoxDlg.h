@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/PlaceholderWindow.h"
+#include "widgets/PlaceholderWindow.h"
 
 // The note box of one team. It follows the note events the header passes
 // on: a new note reloads the box when it shows the note's team, a read note

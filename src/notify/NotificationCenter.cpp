@@ -7,12 +7,12 @@
 #include "api/records/todo_records.h"
 #include "api/records/vote_records.h"
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListItemDelegate.h"
 #include "common/TraceLog.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
 #include "notify/NotifyDlg.h"
 #include "notify/PlayNotifySound.h"
 #include "notify/notify_records.h"
@@ -119,9 +119,9 @@ NotifyDlg* NotificationCenter::Show(const QString& kind, const QString& caption,
 
 bool NotificationCenter::ClickAllowed()
 {
-    if (!MainWindow::AppLocked())
+    if (!SessionState::AppLocked())
         return true;
-    MainWindow::instance()->ShowLockScreen();
+    Header()->ShowLockScreen();
     return false;
 }
 
@@ -129,7 +129,7 @@ bool NotificationCenter::ClickAllowed()
 
 void NotificationCenter::showFeedNotify(const feed_notify_info& info)
 {
-    const bool locked = MainWindow::AppLocked();
+    const bool locked = SessionState::AppLocked();
     const QString caption = locked ? QString() : teamName(info.team);
     const QString sentence = locked ? applicationName() : info.text;
     const QStringList names = locked ? QStringList() : info.names;
@@ -147,10 +147,10 @@ void NotificationCenter::showFeedNotify(const feed_notify_info& info)
             return;
         busy = true;
         if (ClickAllowed()) {
-            HeadWidget::instance()->ShowFeedDetail(feed, reply, reply != 0);
-            MainWindow::instance()->GAnalyticsSendEvent(QStringLiteral("01_Notifications"),
-                                                        QStringLiteral("0101_Push_Start"),
-                                                        QStringLiteral("010102_Push_Groupfeed"));
+            Header()->ShowFeedDetail(feed, reply, reply != 0);
+            Header()->GAnalyticsSendEvent(QStringLiteral("01_Notifications"),
+                                          QStringLiteral("0101_Push_Start"),
+                                          QStringLiteral("010102_Push_Groupfeed"));
         }
         busy = false;
     });
@@ -158,7 +158,7 @@ void NotificationCenter::showFeedNotify(const feed_notify_info& info)
 
 void NotificationCenter::showNoteNotify(const notes_info& note)
 {
-    const bool locked = MainWindow::AppLocked();
+    const bool locked = SessionState::AppLocked();
     QString body = QStringLiteral("[%0] ").arg(QCoreApplication::translate("QObject", "Note"));
     QString sender = applicationName();
     QString caption;
@@ -177,7 +177,7 @@ void NotificationCenter::showNoteNotify(const notes_info& note)
     const qint64 id = note.note;
     toast->SetClickHandler([id] {
         if (ClickAllowed())
-            HeadWidget::instance()->ShowNote(id);
+            Header()->ShowNote(id);
     });
 }
 
@@ -186,7 +186,7 @@ void NotificationCenter::showMsgNotify(const room_info& room)
     if (room.room == 0)
         return;
     const QString none = QCoreApplication::translate("QObject", "There is new message.");
-    const bool locked = MainWindow::AppLocked();
+    const bool locked = SessionState::AppLocked();
     QString caption;
     QString sender = applicationName();
     QString body = none;
@@ -204,7 +204,7 @@ void NotificationCenter::showMsgNotify(const room_info& room)
     toast->SetClickHandler([team, id] {
         if (!ClickAllowed())
             return;
-        if (RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg())
+        if (RoomListDlg* rooms = Header()->GetRoomListDlg())
             rooms->OpenRoomById(team, id, false, chat_start_param());
     });
 }
@@ -273,7 +273,7 @@ void NotificationCenter::showScheduleNotify(const schedule_inform_info& info)
     const QString user = userName(info.teamSeq, info.createdUser);
     QString headline;
     QString detail;
-    if (MainWindow::AppLocked() || !settingOn(&UserConfig::GetPushScheduleContents)) {
+    if (SessionState::AppLocked() || !settingOn(&UserConfig::GetPushScheduleContents)) {
         headline = QCoreApplication::translate("QObject", "There is new schedule.");
     } else {
         static const char* const sentences[] = { nullptr, "%0 assigned %1 schedule.", "%0 deleted %1 schedule.",
@@ -290,7 +290,7 @@ void NotificationCenter::showScheduleNotify(const schedule_inform_info& info)
     const QDate day = info.startDate;
     toast->SetClickHandler([team, schedule, day] {
         if (ClickAllowed())
-            HeadWidget::instance()->ShowScheduleDetail(team, schedule, day);
+            Header()->ShowScheduleDetail(team, schedule, day);
     });
 }
 
@@ -299,7 +299,7 @@ void NotificationCenter::showTodoNotify(const todo_inform_info& info)
     const QString user = userName(info.teamSeq, info.createdUserSeq);
     QString headline;
     QString detail;
-    if (MainWindow::AppLocked() || !settingOn(&UserConfig::GetPushTodoContents)) {
+    if (SessionState::AppLocked() || !settingOn(&UserConfig::GetPushTodoContents)) {
         headline = QCoreApplication::translate("QObject", "There is new todo.");
     } else {
         headline = ActionText(info.type, user, info.title);
@@ -312,7 +312,7 @@ void NotificationCenter::showTodoNotify(const todo_inform_info& info)
     const qint64 team = info.teamSeq, todo = info.todoSeq;
     toast->SetClickHandler([team, todo] {
         if (ClickAllowed())
-            HeadWidget::instance()->ShowTodo(team, todo);
+            Header()->ShowTodo(team, todo);
     });
 }
 
@@ -356,7 +356,7 @@ void NotificationCenter::showScheduleRemindNotify(const schedule_info& schedule,
     const qint64 team = schedule.teamSeq, id = schedule.scheduleSeq;
     toast->SetClickHandler([team, id, startDate] {
         if (ClickAllowed())
-            HeadWidget::instance()->ShowScheduleDetail(team, id, startDate);
+            Header()->ShowScheduleDetail(team, id, startDate);
     });
 }
 
@@ -372,7 +372,7 @@ void NotificationCenter::showTodoRemindNotify(const todo_info& todo, bool showCo
     const qint64 team = todo.teamSeq, id = todo.todoSeq;
     toast->SetClickHandler([team, id] {
         if (ClickAllowed())
-            HeadWidget::instance()->ShowTodo(team, id);
+            Header()->ShowTodo(team, id);
     });
 }
 
@@ -390,7 +390,7 @@ void NotificationCenter::showVoteRemindNotify(const vote_info& vote, bool ended,
     const vote_info copy = vote;
     toast->SetClickHandler([copy] {
         if (ClickAllowed())
-            HeadWidget::instance()->ShowVote(copy);
+            Header()->ShowVote(copy);
     });
 }
 

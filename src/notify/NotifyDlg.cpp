@@ -1,9 +1,9 @@
 #include "notify/NotifyDlg.h"
 
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
-#include "main/MainWindow.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -51,7 +51,7 @@ void NotifyDlg::showEvent(QShowEvent* event)
 void NotifyDlg::StartRaising()
 {
     // Without a session the toast stays where the window system puts it.
-    if (!MainWindow::SignedIn())
+    if (!SessionState::SignedIn())
         return;
     target_ = TargetRect(size());
     UserConfig* settings = UserConfig::instance();

@@ -1,7 +1,7 @@
 #include "notify/NotifyWidget.h"
 
+#include "app/HeaderLink.h"
 #include "common/TraceLog.h"
-#include "main/MainWindow.h"
 
 NotifyWidget::NotifyWidget(QWidget* parent) : QWidget(parent) { }
 
@@ -15,6 +15,5 @@ void NotifyWidget::OnFeedRead(qint64 team, qint64 feed)
     if (team == 0 || feed == 0)
         return;
     // The panel keeps no notice rows yet; the badge follows the service's count.
-    if (MainWindow* main = MainWindow::existingInstance())
-        main->RequestFeedNews(team);
+    Header()->RequestFeedNews(team);
 }

@@ -2,13 +2,13 @@
 
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
 #include "chat/chat_start_param.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
 #include "org/ColleagueSearchTree.h"
 #include "org/ColleagueSearchTreeItem.h"
 #include "org/DepartmentDlg.h"
@@ -660,7 +660,7 @@ void ColleagueSearchDlg::ShowContextMenu(const QPoint& globalPos)
     const auto* row = ColleagueSearchTreeItem::From(treeWidget_->SelectedItem());
     if (!row || !row->IsUser())
         return;
-    if (row->user.index != HeadWidget::instance()->MyUserId()) {
+    if (row->user.index != Header()->MyUserId()) {
         contextMenu.addAction(&chatAction);
         contextMenu.addAction(&noteAction);
         const AppConfig* config = AppConfig::instance();

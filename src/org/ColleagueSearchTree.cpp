@@ -1,13 +1,13 @@
 #include "org/ColleagueSearchTree.h"
 
 #include "app/AppConfig.h"
+#include "app/ThemeColors.h"
 #include "common/NameTexts.h"
 #include "common/StyleSheets.h"
 #include "image/DpiScale.h"
 #include "org/ColleagueSearchTreeItem.h"
 #include "org/ColleagueSearchTreeItemDelegate.h"
 #include "org/TeamPool.h"
-#include "org/ThemeColors.h"
 
 #include <QApplication>
 #include <QClipboard>

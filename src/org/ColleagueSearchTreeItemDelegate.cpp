@@ -1,10 +1,10 @@
 #include "org/ColleagueSearchTreeItemDelegate.h"
 
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "org/ColleagueSearchTree.h"
 #include "org/ColleagueSearchTreeItem.h"

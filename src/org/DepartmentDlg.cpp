@@ -1,21 +1,21 @@
 #include "org/DepartmentDlg.h"
 
+#include "api/EdgeConfig.h"
 #include "api/Zentroapi.h"
 #include "api/records/team_records.h"
 #include "api/records/user_settings_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "chat/chat_start_param.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
-#include "constants/EdgeConfig.h"
 #include "constants/Palette.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
 #include "org/ColleagueSearchDlg.h"
 #include "org/DepartmentFavoritesNameDlg.h"
 #include "org/DepartmentTree.h"
@@ -114,7 +114,7 @@ bool favoritesOn()
 
 qint64 myUserId()
 {
-    return HeadWidget::instance()->MyUserId();
+    return Header()->MyUserId();
 }
 
 const tree_item_info* infoOf(QTreeWidgetItem* item)
@@ -759,7 +759,7 @@ void DepartmentDlg::GoToMyDepartment()
     if (state().lastMyDepartmentClick && at - state().lastMyDepartmentClick < MyDepartmentClickGapMs)
         return;
     state().lastMyDepartmentClick = at;
-    const user_info me = HeadWidget::instance()->FindMyTeamUser(depTree_->TeamId());
+    const user_info me = Header()->FindMyTeamUser(depTree_->TeamId());
     get_user_team_Arg arg;
     arg.teamIndex = me.teamIndex;
     arg.userIndex = me.index;
@@ -815,7 +815,7 @@ void DepartmentDlg::ShowColleagueSearch()
     connect(dialog, &ColleagueSearchDlg::sig_selectUser, this, &DepartmentDlg::SelectUser);
     connect(dialog, &ColleagueSearchDlg::sig_selectDepartment, this,
             [this](const department_info& department) { SelectDepartment(department, true); });
-    connect(HeadWidget::instance(), &HeadWidget::sig_close, dialog, &QDialog::reject);
+    Header()->OnClose(dialog, [dialog] { dialog->reject(); });
     QVector<qint64> divisions;
     if (edition() != 4) {
         QVector<quint64> ids;
@@ -838,13 +838,13 @@ void DepartmentDlg::OnRefreshTeamAction()
     QTimer::singleShot(RefreshDelayMs, Qt::CoarseTimer, this, [this, name] {
         const OrgWindowCalls& calls = OrgWindowCalls::Current();
         if (calls.signedIn && calls.signedIn()) {
-            const qint64 team = MainWindow::CurrentTeamId();
+            const qint64 team = SessionState::CurrentTeamId();
             WriteTraceLog(1, name, "RefreshTeam RequestTeamAll [%lld]", team);
             QPointer<DepartmentDlg> self(this);
             // The main window's whole-team reply rebuilds the panel for the current team.
             if (calls.reloadTeam) {
                 calls.reloadTeam(team, [self, team](bool ok) {
-                    if (ok && self && team == MainWindow::CurrentTeamId())
+                    if (ok && self && team == SessionState::CurrentTeamId())
                         self->ReloadTree(team);
                 });
             }

@@ -1,10 +1,10 @@
 #include "org/DepartmentFavoritesNameDlg.h"
 
 #include "app/AppConfig.h"
+#include "common/AppFont.h"
 #include "common/ServiceText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"

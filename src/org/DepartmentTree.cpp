@@ -5,22 +5,21 @@
 #include "api/records/team_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "common/NameTexts.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
-#include "feed/ToolTipHelpers.h"
-#include "main/ChangeViewWidget.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
 #include "org/DepartmentTreeItem.h"
-#include "org/OrgWindowCalls.h"
 #include "org/OrgVisibility.h"
+#include "org/OrgWindowCalls.h"
 #include "org/TeamPool.h"
 #include "people/DepartmentTreeDropPosition.h"
 #include "people/DepartmentTreeItemDelegate.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
+#include "widgets/ToolTipHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,14 +124,14 @@ bool isFavorite(const QTreeWidgetItem* item)
     return info && info->favorite;
 }
 
-HeadWidget* headWidget()
+HeaderLink* programHeader()
 {
-    return HeadWidget::instance();
+    return Header();
 }
 
 qint64 myUserId()
 {
-    return headWidget()->MyUserId();
+    return programHeader()->MyUserId();
 }
 
 int edition()
@@ -578,7 +577,7 @@ void DepartmentTree::InitAllDepartment(qint64 team)
 
 void DepartmentTree::ConstructNode(qint64 team, const QVector<department_info>& departments)
 {
-    const user_info me = headWidget()->FindMyTeamUser(team);
+    const user_info me = programHeader()->FindMyTeamUser(team);
     WriteTraceLog(3, QStringLiteral("DepartmentTree::ConstructNode"), "my role [%ls]",
                   qUtf16Printable(me.role.join(QLatin1Char(','))));
     SignalPause pause(itemChangedPaused_);
@@ -652,7 +651,7 @@ void DepartmentTree::ConstructUser(qint64 team, const QVector<user_info>& users)
         return;
     ConstructLabelGroups(team, users);
     SignalPause pause(itemChangedPaused_);
-    const user_info mine = headWidget()->FindMyTeamUser(team);
+    const user_info mine = programHeader()->FindMyTeamUser(team);
     WriteTraceLog(3, QStringLiteral("DepartmentTree::ConstructUser"), "my role [%ls]",
                   qUtf16Printable(mine.role.join(QLatin1Char(','))));
     const qint64 me = myUserId();
@@ -1059,7 +1058,7 @@ void DepartmentTree::OnVisibleUsersReply(void* data, get_team_users_Ret* reply)
     // The views that follow the signal may take the tree with them.
     QPointer<DepartmentTree> alive(tree);
     if (!reply->users.isEmpty())
-        emit headWidget()->sig_ProfileChanged(reply->users);
+        programHeader()->EmitProfileChanged(reply->users);
     if (alive)
         tree->RelocateVisibleUsers();
 }
@@ -1328,8 +1327,8 @@ void DepartmentTree::RepaintPresence()
 {
     // What the main window's presence repaint does: its views show members too.
     viewport()->update();
-    if (MainWindow::SignedIn()) {
-        if (ChangeViewWidget* views = headWidget()->GetChangeViewWidget())
+    if (SessionState::SignedIn()) {
+        if (QWidget* views = programHeader()->GetChangeViewWidget())
             views->update();
     }
 }
@@ -2577,7 +2576,8 @@ void DepartmentTree::showEvent(QShowEvent* event)
 {
     if (firstShow_) {
         firstShow_ = false;
-        connect(headWidget(), &HeadWidget::sig_ProfileChanged, this, &DepartmentTree::OnProfileChanged);
+        programHeader()->OnProfileChanged(
+            this, [this](const QVector<user_info>& users) { OnProfileChanged(users); });
         syncTask_->Initialize(this);
     }
     QTreeWidget::showEvent(event);

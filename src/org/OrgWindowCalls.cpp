@@ -1,9 +1,9 @@
 #include "org/OrgWindowCalls.h"
 
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "chat/chat_start_param.h"
-#include "main/HeadWidget.h"
-#include "main/MainWindow.h"
 #include "org/DepartmentTree.h"
 #include "org/TeamPool.h"
 
@@ -14,16 +14,15 @@ OrgWindowCalls OrgWindowCalls::Defaults()
 {
     OrgWindowCalls calls;
     calls.showProfile = [](QWidget* parent, qint64 team, qint64 user, qint64 organizationIndex) {
-        HeadWidget::instance()->ShowProfile(parent, team, user, organizationIndex);
+        Header()->ShowProfile(parent, team, user, organizationIndex);
     };
-    calls.showNewNote = [](qint64 team, const QVector<qint64>& to) {
-        HeadWidget::instance()->ShowNewNote(team, to, {}, {}, 0, nullptr);
-    };
-    calls.showPersonalFeed = [](qint64 team, qint64 user) { HeadWidget::instance()->ShowPersonalFeed(team, user); };
+    calls.showNewNote
+        = [](qint64 team, const QVector<qint64>& to) { Header()->ShowNewNote(team, to, {}, {}, 0, nullptr); };
+    calls.showPersonalFeed = [](qint64 team, qint64 user) { Header()->ShowPersonalFeed(team, user); };
     calls.startChat = [](qint64 team, const QVector<qint64>& users, const chat_start_param& content) {
-        StartChattingWithUsers(team, users, content);
+        Header()->StartChattingWithUsers(team, users, content);
     };
-    calls.refreshMyUser = [] { HeadWidget::instance()->RequestMyUser(); };
+    calls.refreshMyUser = [] { Header()->RequestMyUser(); };
     calls.refreshPresenceViews = [] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             for (DepartmentTree* tree : top->findChildren<DepartmentTree*>())
@@ -31,13 +30,13 @@ OrgWindowCalls OrgWindowCalls::Defaults()
         }
     };
     calls.analyticsEvent = [](const QString& category, const QString& action, const QString& label) {
-        if (MainWindow* window = MainWindow::existingInstance())
-            window->GAnalyticsSendEvent(category, action, label);
+        if (Header()->MainWindowExists())
+            Header()->GAnalyticsSendEvent(category, action, label);
     };
     calls.reloadTeam = [](qint64 team, const std::function<void(bool)>& done) {
         return TeamPool::instance()->LoadTeam(quint64(team), done);
     };
-    calls.signedIn = [] { return MainWindow::SignedIn(); };
+    calls.signedIn = [] { return SessionState::SignedIn(); };
     return calls;
 }
 

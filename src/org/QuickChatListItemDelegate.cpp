@@ -1,5 +1,6 @@
 #include "org/QuickChatListItemDelegate.h"
 
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "chat/RoomListItemDelegate.h"
 #include "common/NameTexts.h"
@@ -7,7 +8,6 @@
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
-#include "main/MainWindow.h"
 #include "org/QuickChatListItem.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"
@@ -166,7 +166,7 @@ void QuickChatListItemDelegate::PaintUser(QPainter* painter, const QStyleOptionV
         ? pool->GetDepartmentPath(quint64(user.teamIndex), quint64(user.department_index))
         : row.path;
     line(ElidedDepartmentPathText(9, false, path, area.width()), area.right());
-    const bool otherTeam = user.teamIndex != MainWindow::CurrentTeamId();
+    const bool otherTeam = user.teamIndex != SessionState::CurrentTeamId();
     line(phoneText(user), otherTeam ? area.right() - DpiScaled(100) : area.right());
     if (otherTeam) {
         const QString team = pool->GetTeamName(quint64(user.teamIndex)).trimmed();

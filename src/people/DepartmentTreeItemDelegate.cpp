@@ -2,11 +2,11 @@
 
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"

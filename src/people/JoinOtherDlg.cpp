@@ -1,11 +1,11 @@
 #include "people/JoinOtherDlg.h"
 
+#include "app/HeaderLink.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "notify/WaitCursor.h"
+#include "common/WaitCursor.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
 #include "org/OrgWindowCalls.h"
@@ -194,7 +194,7 @@ void JoinOtherDlg::OnDepartmentTreeItemChecked(QTreeWidgetItem* item)
     if (!item)
         return;
     WaitCursor cursor(false);
-    const qint64 me = HeadWidget::instance()->MyUserId();
+    const qint64 me = Header()->MyUserId();
     for (QTreeWidgetItem* person : PersonItems(item)) {
         const DepartmentTreeItem* row = DepartmentTreeItem::From(person);
         if (!row || (!includeMyself && row->info.id == me) || joinList_->FindByTreeItem(person))

@@ -3,8 +3,8 @@
 #include "api/Zentroapi.h"
 #include "api/records/team_records.h"
 #include "app/AppConfig.h"
+#include "app/SessionState.h"
 #include "common/TraceLog.h"
-#include "main/MainWindow.h"
 #include "org/TeamPool.h"
 
 #include <QMouseEvent>
@@ -48,7 +48,7 @@ bool MyProfileWidget::HasAdminRole(qint64 team) const
 
 void MyProfileWidget::RequestMyUser()
 {
-    if (!MainWindow::SignedIn())
+    if (!SessionState::SignedIn())
         return;
     get_my_user_Arg arg;
     api_->get_my_user(arg, this, &MyProfileWidget::OnMyUser);
@@ -59,7 +59,7 @@ void MyProfileWidget::OnMyUser(void* self, get_my_user_Ret* record)
     auto* widget = static_cast<MyProfileWidget*>(self);
     WriteTraceLog(1, QStringLiteral("MyProfileWidget::OnMyUser"), "[result:%d, users:%d]", record->result,
                   int(record->users.size()));
-    if (record->result != 0 || !MainWindow::SignedIn())
+    if (record->result != 0 || !SessionState::SignedIn())
         return;
     widget->SetRecords(record->users);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/PlaceholderWindow.h"
+#include "widgets/PlaceholderWindow.h"
 
 // A colleague's profile window, its own window also when it has a parent.
 // The department id picks the user's record of that department (0: the

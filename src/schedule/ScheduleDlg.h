@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/PlaceholderWindow.h"
+#include "widgets/PlaceholderWindow.h"
 
 // The schedule calendar of one team and the updates the header's schedule
 // events ask of it.

@@ -2,10 +2,10 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/storage_records.h"
+#include "app/HeaderLink.h"
 #include "common/LocalFileName.h"
 #include "common/NameTexts.h"
 #include "common/ServiceText.h"
-#include "main/HeadWidget.h"
 #include "storage/CheckedOpen.h"
 
 #include <QDir>
@@ -103,8 +103,7 @@ void FileDownloadDlg::_get_file_finished_callback(void* self, get_file_Ret* reco
     if (dialog->request_.openAfterDownload) {
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
         const qint64 owner = record->arg.file.owner;
-        const HeadWidget* head = HeadWidget::instance();
-        const bool fromOther = !head || owner != head->MyUserId();
+        const bool fromOther = owner != Header()->MyUserId();
         QPointer<FileDownloadDlg> guard(dialog);
         QTimer::singleShot(100, dialog, [guard, path, fromOther] {
             if (guard)

@@ -2,9 +2,9 @@
 
 #include "api/Zentroapi.h"
 #include "api/records/storage_records.h"
+#include "app/HeaderLink.h"
 #include "common/NameTexts.h"
 #include "common/TraceLog.h"
-#include "main/HeadWidget.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -62,7 +62,7 @@ void MyCloudDlg::OpenFolder(const QString& folder)
     arg.limit = kPageSize;
     arg.parent = folder;
     arg.order = QStringLiteral("name");
-    arg.owner = HeadWidget::instance()->MyUserId();
+    arg.owner = Header()->MyUserId();
     if (!api_->get_storage_files(arg, this, &MyCloudDlg::_get_storage_files_finished_callback))
         WriteTraceLog(1, QStringLiteral("MyCloudDlg::OpenFolder"), "request not sent [team:%lld]", team_);
 }

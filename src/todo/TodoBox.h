@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/PlaceholderWindow.h"
+#include "widgets/PlaceholderWindow.h"
 
 struct todo_info;
 

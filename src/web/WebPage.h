@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/WebContent.h"
+#include "widgets/WebContent.h"
 
 #include <QWebPage>
 

@@ -1,7 +1,7 @@
 #include "widgets/CalendarWidget.h"
 
+#include "common/AppFont.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QPainter>

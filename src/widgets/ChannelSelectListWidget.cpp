@@ -2,13 +2,13 @@
 
 #include "api/records/chat_records.h"
 #include "api/records/org_records.h"
-#include "chat/RoomMembersText.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "org/TeamPool.h"
 #include "widgets/ChannelSelectListItem.h"
 #include "widgets/ChannelSelectListItemDelegate.h"
 #include "widgets/PixPool.h"
+#include "widgets/RoomMembersText.h"
 
 #include <QPair>
 

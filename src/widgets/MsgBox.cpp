@@ -1,8 +1,8 @@
 #include "widgets/MsgBox.h"
 
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"

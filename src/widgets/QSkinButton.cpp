@@ -1,7 +1,7 @@
 #include "widgets/QSkinButton.h"
 
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/SkinStates.h"
 

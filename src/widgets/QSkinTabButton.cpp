@@ -1,6 +1,6 @@
 #include "widgets/QSkinTabButton.h"
 
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "widgets/SkinStates.h"
 
 #include <QEvent>

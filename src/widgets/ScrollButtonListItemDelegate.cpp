@@ -1,8 +1,8 @@
 #include "widgets/ScrollButtonListItemDelegate.h"
 
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "widgets/ScrollButtonListWidget.h"
 
 #include <QPainter>

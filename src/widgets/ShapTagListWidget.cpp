@@ -1,7 +1,7 @@
 #include "widgets/ShapTagListWidget.h"
 
 #include "common/StyleSheets.h"
-#include "feed/ShapTagListItemDelegate.h"
+#include "widgets/ShapTagListItemDelegate.h"
 
 ShapTagListWidget::ShapTagListWidget(QWidget* parent) : QListWidget(parent)
 {

@@ -1,8 +1,8 @@
 #include "widgets/SimpleCheckListItemDelegate.h"
 
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/SimpleCheckListWidget.h"
 #include "widgets/SimpleCheckListWidgetItem.h"

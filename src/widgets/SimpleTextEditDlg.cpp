@@ -5,8 +5,8 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
-#include "feed/ContentsEdit.h"
 #include "image/DpiScale.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/QSkinButton.h"
 

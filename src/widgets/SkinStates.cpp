@@ -1,6 +1,6 @@
 #include "widgets/SkinStates.h"
 
-#include "feed/ToolTipHelpers.h"
+#include "widgets/ToolTipHelpers.h"
 
 #include <QCursor>
 #include <QEnterEvent>

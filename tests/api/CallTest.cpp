@@ -1,5 +1,6 @@
 #include "CallTest.h"
 
+#include "Settle.h"
 #include "app/AppConfig.h"
 
 void CallTest::initTestCase()
@@ -35,7 +36,7 @@ void CallTest::CheckRefused()
         service_->route(method, "/{*any}", TestReply::raw("{}"));
     QVERIFY(!issue(*client_, received_));
     // Long enough for a request that was sent after all to arrive.
-    QTest::qWait(50);
+    QVERIFY(testkit::settle(*service_));
     QCOMPARE(service_->requestCount(), 0);
     QVERIFY(received_.results.isEmpty());
 }

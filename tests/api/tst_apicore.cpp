@@ -1,4 +1,6 @@
 #include "ProbeClient.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/CustomEventNotify.h"
@@ -145,7 +147,7 @@ private slots:
         QVERIFY(send(first));
         QVERIFY(waitAnswers(1));
         answers_.clear();
-        service_->clearRequests();
+        QVERIFY(testkit::startCounting(*service_));
         const auto managers = client_->findChildren<QNetworkAccessManager*>();
         QVERIFY(!managers.isEmpty());
         for (QNetworkAccessManager* manager : managers) {
@@ -278,7 +280,7 @@ private slots:
         QVERIFY(service_->waitForRequests(2));
         QCOMPARE(client_->PendingRequestCount(), 0);
         QTRY_COMPARE(readLog().count(" no reply (reply:"), 2);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QVERIFY(answers_.isEmpty());
     }
 
@@ -305,7 +307,7 @@ private slots:
         QVERIFY(service_->waitForRequests(3));
         client_->CancelAllRequests();
         QCOMPARE(client_->PendingRequestCount(), 0);
-        QTest::qWait(500);
+        QVERIFY(testkit::settle(*service_));
         QVERIFY(answers_.isEmpty());
         service_->route("GET", "/v3/probe", TestReply::json(QJsonObject { { "name", "again" } }));
         QVERIFY(send(arg));
@@ -321,7 +323,7 @@ private slots:
         QVERIFY(send(arg));
         QVERIFY(service_->waitForRequests(2));
         client_.reset();
-        QTest::qWait(400);
+        QVERIFY(testkit::settle(*service_));
         QVERIFY(answers_.isEmpty());
     }
 
@@ -450,7 +452,7 @@ private slots:
         // Neither is sent again, and neither asks for a logout.
         QCOMPARE(answers_.first().result, result);
         QCOMPARE(answers_.first().requestCount, 1);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(answers_.size(), 1);
         QVERIFY(sink_.codes.isEmpty());
     }
@@ -562,7 +564,7 @@ private slots:
         QVERIFY(send(arg));
         QVERIFY(waitAnswers(1));
         QCOMPARE(answers_.first().result, 11);
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
         QVERIFY(sink_.codes.isEmpty());
     }
@@ -579,7 +581,7 @@ private slots:
         QVERIFY(send(arg));
         QVERIFY(waitAnswers(1));
         QCOMPARE(answers_.first().result, 7);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
         QCOMPARE(service_->lastRequest().body, QByteArray(R"({"x":1})"));
     }
@@ -606,7 +608,7 @@ private slots:
         probe_Arg arg;
         QVERIFY(send(arg));
         QVERIFY(waitAnswers(1));
-        QTest::qWait(400);
+        QTest::qWait(400); // past the idle time: a timer left running would answer again
         QCOMPARE(answers_.size(), 1);
         QCOMPARE(answers_.first().result, 0);
         QCOMPARE(service_->requestCount(), 1);
@@ -731,5 +733,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestApiCore)
+ZENTRO_TEST_MAIN(TestApiCore)
 #include "tst_apicore.moc"

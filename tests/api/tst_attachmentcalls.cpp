@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "api/records/feed_group_records.h"
 
@@ -162,7 +164,7 @@ private slots:
         QFETCH(IssueCall, issue);
         service_->route("GET", "/{*any}", TestReply::raw("{}"));
         QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(received_.results.isEmpty());
     }
@@ -292,5 +294,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAttachmentCalls)
+ZENTRO_TEST_MAIN(TestAttachmentCalls)
 #include "tst_attachmentcalls.moc"

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/search_records.h"
 #include "app/AppConfig.h"
 
@@ -431,5 +432,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDepartmentCalls)
+ZENTRO_TEST_MAIN(TestDepartmentCalls)
 #include "tst_departmentcalls.moc"

@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/event_records.h"
@@ -286,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEventCalls)
+ZENTRO_TEST_MAIN(TestEventCalls)
 #include "tst_eventcalls.moc"

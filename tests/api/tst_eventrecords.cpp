@@ -1,4 +1,5 @@
 #include "JsonScrambler.h"
+#include "TestMain.h"
 #include "api/ApiBinding.h"
 #include "api/records/event_records.h"
 #include "common/TraceLog.h"
@@ -1096,5 +1097,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEventRecords)
+ZENTRO_TEST_GUILESS_MAIN(TestEventRecords)
 #include "tst_eventrecords.moc"

@@ -1,10 +1,12 @@
 #include "CallTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/CustomEventNotify.h"
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
-#include "app/UserActivity.h"
+#include "common/UserActivity.h"
 
 #include <QMutex>
 #include <QPointer>
@@ -424,12 +426,12 @@ private slots:
         connect(thread_.get(), &ResponseEventThread::sig_NewReplyEvent, this, [&] { ++feeds; });
         thread_->start();
         QTRY_VERIFY(stoppedInTime);
-        QTest::qWait(50);
+        testkit::deliverPostedEvents(); // the stopped thread's last signals
         // The rest of the answer is not delivered once stopping began.
         QCOMPARE(feeds, 1);
         thread_.reset();
     }
 };
 
-QTEST_MAIN(TestEventThread)
+ZENTRO_TEST_MAIN(TestEventThread)
 #include "tst_eventthread.moc"

@@ -3,6 +3,8 @@
 // replies that are broken.
 
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/feed_response_records.h"
 
 #include <QJsonDocument>
@@ -531,7 +533,7 @@ private slots:
                                                    TestReply::raw(Fixture("feed.json")) });
         QVERIFY(Issue(&Zentroapi::get_feed, feed(4242, "secret words"))(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         // Only the second answer reaches the caller.
         QCOMPARE(received_.results, QList<int> { 0 });
         const QList<TestRequest> sent = service_->requests();
@@ -568,7 +570,7 @@ private slots:
         service_->routeSequence("GET", "/v3/feed/{feed}", QList<TestReply> { reply, TestReply::raw("{}") });
         QVERIFY(Issue(&Zentroapi::get_feed, feed(1, words))(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { result });
         QCOMPARE(service_->requestCount(), requests);
     }
@@ -582,7 +584,7 @@ private slots:
         });
         QVERIFY(Issue(&Zentroapi::get_feed, feed(1, "plan"))(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { 400 });
         QCOMPARE(service_->requestCount(), 1);
     }
@@ -1122,5 +1124,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedCalls)
+ZENTRO_TEST_MAIN(TestFeedCalls)
 #include "tst_feedcalls.moc"

@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/feed_group_records.h"
 
 #include <QJsonDocument>
@@ -378,7 +380,7 @@ private slots:
         for (const char* method : { "GET", "POST", "PUT", "DELETE" })
             service_->route(method, "/{*any}", TestReply::raw("{}"));
         QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(received_.results.isEmpty());
     }
@@ -392,7 +394,7 @@ private slots:
                                                                                               received_));
         QVERIFY(!Issue(&Zentroapi::delete_feedgroup_user,
                        withUsers<delete_feedgroup_user_Arg>(3, idRange(250)))(*client_, received_));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(received_.results.isEmpty());
     }
@@ -802,7 +804,7 @@ private slots:
         arg.removegroup = true;
         QVERIFY(Issue(&Zentroapi::delete_feedgroup_user, arg)(*client_, received_));
         QVERIFY(received_.Wait(1, 20000));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { 0 }); // the caller hears once
         QCOMPARE(service_->requestCount(), requests);
         const auto* r = received_.Last<delete_feedgroup_user_Ret>();
@@ -830,7 +832,7 @@ private slots:
         QVERIFY(Issue(&Zentroapi::delete_feedgroup_user,
                       withUsers<delete_feedgroup_user_Arg>(3, idRange(250)))(*client_, received_));
         QVERIFY(received_.Wait(1, 20000));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { 403 });
         QCOMPARE(service_->requestCount(), 3);
     }
@@ -860,7 +862,7 @@ private slots:
         service_->routeSequence("POST", "/{*any}", QList<TestReply> { lost, TestReply::raw("{}", 201) });
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
-        QTest::qWait(150);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
         QCOMPARE(received_.results.size(), 1);
         QVERIFY(received_.results.first() != 0);
@@ -954,5 +956,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedGroupCalls)
+ZENTRO_TEST_MAIN(TestFeedGroupCalls)
 #include "tst_feedgroupcalls.moc"

@@ -3,6 +3,8 @@
 // read back, and that a write is never sent twice on its own.
 
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/feed_response_records.h"
 
 #include <QJsonDocument>
@@ -351,7 +353,7 @@ private slots:
         service_->route(method, "/{*any}", reply);
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { result });
         QCOMPARE(service_->requestCount(), 1);
     }
@@ -468,7 +470,7 @@ private slots:
                                 QList<TestReply> { lost, TestReply::raw(R"({"feed":5})") });
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
-        QTest::qWait(150);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
         QCOMPARE(received_.results.size(), 1);
         QVERIFY(received_.results.first() != 0);
@@ -487,5 +489,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedWriteCalls)
+ZENTRO_TEST_MAIN(TestFeedWriteCalls)
 #include "tst_feedwritecalls.moc"

@@ -1,4 +1,6 @@
 #include "CallTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/Zentroapi.h"
@@ -186,7 +188,7 @@ private slots:
         arg = download("r.bin");
         arg.fileId.clear();
         QVERIFY(!client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(outcome_.results.isEmpty());
     }
@@ -230,7 +232,7 @@ private slots:
         QVERIFY(waitResults(1));
         QCOMPARE(outcome_.results, QList<int> { 6 });
         const int reports = progress_.done.size();
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(progress_.done.size(), reports);
         QVERIFY(!QFile::exists(arg.savePath));
     }
@@ -260,7 +262,7 @@ private slots:
         arg.savePath = target.isEmpty() ? QString() : folder.filePath(target);
         QVERIFY(!client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
         QCOMPARE(outcome_.results, QList<int> { 3 });
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(outcome_.results.size(), 1);
         QCOMPARE(service_->requestCount(), 0);
         QCOMPARE(client_->PendingRequestCount(), 0);
@@ -319,7 +321,7 @@ private slots:
         arg.file.size = fileSize;
         QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
         QVERIFY(waitResults(1, 20000));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(outcome_.results.size(), 1);
         if (result >= 0)
             QCOMPARE(outcome_.results.first(), result);
@@ -499,7 +501,7 @@ private slots:
         QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
         QVERIFY(waitResults(1));
         QVERIFY(outcome_.results.first() != 0);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(outcome_.results.size(), 1);
         QCOMPARE(service_->requestCount(), 1);
         QVERIFY(!QFile::exists(arg.savePath));
@@ -614,7 +616,7 @@ private slots:
         QVERIFY(client_->get_file(arg, &progress_, onProgress, &outcome_, onDownload));
         QVERIFY(waitResults(1));
         QCOMPARE(outcome_.results, QList<int> { 11 });
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
     }
 
@@ -686,7 +688,7 @@ private slots:
         QVERIFY(!client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
         arg.team = 0;
         QVERIFY(!client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
     }
 
@@ -701,7 +703,7 @@ private slots:
         QVERIFY(client_->post_files(arg, &progress_, onProgress, &outcome_, onUpload));
         QVERIFY(waitResults(1));
         QCOMPARE(outcome_.results, QList<int> { 500 });
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
     }
 
@@ -733,7 +735,7 @@ private slots:
         QVERIFY(waitResults(1));
         QCOMPARE(outcome_.results, QList<int> { result });
         QVERIFY(!progress_.done.isEmpty());
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
     }
 
@@ -775,12 +777,12 @@ private slots:
         QCOMPARE(outcome_.results, QList<int> { result });
         QCOMPARE(outcome_.image, image);
         QVERIFY(!service_->lastRequest().hasHeader("Authorization"));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
         arg.requestUrl.clear();
         QVERIFY(!client_->get_thumb_file(arg, &outcome_, onThumb));
     }
 };
 
-QTEST_MAIN(TestFileCalls)
+ZENTRO_TEST_MAIN(TestFileCalls)
 #include "tst_filecalls.moc"

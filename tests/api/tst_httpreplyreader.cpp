@@ -2,6 +2,7 @@
 // whether it comes whole, a byte at a time or in odd pieces, and a broken
 // one ends in an error with bounded memory.
 
+#include "TestMain.h"
 #include "api/HttpReplyReader.h"
 
 #include <QtTest>
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHttpReplyReader)
+ZENTRO_TEST_MAIN(TestHttpReplyReader)
 #include "tst_httpreplyreader.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/HttpTransfer.h"
 #include "common/TraceLog.h"
@@ -249,5 +250,5 @@ private:
     static QByteArray readLog() { return readFile(TraceLogFilePath()); }
 };
 
-QTEST_MAIN(TestHttpTransfer)
+ZENTRO_TEST_MAIN(TestHttpTransfer)
 #include "tst_httptransfer.moc"

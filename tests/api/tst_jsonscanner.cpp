@@ -1,4 +1,5 @@
 #include "JsonScrambler.h"
+#include "TestMain.h"
 #include "api/ApiBinding.h"
 #include "api/BulkReaders.h"
 #include "JsonTreeDump.h"
@@ -769,5 +770,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJsonScanner)
+ZENTRO_TEST_GUILESS_MAIN(TestJsonScanner)
 #include "tst_jsonscanner.moc"

@@ -4,6 +4,7 @@
 // alike.
 
 #include "JsonScrambler.h"
+#include "TestMain.h"
 #include "api/ApiBinding.h"
 #include "api/FeedGroupReaders.h"
 #include "api/ListReaders.h"
@@ -412,5 +413,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestListReaders)
+ZENTRO_TEST_GUILESS_MAIN(TestListReaders)
 #include "tst_listreaders.moc"

@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "app/AppConfig.h"
 
@@ -416,7 +418,7 @@ private slots:
         service_->route("GET", "/v3/messages/{room}/{count}/{direction}/{msg}", reply);
         QVERIFY(Issue(&Zentroapi::get_messages, page(5, 20, 0, 0))(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { result });
         QCOMPARE(service_->requestCount(), 1); // none of these is sent again
         if (result != 0)
@@ -542,5 +544,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMessageCalls)
+ZENTRO_TEST_MAIN(TestMessageCalls)
 #include "tst_messagecalls.moc"

@@ -1,4 +1,5 @@
 #include "JsonScrambler.h"
+#include "TestMain.h"
 #include "api/ApiBinding.h"
 #include "api/JsonMembers.h"
 #include "api/JsonScanner.h"
@@ -973,5 +974,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMessageExtras)
+ZENTRO_TEST_GUILESS_MAIN(TestMessageExtras)
 #include "tst_messageextras.moc"

@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 
 #include <QJsonDocument>
@@ -218,7 +220,7 @@ private slots:
                                 QList<TestReply> { TestReply::dropped(), TestReply::raw("{}") });
         QVERIFY(Issue(&Zentroapi::post_relay, relay(7, 1002))(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
-        QTest::qWait(150);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
         QVERIFY(received_.results.first() != 0);
     }
@@ -343,5 +345,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNewsRelayCalls)
+ZENTRO_TEST_MAIN(TestNewsRelayCalls)
 #include "tst_newsrelaycalls.moc"

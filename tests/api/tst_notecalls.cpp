@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/note_records.h"
 
 namespace {
@@ -533,7 +535,7 @@ private slots:
             QVERIFY(
                 Issue(&Zentroapi::post_note, newNote(1, "x", { recipient(7, "A") }))(*client_, received_));
         QVERIFY(received_.Wait(1, 15000));
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
         QCOMPARE(received_.results, QList<int> { result });
         QCOMPARE(received_.requestCounts, QList<int> { 1 });
@@ -596,7 +598,7 @@ private slots:
         post_note_Arg arg = newNote(1, "x", { recipient(7, "A") });
         QVERIFY(client_->post_note(arg, nullptr, nullptr));
         QVERIFY(service_->waitForRequests(1));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(client_->PendingRequestCount(), 0);
     }
 
@@ -673,5 +675,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNoteCalls)
+ZENTRO_TEST_MAIN(TestNoteCalls)
 #include "tst_notecalls.moc"

@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/notice_records.h"
 
 namespace {
@@ -165,7 +167,7 @@ private slots:
         for (const char* method : { "GET", "POST", "PUT", "DELETE" })
             service_->route(method, "/{*any}", TestReply::raw("{}"));
         QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(received_.results.isEmpty());
     }
@@ -423,5 +425,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNoticeCalls)
+ZENTRO_TEST_MAIN(TestNoticeCalls)
 #include "tst_noticecalls.moc"

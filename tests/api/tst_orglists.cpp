@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "api/records/team_records.h"
 
 #include <QJsonArray>
@@ -461,5 +462,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrgLists)
+ZENTRO_TEST_GUILESS_MAIN(TestOrgLists)
 #include "tst_orglists.moc"

@@ -1,5 +1,7 @@
 #include "CallTest.h"
 #include "DemoData.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "app/AppConfig.h"
@@ -306,7 +308,7 @@ private slots:
         for (const char* method : { "GET", "POST", "PUT", "DELETE" })
             service_->route(method, "/{*any}", TestReply::empty(200));
         QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(received_.results.isEmpty());
     }
@@ -588,7 +590,7 @@ private slots:
         service_->routeSequence(method, path, QList<TestReply> { TestReply::never(), TestReply::empty(200) });
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), sends);
         QCOMPARE(received_.results, QList<int> { result });
     }
@@ -792,5 +794,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPasswordCalls)
+ZENTRO_TEST_MAIN(TestPasswordCalls)
 #include "tst_passwordcalls.moc"

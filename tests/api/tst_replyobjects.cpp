@@ -1,6 +1,7 @@
 // The readings and objects many replies share: ids, counts, flags, loose
 // texts, id lists, the file object with its thumbnail and the vote summary.
 
+#include "TestMain.h"
 #include "api/ReplyObjects.h"
 #include "api/records/chat_records.h"
 #include "api/records/note_records.h"
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReplyObjects)
+ZENTRO_TEST_MAIN(TestReplyObjects)
 #include "tst_replyobjects.moc"

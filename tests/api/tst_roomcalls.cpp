@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "app/AppConfig.h"
 
@@ -353,7 +355,7 @@ private slots:
                                 QList<TestReply> { TestReply::never(), TestReply::raw(R"({"room":5})") });
         QVERIFY(Issue(&Zentroapi::post_room, newRoom(1, { 7 }))(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
         QCOMPARE(received_.results, QList<int> { 11 });
     }
@@ -456,5 +458,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomCalls)
+ZENTRO_TEST_MAIN(TestRoomCalls)
 #include "tst_roomcalls.moc"

@@ -1,4 +1,5 @@
 #include "CallTest.h"
+#include "TestMain.h"
 #include "api/records/search_records.h"
 #include "app/AppConfig.h"
 
@@ -394,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSearchCalls)
+ZENTRO_TEST_MAIN(TestSearchCalls)
 #include "tst_searchcalls.moc"

@@ -1,4 +1,6 @@
 #include "CallTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -96,7 +98,7 @@ private slots:
         }
         QCOMPARE(client_->QueuedMessageCount(), 3);
         QVERIFY(service_->waitForRequests(1));
-        QTest::qWait(50);
+        QVERIFY(service_->catchUp());
         QCOMPARE(service_->requestCount(), 1); // the rest wait for the first answer
         QVERIFY(sender_.wait(3));
         QCOMPARE(sender_.sent.at(0).content, QString("one"));
@@ -145,7 +147,7 @@ private slots:
         QVERIFY(sender_.wait(2));
         QCOMPARE(sender_.sent.at(0).result, 11);
         QCOMPARE(sender_.sent.at(1).result, 11);
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
     }
 
@@ -191,6 +193,9 @@ private slots:
         QCOMPARE(sender_.sent.at(0).content, QStringLiteral("a"));
         QCOMPARE(sender_.sent.at(1).result, 6);
         QCOMPARE(sender_.sent.at(1).content, QStringLiteral("b"));
+        // And nothing more comes once the traffic is quiet.
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(sender_.sent.size(), 2);
         sender_.sent.clear();
 
         const int before = service_->requestCount();
@@ -375,5 +380,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSendQueue)
+ZENTRO_TEST_MAIN(TestSendQueue)
 #include "tst_sendqueue.moc"

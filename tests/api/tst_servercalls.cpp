@@ -1,4 +1,6 @@
 #include "CallTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 
@@ -193,7 +195,7 @@ private slots:
             Zentroapi::ClearSession();
         service_->route("GET", "/{*any}", TestReply::raw("{}"));
         QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(received_.results.isEmpty());
     }
@@ -204,7 +206,7 @@ private slots:
         const ServerInfo s { false, service_->hostAndPort() };
         Zentroapi::SetServers(false, none, s, s, s, s);
         QVERIFY(!issueServer("kim@vorlane.example")(*client_, received_));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
     }
 
@@ -464,7 +466,7 @@ private slots:
             QList<TestReply> { TestReply::never(), TestReply::raw(Fixture("edge_config.json")) });
         QVERIFY(issueEdgeConfig("login,banner,file,search")(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 2);
         QCOMPARE(received_.results, QList<int> { 0 });
         QCOMPARE(received_.requestCounts, QList<int> { 2 });
@@ -488,5 +490,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestServerCalls)
+ZENTRO_TEST_MAIN(TestServerCalls)
 #include "tst_servercalls.moc"

@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/storage_records.h"
 
 #include <QJsonDocument>
@@ -300,7 +302,7 @@ private slots:
         for (const char* method : { "GET", "POST", "DELETE" })
             service_->route(method, "/{*any}", TestReply::raw("{}"));
         QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(received_.results.isEmpty());
         // A refusal writes no line.
@@ -535,7 +537,7 @@ private slots:
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1));
         QCOMPARE(received_.results, QList<int> { result });
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), requests);
         QCOMPARE(received_.results.size(), 1);
     }
@@ -637,5 +639,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStorageCalls)
+ZENTRO_TEST_MAIN(TestStorageCalls)
 #include "tst_storagecalls.moc"

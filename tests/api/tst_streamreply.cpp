@@ -7,6 +7,8 @@
 
 #include "CallTestKit.h"
 #include "ProcessMemory.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/StreamReply.h"
@@ -205,7 +207,7 @@ private slots:
         QCOMPARE(request.parts.size(), 1);
         QCOMPARE(request.parts.first().data, TestReply::GeneratedBytes(0, 300 * 1024));
         QCOMPARE(request.header("Content-Length").toLongLong(), qint64(request.body.size()));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results.size(), 1);
     }
 
@@ -277,7 +279,7 @@ private slots:
         QVERIFY(received_.Wait(1, 10000));
         QCOMPARE(received_.results.first(), result);
         QVERIFY(received_.Last<post_files_Ret>()->files.isEmpty());
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results.size(), 1);
         QCOMPARE(service_->requestCount(), 1); // never sent again
     }
@@ -311,7 +313,7 @@ private slots:
         QVERIFY(service_->lastRequest().sinkBytes < size);
         // Sending stopped with the answer: no progress reaches the end.
         QVERIFY(progress_.done.isEmpty() || progress_.done.last() < progress_.total);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results.size(), 1);
     }
 
@@ -326,7 +328,7 @@ private slots:
         QVERIFY(received_.Wait(1, 30000));
         const int result = received_.results.first();
         QVERIFY2(result == 413 || result == 7, qPrintable(QString::number(result)));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results.size(), 1);
         QCOMPARE(service_->requestCount(), 0); // refused before it was a request
         QCOMPARE(service_->connectionCount(), 1);
@@ -344,7 +346,7 @@ private slots:
         QCOMPARE(received_.results, QList<int> { 6 });
         const int reports = progress_.done.size();
         QVERIFY(progress_.done.last() < size);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(*service_));
         // Nothing more is reported, and the service never got the whole body.
         QCOMPARE(progress_.done.size(), reports);
         QCOMPARE(received_.results.size(), 1);
@@ -363,7 +365,7 @@ private slots:
         QCOMPARE(received_.results.first(), 11);
         QVERIFY(!progress_.done.isEmpty());
         QVERIFY(progress_.done.last() < kBig);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->connectionCount(), 1);
     }
 
@@ -389,7 +391,7 @@ private slots:
         QVERIFY(upload(localFile("closes.bin", 8 * 1024 * 1024)));
         QVERIFY(received_.Wait(1, 30000));
         QCOMPARE(received_.results.first(), result);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results.size(), 1);
         QCOMPARE(service_->connectionCount(), kind == 2 ? 0 : 1);
     }
@@ -549,7 +551,7 @@ private slots:
         QVERIFY(upload(local));
         QVERIFY(WaitFor([this] { return !progress_.done.isEmpty(); }, 30000));
         client_->CancelAllRequests();
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results.size(), 1); // cancelled requests call nobody back
         QCOMPARE(client_->PendingRequestCount(), 0);
     }
@@ -586,5 +588,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStreamReply)
+ZENTRO_TEST_MAIN(TestStreamReply)
 #include "tst_streamreply.moc"

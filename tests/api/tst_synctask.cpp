@@ -1,4 +1,5 @@
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/SyncTask.h"
 #include "app/AppConfig.h"
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSyncTask)
+ZENTRO_TEST_MAIN(TestSyncTask)
 #include "tst_synctask.moc"

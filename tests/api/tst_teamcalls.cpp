@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/JsonValues.h"
 #include "api/records/team_records.h"
 #include "app/AppConfig.h"
@@ -349,7 +351,7 @@ private slots:
         service_->route("POST", "/{*any}", TestReply::raw("{}"));
         service_->route("PUT", "/{*any}", TestReply::raw("{}"));
         QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(received_.results.isEmpty());
     }
@@ -802,7 +804,7 @@ private slots:
         });
         QVERIFY(teamUsers(5, ids)(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { 0 }); // one callback
         QCOMPARE(service_->requestCount(), batches.size());
         QVector<qint64> sent;
@@ -855,7 +857,7 @@ private slots:
         });
         QVERIFY(teamUsers(5, ids)(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { result });
         const auto* r = received_.Last<get_team_users_Ret>();
         QVERIFY(r);
@@ -892,7 +894,7 @@ private slots:
         arg.userIndexes = idRange(1, 401);
         QVERIFY(client_->get_team_users(arg, nullptr, nullptr));
         QVERIFY(service_->waitForRequests(3));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 3);
     }
 
@@ -902,7 +904,7 @@ private slots:
         QVERIFY(teamUsers(5, idRange(1, 450))(*client_, received_));
         QVERIFY(service_->waitForRequests(3));
         client_.reset(); // no callback, no crash, nothing left behind
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QVERIFY(received_.results.isEmpty());
     }
 
@@ -965,7 +967,7 @@ private slots:
         Zentroapi::ClearSession();
         get_user_team_Ret record;
         QVERIFY(!client_->get_user_team(arg, &record));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
     }
 
@@ -1064,5 +1066,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamCalls)
+ZENTRO_TEST_MAIN(TestTeamCalls)
 #include "tst_teamcalls.moc"

@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/todo_records.h"
 
 #include <QJsonDocument>
@@ -605,7 +607,7 @@ private slots:
                                 QList<TestReply> { TestReply::never(), TestReply::raw("{}") });
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
         QCOMPARE(received_.results, QList<int> { 11 });
     }
@@ -745,5 +747,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTodoCalls)
+ZENTRO_TEST_MAIN(TestTodoCalls)
 #include "tst_todocalls.moc"

@@ -1,5 +1,7 @@
 #include "CallTestKit.h"
 #include "DemoData.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/TlsSupport.h"
 #include "api/records/event_records.h"
 #include "api/records/server_records.h"
@@ -288,7 +290,7 @@ private slots:
         service_->route("GET", "/{*any}", TestReply::raw("{}"));
         service_->route("POST", "/{*any}", TestReply::raw("{}"));
         QVERIFY(!issue(*client_, received_));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
         QVERIFY(received_.results.isEmpty());
         // Refused for the missing TLS exactly when TLS is missing.
@@ -417,7 +419,7 @@ private slots:
         QVERIFY(issueKind(kind)(*client_, received_));
         QVERIFY(received_.Wait(1));
         QCOMPARE(received_.results, QList<int> { 0 });
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         const QList<TestRequest> away = service_->requests("PUT", "/v3/events/{state}");
         QCOMPARE(away.size(), presence);
         if (presence) {
@@ -539,7 +541,7 @@ private slots:
                                 QList<TestReply> { first, TestReply::raw(Fixture("token_granted.json")) });
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), sends);
         QCOMPARE(received_.results, QList<int> { result });
         QCOMPARE(received_.requestCounts, QList<int> { sends });
@@ -629,7 +631,7 @@ private slots:
         service_->route("GET", "/v3/auth/sso_token",
                         TestReply::raw(R"({"sso_token":"slow"})").withDelay(500));
         QVERIFY(issueSsoToken()(*client_, received_));
-        QTest::qWait(100);
+        QVERIFY(service_->waitForRequests(3)); // the slow one is in, its answer on the way
         QVERIFY(issueKind(Refresh, Zentroapi::RefreshToken())(*client_, received_));
         QVERIFY(received_.Wait(4, 3000));
         QCOMPARE(received_.results, (QList<int> { 0, 0, 0, 0 }));
@@ -727,5 +729,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTokenCalls)
+ZENTRO_TEST_MAIN(TestTokenCalls)
 #include "tst_tokencalls.moc"

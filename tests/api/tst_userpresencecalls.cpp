@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/user_presence_records.h"
 
 #include <QJsonArray>
@@ -305,7 +307,7 @@ private slots:
         const QVector<qint64> ids = userRange(5000, count);
         QVERIFY(Issue(&Zentroapi::get_user_pcstatus_team, presence(1, ids))(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { 0 });
         QCOMPARE(service_->requestCount(), batches.size());
         QStringList asked;
@@ -340,7 +342,7 @@ private slots:
         QVERIFY(Issue(&Zentroapi::get_user_pcstatus_team, presence(1, userRange(5000, 450)))(*client_,
                                                                                            received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { 403 });
         const auto* r = received_.Last<get_user_pcstatus_team_Ret>();
         QVERIFY(r->users.isEmpty());
@@ -353,7 +355,7 @@ private slots:
         get_user_pcstatus_team_Arg arg = presence(1, userRange(1, 401));
         QVERIFY(client_->get_user_pcstatus_team(arg, nullptr, nullptr));
         QVERIFY(WaitFor([&] { return service_->requestCount() == 3; }));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QVERIFY(received_.results.isEmpty());
     }
 
@@ -431,7 +433,7 @@ private slots:
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
         QCOMPARE(received_.results, QList<int> { 11 });
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), sends);
         QCOMPARE(received_.results.size(), 1);
     }
@@ -460,7 +462,7 @@ private slots:
         arg.widget = &widget;
         QVERIFY(Issue(&Zentroapi::get_thumb_profile, arg)(*client_, received_));
         QVERIFY(received_.Wait(1));
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(*service_));
         // Exactly one answer, never a second request.
         QCOMPARE(received_.results, QList<int> { result });
         QCOMPARE(service_->requestCount(), 1);
@@ -477,7 +479,7 @@ private slots:
         QVERIFY(Issue(&Zentroapi::get_thumb_profile, picture(service_->url("/profile/1.png").toString()))(
             *client_, received_));
         QVERIFY(received_.Wait(1, 10000));
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results, QList<int> { 11 });
         QCOMPARE(service_->requestCount(), 1);
     }
@@ -670,5 +672,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUserPresenceCalls)
+ZENTRO_TEST_MAIN(TestUserPresenceCalls)
 #include "tst_userpresencecalls.moc"

@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/user_settings_records.h"
 
 #include <QJsonArray>
@@ -283,7 +285,7 @@ private slots:
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1));
         QCOMPARE(received_.results, QList<int> { result });
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(received_.results.size(), 1);
     }
 
@@ -328,7 +330,7 @@ private slots:
         QVERIFY(client_->get_user_alert(arg, nullptr, nullptr));
         QVERIFY(client_->get_user_alert(arg, &received_, nullptr));
         QVERIFY(WaitFor([&] { return service_->requestCount() == 2; }));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*service_));
         QVERIFY(received_.results.isEmpty());
         QCOMPARE(client_->PendingRequestCount(), 0);
     }
@@ -363,7 +365,7 @@ private slots:
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1, 10000));
         QCOMPARE(received_.results, QList<int> { 11 });
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), sends);
         QCOMPARE(received_.requestCounts, QList<int> { sends });
     }
@@ -591,5 +593,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUserSettingsCalls)
+ZENTRO_TEST_MAIN(TestUserSettingsCalls)
 #include "tst_usersettingscalls.moc"

@@ -1,4 +1,6 @@
 #include "CallTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/vote_records.h"
 
 namespace {
@@ -352,7 +354,7 @@ private slots:
                                 QList<TestReply> { TestReply::never(), TestReply::raw("{}") });
         QVERIFY(issue(*client_, received_));
         QVERIFY(received_.Wait(1, 15000));
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), requests);
         QCOMPARE(received_.results, QList<int> { result });
     }
@@ -417,5 +419,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVoteCalls)
+ZENTRO_TEST_MAIN(TestVoteCalls)
 #include "tst_votecalls.moc"

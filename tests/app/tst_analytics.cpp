@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestService.h"
 
 #include "app/GAnalytics.h"
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAnalytics)
+ZENTRO_TEST_MAIN(TestAnalytics)
 #include "tst_analytics.moc"

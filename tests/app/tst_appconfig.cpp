@@ -1,4 +1,5 @@
 #include "DeploymentConfig.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 
 #include <QPointer>
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestAppConfig)
+ZENTRO_TEST_APPLESS_MAIN(TestAppConfig)
 #include "tst_appconfig.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "api/ApiRequest.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -5,10 +6,10 @@
 #include "app/GlobalConfig.h"
 #include "app/IpcClient.h"
 #include "app/VorUpdater.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
 #include "common/SystemFacts.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
 #include "main/MainWindow.h"
@@ -296,7 +297,7 @@ int main(int argc, char* argv[])
     {
         Application app(argc, argv);
         TestApplication test;
-        result = QTest::qExec(&test, argc, argv);
+        result = testkit::exec(&test, argc, argv);
         autostartOff = !GlobalConfig::instance()->GetAutoRunOnBoot();
     }
     // The end steps rewrite the start-with-the-session entry after the setting.

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestSigningKey.h"
 #include "app/FileSignature.h"
 #include "app/VerifyThread.h"
@@ -129,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFileSignature)
+ZENTRO_TEST_MAIN(TestFileSignature)
 #include "tst_filesignature.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "common/CryptoHelper.h"
@@ -415,5 +416,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGlobalConfig)
+ZENTRO_TEST_MAIN(TestGlobalConfig)
 #include "tst_globalconfig.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/IpcClient.h"
 #include "app/IpcMemory.h"
 #include "app/IpcServer.h"
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIpc)
+ZENTRO_TEST_MAIN(TestIpc)
 #include "tst_ipc.moc"

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "TestMain.h"
 #include <QtTest>
 
 #include <cstdio>
@@ -135,7 +136,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet(kInSession)) {
         QCoreApplication app(argc, argv);
         TestSecretStore test;
-        return QTest::qExec(&test, argc, argv);
+        return testkit::exec(&test, argc, argv);
     }
     const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
     const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));

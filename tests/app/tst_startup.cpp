@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/IpcMemory.h"
 #include "common/TraceLog.h"
 #include "platform/InstanceLock.h"
@@ -414,5 +415,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartup)
+ZENTRO_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

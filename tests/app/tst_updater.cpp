@@ -1,4 +1,7 @@
 #include "../common/PlantedFolders.h"
+#include "Settle.h"
+#include "TestClock.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "TestSigningKey.h"
 
@@ -72,6 +75,8 @@ class TestUpdater : public QObject
     Q_OBJECT
 private:
     TestService service_;
+    // The updater's pauses (300 ms before the check, 3 s between tries).
+    testkit::TestClock clock_;
     TestSigningKey trusted_;
     TestSigningKey other_;
     AppConfig* config_ = nullptr;
@@ -101,7 +106,11 @@ private:
         if (!finished.wait(timeoutMs))
             return outcome;
         poll.stop();
-        QTest::qWait(100); // a second finished would show here
+        // Whatever the updater still had scheduled has run: a second
+        // finished would show now.
+        if (!QTest::qWaitFor([this] { return clock_.pending() == 0; }, 10000))
+            return outcome;
+        testkit::deliverPostedEvents();
         outcome.result = finished.first().at(0).toInt();
         outcome.interactive = updater.IsInteractive();
         outcome.finished = finished.size();
@@ -608,15 +617,15 @@ private slots:
     {
         service_.route("GET", kVersionPath, TestReply::empty(500));
         MsgBox::AnswerNext(QMessageBox::Ok);
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 start = clock_.now();
         const Outcome outcome = runCheck(true, {}, 40000);
         QCOMPARE(outcome.result, 0);
         QCOMPARE(requestsFor(kVersionPath), 6);
-        QVERIFY(clock.elapsed() >= 5 * 3000);
+        // The first try 300 ms after the start, the five more 3 s apart.
+        QCOMPARE(clock_.now() - start, qint64(300 + 5 * 3000));
         QCOMPARE(shownTexts(), QStringList { kNoVersionInfo });
     }
 };
 
-QTEST_MAIN(TestUpdater)
+ZENTRO_TEST_MAIN(TestUpdater)
 #include "tst_updater.moc"

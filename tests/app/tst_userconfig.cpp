@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/CryptoHelper.h"
@@ -657,5 +658,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUserConfig)
+ZENTRO_TEST_MAIN(TestUserConfig)
 #include "tst_userconfig.moc"

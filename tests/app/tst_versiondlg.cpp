@@ -1,10 +1,12 @@
+#include "Settle.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "app/LicenseDlg.h"
 #include "app/VersionDlg.h"
 #include "common/DebugDlg.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
-#include "main/LicenseDlg.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -62,7 +64,7 @@ private slots:
         QPushButton* button = licenseButton(dialog);
         QCOMPARE(button->text(), QString("opensource license"));
         // After the first show and any later layout pass: top 185, centred.
-        QTest::qWait(50);
+        testkit::deliverPostedEvents();
         const QRect placed(button->mapTo(dialog, QPoint(0, 0)), button->size());
         QCOMPARE(placed.top(), 185);
         QVERIFY(qAbs(placed.center().x() - dialog->rect().center().x()) <= 1);
@@ -157,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVersionDlg)
+ZENTRO_TEST_MAIN(TestVersionDlg)
 #include "tst_versiondlg.moc"

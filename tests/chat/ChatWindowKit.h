@@ -6,13 +6,14 @@
 
 #include "ChatListKit.h"
 #include "DemoRoomRow.h"
+#include "Settle.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
+#include "common/AppFont.h"
 #include "demo/DemoStore.h"
-#include "feed/AppFont.h"
-#include "feed/ContentsEdit.h"
 #include "image/DpiScale.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 
@@ -115,6 +116,10 @@ struct DemoChat
     {
         return session.service->requests(method, pattern).size();
     }
+
+    // The marker of a "nothing happened" check: every request of the
+    // window answered and its reply handled, the service caught up.
+    bool settle() { return testkit::settle(*session.service); }
 };
 
 // A chat window on the row, shown and (when asked) active.

@@ -7,7 +7,7 @@
 #include "ChatListKit.h"
 #include "app/GlobalConfig.h"
 #include "chat/MsgListItemDelegate.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/PixPool.h"
 

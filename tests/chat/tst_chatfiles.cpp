@@ -6,11 +6,12 @@
 // forwarded files, the screen capture and the transfer report.
 
 #include "ChatWindowKit.h"
+#include "TestMain.h"
+#include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
 #include "chat/MsgPageMerger.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
-#include "constants/EdgeConfig.h"
 #include "feed/PreViewDlg.h"
 #include "image/ScreenCaptureWidget.h"
 #include "storage/MyCloudDlg.h"
@@ -247,7 +248,7 @@ private slots:
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(!dlg_->IsUploading(), 15000);
             QTRY_COMPARE_WITH_TIMEOUT(notices(), QStringList { notice }, 15000);
-            QTest::qWait(50);
+            QVERIFY(chat_.settle());
             QCOMPARE(uploads(), 0);
             QCOMPARE(relays(), 0);
         }
@@ -429,7 +430,7 @@ private slots:
         QVERIFY(dlg_->ArrivedIds().contains(posted));
         QTRY_VERIFY_WITH_TIMEOUT(!dlg_->ArrivedIds().contains(posted), 15000);
         QVERIFY(waitIdle(dlg_, 1));
-        QTest::qWait(200);
+        QVERIFY(chat_.settle());
         QCOMPARE(countRowsOf(model(), posted), 1);
         QCOMPARE(rowsOfKind(MsgKind::UploadingFile), 0);
     }
@@ -496,7 +497,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::PendingAnswers(), 0, 15000);
         QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts, QStringList({ "yes", "no" }));
         if (answer == QMessageBox::No) {
-            QTest::qWait(200);
+            QVERIFY(chat_.settle());
             QCOMPARE(relays(), 0);
             return;
         }
@@ -597,7 +598,7 @@ private slots:
         dlg_->OfferDirectTransfer({ QStringLiteral("/nowhere/a.txt") }, QStringLiteral("short"),
                                   QStringLiteral("long"));
         QCOMPARE(notices(), QStringList { "short" });
-        QTest::qWait(100);
+        QVERIFY(chat_.settle());
         QCOMPARE(relays(), 0);
         QCOMPARE(MsgBox::ShownBoxes().size(), 0);
     }
@@ -777,5 +778,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatFiles)
+ZENTRO_TEST_MAIN(TestChatFiles)
 #include "tst_chatfiles.moc"

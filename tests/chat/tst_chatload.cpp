@@ -6,6 +6,7 @@
 // confirmation sent only while the window is active.
 
 #include "ChatWindowKit.h"
+#include "TestMain.h"
 #include "chat/MsgPageMerger.h"
 
 #include <QJsonArray>
@@ -380,8 +381,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(model.LastMessage(false) && model.LastMessage(false)->msg == written.last(), 15000);
         QVERIFY(chat_.session.service->wake(QStringLiteral("stale")));
         QTRY_COMPARE_WITH_TIMEOUT(chat_.session.service->heldCount(QStringLiteral("stale")), 0, 15000);
-        // Give the stale reply every chance to arrive.
-        QTest::qWait(300);
+        // The stale reply has arrived and been handled.
+        QVERIFY(chat_.settle());
         QCOMPARE(model.FirstMessage(false)->msg, written.at(30));
         QCOMPARE(countRowsOf(model, written.at(0)), 0);
     }
@@ -403,7 +404,7 @@ private slots:
         delete dlg_.data();
         QVERIFY(chat_.session.service->wake(QStringLiteral("users")));
         QTRY_COMPARE_WITH_TIMEOUT(chat_.session.service->heldCount(QStringLiteral("users")), 0, 15000);
-        QTest::qWait(200);
+        QVERIFY(chat_.settle());
     }
 
     // A window first shown inactive confirms nothing until activated; an
@@ -438,7 +439,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(chat_.session.service->heldCount(QStringLiteral("first")), 1, 15000);
         QVERIFY(chat_.session.service->wake(QStringLiteral("first")));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->ReadConfirmPending(), 15000);
-        QTest::qWait(200);
+        QVERIFY(chat_.settle());
         QCOMPARE(confirmations(), 0);
         dlg_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg_));
@@ -449,7 +450,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         dlg_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dlg_));
-        QTest::qWait(200);
+        QVERIFY(chat_.settle());
         QCOMPARE(confirmations(), 1);
     }
 
@@ -478,7 +479,7 @@ private slots:
             dlg_->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(dlg_));
         }
-        QTest::qWait(200);
+        QVERIFY(chat_.settle());
         QCOMPARE(count(presence), 0);
         QCOMPARE(count(record), 1);
     }
@@ -492,7 +493,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
         const QString status = QStringLiteral("/v3/messages/status/{room}/{flag}");
         QTRY_VERIFY_WITH_TIMEOUT(chat_.requests("GET", status) >= 1, 15000);
-        QTest::qWait(200);
+        QVERIFY(chat_.settle());
         const int before = chat_.requests("GET", status);
         dlg_->OnEventUpdateReadCount();
         dlg_->OnEventUpdateReadCount();
@@ -525,5 +526,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatLoad)
+ZENTRO_TEST_MAIN(TestChatLoad)
 #include "tst_chatload.moc"

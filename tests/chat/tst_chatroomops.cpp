@@ -8,25 +8,27 @@
 
 #include "../login/LoginFixture.h"
 #include "DemoRoomRow.h"
+#include "Settle.h"
+#include "TestMain.h"
 
+#include "api/EdgeBaseLimits.h"
 #include "app/UserConfig.h"
 #include "backup/BackupRoomDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomMenuWidget.h"
-#include "feed/ContentsEdit.h"
-#include "main/EdgeBaseLimits.h"
 #include "main/HeadWidget.h"
-#include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
-#include "platform/ClickToCall.h"
 #include "people/JoinOtherDlg.h"
 #include "people/UserPickerDlg.h"
 #include "people/UserSelectList.h"
 #include "people/UserSelectListItem.h"
-#include "widgets/QSkinButton.h"
+#include "platform/ClickToCall.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/LockedStateMaps.h"
+#include "widgets/QSkinButton.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QApplication>
@@ -222,7 +224,7 @@ private slots:
     {
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         ChattingDlg::SetFileViewClock(nullptr);
     }
 
@@ -300,7 +302,7 @@ private slots:
         service().route("PUT", QStringLiteral("/v3/room/%1").arg(kDesktop), TestReply::json(QJsonObject {}, 500));
         window->OnAlertOnOffButtonClicked();
         QTRY_VERIFY_WITH_TIMEOUT(count("PUT", QStringLiteral("/v3/room/%1").arg(kDesktop)) == 1, 10000);
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(service()));
         service().removeRoute("PUT", QStringLiteral("/v3/room/%1").arg(kDesktop));
         QVERIFY(GroupInfoCache::instance()->GetFlag(kDesktop));
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
@@ -365,7 +367,7 @@ private slots:
             qobject_cast<SimpleTextEditDlg*>(QApplication::activeModalWidget())->CancelButton()->click();
         });
         window->OnChangeNameButtonClicked();
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(count("PUT", QStringLiteral("/v3/room/%1").arg(kQuarter)), 0);
     }
 
@@ -388,7 +390,7 @@ private slots:
         QPointer<ChattingDlg> window = openListed(kDesktop);
         QVERIFY(window);
         window->OnDropUser(users);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(count("POST", QStringLiteral("/v3/room/join/%1").arg(kDesktop)), 0);
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
     }
@@ -474,7 +476,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(window->RoomItem().users.contains(invitee), 10000);
             QVERIFY(storeMembers(kDesktop).contains(invitee));
         } else {
-            QTest::qWait(200);
+            QVERIFY(testkit::settle(service()));
             QCOMPARE(count("POST", path), posts);
             if (invitee)
                 QVERIFY(!storeMembers(kDesktop).contains(invitee));
@@ -556,7 +558,7 @@ private slots:
         QVERIFY(window);
         window->OnDropUser({ kNora });
         QTRY_VERIFY_WITH_TIMEOUT(list()->FindChattingDlg(groupId), 10000);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(count("POST", QStringLiteral("/v3/room/join/%1").arg(kDirect)), 0);
     }
 
@@ -694,7 +696,7 @@ private slots:
         MsgBox::AnswerNext(answer);
         window->OnBanishRoomAction();
         QVERIFY(boxShown(text));
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         for (const TestRequest& r : service().requests())
             QVERIFY(!(r.method == "DELETE" && r.path.startsWith(QStringLiteral("/v3/force/room/"))));
         QVERIFY(storeMembers(kDesktop).contains(kMina));
@@ -756,7 +758,7 @@ private slots:
         service().route("DELETE", path, TestReply::json(QJsonObject {}, 500));
         window->OnExitRoomAction();
         QTRY_COMPARE_WITH_TIMEOUT(count("DELETE", path), 1, 10000);
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(service()));
         service().removeRoute("DELETE", path);
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->RoomItem().state, 1);
@@ -823,5 +825,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatRoomOps)
+ZENTRO_TEST_MAIN(TestChatRoomOps)
 #include "tst_chatroomops.moc"

@@ -8,6 +8,7 @@
 // files waiting for the upload and the emoticon picker.
 
 #include "ChatWindowKit.h"
+#include "TestMain.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
 #include "common/TraceLog.h"
@@ -218,7 +219,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
             QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
         } else {
-            QTest::qWait(100);
+            QVERIFY(chat_.settle());
             QCOMPARE(posts().size(), 0);
             QCOMPARE(dlg_->InputEdit()->toPlainText(), QStringLiteral("hello\n"));
         }
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(rowsOfKind(MsgKind::SendingText), 1);
         QVERIFY(chat_.session.service->wake(QStringLiteral("post")));
         QTRY_COMPARE_WITH_TIMEOUT(rowsOfKind(MsgKind::SendingText), 0, 15000);
-        QTest::qWait(200);
+        QVERIFY(chat_.settle());
         QCOMPARE(countRowsOf(model(), id), 1);
         QVERIFY(!dlg_->ArrivedIds().contains(id));
     }
@@ -335,7 +336,7 @@ private slots:
         if (!box.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(lastBoxText(), box, 15000);
         } else {
-            QTest::qWait(100);
+            QVERIFY(chat_.settle());
             QVERIFY(MsgBox::ShownBoxes().isEmpty());
         }
     }
@@ -371,7 +372,7 @@ private slots:
         dlg_->RemoveFailAction()->trigger();
         QCOMPARE(rowsOfKind(MsgKind::FailedText), 0);
         QCOMPARE(dlg_->FailedSends().size(), 1);
-        QTest::qWait(200);
+        QVERIFY(chat_.settle());
         // The failed head of the queue fails the waiting one with it: one
         // failed post went out, then the resend.
         QCOMPARE(posts().size(), 2);
@@ -623,7 +624,7 @@ private slots:
         dlg_->OnSendButtonClicked();
         QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);
         QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
-        QTest::qWait(100);
+        QVERIFY(chat_.settle());
         QCOMPARE(posts().size(), 0);
     }
 
@@ -929,7 +930,7 @@ private slots:
         QVERIFY(!written.contains(QStringLiteral("tok.en-9f8e7d")));
         QVERIFY(!written.contains(QStringLiteral("lunch at noon?")));
         QVERIFY(written.contains(QStringLiteral("\"room\":5")));
-        QTest::qWait(100);
+        QVERIFY(chat_.settle());
         QCOMPARE(posts().size(), 0);
     }
 
@@ -1046,5 +1047,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatSend)
+ZENTRO_TEST_MAIN(TestChatSend)
 #include "tst_chatsend.moc"

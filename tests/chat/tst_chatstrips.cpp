@@ -8,6 +8,7 @@
 // click on its bottom buttons.
 
 #include "ChatWindowKit.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
@@ -18,8 +19,8 @@
 #include "chat/MsgListView.h"
 #include "chat/MsgRevertDlg.h"
 #include "chat/TranslucentMsgNoticeDlg.h"
+#include "common/AppFont.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/CalendarWidget.h"
@@ -977,5 +978,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatStrips)
+ZENTRO_TEST_MAIN(TestChatStrips)
 #include "tst_chatstrips.moc"

@@ -7,6 +7,7 @@
 // geometry.
 
 #include "../login/LoginFixture.h"
+#include "TestMain.h"
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
@@ -14,9 +15,9 @@
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/RoomListDlg.h"
-#include "chat/RoomMembersText.h"
-#include "feed/ContentsEdit.h"
 #include "main/HeadWidget.h"
+#include "widgets/ContentsEdit.h"
+#include "widgets/RoomMembersText.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
 
@@ -560,5 +561,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChatWindow)
+ZENTRO_TEST_MAIN(TestChatWindow)
 #include "tst_chatwindow.moc"

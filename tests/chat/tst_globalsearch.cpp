@@ -6,6 +6,8 @@
 // and the message pane: paging, the context view, "Goto Chat".
 
 #include "../login/LoginFixture.h"
+#include "Settle.h"
+#include "TestMain.h"
 
 #include "api/records/feed_group_records.h"
 #include "app/UserConfig.h"
@@ -23,11 +25,11 @@
 #include "demo/DemoFeedStore.h"
 #include "feed/FeedDetailView.h"
 #include "main/HeadWidget.h"
-#include "main/TeamComboBox.h"
 #include "notify/NotifyWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
+#include "widgets/TeamComboBox.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -126,7 +128,7 @@ private slots:
     {
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         SearchWidget::ResetSwitchGuard();
         now_ += 5000;
     }
@@ -184,9 +186,9 @@ private slots:
         QCOMPARE(feedRow(w, 0)->feedgroup, kDesktopGroup);
         QVERIFY(list->lastPageReached);
         QCOMPARE(list->currentRow(), 0);
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         feedPane(w)->OnListScrollEnd();
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(service().requests().size(), 0);
         // The post opens after its row has been current for a while.
         QTRY_VERIFY_WITH_TIMEOUT(feedPane(w)->DetailView(), kLong);
@@ -218,7 +220,7 @@ private slots:
         NotifyWidget* notify = MainWindow::instance()->GetNotifyWidget();
         QVERIFY(notify);
         notify->OnFeedRead(team, feed);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(service()));
         QVERIFY(sent(QStringLiteral("/v3/news/")).isEmpty());
     }
 
@@ -288,12 +290,12 @@ private slots:
     {
         QFETCH(int, view);
         SearchWidget* w = open(view);
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         MsgBox::AnswerNext(QMessageBox::Ok);
         searchFor(w, QStringLiteral("  #  "));
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("One character searches are not supported."));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(service().requests().size(), 0);
     }
 
@@ -323,9 +325,9 @@ private slots:
                  QStringLiteral("/v3/feed/search/%1/20/%2").arg(team_).arg(lastShown));
         QVERIFY(list->lastPageReached);
         QCOMPARE(list->currentRow(), 0); // a further page selects nothing new
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         feedPane(w)->OnListScrollEnd();
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(sent(QStringLiteral("/v3/feed/search/")).size(), 0);
         for (qint64 p : posts)
             feeds().removePost(p, me_);
@@ -336,7 +338,7 @@ private slots:
     {
         SearchWidget* w = open(0);
         w->Edit()->setText(QStringLiteral("release"));
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         w->FeedPane()->GroupBox()->setCurrentIndex(1);
         QTRY_COMPARE_WITH_TIMEOUT(sent(QStringLiteral("/v3/feed/search/")).size(), 1, kLong);
         QCOMPARE(sent(QStringLiteral("/v3/feed/search/")).first().query.queryItemValue(QStringLiteral("group")),
@@ -357,7 +359,7 @@ private slots:
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);
         pane.Search(QString());
         QVERIFY(!pane.MessageShown());
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(service()));
         QVERIFY(sent(QStringLiteral("/v3/feed/")).isEmpty());
     }
 
@@ -481,7 +483,7 @@ private slots:
         QCOMPARE(feedPane(w)->Client()->PendingRequestCount(), 0);
         QVERIFY(!feedPane(w)->WaitCursorActive());
         QCOMPARE(QGuiApplication::overrideCursor() != nullptr, cursorBefore);
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(list->count(), 20);
         for (qint64 p : posts)
             feeds().removePost(p, me_);
@@ -566,7 +568,7 @@ private slots:
         now_ += 2000;
         QTest::mouseClick(w->FeedButton(), Qt::LeftButton);
         QCOMPARE(w->MsgPane()->Client()->PendingRequestCount(), 0);
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(w->MsgPane()->ResultList()->count(), 0);
     }
 
@@ -614,5 +616,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestGlobalSearch)
+ZENTRO_TEST_MAIN(TestGlobalSearch)
 #include "tst_globalsearch.moc"

@@ -5,12 +5,13 @@
 // when first shown.
 
 #include "ChatListKit.h"
+#include "TestMain.h"
 #include "app/GlobalConfig.h"
 #include "chat/LongMsgView.h"
+#include "common/AppFont.h"
 #include "common/TagRange.h"
-#include "feed/AppFont.h"
-#include "feed/ContentsBrowser.h"
 #include "image/DpiScale.h"
+#include "widgets/ContentsBrowser.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -211,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLongMsgView)
+ZENTRO_TEST_MAIN(TestLongMsgView)
 #include "tst_longmsgview.moc"

@@ -7,17 +7,19 @@
 // removed while a request is under way.
 
 #include "ChatListKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "app/UserConfig.h"
 #include "chat/LongMsgView.h"
 #include "chat/MsgListItemDelegate.h"
 #include "chat/RoomListDlg.h"
+#include "common/AppFont.h"
 #include "common/LocalFiles.h"
 #include "common/TagRange.h"
-#include "feed/AppFont.h"
-#include "feed/ContentsBrowser.h"
 #include "image/DpiScale.h"
 #include "storage/CheckedOpen.h"
 #include "storage/FileDownloadDlg.h"
+#include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 
@@ -402,7 +404,7 @@ private slots:
         QVERIFY(window->windowTitle().contains(QStringLiteral("Every kind")));
         // Open again: the window comes forward, nothing is fetched.
         view_->OpenLongMessage(cutRow);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*session_.service));
         QCOMPARE(requestsTo("GET", "/v3/message/{room}/{msg}"), 1);
         QCOMPARE(view_->LongMessageWindows().size(), 1);
         // The strip of the cut row opens it too.
@@ -620,5 +622,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgListActions)
+ZENTRO_TEST_MAIN(TestMsgListActions)
 #include "tst_msglistactions.moc"

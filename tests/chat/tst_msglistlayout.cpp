@@ -5,11 +5,12 @@
 // was measured from is noticed; the answer title keeps 8 points.
 
 #include "ChatListKit.h"
+#include "TestMain.h"
 #include "chat/MsgListItemDelegate.h"
 #include "chat/MessageTextDocument.h"
 #include "chat/MsgRowGeometry.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QScrollBar>
@@ -488,5 +489,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgListLayout)
+ZENTRO_TEST_MAIN(TestMsgListLayout)
 #include "tst_msglistlayout.moc"

@@ -3,6 +3,7 @@
 // insert, and the copy texts of every kind (honorifics, the 500-name cap).
 
 #include "ChatListKit.h"
+#include "TestMain.h"
 #include "common/NameTexts.h"
 
 #include <QSignalSpy>
@@ -310,5 +311,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgListModel)
+ZENTRO_TEST_MAIN(TestMsgListModel)
 #include "tst_msglistmodel.moc"

@@ -6,10 +6,11 @@
 // has no gap column.
 
 #include "ChatListKit.h"
+#include "TestMain.h"
 #include "chat/MsgListItemDelegate.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QPainter>
@@ -260,5 +261,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgListPaint)
+ZENTRO_TEST_MAIN(TestMsgListPaint)
 #include "tst_msglistpaint.moc"

@@ -4,10 +4,11 @@
 // and links and bot buttons that open only through the checked ways.
 
 #include "ChatListKit.h"
+#include "TestMain.h"
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListItemDelegate.h"
 #include "chat/RoomListDlg.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
 
@@ -471,5 +472,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgListView)
+ZENTRO_TEST_MAIN(TestMsgListView)
 #include "tst_msglistview.moc"

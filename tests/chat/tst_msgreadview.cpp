@@ -5,10 +5,11 @@
 // load; and the paging button's painting.
 
 #include "MsgSearchKit.h"
+#include "TestMain.h"
 #include "chat/MsgButton.h"
 #include "chat/MsgPageMerger.h"
 #include "chat/MsgReadView.h"
-#include "chat/RoomMembersText.h"
+#include "widgets/RoomMembersText.h"
 
 #include <QImage>
 #include <QPainter>
@@ -191,7 +192,7 @@ private slots:
         view->SetRoomAndMessage(gone, ids_.at(2));
         view->show();
         QTRY_VERIFY_WITH_TIMEOUT(messageRequests() == 1 && view->Api()->PendingRequestCount() == 0, 15000);
-        QTest::qWait(50); // a second request would have been sent with the reply
+        QVERIFY(chat_.settle()); // a second request would have gone with the reply
         QCOMPARE(messageRequests(), 1);
         QCOMPARE(view->MsgList()->Model()->rowCount(), 0);
     }
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgReadView)
+ZENTRO_TEST_MAIN(TestMsgReadView)
 #include "tst_msgreadview.moc"

@@ -7,6 +7,8 @@
 // pop-up's own destruction.
 
 #include "RoomListSession.h"
+#include "Settle.h"
+#include "TestMain.h"
 
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatWidget.h"
@@ -295,7 +297,7 @@ private slots:
         const int rowsBefore = results()->count();
         results()->clearSelection();
         QTest::keyClick(input(), Qt::Key_Return);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(service()));
         QVERIFY(popup()->isVisible());
         QCOMPARE(results()->count(), rowsBefore);
         QVERIFY(roomList()->OpenChatWindows().isEmpty());
@@ -463,5 +465,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQuickChat)
+ZENTRO_TEST_MAIN(TestQuickChat)
 #include "tst_quickchat.moc"

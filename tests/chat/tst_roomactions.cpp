@@ -6,6 +6,8 @@
 
 #include "RoomListSession.h"
 #include "RoomListKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 
 #include "app/UserConfig.h"
 #include "backup/BackupRoomDlg.h"
@@ -14,14 +16,14 @@
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
 #include "main/HeadWidget.h"
-#include "notify/LockedStateMaps.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
 #include "org/TeamPool.h"
 #include "people/JoinOtherDlg.h"
 #include "storage/P2P_SessionWidget.h"
-#include "widgets/QSkinButton.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/LockedStateMaps.h"
+#include "widgets/QSkinButton.h"
 #include "widgets/SimpleTextEditDlg.h"
 
 #include <QAction>
@@ -187,7 +189,7 @@ private slots:
     {
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         AppConfig::instance()->exitOneToOneRoom = false;
         list()->View()->setSelectionMode(QAbstractItemView::SingleSelection);
         list()->exitStepMs = 1000;
@@ -319,7 +321,7 @@ private slots:
         if (alertAfter != alertBefore)
             QTRY_COMPARE_WITH_TIMEOUT(GroupInfoCache::instance()->GetFlag(821), alertAfter, 10000);
         else
-            QTest::qWait(200);
+            QVERIFY(testkit::settle(service()));
         QCOMPARE(GroupInfoCache::instance()->GetFlag(821), alertAfter);
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
         service().removeRoute("PUT", "/v3/room/{id}");
@@ -355,7 +357,7 @@ private slots:
         select({ 832 });
         list()->OnPinChattingRoom();
         QTRY_COMPARE_WITH_TIMEOUT(requests("PUT", "/v3/room/pin/832/1").size(), 1, 10000);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(order(), (QVector<qint64> { 831, 832, 833 }));
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
         service().removeRoute("PUT", "/v3/room/pin/{id}/{pin}");
@@ -432,7 +434,7 @@ private slots:
         select({ 842 });
         list()->OnRenameRoom();
         QVERIFY(!list()->HasRoom(842));
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         QVERIFY(requests("PUT", "/v3/room/842").isEmpty());
         service().removeRoute("PUT", "/v3/room/{id}");
     }
@@ -470,7 +472,7 @@ private slots:
         QCOMPARE(MsgBox::ShownBoxes().first().buttonTexts, (QStringList { "yes", "no" }));
         QVERIFY(!list()->ExitProgress());
         if (answer == QMessageBox::No) {
-            QTest::qWait(200);
+            QVERIFY(testkit::settle(service()));
             QVERIFY(requests("DELETE", "/v3/room/851").isEmpty());
             return;
         }
@@ -595,7 +597,8 @@ private slots:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!box, 10000);
         QVERIFY(list()->PendingExitRooms().isEmpty());
-        QTest::qWait(list()->exitStepMs + 500);
+        QTest::qWait(list()->exitStepMs + 500); // a step of the exit timer, which sends the next
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(requests("DELETE", "/v3/room/871").size(), 1);
         QVERIFY(requests("DELETE", "/v3/room/872").isEmpty());
         QVERIFY(requests("DELETE", "/v3/room/873").isEmpty());
@@ -616,7 +619,8 @@ private slots:
         QPointer<QProgressDialog> box = list()->ExitProgress();
         QVERIFY(box);
         QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("Unknown error has occurred.")), 10000);
-        QTest::qWait(list()->exitStepMs + 300);
+        QTest::qWait(list()->exitStepMs + 300); // a step of the exit timer
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(boxesShown(QStringLiteral("Unknown error has occurred.")), 1);
         QVERIFY(box && box->isVisible());
         QCOMPARE(box->value(), 1);
@@ -817,7 +821,7 @@ private slots:
         QVERIFY(load({}));
         answerModal<JoinOtherDlg>([](JoinOtherDlg* picker) { QTest::mouseClick(picker->CloseButton(), Qt::LeftButton); });
         list()->PickUsersAndStartChatting();
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         QVERIFY(service().requests("POST", "/v3/room/{team}").isEmpty());
     }
 
@@ -852,7 +856,7 @@ private slots:
         service().route("POST", "/v3/message/{id}/{type}", TestReply::raw(R"({"msg":8910})", 200));
         list()->PostFileTransferReport(result, room, QStringLiteral("Mina Park"), QStringLiteral("a.txt\n"));
         if (!posted) {
-            QTest::qWait(200);
+            QVERIFY(testkit::settle(service()));
             QVERIFY(service().requests("POST", "/v3/message/{id}/{type}").isEmpty());
             service().removeRoute("POST", "/v3/message/{id}/{type}");
             return;
@@ -885,5 +889,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomActions)
+ZENTRO_TEST_MAIN(TestRoomActions)
 #include "tst_roomactions.moc"

@@ -8,22 +8,24 @@
 
 #include "RoomListSession.h"
 #include "RoomListKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 
 #include "api/records/event_records.h"
+#include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
-#include "app/UserConfig.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/SwitchTeamDlg.h"
-#include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "notify/PlayNotifySound.h"
 #include "org/TeamPool.h"
+#include "widgets/LockedStateMaps.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -184,12 +186,16 @@ private slots:
             return;
         team_ = MainWindow::CurrentTeamId();
         me_ = HeadWidget::instance()->MyUserId();
-        QVector<team_info> teams;
-        TeamPool::instance()->GetTeams(teams);
-        for (const team_info& t : teams) {
-            if (t.index != team_)
-                otherTeam_ = t.index;
+        // The demo account is in a second team, which the session loads
+        // after the first: waited for, so that the tests across teams run.
+        DemoUser demoUser;
+        QVERIFY(f_.demo->store().user(me_, &demoUser));
+        for (const DemoMembership& m : demoUser.memberships) {
+            if (m.team != team_)
+                otherTeam_ = m.team;
         }
+        QVERIFY2(otherTeam_, "the demo seed gives the demo account a second team");
+        QTRY_VERIFY_WITH_TIMEOUT(TeamPool::instance()->GetTeam(quint64(otherTeam_)), 15000);
         // Names sort the other way round from the ids.
         for (int i = 1; i <= 12; ++i)
             addUser(5000 + i, QStringLiteral("N%1").arg(13 - i, 2, 10, QLatin1Char('0')));
@@ -206,7 +212,7 @@ private slots:
         MsgBox::ClearPendingAnswers();
         NotificationCenter::ClearShownToasts();
         ClearPlayedNotifySounds();
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         QFile::remove(TraceLogFilePath());
     }
 
@@ -226,7 +232,7 @@ private slots:
 
     void loadsEveryTeamInOrderWithTotals()
     {
-        const qint64 other = otherTeam_ ? otherTeam_ : team_;
+        const qint64 other = otherTeam_;
         room_item_info pinned = room(team_, 902, 1, { kB }, 50);
         pinned.pinstate = true;
         QVERIFY(load({ room(team_, 901, 1, { kA }, 100, 2), pinned, room(team_, 903, 2, { kA, kB }, 300),
@@ -235,16 +241,12 @@ private slots:
         for (const room_item_info& r : list()->Model()->Rows())
             order.append(r.room);
         QCOMPARE(order, (QVector<qint64> { 902, 905, 901, 904, 903 }));
-        if (otherTeam_) {
-            QCOMPARE(unread(team_), 152);
-            QCOMPARE(unread(otherTeam_), 4);
-        } else {
-            QCOMPARE(unread(team_), 156);
-        }
+        QCOMPARE(unread(team_), 152);
+        QCOMPARE(unread(otherTeam_), 4);
         const QList<TestRequest> asked = service().requests("GET", "/v3/rooms");
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().query.queryItemValue("type"), QStringLiteral("all"));
-        QCOMPARE(list()->TeamRooms(team_).size(), otherTeam_ ? 4 : 5);
+        QCOMPARE(list()->TeamRooms(team_).size(), 4);
         QVERIFY(list()->HasRoom(904));
         QCOMPARE(list()->FindDirectRoom(team_, kA)->room, qint64(901));
         QVERIFY(list()->IsUserInAnyRoom({ 5003 }));
@@ -346,7 +348,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(service().requests("POST", "/v3/room/{team}").size(), 1, 10000);
             QCOMPARE(postedUsers(service().requests("POST", "/v3/room/{team}").first()), users);
         } else {
-            QTest::qWait(100);
+            QVERIFY(testkit::settle(service()));
             QVERIFY(service().requests("POST", "/v3/room/{team}").isEmpty());
         }
         if (!box.isEmpty())
@@ -493,7 +495,7 @@ private slots:
         serveRoom(read);
         const auto byOther = chatEvent(2, team_, 952, kA);
         list()->OnEventUpdateReadCount(&byOther);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(roomRequests(952), 0);
         QCOMPARE(unread(team_), 4);
         const auto byMe = chatEvent(2, team_, 952, me_);
@@ -540,7 +542,7 @@ private slots:
         const auto e = chatEvent(4, team_, 954, kA, meAmongThem ? QVector<qint64> { me_ } : QVector<qint64> { kB });
         list()->OnEventUpdateBanishRoom(&e);
         QTRY_COMPARE_WITH_TIMEOUT(roomRequests(954), 1, 10000);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(service()));
         QVERIFY(window);
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
     }
@@ -617,7 +619,7 @@ private slots:
         list()->RefetchRoomIfLastMessage(959, 1);
         list()->RefetchRoomIfLastMessage(959, 9590);
         QTRY_COMPARE_WITH_TIMEOUT(roomRequests(959), 1, 10000);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(service()));
         QCOMPARE(roomRequests(959), 1);
     }
 
@@ -675,8 +677,6 @@ private slots:
     // sorted, with every team's total as it was, and back again.
     void switchTeamAndBack()
     {
-        if (!otherTeam_)
-            QSKIP("the demo account has one team");
         room_item_info pinned = room(otherTeam_, 972, 1, { 5004 }, 50);
         pinned.pinstate = true;
         QVERIFY(load({ room(team_, 970, 1, { kA }, 100, 2), room(team_, 971, 2, { kA, kB }, 300),
@@ -776,7 +776,7 @@ private slots:
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(window->PagingEnabled(), 15000);
         QVERIFY(!window->ListView()->Model()->IndexOfMessage(ids.first()).isValid());
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
         QCOMPARE(list()->OpenChatWindow(*list()->FindRoomItem(room), false, param), window.data());
         if (showsOldest)
             QTRY_VERIFY_WITH_TIMEOUT(window->ListView()->Model()->IndexOfMessage(ids.first()).isValid(), 15000);
@@ -788,5 +788,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomList)
+ZENTRO_TEST_MAIN(TestRoomList)
 #include "tst_roomlist.moc"

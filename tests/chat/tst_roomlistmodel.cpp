@@ -1,6 +1,7 @@
 // The room list's rows: de-duplication, order, pinning, removal, the
 // keyboard-search summary and partial updates through the update mask.
 
+#include "TestMain.h"
 #include "chat/RoomListModel.h"
 #include "org/TeamPool.h"
 
@@ -321,5 +322,5 @@ private slots:
 };
 
 
-QTEST_MAIN(TestRoomListModel)
+ZENTRO_TEST_MAIN(TestRoomListModel)
 #include "tst_roomlistmodel.moc"

@@ -3,21 +3,22 @@
 // empty and loading states, the last-message preview, profile clicks,
 // double clicks on a picture, file drops and the visible range.
 
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "chat/RoomListItemDelegate.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
-#include "notify/LockedStateMaps.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
 
 #include <QFile>
@@ -485,5 +486,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomListView)
+ZENTRO_TEST_MAIN(TestRoomListView)
 #include "tst_roomlistview.moc"

@@ -5,6 +5,7 @@
 // panel kept open while it is up) and a click on a member's picture.
 
 #include "ChatWindowKit.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "chat/RoomMenuWidget.h"
 #include "chat/UserListItemDelegate.h"
@@ -158,7 +159,7 @@ private slots:
         chat_.store().user(chat_.me, &me);
         signIn(chat_.me, me.name, chat_.team);
         addUser(chat_.colleague, QStringLiteral("Colleague"), chat_.team);
-        chat_.session.service->clearRequests();
+        QVERIFY(testkit::startCounting(*chat_.session.service));
         // Tall enough for every member row to be in sight.
         dlg_->resize(dlg_->width(), 700);
         RoomMenuWidget* panel = openPanel();
@@ -238,7 +239,7 @@ private slots:
                  QStringLiteral("change to the exit room and conversations are not deleted.\nDo you exit the "
                                 "chatting room?"));
         QTRY_VERIFY_WITH_TIMEOUT(!panel, 5000);
-        QTest::qWait(200);
+        QVERIFY(chat_.settle());
         QCOMPARE(chat_.requests("DELETE", QStringLiteral("/v3/room/{room}")), 0);
         QVERIFY(dlg_->isVisible());
     }
@@ -265,5 +266,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomMenu)
+ZENTRO_TEST_MAIN(TestRoomMenu)
 #include "tst_roommenu.moc"

@@ -6,6 +6,7 @@
 // and the result rows' painting and Control-click.
 
 #include "MsgSearchKit.h"
+#include "TestMain.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgReadView.h"
@@ -186,7 +187,7 @@ private slots:
         for (int i = 0; i < hits; ++i)
             QCOMPARE(SearchRetMsgListItem::From(list->item(i))->msg, found.at(hits - 1 - i));
         emit list->sig_scrollEnd();
-        QTest::qWait(20);
+        QVERIFY(chat_.settle());
         QCOMPARE(searches().size(), pages);
         QCOMPARE(window->Api()->PendingRequestCount(), 0);
     }
@@ -238,7 +239,7 @@ private slots:
         type(window, QString());
         QCOMPARE(window->Api()->PendingRequestCount(), 0);
         QVERIFY(!window->WaitCursorActive());
-        QTest::qWait(300); // the page's reply would be back by now
+        QVERIFY(chat_.settle()); // the cancelled page's reply, had it come, is in
         QCOMPARE(list->count(), 0);
         QVERIFY(!window->Splitter()->isVisible());
         QCOMPARE(window->EmptyState(), 0);
@@ -319,7 +320,7 @@ private slots:
         window_ = window;
         window->show();
         type(window, QStringLiteral("hello"));
-        QTest::qWait(20);
+        QVERIFY(chat_.settle());
         QCOMPARE(window->Api()->PendingRequestCount(), 0);
         QCOMPARE(window->EmptyState(), 0);
     }
@@ -439,5 +440,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomMsgSearch)
+ZENTRO_TEST_MAIN(TestRoomMsgSearch)
 #include "tst_roommsgsearch.moc"

@@ -4,8 +4,10 @@
 // pop-up and Return opening a room, a composition followed before it is
 // committed, and the pictures of the one-to-one results.
 
-#include "RoomListKit.h"
 #include "RoomListSession.h"
+#include "RoomListKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
@@ -92,8 +94,7 @@ class TestRoomSearch : public QObject
         room_item_info ownPlain = room(team_, kOwnPlain, 0, { me }, 1200);
         room_item_info ownNamed = room(team_, kOwnNamed, 0, { me }, 1300);
         ownNamed.name = QStringLiteral("Lab notes");
-        room_item_info elsewhere
-            = room(otherTeam_ ? otherTeam_ : team_ + 1000, kOtherTeam, 2, { kAbe }, 9000);
+        room_item_info elsewhere = room(otherTeam_ ? otherTeam_ : team_ + 1000, kOtherTeam, 2, { kAbe }, 9000);
         elsewhere.name = QStringLiteral("Abc elsewhere");
         room_item_info left = room(team_, kLeft, 2, { kAbe, kTabitha }, 8000);
         left.name = QStringLiteral("Abandoned");
@@ -187,7 +188,7 @@ private slots:
             QVERIFY(load(rooms()));
         UserConfig::instance()->SetShowExitRoom(true);
         MsgBox::ClearShownBoxes();
-        service().clearRequests();
+        QVERIFY(testkit::startCounting(service()));
     }
 
     void cleanup()
@@ -210,13 +211,12 @@ private slots:
         // first, then left rooms.
         QTest::newRow("title and members, the five keys")
             << "ab" << true
-            << QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld, kTwelve, kGroupAbc, kLeft }
-            << true;
-        QTest::newRow("left rooms hidden")
-            << "ab" << false
-            << QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld, kTwelve, kGroupAbc } << true;
-        QTest::newRow("eleventh member, not in the title")
-            << "xAB" << true << QVector<qint64> { kTwelve } << true;
+            << QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld, kTwelve, kGroupAbc, kLeft } << true;
+        QTest::newRow("left rooms hidden") << "ab" << false
+                                           << QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld,
+                                                                kTwelve, kGroupAbc }
+                                           << true;
+        QTest::newRow("eleventh member, not in the title") << "xAB" << true << QVector<qint64> { kTwelve } << true;
         QTest::newRow("other team never") << "abc" << true << QVector<qint64> { kGroupAbc } << true;
         QTest::newRow("own room's own name ignores case")
             << "LAB NOTES" << true << QVector<qint64> { kOwnNamed } << true;
@@ -302,8 +302,8 @@ private slots:
     {
         typeIntoField(QStringLiteral("ab"));
         QTRY_VERIFY(popup()->isVisible());
-        QCOMPARE(popupRooms(),
-                 (QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld, kTwelve, kGroupAbc, kLeft }));
+        QCOMPARE(popupRooms(), (QVector<qint64> { kPinned, kOwnNamed, kDirectNew, kDirectOld, kTwelve, kGroupAbc,
+                                                  kLeft }));
         QCOMPARE(popup()->currentRow(), 0);
         QCOMPARE(popup()->parentWidget(), static_cast<QWidget*>(list()));
         const QPoint below = field()->mapTo(list(), QPoint(0, field()->height()));
@@ -462,5 +462,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoomSearch)
+ZENTRO_TEST_MAIN(TestRoomSearch)
 #include "tst_roomsearch.moc"

@@ -4,6 +4,7 @@
 // so the machine's interfaces are never touched; without unshare or ip the
 // test exits 77.
 
+#include "TestMain.h"
 #include "platform/AdapterWatch.h"
 
 #include <QNetworkConfigurationManager>
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
         platform::AdapterWatch::StopQtPolling();
         QCoreApplication app(argc, argv);
         TestAdapterWatch test;
-        return QTest::qExec(&test, argc, argv);
+        return testkit::exec(&test, argc, argv);
     }
     const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
     if (unshare.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty()) {

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/CryptoHelper.h"
 
 #include <QtTest>
@@ -200,5 +201,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCryptoHelper)
+ZENTRO_TEST_APPLESS_MAIN(TestCryptoHelper)
 #include "tst_cryptohelper.moc"

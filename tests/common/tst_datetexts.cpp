@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/DateTexts.h"
 
 #include <QApplication>
@@ -258,7 +259,7 @@ int main(int argc, char** argv)
     qputenv("LC_ALL", "C");
     QApplication app(argc, argv);
     TestDateTexts test;
-    return QTest::qExec(&test, argc, argv);
+    return testkit::exec(&test, argc, argv);
 }
 
 #include "tst_datetexts.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDebugDlg)
+ZENTRO_TEST_MAIN(TestDebugDlg)
 #include "tst_debugdlg.moc"

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "TestMain.h"
 #include <QtTest>
 
 namespace {
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLocalFileName)
+ZENTRO_TEST_MAIN(TestLocalFileName)
 #include "tst_localfilename.moc"

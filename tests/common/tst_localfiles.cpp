@@ -1,4 +1,5 @@
 #include "PlantedFolders.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "common/LocalFiles.h"
 #include "common/TraceLog.h"
@@ -306,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLocalFiles)
+ZENTRO_TEST_MAIN(TestLocalFiles)
 #include "tst_localfiles.moc"

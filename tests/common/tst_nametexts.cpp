@@ -1,7 +1,8 @@
+#include "TestMain.h"
 #include "api/records/file_records.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QDir>
@@ -312,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNameTexts)
+ZENTRO_TEST_MAIN(TestNameTexts)
 #include "tst_nametexts.moc"

@@ -1,6 +1,7 @@
+#include "TestMain.h"
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QFontMetrics>
@@ -414,5 +415,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestPaintHelpers)
+ZENTRO_TEST_MAIN(TestPaintHelpers)
 #include "tst_painthelpers.moc"

@@ -1,7 +1,8 @@
+#include "TestMain.h"
+#include "common/AppFont.h"
 #include "common/RichText.h"
 #include "constants/Palette.h"
 #include "constants/TextPatterns.h"
-#include "feed/AppFont.h"
 #include "widgets/PixPool.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -541,5 +542,5 @@ private:
     QTemporaryDir emojiDir_;
 };
 
-QTEST_MAIN(TestRichText)
+ZENTRO_TEST_MAIN(TestRichText)
 #include "tst_richtext.moc"

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QTextDocument>
+#include "TestMain.h"
 #include <QtTest>
 
 namespace {
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestServiceText)
+ZENTRO_TEST_MAIN(TestServiceText)
 #include "tst_servicetext.moc"

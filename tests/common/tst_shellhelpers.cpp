@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "common/LocalFiles.h"
 #include "common/ShellHelpers.h"
@@ -292,5 +293,5 @@ private:
     bool accept_ = true;
 };
 
-QTEST_MAIN(TestShellHelpers)
+ZENTRO_TEST_MAIN(TestShellHelpers)
 #include "tst_shellhelpers.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
 
@@ -205,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSkinImages)
+ZENTRO_TEST_MAIN(TestSkinImages)
 #include "tst_skinimages.moc"

@@ -1,6 +1,7 @@
+#include "TestMain.h"
+#include "common/AppFont.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 
 #include <QLineEdit>
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStyleSheets)
+ZENTRO_TEST_MAIN(TestStyleSheets)
 #include "tst_stylesheets.moc"

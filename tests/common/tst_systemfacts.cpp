@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/SystemFacts.h"
 #include "platform/NetworkAdapters.h"
 #include "platform/SystemFacts.h"
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSystemFacts)
+ZENTRO_TEST_MAIN(TestSystemFacts)
 #include "tst_systemfacts.moc"

@@ -1,4 +1,5 @@
 #include "PlantedFolders.h"
+#include "TestMain.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
 #include "common/TraceScope.h"
@@ -408,5 +409,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTraceLog)
+ZENTRO_TEST_MAIN(TestTraceLog)
 #include "tst_tracelog.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "common/WindowHelpers.h"
 #include "platform/Shell.h"
 
@@ -165,5 +166,5 @@ private:
     QRect area_;
 };
 
-QTEST_MAIN(TestWindowHelpers)
+ZENTRO_TEST_MAIN(TestWindowHelpers)
 #include "tst_windowhelpers.moc"

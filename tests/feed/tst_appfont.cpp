@@ -1,4 +1,5 @@
-#include "feed/AppFont.h"
+#include "TestMain.h"
+#include "common/AppFont.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -100,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppFont)
+ZENTRO_TEST_MAIN(TestAppFont)
 #include "tst_appfont.moc"

@@ -1,4 +1,5 @@
-#include "feed/ToolTipHelpers.h"
+#include "TestMain.h"
+#include "widgets/ToolTipHelpers.h"
 
 #include <QApplication>
 #include <QToolTip>
@@ -131,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToolTipHelpers)
+ZENTRO_TEST_MAIN(TestToolTipHelpers)
 #include "tst_tooltiphelpers.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "image/DpiScale.h"
 
 #include <QHBoxLayout>
@@ -130,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDpiScale)
+ZENTRO_TEST_MAIN(TestDpiScale)
 #include "tst_dpiscale.moc"

@@ -3,6 +3,8 @@
 // What the sign-in tests share: the demo service in-process, the client's
 // servers pointed at it, and the real login window driven by QTest input.
 
+#include "Settle.h"
+#include "TestClock.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -62,6 +64,9 @@ class Fixture
 public:
     std::unique_ptr<TestService> service;
     DemoService* demo = nullptr;
+    // The session's waits (a logout's grace, the retries after a resume)
+    // elapse once the client is quiet, not in real time.
+    testkit::TestClock clock;
 
     // The windows go before the application does, as the program's own exit
     // has them go: their network managers' threads are joined here rather
@@ -75,6 +80,7 @@ public:
 
     void start()
     {
+        clock.setMode(testkit::TestClock::Automatic);
         service = std::make_unique<TestService>();
         service->setRecording(true);
         demo = new DemoService(*service, service.get());
@@ -89,6 +95,22 @@ public:
         MainWindow::instance()->SetConnectionTarget(QStringLiteral("127.0.0.1"), service->port());
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
+    }
+
+    // The marker of a "nothing happened" check in a session: the client
+    // quiet, the service caught up and, on the automatic clock, every wait
+    // the program had started run out, until nothing more comes.
+    bool settle()
+    {
+        for (int round = 0; round < 100; ++round) {
+            if (!testkit::settle(*service))
+                return false;
+            if (clock.mode() == testkit::TestClock::Manual || clock.pending() == 0)
+                return true;
+            clock.runNext();
+        }
+        qWarning("the session's waits did not run out");
+        return false;
     }
 
     // A session test's start: no saved sign-in, the standard edition, the

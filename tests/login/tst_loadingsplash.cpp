@@ -3,6 +3,7 @@
 // series and the login-progress display. The probes run on the thread pool;
 // the GUI thread never waits for them.
 
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "login/LoadingSplash.h"
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoadingSplash)
+ZENTRO_TEST_MAIN(TestLoadingSplash)
 #include "tst_loadingsplash.moc"

@@ -3,6 +3,8 @@
 // edition's reset dialog.
 
 #include "LoginFixture.h"
+#include "Settle.h"
+#include "TestMain.h"
 
 #include "login/PasswordChangeWidget.h"
 #include "login/PasswordResetDlg.h"
@@ -133,7 +135,7 @@ private slots:
         overlay->SetOtpInfo(kTwoStep, kTwoStepPassword, "010-****-2468", 180);
         host.show();
         QTest::mouseClick(child<QPushButton>(overlay, "expireButton_"), Qt::LeftButton);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*f_.service));
         QCOMPARE(f_.service->requests().size(), 0);
         QVERIFY(child<QLineEdit>(overlay, "codeEdit_")->isEnabled());
     }
@@ -219,7 +221,7 @@ private slots:
         form.onClickedChangeButton();
         QCOMPARE(shownTexts().last(), text);
         QCOMPARE(child<QLineEdit>(&form, "pwLineEdit_")->text(), typed); // kept
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*f_.service));
         QCOMPARE(f_.service->requests().size(), 0);
     }
 
@@ -413,5 +415,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoginForms)
+ZENTRO_TEST_MAIN(TestLoginForms)
 #include "tst_loginforms.moc"

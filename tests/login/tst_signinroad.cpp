@@ -4,16 +4,18 @@
 // sign-out.
 
 #include "LoginFixture.h"
+#include "Settle.h"
+#include "TestMain.h"
 
 #include "common/TraceLog.h"
 #include "demo/DemoStore.h"
 #include "login/PasswordChangeWidget.h"
-#include "main/HeadWidget.h"
 #include "login/TwoFactorAuthWidget.h"
-#include "main/WebView.h"
+#include "main/HeadWidget.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
+#include "widgets/WebView.h"
 
 #include "platform/Shell.h"
 
@@ -238,7 +240,7 @@ private slots:
         // A click right after Enter finds the road busy.
         QTest::mouseClick(child<QSkinButton>(LoginDlg::instance(), "loginButton_"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(MainWindow::SignedIn(), 15000);
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(*f_.service));
         QCOMPARE(MsgBox::ShownBoxes().size(), 0);
     }
 
@@ -393,7 +395,7 @@ private slots:
         QVERIFY(passwordEdit()->isVisible());
         QVERIFY(emailEdit()->isEnabled());
         login->TryAutoLogin();
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(*f_.service));
         QCOMPARE(MsgBox::ShownBoxes().size(), 0);
         QCOMPARE(login->Client().PendingRequestCount(), 0);
         // The stored format is left alone for a machine that can read it.
@@ -427,7 +429,7 @@ private slots:
         QTest::mouseClick(child<QSkinButton>(login, "closeButton_"), Qt::LeftButton);
         login->close();
         QTest::keyClick(login, Qt::Key_F4, Qt::AltModifier);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*f_.service));
         QVERIFY(login->isVisible());
         QVERIFY(login->LockMode());
 
@@ -518,5 +520,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSignInRoad)
+ZENTRO_TEST_MAIN(TestSignInRoad)
 #include "tst_signinroad.moc"

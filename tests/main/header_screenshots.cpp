@@ -4,7 +4,7 @@
 //   header_screenshots OUTPUT_FOLDER [TEXT_SCALE]
 
 #include "../login/ScreenshotHelpers.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"

@@ -4,11 +4,12 @@
 // banner's placement, clicks and failed download.
 
 #include "../widgets/SkinTestHelpers.h"
+#include "TestMain.h"
+#include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 #include "chat/RoomListDlg.h"
 #include "common/TraceLog.h"
-#include "constants/EdgeConfig.h"
 #include "constants/Palette.h"
 #include "customer/user_extra.h"
 #include "image/DpiScale.h"
@@ -287,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChangeView)
+ZENTRO_TEST_MAIN(TestChangeView)
 #include "tst_changeview.moc"

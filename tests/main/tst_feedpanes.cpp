@@ -4,6 +4,7 @@
 // pages and window sizes, group membership, and the coach mark.
 
 #include "HeaderTestKit.h"
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "common/TraceLog.h"
@@ -411,5 +412,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFeedPanes)
+ZENTRO_TEST_MAIN(TestFeedPanes)
 #include "tst_feedpanes.moc"

@@ -6,23 +6,25 @@
 // session parameters read at the start.
 
 #include "../login/LoginFixture.h"
+#include "Settle.h"
+#include "TestMain.h"
 
+#include "api/EdgeBaseLimits.h"
+#include "api/EdgeConfig.h"
 #include "api/ResponseEventThread.h"
 #include "api/records/feed_response_records.h"
 #include "api/records/note_records.h"
 #include "app/UserConfig.h"
 #include "common/TraceLog.h"
-#include "constants/EdgeConfig.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoStore.h"
-#include "main/EdgeBaseLimits.h"
 #include "main/HeadWidget.h"
 #include "main/TeamLinkMenu.h"
 #include "main/TeamLinkWebView.h"
-#include "notify/LockedStateMaps.h"
 #include "notify/NotificationCenter.h"
 #include "org/TeamPool.h"
 #include "platform/Registry.h"
+#include "widgets/LockedStateMaps.h"
 #include "widgets/QSkinButton.h"
 
 #include <QElapsedTimer>
@@ -491,7 +493,8 @@ private slots:
         QVERIFY(!head->EventThread());
         Fixture::signOut();
         QVERIFY(!MainWindow::SignedIn());
-        QTest::qWait(2500);
+        // The late answer, had the logout left its request, is in.
+        QVERIFY(testkit::settle(*f_.service));
         QVERIFY(!head->EventThread());
         QVERIFY(!readLog().contains("HeadWidget::InitEventThread : finish"));
         // And had it come, a signed-out header starts nothing.
@@ -522,14 +525,17 @@ private slots:
         QVERIFY(thread);
         QTRY_VERIFY_WITH_TIMEOUT(entered.available() >= 1, 10000);
         QFile::remove(TraceLogFilePath());
+        // The stop waits its whole wait (5 s in the program, shortened here).
+        HeadWidget::SetEventThreadStopWait(300);
         QElapsedTimer t;
         t.start();
         head->FinalEventThread();
-        QVERIFY(t.elapsed() >= 4900);
+        HeadWidget::SetEventThreadStopWait(0);
+        QVERIFY(t.elapsed() >= 290);
         QVERIFY(!head->EventThread());
         QVERIFY(readLog().contains("HeadWidget::FinalEventThread : finish [eventThread_:0, waited:fail]"));
         // Still running, so still there.
-        QTest::qWait(200);
+        testkit::deliverPostedEvents();
         QVERIFY(!thread.isNull());
         QVERIFY(thread->isRunning());
         gate.release(1000);
@@ -604,5 +610,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestHeadEvents)
+ZENTRO_TEST_MAIN(TestHeadEvents)
 #include "tst_headevents.moc"

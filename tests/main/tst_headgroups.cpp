@@ -5,15 +5,17 @@
 // and the edition's side-button controller.
 
 #include "HeaderTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
+#include "app/HCustomBtnController_base.h"
 #include "chat/RoomListDlg.h"
 #include "chat/room_item_info.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
-#include "customer/HCustomBtnController_base.h"
 #include "feed/FeedGroupOrderingDlg.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
@@ -152,7 +154,8 @@ private slots:
         TeamPool::instance()->AddTeam(team);
         MainWindow::SetCurrentTeamId(kTeam, false);
         service_.clearRoutes();
-        service_.clearRequests();
+        // What the previous test's header sent is read before the count starts.
+        QVERIFY(testkit::startCounting(service_));
         service_.route("GET", "/v3/feedgroups/{team}", TestReply::raw(groupsReply()));
         service_.route("GET", "/v3/feedgroups/star/tag", TestReply::raw(starReply()));
         service_.route("GET", "/v3/feedgroups/freeze/{team}",
@@ -184,7 +187,7 @@ private slots:
         QCOMPARE(service_.requests("GET", "/v3/feedgroups/{team}").first().path, QString("/v3/feedgroups/7"));
         if (fixedGroups)
             QTRY_COMPARE_WITH_TIMEOUT(rowSummary(list), rows, 10000);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(service_));
         QCOMPARE(rowSummary(list), rows);
         QCOMPARE(requests("GET", "/v3/feedgroups/freeze/{team}"), fixedGroups ? 1 : 0);
         // Archive has new posts.
@@ -241,7 +244,7 @@ private slots:
         head->RequestFeedGroups(0);
         MainWindow::SetCurrentTeamId(8, false);
         QTRY_COMPARE_WITH_TIMEOUT(requests("GET", "/v3/feedgroups/{team}"), 1, 10000);
-        QTest::qWait(400);
+        QVERIFY(testkit::settle(service_));
         QVERIFY(head->Form().groupListWidget_->Rows().isEmpty());
         QCOMPARE(requests("GET", "/v3/feedgroups/star/tag"), 0);
     }
@@ -271,8 +274,7 @@ private slots:
         QVERIFY(list->HasNewMark()); // a count of 0 leaves the mark
         head->RemoveFeedGroupFromList(0);
         QVERIFY(list->HasFeedGroup(44));
-        QTest::qWait(1100);
-        QVERIFY(!list->VisibleRowsTimerActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!list->VisibleRowsTimerActive(), 10000);
         head->RemoveFeedGroupFromList(44);
         QVERIFY(!list->HasFeedGroup(44));
         QVERIFY(!head->FindFeedGroup(44)); // the favourite row too
@@ -325,7 +327,7 @@ private slots:
             QCOMPARE(pane->GroupRequests(), paneAsked + 1);
             QTRY_VERIFY(!head->FindFeedGroup(44)->star);
         } else {
-            QTest::qWait(200);
+            QVERIFY(testkit::settle(service_));
             QCOMPARE(requests("GET", "/v3/feedgroups/star/tag"), starsAsked);
             QCOMPARE(pane->GroupRequests(), paneAsked);
             QVERIFY(head->FindFeedGroup(44)->star);
@@ -437,7 +439,7 @@ private slots:
         const QString name = status == 200 ? "Design 2" : "Design";
         if (status == 200)
             QTRY_COMPARE_WITH_TIMEOUT(head->FeedGroupName(44), name, 10000);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(service_));
         QCOMPARE(head->FeedGroupName(44), name);
         feedgroup_info shown;
         head->GetSelectedGroup(shown);
@@ -642,5 +644,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadGroups)
+ZENTRO_TEST_MAIN(TestHeadGroups)
 #include "tst_headgroups.moc"

@@ -4,6 +4,8 @@
 // question, the closing of windows, and the schedule, vote and to-do relays.
 
 #include "HeaderTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/schedule_records.h"
@@ -12,7 +14,6 @@
 #include "app/GlobalConfig.h"
 #include "common/TraceLog.h"
 #include "feed/BookFeedWidget.h"
-#include "feed/ContentsEdit.h"
 #include "feed/FeedDetailView.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
@@ -20,14 +21,15 @@
 #include "feed/RecentFeedWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
-#include "main/WebView.h"
 #include "people/ProfileDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
 #include "todo/TodoBox.h"
 #include "todo/TodoWidget.h"
 #include "vote/VoteBoxDlg.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
+#include "widgets/WebView.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -174,7 +176,7 @@ private slots:
         posts_.insert(9, ServedPost());
         posts_.insert(21, ServedPost { kOtherGroup, kTeam });
         posts_.insert(31, ServedPost { 60, kOtherTeam });
-        service_.clearRequests();
+        QVERIFY(testkit::startCounting(service_));
         MsgBox::ClearPendingAnswers();
         MsgBox::ClearShownBoxes();
     }
@@ -506,7 +508,7 @@ private slots:
         head->RequestMediaFeeds(kTeam, kGroup, 40);
         head->RequestMediaFeeds(kTeam, kGroup, 0);
         if (!listed) {
-            QTest::qWait(100);
+            QVERIFY(testkit::settle(service_));
             QVERIFY(service_.requests("GET", "/v3/feeds/{size}/{direction}/{start}").isEmpty());
             return;
         }
@@ -520,7 +522,7 @@ private slots:
         QCOMPARE(r.query.queryItemValue("filetype"), QString("media"));
         if (media)
             QTRY_COMPARE_WITH_TIMEOUT(recent->Feeds().first().mediacount, media, 10000);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(service_));
         QCOMPARE(recent->Feeds().first().mediacount, media);
     }
 
@@ -551,7 +553,7 @@ private slots:
         }
         head->RequestReplyCount(1);
         if (!listed) {
-            QTest::qWait(100);
+            QVERIFY(testkit::settle(service_));
             QVERIFY(service_.requests("GET", "/v3/feed/replies/count/{feed}").isEmpty());
             return;
         }
@@ -560,7 +562,7 @@ private slots:
                  QString("/v3/feed/replies/count/1"));
         if (count)
             QTRY_COMPARE_WITH_TIMEOUT(head->GetBookFeedWidget()->Feeds().first().replycount, count, 10000);
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(service_));
         for (CustomFeedWidget* pane : panes(head.get()))
             QCOMPARE(pane->Feeds().first().replycount, count);
     }
@@ -575,7 +577,7 @@ private slots:
         const int nine = feedRequests(9), five = feedRequests(5);
         head->RefreshFeedDetail(9);
         QTRY_COMPARE_WITH_TIMEOUT(feedRequests(9), nine + 2, 10000);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(service_));
         QCOMPARE(feedRequests(5), five);
         head->FindFeedDetailWindow(9)->close();
         head->FindFeedDetailWindow(5)->close();
@@ -790,7 +792,7 @@ private slots:
         }
         if (news)
             QTRY_COMPARE_WITH_TIMEOUT(newsRequests(128, kTeam), news, 10000);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(service_));
         QCOMPARE(newsRequests(128, kTeam), news);
         calendar->close();
     }
@@ -896,5 +898,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadHelpers)
+ZENTRO_TEST_MAIN(TestHeadHelpers)
 #include "tst_headhelpers.moc"

@@ -4,6 +4,8 @@
 // dialog, and the menu actions' rules (one logout question, the pages'
 // "/complete" end, tool placeholders, menu places, image size, search).
 
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -17,16 +19,17 @@
 #include "main/SwitchTeamDlg.h"
 #include "main/TeamLinkMenu.h"
 #include "main/TeamLinkWebView.h"
-#include "main/WebLinks.h"
-#include "main/WebView.h"
 #include "people/MyProfileWidget.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/WebLinks.h"
+#include "widgets/WebView.h"
 
 #include <QAbstractNetworkCache>
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -35,6 +38,7 @@
 #include <QWebHistory>
 #include <QWebSettings>
 #include <QWebView>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -582,16 +586,23 @@ private slots:
 
     void teamSwitchIsDebounced()
     {
+        qint64 now = 1000000;
+        HeadWidget::SetPaneClock([&now] { return now; });
+        const auto restore = qScopeGuard([] { HeadWidget::SetPaneClock(nullptr); });
         HeadWidget* head = HeadWidget::instance();
         head->ShowTeamSwitch();
         head->ShowTeamSwitch();
         QCOMPARE(readLog().count("HeadWidget::ShowTeamSwitch : "), 1);
         // A click on the profile card is the same request: within the second, nothing more.
+        now += 999;
         QTest::mouseClick(head->Form().profileWidget_, Qt::LeftButton);
         QCOMPARE(readLog().count("HeadWidget::ShowTeamSwitch : "), 1);
         head->GetSwitchTeamDlg()->close();
-        QTest::qWait(1100);
+        QTRY_VERIFY(!head->GetSwitchTeamDlg());
+        // A second after the first.
+        now += 1;
         QTest::mouseClick(head->Form().profileWidget_, Qt::RightButton);
+        testkit::deliverPostedEvents();
         QVERIFY(!head->GetSwitchTeamDlg());
         QTest::mouseClick(head->Form().profileWidget_, Qt::LeftButton);
         QTRY_VERIFY(head->GetSwitchTeamDlg());
@@ -600,5 +611,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadPages)
+ZENTRO_TEST_MAIN(TestHeadPages)
 #include "tst_headpages.moc"

@@ -1,4 +1,5 @@
 #include "../login/LoginFixture.h"
+#include "TestMain.h"
 
 #include "api/ResponseEventThread.h"
 #include "common/TraceLog.h"
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadSession)
+ZENTRO_TEST_MAIN(TestHeadSession)
 #include "tst_headsession.moc"

@@ -4,6 +4,7 @@
 // window closes.
 
 #include "../login/LoginFixture.h"
+#include "TestMain.h"
 
 #include "api/ResponseEventThread.h"
 #include "app/UserConfig.h"
@@ -11,7 +12,6 @@
 #include "constants/Palette.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoStore.h"
-#include "feed/ContentsEdit.h"
 #include "feed/FeedDetailView.h"
 #include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
@@ -21,6 +21,7 @@
 #include "org/QuickChatListWidget.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
+#include "widgets/ContentsEdit.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 
@@ -352,5 +353,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadSessionView)
+ZENTRO_TEST_MAIN(TestHeadSessionView)
 #include "tst_headsessionview.moc"

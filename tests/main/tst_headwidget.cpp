@@ -4,6 +4,8 @@
 // the refresh timer, the chat openers and the display texts of users.
 
 #include "HeaderTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
@@ -793,7 +795,7 @@ private slots:
             QCOMPARE(r.path, QStringLiteral("/v3/room/%1").arg(team));
             QCOMPARE(postedUsers(r), users);
         } else {
-            QTest::qWait(50);
+            QVERIFY(testkit::settle(service));
             QVERIFY(service.requests().isEmpty());
         }
     }
@@ -839,7 +841,7 @@ private slots:
             QCOMPARE(postedUsers(post), QVector<qint64> { opened });
             QVERIFY(TeamPool::instance()->FindUser(4, quint64(opened), 0));
         } else {
-            QTest::qWait(50);
+            QVERIFY(testkit::settle(service));
             QVERIFY(service.requests("POST", "/v3/room/{team}").isEmpty());
         }
     }
@@ -860,7 +862,7 @@ private slots:
         // Only the chat itself goes out: one room asked for, no search.
         QTRY_COMPARE_WITH_TIMEOUT(service.requests("POST", "/v3/room/{team}").size(), 1, 10000);
         QCOMPARE(postedUsers(service.requests("POST", "/v3/room/{team}").first()), QVector<qint64> { 321 });
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(service));
         QCOMPARE(service.requests().size(), 1);
     }
 
@@ -872,5 +874,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadWidget)
+ZENTRO_TEST_MAIN(TestHeadWidget)
 #include "tst_headwidget.moc"

@@ -1,3 +1,5 @@
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/CustomEventNotify.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -65,7 +67,7 @@ private slots:
     {
         QSignalSpy logout(MainWindow::instance(), &MainWindow::sig_Logout);
         QCoreApplication::postEvent(MainWindow::instance(), new CustomEventNotify(9));
-        QTest::qWait(50);
+        testkit::deliverPostedEvents();
         QCOMPARE(logout.size(), 0);
     }
 
@@ -81,5 +83,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLogoutRequests)
+ZENTRO_TEST_MAIN(TestLogoutRequests)
 #include "tst_logoutrequests.moc"

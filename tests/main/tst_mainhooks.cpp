@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TestService.h"
 
 #include "app/AppConfig.h"
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainHooks)
+ZENTRO_TEST_MAIN(TestMainHooks)
 #include "tst_mainhooks.moc"

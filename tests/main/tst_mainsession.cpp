@@ -4,11 +4,12 @@
 // and the quick keys.
 
 #include "../login/LoginFixture.h"
+#include "TestMain.h"
 
 #include "api/CustomEventNotify.h"
+#include "api/EdgeConfig.h"
 #include "api/ResponseEventThread.h"
 #include "app/GAnalytics.h"
-#include "app/UserActivity.h"
 #include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
@@ -16,7 +17,7 @@
 #include "chat/RoomListView.h"
 #include "common/NameTexts.h"
 #include "common/TraceLog.h"
-#include "constants/EdgeConfig.h"
+#include "common/UserActivity.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoStore.h"
@@ -247,7 +248,7 @@ private slots:
         QCoreApplication::postEvent(window, new CustomEventNotify(9));
         QCoreApplication::postEvent(window, new CustomEventNotify(4));
         QTRY_COMPARE(window->LastLogoutReason(), 5);
-        QTest::qWait(50);
+        QVERIFY(f_.settle());
         QCOMPARE(logout.size(), 0);
         QCOMPARE(MsgBox::ShownBoxes().size(), 0);
     }
@@ -305,7 +306,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Ok);
         MainWindow::instance()->CheckUserActivity();
         if (!logsOut) {
-            QTest::qWait(300);
+            QVERIFY(f_.settle());
             QVERIFY(MainWindow::SignedIn());
             MsgBox::ClearPendingAnswers();
             return;
@@ -328,7 +329,7 @@ private slots:
         QCOMPARE(UserConfig::instance()->GetSystemIdleCheckMin(), 3);
         QCOMPARE(MainWindow::AwayThreshold(), qint64(179));
         MainWindow* window = MainWindow::instance();
-        f_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*f_.service));
 
         idleNow = 179;
         window->CheckUserActivity();
@@ -347,7 +348,7 @@ private slots:
         window->CheckUserActivity();
         QTRY_COMPARE(window->LastPcStatus(), QString("on_line"));
         QVERIFY(!window->AwaySince().isValid());
-        QTest::qWait(100);
+        QVERIFY(f_.settle());
         QCOMPARE(presenceSent(), QList<int>({ 0, 1 }));
     }
 
@@ -368,14 +369,14 @@ private slots:
         QFETCH(bool, appLocks);
         signInToSession();
         UserConfig::instance()->SetAutoLockTime(autoLock);
-        f_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*f_.service));
         platform::SessionNotifier::instance()->Emit(platform::SessionNotifier::Change(change));
         QCOMPARE(MainWindow::SessionLocked(), change == platform::SessionNotifier::SessionLock);
         if (appLocks) {
             QTRY_VERIFY(MainWindow::AppLocked());
             QVERIFY(LoginDlg::instance()->LockMode());
         } else {
-            QTest::qWait(300);
+            QVERIFY(f_.settle());
             QVERIFY(!MainWindow::AppLocked());
         }
         if (change == platform::SessionNotifier::SessionLock) {
@@ -391,7 +392,7 @@ private slots:
     void suspendThenResume()
     {
         signInToSession();
-        f_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*f_.service));
         platform::SessionNotifier* notifier = platform::SessionNotifier::instance();
         // Handled without a loop of its own (and without sleeping): a
         // marker queued before the notice has not run when it returns.
@@ -423,12 +424,22 @@ private slots:
         closed.close();
         MainWindow* window = MainWindow::instance();
         window->SetConnectionTarget("127.0.0.1", deadPort);
+        f_.clock.setMode(testkit::TestClock::Manual);
         platform::SessionNotifier* notifier = platform::SessionNotifier::instance();
         notifier->Emit(platform::SessionNotifier::Suspend);
         notifier->Emit(platform::SessionNotifier::Resume);
-        QTRY_COMPARE_WITH_TIMEOUT(window->ResumeRetryCount(), 5, 15000);
-        QVERIFY(MainWindow::SignedIn());
+        // Each test a second after the one before: nothing sooner.
+        for (int tries = 1; tries <= 11; ++tries) {
+            QCOMPARE(f_.clock.pendingDelays(), QVector<int> { 1000 });
+            f_.clock.advance(999);
+            QCOMPARE(window->ResumeRetryCount(), tries - 1);
+            f_.clock.advance(1);
+            QCOMPARE(window->ResumeRetryCount(), tries);
+            QVERIFY(MainWindow::SignedIn());
+        }
+        // A second after the eleventh, the logout.
         MsgBox::AnswerNext(QMessageBox::Ok);
+        f_.clock.setMode(testkit::TestClock::Automatic);
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 20000);
         QCOMPARE(window->LastLogoutReason(), int(MainWindow::LogoutNetwork));
         QCOMPARE(readLog().count("CheckConnection false [tryCount:"), 11);
@@ -658,5 +669,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainSession)
+ZENTRO_TEST_MAIN(TestMainSession)
 #include "tst_mainsession.moc"

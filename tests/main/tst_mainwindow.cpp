@@ -1,11 +1,12 @@
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
 #include "login/LoginDlg.h"
+#include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 
 #include <QFile>
@@ -21,12 +22,25 @@ private:
     QString helper_;
     QString record_;
 
+    QByteArray recorded() const
+    {
+        QFile file(record_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray traceLog()
+    {
+        QFile file(TraceLogFilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
 private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(zentro);
         new AppConfig(this);
         new GlobalConfig(this);
+        SetTraceLevel(1);
         // A stand-in tray helper beside the program records how it was started.
         helper_ = MainWindow::TrayHelperProgram();
         record_ = QDir::tempPath() + "/helper-arguments";
@@ -62,6 +76,8 @@ private slots:
     void startShowsSignInAndHelperOnce()
     {
         GlobalConfig::instance()->SetPrevExecute(false);
+        QFile::remove(record_);
+        const int before = traceLog().count("MainWindow::StartTrayHelper");
         MainWindow* window = MainWindow::instance();
         window->hide();
         window->Start();
@@ -69,18 +85,21 @@ private slots:
         QVERIFY(LoginDlg::instance()->isVisible());
         QVERIFY(!LoginDlg::instance()->LockMode());
         QVERIFY(!window->isVisible());
-        // The tray helper is not needed here: its start is a logged no-op,
-        // and it is marked as done once per installation all the same.
+        // The tray helper starts once per installation, with the program's
+        // file name, and nobody waits for it.
         QVERIFY(GlobalConfig::instance()->GetPrevExecute());
-        QTest::qWait(200);
-        QVERIFY(!QFile::exists(record_));
+        QTRY_COMPARE(recorded(), QByteArray("tst_mainwindow\n"));
+        const int starts = traceLog().count("MainWindow::StartTrayHelper");
+        QCOMPARE(starts, before + 1);
 
-        // Later starts and the tray action show the sign-in window again.
+        // Later starts and the tray action show the sign-in window again,
+        // without the helper.
         LoginDlg::instance()->hide();
         window->OnTrayShowMainAction();
         QVERIFY(LoginDlg::instance()->isVisible());
         window->Start();
-        QVERIFY(!QFile::exists(record_));
+        QCOMPARE(traceLog().count("MainWindow::StartTrayHelper"), starts);
+        QCOMPARE(recorded(), QByteArray("tst_mainwindow\n"));
     }
 
     // A second Start from inside the first (through a nested event loop of
@@ -153,7 +172,11 @@ private slots:
         QVERIFY(window->height() <= area.height());
         FitWindowToScreen(window);
         QVERIFY2(area.contains(window->geometry()),
-                 qPrintable(QString("%1,%2 %3x%4").arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
+                 qPrintable(QString("%1,%2 %3x%4")
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(window->width())
+                                .arg(window->height())));
         // A size that fits is kept.
         const QSize fits = area.size() - QSize(200, 200);
         settings->SetMainWndDefaultModeSize(fits);
@@ -162,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+ZENTRO_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

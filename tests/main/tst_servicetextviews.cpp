@@ -10,7 +10,7 @@
 #include "app/GlobalConfig.h"
 #include "feed/FeedDetailView.h"
 #include "feed/GroupFeedWidget.h"
-#include "feed/ToolTipHelpers.h"
+#include "widgets/ToolTipHelpers.h"
 #include "login/TwoFactorAuthWidget.h"
 #include "main/HeadWidget.h"
 #include "note/NewNoteWidget.h"
@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QTextDocument>
 #include <QToolTip>
+#include "TestMain.h"
 #include <QtTest>
 
 #include <functional>
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestServiceTextViews)
+ZENTRO_TEST_MAIN(TestServiceTextViews)
 #include "tst_servicetextviews.moc"

@@ -4,6 +4,8 @@
 // list of the other teams; and the team combo box's painting.
 
 #include "../widgets/SkinTestHelpers.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
@@ -16,12 +18,12 @@
 #include "main/HeadWidgetForm.h"
 #include "main/MainWindow.h"
 #include "main/SwitchTeamDlg.h"
-#include "main/TeamComboBox.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/TeamComboBox.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -90,7 +92,7 @@ private slots:
         TeamPool::instance()->ClearAll();
         SwitchTeamDlg::ResetSnapshot();
         service_->clearRoutes();
-        service_->clearRequests();
+        QVERIFY(testkit::startCounting(*service_));
         service_->route("GET", "/v3/storage/{team}",
                         TestReply::json(QJsonObject { { "usesize", 1610612736LL } }));
         service_->route(
@@ -172,7 +174,7 @@ private slots:
         QPointer<SwitchTeamDlg> second = openPanel();
         QCOMPARE(second->storageUsage()->text(), QString("1.50GB"));
         QCOMPARE(second->memberUsage()->text(), QString("8People"));
-        QTest::qWait(200);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requests("GET", "/v3/storage/{team}").size(), 1);
         second->close();
         QTRY_VERIFY(!second);
@@ -234,7 +236,7 @@ private slots:
         service_->route("GET", "/v3/storage/{team}", TestReply::json(QJsonObject { { "error", "x" } }, 500));
         QPointer<SwitchTeamDlg> dialog = openPanel();
         QTRY_COMPARE_WITH_TIMEOUT(service_->requests("GET", "/v3/storage/{team}").size(), 1, 10000);
-        QTest::qWait(300);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requests("GET", "/v3/status/usercount").size(), 0);
         QVERIFY(dialog->storageUsage()->text().isEmpty());
         dialog->close();
@@ -308,5 +310,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSwitchTeam)
+ZENTRO_TEST_MAIN(TestSwitchTeam)
 #include "tst_switchteam.moc"

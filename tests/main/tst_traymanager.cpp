@@ -2,6 +2,7 @@
 // state the main window's flags and unread counts give, the menu as built
 // and as prepared per sign-in and lock state, and the clicks on the icon.
 
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTrayManager)
+ZENTRO_TEST_MAIN(TestTrayManager)
 #include "tst_traymanager.moc"

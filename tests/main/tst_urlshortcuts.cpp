@@ -3,6 +3,8 @@
 // list changed (a reorder counts), the 100-entry cap, clicks on a row and
 // its icons, and a failed save that keeps the edits and offers a retry.
 
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
@@ -99,7 +101,7 @@ private slots:
     {
         SetDpiScaleFactor(1.0f);
         service_->clearRoutes();
-        service_->clearRequests();
+        QVERIFY(testkit::startCounting(*service_));
         service_->route("PUT", kPath, TestReply::json(QJsonObject {}));
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
@@ -330,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUrlShortcuts)
+ZENTRO_TEST_MAIN(TestUrlShortcuts)
 #include "tst_urlshortcuts.moc"

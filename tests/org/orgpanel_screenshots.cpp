@@ -9,7 +9,7 @@
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "main/MainWindow.h"
 #include "org/ColleagueSearchDlg.h"
 #include "org/ColleagueSearchTree.h"

@@ -6,7 +6,7 @@
 //   orgtree_screenshots OUTPUT_FOLDER
 
 #include "TreeTestKit.h"
-#include "feed/AppFont.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/SearchEdit.h"
 

@@ -2,6 +2,7 @@
 // controller over it: off until a program is configured, numbers of digits,
 // "+", "*" and "#" only, and always an argument list.
 
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "org/QBClickPhoneMgr.h"
 #include "platform/ClickToCall.h"
@@ -154,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestClickToCall)
+ZENTRO_TEST_MAIN(TestClickToCall)
 #include "tst_clicktocall.moc"

@@ -3,6 +3,8 @@
 // division and company sends, the repeat guard, and choosing a row.
 
 #include "PanelTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -123,7 +125,7 @@ private slots:
         AppConfig::instance()->customType = 0;
         calls_.Clear();
         calls_.Install();
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
     }
@@ -394,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColleagueSearchDlg)
+ZENTRO_TEST_MAIN(TestColleagueSearchDlg)
 #include "tst_colleaguesearchdlg.moc"

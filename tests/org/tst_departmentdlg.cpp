@@ -4,6 +4,8 @@
 // favourites setting, the actions on colleagues and the mail link.
 
 #include "PanelTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -138,7 +140,7 @@ private slots:
         UserConfig::instance()->SetUserFavorites(true);
         UserConfig::instance()->SetOrgSuggestChatting(false);
         UserConfig::instance()->SetDepTreeItemBehavior(0);
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
     }
@@ -233,7 +235,7 @@ private slots:
         DepartmentDlg* panel = showPanel(kLtd);
         QVERIFY(panel);
         QTest::keyClick(panel->GetSearchEdit(), Qt::Key_Return);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*org_.service));
         QCOMPARE(org_.Requests("GET", kSearchRoute), 0);
 
         typeAndSearch(QStringLiteral("Jonas"));
@@ -435,7 +437,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(panel->Tree()->RootItem(), 20000);
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(panel->Tree()->RootItem()->text(0), QStringLiteral("Bluefield Ltd"));
-        QTest::qWait(100);
+        QVERIFY(testkit::settle(*org_.service));
         QCOMPARE(calls_.reloads.size(), 1);
 
         // Signed out meanwhile: the tree stays empty, the wait cursor goes.
@@ -781,5 +783,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDepartmentDlg)
+ZENTRO_TEST_MAIN(TestDepartmentDlg)
 #include "tst_departmentdlg.moc"

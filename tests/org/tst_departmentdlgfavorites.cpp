@@ -6,6 +6,8 @@
 // test's: the save timer's ticks are fired by hand with the clock moved on.
 
 #include "PanelTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -194,7 +196,7 @@ private slots:
         calls_.Install();
         UserConfig::instance()->SetUserFavorites(true);
         QVERIFY(storeFolders({ { QStringLiteral("Release crew"), { { kLtd, kMina }, { kLtd, kJonas } } } }));
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
     }
@@ -212,7 +214,7 @@ private slots:
         QVERIFY(storeFolders({ { QStringLiteral("Release crew"), { { kLtd, kMina }, { kStrangerTeam, kStranger } } },
                                { QStringLiteral("/Abroad/"), { { kStrangerTeam, kStranger + 1 } } },
                                { QStringLiteral("/Empty/"), {} } }));
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         DepartmentDlg* panel = showPanel();
         QVERIFY(panel);
         QCOMPARE(loads(), 1);
@@ -275,7 +277,7 @@ private slots:
         const int before = countOf(readTraceLog(), "save skip!! favoritesInit_ false");
         panel_->SaveFavorites(false);
         QCOMPARE(countOf(readTraceLog(), "save skip!! favoritesInit_ false"), before + 1);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*org_.service));
         QVERIFY(savedFolders().isEmpty());
     }
 
@@ -413,7 +415,7 @@ private slots:
         panel->OnFavoritesChanged(true);
         QVERIFY(!panel->SaveTimer()->isActive());
         panel->SaveFavorites(false);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*org_.service));
         QVERIFY(savedFolders().isEmpty());
     }
 
@@ -449,7 +451,7 @@ private slots:
         UserConfig::instance()->SetUserFavorites(false);
         panel->SaveFavorites(false);
         UserConfig::instance()->SetUserFavorites(true);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*org_.service));
         QVERIFY(savedFolders().isEmpty());
     }
 
@@ -607,5 +609,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDepartmentDlgFavorites)
+ZENTRO_TEST_MAIN(TestDepartmentDlgFavorites)
 #include "tst_departmentdlgfavorites.moc"

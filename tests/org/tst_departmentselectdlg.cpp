@@ -4,6 +4,7 @@
 // tree, and what "Select" and "Cancel" give back.
 
 #include "PanelTestKit.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -282,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDepartmentSelectDlg)
+ZENTRO_TEST_MAIN(TestDepartmentSelectDlg)
 #include "tst_departmentselectdlg.moc"

@@ -3,6 +3,7 @@
 // modes, the view state across rebuilds, the selection queries, the colleague
 // tool tip, and the keys and mouse buttons it handles itself.
 
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
@@ -498,5 +499,5 @@ private slots:
 
 };
 
-QTEST_MAIN(TestDepartmentTree)
+ZENTRO_TEST_MAIN(TestDepartmentTree)
 #include "tst_departmenttree.moc"

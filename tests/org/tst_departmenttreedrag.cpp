@@ -4,6 +4,7 @@
 // a drag holds back. The platform's drag loop returns at once offscreen, so
 // the tree's drag-loop seam delivers the drag events instead.
 
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
@@ -399,5 +400,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDepartmentTreeDrag)
+ZENTRO_TEST_MAIN(TestDepartmentTreeDrag)
 #include "tst_departmenttreedrag.moc"

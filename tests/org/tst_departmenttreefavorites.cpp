@@ -3,6 +3,7 @@
 // (with the entries it cannot show carried through), the bulk add and move
 // with its limits and places, and the favourites search.
 
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "common/TraceLog.h"
 #include "widgets/MsgBox.h"
@@ -528,5 +529,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestDepartmentTreeFavorites)
+ZENTRO_TEST_MAIN(TestDepartmentTreeFavorites)
 #include "tst_departmenttreefavorites.moc"

@@ -4,6 +4,8 @@
 // the member picker, the search, the team reload, the refresh of the rows in
 // view, and the rows and trees that must survive a load that waits.
 
+#include "Settle.h"
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
@@ -126,7 +128,7 @@ private slots:
     {
         pool()->ClearAll();
         DepartmentTree::ClearLoadedDepartments();
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
     }
@@ -241,7 +243,7 @@ private slots:
 
         // Next time only what is missing is asked, 150 ms apart.
         org_.service->removeRoute("GET", childPath(division2_));
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         QElapsedTimer timer;
         timer.start();
         tree.LoadDepartment(tree.FindDepartmentItem(unit21_), true);
@@ -428,7 +430,7 @@ private slots:
         QVERIFY(org_.demo->store().user(who, &u));
         QVERIFY(org_.demo->store().setPresence(who, u.pcStatus == QLatin1String("on_line") ? "off_line" : "on_line"));
         QVERIFY(org_.demo->store().setStatusMessage(who, team_, QStringLiteral("At the dentist")));
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
 
         tree.RefreshVisibleUsers();
         QVERIFY(waitUntil([&] { return pool()->GetUserStatus(quint64(team_), quint64(who)) != before; }));
@@ -446,7 +448,7 @@ private slots:
     {
         DepartmentTree tree;
         QVERIFY(showFilled(tree));
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         const auto sent = [&] { return org_.Requests("GET", kUsersRoute); };
         QElapsedTimer sinceLast;
         tree.FindDepartmentItem(hq_)->setExpanded(true);
@@ -594,7 +596,7 @@ private slots:
         QVERIFY(!picker.RequestTeamReload());
         DepartmentTree tree;
         tree.InitAllDepartment(team_);
-        org_.service->clearRequests();
+        QVERIFY(testkit::startCounting(*org_.service));
         int granted = 0;
         for (int i = 0; i < 12 && tree.RequestTeamReload(); ++i)
             ++granted;
@@ -606,5 +608,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDepartmentTreeService)
+ZENTRO_TEST_MAIN(TestDepartmentTreeService)
 #include "tst_departmenttreeservice.moc"

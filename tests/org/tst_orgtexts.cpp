@@ -1,11 +1,12 @@
 // The favourite group name dialog, the colleague title text and the theme
 // colour setters.
 
+#include "TestMain.h"
 #include "api/records/org_records.h"
 #include "app/AppConfig.h"
+#include "app/ThemeColors.h"
 #include "constants/Palette.h"
 #include "org/DepartmentFavoritesNameDlg.h"
-#include "org/ThemeColors.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -187,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOrgTexts)
+ZENTRO_TEST_MAIN(TestOrgTexts)
 #include "tst_orgtexts.moc"

@@ -2,6 +2,7 @@
 // teams, plans, unread counts, departments (also with cyclic parents) and
 // presence. No service is involved: nothing here sends a request.
 
+#include "TestMain.h"
 #include "api/records/org_records.h"
 #include "api/records/server_records.h"
 #include "api/records/user_presence_records.h"
@@ -601,5 +602,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamPool)
+ZENTRO_TEST_MAIN(TestTeamPool)
 #include "tst_teampool.moc"

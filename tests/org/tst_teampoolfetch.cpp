@@ -4,6 +4,8 @@
 // and the sign-in fill against the demo service.
 
 #include "CallTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
 #include "api/records/team_records.h"
@@ -140,7 +142,7 @@ private slots:
         Caller again;
         again.Load({ 1000, 1499, 3 });
         QCOMPARE(again.calls, 1);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 1);
     }
 
@@ -210,7 +212,7 @@ private slots:
         QCOMPARE(asked, QSet<QVector<qint64>>({ { 5, 6 }, { 7 } }));
         QCOMPARE(b.namesSeen, QStringList({ "User 6" }));
         QCOMPARE(c.namesSeen, QStringList({ "User 6", "User 7" }));
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(a.calls + b.calls + c.calls, 3);
     }
 
@@ -277,7 +279,7 @@ private slots:
         second.show();
         QVERIFY(QTest::qWaitForWindowExposed(&first));
         QVERIFY(QTest::qWaitForWindowExposed(&second));
-        QTest::qWait(50);
+        testkit::deliverPostedEvents(); // the paints of the first show are over
         first.paints = second.paints = 0;
         QCOMPARE(pool()->GetUser(kTeam, 8, 0, &first).name, QString("   "));
         QCOMPARE(pool()->GetUser(kTeam, 8, 0, &second).name, QString("   "));
@@ -289,7 +291,7 @@ private slots:
 
         // Fetched once per session.
         pool()->GetUser(kTeam, 8, 5, &first);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(asked, 1);
     }
 
@@ -378,5 +380,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamPoolFetch)
+ZENTRO_TEST_MAIN(TestTeamPoolFetch)
 #include "tst_teampoolfetch.moc"

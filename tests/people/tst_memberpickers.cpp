@@ -3,6 +3,7 @@
 // report-and-wait mode) and the user picker (search, select all, the count,
 // what Select and Close give back).
 
+#include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -395,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMemberPickers)
+ZENTRO_TEST_MAIN(TestMemberPickers)
 #include "tst_memberpickers.moc"

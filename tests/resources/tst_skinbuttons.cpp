@@ -1,5 +1,6 @@
 #include "../widgets/SkinTestHelpers.h"
 #include "SkinManifest.h"
+#include "TestMain.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
@@ -300,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSkinButtons)
+ZENTRO_TEST_MAIN(TestSkinButtons)
 #include "tst_skinbuttons.moc"

@@ -1,4 +1,5 @@
 #include "SkinManifest.h"
+#include "TestMain.h"
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
 
@@ -276,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSkinResources)
+ZENTRO_TEST_MAIN(TestSkinResources)
 #include "tst_skinresources.moc"

@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 // The certificates are compiled into this static library; its resources need
 // an explicit init, which must be spelled outside any namespace.
 static void initTestServiceResources()
@@ -514,6 +516,41 @@ void TestService::clearRequests()
 {
     QMutexLocker lock(&m_mutex);
     m_requests.clear();
+}
+
+namespace {
+
+// Runs done after that many passes of the event loop of context's thread.
+void afterPasses(QObject* context, int passes, const std::function<void()>& done)
+{
+    if (passes <= 0) {
+        done();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        context, [context, passes, done] { afterPasses(context, passes - 1, done); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+bool TestService::catchUp(int timeoutMs)
+{
+    // A pending connection is accepted in one pass and its request read in
+    // the next; the order of the sockets within one pass is not fixed, so
+    // one pass more each, and one for the pass in which this was posted.
+    constexpr int kPasses = 5;
+    auto reached = std::make_shared<std::atomic<bool>>(false);
+    afterPasses(m_listener, kPasses, [reached] { *reached = true; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!*reached) {
+        if (elapsed.elapsed() > timeoutMs)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(2, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
 }
 
 bool TestService::waitForRequests(int count, int timeoutMs)

@@ -100,6 +100,12 @@ public:
     int requestCount() const;
     void clearRequests();
     bool waitForRequests(int count, int timeoutMs = 5000); // spins the caller's event loop
+    // Returns once every request that had reached the service when it was
+    // called has been read and recorded (also one of a client that is gone
+    // since): a few passes of the service's event loop, each of which reads
+    // what the one before accepted. Spins the caller's event loop; false
+    // when the service's thread did not get there in time.
+    bool catchUp(int timeoutMs = 10000);
     void setRecording(bool on); // off: requests are no longer kept (a long-running service)
 
     void moveToOwnThread(); // call before listen*()

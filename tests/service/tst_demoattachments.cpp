@@ -5,6 +5,7 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "TestMain.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 #include "api/records/feed_group_records.h"
@@ -313,5 +314,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoAttachments)
+ZENTRO_TEST_MAIN(TestDemoAttachments)
 #include "tst_demoattachments.moc"

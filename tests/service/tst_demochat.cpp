@@ -5,6 +5,8 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -685,7 +687,7 @@ private slots:
     {
         const qint64 asked = send(kColleagueRoom, "hello");
         QVERIFY(asked);
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         // The answer waits for the colleague's timer (an hour in these tests).
         QCOMPARE(newest(kColleagueRoom).msg, asked);
         demo_->colleague().setAnswerDelay(0);
@@ -696,7 +698,7 @@ private slots:
         QVERIFY(!reply.content.isEmpty());
         QCOMPARE(msgOfEvent(eventsOf(kDemoId, "chat.message").last()), reply.msg);
         // It answers once per message, not its own answer.
-        QTest::qWait(50);
+        QVERIFY(testkit::settle(*service_));
         QCOMPARE(newest(kColleagueRoom).msg, reply.msg);
     }
 
@@ -746,5 +748,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoChat)
+ZENTRO_TEST_MAIN(TestDemoChat)
 #include "tst_demochat.moc"

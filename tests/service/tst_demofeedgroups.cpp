@@ -4,6 +4,7 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "TestMain.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
 #include "api/records/feed_response_records.h"
@@ -239,5 +240,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoFeedGroups)
+ZENTRO_TEST_MAIN(TestDemoFeedGroups)
 #include "tst_demofeedgroups.moc"

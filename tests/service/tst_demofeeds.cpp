@@ -4,6 +4,7 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
@@ -371,5 +372,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoFeeds)
+ZENTRO_TEST_MAIN(TestDemoFeeds)
 #include "tst_demofeeds.moc"

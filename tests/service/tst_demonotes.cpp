@@ -4,6 +4,8 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/note_records.h"
@@ -312,7 +314,7 @@ private slots:
     void badRequests()
     {
         // Bad input gets the service's error replies, never a crash.
-        service_->clearRequests();
+        QVERIFY(testkit::startCounting(*service_));
         get_note_Arg missing;
         missing.note = 999;
         QCOMPARE(answer(*client_, &Zentroapi::get_note, missing).result, 404);
@@ -327,5 +329,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoNotes)
+ZENTRO_TEST_MAIN(TestDemoNotes)
 #include "tst_demonotes.moc"

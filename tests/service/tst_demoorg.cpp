@@ -5,6 +5,7 @@
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
 #include "DemoData.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/search_records.h"
@@ -337,5 +338,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoOrg)
+ZENTRO_TEST_MAIN(TestDemoOrg)
 #include "tst_demoorg.moc"

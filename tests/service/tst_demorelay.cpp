@@ -6,6 +6,7 @@
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
 #include "DemoData.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -167,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoRelay)
+ZENTRO_TEST_MAIN(TestDemoRelay)
 #include "tst_demorelay.moc"

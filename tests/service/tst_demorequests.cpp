@@ -3,6 +3,7 @@
 // program's options.
 
 #include "RawClient.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
@@ -435,5 +436,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoRequests)
+ZENTRO_TEST_MAIN(TestDemoRequests)
 #include "tst_demorequests.moc"

@@ -4,6 +4,7 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/schedule_records.h"
@@ -342,5 +343,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoSchedule)
+ZENTRO_TEST_MAIN(TestDemoSchedule)
 #include "tst_demoschedule.moc"

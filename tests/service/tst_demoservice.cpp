@@ -2,6 +2,7 @@
 // calls and its event thread, over HTTP on loopback.
 
 #include "CallAnswer.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/ResponseEventThread.h"
 #include "api/Zentroapi.h"
@@ -341,5 +342,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoService)
+ZENTRO_TEST_MAIN(TestDemoService)
 #include "tst_demoservice.moc"

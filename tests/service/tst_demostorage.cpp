@@ -4,6 +4,7 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/storage_records.h"
@@ -216,5 +217,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoStorage)
+ZENTRO_TEST_MAIN(TestDemoStorage)
 #include "tst_demostorage.moc"

@@ -1,6 +1,7 @@
 // The demo service's data: the built-in seed, broken seeds, generated
 // organisations, and which users a change reaches.
 
+#include "TestMain.h"
 #include "TestService.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoSeed.h"
@@ -438,5 +439,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoStore)
+ZENTRO_TEST_MAIN(TestDemoStore)
 #include "tst_demostore.moc"

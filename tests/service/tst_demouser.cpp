@@ -4,6 +4,7 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoUser)
+ZENTRO_TEST_MAIN(TestDemoUser)
 #include "tst_demouser.moc"

@@ -2,6 +2,7 @@
 
 #include "HttpRequestParser.h"
 #include "RawClient.h"
+#include "TestMain.h"
 #include "TestService.h"
 
 #include <QCryptographicHash>
@@ -1432,5 +1433,5 @@ void TestServiceTest::program()
 #endif
 }
 
-QTEST_MAIN(TestServiceTest)
+ZENTRO_TEST_MAIN(TestServiceTest)
 #include "tst_testservice.moc"

@@ -4,6 +4,8 @@
 // profile pictures, each downloaded once.
 
 #include "CallTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
 #include "api/records/chat_records.h"
 #include "api/records/org_records.h"
 #include "api/records/signin_records.h"
@@ -284,7 +286,7 @@ private slots:
         // Two rooms with the same colleague: still one download.
         rooms << rooms.first();
 
-        service_->clearRequests();
+        QVERIFY(testkit::startCounting(*service_));
         ChannelSelectListWidget list;
         list.resize(260, 60 * (rooms.size() + 1));
         list.AddRooms(rooms);
@@ -313,5 +315,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChannelSelectList)
+ZENTRO_TEST_MAIN(TestChannelSelectList)
 #include "tst_channelselectlist.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/AppConfig.h"
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
@@ -270,5 +271,5 @@ private:
     std::unique_ptr<AppConfig> config_;
 };
 
-QTEST_MAIN(TestColorPickers)
+ZENTRO_TEST_MAIN(TestColorPickers)
 #include "tst_colorpickers.moc"

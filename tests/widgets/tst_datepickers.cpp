@@ -1,4 +1,5 @@
 #include "SkinTestHelpers.h"
+#include "TestMain.h"
 
 #include "app/GlobalConfig.h"
 #include "constants/Palette.h"
@@ -432,5 +433,5 @@ private:
     std::unique_ptr<GlobalConfig> config_;
 };
 
-QTEST_MAIN(TestDatePickers)
+ZENTRO_TEST_MAIN(TestDatePickers)
 #include "tst_datepickers.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "image/DpiScale.h"
 #include "widgets/DialogPositioner.h"
 
@@ -227,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDialogPositioner)
+ZENTRO_TEST_MAIN(TestDialogPositioner)
 #include "tst_dialogpositioner.moc"

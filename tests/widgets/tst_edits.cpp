@@ -1,4 +1,5 @@
 #include "SkinTestHelpers.h"
+#include "TestMain.h"
 
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
@@ -355,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEdits)
+ZENTRO_TEST_MAIN(TestEdits)
 #include "tst_edits.moc"

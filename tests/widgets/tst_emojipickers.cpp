@@ -1,4 +1,5 @@
-#include "feed/ContentsEdit.h"
+#include "TestMain.h"
+#include "widgets/ContentsEdit.h"
 #include "image/DpiScale.h"
 #include "widgets/EmojiIconListItem.h"
 #include "widgets/EmojiPickWidget.h"
@@ -357,5 +358,5 @@ private:
     QTemporaryDir folder_;
 };
 
-QTEST_MAIN(TestEmojiPickers)
+ZENTRO_TEST_MAIN(TestEmojiPickers)
 #include "tst_emojipickers.moc"

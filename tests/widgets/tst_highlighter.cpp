@@ -1,7 +1,8 @@
+#include "TestMain.h"
+#include "common/DocumentHighlights.h"
+#include "common/Highlighter.h"
 #include "common/RichText.h"
 #include "common/TraceLog.h"
-#include "note/DocumentHighlights.h"
-#include "widgets/Highlighter.h"
 
 #include <QFile>
 #include <QTextBlock>
@@ -126,5 +127,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHighlighter)
+ZENTRO_TEST_MAIN(TestHighlighter)
 #include "tst_highlighter.moc"

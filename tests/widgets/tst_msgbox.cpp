@@ -1,5 +1,6 @@
+#include "TestMain.h"
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -432,5 +433,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMsgBox)
+ZENTRO_TEST_MAIN(TestMsgBox)
 #include "tst_msgbox.moc"

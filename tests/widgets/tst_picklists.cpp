@@ -1,7 +1,8 @@
 // The card-style check list, the pop-up pick list and the #tag list, driven
 // by real mouse events offscreen.
 
-#include "feed/ShapTagListItemDelegate.h"
+#include "TestMain.h"
+#include "widgets/ShapTagListItemDelegate.h"
 #include "image/DpiScale.h"
 #include "widgets/PopupListWidget.h"
 #include "widgets/ShapTagListWidget.h"
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPickLists)
+ZENTRO_TEST_MAIN(TestPickLists)
 #include "tst_picklists.moc"

@@ -3,6 +3,7 @@
 // its recovery, address building, presence icons and the emoji list.
 
 #include "CallTestKit.h"
+#include "TestMain.h"
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 #include "common/SkinImages.h"
@@ -519,5 +520,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPixPool)
+ZENTRO_TEST_MAIN(TestPixPool)
 #include "tst_pixpool.moc"

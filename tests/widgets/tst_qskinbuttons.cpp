@@ -1,7 +1,8 @@
 #include "SkinTestHelpers.h"
+#include "TestMain.h"
 
+#include "common/AppFont.h"
 #include "common/SkinImages.h"
-#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinTabButton.h"
@@ -521,5 +522,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQSkinButtons)
+ZENTRO_TEST_MAIN(TestQSkinButtons)
 #include "tst_qskinbuttons.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "image/DpiScale.h"
 #include "widgets/ScrollButtonListItemDelegate.h"
 #include "widgets/ScrollButtonListWidget.h"
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScrollButtons)
+ZENTRO_TEST_MAIN(TestScrollButtons)
 #include "tst_scrollbuttons.moc"

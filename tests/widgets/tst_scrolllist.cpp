@@ -2,6 +2,7 @@
 // test's: the visible-rows timer is delivered by hand (tick), so the rules
 // about when it starts and fires are checked without waiting on the clock.
 
+#include "TestMain.h"
 #include "widgets/ScrollListWidget.h"
 
 #include <QAbstractEventDispatcher>
@@ -236,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScrollList)
+ZENTRO_TEST_MAIN(TestScrollList)
 #include "tst_scrolllist.moc"

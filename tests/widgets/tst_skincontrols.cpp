@@ -1,4 +1,5 @@
 #include "SkinTestHelpers.h"
+#include "TestMain.h"
 
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
@@ -398,5 +399,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSkinControls)
+ZENTRO_TEST_MAIN(TestSkinControls)
 #include "tst_skincontrols.moc"

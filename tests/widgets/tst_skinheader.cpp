@@ -1,4 +1,5 @@
 #include "SkinTestHelpers.h"
+#include "TestMain.h"
 
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
@@ -198,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSkinHeader)
+ZENTRO_TEST_MAIN(TestSkinHeader)
 #include "tst_skinheader.moc"

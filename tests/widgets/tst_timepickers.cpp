@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/GlobalConfig.h"
 #include "image/DpiScale.h"
 #include "widgets/DateTimePickWidget.h"
@@ -393,5 +394,5 @@ QString TestTimePickers::AccentLightColorName()
     return AccentLightColor.name();
 }
 
-QTEST_MAIN(TestTimePickers)
+ZENTRO_TEST_MAIN(TestTimePickers)
 #include "tst_timepickers.moc"

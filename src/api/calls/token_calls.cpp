@@ -8,7 +8,7 @@
 #include "api/TlsSupport.h"
 #include "api/records/event_records.h"
 #include "api/records/signin_records.h"
-#include "app/AppConfig.h"
+#include "common/ConfigValues.h"
 #include "common/TraceLog.h"
 
 #include <QNetworkAccessManager>
@@ -171,8 +171,7 @@ bool Zentroapi::post_token_sso(post_token_sso_Arg& arg, void* userData,
     // The derived host is only the QB edition's own: anywhere else it names a
     // host that is none of the configured servers, and the client secret
     // must not go there.
-    const AppConfig* config = AppConfig::instance();
-    if (!config || config->customType != 4)
+    if (ConfiguredEdition() != 4)
         return false;
     if (!CheckTlsSupport())
         return false;

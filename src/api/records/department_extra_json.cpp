@@ -1,7 +1,7 @@
 #include "api/records/department_extra_json.h"
 
 #include "api/records/org_records.h"
-#include "app/AppConfig.h"
+#include "common/ConfigValues.h"
 
 #include <QJsonObject>
 
@@ -15,11 +15,11 @@ bool flagOf(const QJsonObject& extra, const char* group, const char* key)
 
 void ParseDepartmentExtraJson(department_extra& flags, const QJsonObject& extra)
 {
-    const AppConfig* config = AppConfig::instance();
-    if (extra.isEmpty() || !config)
+    if (extra.isEmpty() || !ConfigPresent())
         return;
-    if (config->customType == 4)
+    const int edition = ConfiguredEdition();
+    if (edition == 4)
         flags.contractor = flagOf(extra, "qb", "contractor");
-    else if (config->customType == 6)
+    else if (edition == 6)
         flags.executives = flagOf(extra, "morv", "executives");
 }

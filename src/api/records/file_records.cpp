@@ -2,6 +2,8 @@
 
 #include "api/JsonValues.h"
 
+#include <QObject>
+
 file_info::~file_info() = default;
 
 int FileTypeFromText(const QString& text, bool allowFolder)
@@ -25,4 +27,18 @@ void ReadThumbnail(const QJsonObject& object, thumb_info& thumbnail)
     thumbnail.path = ReadText(object, "path");
     thumbnail.width = ReadStrictInt(object, "width");
     thumbnail.height = ReadStrictInt(object, "height");
+}
+
+QString AttachmentSummaryText(const file_info& file, bool shortForm)
+{
+    QString word;
+    if (file.type == 2)
+        word = QObject::tr("image");
+    else if (file.type == 3)
+        word = QObject::tr("video");
+    else
+        word = QObject::tr("file");
+    if (shortForm && (file.type == 2 || file.type == 3))
+        return QStringLiteral("%0").arg(word);
+    return QStringLiteral("%0 : %1").arg(word, file.name);
 }

@@ -1,0 +1,178 @@
+#include "app/HeaderLink.h"
+
+namespace {
+
+struct Installed
+{
+    HeaderLink* program = nullptr;
+    HeaderLink::Finder finder;
+};
+
+Installed& installed()
+{
+    static Installed links;
+    return links;
+}
+
+} // namespace
+
+HeaderLink::~HeaderLink() = default;
+
+void HeaderLink::Install(HeaderLink* program, const Finder& finder)
+{
+    installed().program = program;
+    installed().finder = finder;
+}
+
+HeaderLink* HeaderLink::Of(const QWidget* widget)
+{
+    return installed().finder && widget ? installed().finder(widget) : nullptr;
+}
+
+HeaderLink* Header()
+{
+    static HeaderLink none;
+    return installed().program ? installed().program : &none;
+}
+
+qint64 HeaderLink::MyUserId() const
+{
+    return 0;
+}
+
+user_info HeaderLink::FindMyTeamUser(qint64) const
+{
+    return user_info();
+}
+
+void HeaderLink::RequestMyUser() { }
+void HeaderLink::ShowProfile(QWidget*, qint64, qint64, qint64) { }
+void HeaderLink::ShowNewNote(qint64, const QVector<qint64>&, const QVector<qint64>&, const QVector<qint64>&,
+                             int, const note_info*)
+{
+}
+
+qint64 HeaderLink::ShowNote(qint64)
+{
+    return 0;
+}
+
+void HeaderLink::ShowFeedDetail(qint64, qint64, bool) { }
+void HeaderLink::ShowFeedPage(qint64, qint64, bool) { }
+void HeaderLink::ShowPersonalFeed(qint64, qint64) { }
+
+int HeaderLink::ShowScheduleDetail(qint64, qint64, const QDate&)
+{
+    return 0;
+}
+
+int HeaderLink::ShowTodo(qint64, qint64)
+{
+    return 0;
+}
+
+int HeaderLink::ShowVote(const vote_info&)
+{
+    return 0;
+}
+
+void HeaderLink::OpenVoteBox(qint64) { }
+void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
+void HeaderLink::ShowSearch(bool, const QString&, qint64) { }
+void HeaderLink::CloseSearchWindow() { }
+void HeaderLink::ShowDebugDlg() { }
+void HeaderLink::StartChattingWithUsers(qint64, const QVector<qint64>&, const chat_start_param&) { }
+
+void HeaderLink::EnsureHeader() { }
+
+RoomListDlg* HeaderLink::GetRoomListDlg() const
+{
+    return nullptr;
+}
+
+QWidget* HeaderLink::GetChangeViewWidget() const
+{
+    return nullptr;
+}
+
+void HeaderLink::RepaintViews() { }
+void HeaderLink::UpdateRoomBadge() { }
+
+QString HeaderLink::UserDisplayText(const get_feed_summary_Ret&) const
+{
+    return QString();
+}
+
+qint64 HeaderLink::PopFeedHistory(qint64)
+{
+    return 0;
+}
+
+FeedDetailView* HeaderLink::GetFeedDetailView() const
+{
+    return nullptr;
+}
+
+void HeaderLink::HideFeedDetailView() { }
+void HeaderLink::RequestFeedGroups(qint64) { }
+void HeaderLink::OnNoticeAction() { }
+void HeaderLink::OnSupportAction() { }
+void HeaderLink::OnHomePageAction() { }
+void HeaderLink::OnVersionAction() { }
+void HeaderLink::OnLogOutAction() { }
+
+QMetaObject::Connection HeaderLink::OnClose(QObject*, const std::function<void()>&)
+{
+    return QMetaObject::Connection();
+}
+
+QMetaObject::Connection HeaderLink::OnProfileChanged(QObject*,
+                                                     const std::function<void(const QVector<user_info>&)>&)
+{
+    return QMetaObject::Connection();
+}
+
+QMetaObject::Connection HeaderLink::OnThemeChanged(QObject*, const std::function<void()>&)
+{
+    return QMetaObject::Connection();
+}
+
+void HeaderLink::EmitProfileChanged(const QVector<user_info>&) { }
+
+bool HeaderLink::MainWindowExists() const
+{
+    return false;
+}
+
+void HeaderLink::PostLogOut(int) { }
+
+bool HeaderLink::CheckConnection(const QString&, quint16)
+{
+    return false;
+}
+
+void HeaderLink::CheckLockPassword(const QString&, bool) { }
+void HeaderLink::EndAppLock() { }
+void HeaderLink::ShowLockScreen() { }
+void HeaderLink::OnTrayShowMainAction() { }
+
+bool HeaderLink::HandleCommandUrl()
+{
+    return false;
+}
+
+void HeaderLink::GAnalyticsSendEvent(const QString&, const QString&, const QString&, const QVariantMap&) { }
+void HeaderLink::GAnalyticsSendScreen(const QString&, const QVariantMap&) { }
+void HeaderLink::OnUpdateNewsCount() { }
+void HeaderLink::RefreshPresenceViews() { }
+void HeaderLink::RequestFeedNews(qint64) { }
+
+NotifyWidget* HeaderLink::GetNotifyWidget() const
+{
+    return nullptr;
+}
+
+QMetaObject::Connection HeaderLink::OnAppUnLock(QObject*, const std::function<void()>&)
+{
+    return QMetaObject::Connection();
+}

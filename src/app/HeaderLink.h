@@ -1,0 +1,120 @@
+#pragma once
+
+#include "api/records/org_records.h"
+#include "app/SessionState.h"
+
+#include <QDate>
+#include <QMetaObject>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <functional>
+
+class FeedDetailView;
+class NotifyWidget;
+class QObject;
+class QWidget;
+class RoomListDlg;
+class get_feed_summary_Ret;
+class note_info;
+struct chat_start_param;
+struct vote_info;
+
+// The header (HeadWidget) and its main window as the windows below main/
+// reach them. main/ implements it and installs it as the program loads, so a
+// feature window writes Header()->ShowProfile(...) where it would call the
+// header itself; the operations keep the header's and the main window's own
+// names. Before main/ installs its link, every operation does nothing and
+// answers 0, false, an empty text or null.
+class HeaderLink : public LogoutReasons
+{
+public:
+    virtual ~HeaderLink();
+
+    // ---- the signed-in user
+    virtual qint64 MyUserId() const;
+    virtual user_info FindMyTeamUser(qint64 team) const;
+    virtual void RequestMyUser();
+
+    // ---- windows the header opens
+    virtual void ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 department);
+    virtual void ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
+                             const QVector<qint64>& bcc, int mode, const note_info* source);
+    virtual qint64 ShowNote(qint64 note);
+    virtual void ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies);
+    virtual void ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies);
+    virtual void ShowPersonalFeed(qint64 team, qint64 user);
+    virtual int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day);
+    virtual int ShowTodo(qint64 team, qint64 todo);
+    virtual int ShowVote(const vote_info& vote);
+    virtual void OpenVoteBox(qint64 team);
+    virtual void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);
+    virtual void ShowSearch(bool filter, const QString& text, qint64 team);
+    virtual void CloseSearchWindow();
+    virtual void ShowDebugDlg();
+    virtual void StartChattingWithUsers(qint64 team, const QVector<qint64>& users,
+                                        const chat_start_param& param);
+
+    // ---- the header's parts
+    // The header is made when there is none yet.
+    virtual void EnsureHeader();
+    virtual RoomListDlg* GetRoomListDlg() const;
+    // The view switcher, and its views repainted (while signed in).
+    virtual QWidget* GetChangeViewWidget() const;
+    virtual void RepaintViews();
+    virtual void UpdateRoomBadge();
+    virtual QString UserDisplayText(const get_feed_summary_Ret& summary) const;
+    virtual qint64 PopFeedHistory(qint64 feed);
+    virtual FeedDetailView* GetFeedDetailView() const;
+    virtual void HideFeedDetailView();
+    virtual void RequestFeedGroups(qint64 group);
+
+    // ---- the main menu's entries that the login window offers too
+    virtual void OnNoticeAction();
+    virtual void OnSupportAction();
+    virtual void OnHomePageAction();
+    virtual void OnVersionAction();
+    virtual void OnLogOutAction();
+
+    // ---- the header's signals: the slot runs while the context lives
+    // The header closes the session's windows (sig_close).
+    virtual QMetaObject::Connection OnClose(QObject* context, const std::function<void()>& slot);
+    virtual QMetaObject::Connection
+    OnProfileChanged(QObject* context, const std::function<void(const QVector<user_info>&)>& slot);
+    virtual QMetaObject::Connection OnThemeChanged(QObject* context, const std::function<void()>& slot);
+    // Tells every window that shows these colleagues (sig_ProfileChanged).
+    virtual void EmitProfileChanged(const QVector<user_info>& users);
+
+    // ---- the main window; each makes it when there is none yet, but for
+    // MainWindowExists and those that say "when there is one"
+    virtual bool MainWindowExists() const;
+    virtual void PostLogOut(int reason);
+    virtual bool CheckConnection(const QString& host, quint16 port);
+    virtual void CheckLockPassword(const QString& account, bool startLocked);
+    virtual void EndAppLock();
+    virtual void ShowLockScreen();
+    virtual void OnTrayShowMainAction();
+    virtual bool HandleCommandUrl();
+    virtual void GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,
+                                     const QVariantMap& customValues = QVariantMap());
+    // When there is one.
+    virtual void GAnalyticsSendScreen(const QString& screenName,
+                                      const QVariantMap& customValues = QVariantMap());
+    virtual void OnUpdateNewsCount();
+    virtual void RefreshPresenceViews();
+    virtual void RequestFeedNews(qint64 team);
+    virtual NotifyWidget* GetNotifyWidget() const;
+    // The app lock ends (sig_AppUnLock).
+    virtual QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot);
+
+    // What main/ installs: the program's header, and the header that holds a
+    // widget (a test may build headers of its own).
+    using Finder = std::function<HeaderLink*(const QWidget* widget)>;
+    static void Install(HeaderLink* program, const Finder& finder);
+    // The header that is the widget or holds it; null when none does.
+    static HeaderLink* Of(const QWidget* widget);
+};
+
+// The program's header.
+HeaderLink* Header();

@@ -1,0 +1,69 @@
+#include "common/AppFont.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace {
+int textScalePercent = 100;
+}
+
+AppFont::AppFont() : QFont(QApplication::font()) { }
+
+AppFont::AppFont(QPainter* painter) : QFont(painter ? painter->font() : QFont()) { }
+
+AppFont::AppFont(QTextDocument* document) : QFont(document ? document->defaultFont() : QFont()) { }
+
+AppFont::AppFont(QWidget* widget) : QFont(widget ? widget->font() : QFont()) { }
+
+AppFont& AppFont::SetPointSize(int size, bool scaled)
+{
+    const int points = ScaledSize(size, scaled);
+    // QFont refuses sizes of 0 or less with a warning; the size stays.
+    if (points > 0)
+        setPointSize(points);
+    return *this;
+}
+
+AppFont& AppFont::SetBold(bool bold)
+{
+    setWeight(bold ? 75 : 50);
+    return *this;
+}
+
+AppFont& AppFont::SetStyleStrategy(QFont::StyleStrategy strategy)
+{
+    setStyleStrategy(strategy);
+    return *this;
+}
+
+AppFont& AppFont::SetUnderline(bool underline)
+{
+    setUnderline(underline);
+    return *this;
+}
+
+QFont AppFont::ToFont() const
+{
+    return QFont(*this);
+}
+
+void AppFont::SetTextScale(int percent)
+{
+    textScalePercent = percent;
+}
+
+int AppFont::TextScale()
+{
+    return textScalePercent;
+}
+
+int AppFont::ScaledSize(int size, bool scaled)
+{
+    if (!scaled)
+        return size;
+    // Single precision on purpose: 10 points at 90 % give 9, not 8.
+    const float points = float(size) * (float(textScalePercent) / 100.0f);
+    return int(points);
+}

@@ -1,7 +1,0 @@
-#include "customer/HCustomBtnController_base.h"
-
-void HCustomBtnController_base::SetButtonList(const QVector<QSkinButton*>& buttons)
-{
-    btns_.clear();
-    btns_ = buttons;
-}

@@ -1,0 +1,364 @@
+#include "main/MainHeaderLink.h"
+
+#include "main/ChangeViewWidget.h"
+#include "main/HeadWidget.h"
+#include "main/MainWindow.h"
+
+#include <QHash>
+
+static_assert(int(MainWindow::LogoutModeSwitch) == int(HeaderLink::LogoutModeSwitch),
+              "the main window takes the session's logout reasons");
+
+namespace {
+
+// The links bound to one header each, while it lives. Never destroyed: a
+// header may go after the statics have (the program's header lives to the
+// end).
+QHash<const HeadWidget*, MainHeaderLink*>& boundLinks()
+{
+    static auto* links = new QHash<const HeadWidget*, MainHeaderLink*>;
+    return *links;
+}
+
+HeaderLink* linkOfHeader(HeadWidget* head)
+{
+    MainHeaderLink*& link = boundLinks()[head];
+    if (!link) {
+        link = new MainHeaderLink(head);
+        QObject::connect(head, &QObject::destroyed, [head] { delete boundLinks().take(head); });
+    }
+    return link;
+}
+
+HeaderLink* findHeader(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* head = qobject_cast<HeadWidget*>(const_cast<QWidget*>(w)))
+            return linkOfHeader(head);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MainHeaderLink::MainHeaderLink(HeadWidget* bound) : bound_(bound != nullptr), head_(bound) { }
+
+void MainHeaderLink::InstallForProgram()
+{
+    static MainHeaderLink program;
+    HeaderLink::Install(&program, &findHeader);
+}
+
+HeadWidget* MainHeaderLink::Head() const
+{
+    return bound_ ? head_.data() : HeadWidget::instance();
+}
+
+qint64 MainHeaderLink::MyUserId() const
+{
+    const HeadWidget* head = Head();
+    return head ? head->MyUserId() : 0;
+}
+
+user_info MainHeaderLink::FindMyTeamUser(qint64 team) const
+{
+    const HeadWidget* head = Head();
+    return head ? head->FindMyTeamUser(team) : user_info();
+}
+
+void MainHeaderLink::RequestMyUser()
+{
+    if (HeadWidget* head = Head())
+        head->RequestMyUser();
+}
+
+void MainHeaderLink::ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 department)
+{
+    if (HeadWidget* head = Head())
+        head->ShowProfile(parent, team, user, department);
+}
+
+void MainHeaderLink::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
+                                 const QVector<qint64>& bcc, int mode, const note_info* source)
+{
+    if (HeadWidget* head = Head())
+        head->ShowNewNote(team, to, cc, bcc, mode, source);
+}
+
+qint64 MainHeaderLink::ShowNote(qint64 note)
+{
+    HeadWidget* head = Head();
+    return head ? head->ShowNote(note) : 0;
+}
+
+void MainHeaderLink::ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies)
+{
+    if (HeadWidget* head = Head())
+        head->ShowFeedDetail(feed, reply, revealReplies);
+}
+
+void MainHeaderLink::ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies)
+{
+    if (HeadWidget* head = Head())
+        head->ShowFeedPage(feed, reply, revealReplies);
+}
+
+void MainHeaderLink::ShowPersonalFeed(qint64 team, qint64 user)
+{
+    if (HeadWidget* head = Head())
+        head->ShowPersonalFeed(team, user);
+}
+
+int MainHeaderLink::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
+{
+    HeadWidget* head = Head();
+    return head ? head->ShowScheduleDetail(team, schedule, day) : 0;
+}
+
+int MainHeaderLink::ShowTodo(qint64 team, qint64 todo)
+{
+    HeadWidget* head = Head();
+    return head ? head->ShowTodo(team, todo) : 0;
+}
+
+int MainHeaderLink::ShowVote(const vote_info& vote)
+{
+    HeadWidget* head = Head();
+    return head ? head->ShowVote(vote) : 0;
+}
+
+void MainHeaderLink::OpenVoteBox(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->OpenVoteBox(team);
+}
+
+void MainHeaderLink::ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused)
+{
+    if (HeadWidget* head = Head())
+        head->ShowStorageFileView(team, group, room, unused);
+}
+
+void MainHeaderLink::ShowSearch(bool filter, const QString& text, qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowSearch(filter, text, team);
+}
+
+void MainHeaderLink::CloseSearchWindow()
+{
+    if (HeadWidget* head = Head())
+        head->CloseSearchWindow();
+}
+
+void MainHeaderLink::ShowDebugDlg()
+{
+    if (HeadWidget* head = Head())
+        head->ShowDebugDlg();
+}
+
+void MainHeaderLink::StartChattingWithUsers(qint64 team, const QVector<qint64>& users,
+                                            const chat_start_param& param)
+{
+    ::StartChattingWithUsers(team, users, param);
+}
+
+void MainHeaderLink::EnsureHeader()
+{
+    Head();
+}
+
+RoomListDlg* MainHeaderLink::GetRoomListDlg() const
+{
+    const HeadWidget* head = Head();
+    return head ? head->GetRoomListDlg() : nullptr;
+}
+
+QWidget* MainHeaderLink::GetChangeViewWidget() const
+{
+    const HeadWidget* head = Head();
+    return head ? head->GetChangeViewWidget() : nullptr;
+}
+
+void MainHeaderLink::RepaintViews()
+{
+    if (!MainWindow::SignedIn())
+        return;
+    HeadWidget* head = Head();
+    if (ChangeViewWidget* views = head ? head->GetChangeViewWidget() : nullptr)
+        views->RepaintViews();
+}
+
+void MainHeaderLink::UpdateRoomBadge()
+{
+    if (HeadWidget* head = Head())
+        head->UpdateRoomBadge();
+}
+
+QString MainHeaderLink::UserDisplayText(const get_feed_summary_Ret& summary) const
+{
+    const HeadWidget* head = Head();
+    return head ? head->UserDisplayText(summary) : QString();
+}
+
+qint64 MainHeaderLink::PopFeedHistory(qint64 feed)
+{
+    HeadWidget* head = Head();
+    return head ? head->PopFeedHistory(feed) : 0;
+}
+
+FeedDetailView* MainHeaderLink::GetFeedDetailView() const
+{
+    const HeadWidget* head = Head();
+    return head ? head->GetFeedDetailView() : nullptr;
+}
+
+void MainHeaderLink::HideFeedDetailView()
+{
+    if (HeadWidget* head = Head())
+        head->HideFeedDetailView();
+}
+
+void MainHeaderLink::RequestFeedGroups(qint64 group)
+{
+    if (HeadWidget* head = Head())
+        head->RequestFeedGroups(group);
+}
+
+void MainHeaderLink::OnNoticeAction()
+{
+    if (HeadWidget* head = Head())
+        head->OnNoticeAction();
+}
+
+void MainHeaderLink::OnSupportAction()
+{
+    if (HeadWidget* head = Head())
+        head->OnSupportAction();
+}
+
+void MainHeaderLink::OnHomePageAction()
+{
+    if (HeadWidget* head = Head())
+        head->OnHomePageAction();
+}
+
+void MainHeaderLink::OnVersionAction()
+{
+    if (HeadWidget* head = Head())
+        head->OnVersionAction();
+}
+
+void MainHeaderLink::OnLogOutAction()
+{
+    if (HeadWidget* head = Head())
+        head->OnLogOutAction();
+}
+
+QMetaObject::Connection MainHeaderLink::OnClose(QObject* context, const std::function<void()>& slot)
+{
+    HeadWidget* head = Head();
+    return head ? QObject::connect(head, &HeadWidget::sig_close, context, slot) : QMetaObject::Connection();
+}
+
+QMetaObject::Connection
+MainHeaderLink::OnProfileChanged(QObject* context, const std::function<void(const QVector<user_info>&)>& slot)
+{
+    HeadWidget* head = Head();
+    return head ? QObject::connect(head, &HeadWidget::sig_ProfileChanged, context, slot)
+                : QMetaObject::Connection();
+}
+
+QMetaObject::Connection MainHeaderLink::OnThemeChanged(QObject* context, const std::function<void()>& slot)
+{
+    HeadWidget* head = Head();
+    return head ? QObject::connect(head, &HeadWidget::sig_ThemeChanged, context, slot)
+                : QMetaObject::Connection();
+}
+
+void MainHeaderLink::EmitProfileChanged(const QVector<user_info>& users)
+{
+    if (HeadWidget* head = Head())
+        emit head->sig_ProfileChanged(users);
+}
+
+bool MainHeaderLink::MainWindowExists() const
+{
+    return MainWindow::existingInstance() != nullptr;
+}
+
+void MainHeaderLink::PostLogOut(int reason)
+{
+    MainWindow::instance()->PostLogOut(reason);
+}
+
+bool MainHeaderLink::CheckConnection(const QString& host, quint16 port)
+{
+    return MainWindow::instance()->CheckConnection(host, port);
+}
+
+void MainHeaderLink::CheckLockPassword(const QString& account, bool startLocked)
+{
+    MainWindow::instance()->CheckLockPassword(account, startLocked);
+}
+
+void MainHeaderLink::EndAppLock()
+{
+    MainWindow::instance()->EndAppLock();
+}
+
+void MainHeaderLink::ShowLockScreen()
+{
+    MainWindow::instance()->ShowLockScreen();
+}
+
+void MainHeaderLink::OnTrayShowMainAction()
+{
+    MainWindow::instance()->OnTrayShowMainAction();
+}
+
+bool MainHeaderLink::HandleCommandUrl()
+{
+    return MainWindow::instance()->HandleCommandUrl();
+}
+
+void MainHeaderLink::GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,
+                                         const QVariantMap& customValues)
+{
+    MainWindow::instance()->GAnalyticsSendEvent(category, action, label, customValues);
+}
+
+void MainHeaderLink::GAnalyticsSendScreen(const QString& screenName, const QVariantMap& customValues)
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->GAnalyticsSendScreen(screenName, customValues);
+}
+
+void MainHeaderLink::OnUpdateNewsCount()
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->OnUpdateNewsCount();
+}
+
+void MainHeaderLink::RefreshPresenceViews()
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RefreshPresenceViews();
+}
+
+void MainHeaderLink::RequestFeedNews(qint64 team)
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RequestFeedNews(team);
+}
+
+NotifyWidget* MainHeaderLink::GetNotifyWidget() const
+{
+    const MainWindow* window = MainWindow::existingInstance();
+    return window ? window->GetNotifyWidget() : nullptr;
+}
+
+QMetaObject::Connection MainHeaderLink::OnAppUnLock(QObject* context, const std::function<void()>& slot)
+{
+    return QObject::connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, context, slot);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/HeaderLink.h"
+
+#include <QPointer>
+
+class HeadWidget;
+
+// The header link of main/: each operation goes to the header and the main
+// window as the callers below main/ went before there was a link. The
+// program's link reaches HeadWidget::instance() (made on first use); a link
+// bound to a header that a test built reaches that one.
+class MainHeaderLink : public HeaderLink
+{
+public:
+    explicit MainHeaderLink(HeadWidget* bound = nullptr);
+
+    // The program's link and the finder of the header holding a widget.
+    static void InstallForProgram();
+
+    qint64 MyUserId() const override;
+    user_info FindMyTeamUser(qint64 team) const override;
+    void RequestMyUser() override;
+
+    void ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 department) override;
+    void ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
+                     const QVector<qint64>& bcc, int mode, const note_info* source) override;
+    qint64 ShowNote(qint64 note) override;
+    void ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies) override;
+    void ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies) override;
+    void ShowPersonalFeed(qint64 team, qint64 user) override;
+    int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day) override;
+    int ShowTodo(qint64 team, qint64 todo) override;
+    int ShowVote(const vote_info& vote) override;
+    void OpenVoteBox(qint64 team) override;
+    void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused) override;
+    void ShowSearch(bool filter, const QString& text, qint64 team) override;
+    void CloseSearchWindow() override;
+    void ShowDebugDlg() override;
+    void StartChattingWithUsers(qint64 team, const QVector<qint64>& users,
+                                const chat_start_param& param) override;
+
+    void EnsureHeader() override;
+    RoomListDlg* GetRoomListDlg() const override;
+    QWidget* GetChangeViewWidget() const override;
+    void RepaintViews() override;
+    void UpdateRoomBadge() override;
+    QString UserDisplayText(const get_feed_summary_Ret& summary) const override;
+    qint64 PopFeedHistory(qint64 feed) override;
+    FeedDetailView* GetFeedDetailView() const override;
+    void HideFeedDetailView() override;
+    void RequestFeedGroups(qint64 group) override;
+
+    void OnNoticeAction() override;
+    void OnSupportAction() override;
+    void OnHomePageAction() override;
+    void OnVersionAction() override;
+    void OnLogOutAction() override;
+
+    QMetaObject::Connection OnClose(QObject* context, const std::function<void()>& slot) override;
+    QMetaObject::Connection
+    OnProfileChanged(QObject* context, const std::function<void(const QVector<user_info>&)>& slot) override;
+    QMetaObject::Connection OnThemeChanged(QObject* context, const std::function<void()>& slot) override;
+    void EmitProfileChanged(const QVector<user_info>& users) override;
+
+    bool MainWindowExists() const override;
+    void PostLogOut(int reason) override;
+    bool CheckConnection(const QString& host, quint16 port) override;
+    void CheckLockPassword(const QString& account, bool startLocked) override;
+    void EndAppLock() override;
+    void ShowLockScreen() override;
+    void OnTrayShowMainAction() override;
+    bool HandleCommandUrl() override;
+    void GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,
+                             const QVariantMap& customValues) override;
+    void GAnalyticsSendScreen(const QString& screenName, const QVariantMap& customValues) override;
+    void OnUpdateNewsCount() override;
+    void RefreshPresenceViews() override;
+    void RequestFeedNews(qint64 team) override;
+    NotifyWidget* GetNotifyWidget() const override;
+    QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot) override;
+
+private:
+    HeadWidget* Head() const;
+
+    bool bound_ = false;
+    QPointer<HeadWidget> head_;
+};

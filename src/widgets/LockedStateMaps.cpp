@@ -1,0 +1,30 @@
+#include "widgets/LockedStateMaps.h"
+
+const feedgroup_alert_info* LockedStateMaps::FindByInt(qint64 group) const
+{
+    const auto it = groupAlarms_.constFind(quint32(quint64(group)));
+    return it == groupAlarms_.constEnd() ? nullptr : &it.value();
+}
+
+void LockedStateMaps::SetValue(qint64 group, const feedgroup_alert_info& block)
+{
+    QMutexLocker lock(&mutex_);
+    groupAlarms_.insert(quint32(quint64(group)), block);
+}
+
+bool LockedStateMaps::GetFlag(qint64 room) const
+{
+    return roomAlarms_.value(room, true);
+}
+
+void LockedStateMaps::SetFlag(qint64 room, bool on)
+{
+    QMutexLocker lock(&mutex_);
+    roomAlarms_.insert(room, on);
+}
+
+LockedStateMaps* GroupInfoCache::instance()
+{
+    static LockedStateMaps* holder = new LockedStateMaps;
+    return holder;
+}

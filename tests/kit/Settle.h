@@ -1,0 +1,79 @@
+#pragma once
+
+// The marker a "nothing happened" check waits for, in place of a fixed wait
+// that a slow machine outlasts: the client gone quiet (every request it
+// sent answered and the callbacks run, and what those started in turn),
+// then the service caught up with everything sent to it. A check after
+// settle() that finds no request, no row or no box has seen everything the
+// action caused but delayed work: a timer of the program is driven through
+// its test clock, not waited for.
+//
+// Where a test counts requests, startCounting() begins its count: what the
+// previous test (or set-up) sent is in the record before it is emptied.
+
+#include "TestService.h"
+#include "api/Zentroapi.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace testkit {
+
+// Posted events delivered, deferred deletions done, due timers run.
+inline void deliverPostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// No request of the client in flight over a few passes of the event loop in
+// a row (a callback's zero-timer work may send the next one). `held` are
+// requests the test knows the service holds on purpose.
+inline bool waitClientQuiet(int timeoutMs = 10000, int held = 0)
+{
+    constexpr int kQuietPasses = 3;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int quiet = 0;
+    while (quiet < kQuietPasses) {
+        deliverPostedEvents();
+        if (Zentroapi::RequestsInFlight() <= held) {
+            ++quiet;
+        } else {
+            quiet = 0;
+            if (elapsed.elapsed() > timeoutMs) {
+                qWarning("the client did not go quiet: %d requests in flight", Zentroapi::RequestsInFlight());
+                return false;
+            }
+            QTest::qWait(1);
+        }
+    }
+    return true;
+}
+
+// Everything the client was doing is over and every request it sent is in
+// the service's record.
+inline bool settle(TestService& service, int timeoutMs = 10000, int held = 0)
+{
+    if (!waitClientQuiet(timeoutMs, held))
+        return false;
+    if (!service.catchUp(timeoutMs)) {
+        qWarning("the test service did not catch up");
+        return false;
+    }
+    return waitClientQuiet(timeoutMs, held);
+}
+
+// settle(), then the service's record emptied: a count read after this
+// belongs to the caller alone.
+inline bool startCounting(TestService& service, int timeoutMs = 10000, int held = 0)
+{
+    if (!settle(service, timeoutMs, held))
+        return false;
+    service.clearRequests();
+    return true;
+}
+
+} // namespace testkit

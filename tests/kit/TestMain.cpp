@@ -1,0 +1,90 @@
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Options that choose QtTest's output or make it list instead of run: the
+// caller's own wish, left as it is.
+bool hasOutputOption(int argc, char** argv)
+{
+    static const char* const kOptions[]
+        = { "-o",        "-txt", "-csv",       "-xml",      "-lightxml", "-xunitxml", "-junitxml",
+            "-teamcity", "-tap", "-functions", "-datatags", "-help",     "--help",    "-h" };
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : kOptions) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool isCaseFunction(const QByteArray& name)
+{
+    return name.startsWith("initTestCase(") || name.startsWith("cleanupTestCase(");
+}
+
+} // namespace
+
+namespace testkit {
+
+int skipAwareCode(const QByteArray& tap, int code)
+{
+    if (code != 0)
+        return code;
+    int ran = 0;
+    int skipped = 0;
+    bool setUpSkipped = false;
+    for (const QByteArray& raw : tap.split('\n')) {
+        // "ok 3 - name(row)", "ok 3 - name(row) # SKIP reason", "not ok 4 - ..."
+        const QByteArray line = raw.trimmed();
+        if (!line.startsWith("ok ") && !line.startsWith("not ok "))
+            continue;
+        const int dash = line.indexOf(" - ");
+        if (dash < 0)
+            continue;
+        const QByteArray result = line.mid(dash + 3);
+        if (line.startsWith("ok ") && result.contains(" # SKIP")) {
+            ++skipped;
+            setUpSkipped = setUpSkipped || result.startsWith("initTestCase(");
+        } else if (!isCaseFunction(result)) {
+            ++ran;
+        }
+    }
+    return (setUpSkipped || (ran == 0 && skipped > 0)) ? 77 : code;
+}
+
+int exec(QObject* test, int argc, char** argv)
+{
+    if (hasOutputOption(argc, argv))
+        return QTest::qExec(test, argc, argv);
+    QTemporaryFile log(QDir::tempPath() + QStringLiteral("/zentro-test-XXXXXX.tap"));
+    if (!log.open())
+        return QTest::qExec(test, argc, argv);
+    log.close();
+    // The usual text on the standard output, and a TAP log beside it that
+    // says which functions ran and which were skipped.
+    const QByteArray tapOption = QFile::encodeName(log.fileName()) + ",tap";
+    std::vector<char*> args(argv, argv + argc);
+    char o1[] = "-o";
+    char o2[] = "-o";
+    char txt[] = "-,txt";
+    args.push_back(o1);
+    args.push_back(const_cast<char*>(tapOption.constData()));
+    args.push_back(o2);
+    args.push_back(txt);
+    const int count = int(args.size());
+    args.push_back(nullptr);
+    const int code = QTest::qExec(test, count, args.data());
+    if (!log.open())
+        return code;
+    return skipAwareCode(log.readAll(), code);
+}
+
+} // namespace testkit

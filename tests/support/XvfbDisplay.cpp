@@ -1,0 +1,156 @@
+#include "XvfbDisplay.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const char ChildMarker[] = "ZENTRO_PRIVATE_DISPLAY_CHILD";
+
+} // namespace
+
+XvfbDisplay::~XvfbDisplay()
+{
+    Stop();
+}
+
+QStringList XvfbDisplay::Missing(const QStringList& programs)
+{
+    QStringList missing;
+    for (const QString& program : programs) {
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            missing << program;
+    }
+    return missing;
+}
+
+bool XvfbDisplay::Start(const QString& screen)
+{
+    server_.start(QStringLiteral("Xvfb"),
+                  { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    if (!server_.waitForStarted(5000)) {
+        error_ = QStringLiteral("Xvfb did not start");
+        return false;
+    }
+    QByteArray number;
+    QElapsedTimer timer;
+    timer.start();
+    while (!number.contains('\n') && timer.elapsed() < 10000 && server_.state() == QProcess::Running) {
+        server_.waitForReadyRead(200);
+        number += server_.readAllStandardOutput();
+    }
+    if (!number.contains('\n')) {
+        error_ = QStringLiteral("Xvfb gave no display number");
+        Stop();
+        return false;
+    }
+    name_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    return true;
+}
+
+bool XvfbDisplay::StartTray()
+{
+    tray_.setProcessEnvironment(Environment());
+    tray_.start(QStringLiteral("trayer"),
+                { QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
+                  QStringLiteral("right") });
+    if (!tray_.waitForStarted(5000) || !WaitForWindow(QStringLiteral("panel"), 10000)) {
+        error_ = QStringLiteral("trayer did not show its panel");
+        return false;
+    }
+    // The tray selection follows the panel window.
+    QTest::qWait(300);
+    return true;
+}
+
+void XvfbDisplay::Stop()
+{
+    for (QProcess* process : { &tray_, &server_ }) {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(3000)) {
+                process->kill();
+                process->waitForFinished(3000);
+            }
+        }
+    }
+}
+
+QProcessEnvironment XvfbDisplay::Environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), name_);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
+int XvfbDisplay::Run(const QString& program, const QStringList& arguments, int timeoutMs,
+                     QByteArray* output) const
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool XvfbDisplay::WaitForWindow(const QString& title, int timeoutMs) const
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        QByteArray ids;
+        if (Run(QStringLiteral("xdotool"),
+                { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                  QLatin1Char('^') + title + QLatin1Char('$') },
+                3000, &ids)
+                == 0
+            && !ids.trimmed().isEmpty())
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+int XvfbDisplay::RunOnPrivateDisplay(int argc, char** argv, const QStringList& programs,
+                                     const std::function<int(int, char**)>& childMain, int timeoutMs)
+{
+    if (qEnvironmentVariableIsSet(ChildMarker))
+        return childMain(argc, argv);
+    QCoreApplication app(argc, argv);
+    const QStringList missing = Missing(QStringList { QStringLiteral("Xvfb") } + programs);
+    if (!missing.isEmpty()) {
+        qWarning("%s needed (scripts/deps installs them); skipped",
+                 qPrintable(missing.join(QStringLiteral(", "))));
+        return 77; // reported by CTest as a skip
+    }
+    XvfbDisplay display;
+    if (!display.Start()) {
+        qWarning("%s", qPrintable(display.Error()));
+        return 2;
+    }
+    QProcessEnvironment env = display.Environment();
+    env.insert(QString::fromLatin1(ChildMarker), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    if (!child.waitForFinished(timeoutMs)) {
+        qWarning("the test did not end in %d ms", timeoutMs);
+        child.kill();
+        child.waitForFinished(5000);
+        return 4;
+    }
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 4;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// A private X display for one test: Xvfb on a display number it picks
+// itself (so tests running side by side never meet), optionally with a tray
+// host, stopped when this goes.
+class XvfbDisplay
+{
+public:
+    XvfbDisplay() = default;
+    ~XvfbDisplay();
+    XvfbDisplay(const XvfbDisplay&) = delete;
+    XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+    // The programs of the list that are not installed.
+    static QStringList Missing(const QStringList& programs);
+
+    // Starts the server; false with the reason in Error().
+    bool Start(const QString& screen = QStringLiteral("1024x768x24"));
+    // A tray host (trayer) that owns the notification area once its panel
+    // window shows.
+    bool StartTray();
+    void Stop();
+
+    QString Name() const { return name_; } // ":N"
+    QString Error() const { return error_; }
+    // The caller's environment on this display, for Qt's X platform.
+    QProcessEnvironment Environment() const;
+    // A program run to its end on the display: its exit code, -1 when it did
+    // not end in time or crashed.
+    int Run(const QString& program, const QStringList& arguments, int timeoutMs = 10000,
+            QByteArray* output = nullptr) const;
+    // Waits for a visible window of that exact title.
+    bool WaitForWindow(const QString& title, int timeoutMs) const;
+
+    // A test program whose QApplication must live on X: the first run starts
+    // a display (exit code 77 when Xvfb or another program of the list is
+    // missing) and runs the program again on it, where childMain runs; a
+    // run longer than the time given is ended.
+    static int RunOnPrivateDisplay(int argc, char** argv, const QStringList& programs,
+                                   const std::function<int(int, char**)>& childMain, int timeoutMs = 280000);
+
+private:
+    QProcess server_;
+    QProcess tray_;
+    QString name_;
+    QString error_;
+};
