@@ -815,8 +815,7 @@ public:
     bool get_team_all(get_team_all_Arg& arg, void* userData, void (*callback)(void*, get_team_all_Ret*));
     // Any number of ids, in requests of at most 200; the caller hears once,
     // with every batch's users, or with the first failure.
-    bool get_team_users(get_team_users_Arg& arg, void* userData,
-                        void (*callback)(void*, get_team_users_Ret*));
+    bool get_team_users(get_team_users_Arg& arg, void* userData, void (*callback)(void*, get_team_users_Ret*));
     bool get_team_userstatus(get_team_userstatus_Arg& arg, void* userData,
                              void (*callback)(void*, get_team_userstatus_Ret*));
     bool post_team_users_summay(post_team_users_summay_Arg& arg, void* userData,
@@ -895,8 +894,7 @@ public:
     bool get_thumb_profile(get_thumb_profile_Arg& arg, void* userData,
                            void (*callback)(void*, get_thumb_profile_Ret*));
     // QB edition; blocks up to 3000 ms. True only when the service took the picture.
-    bool post_qb_user_profile_photo(post_qb_user_profile_photo_Arg& arg,
-                                    post_qb_user_profile_photo_Ret* record);
+    bool post_qb_user_profile_photo(post_qb_user_profile_photo_Arg& arg, post_qb_user_profile_photo_Ret* record);
     static void get_user_schedule_finished(const ReplyContext& reply, JsonScanner& s,
                                            get_user_schedule_Ret* record);
     static void get_user_pcstatus_team_finished(const QJsonObject& reply, get_user_pcstatus_team_Ret* record);

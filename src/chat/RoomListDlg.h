@@ -94,8 +94,7 @@ public:
     // Opens the room, or the chat with these users when room is 0 (an
     // existing group of exactly them, else a room the service makes).
     void StartChatting(qint64 team, qint64 room, const QVector<qint64>& users, const chat_start_param& param);
-    void CreateRoom(qint64 team, const QVector<qint64>& users, const QString& name,
-                    const chat_start_param& param);
+    void CreateRoom(qint64 team, const QVector<qint64>& users, const QString& name, const chat_start_param& param);
     void RequestVisibleRows();
 
     // ---- live room events
@@ -199,8 +198,7 @@ private:
     ChattingDlg* ActivateChatWindow(qint64 room, const chat_start_param& param);
     void CloseForeignChatWindows();
     void StoreTeamTotals();
-    void SendPostRoom(qint64 team, const QVector<qint64>& users, const QString& name,
-                      const chat_start_param& param);
+    void SendPostRoom(qint64 team, const QVector<qint64>& users, const QString& name, const chat_start_param& param);
     void ShowInfo(const QString& text);
     // Room actions
     void SetupContextMenu();
@@ -258,7 +256,7 @@ private:
     QuickChatListWidget* searchList_ = nullptr;
     QuickChatSearchField* searchField_ = nullptr;
     bool searchReturnRunning_ = false;
-    mutable RoomSearchTexts searchTexts_;
     QList<QPair<QPersistentModelIndex, QPersistentModelIndex>> searchRanges_;
     bool searchRangePassRunning_ = false;
+    mutable RoomSearchTexts searchTexts_;
 };

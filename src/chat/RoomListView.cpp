@@ -21,9 +21,7 @@ constexpr int kRangeDelayMs = 1500;
 } // namespace
 
 RoomListView::RoomListView(QWidget* parent)
-    : QListView(parent),
-      model_(new RoomListModel(this)),
-      delegate_(new RoomListItemDelegate(this)),
+    : QListView(parent), model_(new RoomListModel(this)), delegate_(new RoomListItemDelegate(this)),
       emptyPicture_(ResourcePixmap(QStringLiteral("icon_empty_chat.png")))
 {
     setModel(model_);
@@ -69,8 +67,7 @@ void RoomListView::resizeEvent(QResizeEvent* event)
     RestartRangeTimer();
 }
 
-void RoomListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                               const QVector<int>& roles)
+void RoomListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
 {
     QListView::dataChanged(topLeft, bottomRight, roles);
     scheduleDelayedItemsLayout();
@@ -107,8 +104,7 @@ void RoomListView::paintEvent(QPaintEvent* event)
     }
     const QRect first = DrawTextInRect(&painter, textRect, flags, tr("There is no chatting room."), 9, false,
                                        QColor(0x4B, 0x4B, 0x4B), false, true);
-    const QRect second(textRect.left(), first.bottom() + 15, textRect.width(),
-                       r.bottom() - first.bottom() - 15);
+    const QRect second(textRect.left(), first.bottom() + 15, textRect.width(), r.bottom() - first.bottom() - 15);
     DrawTextInRect(&painter, second, flags,
                    tr("Select a contact from the organization Begin your conversation by right-clicking."), 9,
                    false, QColor(0xA5, 0xA5, 0xA5), false, false);
@@ -140,8 +136,7 @@ void RoomListView::mouseReleaseEvent(QMouseEvent* event)
     } else if (event->button() == Qt::RightButton) {
         emit sig_RButtonClicked(event->globalPos(), index);
     } else if (event->button() == Qt::LeftButton) {
-        if ((event->pos() - pressPos_).manhattanLength() < 20
-            && delegate_->AvatarRect(index).contains(event->pos())) {
+        if ((event->pos() - pressPos_).manhattanLength() < 20 && delegate_->AvatarRect(index).contains(event->pos())) {
             const qint64 team = row->team;
             qint64 user = 0;
             if (row->roomtype == 1 && row->users.size() == 1)
@@ -166,8 +161,7 @@ void RoomListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());
     const room_item_info* row = model_->RoomAt(index);
-    if (row && row->roomtype == 1 && row->users.size() == 1
-        && delegate_->AvatarRect(index).contains(event->pos())) {
+    if (row && row->roomtype == 1 && row->users.size() == 1 && delegate_->AvatarRect(index).contains(event->pos())) {
         event->accept();
         return;
     }

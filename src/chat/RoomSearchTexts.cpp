@@ -1,8 +1,8 @@
 #include "chat/RoomSearchTexts.h"
 
 #include "api/records/chat_records.h"
-#include "widgets/RoomMembersText.h"
 #include "org/TeamPool.h"
+#include "widgets/RoomMembersText.h"
 
 const QString& RoomSearchTexts::AllMembersText(const room_info& room)
 {

@@ -96,8 +96,7 @@ void convertDocument(QTextDocument* document, const QVector<quint64>* members, Q
     // token of the other: each kind's next hit is kept until `from` passes it.
     QRegExp mentionExp(MentionMarkupPattern, Qt::CaseInsensitive);
     QRegExp tagExp(FeedTagMarkupPattern, Qt::CaseInsensitive);
-    struct Hit
-    {
+    struct Hit {
         int at;
         int length;
         TagRange range;
@@ -108,9 +107,9 @@ void convertDocument(QTextDocument* document, const QVector<quint64>* members, Q
         const QString raw = block.text();
         QString text = raw;
         text.replace(QChar::Nbsp, QLatin1Char(' '));
+        int from = 0;
         NextHit mention(members ? &mentionExp : nullptr, text);
         NextHit tag(&tagExp, text);
-        int from = 0;
         while (from <= text.size()) {
             mention.From(from);
             tag.From(from);
@@ -205,6 +204,7 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
 {
     if (!out || !ranges)
         return false;
+    QRegExp exp(FeedTagMarkupPattern);
     // The ranges given (a mention's, measured on the text that still holds
     // the tags) move two to the left for every tag rendered before them.
     // Taken in order of their start, those a tag does not move are never
@@ -228,7 +228,6 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
             settledEnd = qMax(settledEnd, r.end);
         }
     };
-    QRegExp exp(FeedTagMarkupPattern);
     bool found = false;
     int from = 0;
     int pos = 0;
@@ -267,8 +266,8 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
         found = true;
         from = pos + exp.matchedLength();
     }
-    settleBefore(std::numeric_limits<int>::max());
     out->append(text.mid(from));
+    settleBefore(std::numeric_limits<int>::max());
     return found;
 }
 

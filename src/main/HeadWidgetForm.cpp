@@ -15,7 +15,8 @@
 
 namespace {
 
-template<class T> T* named(QWidget* parent, const char* name)
+template<class T>
+T* named(QWidget* parent, const char* name)
 {
     auto* widget = new T(parent);
     widget->setObjectName(QLatin1String(name));
@@ -94,8 +95,8 @@ void HeadWidgetForm::setupUi(QWidget* head)
     horizontalLayout_4->addWidget(searchButton_);
     horizontalLayout->addWidget(searchWidget_);
 
-    QSkinButton** customers[]
-        = { &customerBtn1_, &customerBtn2_, &customerBtn3_, &customerBtn4_, &customerBtn5_, &customerBtn6_ };
+    QSkinButton** customers[] = { &customerBtn1_, &customerBtn2_, &customerBtn3_,
+                                  &customerBtn4_, &customerBtn5_, &customerBtn6_ };
     const char* customerNames[] = { "customerBtn1_", "customerBtn2_", "customerBtn3_",
                                     "customerBtn4_", "customerBtn5_", "customerBtn6_" };
     for (int i = 0; i < 6; ++i) {
@@ -154,9 +155,9 @@ void HeadWidgetForm::setupUi(QWidget* head)
     horizontalLayout_7->addWidget(miniButtonWidget_);
 
     splitter = named<QSplitter>(contentsWidget_, "splitter");
-    splitter->setOrientation(Qt::Horizontal);
     // Before the panes: each is polished once under the handle's sheet.
     SetSplitterStyle(splitter);
+    splitter->setOrientation(Qt::Horizontal);
 
     groupWidget_ = named<QWidget>(splitter, "groupWidget_");
     verticalLayout_2 = layoutOf<QVBoxLayout>(groupWidget_, "verticalLayout_2", 0, 0, 0, 0, 0);
@@ -220,10 +221,10 @@ void HeadWidgetForm::setupUi(QWidget* head)
 
 void HeadWidgetForm::retranslateUi(QWidget*)
 {
-    QPushButton* blank[]
-        = { customerBtn1_, customerBtn2_,   customerBtn3_,    customerBtn4_,      customerBtn5_,
-            customerBtn6_, noteButton_,     miniFeedListBtn_, miniChangeViewBtn_, miniSearchBtn_,
-            groupListBtn_, newsFeedButton_, myPageButton_ };
+    QPushButton* blank[] = { customerBtn1_,    customerBtn2_,      customerBtn3_, customerBtn4_,
+                             customerBtn5_,    customerBtn6_,      noteButton_,   miniFeedListBtn_,
+                             miniChangeViewBtn_, miniSearchBtn_, groupListBtn_, newsFeedButton_,
+                             myPageButton_ };
     for (QPushButton* button : blank)
         button->setText(QString());
 }

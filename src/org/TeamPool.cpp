@@ -1015,7 +1015,8 @@ void TeamPool::fillStep(Fill* fill, bool ok)
     int records = 0;
     for (const QVector<user_info>& entry : t.users)
         records += entry.size();
-    WriteTraceLog(1, fill->name, "filled (teams:%d, departments:%d, users:%d, records:%d, ms:%lld, ok:%d)",
+    WriteTraceLog(1, fill->name,
+                  "filled (teams:%d, departments:%d, users:%d, records:%d, ms:%lld, ok:%d)",
                   int(t.teams.size()), int(t.departments.size()), int(t.users.size()), records,
                   fill->timer.elapsed(), int(fill->ok));
     const std::function<void(bool)> done = fill->done;

@@ -58,8 +58,7 @@ QVector<TagRange> convertOneAtATime(QTextDocument* document, const QVector<quint
         const QTextCursor tag = document->find(tagExp, from);
         if (mention.isNull() && tag.isNull())
             break;
-        const bool takeTag
-            = mention.isNull() || (!tag.isNull() && tag.selectionStart() < mention.selectionStart());
+        const bool takeTag = mention.isNull() || (!tag.isNull() && tag.selectionStart() < mention.selectionStart());
         QTextCursor hit = takeTag ? tag : mention;
         const QString body = hit.selectedText().mid(2, hit.selectedText().size() - 3);
         TagRange r;
@@ -71,8 +70,7 @@ QVector<TagRange> convertOneAtATime(QTextDocument* document, const QVector<quint
             const int comma = body.indexOf(QLatin1Char(','));
             r.id = body.left(comma).toULongLong();
             r.text = body.mid(comma + 1);
-            r.kind = members->isEmpty() || members->contains(r.id) ? TagRange::MemberMention
-                                                                   : TagRange::OtherMention;
+            r.kind = members->isEmpty() || members->contains(r.id) ? TagRange::MemberMention : TagRange::OtherMention;
         }
         r.start = hit.selectionStart();
         hit.insertText(r.text);
@@ -271,8 +269,8 @@ private slots:
         const QByteArray bytes = fuzzed.readAll();
         QVERIFY(bytes.size() > 2);
         // As the fuzz target reads it: two bytes of choices, then the text.
-        QTest::newRow("the fuzzer's message")
-            << QString::fromUtf8(bytes.mid(2)) << true << ((bytes[1] & 1) ? some : QVector<quint64> {});
+        QTest::newRow("the fuzzer's message") << QString::fromUtf8(bytes.mid(2)) << true
+                                              << ((bytes[1] & 1) ? some : QVector<quint64> {});
     }
 
     void documentConversionMatchesOneAtATime()
