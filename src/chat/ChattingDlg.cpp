@@ -1019,7 +1019,9 @@ void ChattingDlg::HideJumpBack()
 
 void ChattingDlg::ShowNewMessageNotice(const msg_info& message)
 {
-    if (IsListAtBottom())
+    // Until the first positioning the list stands nowhere in particular:
+    // nothing has arrived "below" the user yet.
+    if (!firstActivationDone_ || IsListAtBottom())
         return;
     // Nothing for messages the user had seen before the last jump.
     if (quint64(noticeReturnPointMsgId_) >= quint64(room_.msg))
@@ -1425,7 +1427,14 @@ void ChattingDlg::PositionAfterFirstLoad()
         } else {
             msgListView_->doItemsLayout();
             ScrollToMessage(room_.newmsg);
-            position = qMax(marker, msgListView_->Model()->IndexOfMessage(room_.newmsg).row());
+            const int firstUnread = msgListView_->Model()->IndexOfMessage(room_.newmsg).row();
+            position = qMax(marker, firstUnread);
+            // When the unread messages (and the marker above them) fit, all
+            // of them show, down to the newest; else the notice names it.
+            if (UnreadFitInView(marker > 0 ? marker - 1 : firstUnread))
+                ScrolltoLast();
+            else if (room_.msg && room_.user != myUserId())
+                ShowNewMessageNotice(NewestKnownMessage());
         }
     } else {
         ScrolltoLast();
@@ -1436,6 +1445,17 @@ void ChattingDlg::PositionAfterFirstLoad()
     }
     if (!msgListView_->VisibleRowsTimerRunning())
         msgListView_->StartVisibleRowsTimer();
+}
+
+bool ChattingDlg::UnreadFitInView(int fromRow) const
+{
+    const MsgListModel* model = msgListView_->Model();
+    const QModelIndex from = model->index(fromRow);
+    const QModelIndex last = model->index(model->rowCount() - 1);
+    if (!from.isValid() || !last.isValid())
+        return false;
+    const int height = msgListView_->visualRect(last).bottom() - msgListView_->visualRect(from).top() + 1;
+    return height <= msgListView_->viewport()->height();
 }
 
 void ChattingDlg::ShowAbsenceNotice(int position)

@@ -268,6 +268,8 @@ private:
     void PrepareClose();
     void LoadFirstPage();
     void PositionAfterFirstLoad();
+    // Whether the rows from this one to the last fit in the list's viewport.
+    bool UnreadFitInView(int fromRow) const;
     void AfterMessagesMerged(bool scrollToLast);
     void UpdateNewestMessage(const msg_info& row);
     void FirstPositioning();

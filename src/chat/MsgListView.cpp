@@ -8,6 +8,7 @@
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "chat/ChattingDlg.h"
+#include "chat/ListOverlayDlg.h"
 #include "chat/LongMsgView.h"
 #include "chat/MsgKind.h"
 #include "chat/MsgListItemDelegate.h"
@@ -259,6 +260,20 @@ void MsgListView::ScheduleRelayout()
             viewport()->update();
         },
         Qt::QueuedConnection);
+}
+
+void MsgListView::KeepRowsClearOfBars()
+{
+    int space = 0;
+    for (const ListOverlayDlg* bar : findChildren<ListOverlayDlg*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!bar->isHidden())
+            space += bar->ReservedHeight();
+    }
+    if (space == barSpace_)
+        return;
+    barSpace_ = space;
+    // The viewport's resize keeps a list at its bottom there.
+    setViewportMargins(0, 0, 0, space);
 }
 
 void MsgListView::TextSelection(int* row, int* start, int* end) const
