@@ -179,6 +179,9 @@ class TestChatStrips : public QObject
         chat_->store().markRead(room_, chat_->me, written.last());
         dlg_ = chatwin::openWindow(chat_->row(room_));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        // The first positioning's queued scroll to the bottom has run: a
+        // test that scrolls up next is not taken back down by it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
 
     // The room's newest message as the room list pushes it into the window.
