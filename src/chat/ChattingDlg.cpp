@@ -394,6 +394,7 @@ void ChattingDlg::BuildForm()
         horizontalLayout_4->addWidget(w);
     horizontalLayout_4->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     horizontalLayout_4->addWidget(inputWidgetToggle_);
+    attachLayout_ = horizontalLayout_4;
     horizontalLayout_4->addWidget(emoticonButton_);
     horizontalLayout_4->addWidget(emojiButton_);
     verticalLayout_2->addWidget(attachButtonWidget_);
@@ -1745,7 +1746,9 @@ void ChattingDlg::ShowBottomButtons(const msg_info& message)
     inputChosenOverButtonsMsg_ = 0;
     inputWidget_->hide();
     attachButtonWidget_->hide();
+    PlaceInputToggle(true);
     inputWidgetToggle_->SetSkinPixmap(toInputPixmap_, false);
+    inputWidgetToggle_->show();
     bottomButtonsWidget_->show();
     bottomButtonsWidget_->setFocus();
 }
@@ -1754,9 +1757,28 @@ void ChattingDlg::ShowInputArea()
 {
     bottomButtonsWidget_->hide();
     inputWidgetToggle_->hide();
+    PlaceInputToggle(false);
     inputWidget_->show();
     attachButtonWidget_->show();
     inputText_->setFocus();
+}
+
+void ChattingDlg::PlaceInputToggle(bool onButtonStrip)
+{
+    const bool there = inputWidgetToggle_->parentWidget() != attachButtonWidget_;
+    if (there == onButtonStrip)
+        return;
+    const bool shown = !inputWidgetToggle_->isHidden();
+    if (onButtonStrip) {
+        attachLayout_->removeWidget(inputWidgetToggle_);
+        bottomButtonsWidget_->SetCornerButton(inputWidgetToggle_);
+    } else {
+        bottomButtonsWidget_->TakeCornerButton(inputWidgetToggle_);
+        // Back before the emoticon and emoji buttons.
+        attachLayout_->insertWidget(attachLayout_->indexOf(emoticonButton_), inputWidgetToggle_);
+    }
+    // A new parent leaves it hidden.
+    inputWidgetToggle_->setVisible(shown);
 }
 
 void ChattingDlg::OnInputWidgetToggle()

@@ -21,6 +21,7 @@
 #include "constants/Palette.h"
 #include "feed/AppFont.h"
 #include "image/DpiScale.h"
+#include "image/MsgAttachWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/CalendarWidget.h"
 #include "widgets/DatePickWidget.h"
@@ -1082,16 +1083,26 @@ private slots:
         QVERIFY(!dlg_->InputArea()->isVisible());
         QVERIFY(!dlg_->DateArea()->isVisible());
 
-        dlg_->OnInputWidgetToggle();
+        // The toggle to the text input stands on the strip, where a click reaches it.
+        QSkinButton* toggle = dlg_->InputToggle();
+        QVERIFY(toggle->isVisible());
+        QVERIFY(strip->isAncestorOf(toggle));
+        QVERIFY(strip->rect().contains(toggle->mapTo(strip, toggle->rect().center())));
+        QCOMPARE(dlg_->childAt(dlg_->mapFromGlobal(toggle->mapToGlobal(toggle->rect().center()))),
+                 static_cast<QWidget*>(toggle));
+        QTest::mouseClick(toggle, Qt::LeftButton);
         QVERIFY(!strip->isVisible());
         QVERIFY(dlg_->InputArea()->isVisible());
         QVERIFY(dlg_->InputToggle()->isVisible());
         // A refresh for the same question keeps the user's choice.
         dlg_->UpdateInputMode();
         QVERIFY(dlg_->InputArea()->isVisible());
-        QTest::mouseClick(dlg_->InputToggle(), Qt::LeftButton);
+        // Back in the attach strip, the toggle returns to the buttons.
+        QVERIFY(dlg_->AttachStrip()->isAncestorOf(toggle));
+        QTest::mouseClick(toggle, Qt::LeftButton);
         QVERIFY(strip->isVisible());
         QVERIFY(!dlg_->InputArea()->isVisible());
+        QVERIFY(toggle->isVisible());
 
         QListWidget* list = strip->ButtonList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
