@@ -29,7 +29,8 @@ QString UniqueTimedFileName(const QString& path, const QString& extension);
 QString FileExtension(const QString& path);
 // 3 video, 2 image, 1 anything else, by the extension (case ignored).
 int FileKindFromExtension(const QString& fileName);
-// "Photo", "Movie" or "File : name" (the long form names every kind's file).
+// "Photo", "Movie" or "File : name" (the long form names every kind's file);
+// the kind alone for a file without a name.
 QString AttachmentSummaryText(const file_info& file, bool shortForm);
 
 // Lower-case hexadecimal digest of the UTF-8 bytes; empty for an empty text.
