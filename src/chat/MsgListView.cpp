@@ -56,6 +56,8 @@ constexpr int kRestMs = 1000;
 constexpr int kMaxThumbnails = 30;
 constexpr int kDeferredMeasureRows = 300; // shorter lists are measured at once
 constexpr int kClickDistance = 10;
+// A wheel line in design pixels (a notch scrolls the desktop's lines of it).
+constexpr int kWheelLine = 20;
 
 bool isTextOrDeleted(int type)
 {
@@ -139,6 +141,9 @@ MsgListView::MsgListView(QWidget* parent) : QListView(parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The list's own step, so that a wheel notch goes as far over every row:
+    // the step Qt would take follows the size of the first row.
+    verticalScrollBar()->setSingleStep(DpiScaled(kWheelLine));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(false);
     setMouseTracking(true);
