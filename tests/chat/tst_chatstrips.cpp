@@ -856,6 +856,8 @@ private slots:
         notice->show();
         const QImage image = notice->grab().toImage();
         QCOMPARE(image.size(), QSize(390, 40));
+        // The summary's line stands whole inside the bar, whatever the font's height.
+        QVERIFY(notice->rect().contains(notice->SummaryBox()));
         // The light band left of the avatar and right of the text.
         QVERIFY(near(image.pixelColor(5, 20), QColor(218, 240, 255), 20));
         QVERIFY(near(image.pixelColor(340, 4), QColor(218, 240, 255), 20));
