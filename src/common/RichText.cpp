@@ -475,18 +475,20 @@ void SetupPlainTextDocument(QTextDocument* document, const QString& text, const 
     cursor.mergeCharFormat(black);
 }
 
+QFont TextScaledFont(QFont font)
+{
+    if (font.pointSize() <= 0)
+        return font;
+    const int points = AppFont::ScaledSize(font.pointSize(), true);
+    if (points > 0)
+        font.setPointSize(points);
+    return font;
+}
+
 void ApplyTextScale(QTextDocument* document)
 {
-    if (!document)
-        return;
-    QFont font = document->defaultFont();
-    if (font.pointSize() <= 0)
-        return;
-    const int points = AppFont::ScaledSize(font.pointSize(), true);
-    if (points <= 0)
-        return;
-    font.setPointSize(points);
-    document->setDefaultFont(font);
+    if (document)
+        document->setDefaultFont(TextScaledFont(document->defaultFont()));
 }
 
 QString WrapRichTextHtml(const QString& body)
@@ -511,6 +513,60 @@ QRect DocumentUsedRect(QTextDocument* document)
             widest = qMax(widest, layout->lineAt(i).naturalTextRect().width());
     }
     return QRectF(0, 0, widest, height).toRect();
+}
+
+bool IsPlainLayoutText(const QString& text)
+{
+    for (const QChar ch : text) {
+        const ushort c = ch.unicode();
+        if (c < 0x20) {
+            if (c != '\n')
+                return false;
+            continue;
+        }
+        // Scripts broken into lines by the same rules in both (Latin, Greek,
+        // Cyrillic, Hebrew, Arabic, punctuation and symbols, Hangul, the CJK
+        // ideographs, kana, full-width forms); scripts broken at dictionary
+        // words (Thai and its neighbours) and every other take the document.
+        const bool known = (c < 0x0700 && !(c >= 0x7f && c < 0xa0)) || (c >= 0x1100 && c < 0x1200)
+            || (c >= 0x1e00 && c < 0x2028) || (c > 0x2029 && c < 0x2c00) || (c >= 0x2e80 && c < 0xa000)
+            || (c >= 0xac00 && c < 0xd7b0) || (c >= 0xf900 && c < 0xfdd0) || (c >= 0xfe30 && c < 0xfff0);
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
+QSizeF PlainTextLayoutSize(const QString& text, const QFont& font, qreal width)
+{
+    // As QTextDocumentLayout lays out each block (a line of the text): the
+    // document's default wrapping, every line under the one before by its
+    // ascent, descent and leading, but for the last line of a block, whose
+    // leading counts only when it is positive.
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal widest = 0;
+    qreal height = 0;
+    int from = 0;
+    for (;;) {
+        const int end = text.indexOf(QLatin1Char('\n'), from);
+        QTextLayout layout(text.mid(from, end < 0 ? -1 : end - from), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal leading = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            widest = qMax(widest, line.naturalTextRect().width());
+            height += line.ascent() + line.descent() + line.leading();
+            leading = line.leading();
+        }
+        layout.endLayout();
+        height -= qMin<qreal>(leading, 0);
+        if (end < 0)
+            break;
+        from = end + 1;
+    }
+    return QSizeF(widest, height);
 }
 
 QRect DocumentCursorRect(QTextDocument* document, const QTextCursor& cursor)
