@@ -870,7 +870,10 @@ void MainWindow::OnStartAppLock()
     }
     LoginDlg* login = LoginDlg::existingInstance();
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isWindow() || !w->isVisible() || w->isModal() || w == this || w == login)
+        // The tray icon stays: on X its picture is a top-level window of its
+        // own, and the tray host gives a hidden one's slot away.
+        if (!w->isWindow() || !w->isVisible() || w->isModal() || w == this || w == login
+            || TrayManager::IsTrayIconWindow(w))
             continue;
         // Chat windows come back minimised, so a locked conversation does not
         // jump up at unlock.

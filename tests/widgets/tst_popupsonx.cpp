@@ -1,3 +1,5 @@
+#include "../common/PrivateDisplay.h"
+
 #include "app/AppConfig.h"
 #include "image/DpiScale.h"
 #include "widgets/ColorPickWidget.h"
@@ -9,9 +11,7 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <functional>
@@ -112,49 +112,14 @@ private:
     QWidget other_;
 };
 
-// Runs the tests on a private Xvfb display of their own: the parent starts
-// the server and runs this program again as the client on it.
+// Runs the tests on a private Xvfb display of their own.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet("ZENTRO_POPUP_DISPLAY_CHILD")) {
+    return private_display::run(argc, argv, false, [](int argc, char** argv) {
         QApplication app(argc, argv);
         TestPopupsOnX test;
         return QTest::qExec(&test, argc, argv);
-    }
-    QCoreApplication app(argc, argv);
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
-        qWarning("Xvfb is needed (scripts/deps installs it); skipped");
-        return 77; // reported by CTest as a skip
-    }
-    QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"),
-               { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                 QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                 QStringLiteral("tcp") });
-    if (!xvfb.waitForStarted(5000))
-        return 2;
-    QByteArray number;
-    for (int i = 0; i < 50 && !number.contains('\n'); ++i) {
-        xvfb.waitForReadyRead(200);
-        number += xvfb.readAllStandardOutput();
-    }
-    if (!number.contains('\n')) {
-        xvfb.kill();
-        return 3;
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("ZENTRO_POPUP_DISPLAY_CHILD"), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-    child.waitForFinished(240000);
-    const int rc = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 4;
-    xvfb.terminate();
-    xvfb.waitForFinished(3000);
-    return rc;
+    });
 }
 
 #include "tst_popupsonx.moc"
