@@ -249,12 +249,11 @@ bool RoomListDlg::eventFilter(QObject* watched, QEvent* event)
 void RoomListDlg::LoadRooms()
 {
     WriteTraceLog(1, QStringLiteral("RoomListDlg::LoadRooms"), "%s", "");
+    firstShow_ = false;
+    // The totals stay as they are until the answer: zeroed meanwhile, the
+    // badges would show nothing, and a room's event would count that room alone.
+    roomsLoaded_ = false;
     Model()->Reset();
-    QVector<team_info> teams;
-    TeamPool::instance()->GetTeams(teams);
-    for (const team_info& team : teams)
-        TeamPool::instance()->SetRoomUnreadCount(quint64(team.index), 0);
-    updateAllUnreadBadges();
     roomList_->loading = true;
     roomList_->viewport()->update();
     get_rooms_Arg arg;
@@ -285,7 +284,14 @@ void RoomListDlg::_get_rooms_finished_callback(void* self, get_rooms_Ret* record
         dialog->UpdateChatWindowRoom(row, false);
     }
     dialog->roomList_->setUpdatesEnabled(true);
+    dialog->roomsLoaded_ = true;
     dialog->AfterRoomsLoaded(MainWindow::CurrentTeamId());
+}
+
+void RoomListDlg::EnsureRoomsLoaded()
+{
+    if (!roomsLoaded_ && !roomList_->loading)
+        LoadRooms();
 }
 
 void RoomListDlg::AfterRoomsLoaded(qint64 team)
@@ -318,6 +324,9 @@ void RoomListDlg::AfterRoomsLoaded(qint64 team)
 
 void RoomListDlg::StoreTeamTotals()
 {
+    // Rows of a list not yet loaded are some rooms, not the teams' totals.
+    if (!roomsLoaded_)
+        return;
     // A team whose last room went counts 0, not its last total.
     QHash<qint64, int> totals;
     QVector<team_info> teams;
@@ -520,6 +529,7 @@ QList<ChattingDlg*> RoomListDlg::OpenChatWindows() const
 void RoomListDlg::CloseAllChats()
 {
     firstShow_ = true;
+    roomsLoaded_ = false;
     for (ChattingDlg* window : OpenChatWindows())
         window->close();
 }

@@ -53,6 +53,12 @@ public:
 
     // ---- rooms
     void LoadRooms();
+    // Loads the rooms unless they are loaded or on their way: the session
+    // asks at its start, so the totals count every room from the outset.
+    void EnsureRoomsLoaded();
+    // Whether the list holds every room of the session (the list's answer
+    // came since the last load began).
+    bool RoomsLoaded() const { return roomsLoaded_; }
     void AfterRoomsLoaded(qint64 team);
     // Sorts, recomputes every team's total, updates the badges and repaints
     // the room's row (room 0: none).
@@ -209,6 +215,7 @@ private:
     RoomListView* roomList_ = nullptr;
     Zentroapi* client_ = nullptr;
     bool firstShow_ = true;
+    bool roomsLoaded_ = false;
     QMap<qint64, QPointer<ChattingDlg>> openChats_;
     // What travels with a post_room request until its reply.
     QHash<quint64, chat_start_param> pendingStarts_;

@@ -733,9 +733,11 @@ void MainWindow::ShowCurrentTeam(qint64 team)
         panel->ReloadTree(team);
     HeadWidget* head = HeadWidget::instance();
     // The list holds every team's rooms: it shows this team's with their
-    // totals, no reload.
-    if (RoomListDlg* rooms = head->GetRoomListDlg())
+    // totals, no reload. The first team of a session loads them.
+    if (RoomListDlg* rooms = head->GetRoomListDlg()) {
+        rooms->EnsureRoomsLoaded();
         rooms->AfterRoomsLoaded(team);
+    }
     head->UpdateTeamLinkMenu();
     head->UpdateProfileTooltip();
     head->RepaintTitle();
@@ -759,11 +761,17 @@ void MainWindow::OnAllNews(void* self, get_news_team_Ret* record)
     if (record->result != 0)
         return;
     TeamPool* pool = TeamPool::instance();
+    // Once the room list holds every room it keeps the chat totals from the
+    // rooms' own counts, which events keep current; the counter asked
+    // earlier may have been counted before the last message.
+    RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg();
+    const bool roomsCounted = rooms && rooms->RoomsLoaded();
     for (const news_team_info& badge : qAsConst(record->badges)) {
         const quint64 team = quint64(badge.team);
         if (!pool->HasTeam(team))
             continue;
-        pool->SetRoomUnreadCount(team, int(badge.chat));
+        if (!roomsCounted)
+            pool->SetRoomUnreadCount(team, int(badge.chat));
         pool->SetInformFeedUnreadCount(team, int(badge.informfeed));
         pool->SetNoteUnreadCount(team, int(badge.note));
         pool->SetVoteUnreadCount(team, int(badge.vote));

@@ -7,10 +7,12 @@
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 #include "chat/RoomListDlg.h"
+#include "common/PaintHelpers.h"
 #include "common/TraceLog.h"
 #include "constants/EdgeConfig.h"
 #include "constants/Palette.h"
 #include "customer/user_extra.h"
+#include "feed/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/BannerWidget.h"
 #include "main/ChangeViewWidget.h"
@@ -21,6 +23,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -188,6 +192,58 @@ private slots:
         const QImage five = views->viewButton2_->grab().toImage();
         QVERIFY(none != five);
         QCOMPARE(views->viewButton2_->grab().toImage(), five);
+    }
+
+    // "99+" in English ("Conversations") at both text scales: the whole
+    // badge is inside the button, not cut at its right edge.
+    void countBadgeIsDrawnWhole_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("count");
+        QTest::newRow("100 %, 99+") << 100 << 150;
+        QTest::newRow("150 %, 99+") << 150 << 150;
+        QTest::newRow("100 %, 7") << 100 << 7;
+        QTest::newRow("150 %, 42") << 150 << 42;
+    }
+
+    void countBadgeIsDrawnWhole()
+    {
+        QFETCH(int, scale);
+        QFETCH(int, count);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        SetDpiScaleFactor(float(scale) / 100.0f);
+        AppFont::SetTextScale(scale);
+        auto views = shownSwitcher();
+        QVERIFY(views);
+        views->resize(DpiScaled(300), views->height());
+        QTest::qWait(0);
+        TabCountButton* button = views->viewButton2_;
+        button->count = count;
+        const QImage image = button->grab().toImage();
+        QImage probe(10, 10, QImage::Format_ARGB32);
+        QPainter painter(&probe);
+        painter.setFont(button->font());
+        const QSize badge = CountBadgeSize(&painter, 7, count);
+        painter.end();
+        int left = image.width();
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (skintest::IsBadgeRed(image.pixelColor(x, y))) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        AppFont::SetTextScale(100);
+        QCoreApplication::removeTranslator(&english);
+        QVERIFY2(right >= 0, "no badge drawn");
+        QVERIFY2(right - left + 1 >= badge.width() - 2,
+                 qPrintable(QStringLiteral("%1 of the badge's %2 columns drawn")
+                                .arg(right - left + 1)
+                                .arg(badge.width())));
     }
 
     void editionFourBannerChoice_data()
