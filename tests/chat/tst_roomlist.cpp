@@ -10,13 +10,13 @@
 #include "RoomListKit.h"
 
 #include "api/records/event_records.h"
+#include "app/UserConfig.h"
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
-#include "app/UserConfig.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/SwitchTeamDlg.h"
@@ -24,6 +24,7 @@
 #include "notify/NotificationCenter.h"
 #include "notify/PlayNotifySound.h"
 #include "org/TeamPool.h"
+#include "people/ProfileTeamListWidget.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
