@@ -264,6 +264,7 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ScaleWidgetTreeForDpi(this);
+    FitFeedTabs();
     // Sized after the tree pass: it lives under the news pane, so the pass
     // would scale it a second time.
     write->setFixedSize(DpiScaled(52), DpiScaled(52));
@@ -448,6 +449,7 @@ void HeadWidget::OnLanguageChanged()
     teamLinkMenu_->setTitle(tr("link"));
     ui_.makeGroupButton_->setText(tr("MakeGroup"));
     ui_.publicGroupButton_->setText(tr("Public GroupFeed"));
+    FitFeedTabs();
 }
 
 // ---------------------------------------------------------------- header bar
@@ -739,16 +741,51 @@ bool HeadWidget::PaintFeedTab(QObject* watched, QEvent* event, int tab)
     auto* button = qobject_cast<QPushButton*>(watched);
     if (!button)
         return true;
-    // Translated at every paint, so a language change needs no update here.
-    const QString texts[] = { tr("GroupList"), tr("NewsFeed"), tr("MyFeed"), tr("BookMark") };
-    static const QFont font = AppFont(this).SetPointSize(9, true).SetBold(true).ToFont();
+    const QFont font = FeedTabFont();
     const bool selected = selectedTabButton_ == button;
     const TabPictures& pictures = tabPictures();
     if (selected)
-        DrawFeedTab(button, pictures.selected[tab], texts[tab], font, AccentColor, Qt::white);
+        DrawFeedTab(button, pictures.selected[tab], FeedTabText(tab), font, AccentColor, Qt::white);
     else
-        DrawFeedTab(button, pictures.normal[tab], texts[tab], font, Qt::white, Qt::gray);
+        DrawFeedTab(button, pictures.normal[tab], FeedTabText(tab), font, Qt::white, Qt::gray);
     return true;
+}
+
+// Translated at every paint, so a language change repaints the new title.
+QString HeadWidget::FeedTabText(int tab) const
+{
+    switch (tab) {
+    case 0:
+        return tr("GroupList");
+    case 1:
+        return tr("NewsFeed");
+    case 2:
+        return tr("MyFeed");
+    default:
+        return tr("BookMark");
+    }
+}
+
+QFont HeadWidget::FeedTabFont() const
+{
+    return AppFont(const_cast<HeadWidget*>(this)).SetPointSize(9, true).SetBold(true).ToFont();
+}
+
+void HeadWidget::FitFeedTabs()
+{
+    // A tab is at least as wide as its picture and title with a margin each
+    // side, so that the row never cuts a title ("News..."); the group column
+    // then keeps the width its tabs need.
+    QPushButton* tabs[] = { ui_.groupListBtn_, ui_.newsFeedButton_, ui_.myPageButton_, ui_.bookMarkButton_ };
+    const QFontMetrics metrics(FeedTabFont());
+    const TabPictures& pictures = tabPictures();
+    const int margin = DpiScaled(8);
+    for (int tab = 0; tab < 4; ++tab) {
+        const int picture = qMax(pictures.normal[tab].width(), pictures.selected[tab].width());
+        const int content = picture + DpiScaled(5) + metrics.horizontalAdvance(FeedTabText(tab)) + 2 * margin;
+        tabs[tab]->setMinimumWidth(qMax(DpiScaled(75), content));
+        tabs[tab]->setMaximumWidth(qMax(DpiScaled(150), content));
+    }
 }
 
 namespace {

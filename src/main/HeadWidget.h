@@ -464,6 +464,10 @@ private:
     bool FilterMakeGroupButton(QObject* watched, QEvent* event);
     bool FilterPublicGroupButton(QObject* watched, QEvent* event);
     bool PaintFeedTab(QObject* watched, QEvent* event, int tab);
+    QString FeedTabText(int tab) const;
+    QFont FeedTabFont() const;
+    // Each feed tab as wide as its picture and title need.
+    void FitFeedTabs();
     bool PaintGroupButton(QObject* watched, QEvent* event, bool makeGroup);
     void DrawFeedTab(QPushButton* button, const QPixmap& picture, const QString& text, const QFont& font,
                      const QColor& tabColour, const QColor& textColour);

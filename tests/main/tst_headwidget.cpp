@@ -12,6 +12,7 @@
 #include "chat/RoomListDlg.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
+#include "feed/AppFont.h"
 #include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
 #include "image/DpiScale.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -584,6 +586,72 @@ private slots:
         QVERIFY(start <= left);
         QCOMPARE(narrow.copy(start, 0, right - left, narrow.height()),
                  wide.copy(left, 0, right - left, wide.height()));
+    }
+
+    // At 1440 pixels, in English at 100 % and 150 %, every feed tab shows
+    // its whole title: the same ink as the same tab drawn wide.
+    void feedTabTitlesFit_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("150 %") << 150;
+    }
+
+    void feedTabTitlesFit()
+    {
+        QFETCH(int, scale);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        SetDpiScaleFactor(float(scale) / 100.0f);
+        AppFont::SetTextScale(scale);
+        auto head = freshHeader();
+        head->Form().groupWidget_->show();
+        head->Form().recentFeedBaseWidget_->show();
+        head->resize(1440, 900);
+        head->show();
+        QVERIFY(QTest::qWaitForWindowExposed(head.get()));
+        head->RestoreSplitterSizes();
+        QTest::qWait(0);
+        // Columns holding something besides the tab's fill (the commonest colour).
+        const auto inkedColumns = [](const QImage& image) {
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    ++counts[image.pixel(x, y)];
+            }
+            QRgb fill = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                fill = it.value() > counts.value(fill) ? it.key() : fill;
+            int n = 0;
+            for (int x = 2; x < image.width() - 2; ++x) {
+                for (int y = 2; y < image.height() - 2; ++y) {
+                    if (image.pixel(x, y) != fill) {
+                        ++n;
+                        break;
+                    }
+                }
+            }
+            return n;
+        };
+        QStringList cut;
+        const HeadWidgetForm& ui = head->Form();
+        for (QPushButton* tab : { ui.newsFeedButton_, ui.myPageButton_, ui.bookMarkButton_ }) {
+            QVERIFY(tab->isVisible());
+            const int shown = inkedColumns(tab->grab().toImage());
+            const QSize placed = tab->size();
+            tab->setFixedWidth(DpiScaled(400));
+            const int whole = inkedColumns(tab->grab().toImage());
+            tab->setMinimumWidth(0);
+            tab->setMaximumWidth(QWIDGETSIZE_MAX);
+            tab->resize(placed);
+            if (shown != whole)
+                cut << QStringLiteral("%1 (%2 px)").arg(tab->objectName()).arg(placed.width());
+        }
+        AppFont::SetTextScale(100);
+        SetDpiScaleFactor(1.0f);
+        QCoreApplication::removeTranslator(&english);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 
     void popFeedHistory_data()
