@@ -264,7 +264,6 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     ScaleWidgetTreeForDpi(this);
-    FitFeedTabs();
     // Sized after the tree pass: it lives under the news pane, so the pass
     // would scale it a second time.
     write->setFixedSize(DpiScaled(52), DpiScaled(52));
@@ -449,7 +448,6 @@ void HeadWidget::OnLanguageChanged()
     teamLinkMenu_->setTitle(tr("link"));
     ui_.makeGroupButton_->setText(tr("MakeGroup"));
     ui_.publicGroupButton_->setText(tr("Public GroupFeed"));
-    FitFeedTabs();
 }
 
 // ---------------------------------------------------------------- header bar
@@ -771,34 +769,47 @@ QFont HeadWidget::FeedTabFont() const
     return AppFont(const_cast<HeadWidget*>(this)).SetPointSize(9, true).SetBold(true).ToFont();
 }
 
-void HeadWidget::FitFeedTabs()
+int HeadWidget::FeedTabRowWidth() const
 {
-    // A tab is at least as wide as its picture and title with a margin each
-    // side, so that the row never cuts a title ("News..."); the group column
-    // then keeps the width its tabs need.
-    QPushButton* tabs[] = { ui_.groupListBtn_, ui_.newsFeedButton_, ui_.myPageButton_, ui_.bookMarkButton_ };
+    // The row shares its width equally among the tabs shown: each needs the
+    // longest title with a margin each side (a tab shows its picture too
+    // where both fit).
+    const QPushButton* tabs[]
+        = { ui_.groupListBtn_, ui_.newsFeedButton_, ui_.myPageButton_, ui_.bookMarkButton_ };
     const QFontMetrics metrics(FeedTabFont());
-    const TabPictures& pictures = tabPictures();
-    const int margin = DpiScaled(8);
+    int shown = 0;
+    int widest = 0;
     for (int tab = 0; tab < 4; ++tab) {
-        const int picture = qMax(pictures.normal[tab].width(), pictures.selected[tab].width());
-        const int content = picture + DpiScaled(5) + metrics.horizontalAdvance(FeedTabText(tab)) + 2 * margin;
-        tabs[tab]->setMinimumWidth(qMax(DpiScaled(75), content));
-        tabs[tab]->setMaximumWidth(qMax(DpiScaled(150), content));
+        if (tabs[tab]->isHidden())
+            continue;
+        ++shown;
+        widest = qMax(widest, metrics.horizontalAdvance(FeedTabText(tab)) + 2 * DpiScaled(4));
     }
+    if (shown == 0)
+        return 0;
+    const QLayout* row = ui_.toolWidget_->layout();
+    const QMargins margins = row ? row->contentsMargins() : QMargins();
+    const int spacing = row ? qMax(0, row->spacing()) : 0;
+    return shown * qMax(widest, tabs[1]->minimumWidth()) + (shown - 1) * spacing + margins.left()
+        + margins.right();
 }
 
 namespace {
 
 // A picture and a text as one group centred in the rectangle, the text
 // elided at the right; a group wider than the rectangle starts at its left
-// edge, so that the picture is never cut.
+// edge, so that the picture is never cut. Where the title fits only alone,
+// the picture gives way to it.
 void drawPictureAndText(QPainter* painter, const QRect& r, const QPixmap& picture, const QString& text,
                         const QFont& font, const QColor& colour)
 {
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
     const QRect bounds = TextBoundingRect(font, r, flags, text);
     const int gap = DpiScaled(5);
+    if (picture.width() + gap + bounds.width() > r.width() && bounds.width() <= r.width()) {
+        DrawTextInRectWithFont(painter, r, Qt::AlignCenter, text, font, colour, false, false);
+        return;
+    }
     const int group = picture.width() + gap + bounds.width();
     const int x = qMax(r.left(), (r.left() + r.right()) / 2 - group / 2);
     const int y = (r.top() + r.bottom()) / 2 - picture.height() / 2;
@@ -2185,6 +2196,13 @@ void HeadWidget::RestoreSplitterSizes()
     if (sizes.isEmpty()) {
         const int w = width();
         sizes = { int(w * 0.22), int(w * 0.50), int(w * 0.28) };
+    }
+    // The group column is at least as wide as its tab row's titles need,
+    // taken from the feed column, which stretches.
+    const int row = FeedTabRowWidth();
+    if (sizes.size() == 3 && sizes[0] < row) {
+        sizes[1] -= row - sizes[0];
+        sizes[0] = row;
     }
     ui_.splitter->setSizes(sizes);
 }

@@ -466,8 +466,8 @@ private:
     bool PaintFeedTab(QObject* watched, QEvent* event, int tab);
     QString FeedTabText(int tab) const;
     QFont FeedTabFont() const;
-    // Each feed tab as wide as its picture and title need.
-    void FitFeedTabs();
+    // The width the feed tab row needs to show every title whole.
+    int FeedTabRowWidth() const;
     bool PaintGroupButton(QObject* watched, QEvent* event, bool makeGroup);
     void DrawFeedTab(QPushButton* button, const QPixmap& picture, const QString& text, const QFont& font,
                      const QColor& tabColour, const QColor& textColour);

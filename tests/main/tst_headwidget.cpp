@@ -32,6 +32,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTranslator>
@@ -589,7 +590,8 @@ private slots:
     }
 
     // At 1440 pixels, in English at 100 % and 150 %, every feed tab shows
-    // its whole title: the same ink as the same tab drawn wide.
+    // its whole title: at least the inked columns of the title drawn alone,
+    // where a cut title ("News...") has fewer.
     void feedTabTitlesFit_data()
     {
         QTest::addColumn<int>("scale");
@@ -613,6 +615,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(head.get()));
         head->RestoreSplitterSizes();
         QTest::qWait(0);
+        const QFont font = AppFont(head.get()).SetPointSize(9, true).SetBold(true).ToFont();
         // Columns holding something besides the tab's fill (the commonest colour).
         const auto inkedColumns = [](const QImage& image) {
             QHash<QRgb, int> counts;
@@ -636,17 +639,29 @@ private slots:
         };
         QStringList cut;
         const HeadWidgetForm& ui = head->Form();
-        for (QPushButton* tab : { ui.newsFeedButton_, ui.myPageButton_, ui.bookMarkButton_ }) {
-            QVERIFY(tab->isVisible());
-            const int shown = inkedColumns(tab->grab().toImage());
-            const QSize placed = tab->size();
-            tab->setFixedWidth(DpiScaled(400));
-            const int whole = inkedColumns(tab->grab().toImage());
-            tab->setMinimumWidth(0);
-            tab->setMaximumWidth(QWIDGETSIZE_MAX);
-            tab->resize(placed);
-            if (shown != whole)
-                cut << QStringLiteral("%1 (%2 px)").arg(tab->objectName()).arg(placed.width());
+        const QPair<QPushButton*, const char*> tabs[] = { { ui.newsFeedButton_, "NewsFeed" },
+                                                          { ui.myPageButton_, "MyFeed" },
+                                                          { ui.bookMarkButton_, "BookMark" } };
+        for (const auto& tab : tabs) {
+            QVERIFY(tab.first->isVisible());
+            // The title alone, drawn whole in the tab's font.
+            const QString text = QCoreApplication::translate("HeadWidget", tab.second);
+            QImage alone(QFontMetrics(font).horizontalAdvance(text) + 20, tab.first->height(),
+                         QImage::Format_RGB32);
+            alone.fill(Qt::white);
+            QPainter painter(&alone);
+            painter.setFont(font);
+            painter.setPen(Qt::gray);
+            painter.drawText(alone.rect(), Qt::AlignCenter, text);
+            painter.end();
+            const int title = inkedColumns(alone);
+            const int shown = inkedColumns(tab.first->grab().toImage());
+            if (shown < title)
+                cut << QStringLiteral("%1 (%2 of %3 px in %4)")
+                           .arg(tab.first->objectName())
+                           .arg(shown)
+                           .arg(title)
+                           .arg(tab.first->width());
         }
         AppFont::SetTextScale(100);
         SetDpiScaleFactor(1.0f);
