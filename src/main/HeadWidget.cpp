@@ -22,6 +22,7 @@
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
 #include "common/DebugDlg.h"
+#include "common/LocalFiles.h"
 #include "common/PaintHelpers.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
@@ -4012,8 +4013,9 @@ bool HeadWidget::SelectImageFiles(QWidget* parent, QString* path)
     QString start = settings ? settings->GetLastOpenDirPath() : QString();
     if (start.isEmpty())
         start = QDir::home().filePath(QStringLiteral("Pictures"));
-    QFileDialog dialog(parent, tr("Select Image Files"), start,
-                       QStringLiteral("%0 (%1)").arg(tr("Image Files"), QStringLiteral("*.png *.jpg *.jpeg *.bmp")));
+    QFileDialog dialog(
+        parent, tr("Select Image Files"), NearestExistingFolder(start),
+        QStringLiteral("%0 (%1)").arg(tr("Image Files"), QStringLiteral("*.png *.jpg *.jpeg *.bmp")));
     dialog.setOption(QFileDialog::ReadOnly);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -58,7 +58,8 @@ bool SelectTargetDirectory(QWidget* parent, QString* folder)
     if (start.isEmpty())
         start = QDir::homePath() + QStringLiteral("/Downloads");
     const QString chosen = QFileDialog::getExistingDirectory(
-        parent, Texts::tr("Select Directory"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        parent, Texts::tr("Select Directory"), NearestExistingFolder(start),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (chosen.isEmpty())
         return false;
     if (!IsFolderWritable(chosen)) {
