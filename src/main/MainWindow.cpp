@@ -1688,8 +1688,14 @@ void MainWindow::GAnalyticsInitialize()
         return;
     WriteTraceLog(2, QStringLiteral("MainWindow::GAnalyticsInitialize"), "[analytics_:%d]",
                   analytics_ ? 1 : 0);
-    delete analytics_;
+    GAnalytics* older = analytics_;
     analytics_ = new GAnalytics(config->AnalyticsTrackingId(), this);
+    // The hits the old client had not sent (the session end of a logout
+    // among them) go out from the new one with the ids they were made with.
+    if (older) {
+        analytics_->AdoptPendingHits(*older);
+        delete older;
+    }
 }
 
 void MainWindow::GAnalyticsSetUserId(const QString& userId)
