@@ -330,6 +330,37 @@ private slots:
         QCOMPARE(strip.cursor().shape(), click.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     }
 
+    // The picture at its own size at a factor of 1.0, scaled up above it;
+    // the strip behind it is the picture blurred, no longer the grey fill.
+    void bannerPictureScaleAndBlur_data()
+    {
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1.0") << 1.0f << QSize(100, 40);
+        QTest::newRow("1.5") << 1.5f << QSize(150, 60);
+    }
+
+    void bannerPictureScaleAndBlur()
+    {
+        QFETCH(float, factor);
+        QFETCH(QSize, size);
+        SetDpiScaleFactor(factor);
+        BannerWidget strip;
+        strip.resize(300, 100);
+        QImage grey(strip.size(), QImage::Format_RGB32);
+        strip.render(&grey);
+        QVERIFY(CountColour(grey, QColor(Qt::lightGray)) > 1000);
+        strip.SetBannerInfo(banner("", 0, true, "http://127.0.0.1:1/none.png", 100, 40));
+        strip.ApplyPicture(pngBytes(100, 40));
+        QCOMPARE(strip.Picture().size(), size);
+        strip.ImageLabel()->hide();
+        QImage background(strip.size(), QImage::Format_RGB32);
+        strip.render(&background);
+        QCOMPARE(CountColour(background, QColor(Qt::lightGray)), 0);
+        QVERIFY(QColor(background.pixel(150, 50)).red() > 200);
+        SetDpiScaleFactor(1.0f);
+    }
+
     void bannerDownloadFailureChangesNothing()
     {
         auto views = shownSwitcher();
