@@ -3,8 +3,16 @@
 
 #include "TestService.h"
 #include "demo/DemoColleague.h"
+#include "demo/DemoFeedRoutes.h"
+#include "demo/DemoFeedStore.h"
+#include "demo/DemoNoteRoutes.h"
+#include "demo/DemoNoteStore.h"
+#include "demo/DemoScheduleRoutes.h"
+#include "demo/DemoScheduleStore.h"
 #include "demo/DemoSeed.h"
 #include "demo/DemoService.h"
+#include "demo/DemoStorageRoutes.h"
+#include "demo/DemoStorageStore.h"
 #include "demo/DemoStore.h"
 
 #include <QJsonArray>
@@ -223,6 +231,104 @@ private slots:
                 r["generate"] = QJsonObject { { "count", 5 }, { "read", QJsonObject { { "1001", 6 } } } };
             });
         }) << "rooms[0].generate: \"read\" of 1001 must be a member's count of 0 to 5";
+    }
+
+    // A seed broken in one family's part changes no family.
+    void brokenFamilySeeds_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("calendar") << Edit([](QJsonObject& s) {
+            QJsonObject calendar = s["calendar"].toObject();
+            calendar["schedules"] = 5;
+            s["calendar"] = calendar;
+        }) << "calendar.schedules: not an array";
+        QTest::newRow("storage") << Edit([](QJsonObject& s) {
+            editArray(s, "storage", 0, [](QJsonObject& d) { d["team"] = 0; });
+        }) << "storage[0]: no team";
+    }
+
+    void brokenFamilySeeds()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QString, error);
+        QJsonObject seed = builtInSeed();
+        editArray(seed, "users", 0, [](QJsonObject& u) { u["name"] = "Someone Else"; });
+        QJsonObject feeds = seed["feeds"].toObject();
+        QJsonArray groups = feeds["groups"].toArray();
+        QJsonObject group = groups[0].toObject();
+        group["name"] = "Renamed";
+        groups[0] = group;
+        feeds["groups"] = groups;
+        seed["feeds"] = feeds;
+        edit(seed);
+        QString message;
+        QVERIFY(!demo_->loadSeed(QJsonDocument(seed).toJson(), &message));
+        QVERIFY2(message.contains(error), qPrintable(message));
+        DemoUser user;
+        QVERIFY(store().user(1001, &user));
+        QVERIFY(user.name != QLatin1String("Someone Else"));
+        for (const DemoFeedGroup& g : demo_->findChild<DemoFeedRoutes*>()->store().allGroups())
+            QVERIFY(g.name != QLatin1String("Renamed"));
+    }
+
+    // Another seed sets up every family: feeds and groups, notes, the
+    // calendar and the storage drives as well as the organisation.
+    void seedCoversEveryFamily()
+    {
+        QJsonObject seed = builtInSeed();
+        QJsonObject feeds = seed["feeds"].toObject();
+        QJsonArray groups = feeds["groups"].toArray();
+        QJsonObject group = groups[0].toObject();
+        const qint64 groupId = qint64(group["feedgroup"].toDouble());
+        group["name"] = "Renamed group";
+        groups[0] = group;
+        feeds["groups"] = groups;
+        seed["feeds"] = feeds;
+        QJsonObject notes = seed["notes_votes_notices"].toObject();
+        QJsonArray noteList = notes["notes"].toArray();
+        QJsonObject note = noteList[0].toObject();
+        note["title"] = "Another title";
+        noteList[0] = note;
+        notes["notes"] = noteList;
+        seed["notes_votes_notices"] = notes;
+        QJsonObject calendar = seed["calendar"].toObject();
+        QJsonArray schedules = calendar["schedules"].toArray();
+        QJsonObject schedule = schedules[0].toObject();
+        const qint64 scheduleId = qint64(schedule["scheduleSeq"].toDouble());
+        schedule["title"] = "Another meeting";
+        schedules[0] = schedule;
+        calendar["schedules"] = schedules;
+        seed["calendar"] = calendar;
+        editArray(seed, "storage", 0, [](QJsonObject& drive) {
+            QJsonArray folders = drive["folders"].toArray();
+            QJsonObject folder = folders[0].toObject();
+            folder["name"] = "Other plans";
+            folders[0] = folder;
+            drive["folders"] = folders;
+        });
+        const qint64 driveTeam = qint64(seed["storage"].toArray()[0].toObject()["team"].toDouble());
+
+        QString error;
+        QVERIFY2(demo_->loadSeed(QJsonDocument(seed).toJson(), &error), qPrintable(error));
+        bool renamed = false;
+        for (const DemoFeedGroup& g : demo_->findChild<DemoFeedRoutes*>()->store().allGroups())
+            renamed = renamed || (g.index == groupId && g.name == QLatin1String("Renamed group"));
+        QVERIFY(renamed);
+        QStringList titles;
+        for (const DemoNote& n : demo_->findChild<DemoNoteRoutes*>()->store().notesOf(1001))
+            titles << n.title;
+        QVERIFY2(titles.contains("Another title"), qPrintable(titles.join(", ")));
+        DemoScheduleStore* items = nullptr;
+        for (QObject* child : demo_->children()) {
+            if (auto* routes = dynamic_cast<DemoScheduleRoutes*>(child))
+                items = &routes->store();
+        }
+        QVERIFY(items);
+        QCOMPARE(items->schedule(scheduleId).value("title").toString(), QString("Another meeting"));
+        const QByteArray tree
+            = QJsonDocument(demo_->findChild<DemoStorageRoutes*>()->store().folderTree(driveTeam)).toJson();
+        QVERIFY2(tree.contains("Other plans"), tree.constData());
     }
 
     void brokenSeeds()
