@@ -3,6 +3,7 @@
 // the buttons' painting and badge, the edition-4 banner choice, and the
 // banner's placement, clicks and failed download.
 
+#include "../common/EnglishAtScale.h"
 #include "../widgets/SkinTestHelpers.h"
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -210,11 +210,8 @@ private slots:
     {
         QFETCH(int, scale);
         QFETCH(int, count);
-        QTranslator english;
-        QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
-        QCoreApplication::installTranslator(&english);
-        SetDpiScaleFactor(float(scale) / 100.0f);
-        AppFont::SetTextScale(scale);
+        const EnglishAtScale english(scale);
+        QVERIFY(english.Loaded());
         auto views = shownSwitcher();
         QVERIFY(views);
         views->resize(DpiScaled(300), views->height());
@@ -237,8 +234,6 @@ private slots:
                 }
             }
         }
-        AppFont::SetTextScale(100);
-        QCoreApplication::removeTranslator(&english);
         QVERIFY2(right >= 0, "no badge drawn");
         QVERIFY2(right - left + 1 >= badge.width() - 2,
                  qPrintable(QStringLiteral("%1 of the badge's %2 columns drawn")

@@ -3,6 +3,7 @@
 // entries, the shortcuts, the write button's corner, the painted strips,
 // the refresh timer, the chat openers and the display texts of users.
 
+#include "../common/EnglishAtScale.h"
 #include "HeaderTestKit.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -35,7 +36,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -602,11 +602,8 @@ private slots:
     void feedTabTitlesFit()
     {
         QFETCH(int, scale);
-        QTranslator english;
-        QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
-        QCoreApplication::installTranslator(&english);
-        SetDpiScaleFactor(float(scale) / 100.0f);
-        AppFont::SetTextScale(scale);
+        const EnglishAtScale english(scale);
+        QVERIFY(english.Loaded());
         auto head = freshHeader();
         head->Form().groupWidget_->show();
         head->Form().recentFeedBaseWidget_->show();
@@ -663,9 +660,6 @@ private slots:
                            .arg(title)
                            .arg(tab.first->width());
         }
-        AppFont::SetTextScale(100);
-        SetDpiScaleFactor(1.0f);
-        QCoreApplication::removeTranslator(&english);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 

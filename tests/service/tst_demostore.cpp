@@ -42,6 +42,14 @@ void editArray(QJsonObject& seed, const char* key, int index, const std::functio
     seed.insert(key, list);
 }
 
+// The same for an array of one of the seed's parts ("feeds" > "groups").
+void editPartArray(QJsonObject& seed, const char* part, const char* key, int index, const Edit& edit)
+{
+    QJsonObject object = seed.value(part).toObject();
+    editArray(object, key, index, edit);
+    seed[QLatin1String(part)] = object;
+}
+
 int depth(const QMap<qint64, DemoDepartment>& departments, qint64 id)
 {
     int levels = 0;
@@ -254,13 +262,7 @@ private slots:
         QFETCH(QString, error);
         QJsonObject seed = builtInSeed();
         editArray(seed, "users", 0, [](QJsonObject& u) { u["name"] = "Someone Else"; });
-        QJsonObject feeds = seed["feeds"].toObject();
-        QJsonArray groups = feeds["groups"].toArray();
-        QJsonObject group = groups[0].toObject();
-        group["name"] = "Renamed";
-        groups[0] = group;
-        feeds["groups"] = groups;
-        seed["feeds"] = feeds;
+        editPartArray(seed, "feeds", "groups", 0, [](QJsonObject& g) { g["name"] = "Renamed"; });
         edit(seed);
         QString message;
         QVERIFY(!demo_->loadSeed(QJsonDocument(seed).toJson(), &message));
@@ -277,35 +279,20 @@ private slots:
     void seedCoversEveryFamily()
     {
         QJsonObject seed = builtInSeed();
-        QJsonObject feeds = seed["feeds"].toObject();
-        QJsonArray groups = feeds["groups"].toArray();
-        QJsonObject group = groups[0].toObject();
-        const qint64 groupId = qint64(group["feedgroup"].toDouble());
-        group["name"] = "Renamed group";
-        groups[0] = group;
-        feeds["groups"] = groups;
-        seed["feeds"] = feeds;
-        QJsonObject notes = seed["notes_votes_notices"].toObject();
-        QJsonArray noteList = notes["notes"].toArray();
-        QJsonObject note = noteList[0].toObject();
-        note["title"] = "Another title";
-        noteList[0] = note;
-        notes["notes"] = noteList;
-        seed["notes_votes_notices"] = notes;
-        QJsonObject calendar = seed["calendar"].toObject();
-        QJsonArray schedules = calendar["schedules"].toArray();
-        QJsonObject schedule = schedules[0].toObject();
-        const qint64 scheduleId = qint64(schedule["scheduleSeq"].toDouble());
-        schedule["title"] = "Another meeting";
-        schedules[0] = schedule;
-        calendar["schedules"] = schedules;
-        seed["calendar"] = calendar;
+        qint64 groupId = 0;
+        editPartArray(seed, "feeds", "groups", 0, [&groupId](QJsonObject& g) {
+            groupId = qint64(g["feedgroup"].toDouble());
+            g["name"] = "Renamed group";
+        });
+        editPartArray(seed, "notes_votes_notices", "notes", 0,
+                      [](QJsonObject& n) { n["title"] = "Another title"; });
+        qint64 scheduleId = 0;
+        editPartArray(seed, "calendar", "schedules", 0, [&scheduleId](QJsonObject& e) {
+            scheduleId = qint64(e["scheduleSeq"].toDouble());
+            e["title"] = "Another meeting";
+        });
         editArray(seed, "storage", 0, [](QJsonObject& drive) {
-            QJsonArray folders = drive["folders"].toArray();
-            QJsonObject folder = folders[0].toObject();
-            folder["name"] = "Other plans";
-            folders[0] = folder;
-            drive["folders"] = folders;
+            editArray(drive, "folders", 0, [](QJsonObject& f) { f["name"] = "Other plans"; });
         });
         const qint64 driveTeam = qint64(seed["storage"].toArray()[0].toObject()["team"].toDouble());
 
