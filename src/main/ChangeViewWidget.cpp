@@ -346,9 +346,11 @@ void ChangeViewWidget::PaintViewButton(QPushButton* button, bool chat)
     }
     const int iconTop = r.center().y() - icon.height() / 2;
     painter.drawPixmap(iconLeft, iconTop, icon);
-    const QRect textRect(QPoint(iconLeft + icon.width() + 3, r.top()), r.bottomRight());
+    // A text too wide even then gives way to the badge (elided), never under it.
+    const QRect textRect(QPoint(iconLeft + icon.width() + 3, r.top()),
+                         QPoint(r.right() - badge.width(), r.bottom()));
     const QRect drawn = DrawTextInRectWithFont(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, text,
-                                               font, textColour, false, true);
+                                               font, textColour, badge.width() > 0, true);
     if (countButton) {
         const int badgeLeft = qMax(r.left(), qMin(drawn.right(), r.right() + 1 - badge.width()));
         DrawCountBadge(&painter, 7, QPoint(badgeLeft, r.top()), countButton->count);

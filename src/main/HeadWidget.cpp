@@ -773,18 +773,21 @@ QFont HeadWidget::FeedTabFont() const
 int HeadWidget::FeedTabRowWidth() const
 {
     // The row shares its width equally among the tabs shown: each needs the
-    // longest title with a margin each side (a tab shows its picture too
-    // where both fit).
+    // widest picture and title with a margin each side (where the column is
+    // narrower, a tab shows its title alone).
     const QPushButton* tabs[]
         = { ui_.groupListBtn_, ui_.newsFeedButton_, ui_.myPageButton_, ui_.bookMarkButton_ };
     const QFontMetrics metrics(FeedTabFont());
+    const TabPictures& pictures = tabPictures();
     int shown = 0;
     int widest = 0;
     for (int tab = 0; tab < 4; ++tab) {
         if (tabs[tab]->isHidden())
             continue;
         ++shown;
-        widest = qMax(widest, metrics.horizontalAdvance(FeedTabText(tab)) + 2 * DpiScaled(4));
+        const int picture = qMax(pictures.normal[tab].width(), pictures.selected[tab].width());
+        widest = qMax(
+            widest, picture + DpiScaled(5) + metrics.horizontalAdvance(FeedTabText(tab)) + 2 * DpiScaled(4));
     }
     if (shown == 0)
         return 0;
