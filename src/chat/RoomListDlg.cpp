@@ -258,17 +258,31 @@ void RoomListDlg::LoadRooms()
     roomList_->viewport()->update();
     get_rooms_Arg arg;
     arg.type = 2;
-    if (!client_->get_rooms(arg, this, &RoomListDlg::_get_rooms_finished_callback)) {
+    // Only the answer to the last load counts: an earlier one still on its
+    // way would bring the list of before.
+    PendingReply pending { this, 0, nextSerial(), {} };
+    roomsLoadSerial_ = pending.serial;
+    void* key = keepPending(pending);
+    if (!client_->get_rooms(arg, key, &RoomListDlg::_get_rooms_finished_callback)) {
+        forgetPending(key);
         roomList_->loading = false;
         roomList_->viewport()->update();
     }
 }
 
-void RoomListDlg::_get_rooms_finished_callback(void* self, get_rooms_Ret* record)
+void RoomListDlg::_get_rooms_finished_callback(void* key, get_rooms_Ret* record)
 {
-    auto* dialog = static_cast<RoomListDlg*>(self);
+    const PendingReply pending = takePending(key);
+    RoomListDlg* dialog = pending.dialog.data();
+    if (!dialog)
+        return;
     WriteTraceLog(1, QStringLiteral("RoomListDlg::_get_rooms_finished_callback"), "[result:%d, rooms:%d]",
                   record->result, int(record->rooms.size()));
+    if (pending.serial != dialog->roomsLoadSerial_) {
+        WriteTraceLog(2, QStringLiteral("RoomListDlg::_get_rooms_finished_callback"), "%s",
+                      "dropped the answer to an earlier load");
+        return;
+    }
     dialog->roomList_->loading = false;
     dialog->roomList_->viewport()->update();
     if (record->result != 0)

@@ -177,7 +177,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static void _get_rooms_finished_callback(void* self, get_rooms_Ret* record);
+    static void _get_rooms_finished_callback(void* key, get_rooms_Ret* record);
     static void _get_room_finished_callback(void* key, get_room_Ret* record);
     static void _get_room_state_finished_callback(void* key, get_room_Ret* record);
     static void _post_room_finished_callback(void* self, post_room_Ret* record);
@@ -216,6 +216,7 @@ private:
     Zentroapi* client_ = nullptr;
     bool firstShow_ = true;
     bool roomsLoaded_ = false;
+    quint64 roomsLoadSerial_ = 0; // the last load's; earlier answers are dropped
     QMap<qint64, QPointer<ChattingDlg>> openChats_;
     // What travels with a post_room request until its reply.
     QHash<quint64, chat_start_param> pendingStarts_;
