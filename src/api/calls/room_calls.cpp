@@ -45,9 +45,7 @@ const RoomFields kRoom {
     ROOM_ID("team", team),
     RF::StrictInt("roomtype", &room_info::roomtype),
     RF::StrictInt("state", &room_info::state),
-    RF::Read(
-        "pinstate", [](const QJsonValue& v, room_info& r) { r.pinstate = v.toInt(0) != 0; },
-        [](JsonScanner& s, room_info& r) { r.pinstate = StrictIntValue(s, 0) != 0; }),
+    RF::NumberFlag("pinstate", &room_info::pinstate),
     RF::Read(
         "alert", [](const QJsonValue& v, room_info& r) { r.alert = FlagReading(v); },
         [](JsonScanner& s, room_info& r) { r.alert = FlagReading(s); }),
