@@ -3,10 +3,12 @@
 #include "image/DpiScale.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -29,6 +31,24 @@ bool isNullRect(const QRect& rect)
     return rect.right() == rect.left() - 1 && rect.bottom() == rect.top() - 1;
 }
 
+struct KeptPictures
+{
+    float factor = 0.0f;
+    QString skin;
+    QHash<QString, QPixmap> pictures;
+};
+
+// Emptied as the application goes: no picture outlives it.
+KeptPictures& keptPictures()
+{
+    static KeptPictures* kept = [] {
+        auto* made = new KeptPictures;
+        qAddPostRoutine([] { keptPictures().pictures.clear(); });
+        return made;
+    }();
+    return *kept;
+}
+
 } // namespace
 
 void SetSkinFolder(const QString& folder)
@@ -45,12 +65,35 @@ QPixmap ResourcePixmap(const QString& name, const QRect& crop)
 {
     if (name.isEmpty())
         return QPixmap();
+    // Windows and rows ask for the same few pictures each time one is made:
+    // each is looked up, cut and scaled once per scale factor and skin. A
+    // missing picture is not kept, so a bundle registered later is found.
+    KeptPictures& kept = keptPictures();
+    if (kept.factor != DpiScaleFactor() || kept.skin != skinFolder) {
+        kept.pictures.clear();
+        kept.factor = DpiScaleFactor();
+        kept.skin = skinFolder;
+    }
+    const QString key = isNullRect(crop) ? name
+                                         : QStringLiteral("%1\n%2,%3,%4,%5")
+                                               .arg(name)
+                                               .arg(crop.x())
+                                               .arg(crop.y())
+                                               .arg(crop.width())
+                                               .arg(crop.height());
+    const auto found = kept.pictures.constFind(key);
+    if (found != kept.pictures.constEnd())
+        return found.value();
     QPixmap pixmap(skinnedPath(name));
     if (pixmap.isNull())
         pixmap = QPixmap(defaultPath(name));
-    if (!pixmap.isNull() && !isNullRect(crop))
+    if (pixmap.isNull())
+        return pixmap;
+    if (!isNullRect(crop))
         pixmap = pixmap.copy(crop);
-    return DpiScalePixmap(pixmap);
+    pixmap = DpiScalePixmap(pixmap);
+    kept.pictures.insert(key, pixmap);
+    return pixmap;
 }
 
 QString ResourceImagePath(const QString& name)
