@@ -4,6 +4,10 @@
 <context>
     <name>HeadWidget</name>
     <message>
+        <source>config</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -892,6 +896,201 @@ Would you like to close the window?</translation>
     <message>
         <source>unkown error. try again.</source>
         <translation>Unknown error has occurred. Please try again.</translation>
+    </message>
+</context>
+<context>
+    <name>MainConfigDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>apply</translation>
+    </message>
+</context>
+<context>
+    <name>MCPageGeneral</name>
+    <message>
+        <source>Change password</source>
+        <translation>Unlock Password Settings</translation>
+    </message>
+    <message>
+        <source>GroupFeed ViewMode</source>
+        <translation>Group Feed View</translation>
+    </message>
+    <message>
+        <source>Skin Color</source>
+        <translation>Color skin</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Don&apos;t use</translation>
+    </message>
+    <message>
+        <source>Application auto lock if inactive for</source>
+        <translation>Application auto lock if inactivated in PC</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>The unlock password has been set.</source>
+        <translation>Unlocked password is set.</translation>
+    </message>
+    <message>
+        <source>Exit and restart %0 and the text size will be applied.</source>
+        <translation>Text size will be applied if you exit and restart %0.</translation>
+    </message>
+    <message>
+        <source>korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>english</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>simplified chinese</source>
+        <translation>中文简体</translation>
+    </message>
+    <message>
+        <source>traditional chinese</source>
+        <translation>中文繁體</translation>
+    </message>
+</context>
+<context>
+    <name>MCPageNotice</name>
+    <message>
+        <source>Alarm off</source>
+        <translation>Notification Off</translation>
+    </message>
+    <message>
+        <source>Arimi Sound on</source>
+        <translation>Turning on the sound when receiving the alert</translation>
+    </message>
+    <message>
+        <source>Groupfeed notification</source>
+        <translation>Group notification</translation>
+    </message>
+    <message>
+        <source>ViewContents</source>
+        <translation>View contents</translation>
+    </message>
+    <message>
+        <source>VoteAlarm</source>
+        <translation>Voting notification</translation>
+    </message>
+    <message>
+        <source>Vote Deadline</source>
+        <translation>Voting deadline</translation>
+    </message>
+    <message>
+        <source>Before 10min</source>
+        <translation>10 minutes ago</translation>
+    </message>
+    <message>
+        <source>Before 20min</source>
+        <translation>20 minutes ago</translation>
+    </message>
+    <message>
+        <source>Before 30min</source>
+        <translation>30 minutes ago</translation>
+    </message>
+    <message>
+        <source>Before 1hour</source>
+        <translation>1 hour before</translation>
+    </message>
+</context>
+<context>
+    <name>MCPageChat</name>
+    <message>
+        <source>Chatting</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Send note</source>
+        <translation>Send a note</translation>
+    </message>
+    <message>
+        <source>Show profile</source>
+        <translation>View profile</translation>
+    </message>
+    <message>
+        <source>Item behavior</source>
+        <translation>Double click action</translation>
+    </message>
+    <message>
+        <source>Item display</source>
+        <translation>Show item</translation>
+    </message>
+    <message>
+        <source>Show duty</source>
+        <translation>Show office</translation>
+    </message>
+    <message>
+        <source>Show member favorites tree</source>
+        <translation>Show favorites</translation>
+    </message>
+    <message>
+        <source>Show status Message</source>
+        <translation>Show status message</translation>
+    </message>
+    <message>
+        <source>Open chatting after searching for member</source>
+        <translation>Search for colleague and open chat right away</translation>
+    </message>
+    <message>
+        <source>Newline setting</source>
+        <translation>Line frame settings</translation>
+    </message>
+    <message>
+        <source>Newline with Shift+Enter / Send with Enter</source>
+        <translation>Lined SHIFT + Enter / Dialog Transfer Enter</translation>
+    </message>
+    <message>
+        <source>Newline with Enter / Send with Ctrl+S or Shift/Ctrl+Enter</source>
+        <translation>Lined Enter / Dialog Transfer Ctrl + S or Shift / Ctrl + Enter</translation>
+    </message>
+</context>
+<context>
+    <name>MCPageFile</name>
+    <message>
+        <source>Download Window</source>
+        <translation>Download window</translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Accept automatically</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Manage storage</translation>
+    </message>
+    <message>
+        <source>close window after file download</source>
+        <translation>Close window after file download</translation>
+    </message>
+    <message>
+        <source>Folder auto open after file download</source>
+        <translation>Open folder automatically after the download</translation>
+    </message>
+    <message>
+        <source>Receiving automatically when receiving files</source>
+        <translation>Automatically receive large capacity files</translation>
+    </message>
+    <message>
+        <source>clear cache</source>
+        <translation>Clear cache</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>The folder does not have write permissions.</source>
+        <translation>You do not have writing permission in this directory.</translation>
     </message>
 </context>
 </TS>

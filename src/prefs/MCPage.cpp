@@ -11,8 +11,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPainter>
-#include <QStyleOptionComboBox>
 #include <QStringList>
+#include <QStyleOptionComboBox>
 
 MCPage::MCPage(QWidget* parent) : QDialog(parent)
 {
@@ -59,12 +59,13 @@ void MCPage::PaintComboBox(QComboBox* combo, const QPixmap& arrow)
     option.initFrom(combo);
     QPainter painter(combo);
     const QRect area = combo->rect();
-    painter.fillRect(area, option.state & QStyle::State_MouseOver ? QColor(218, 240, 255) : QColor(Qt::white));
+    painter.fillRect(area,
+                     option.state & QStyle::State_MouseOver ? QColor(218, 240, 255) : QColor(Qt::white));
     painter.setPen(LineColor);
     painter.drawRect(area.adjusted(0, 0, -1, -1));
     painter.setFont(AppFont(combo).SetPointSize(9, true).SetBold(true).ToFont());
     painter.setPen(DefaultTextColor);
     painter.drawText(area.adjusted(7, 5, -20, -5), Qt::AlignLeft | Qt::AlignVCenter, combo->currentText());
-    painter.drawPixmap(area.right() - arrow.width() - 4, (area.top() + area.bottom()) / 2 - (arrow.height() - 1) / 2,
-                       arrow);
+    painter.drawPixmap(area.right() - arrow.width() - 4,
+                       (area.top() + area.bottom()) / 2 - (arrow.height() - 1) / 2, arrow);
 }

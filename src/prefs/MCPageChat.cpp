@@ -57,15 +57,16 @@ MCPageChat::MCPageChat(QWidget* parent) : MCPage(parent)
 {
     SetupForm();
     SetTexts();
-    for (QWidget* label : { static_cast<QWidget*>(chatQuickLabel_), static_cast<QWidget*>(roomShowExitLabel_),
-                            static_cast<QWidget*>(newLineLabel_), static_cast<QWidget*>(departmentTreeLabel_) })
+    for (QWidget* label :
+         { static_cast<QWidget*>(chatQuickLabel_), static_cast<QWidget*>(roomShowExitLabel_),
+           static_cast<QWidget*>(newLineLabel_), static_cast<QWidget*>(departmentTreeLabel_) })
         SetWidgetFont(label, 10, true, true);
-    for (QWidget* control : { static_cast<QWidget*>(newLineType1_), static_cast<QWidget*>(newLineType2_),
-                              static_cast<QWidget*>(chatQuickCheck_), static_cast<QWidget*>(roomShowExitCheck_),
-                              static_cast<QWidget*>(showJobTitleCheck_), static_cast<QWidget*>(showJobPositionCheck_),
-                              static_cast<QWidget*>(showDutyCheck_), static_cast<QWidget*>(showStatusMsgCheck_),
-                              static_cast<QWidget*>(showUserFavoritesCheck_),
-                              static_cast<QWidget*>(orgSuggestChatting_) })
+    for (QWidget* control :
+         { static_cast<QWidget*>(newLineType1_), static_cast<QWidget*>(newLineType2_),
+           static_cast<QWidget*>(chatQuickCheck_), static_cast<QWidget*>(roomShowExitCheck_),
+           static_cast<QWidget*>(showJobTitleCheck_), static_cast<QWidget*>(showJobPositionCheck_),
+           static_cast<QWidget*>(showDutyCheck_), static_cast<QWidget*>(showStatusMsgCheck_),
+           static_cast<QWidget*>(showUserFavoritesCheck_), static_cast<QWidget*>(orgSuggestChatting_) })
         SetWidgetFont(control, 10, false, true);
 
     if (UserConfig* settings = UserConfig::instance()) {
@@ -173,15 +174,15 @@ void MCPageChat::SetupForm()
             *lineWidget = widget;
         return std::make_pair(label, lineLayout);
     };
-    const auto checkLine = [this, &line](const char* name, const char* layoutName, const char* labelName,
-                                         bool grey, const char* checkName, QSkinCheckButton** check,
-                                         QWidget** lineWidget = nullptr) {
-        auto [label, lineLayout] = line(name, layoutName, labelName, grey, lineWidget);
-        *check = makeCheck(label->parentWidget(), checkName);
-        (*check)->setFixedHeight(25);
-        lineLayout->addWidget(*check);
-        return label;
-    };
+    const auto checkLine
+        = [this, &line](const char* name, const char* layoutName, const char* labelName, bool grey,
+                        const char* checkName, QSkinCheckButton** check, QWidget** lineWidget = nullptr) {
+              auto [label, lineLayout] = line(name, layoutName, labelName, grey, lineWidget);
+              *check = makeCheck(label->parentWidget(), checkName);
+              (*check)->setFixedHeight(25);
+              lineLayout->addWidget(*check);
+              return label;
+          };
     showLabel_1 = checkLine("showWidget_1", "horizontalLayout_3", "showLabel_1", true, "showJobTitleCheck_",
                             &showJobTitleCheck_);
     checkLine("showWidget_2", "horizontalLayout_4", "showLabel_2", false, "showJobPositionCheck_",
@@ -190,8 +191,8 @@ void MCPageChat::SetupForm()
               &showWidget_7);
     checkLine("showWidget_3", "horizontalLayout_5", "showLabel_3", false, "showStatusMsgCheck_",
               &showStatusMsgCheck_);
-    showLabel_4 = checkLine("showWidget_4", "horizontalLayout_6", "showLabel_4", true, "showUserFavoritesCheck_",
-                            &showUserFavoritesCheck_);
+    showLabel_4 = checkLine("showWidget_4", "horizontalLayout_6", "showLabel_4", true,
+                            "showUserFavoritesCheck_", &showUserFavoritesCheck_);
     showLabel_5 = checkLine("showWidget_5", "horizontalLayout_7", "showLabel_5", true, "orgSuggestChatting_",
                             &orgSuggestChatting_);
     auto [label, lineLayout] = line("showWidget_6", "horizontalLayout_8", "showLabel_6", true, nullptr);

@@ -82,10 +82,9 @@ MCPageFile::MCPageFile(QWidget* parent) : MCPage(parent)
     cacheClearButton_->textColor = DefaultTextColor;
     cacheClearButton_->SetFontPointSize(10);
     const QPixmap hover = ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(31, 0, 30, 30));
-    cacheClearButton_->SetSkinPixmaps(ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(0, 0, 30, 30)),
-                                      hover,
-                                      ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(62, 0, 30, 30)),
-                                      hover);
+    cacheClearButton_->SetSkinPixmaps(
+        ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(0, 0, 30, 30)), hover,
+        ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(62, 0, 30, 30)), hover);
     cacheClearButton_->sliceWidths[0] = 5;
     cacheClearButton_->sliceWidths[1] = 1;
     cacheClearButton_->sliceWidths[2] = 5;
@@ -228,7 +227,8 @@ QString MCPageFile::CacheButtonText() const
 
 void MCPageFile::UpdateCacheButtonText()
 {
-    cacheClearButton_->setText(QStringLiteral("%0 (%1)").arg(tr("clear cache"), FileSizeText(TempFoldersSize())));
+    cacheClearButton_->setText(
+        QStringLiteral("%0 (%1)").arg(tr("clear cache"), FileSizeText(TempFoldersSize())));
 }
 
 void MCPageFile::OnRoutingPath()
@@ -282,9 +282,9 @@ void MCPageFile::OnPathPickButton()
         ReportUnwrittenSettings(this);
         return;
     }
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, applicationName(),
-                                                tr("The folder does not have write permissions."),
-                                                QMessageBox::Ok, this);
+    QPointer<QMessageBox> box
+        = new QMessageBox(QMessageBox::Warning, applicationName(),
+                          tr("The folder does not have write permissions."), QMessageBox::Ok, this);
     box->exec();
     delete box;
 }

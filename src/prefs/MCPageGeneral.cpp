@@ -56,11 +56,12 @@ struct Language
 
 // Each language is named in its own writing in every catalogue; where a
 // catalogue lacks the entry, the name in its own writing stands.
-const Language kLanguages[] = { { QT_TRANSLATE_NOOP("MCPageGeneral", "korean"), "한국어", "ko" },
-                                { QT_TRANSLATE_NOOP("MCPageGeneral", "english"), "English", "en" },
-                                { QT_TRANSLATE_NOOP("MCPageGeneral", "japanese"), "日本語", "ja" },
-                                { QT_TRANSLATE_NOOP("MCPageGeneral", "simplified chinese"), "中文简体", "zh" },
-                                { QT_TRANSLATE_NOOP("MCPageGeneral", "traditional chinese"), "中文繁體", "zh-TW" } };
+const Language kLanguages[]
+    = { { QT_TRANSLATE_NOOP("MCPageGeneral", "korean"), "한국어", "ko" },
+        { QT_TRANSLATE_NOOP("MCPageGeneral", "english"), "English", "en" },
+        { QT_TRANSLATE_NOOP("MCPageGeneral", "japanese"), "日本語", "ja" },
+        { QT_TRANSLATE_NOOP("MCPageGeneral", "simplified chinese"), "中文简体", "zh" },
+        { QT_TRANSLATE_NOOP("MCPageGeneral", "traditional chinese"), "中文繁體", "zh-TW" } };
 
 const int kTextScales[] = { 100, 125, 150 };
 
@@ -123,16 +124,14 @@ MCPageGeneral::MCPageGeneral(QWidget* parent) : MCPage(parent), api_(new Zentroa
     SetupForm();
     SetTexts();
 
-    for (QWidget* label :
-         { static_cast<QWidget*>(autoLabel_), static_cast<QWidget*>(layoutLabel_),
-           static_cast<QWidget*>(themeSelectLabel_), static_cast<QWidget*>(quickMainLabel_),
-           static_cast<QWidget*>(autoLockLabel_), static_cast<QWidget*>(languageLabel_),
-           static_cast<QWidget*>(textScaleLabel_) })
+    for (QWidget* label : { static_cast<QWidget*>(autoLabel_), static_cast<QWidget*>(layoutLabel_),
+                            static_cast<QWidget*>(themeSelectLabel_), static_cast<QWidget*>(quickMainLabel_),
+                            static_cast<QWidget*>(autoLockLabel_), static_cast<QWidget*>(languageLabel_),
+                            static_cast<QWidget*>(textScaleLabel_) })
         SetWidgetFont(label, 10, true, true);
-    for (QWidget* control :
-         { static_cast<QWidget*>(autoRunCheck_), static_cast<QWidget*>(autoLoginCheck_),
-           static_cast<QWidget*>(viewBasicButton_), static_cast<QWidget*>(viewMiniButton_),
-           static_cast<QWidget*>(quickMainCheck_), static_cast<QWidget*>(autoLockText_) })
+    for (QWidget* control : { static_cast<QWidget*>(autoRunCheck_), static_cast<QWidget*>(autoLoginCheck_),
+                              static_cast<QWidget*>(viewBasicButton_), static_cast<QWidget*>(viewMiniButton_),
+                              static_cast<QWidget*>(quickMainCheck_), static_cast<QWidget*>(autoLockText_) })
         SetWidgetFont(control, 10, false, true);
 
     GlobalConfig* global = GlobalConfig::instance();
@@ -166,7 +165,8 @@ MCPageGeneral::MCPageGeneral(QWidget* parent) : MCPage(parent), api_(new Zentroa
     if (config && config->useLockPassword) {
         get_enterprise_password_simple_Arg arg;
         if (!api_->get_enterprise_password_simple(arg, this, &MCPageGeneral::OnGetSimplePassword))
-            WriteTraceLog(1, QStringLiteral("MCPageGeneral::MCPageGeneral"), "the password state was not asked");
+            WriteTraceLog(1, QStringLiteral("MCPageGeneral::MCPageGeneral"),
+                          "the password state was not asked");
     }
 
     UpdateThemeColorButton(themeColor_);
@@ -371,16 +371,18 @@ void MCPageGeneral::StoreAutoLockTime(int minutes)
 void MCPageGeneral::OnAutoLoginOnStartCheckClicked(bool checked)
 {
     if (checked)
-        MsgBox::InformationWithIcon(this, ApplicationName(),
-                                    tr("For your privacy, please use only your personal PC, not a public PC."),
-                                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        MsgBox::InformationWithIcon(
+            this, ApplicationName(),
+            tr("For your privacy, please use only your personal PC, not a public PC."), QMessageBox::Ok,
+            QMessageBox::NoButton, QPixmap());
 }
 
 void MCPageGeneral::OnTextScaleComboIndexChanged(int)
 {
-    MsgBox::InformationWithIcon(this, ApplicationName(),
-                                tr("Exit and restart %0 and the text size will be applied.").arg(ApplicationName()),
-                                QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+    MsgBox::InformationWithIcon(
+        this, ApplicationName(),
+        tr("Exit and restart %0 and the text size will be applied.").arg(ApplicationName()), QMessageBox::Ok,
+        QMessageBox::NoButton, QPixmap());
 }
 
 void MCPageGeneral::OnAutoLockComboIndexChanged(int index)
@@ -486,8 +488,8 @@ bool MCPageGeneral::SetUnlockPassword(const QString& password)
         return true;
     }
     unlockPasswordSet_ = true;
-    MsgBox::InformationWithIcon(this, ApplicationName(), tr("The unlock password has been set."), QMessageBox::Ok,
-                                QMessageBox::NoButton, QPixmap());
+    MsgBox::InformationWithIcon(this, ApplicationName(), tr("The unlock password has been set."),
+                                QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
     return !self.isNull();
 }
 
@@ -529,7 +531,8 @@ bool MCPageGeneral::CheckUnlockPassword()
     if (result == QMessageBox::Ok)
         return SetUnlockPassword(password);
     MsgBox::Information(this, ApplicationName(),
-                        tr("If the unlock password is not set, the lock mode cannot be used."), QMessageBox::Ok);
+                        tr("If the unlock password is not set, the lock mode cannot be used."),
+                        QMessageBox::Ok);
     if (!self)
         return false;
     StoreAutoLockTime(0);
@@ -539,8 +542,8 @@ bool MCPageGeneral::CheckUnlockPassword()
 void MCPageGeneral::OnGetSimplePassword(void* data, get_enterprise_password_simple_Ret* record)
 {
     auto* page = static_cast<MCPageGeneral*>(data);
-    WriteTraceLog(2, QStringLiteral("MCPageGeneral::OnGetSimplePassword"), "[result:%d, held:%d]", record->result,
-                  int(record->hasSimplePassword));
+    WriteTraceLog(2, QStringLiteral("MCPageGeneral::OnGetSimplePassword"), "[result:%d, held:%d]",
+                  record->result, int(record->hasSimplePassword));
     if (record->result != 0)
         return;
     page->unlockPasswordSet_ = record->hasSimplePassword;

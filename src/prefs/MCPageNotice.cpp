@@ -115,7 +115,8 @@ QHBoxLayout* addRow(QVBoxLayout* page, const char* name, int spacing = -1)
     return row;
 }
 
-const char* const kTodoTip = QT_TRANSLATE_NOOP("MCPageNotice", "Get notifications about Todo that aren't complete.");
+const char* const kTodoTip
+    = QT_TRANSLATE_NOOP("MCPageNotice", "Get notifications about Todo that aren't complete.");
 const char* const kVoteTip = QT_TRANSLATE_NOOP(
     "MCPageNotice", "Get notified before voting that you didn't participate in or when voting closes.");
 const char* const kScheduleTip = QT_TRANSLATE_NOOP("MCPageNotice", "Get notified about upcoming events.");
@@ -131,8 +132,8 @@ MCPageNotice::MCPageNotice(QWidget* parent) : MCPage(parent), api_(new Zentroapi
     for (QWidget* title : { static_cast<QWidget*>(alertLabel_), static_cast<QWidget*>(soundLabel_),
                             static_cast<QWidget*>(pushWidgetLabel_), static_cast<QWidget*>(remindLabel_) })
         SetWidgetFont(title, 10, true, true);
-    const QList<QWidget*> plain { alertMobileLabel_, soundMsgCheck_,     soundArimiCheck_,  animationLabel_,
-                                  animation1Button_, animation2Button_,  showFeedLabel_,    showFeedCheck_,
+    const QList<QWidget*> plain { alertMobileLabel_,  soundMsgCheck_,     soundArimiCheck_, animationLabel_,
+                                  animation1Button_,  animation2Button_,  showFeedLabel_,   showFeedCheck_,
                                   showChattingLabel_, showChattingCheck_, showTodoLabel_,   showTodoCheck_,
                                   showScheduleLabel_, showScheduleCheck_, showNoteLabel_,   useNoteCheck_,
                                   showNoteCheck_ };
@@ -162,7 +163,9 @@ MCPageNotice::MCPageNotice(QWidget* parent) : MCPage(parent), api_(new Zentroapi
     }
     SetRemindControlsEnabled(false);
 
-    (settings && settings->GetPushAnimation() != 0 ? animation2Button_ : animation1Button_)->setChecked(true);
+    // As the toasts read it: 1 is "Action", any other value "basic".
+    (!settings || settings->GetPushAnimation() == 1 ? animation2Button_ : animation1Button_)
+        ->setChecked(true);
     showFeedCheck_->setChecked(!settings || settings->GetPushFeedContents());
     showChattingCheck_->setChecked(!settings || settings->GetPushChattingContents());
     showTodoCheck_->setChecked(!settings || settings->GetPushTodoContents());
@@ -281,8 +284,8 @@ void MCPageNotice::SetupForm()
     viewRow("horizontalLayout_7", "showFeedLabel_", "showFeedCheck_", &showFeedLabel_, &showFeedCheck_);
     viewRow("horizontalLayout_8", "showChattingLabel_", "showChattingCheck_", &showChattingLabel_,
             &showChattingCheck_);
-    showTodoLayout_
-        = viewRow("horizontalLayout_11", "showTodoLabel_", "showTodoCheck_", &showTodoLabel_, &showTodoCheck_);
+    showTodoLayout_ = viewRow("horizontalLayout_11", "showTodoLabel_", "showTodoCheck_", &showTodoLabel_,
+                              &showTodoCheck_);
     showScheduleLayout_ = viewRow("horizontalLayout_13", "showScheduleLabel_", "showScheduleCheck_",
                                   &showScheduleLabel_, &showScheduleCheck_);
     showNoteLayout_ = addRow(layout, "horizontalLayout", 10);
@@ -339,8 +342,8 @@ void MCPageNotice::SetTexts()
     showChattingLabel_->setText(tr("Chat notification"));
     showTodoLabel_->setText(tr("TodoAlarm"));
     showScheduleLabel_->setText(tr("ScheduleAlarm"));
-    for (QSkinCheckButton* view : { showFeedCheck_, showChattingCheck_, showTodoCheck_, showScheduleCheck_,
-                                    showNoteCheck_ })
+    for (QSkinCheckButton* view :
+         { showFeedCheck_, showChattingCheck_, showTodoCheck_, showScheduleCheck_, showNoteCheck_ })
         view->setText(tr("View"));
     showNoteLabel_->setText(tr("Note notification"));
     useNoteCheck_->setText(tr("Receive"));

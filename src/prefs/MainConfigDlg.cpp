@@ -80,8 +80,8 @@ MainConfigDlg::MainConfigDlg(QWidget* parent) : QDialog(parent)
             .arg(AccentColor.name())
         + QStringLiteral("QPushButton:hover { color: black; }")
         + QStringLiteral("QPushButton:pressed { color: black; }"));
-    closeButton_->setStyleSheet(QStringLiteral(
-        "QPushButton{ border: 1px solid lightgray; border-radius: 3px; background-color: white; color: black; }"));
+    closeButton_->setStyleSheet(QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: "
+                                               "3px; background-color: white; color: black; }"));
 
     auto* escape = new QAction(this);
     escape->setObjectName(QStringLiteral("escapeAction"));
