@@ -4,12 +4,16 @@
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
+#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinCheckButton.h"
+#include "widgets/QSkinComboItemDelegate.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QStringList>
 #include <QStyleOptionComboBox>
@@ -68,4 +72,52 @@ void MCPage::PaintComboBox(QComboBox* combo, const QPixmap& arrow)
     painter.drawText(area.adjusted(7, 5, -20, -5), Qt::AlignLeft | Qt::AlignVCenter, combo->currentText());
     painter.drawPixmap(area.right() - arrow.width() - 4,
                        (area.top() + area.bottom()) / 2 - (arrow.height() - 1) / 2, arrow);
+}
+
+QLabel* MCPage::NewLabel(QWidget* parent, const char* name, int width)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    if (width > 0)
+        label->setFixedWidth(width);
+    return label;
+}
+
+QSkinCheckButton* MCPage::NewCheck(QWidget* parent, const char* name)
+{
+    auto* check = new QSkinCheckButton(parent);
+    check->setObjectName(QLatin1String(name));
+    return check;
+}
+
+QComboBox* MCPage::NewCombo(QWidget* parent, const char* name)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
+    combo->setFixedSize(100, 30);
+    // Hover repaints, for the pages that paint the closed box themselves.
+    combo->setAttribute(Qt::WA_Hover);
+    combo->setItemDelegate(new QSkinComboItemDelegate(combo));
+    return combo;
+}
+
+void MCPage::SetRowFonts(const QList<QWidget*>& titles, const QList<QWidget*>& controls)
+{
+    for (QWidget* title : titles)
+        SetWidgetFont(title, 10, true, true);
+    for (QWidget* control : controls)
+        SetWidgetFont(control, 10, false, true);
+}
+
+void MCPage::AddChoices(QComboBox* combo, const char* context, const Choice* choices, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        combo->addItem(QCoreApplication::translate(context, choices[i].text), choices[i].value);
+}
+
+void MCPage::RetranslateChoices(QComboBox* combo, const char* context, const Choice* choices,
+                                std::size_t count)
+{
+    for (std::size_t i = 0; i < count && int(i) < combo->count(); ++i)
+        combo->setItemText(int(i), QCoreApplication::translate(context, choices[i].text));
 }

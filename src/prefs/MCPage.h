@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+
+#include <cstddef>
 
 class QComboBox;
+class QLabel;
+class QSkinCheckButton;
 
 // Base of the preference pages: a borderless child of the preferences
 // window's page area. A page loads its controls when it is built and stores
@@ -20,6 +25,13 @@ public:
 
     bool WasShown() const { return !firstShow_; }
 
+    // A choice of a combo box: the text a translation source of its page.
+    struct Choice
+    {
+        const char* text;
+        int value;
+    };
+
     // Writes both settings files out now; false, after telling the user,
     // when either could not be written (its folder missing or not writable).
     static bool ReportUnwrittenSettings(QWidget* parent);
@@ -30,6 +42,19 @@ protected:
     // light blue under the pointer, a grey outline, the current text bold
     // and the arrow at the right.
     static void PaintComboBox(QComboBox* combo, const QPixmap& arrow);
+
+    // The controls of the pages' forms, with their object names; a width
+    // of 0 leaves the label's free.
+    static QLabel* NewLabel(QWidget* parent, const char* name, int width = 0);
+    static QSkinCheckButton* NewCheck(QWidget* parent, const char* name);
+    // 100 x 30, its list in the program's skin.
+    static QComboBox* NewCombo(QWidget* parent, const char* name);
+    // 10 points times the text scale, antialiased: the titles bold, the rest not.
+    static void SetRowFonts(const QList<QWidget*>& titles, const QList<QWidget*>& controls);
+
+    static void AddChoices(QComboBox* combo, const char* context, const Choice* choices, std::size_t count);
+    static void RetranslateChoices(QComboBox* combo, const char* context, const Choice* choices,
+                                   std::size_t count);
 
     bool firstShow_ = true;
 };

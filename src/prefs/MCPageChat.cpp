@@ -5,7 +5,6 @@
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
-#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "widgets/QSkinCheckButton.h"
 #include "widgets/QSkinComboBox.h"
@@ -36,38 +35,16 @@ QWidget* makeWidget(QWidget* parent, const char* name)
     return widget;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFixedWidth(150);
-    return label;
-}
-
-QSkinCheckButton* makeCheck(QWidget* parent, const char* name)
-{
-    auto* check = new QSkinCheckButton(parent);
-    check->setObjectName(QLatin1String(name));
-    return check;
-}
-
 } // namespace
 
 MCPageChat::MCPageChat(QWidget* parent) : MCPage(parent)
 {
     SetupForm();
     SetTexts();
-    for (QWidget* label :
-         { static_cast<QWidget*>(chatQuickLabel_), static_cast<QWidget*>(roomShowExitLabel_),
-           static_cast<QWidget*>(newLineLabel_), static_cast<QWidget*>(departmentTreeLabel_) })
-        SetWidgetFont(label, 10, true, true);
-    for (QWidget* control :
-         { static_cast<QWidget*>(newLineType1_), static_cast<QWidget*>(newLineType2_),
-           static_cast<QWidget*>(chatQuickCheck_), static_cast<QWidget*>(roomShowExitCheck_),
-           static_cast<QWidget*>(showJobTitleCheck_), static_cast<QWidget*>(showJobPositionCheck_),
-           static_cast<QWidget*>(showDutyCheck_), static_cast<QWidget*>(showStatusMsgCheck_),
-           static_cast<QWidget*>(showUserFavoritesCheck_), static_cast<QWidget*>(orgSuggestChatting_) })
-        SetWidgetFont(control, 10, false, true);
+    SetRowFonts({ chatQuickLabel_, roomShowExitLabel_, newLineLabel_, departmentTreeLabel_ },
+                { newLineType1_, newLineType2_, chatQuickCheck_, roomShowExitCheck_, showJobTitleCheck_,
+                  showJobPositionCheck_, showDutyCheck_, showStatusMsgCheck_, showUserFavoritesCheck_,
+                  orgSuggestChatting_ });
 
     if (UserConfig* settings = UserConfig::instance()) {
         chatQuickCheck_->setChecked(settings->GetEnableQuickChat());
@@ -114,8 +91,8 @@ void MCPageChat::SetupForm()
 
     chatQuickWidget_ = makeWidget(this, "chatQuickWidget_");
     QHBoxLayout* row = rowLayout(chatQuickWidget_, "horizontalLayout_1");
-    chatQuickLabel_ = makeLabel(chatQuickWidget_, "chatQuickLabel_");
-    chatQuickCheck_ = makeCheck(chatQuickWidget_, "chatQuickCheck_");
+    chatQuickLabel_ = NewLabel(chatQuickWidget_, "chatQuickLabel_", 150);
+    chatQuickCheck_ = NewCheck(chatQuickWidget_, "chatQuickCheck_");
     chatQuickCheck_->setMinimumSize(250, 25);
     row->addWidget(chatQuickLabel_);
     row->addWidget(chatQuickCheck_);
@@ -123,8 +100,8 @@ void MCPageChat::SetupForm()
 
     roomShowWidget_ = makeWidget(this, "roomShowWidget_");
     row = rowLayout(roomShowWidget_, "horizontalLayout_2");
-    roomShowExitLabel_ = makeLabel(roomShowWidget_, "roomShowExitLabel_");
-    roomShowExitCheck_ = makeCheck(roomShowWidget_, "roomShowExitCheck_");
+    roomShowExitLabel_ = NewLabel(roomShowWidget_, "roomShowExitLabel_", 150);
+    roomShowExitCheck_ = NewCheck(roomShowWidget_, "roomShowExitCheck_");
     roomShowExitCheck_->setMinimumSize(250, 25);
     row->addWidget(roomShowExitLabel_);
     row->addWidget(roomShowExitCheck_);
@@ -132,7 +109,7 @@ void MCPageChat::SetupForm()
 
     newLineWidget_ = makeWidget(this, "newLineWidget_");
     row = rowLayout(newLineWidget_, "horizontalLayout");
-    newLineLabel_ = makeLabel(newLineWidget_, "newLineLabel_");
+    newLineLabel_ = NewLabel(newLineWidget_, "newLineLabel_", 150);
     newLineLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* choices = new QVBoxLayout;
     choices->setObjectName(QStringLiteral("verticalLayout_3"));
@@ -156,7 +133,7 @@ void MCPageChat::SetupForm()
     lines->setObjectName(QStringLiteral("verticalLayout_5"));
     lines->setSpacing(0);
     lines->setContentsMargins(11, 11, 11, 11);
-    departmentTreeLabel_ = makeLabel(showWidget_, "departmentTreeLabel_");
+    departmentTreeLabel_ = NewLabel(showWidget_, "departmentTreeLabel_", 150);
     departmentTreeLabel_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     departmentTreeLabel_->setMargin(1);
     lines->addWidget(departmentTreeLabel_);
@@ -164,7 +141,7 @@ void MCPageChat::SetupForm()
                                     bool grey, QWidget** lineWidget) {
         QWidget* widget = makeWidget(showWidget_, name);
         QHBoxLayout* lineLayout = rowLayout(widget, layoutName);
-        QLabel* label = makeLabel(widget, labelName);
+        QLabel* label = NewLabel(widget, labelName, 150);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (grey)
             label->setStyleSheet(QStringLiteral("color: gray;"));
@@ -178,7 +155,7 @@ void MCPageChat::SetupForm()
         = [this, &line](const char* name, const char* layoutName, const char* labelName, bool grey,
                         const char* checkName, QSkinCheckButton** check, QWidget** lineWidget = nullptr) {
               auto [label, lineLayout] = line(name, layoutName, labelName, grey, lineWidget);
-              *check = makeCheck(label->parentWidget(), checkName);
+              *check = NewCheck(label->parentWidget(), checkName);
               (*check)->setFixedHeight(25);
               lineLayout->addWidget(*check);
               return label;

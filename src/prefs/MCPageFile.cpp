@@ -6,7 +6,6 @@
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/SkinImages.h"
-#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "widgets/QSkinButton.h"
@@ -47,32 +46,15 @@ QWidget* makeRow(QWidget* page, QVBoxLayout* pageLayout, const char* name, const
     return row;
 }
 
-QLabel* makeRowLabel(QWidget* row, const char* name, bool top)
-{
-    auto* label = new QLabel(row);
-    label->setObjectName(QLatin1String(name));
-    label->setFixedWidth(150);
-    if (top) {
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setMargin(1);
-    }
-    return label;
-}
-
 } // namespace
 
 MCPageFile::MCPageFile(QWidget* parent) : MCPage(parent)
 {
     SetupForm();
     SetTexts();
-    for (QWidget* label : { static_cast<QWidget*>(downPathLabel_), static_cast<QWidget*>(closeDownWndLabel_),
-                            static_cast<QWidget*>(autoAcceptLabel_), static_cast<QWidget*>(cacheLabel_) })
-        SetWidgetFont(label, 10, true, true);
-    for (QWidget* control :
-         { static_cast<QWidget*>(routingPathButton_), static_cast<QWidget*>(targetPathButton_),
-           static_cast<QWidget*>(closeDownWndCheck_), static_cast<QWidget*>(downFolderOpenCheck_),
-           static_cast<QWidget*>(autoAcceptCheck_) })
-        SetWidgetFont(control, 10, false, true);
+    SetRowFonts({ downPathLabel_, closeDownWndLabel_, autoAcceptLabel_, cacheLabel_ },
+                { routingPathButton_, targetPathButton_, closeDownWndCheck_, downFolderOpenCheck_,
+                  autoAcceptCheck_ });
 
     UserConfig* settings = UserConfig::instance();
     closeDownWndCheck_->setChecked(settings && settings->GetCloseDownWnd());
@@ -131,7 +113,7 @@ void MCPageFile::SetupForm()
 
     QHBoxLayout* rowLayout = nullptr;
     QWidget* row = makeRow(this, layout, "widget_1", "horizontalLayout_1", &rowLayout);
-    downPathLabel_ = makeRowLabel(row, "downPathLabel_", true);
+    downPathLabel_ = RowLabel(row, "downPathLabel_", true);
     rowLayout->addWidget(downPathLabel_);
     auto* choices = new QVBoxLayout;
     choices->setObjectName(QStringLiteral("verticalLayout_4"));
@@ -167,28 +149,25 @@ void MCPageFile::SetupForm()
     rowLayout->addLayout(choices);
 
     row = makeRow(this, layout, "widget_2", "horizontalLayout_4", &rowLayout);
-    closeDownWndLabel_ = makeRowLabel(row, "closeDownWndLabel_", true);
+    closeDownWndLabel_ = RowLabel(row, "closeDownWndLabel_", true);
     rowLayout->addWidget(closeDownWndLabel_);
     auto* checks = new QVBoxLayout;
     checks->setObjectName(QStringLiteral("verticalLayout_3"));
     checks->setSpacing(6);
-    closeDownWndCheck_ = new QSkinCheckButton(row);
-    closeDownWndCheck_->setObjectName(QStringLiteral("closeDownWndCheck_"));
-    downFolderOpenCheck_ = new QSkinCheckButton(row);
-    downFolderOpenCheck_->setObjectName(QStringLiteral("downFolderOpenCheck_"));
+    closeDownWndCheck_ = NewCheck(row, "closeDownWndCheck_");
+    downFolderOpenCheck_ = NewCheck(row, "downFolderOpenCheck_");
     checks->addWidget(closeDownWndCheck_);
     checks->addWidget(downFolderOpenCheck_);
     rowLayout->addLayout(checks);
 
     row = makeRow(this, layout, "widget_3", "horizontalLayout_5", &rowLayout);
-    autoAcceptLabel_ = makeRowLabel(row, "autoAcceptLabel_", false);
-    autoAcceptCheck_ = new QSkinCheckButton(row);
-    autoAcceptCheck_->setObjectName(QStringLiteral("autoAcceptCheck_"));
+    autoAcceptLabel_ = RowLabel(row, "autoAcceptLabel_", false);
+    autoAcceptCheck_ = NewCheck(row, "autoAcceptCheck_");
     rowLayout->addWidget(autoAcceptLabel_);
     rowLayout->addWidget(autoAcceptCheck_);
 
     row = makeRow(this, layout, "widget_4", "horizontalLayout_6", &rowLayout);
-    cacheLabel_ = makeRowLabel(row, "cacheLabel_", false);
+    cacheLabel_ = RowLabel(row, "cacheLabel_", false);
     cacheLabel_->setFixedSize(150, 30);
     cacheClearButton_ = new QSkinButton(row);
     cacheClearButton_->setObjectName(QStringLiteral("cacheClearButton_"));
@@ -198,13 +177,23 @@ void MCPageFile::SetupForm()
     rowLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     row = makeRow(this, layout, "widget_5", "horizontalLayout_9", &rowLayout);
-    dovraPathLabel_ = makeRowLabel(row, "dovraPathLabel_", false);
+    dovraPathLabel_ = RowLabel(row, "dovraPathLabel_", false);
     dovraPathEdit_ = new QLineEdit(row);
     dovraPathEdit_->setObjectName(QStringLiteral("dovraPathEdit_"));
     rowLayout->addWidget(dovraPathLabel_);
     rowLayout->addWidget(dovraPathEdit_);
 
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
+
+QLabel* MCPageFile::RowLabel(QWidget* row, const char* name, bool top)
+{
+    QLabel* label = NewLabel(row, name, 150);
+    if (top) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setMargin(1);
+    }
+    return label;
 }
 
 void MCPageFile::SetTexts()

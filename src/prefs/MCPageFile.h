@@ -39,6 +39,8 @@ private:
     void SetupForm();
     void SetTexts();
     void UpdateCacheButtonText();
+    // A row's title: 150 wide, at the top of a row of several lines.
+    static QLabel* RowLabel(QWidget* row, const char* name, bool top);
     // The folder dialog; empty when nothing was chosen or the page went.
     QString ChooseFolder(const QString& start);
 

@@ -10,14 +10,12 @@
 #include "app/UserConfig.h"
 #include "common/DelayedCall.h"
 #include "common/SkinImages.h"
-#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
-#include "widgets/QSkinComboItemDelegate.h"
 #include "widgets/QSkinRadioButton.h"
 #include "widgets/SkinPickWidget.h"
 
@@ -35,11 +33,8 @@
 
 namespace {
 
-struct Choice
-{
-    const char* text;
-    int value;
-};
+using Choice = MCPage::Choice;
+const char* const kContext = "MCPageGeneral";
 
 const Choice kAutoLockTimes[] = { { QT_TRANSLATE_NOOP("MCPageGeneral", "Not used"), 0 },
                                   { QT_TRANSLATE_NOOP("MCPageGeneral", "1 min"), 1 },
@@ -97,24 +92,6 @@ QHBoxLayout* plainRowLayout(QWidget* row, const char* name)
     return layout;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, int width)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFixedWidth(width);
-    return label;
-}
-
-QComboBox* makeCombo(QWidget* parent, const char* name)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setFixedSize(100, 30);
-    combo->setAttribute(Qt::WA_Hover);
-    combo->setItemDelegate(new QSkinComboItemDelegate(combo));
-    return combo;
-}
-
 } // namespace
 
 MCPageGeneral::MCPageGeneral(QWidget* parent) : MCPage(parent), api_(new Zentroapi)
@@ -124,15 +101,10 @@ MCPageGeneral::MCPageGeneral(QWidget* parent) : MCPage(parent), api_(new Zentroa
     SetupForm();
     SetTexts();
 
-    for (QWidget* label : { static_cast<QWidget*>(autoLabel_), static_cast<QWidget*>(layoutLabel_),
-                            static_cast<QWidget*>(themeSelectLabel_), static_cast<QWidget*>(quickMainLabel_),
-                            static_cast<QWidget*>(autoLockLabel_), static_cast<QWidget*>(languageLabel_),
-                            static_cast<QWidget*>(textScaleLabel_) })
-        SetWidgetFont(label, 10, true, true);
-    for (QWidget* control : { static_cast<QWidget*>(autoRunCheck_), static_cast<QWidget*>(autoLoginCheck_),
-                              static_cast<QWidget*>(viewBasicButton_), static_cast<QWidget*>(viewMiniButton_),
-                              static_cast<QWidget*>(quickMainCheck_), static_cast<QWidget*>(autoLockText_) })
-        SetWidgetFont(control, 10, false, true);
+    SetRowFonts({ autoLabel_, layoutLabel_, themeSelectLabel_, quickMainLabel_, autoLockLabel_,
+                  languageLabel_, textScaleLabel_ },
+                { autoRunCheck_, autoLoginCheck_, viewBasicButton_, viewMiniButton_, quickMainCheck_,
+                  autoLockText_ });
 
     GlobalConfig* global = GlobalConfig::instance();
     UserConfig* settings = UserConfig::instance();
@@ -142,8 +114,7 @@ MCPageGeneral::MCPageGeneral(QWidget* parent) : MCPage(parent), api_(new Zentroa
     (settings && settings->GetGroupFeedMini() ? viewMiniButton_ : viewBasicButton_)->setChecked(true);
     quickMainCheck_->setChecked(settings && settings->GetEnableQuickMain());
 
-    for (const Choice& choice : kAutoLockTimes)
-        autoLockTimeCombo_->addItem(tr(choice.text), choice.value);
+    AddChoices(autoLockTimeCombo_, kContext, kAutoLockTimes, std::size(kAutoLockTimes));
     SelectAutoLockTime(settings ? settings->GetAutoLockTime() : 0);
     connect(autoLockTimeCombo_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MCPageGeneral::OnAutoLockComboIndexChanged);
@@ -217,18 +188,16 @@ void MCPageGeneral::SetupForm()
     auto* labelLayout = new QVBoxLayout(labelWidget);
     labelLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     labelLayout->setContentsMargins(0, 3, 0, 0);
-    autoLabel_ = makeLabel(labelWidget, "autoLabel_", 150);
+    autoLabel_ = NewLabel(labelWidget, "autoLabel_", 150);
     autoLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labelLayout->addWidget(autoLabel_);
     auto* checks = new QWidget(row);
     checks->setObjectName(QStringLiteral("chcekButtonsWidget_"));
     auto* checksLayout = new QVBoxLayout(checks);
     checksLayout->setObjectName(QStringLiteral("verticalLayout_4"));
-    autoRunCheck_ = new QSkinCheckButton(checks);
-    autoRunCheck_->setObjectName(QStringLiteral("autoRunCheck_"));
+    autoRunCheck_ = NewCheck(checks, "autoRunCheck_");
     autoRunCheck_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    autoLoginCheck_ = new QSkinCheckButton(checks);
-    autoLoginCheck_->setObjectName(QStringLiteral("autoLoginCheck_"));
+    autoLoginCheck_ = NewCheck(checks, "autoLoginCheck_");
     autoLoginCheck_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     checksLayout->addWidget(autoRunCheck_);
     checksLayout->addWidget(autoLoginCheck_);
@@ -238,7 +207,7 @@ void MCPageGeneral::SetupForm()
 
     row = makeRow(this, "feedViewModeWidget_");
     rowLayout = plainRowLayout(row, "horizontalLayout_3");
-    layoutLabel_ = makeLabel(row, "layoutLabel_", 150);
+    layoutLabel_ = NewLabel(row, "layoutLabel_", 150);
     viewBasicButton_ = new QSkinRadioButton(row);
     viewBasicButton_->setObjectName(QStringLiteral("viewBasicButton_"));
     viewBasicButton_->setFixedWidth(100);
@@ -256,7 +225,7 @@ void MCPageGeneral::SetupForm()
     row = makeRow(this, "themeSelectWidget_");
     rowLayout = plainRowLayout(row, "horizontalLayout");
     rowLayout->setContentsMargins(0, 5, 0, 5);
-    themeSelectLabel_ = makeLabel(row, "themeSelectLabel_", 145);
+    themeSelectLabel_ = NewLabel(row, "themeSelectLabel_", 145);
     themeColorButton_ = new QSkinButton(row);
     themeColorButton_->setObjectName(QStringLiteral("themeColorButton_"));
     themeColorButton_->setFixedSize(25, 25);
@@ -268,9 +237,8 @@ void MCPageGeneral::SetupForm()
 
     row = makeRow(this, "quickMainWidget_");
     rowLayout = plainRowLayout(row, "horizontalLayout_6");
-    quickMainLabel_ = makeLabel(row, "quickMainLabel_", 150);
-    quickMainCheck_ = new QSkinCheckButton(row);
-    quickMainCheck_->setObjectName(QStringLiteral("quickMainCheck_"));
+    quickMainLabel_ = NewLabel(row, "quickMainLabel_", 150);
+    quickMainCheck_ = NewCheck(row, "quickMainCheck_");
     rowLayout->addWidget(quickMainLabel_);
     rowLayout->addWidget(quickMainCheck_);
     layout->addWidget(row);
@@ -282,9 +250,8 @@ void MCPageGeneral::SetupForm()
     lockLayout->setContentsMargins(0, 0, 0, 0);
     auto* lockLabels = makeRow(row, "autoLockLabelWidget_");
     rowLayout = plainRowLayout(lockLabels, "horizontalLayout_7");
-    autoLockLabel_ = makeLabel(lockLabels, "autoLockLabel_", 150);
-    autoLockText_ = new QLabel(lockLabels);
-    autoLockText_->setObjectName(QStringLiteral("autoLockText_"));
+    autoLockLabel_ = NewLabel(lockLabels, "autoLockLabel_", 150);
+    autoLockText_ = NewLabel(lockLabels, "autoLockText_");
     rowLayout->addWidget(autoLockLabel_);
     rowLayout->addWidget(autoLockText_);
     lockLayout->addWidget(lockLabels);
@@ -294,7 +261,7 @@ void MCPageGeneral::SetupForm()
     auto* indent = new QWidget(lockCombo);
     indent->setObjectName(QStringLiteral("widget_3"));
     indent->setFixedWidth(144);
-    autoLockTimeCombo_ = makeCombo(lockCombo, "autoLockTimeCombo_");
+    autoLockTimeCombo_ = NewCombo(lockCombo, "autoLockTimeCombo_");
     simplePasswordBtn_ = new QSkinButton(lockCombo);
     simplePasswordBtn_->setObjectName(QStringLiteral("simplePasswordBtn_"));
     simplePasswordBtn_->setFixedHeight(30);
@@ -307,8 +274,8 @@ void MCPageGeneral::SetupForm()
 
     row = makeRow(this, "languageWidget_");
     rowLayout = plainRowLayout(row, "horizontalLayout_9");
-    languageLabel_ = makeLabel(row, "languageLabel_", 150);
-    languageCombo_ = makeCombo(row, "languageCombo_");
+    languageLabel_ = NewLabel(row, "languageLabel_", 150);
+    languageCombo_ = NewCombo(row, "languageCombo_");
     rowLayout->addWidget(languageLabel_);
     rowLayout->addWidget(languageCombo_);
     rowLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -316,8 +283,8 @@ void MCPageGeneral::SetupForm()
 
     row = makeRow(this, "textScaleWidget_");
     rowLayout = plainRowLayout(row, "horizontalLayout_10");
-    textScaleLabel_ = makeLabel(row, "textScaleLabel_", 150);
-    textScaleCombo_ = makeCombo(row, "textScaleCombo_");
+    textScaleLabel_ = NewLabel(row, "textScaleLabel_", 150);
+    textScaleCombo_ = NewCombo(row, "textScaleCombo_");
     rowLayout->addWidget(textScaleLabel_);
     rowLayout->addWidget(textScaleCombo_);
     rowLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -346,8 +313,7 @@ void MCPageGeneral::SetTexts()
 
 void MCPageGeneral::SetAutoLockTexts()
 {
-    for (int i = 0; i < autoLockTimeCombo_->count() && i < int(std::size(kAutoLockTimes)); ++i)
-        autoLockTimeCombo_->setItemText(i, tr(kAutoLockTimes[i].text));
+    RetranslateChoices(autoLockTimeCombo_, kContext, kAutoLockTimes, std::size(kAutoLockTimes));
 }
 
 QString MCPageGeneral::ApplicationName() const

@@ -8,14 +8,12 @@
 #include "app/HeaderLink.h"
 #include "app/UserConfig.h"
 #include "common/SkinImages.h"
-#include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WaitCursor.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
-#include "widgets/QSkinComboItemDelegate.h"
 #include "widgets/QSkinRadioButton.h"
 
 #include <QButtonGroup>
@@ -28,13 +26,12 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 
-struct Choice
-{
-    const char* text;
-    int minutes;
-};
+using Choice = MCPage::Choice;
+const char* const kContext = "MCPageNotice";
 
 const Choice kIdleChoices[] = { { QT_TRANSLATE_NOOP("MCPageNotice", "1min"), 1 },
                                 { QT_TRANSLATE_NOOP("MCPageNotice", "3min"), 3 },
@@ -57,52 +54,7 @@ const Choice kShortChoices[] = { { QT_TRANSLATE_NOOP("MCPageNotice", "Before 10m
 
 QString translated(const char* text)
 {
-    return QCoreApplication::translate("MCPageNotice", text);
-}
-
-template<std::size_t N> void fillChoices(QComboBox* combo, const Choice (&choices)[N])
-{
-    for (const Choice& choice : choices)
-        combo->addItem(translated(choice.text), choice.minutes);
-}
-
-template<std::size_t N> void retranslateChoices(QComboBox* combo, const Choice (&choices)[N])
-{
-    for (int i = 0; i < combo->count() && i < int(N); ++i)
-        combo->setItemText(i, translated(choices[i].text));
-}
-
-QLabel* makeLabel(QWidget* page, const char* name)
-{
-    auto* label = new QLabel(page);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-// The item labels of the toast and reminder rows.
-QLabel* makeItemLabel(QWidget* page, const char* name)
-{
-    QLabel* label = makeLabel(page, name);
-    label->setFixedWidth(140);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setIndent(10);
-    return label;
-}
-
-QSkinCheckButton* makeCheck(QWidget* page, const char* name)
-{
-    auto* check = new QSkinCheckButton(page);
-    check->setObjectName(QLatin1String(name));
-    return check;
-}
-
-QComboBox* makeCombo(QWidget* page, const char* name)
-{
-    auto* combo = new QComboBox(page);
-    combo->setObjectName(QLatin1String(name));
-    combo->setFixedSize(100, 30);
-    combo->setItemDelegate(new QSkinComboItemDelegate(combo));
-    return combo;
+    return QCoreApplication::translate(kContext, text);
 }
 
 QHBoxLayout* addRow(QVBoxLayout* page, const char* name, int spacing = -1)
@@ -129,34 +81,27 @@ MCPageNotice::MCPageNotice(QWidget* parent) : MCPage(parent), api_(new Zentroapi
     SetupForm();
     SetTexts();
 
-    for (QWidget* title : { static_cast<QWidget*>(alertLabel_), static_cast<QWidget*>(soundLabel_),
-                            static_cast<QWidget*>(pushWidgetLabel_), static_cast<QWidget*>(remindLabel_) })
-        SetWidgetFont(title, 10, true, true);
-    const QList<QWidget*> plain { alertMobileLabel_,  soundMsgCheck_,     soundArimiCheck_, animationLabel_,
-                                  animation1Button_,  animation2Button_,  showFeedLabel_,   showFeedCheck_,
-                                  showChattingLabel_, showChattingCheck_, showTodoLabel_,   showTodoCheck_,
-                                  showScheduleLabel_, showScheduleCheck_, showNoteLabel_,   useNoteCheck_,
-                                  showNoteCheck_ };
-    for (QWidget* widget : plain)
-        SetWidgetFont(widget, 10, false, true);
-    for (RemindRow* row : { &todoRemind_, &voteRemind_, &scheduleRemind_ }) {
-        SetWidgetFont(row->label, 10, false, true);
-        SetWidgetFont(row->deadline, 10, false, true);
-        SetWidgetFont(row->contents, 10, false, true);
-    }
+    QList<QWidget*> plain { alertMobileLabel_,  soundMsgCheck_,     soundArimiCheck_, animationLabel_,
+                            animation1Button_,  animation2Button_,  showFeedLabel_,   showFeedCheck_,
+                            showChattingLabel_, showChattingCheck_, showTodoLabel_,   showTodoCheck_,
+                            showScheduleLabel_, showScheduleCheck_, showNoteLabel_,   useNoteCheck_,
+                            showNoteCheck_ };
+    for (RemindRow* row : { &todoRemind_, &voteRemind_, &scheduleRemind_ })
+        plain << row->label << row->deadline << row->contents;
+    SetRowFonts({ alertLabel_, soundLabel_, pushWidgetLabel_, remindLabel_ }, plain);
 
     UserConfig* settings = UserConfig::instance();
     soundMsgCheck_->setChecked(!settings || settings->GetMessageSoundOn());
     soundArimiCheck_->setChecked(!settings || settings->GetArimiSoundOn());
 
-    fillChoices(alertSystemIdleCombo_, kIdleChoices);
+    AddChoices(alertSystemIdleCombo_, kContext, kIdleChoices, std::size(kIdleChoices));
     const int idle = alertSystemIdleCombo_->findData(settings ? settings->GetSystemIdleCheckMin() : 3);
     alertSystemIdleCombo_->setCurrentIndex(idle >= 0 ? idle : 0);
     alertSystemIdleCombo_->installEventFilter(this);
 
-    fillChoices(todoRemind_.combo, kTodoChoices);
-    fillChoices(voteRemind_.combo, kShortChoices);
-    fillChoices(scheduleRemind_.combo, kShortChoices);
+    AddChoices(todoRemind_.combo, kContext, kTodoChoices, std::size(kTodoChoices));
+    AddChoices(voteRemind_.combo, kContext, kShortChoices, std::size(kShortChoices));
+    AddChoices(scheduleRemind_.combo, kContext, kShortChoices, std::size(kShortChoices));
     for (RemindRow* row : { &todoRemind_, &voteRemind_, &scheduleRemind_ }) {
         row->help->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_help.png")), true);
         row->help->hoverCursor = QCursor(Qt::ArrowCursor);
@@ -210,9 +155,9 @@ void MCPageNotice::SetupForm()
     layout->setContentsMargins(20, 10, 20, 5);
 
     QHBoxLayout* row = addRow(layout, "horizontalLayout_2");
-    alertLabel_ = makeLabel(this, "alertLabel_");
+    alertLabel_ = NewLabel(this, "alertLabel_");
     alertLabel_->setFixedWidth(150);
-    alertMobileLabel_ = makeLabel(this, "alertMobileLabel_");
+    alertMobileLabel_ = NewLabel(this, "alertMobileLabel_");
     alertMobileLabel_->setMinimumSize(250, 25);
     row->addWidget(alertLabel_);
     row->addWidget(alertMobileLabel_);
@@ -221,8 +166,7 @@ void MCPageNotice::SetupForm()
     auto* indent = new QWidget(this);
     indent->setObjectName(QStringLiteral("widget"));
     indent->setFixedWidth(150);
-    alertSystemIdleCombo_ = makeCombo(this, "alertSystemIdleCombo_");
-    alertSystemIdleCombo_->setAttribute(Qt::WA_Hover);
+    alertSystemIdleCombo_ = NewCombo(this, "alertSystemIdleCombo_");
     row->addWidget(indent);
     row->addWidget(alertSystemIdleCombo_);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -234,7 +178,7 @@ void MCPageNotice::SetupForm()
     auto* titleLayout = new QVBoxLayout(soundTitle);
     titleLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     titleLayout->setContentsMargins(0, 7, 0, 0);
-    soundLabel_ = makeLabel(soundTitle, "soundLabel_");
+    soundLabel_ = NewLabel(soundTitle, "soundLabel_");
     soundLabel_->setFixedWidth(150);
     soundLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     titleLayout->addWidget(soundLabel_);
@@ -243,9 +187,9 @@ void MCPageNotice::SetupForm()
     auto* soundsLayout = new QVBoxLayout(sounds);
     soundsLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     soundsLayout->setSpacing(6);
-    soundMsgCheck_ = makeCheck(sounds, "soundMsgCheck_");
+    soundMsgCheck_ = NewCheck(sounds, "soundMsgCheck_");
     soundMsgCheck_->setMinimumSize(250, 25);
-    soundArimiCheck_ = makeCheck(sounds, "soundArimiCheck_");
+    soundArimiCheck_ = NewCheck(sounds, "soundArimiCheck_");
     soundArimiCheck_->setMinimumSize(250, 25);
     soundsLayout->addWidget(soundMsgCheck_);
     soundsLayout->addWidget(soundArimiCheck_);
@@ -253,11 +197,11 @@ void MCPageNotice::SetupForm()
     row->addWidget(sounds);
 
     row = addRow(layout, "horizontalLayout_5");
-    pushWidgetLabel_ = makeLabel(this, "pushWidgetLabel_");
+    pushWidgetLabel_ = NewLabel(this, "pushWidgetLabel_");
     row->addWidget(pushWidgetLabel_);
 
     row = addRow(layout, "horizontalLayout_6", 10);
-    animationLabel_ = makeItemLabel(this, "animationLabel_");
+    animationLabel_ = ItemLabel(this, "animationLabel_");
     animation1Button_ = new QSkinRadioButton(this);
     animation1Button_->setObjectName(QStringLiteral("animation1Button_"));
     animation1Button_->setFixedWidth(100);
@@ -275,8 +219,8 @@ void MCPageNotice::SetupForm()
     const auto viewRow = [this, layout](const char* layoutName, const char* labelName, const char* checkName,
                                         QLabel** label, QSkinCheckButton** check) {
         QHBoxLayout* line = addRow(layout, layoutName, 10);
-        *label = makeItemLabel(this, labelName);
-        *check = makeCheck(this, checkName);
+        *label = ItemLabel(this, labelName);
+        *check = NewCheck(this, checkName);
         line->addWidget(*label);
         line->addWidget(*check);
         return line;
@@ -289,30 +233,30 @@ void MCPageNotice::SetupForm()
     showScheduleLayout_ = viewRow("horizontalLayout_13", "showScheduleLabel_", "showScheduleCheck_",
                                   &showScheduleLabel_, &showScheduleCheck_);
     showNoteLayout_ = addRow(layout, "horizontalLayout", 10);
-    showNoteLabel_ = makeItemLabel(this, "showNoteLabel_");
-    useNoteCheck_ = makeCheck(this, "useNoteCheck_");
+    showNoteLabel_ = ItemLabel(this, "showNoteLabel_");
+    useNoteCheck_ = NewCheck(this, "useNoteCheck_");
     useNoteCheck_->setFixedWidth(100);
-    showNoteCheck_ = makeCheck(this, "showNoteCheck_");
+    showNoteCheck_ = NewCheck(this, "showNoteCheck_");
     showNoteLayout_->addWidget(showNoteLabel_);
     showNoteLayout_->addWidget(useNoteCheck_);
     showNoteLayout_->addWidget(showNoteCheck_);
 
     row = addRow(layout, "horizontalLayout_4");
-    remindLabel_ = makeLabel(this, "remindLabel_");
+    remindLabel_ = NewLabel(this, "remindLabel_");
     row->addWidget(remindLabel_);
 
     const auto remindRow = [this, layout](RemindRow& r, const char* layoutName, const char* prefix) {
         const QString p = QLatin1String(prefix);
         r.layout = addRow(layout, layoutName, 5);
-        r.label = makeItemLabel(this, qPrintable(p + QStringLiteral("RemindLabel_")));
-        r.deadline = makeLabel(this, qPrintable(p + QStringLiteral("DeadlineLabel_")));
+        r.label = ItemLabel(this, qPrintable(p + QStringLiteral("RemindLabel_")));
+        r.deadline = NewLabel(this, qPrintable(p + QStringLiteral("DeadlineLabel_")));
         r.deadline->setFixedWidth(130);
         r.deadline->setIndent(5);
-        r.combo = makeCombo(this, qPrintable(p + QStringLiteral("RemindAlarmCombo_")));
+        r.combo = NewCombo(this, qPrintable(p + QStringLiteral("RemindAlarmCombo_")));
         r.help = new QSkinButton(this);
         r.help->setObjectName(p + QStringLiteral("HelpButton_"));
         r.help->setFixedSize(12, 12);
-        r.contents = makeCheck(this, qPrintable(p + QStringLiteral("ContentsViewCheck_")));
+        r.contents = NewCheck(this, qPrintable(p + QStringLiteral("ContentsViewCheck_")));
         r.layout->addWidget(r.label);
         r.layout->addWidget(r.deadline);
         r.layout->addWidget(r.combo);
@@ -325,6 +269,14 @@ void MCPageNotice::SetupForm()
     remindRow(scheduleRemind_, "horizontalLayout_12", "schedule");
 
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
+
+QLabel* MCPageNotice::ItemLabel(QWidget* page, const char* name)
+{
+    QLabel* label = NewLabel(page, name, 140);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setIndent(10);
+    return label;
 }
 
 void MCPageNotice::SetTexts()
@@ -363,10 +315,10 @@ void MCPageNotice::SetTexts()
 
 void MCPageNotice::SetChoiceTexts()
 {
-    retranslateChoices(alertSystemIdleCombo_, kIdleChoices);
-    retranslateChoices(todoRemind_.combo, kTodoChoices);
-    retranslateChoices(voteRemind_.combo, kShortChoices);
-    retranslateChoices(scheduleRemind_.combo, kShortChoices);
+    RetranslateChoices(alertSystemIdleCombo_, kContext, kIdleChoices, std::size(kIdleChoices));
+    RetranslateChoices(todoRemind_.combo, kContext, kTodoChoices, std::size(kTodoChoices));
+    RetranslateChoices(voteRemind_.combo, kContext, kShortChoices, std::size(kShortChoices));
+    RetranslateChoices(scheduleRemind_.combo, kContext, kShortChoices, std::size(kShortChoices));
 }
 
 void MCPageNotice::OnLanguageChanged()

@@ -58,6 +58,8 @@ private:
     void SetRemindControlsEnabled(bool enabled);
     RemindRow* FindRemindRow(const QString& type);
     static void HideRow(QHBoxLayout* layout);
+    // The item labels of the toast and reminder rows.
+    static QLabel* ItemLabel(QWidget* page, const char* name);
     static void OnGetUserRemind(void* self, get_user_remind_Ret* record);
 
     QPixmap dropArrow_;

@@ -5,16 +5,15 @@
 // asked of the header), the account's and the machine's settings files, and
 // the modal boxes the pages run.
 
+#include "../chat/ChatListKit.h"
 #include "CallAnswer.h"
 #include "Settle.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
-#include "api/records/signin_records.h"
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "app/UserConfig.h"
-#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 #include "demo/DemoUserRoutes.h"
 #include "widgets/MsgBox.h"
@@ -190,45 +189,10 @@ public:
     }
 };
 
-// The demo service in-process with the demo account signed in.
-struct DemoSession
+// The demo service in-process with the demo account signed in (the chat
+// lists' session), with the user routes' switches and a request count.
+struct DemoSession : chatkit::DemoSession
 {
-    std::unique_ptr<TestService> service;
-    DemoService* demo = nullptr;
-
-    bool start()
-    {
-        service = std::make_unique<TestService>();
-        service->setRecording(true);
-        demo = new DemoService(*service, service.get());
-        demo->colleague().setActInterval(0);
-        demo->colleague().setAnswerDelay(3600000);
-        demo->setLog([](const QString&) {}, false);
-        if (!service->listen())
-            return false;
-        const ServerInfo s { false, service->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::ClearSession();
-        Zentroapi client;
-        post_token_password_Arg arg;
-        arg.username = kDemo;
-        arg.password = QStringLiteral("zentro-demo-1");
-        arg.client_id = AppConfig::instance()->ClientId();
-        arg.client_secret = AppConfig::instance()->ClientSecret();
-        const post_token_password_Ret token = ::answer(client, &Zentroapi::post_token_password, arg);
-        if (token.result != 0)
-            return false;
-        Zentroapi::SetTokens(token.token_type, token.access_token, token.refresh_token, 3600);
-        return true;
-    }
-
-    void stop()
-    {
-        Zentroapi::ClearSession();
-        service.reset();
-        demo = nullptr;
-    }
-
     DemoUserRoutes* userRoutes() const
     {
         for (QObject* c : demo->children()) {
