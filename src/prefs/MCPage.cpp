@@ -7,9 +7,9 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
+#include "prefs/MCPageComboBox.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinCheckButton.h"
-#include "widgets/QSkinComboItemDelegate.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -92,12 +92,11 @@ QSkinCheckButton* MCPage::NewCheck(QWidget* parent, const char* name)
 
 QComboBox* MCPage::NewCombo(QWidget* parent, const char* name)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new MCPageComboBox(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setFixedSize(100, 30);
     // Hover repaints, for the pages that paint the closed box themselves.
     combo->setAttribute(Qt::WA_Hover);
-    combo->setItemDelegate(new QSkinComboItemDelegate(combo));
     return combo;
 }
 
@@ -120,4 +119,19 @@ void MCPage::RetranslateChoices(QComboBox* combo, const char* context, const Cho
 {
     for (std::size_t i = 0; i < count && int(i) < combo->count(); ++i)
         combo->setItemText(int(i), QCoreApplication::translate(context, choices[i].text));
+}
+
+void MCPage::SetWhiteBackground(QWidget* widget)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(colours);
+    widget->setAutoFillBackground(true);
+}
+
+void MCPage::SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget->setPalette(colours);
 }

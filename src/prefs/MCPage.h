@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+class QColor;
 class QComboBox;
 class QLabel;
 class QSkinCheckButton;
@@ -36,6 +37,11 @@ public:
     // when either could not be written (its folder missing or not writable).
     static bool ReportUnwrittenSettings(QWidget* parent);
 
+    // Colours through the palette, never a style sheet, which would restyle
+    // every control below the widget (and make the window slow to build).
+    static void SetWhiteBackground(QWidget* widget);
+    static void SetTextColour(QWidget* widget, const QColor& colour);
+
 protected:
     void showEvent(QShowEvent* event) override;
     // The pages' own look of a plain combo box, for their event filters:
@@ -47,7 +53,7 @@ protected:
     // of 0 leaves the label's free.
     static QLabel* NewLabel(QWidget* parent, const char* name, int width = 0);
     static QSkinCheckButton* NewCheck(QWidget* parent, const char* name);
-    // 100 x 30, its list in the program's skin.
+    // 100 x 30, its list in the program's skin (MCPageComboBox).
     static QComboBox* NewCombo(QWidget* parent, const char* name);
     // 10 points times the text scale, antialiased: the titles bold, the rest not.
     static void SetRowFonts(const QList<QWidget*>& titles, const QList<QWidget*>& controls);

@@ -144,7 +144,7 @@ void MCPageChat::SetupForm()
         QLabel* label = NewLabel(widget, labelName, 150);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (grey)
-            label->setStyleSheet(QStringLiteral("color: gray;"));
+            SetTextColour(label, QColor(QStringLiteral("gray")));
         lineLayout->addWidget(label);
         lines->addWidget(widget);
         if (lineWidget)

@@ -98,8 +98,14 @@ MCPageFile::MCPageFile(QWidget* parent) : MCPage(parent)
 
 MCPageFile::~MCPageFile()
 {
-    if (UserConfig* settings = UserConfig::instance())
-        settings->SetDovraPathTarget(dovraPathEdit_->text());
+    // Written as the page goes, but only when it differs: every opening of
+    // the window would otherwise write the settings file again.
+    UserConfig* settings = UserConfig::instance();
+    const QString folder = dovraPathEdit_->text();
+    if (settings
+        && (!settings->contains(QStringLiteral("MainConfig/DovraPathTarget"))
+            || settings->GetDovraPathTarget(QString()) != folder))
+        settings->SetDovraPathTarget(folder);
 }
 
 void MCPageFile::SetupForm()

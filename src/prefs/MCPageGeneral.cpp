@@ -175,7 +175,7 @@ void MCPageGeneral::SetupForm()
 {
     setObjectName(QStringLiteral("MCPageGeneral"));
     resize(560, 500);
-    setStyleSheet(QStringLiteral("QDialog#MCPageGeneral{ background-color: rgb(255, 255, 255); }\n"));
+    SetWhiteBackground(this);
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(15);

@@ -148,7 +148,7 @@ void MCPageNotice::SetupForm()
 {
     setObjectName(QStringLiteral("MCPageNotice"));
     resize(590, 514);
-    setStyleSheet(QStringLiteral("QDialog#MCPageNotice{ background-color: rgb(255, 255, 255); }"));
+    SetWhiteBackground(this);
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(5);

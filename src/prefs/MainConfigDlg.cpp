@@ -5,6 +5,7 @@
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
+#include "prefs/MCPage.h"
 #include "prefs/MCPageChat.h"
 #include "prefs/MCPageFile.h"
 #include "prefs/MCPageGeneral.h"
@@ -30,7 +31,7 @@ QFrame* makeLine(QWidget* parent, const char* name)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("color: lightgray;"));
+    MCPage::SetTextColour(line, QColor(QStringLiteral("lightgray")));
     return line;
 }
 
@@ -109,7 +110,7 @@ void MainConfigDlg::SetupForm()
     setMinimumSize(570, 570);
     setMaximumSize(570, 570);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setStyleSheet(QStringLiteral("QDialog#MainConfigDlg{ background-color: rgb(255, 255, 255); }"));
+    MCPage::SetWhiteBackground(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
