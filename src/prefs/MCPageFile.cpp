@@ -70,7 +70,6 @@ MCPageFile::MCPageFile(QWidget* parent) : MCPage(parent)
     cacheClearButton_->sliceWidths[0] = 5;
     cacheClearButton_->sliceWidths[1] = 1;
     cacheClearButton_->sliceWidths[2] = 5;
-    UpdateCacheButtonText();
     connect(cacheClearButton_, &QPushButton::clicked, this, &MCPageFile::OnClearCache);
 
     downPathEdit_->installEventFilter(this);
@@ -224,6 +223,15 @@ void MCPageFile::UpdateCacheButtonText()
 {
     cacheClearButton_->setText(
         QStringLiteral("%0 (%1)").arg(tr("clear cache"), FileSizeText(TempFoldersSize())));
+}
+
+void MCPageFile::showEvent(QShowEvent* event)
+{
+    // Measured when the page is first seen, not with the window: a large
+    // cache takes a while to walk.
+    if (firstShow_)
+        UpdateCacheButtonText();
+    MCPage::showEvent(event);
 }
 
 void MCPageFile::OnRoutingPath()
