@@ -274,7 +274,9 @@ void MCPageFile::OnPathPickButton()
     if (start.isEmpty())
         start = DefaultDownloadPath();
     QPointer<MCPageFile> self(this);
-    const QString chosen = ChooseFolder(start);
+    // A missing folder would be offered as the folder's name and, chosen at
+    // once, refused as unwritable.
+    const QString chosen = ChooseFolder(NearestExistingFolder(start));
     if (!self || chosen.isEmpty())
         return;
     if (IsFolderWritable(chosen)) {

@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 
 using namespace prefskit;
 
@@ -200,7 +201,8 @@ private slots:
 
     void folderPickedIsStoredAtOnce()
     {
-        const QString folder = QDir::tempPath() + "/picked";
+        QTemporaryDir temp;
+        const QString folder = temp.path() + "/picked";
         QVERIFY(QDir().mkpath(folder));
         PageArea<MCPageFile> page;
         answerModal<QFileDialog>([folder](QFileDialog* dialog) {
@@ -221,6 +223,26 @@ private slots:
         QTest::mouseClick(button(page.page, "downPathButton_"), Qt::LeftButton);
         QCOMPARE(child<QLineEdit>(page.page, "downPathEdit_")->text(), QDir::homePath() + "/Downloads");
         QVERIFY(!stored("DownPathTarget").isValid());
+    }
+
+    void folderPickStartsInAnExistingFolder()
+    {
+        QTemporaryDir temp;
+        const QString parent = temp.path();
+        settings()->SetDownPathTarget(parent + "/gone/deeper");
+        PageArea<MCPageFile> page;
+        QString directory;
+        QStringList offered;
+        answerModal<QFileDialog>([&directory, &offered](QFileDialog* dialog) {
+            directory = dialog->directory().absolutePath();
+            offered = dialog->selectedFiles();
+            dialog->reject();
+        });
+        QTest::mouseClick(button(page.page, "downPathButton_"), Qt::LeftButton);
+        QCOMPARE(directory, parent);
+        // What Choose would take at once is a folder that exists.
+        QCOMPARE(offered.size(), 1);
+        QVERIFY2(QFileInfo(offered.value(0)).isDir(), qPrintable(offered.value(0)));
     }
 
     void unwritableFolderIsRefused()
