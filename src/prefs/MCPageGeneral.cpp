@@ -272,23 +272,22 @@ void MCPageGeneral::SetupForm()
     lockLayout->addWidget(lockCombo);
     layout->addWidget(row);
 
-    row = makeRow(this, "languageWidget_");
-    rowLayout = plainRowLayout(row, "horizontalLayout_9");
-    languageLabel_ = NewLabel(row, "languageLabel_", 150);
-    languageCombo_ = NewCombo(row, "languageCombo_");
-    rowLayout->addWidget(languageLabel_);
-    rowLayout->addWidget(languageCombo_);
-    rowLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    layout->addWidget(row);
-
-    row = makeRow(this, "textScaleWidget_");
-    rowLayout = plainRowLayout(row, "horizontalLayout_10");
-    textScaleLabel_ = NewLabel(row, "textScaleLabel_", 150);
-    textScaleCombo_ = NewCombo(row, "textScaleCombo_");
-    rowLayout->addWidget(textScaleLabel_);
-    rowLayout->addWidget(textScaleCombo_);
-    rowLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    layout->addWidget(row);
+    // A row of a label and its combo box, left-aligned.
+    const auto comboRow = [this, layout](const char* rowName, const char* layoutName, const char* labelName,
+                                         const char* comboName, QLabel** label, QComboBox** combo) {
+        QWidget* comboRowWidget = makeRow(this, rowName);
+        QHBoxLayout* comboLayout = plainRowLayout(comboRowWidget, layoutName);
+        *label = NewLabel(comboRowWidget, labelName, 150);
+        *combo = NewCombo(comboRowWidget, comboName);
+        comboLayout->addWidget(*label);
+        comboLayout->addWidget(*combo);
+        comboLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        layout->addWidget(comboRowWidget);
+    };
+    comboRow("languageWidget_", "horizontalLayout_9", "languageLabel_", "languageCombo_", &languageLabel_,
+             &languageCombo_);
+    comboRow("textScaleWidget_", "horizontalLayout_10", "textScaleLabel_", "textScaleCombo_",
+             &textScaleLabel_, &textScaleCombo_);
 
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }

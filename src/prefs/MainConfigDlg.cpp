@@ -3,13 +3,13 @@
 #include "app/Application.h"
 #include "app/HeaderLink.h"
 #include "common/TraceLog.h"
-#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "prefs/MCPage.h"
 #include "prefs/MCPageChat.h"
 #include "prefs/MCPageFile.h"
 #include "prefs/MCPageGeneral.h"
 #include "prefs/MCPageNotice.h"
+#include "widgets/DialogButtonStyles.h"
 #include "widgets/FGConfigTabButton.h"
 
 #include <QAction>
@@ -75,14 +75,8 @@ MainConfigDlg::MainConfigDlg(QWidget* parent) : QDialog(parent)
 
     connect(applyButton_, &QPushButton::clicked, this, &MainConfigDlg::OnApply);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-    applyButton_->setStyleSheet(
-        QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: 3px; background-color: %0; "
-                       "color: white; }")
-            .arg(AccentColor.name())
-        + QStringLiteral("QPushButton:hover { color: black; }")
-        + QStringLiteral("QPushButton:pressed { color: black; }"));
-    closeButton_->setStyleSheet(QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: "
-                                               "3px; background-color: white; color: black; }"));
+    SetAccentButtonStyle(applyButton_);
+    SetWhiteButtonStyle(closeButton_);
 
     auto* escape = new QAction(this);
     escape->setObjectName(QStringLiteral("escapeAction"));
