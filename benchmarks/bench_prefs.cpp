@@ -149,8 +149,8 @@ private slots:
         {
             MainConfigDlg window;
             int all = countControls(&window).total();
-            for (QAbstractButton* tab :
-                 { window.GeneralButton(), window.NoticeButton(), window.ChatButton(), window.FileButton() }) {
+            for (QAbstractButton* tab : { window.GeneralButton(), window.NoticeButton(), window.ChatButton(),
+                                          window.FileButton() }) {
                 pages_.append(countControls(window.Page(tab)));
                 all -= pages_.last().total();
             }
@@ -164,8 +164,8 @@ private slots:
                 frame_.edits -= page.edits;
             }
             QCOMPARE(frame_.total(), all);
-            qInfo("controls: window %d, pages %d %d %d %d", frame_.total(), pages_[0].total(), pages_[1].total(),
-                  pages_[2].total(), pages_[3].total());
+            qInfo("controls: window %d, pages %d %d %d %d", frame_.total(), pages_[0].total(),
+                  pages_[1].total(), pages_[2].total(), pages_[3].total());
         }
         const auto bare = [this] {
             auto* dialog = new QDialog;
@@ -190,9 +190,10 @@ private slots:
             layout->addWidget(buttons);
             return dialog;
         };
-        PairedRuns runs(QStringLiteral("preferences: the window with its four pages built, shown and painted, "
-                                       "beside a bare QDialog of the same controls"),
-                        QStringLiteral("within 2x"));
+        PairedRuns runs(
+            QStringLiteral("preferences: the window with its four pages built, shown and painted, "
+                           "beside a bare QDialog of the same controls"),
+            QStringLiteral("within 2x"));
         runs.Run(
             40, [] { return shownAndPainted([] { return new MainConfigDlg; }); },
             [&] { return shownAndPainted(bare); });
@@ -205,8 +206,8 @@ private slots:
         QVERIFY(!root.isEmpty());
         const QByteArray bytes(700, 'x');
         for (int i = 0; i < kCachedFiles; ++i) {
-            const QString folder
-                = root + QLatin1String(kCaches[i % 4]) + QStringLiteral("/%1").arg((i / 4) % 50, 2, 10, QChar('0'));
+            const QString folder = root + QLatin1String(kCaches[i % 4])
+                + QStringLiteral("/%1").arg((i / 4) % 50, 2, 10, QChar('0'));
             if (i < 200)
                 QVERIFY(QDir().mkpath(folder));
             QFile file(folder + QStringLiteral("/%1.png").arg(i));
