@@ -533,7 +533,7 @@ void DepartmentDlg::SelectUser(const user_info& user)
 
 void DepartmentDlg::SelectDepartment(const department_info& department, bool expand)
 {
-    search_->SelectDepartment(department, expand);
+    search_->SelectDepartment(department, expand, false);
 }
 
 void DepartmentDlg::SelectTreeItem(QTreeWidgetItem* item)

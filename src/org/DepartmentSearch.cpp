@@ -267,7 +267,7 @@ void DepartmentSearch::OnItemSelected(QListWidgetItem* item)
         SelectUser(user);
     } else if (row->kind == QuickChatListItem::Department) {
         const department_info department = row->department;
-        SelectDepartment(department, true);
+        SelectDepartment(department, true, checkPickedDepartments);
     }
 }
 
@@ -282,7 +282,7 @@ void DepartmentSearch::SelectUser(const user_info& user)
         SelectTreeItem(item);
 }
 
-void DepartmentSearch::SelectDepartment(const department_info& department, bool expand)
+void DepartmentSearch::SelectDepartment(const department_info& department, bool expand, bool check)
 {
     QPointer<DepartmentSearch> self(this);
     tree_->LoadDepartment(tree_->FindParentItem(department.parent), true);
@@ -295,7 +295,7 @@ void DepartmentSearch::SelectDepartment(const department_info& department, bool 
     if (!self)
         return;
     // A check may load the department's whole subtree: the row is found again.
-    if (checkPickedDepartments && item->data(0, Qt::CheckStateRole).isValid())
+    if (check && item->data(0, Qt::CheckStateRole).isValid())
         item->setCheckState(0, Qt::Checked);
     if (!self)
         return;

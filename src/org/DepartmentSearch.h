@@ -80,7 +80,7 @@ public:
     void OnScrollStop(const QModelIndex& first, const QModelIndex& last);
     void OnItemSelected(QListWidgetItem* item);
     void SelectUser(const user_info& user);
-    void SelectDepartment(const department_info& department, bool expand);
+    void SelectDepartment(const department_info& department, bool expand, bool check);
     void SelectTreeItem(QTreeWidgetItem* item);
     void GoToMyDepartment();
 

@@ -30,3 +30,9 @@ bool DepartmentTreeItemKey::operator==(const DepartmentTreeItemKey& other) const
         && organizationIndex == other.organizationIndex && groupPath == other.groupPath && label == other.label
         && labelParent == other.labelParent;
 }
+
+uint qHash(const DepartmentTreeItemKey& key, uint seed)
+{
+    return qHash(key.kind, seed) ^ qHash(key.teamId, seed) ^ qHash(key.id, seed) ^ qHash(key.organizationIndex, seed)
+        ^ qHash(key.groupPath, seed) ^ qHash(key.label, seed) ^ qHash(key.labelParent, seed);
+}

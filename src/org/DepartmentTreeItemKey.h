@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -26,3 +27,5 @@ struct DepartmentTreeItemKey
     bool operator==(const DepartmentTreeItemKey& other) const;
     bool operator!=(const DepartmentTreeItemKey& other) const { return !(*this == other); }
 };
+
+uint qHash(const DepartmentTreeItemKey& key, uint seed = 0);
