@@ -13,6 +13,7 @@
 #include "people/UserPickerDlg.h"
 #include "people/UserSelectList.h"
 #include "people/UserSelectListItem.h"
+#include "people/UserSelectListItemDelegate.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
@@ -333,11 +334,7 @@ private slots:
 
         // Mina's check box, clicked for real.
         UserSelectList* list = dlg.Candidates();
-        QStyleOptionViewItem option;
-        option.initFrom(list->viewport());
-        option.rect = list->visualItemRect(list->item(0));
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        const QRect box = list->Painter()->CheckBoxRect(list->model()->index(0, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
         QCOMPARE(list->item(0)->checkState(), Qt::Checked);
         QVERIFY(dlg.SelectButton()->isEnabled());
