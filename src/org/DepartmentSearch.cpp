@@ -30,11 +30,23 @@ DepartmentSearch::Clock& searchClock()
     return c;
 }
 
-struct FlagGuard
+// Holds one of the search's running flags for a scope. The waits below may
+// delete the search (its window closed meanwhile): the flag is then left alone.
+class RunningFlag
 {
-    explicit FlagGuard(bool& f) : flag(f) { flag = true; }
-    ~FlagGuard() { flag = false; }
-    bool& flag;
+public:
+    RunningFlag(DepartmentSearch* search, bool& flag) : search_(search), flag_(flag) { flag_ = true; }
+    ~RunningFlag()
+    {
+        if (search_)
+            flag_ = false;
+    }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+
+private:
+    QPointer<DepartmentSearch> search_;
+    bool& flag_;
 };
 
 } // namespace
@@ -141,7 +153,7 @@ void DepartmentSearch::OnReturnPressed()
 {
     if (searchRunning_)
         return;
-    FlagGuard guard(searchRunning_);
+    RunningFlag guard(this, searchRunning_);
     const QString text = edit_->text();
     if (text.isEmpty())
         return;
@@ -221,7 +233,7 @@ void DepartmentSearch::OnScrollStop(const QModelIndex& first, const QModelIndex&
     photoQueue_.append({ QPersistentModelIndex(first), QPersistentModelIndex(last) });
     if (photosRunning_)
         return;
-    FlagGuard busy(photosRunning_);
+    RunningFlag busy(this, photosRunning_);
     LoadResultPhotos();
 }
 
@@ -253,7 +265,7 @@ void DepartmentSearch::OnItemSelected(QListWidgetItem* item)
 {
     if (pickRunning_)
         return;
-    FlagGuard guard(pickRunning_);
+    RunningFlag guard(this, pickRunning_);
     const QuickChatListItem* row = QuickChatListItem::From(item);
     if (!row)
         return;
