@@ -24,6 +24,12 @@ namespace {
 
 constexpr int kPhotoSize = 80; // the size the tree's rows read photos at
 
+// The text is the host's: the panel's and the picker's catalogues each have it.
+const char* const kNoResults[] = {
+    QT_TRANSLATE_NOOP("DepartmentDlg", "No results were found for your search."),
+    QT_TRANSLATE_NOOP("JoinOtherDlg", "No results were found for your search."),
+};
+
 DepartmentSearch::Clock& searchClock()
 {
     static DepartmentSearch::Clock c;
@@ -201,8 +207,9 @@ void DepartmentSearch::Search(const QString& text)
         found += favoriteRows.constLast() ? 1 : 0;
     }
     if (found == 0 && users.isEmpty() && departments.isEmpty()) {
-        MsgBox::Information(host_, OrgMessageTitle(), tr("No results were found for your search."), QMessageBox::Ok,
-                            QMessageBox::NoButton);
+        MsgBox::Information(host_, OrgMessageTitle(),
+                            QCoreApplication::translate(host_->metaObject()->className(), kNoResults[0]),
+                            QMessageBox::Ok, QMessageBox::NoButton);
         if (self)
             closeList();
         return;
