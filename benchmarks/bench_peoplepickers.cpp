@@ -174,7 +174,8 @@ private slots:
         QListWidget bare;
         bareListOfNames(bare);
         const QString query = QStringLiteral("engineer");
-        PairedRuns runs(QStringLiteral("member list editor: 5,000 rows filtered"), QStringLiteral("within 2x"));
+        PairedRuns runs(QStringLiteral("member list editor: 5,000 rows filtered"),
+                        QStringLiteral("within 2x"));
         runs.Run(
             kPairs,
             [&] {
@@ -237,9 +238,10 @@ private slots:
         for (int i = 0; i < 50; ++i)
             times.append(PairedRuns::TimeMs([&] { list.viewport()->render(&screen); }));
         std::sort(times.begin(), times.end());
-        PairedRuns::ReportAgainstBudget(QStringLiteral("selectable user list: one screen painted (345 x 400)"),
-                                        times.at(times.size() / 2), 4.0, QStringLiteral("ms"),
-                                        QStringLiteral("within a quarter of a 16 ms frame"), int(times.size()));
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("selectable user list: one screen painted (345 x 400)"),
+            times.at(times.size() / 2), 4.0, QStringLiteral("ms"),
+            QStringLiteral("within a quarter of a 16 ms frame"), int(times.size()));
     }
 };
 

@@ -2,16 +2,16 @@
 
 #include "app/HeaderLink.h"
 #include "common/ServiceText.h"
-#include "widgets/ContentsEdit.h"
 #include "org/TeamPool.h"
 #include "people/AddUserDlg.h"
 #include "people/JoinOtherDlg.h"
+#include "widgets/ContentsEdit.h"
 
 #include <QEvent>
 #include <QFormLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -182,7 +182,8 @@ DepartmentDlg::DepartmentDlg(QWidget* parent)
     connect(depTree_, &DepartmentTree::sig_FavoritesEditEnded, this, &DepartmentDlg::OnFavoritesChanged);
     // A favourites reply the tree held back has now been applied; and rows a
     // result row points at may have gone with the old favourites.
-    search_ = new DepartmentSearch(this, searchEdit_, searchWidget_, depTree_, api_, &state().lastMyDepartmentClick);
+    search_ = new DepartmentSearch(this, searchEdit_, searchWidget_, depTree_, api_,
+                                   &state().lastMyDepartmentClick);
     search_->takeItem = [this](QTreeWidgetItem* item) { return SuggestChat(item); };
     searchList_ = search_->ResultList();
     connect(depTree_, &DepartmentTree::sig_FavoritesApplied, this, [this] {

@@ -219,7 +219,8 @@ void DepartmentSearch::Search(const QString& text)
     list_->scrollToTop();
     for (int i = 0; i < favorites.size(); ++i) {
         if (DepartmentTreeItem* row = favoriteRows.at(i))
-            list_->AddUserItem(favorites.at(i).user, row, DepartmentTree::GetFavoriteGroups(row, true, false));
+            list_->AddUserItem(favorites.at(i).user, row,
+                               DepartmentTree::GetFavoriteGroups(row, true, false));
     }
     for (const user_info& user : qAsConst(users))
         list_->AddUserItem(user, nullptr, QStringList());

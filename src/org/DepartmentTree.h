@@ -267,7 +267,6 @@ private:
         bool manual_ = true;
     };
 
-
     // Keeps the itemChanged (and itemExpanded) handling off for a scope.
     struct SignalPause
     {

@@ -27,12 +27,13 @@ DepartmentTreeItemKey DepartmentTreeItemKey::Of(QTreeWidgetItem* item, bool with
 bool DepartmentTreeItemKey::operator==(const DepartmentTreeItemKey& other) const
 {
     return kind == other.kind && teamId == other.teamId && id == other.id
-        && organizationIndex == other.organizationIndex && groupPath == other.groupPath && label == other.label
-        && labelParent == other.labelParent;
+        && organizationIndex == other.organizationIndex && groupPath == other.groupPath
+        && label == other.label && labelParent == other.labelParent;
 }
 
 uint qHash(const DepartmentTreeItemKey& key, uint seed)
 {
-    return qHash(key.kind, seed) ^ qHash(key.teamId, seed) ^ qHash(key.id, seed) ^ qHash(key.organizationIndex, seed)
-        ^ qHash(key.groupPath, seed) ^ qHash(key.label, seed) ^ qHash(key.labelParent, seed);
+    return qHash(key.kind, seed) ^ qHash(key.teamId, seed) ^ qHash(key.id, seed)
+        ^ qHash(key.organizationIndex, seed) ^ qHash(key.groupPath, seed) ^ qHash(key.label, seed)
+        ^ qHash(key.labelParent, seed);
 }

@@ -277,7 +277,8 @@ void AddUserDlg::LoadRowPhotos()
             if (!row || item->isHidden())
                 continue;
             const user_info& user = pool->GetUser(quint64(row->info.team), quint64(row->info.id));
-            PixPool::Instance()->RequestProfileThumb(&api_, user.profile_image, kPhotoSize, userList_->viewport());
+            PixPool::Instance()->RequestProfileThumb(&api_, user.profile_image, kPhotoSize,
+                                                     userList_->viewport());
         }
     }
     userList_->viewport()->update();
@@ -306,7 +307,8 @@ bool AddUserDlg::eventFilter(QObject* watched, QEvent* event)
     if (watched == userList_->viewport() && !hasResults) {
         QPainter painter(userList_->viewport());
         DrawTextInRect(&painter, userList_->viewport()->rect(), Qt::AlignCenter,
-                       tr("No results were found for your search."), 9, false, DefaultTextColor, false, false);
+                       tr("No results were found for your search."), 9, false, DefaultTextColor, false,
+                       false);
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -1,10 +1,10 @@
 #include "people/JoinList.h"
 
 #include "common/StyleSheets.h"
-#include "people/JoinListItem.h"
-#include "people/JoinListItemDelegate.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
+#include "people/JoinListItem.h"
+#include "people/JoinListItemDelegate.h"
 
 #include <QMouseEvent>
 
@@ -61,7 +61,8 @@ void JoinList::WatchTree(DepartmentTree* tree)
     tree_ = tree;
     if (!tree)
         return;
-    connect(tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, &JoinList::OnTreeRowsAboutToBeRemoved);
+    connect(tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            &JoinList::OnTreeRowsAboutToBeRemoved);
     connect(tree->model(), &QAbstractItemModel::modelAboutToBeReset, this, &JoinList::UnbindAll);
 }
 

@@ -170,7 +170,8 @@ void JoinOtherDlg::SetupForm()
 
     QHBoxLayout* row = nullptr;
     searchWidget_ = band(this, "searchWidget_", &row);
-    searchWidget_->setStyleSheet(QStringLiteral("QWidget#searchWidget_{ background-color: rgb(255, 255, 255); }"));
+    searchWidget_->setStyleSheet(
+        QStringLiteral("QWidget#searchWidget_{ background-color: rgb(255, 255, 255); }"));
     searchEdit_ = new SearchEdit(searchWidget_);
     searchEdit_->setObjectName(QStringLiteral("searchEdit_"));
     searchEdit_->setMinimumSize(260, 30);

@@ -66,10 +66,10 @@ QString applicationName()
 }
 
 // Sorted by name, comparing UTF-16 code units (capitals first).
-template<typename Rank>
-QVector<Rank> byName(QVector<Rank> ranks)
+template<typename Rank> QVector<Rank> byName(QVector<Rank> ranks)
 {
-    std::stable_sort(ranks.begin(), ranks.end(), [](const Rank& a, const Rank& b) { return a.name < b.name; });
+    std::stable_sort(ranks.begin(), ranks.end(),
+                     [](const Rank& a, const Rank& b) { return a.name < b.name; });
     return ranks;
 }
 
@@ -146,7 +146,8 @@ void RankSelectDlg::SetupForm()
     auto* buttons = new QHBoxLayout(buttonWidget);
     buttons->setObjectName(QStringLiteral("horizontalLayout_3"));
     buttons->setSpacing(10);
-    buttons->setContentsMargins(buttons->contentsMargins().left(), 10, buttons->contentsMargins().right(), 10);
+    buttons->setContentsMargins(buttons->contentsMargins().left(), 10, buttons->contentsMargins().right(),
+                                10);
     buttons->addStretch();
     okButton_ = new QSkinButton(tr("Select"), buttonWidget);
     okButton_->setObjectName(QStringLiteral("okButton_"));
@@ -227,7 +228,8 @@ void RankSelectDlg::_get_team_position_finished_callback(void* dialog, get_team_
         return;
     }
     for (const position_info& position : byName(reply->positions))
-        self->positionListWidget_->AddItem(position.name, position.index, self->positionIds.contains(position.index));
+        self->positionListWidget_->AddItem(position.name, position.index,
+                                           self->positionIds.contains(position.index));
     self->positionInfoWidget_->update();
     self->okButton_->setEnabled(true);
 }
@@ -266,13 +268,14 @@ bool RankSelectDlg::eventFilter(QObject* watched, QEvent* event)
     QPainter painter(widget);
     painter.fillRect(widget->rect(), Qt::white);
     const QRect area = widget->rect().adjusted(DpiScaled(10), 0, -DpiScaled(10), 0);
-    QRect title = DrawTextInRect(&painter, area, Qt::AlignLeft | Qt::AlignVCenter,
-                                 titles ? tr("JobTitle") : tr("Position"), 10, false, DefaultTextColor, false, true);
+    QRect title
+        = DrawTextInRect(&painter, area, Qt::AlignLeft | Qt::AlignVCenter,
+                         titles ? tr("JobTitle") : tr("Position"), 10, false, DefaultTextColor, false, true);
     if (title.isNull())
         title = QRect(area.left(), area.top(), 0, area.height());
     const QRect count(QPoint(title.right() + DpiScaled(5), area.top()), QPoint(area.right(), area.bottom()));
     DrawTextInRect(&painter, count, Qt::AlignLeft | Qt::AlignVCenter,
-                   CountText(titles ? jobtitleListWidget_ : positionListWidget_), 10, false, AccentColor, true,
-                   false);
+                   CountText(titles ? jobtitleListWidget_ : positionListWidget_), 10, false, AccentColor,
+                   true, false);
     return true;
 }

@@ -114,13 +114,14 @@ void UserSelectListItemDelegate::paint(QPainter* painter, const QStyleOptionView
         painter->drawPixmap(box, checked_);
 
     TeamPool* pool = TeamPool::instance();
-    const user_info& user
-        = pool->GetUser(quint64(row->teamId), quint64(row->userId), 0, const_cast<QWidget*>(list->viewport()));
+    const user_info& user = pool->GetUser(quint64(row->teamId), quint64(row->userId), 0,
+                                          const_cast<QWidget*>(list->viewport()));
     const int size = DpiScaled(19);
     const QRect photo(box.right() + DpiScaled(10), (r.top() + r.bottom()) / 2 - (size - 1) / 2, size, size);
     QPixmap picture;
     if (!user.profile_image.isEmpty())
-        picture = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user.profile_image, kPhotoSize), true);
+        picture
+            = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user.profile_image, kPhotoSize), true);
     DrawRoundPixmap(painter, photo, picture.isNull() ? defaultPhoto_ : picture);
 
     // The name keeps the row's width from where it starts, so it may reach
@@ -132,16 +133,19 @@ void UserSelectListItemDelegate::paint(QPainter* painter, const QStyleOptionView
     const QString department
         = pool->GetDepartmentName(quint64(user.teamIndex), quint64(user.department_index));
     if (!department.isEmpty()) {
-        const QRect area(QPoint(last.right() + DpiScaled(5), r.top()), QPoint(r.right() - DpiScaled(10), r.bottom()));
-        const QRect drawn = DrawTextInRect(painter, area, kTextFlags, department, 8, true, kDetailColor, true, true);
+        const QRect area(QPoint(last.right() + DpiScaled(5), r.top()),
+                         QPoint(r.right() - DpiScaled(10), r.bottom()));
+        const QRect drawn
+            = DrawTextInRect(painter, area, kTextFlags, department, 8, true, kDetailColor, true, true);
         if (!drawn.isNull())
             last = drawn;
     }
     const QString job = JobText(user.job_title, user.position);
     if (!job.isEmpty()) {
-        const QRect area(QPoint(last.right() + DpiScaled(5), r.top()), QPoint(r.right() - DpiScaled(10), r.bottom()));
-        DrawTextInRect(painter, area, kTextFlags, QStringLiteral("(%1)").arg(job), 8, false, kDetailColor, true,
-                       false);
+        const QRect area(QPoint(last.right() + DpiScaled(5), r.top()),
+                         QPoint(r.right() - DpiScaled(10), r.bottom()));
+        DrawTextInRect(painter, area, kTextFlags, QStringLiteral("(%1)").arg(job), 8, false, kDetailColor,
+                       true, false);
     }
     painter->restore();
 }

@@ -14,7 +14,8 @@ class UserSelectListItemDelegate : public QStyledItemDelegate
 public:
     explicit UserSelectListItemDelegate(UserSelectList* parent);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Mouse clicks toggle through the list's own check boxes only; keys as usual.
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

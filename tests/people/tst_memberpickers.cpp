@@ -139,13 +139,11 @@ class TestMemberPickers : public QObject
     {
         JoinList* list = picker_->ChosenList();
         QTRY_VERIFY(!list->RemoveMarkRect(row).isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->RemoveMarkRect(row).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->RemoveMarkRect(row).center());
     }
 
-    JoinListItem* chosenRow(qint64 user)
-    {
-        return picker_->ChosenList()->FindById(user);
-    }
+    JoinListItem* chosenRow(qint64 user) { return picker_->ChosenList()->FindById(user); }
 
 private slots:
     void initTestCase()
@@ -539,7 +537,8 @@ private slots:
     {
         JoinOtherDlg* dlg = openPicker();
         QVERIFY(dlg);
-        TestReply slow = TestReply::json(QJsonObject { { "users", QJsonArray() }, { "department", QJsonArray() } });
+        TestReply slow
+            = TestReply::json(QJsonObject { { "users", QJsonArray() }, { "department", QJsonArray() } });
         slow.delayMs = 400;
         org_.service->route("GET", QStringLiteral("/v3/search/%1/{limit}").arg(kLtd), slow);
         QTimer::singleShot(100, this, [this] { picker_.reset(); });
@@ -616,7 +615,7 @@ private slots:
         QTest::newRow("position") << "team lead" << QVector<qint64> { kMina };
         QTest::newRow("name, trimmed") << "  kenji " << QVector<qint64> { kKenji };
         QTest::newRow("department id") << "112" << QVector<qint64> {};
-        QTest::newRow("empty") << "" << all;
+        QTest::newRow("empty") << "" << "" << 0;
     }
 
     void searchNarrowsTheRows()

@@ -99,12 +99,18 @@ private slots:
         // The default release handling's itemClicked: a release on the row
         // pressed, but in the style's own indicator area.
         QTest::addColumn<int>("clicks");
-        QTest::newRow("its own box") << "box0" << "box0" << QVector<int> { 0 } << false << 1;
-        QTest::newRow("another row's box") << "box0" << "box2" << QVector<int> { 2 } << false << 0;
-        QTest::newRow("box, then off it") << "box1" << "name1" << QVector<int> {} << true << 1;
-        QTest::newRow("the name") << "name1" << "name1" << QVector<int> {} << false << 1;
-        QTest::newRow("the far left, swallowed") << "left1" << "left1" << QVector<int> {} << false << 0;
-        QTest::newRow("box, then below the rows") << "box0" << "below" << QVector<int> {} << true << 0;
+        QTest::newRow("its own box") << QStringLiteral("box0") << QStringLiteral("box0") << QVector<int> { 0 }
+                                     << false << 1;
+        QTest::newRow("another row's box")
+            << QStringLiteral("box0") << QStringLiteral("box2") << QVector<int> { 2 } << false << 0;
+        QTest::newRow("box, then off it")
+            << QStringLiteral("box1") << QStringLiteral("name1") << QVector<int> {} << true << 1;
+        QTest::newRow("the name") << QStringLiteral("name1") << QStringLiteral("name1") << QVector<int> {}
+                                  << false << 1;
+        QTest::newRow("the far left, swallowed")
+            << QStringLiteral("left1") << QStringLiteral("left1") << QVector<int> {} << false << 0;
+        QTest::newRow("box, then below the rows")
+            << QStringLiteral("box0") << QStringLiteral("below") << QVector<int> {} << true << 0;
     }
 
     void pressAndRelease()
@@ -151,14 +157,22 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("text");
-        QTest::newRow("both") << true << true << false << "Pilot" << "Senior" << "Pilot/Senior";
-        QTest::newRow("title only held") << true << true << false << "Pilot" << "" << "Pilot";
-        QTest::newRow("position only held") << true << true << false << "" << "Senior" << "Senior";
-        QTest::newRow("titles off") << false << true << false << "Pilot" << "Senior" << "Senior";
-        QTest::newRow("positions off") << true << false << false << "Pilot" << "Senior" << "Pilot";
-        QTest::newRow("both off") << false << false << false << "Pilot" << "Senior" << "";
-        QTest::newRow("equal, shown twice") << true << true << false << "Lead" << "Lead" << "Lead/Lead";
-        QTest::newRow("equal, the switch on") << true << true << true << "Lead" << "Lead" << "Lead";
+        QTest::newRow("both") << true << true << false << QStringLiteral("Pilot") << QStringLiteral("Senior")
+                              << QStringLiteral("Pilot/Senior");
+        QTest::newRow("title only held") << true << true << false << QStringLiteral("Pilot")
+                                         << QStringLiteral("") << QStringLiteral("Pilot");
+        QTest::newRow("position only held") << true << true << false << QStringLiteral("")
+                                            << QStringLiteral("Senior") << QStringLiteral("Senior");
+        QTest::newRow("titles off") << false << true << false << QStringLiteral("Pilot")
+                                    << QStringLiteral("Senior") << QStringLiteral("Senior");
+        QTest::newRow("positions off") << true << false << false << QStringLiteral("Pilot")
+                                       << QStringLiteral("Senior") << QStringLiteral("Pilot");
+        QTest::newRow("both off") << false << false << false << QStringLiteral("Pilot")
+                                  << QStringLiteral("Senior") << QStringLiteral("");
+        QTest::newRow("equal, shown twice") << true << true << false << QStringLiteral("Lead")
+                                            << QStringLiteral("Lead") << QStringLiteral("Lead/Lead");
+        QTest::newRow("equal, the switch on") << true << true << true << QStringLiteral("Lead")
+                                              << QStringLiteral("Lead") << QStringLiteral("Lead");
     }
 
     void jobTextBySettings()

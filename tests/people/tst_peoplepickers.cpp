@@ -22,8 +22,8 @@
 #include "widgets/SimpleCheckListWidgetItem.h"
 
 #include <QDir>
-#include <QPointer>
 #include <QJsonArray>
+#include <QPointer>
 #include <QtTest>
 
 using namespace treekit;
@@ -73,7 +73,10 @@ class TestPeoplePickers : public QObject
     // A list whose next photo request brings two more scroll stops.
     QPointer<JoinList> reenter_;
 
-    QString titlePath(const char* kind) const { return QStringLiteral("/v1/team/%1/%2").arg(kRanks).arg(kind); }
+    QString titlePath(const char* kind) const
+    {
+        return QStringLiteral("/v1/team/%1/%2").arg(kRanks).arg(kind);
+    }
 
     void routeRanks(const TestReply& titles, const TestReply& positions)
     {
@@ -99,7 +102,8 @@ class TestPeoplePickers : public QObject
     {
         JoinListItem* item = JoinListItem::From(list->item(row));
         QTRY_VERIFY(!list->RemoveMarkRect(item).isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->RemoveMarkRect(item).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->RemoveMarkRect(item).center());
     }
 
     void tick(SimpleCheckListWidget* list, int row)
@@ -146,8 +150,9 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no title") << "" << "Modify Member (3users)";
-        QTest::newRow("the caller's") << "Modify attendees" << "Modify attendees (3users)";
+        QTest::newRow("no title") << QStringLiteral("") << QStringLiteral("Modify Member (3users)");
+        QTest::newRow("the caller's")
+            << QStringLiteral("Modify attendees") << QStringLiteral("Modify attendees (3users)");
     }
 
     void titleCountsTheRows()
@@ -253,7 +258,8 @@ private slots:
             QTreeWidgetItem* desktop = picker->Tree()->FindDepartmentItem(kDesktop);
             picker->Tree()->LoadDepartment(desktop, true);
             picker->Tree()->FindDepartmentItem(kDesktop)->setCheckState(0, Qt::Checked);
-            QTimer::singleShot(0, picker, [picker] { QTest::mouseClick(picker->ApplyButton(), Qt::LeftButton); });
+            QTimer::singleShot(0, picker,
+                               [picker] { QTest::mouseClick(picker->ApplyButton(), Qt::LeftButton); });
         });
         QTest::mouseClick(dlg->AddButton(), Qt::LeftButton);
         QVERIFY(answered->answered);
@@ -267,7 +273,8 @@ private slots:
 
         // Closed without Apply, the picker adds nobody.
         auto closed = answerModal<JoinOtherDlg>([](JoinOtherDlg* picker) {
-            QTimer::singleShot(0, picker, [picker] { QTest::mouseClick(picker->CloseButton(), Qt::LeftButton); });
+            QTimer::singleShot(0, picker,
+                               [picker] { QTest::mouseClick(picker->CloseButton(), Qt::LeftButton); });
         });
         QTest::mouseClick(dlg->AddButton(), Qt::LeftButton);
         QVERIFY(closed->answered);
@@ -305,8 +312,9 @@ private slots:
 
     void listsLoadInOrderSortedAndTicked()
     {
-        routeRanks(TestReply::json(ranks({ { 1, "banker" }, { 2, "Analyst" }, { 3, "actor" }, { 4, "Zoologist" } })),
-                   TestReply::json(ranks({ { 11, "staff" }, { 12, "Senior" } })));
+        routeRanks(
+            TestReply::json(ranks({ { 1, "banker" }, { 2, "Analyst" }, { 3, "actor" }, { 4, "Zoologist" } })),
+            TestReply::json(ranks({ { 11, "staff" }, { 12, "Senior" } })));
         RankSelectDlg dlg(kRanks, { 2, 99 }, { 12 });
         QVERIFY(!dlg.SelectButton()->isEnabled());
         dlg.show();
@@ -385,7 +393,8 @@ private slots:
         QTRY_VERIFY(dlg.SelectButton()->isEnabled());
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(dlg.SelectButton(), Qt::LeftButton);
-        QCOMPARE(MsgBox::ShownBoxes().constLast().text, QStringLiteral("No item selected. please try again."));
+        QCOMPARE(MsgBox::ShownBoxes().constLast().text,
+                 QStringLiteral("No item selected. please try again."));
         QVERIFY(dlg.isVisible());
     }
 
