@@ -615,7 +615,7 @@ private slots:
         QTest::newRow("position") << "team lead" << QVector<qint64> { kMina };
         QTest::newRow("name, trimmed") << "  kenji " << QVector<qint64> { kKenji };
         QTest::newRow("department id") << "112" << QVector<qint64> {};
-        QTest::newRow("empty") << "" << "" << 0;
+        QTest::newRow("empty") << "" << all;
     }
 
     void searchNarrowsTheRows()
