@@ -9,18 +9,17 @@
 
 #include "app/AppConfig.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
 #include "org/TeamPool.h"
 #include "people/AddUserDlg.h"
 #include "people/JoinList.h"
 #include "people/JoinOtherDlg.h"
-#include "people/MyProfileWidget.h"
 #include "people/UserPickerDlg.h"
 #include "people/UserSelectList.h"
 #include "widgets/SearchEdit.h"
 
+#include "OrgBenchPeople.h"
 #include "PairedRuns.h"
 
 #include <QListWidget>
@@ -36,14 +35,9 @@ constexpr qint64 kFirstUser = 100000;
 constexpr qint64 kMe = 99;
 constexpr int kPairs = 15;
 
-const char* const kFirst[] = { "Mina", "Joon", "Sora", "Hana", "Tae", "Yuri", "Dae", "Eun", "Kyung", "Seo" };
-const char* const kLast[] = { "Kim", "Lee", "Park", "Choi", "Jung", "Kang", "Cho", "Yoon", "Jang", "Lim" };
-
 QString nameOf(int i)
 {
-    return QStringLiteral("%1 %2 %3")
-        .arg(QLatin1String(kFirst[i % 10]), QLatin1String(kLast[(i / 10) % 10]))
-        .arg(i);
+    return benchfig::OrgColleagueName(i);
 }
 
 // Half of them are engineers: the filter's text hides the other half.
@@ -120,16 +114,38 @@ class BenchPeoplePickers : public QObject
 {
     Q_OBJECT
 
+    // A picker's filter of the field's text over its list, beside the bare pass.
+    static void filterRows(const QString& figure, SearchEdit* field, QListWidget* list,
+                           const std::function<void()>& filter)
+    {
+        QListWidget bare;
+        bareListOfNames(bare);
+        const QString query = QStringLiteral("engineer");
+        PairedRuns runs(figure, QStringLiteral("within 2x"));
+        runs.Run(
+            kPairs,
+            [&] {
+                field->clear();
+                filter();
+                field->setText(query);
+                const double ms = PairedRuns::TimeMs(filter);
+                if (visibleRows(list) != kColleagues / 2)
+                    qFatal("%d rows shown", visibleRows(list));
+                return ms;
+            },
+            [&] {
+                bareFilter(bare, QString());
+                return PairedRuns::TimeMs([&] { bareFilter(bare, query); });
+            });
+        runs.Report();
+    }
+
 private slots:
     void initTestCase()
     {
         new AppConfig(this);
         SetDpiScaleFactor(1.0f);
-        user_info me;
-        me.index = kMe;
-        me.teamIndex = kTeam;
-        me.name = QStringLiteral("Me");
-        HeadWidget::instance()->Form().profileWidget_->SetRecords({ me });
+        benchfig::SignInOrgUser(kTeam, kMe);
         fillPool();
     }
 
@@ -171,27 +187,8 @@ private slots:
         editor.SetUsers(kTeam, userIds());
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        QListWidget bare;
-        bareListOfNames(bare);
-        const QString query = QStringLiteral("engineer");
-        PairedRuns runs(QStringLiteral("member list editor: 5,000 rows filtered"),
-                        QStringLiteral("within 2x"));
-        runs.Run(
-            kPairs,
-            [&] {
-                editor.SearchField()->clear();
-                editor.FilterList();
-                editor.SearchField()->setText(query);
-                const double ms = PairedRuns::TimeMs([&] { editor.FilterList(); });
-                if (visibleRows(editor.List()) != kColleagues / 2)
-                    qFatal("%d rows shown", visibleRows(editor.List()));
-                return ms;
-            },
-            [&] {
-                bareFilter(bare, QString());
-                return PairedRuns::TimeMs([&] { bareFilter(bare, query); });
-            });
-        runs.Report();
+        filterRows(QStringLiteral("member list editor: 5,000 rows filtered"), editor.SearchField(),
+                   editor.List(), [&] { editor.FilterList(); });
     }
 
     void filterTheUserPicker()
@@ -200,26 +197,8 @@ private slots:
         picker.SetUsers(kTeam, userIds());
         picker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&picker));
-        QListWidget bare;
-        bareListOfNames(bare);
-        const QString query = QStringLiteral("engineer");
-        PairedRuns runs(QStringLiteral("user picker: 5,000 rows filtered"), QStringLiteral("within 2x"));
-        runs.Run(
-            kPairs,
-            [&] {
-                picker.SearchField()->clear();
-                picker.OnSearchUser();
-                picker.SearchField()->setText(query);
-                const double ms = PairedRuns::TimeMs([&] { picker.OnSearchUser(); });
-                if (visibleRows(picker.Candidates()) != kColleagues / 2)
-                    qFatal("%d rows shown", visibleRows(picker.Candidates()));
-                return ms;
-            },
-            [&] {
-                bareFilter(bare, QString());
-                return PairedRuns::TimeMs([&] { bareFilter(bare, query); });
-            });
-        runs.Report();
+        filterRows(QStringLiteral("user picker: 5,000 rows filtered"), picker.SearchField(),
+                   picker.Candidates(), [&] { picker.OnSearchUser(); });
     }
 
     // One screen of the user picker's list (345 x 400, 13 rows) painted.

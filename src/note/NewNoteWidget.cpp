@@ -139,21 +139,9 @@ void NewNoteWidget::PickRecipients(int row)
     QPointer<NewNoteWidget> self(this);
     QVector<qint64> chosen;
     if (list.isEmpty()) {
-        QPointer<JoinOtherDlg> picker = new JoinOtherDlg(teamId_, this);
-        picker->setWindowTitle(titles[row]);
-        picker->setWindowModality(Qt::WindowModal);
-        picker->setModal(true);
-        const int result = picker->exec();
-        if (!self)
+        chosen = JoinOtherDlg::PickUsers(teamId_, this, titles[row], false);
+        if (!self || chosen.isEmpty())
             return;
-        QVector<quint64> ids;
-        if (picker && result == JoinOtherDlg::ApplyResult)
-            picker->GetJoinUsers(ids);
-        delete picker;
-        if (ids.isEmpty())
-            return;
-        for (quint64 id : qAsConst(ids))
-            chosen.append(qint64(id));
     } else {
         QPointer<AddUserDlg> editor = new AddUserDlg(this);
         editor->SetUsers(teamId_, list);

@@ -186,25 +186,10 @@ void AddUserDlg::UpdateApplyButton()
 void AddUserDlg::OnAddButtonClicked()
 {
     QPointer<AddUserDlg> self(this);
-    QPointer<JoinOtherDlg> picker = new JoinOtherDlg(teamId, this);
-    picker->setWindowTitle(tr("Add member"));
-    picker->setWindowModality(Qt::WindowModal);
-    picker->setModal(true);
-    picker->SetIncludeMyself(selfSelectable);
-    const int result = picker->exec();
+    const QVector<qint64> ids = JoinOtherDlg::PickUsers(teamId, this, tr("Add member"), selfSelectable);
     // The picker's waits let a logout close everything meanwhile.
-    if (!self)
-        return;
-    QVector<quint64> chosen;
-    if (picker && result == JoinOtherDlg::ApplyResult)
-        picker->GetJoinUsers(chosen);
-    delete picker;
-    if (chosen.isEmpty())
-        return;
-    QVector<qint64> ids;
-    for (quint64 id : qAsConst(chosen))
-        ids.append(qint64(id));
-    AddUsers(ids);
+    if (self && !ids.isEmpty())
+        AddUsers(ids);
 }
 
 void AddUserDlg::OnListItemRemove(JoinListItem* item)

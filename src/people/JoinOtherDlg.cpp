@@ -282,6 +282,26 @@ QuickChatListWidget* JoinOtherDlg::SearchResultList() const
     return search_->ResultList();
 }
 
+QVector<qint64> JoinOtherDlg::PickUsers(qint64 team, QWidget* parent, const QString& title,
+                                        bool includeMyself)
+{
+    QPointer<JoinOtherDlg> picker = new JoinOtherDlg(team, parent);
+    picker->setWindowTitle(title);
+    picker->setWindowModality(Qt::WindowModal);
+    picker->setModal(true);
+    picker->SetIncludeMyself(includeMyself);
+    const int result = picker->exec();
+    QVector<qint64> ids;
+    if (picker && result == ApplyResult) {
+        QVector<quint64> chosen;
+        picker->GetJoinUsers(chosen);
+        for (quint64 id : qAsConst(chosen))
+            ids.append(qint64(id));
+    }
+    delete picker;
+    return ids;
+}
+
 int JoinOtherDlg::GetJoinUsers(QVector<quint64>& out) const
 {
     return joinList_->GetJoinUsers(out);

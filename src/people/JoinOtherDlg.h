@@ -41,6 +41,12 @@ public:
     explicit JoinOtherDlg(qint64 teamId, QWidget* parent = nullptr);
     ~JoinOtherDlg() override;
 
+    // A picker of the team run modally over the parent: the chosen ids, empty
+    // unless it was applied. The wait runs the event loop: the parent may be
+    // gone when this returns (a logout meanwhile), which callers check.
+    static QVector<qint64> PickUsers(qint64 teamId, QWidget* parent, const QString& title,
+                                     bool includeMyself);
+
     // Both before the dialog is shown.
     void SetApplyBySignal(bool on) { applyBySignal = on; }
     void SetIncludeMyself(bool on) { includeMyself = on; }

@@ -65,12 +65,17 @@ QString applicationName()
     return config ? config->ApplicationName() : QString();
 }
 
-// Sorted by name, comparing UTF-16 code units (capitals first).
-template<typename Rank> QVector<Rank> byName(QVector<Rank> ranks)
+// The entries sorted by name, comparing UTF-16 code units (capitals first),
+// into the list, those of the ids ticked; the column's header repainted.
+template<typename Rank>
+void listRanks(SimpleCheckListWidget* list, QWidget* header, QVector<Rank> ranks,
+               const QVector<qint64>& ticked)
 {
     std::stable_sort(ranks.begin(), ranks.end(),
                      [](const Rank& a, const Rank& b) { return a.name < b.name; });
-    return ranks;
+    for (const Rank& rank : qAsConst(ranks))
+        list->AddItem(rank.name, rank.index, ticked.contains(rank.index));
+    header->update();
 }
 
 } // namespace
@@ -175,6 +180,24 @@ void RankSelectDlg::Inform(const QString& text)
     MsgBox::Information(this, applicationName(), text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
+void RankSelectDlg::Sending(bool sent)
+{
+    if (sent)
+        return;
+    waitCursor_.Restore();
+    Inform(tr("An error occurred while communicating with the server."));
+}
+
+bool RankSelectDlg::Arrived(int result, const char* caller)
+{
+    waitCursor_.Restore();
+    if (result == 0)
+        return true;
+    WriteTraceLog(1, QString::fromLatin1(caller), "result [%d]", result);
+    Inform(tr("unknown error."));
+    return false;
+}
+
 void RankSelectDlg::RequestJobTitles()
 {
     if (teamId == 0)
@@ -182,25 +205,15 @@ void RankSelectDlg::RequestJobTitles()
     waitCursor_.Set();
     get_team_jobtitle_Arg arg;
     arg.teamIndex = teamId;
-    if (!api_.get_team_jobtitle(arg, this, &RankSelectDlg::_get_team_jobtitle_finished_callback)) {
-        waitCursor_.Restore();
-        Inform(tr("An error occurred while communicating with the server."));
-    }
+    Sending(api_.get_team_jobtitle(arg, this, &RankSelectDlg::_get_team_jobtitle_finished_callback));
 }
 
 void RankSelectDlg::_get_team_jobtitle_finished_callback(void* dialog, get_team_jobtitle_Ret* reply)
 {
     auto* self = static_cast<RankSelectDlg*>(dialog);
-    self->waitCursor_.Restore();
-    if (reply->result != 0) {
-        WriteTraceLog(1, QStringLiteral("RankSelectDlg::_get_team_jobtitle_finished_callback"), "result [%d]",
-                      reply->result);
-        self->Inform(tr("unknown error."));
+    if (!self->Arrived(reply->result, "RankSelectDlg::_get_team_jobtitle_finished_callback"))
         return;
-    }
-    for (const jobtitle_info& title : byName(reply->jobTitles))
-        self->jobtitleListWidget_->AddItem(title.name, title.index, self->jobTitleIds.contains(title.index));
-    self->jobtitleInfoWidget_->update();
+    listRanks(self->jobtitleListWidget_, self->jobtitleInfoWidget_, reply->jobTitles, self->jobTitleIds);
     self->RequestPositions();
 }
 
@@ -211,26 +224,15 @@ void RankSelectDlg::RequestPositions()
     waitCursor_.Set();
     get_team_position_Arg arg;
     arg.teamIndex = teamId;
-    if (!api_.get_team_position(arg, this, &RankSelectDlg::_get_team_position_finished_callback)) {
-        waitCursor_.Restore();
-        Inform(tr("An error occurred while communicating with the server."));
-    }
+    Sending(api_.get_team_position(arg, this, &RankSelectDlg::_get_team_position_finished_callback));
 }
 
 void RankSelectDlg::_get_team_position_finished_callback(void* dialog, get_team_position_Ret* reply)
 {
     auto* self = static_cast<RankSelectDlg*>(dialog);
-    self->waitCursor_.Restore();
-    if (reply->result != 0) {
-        WriteTraceLog(1, QStringLiteral("RankSelectDlg::_get_team_position_finished_callback"), "result [%d]",
-                      reply->result);
-        self->Inform(tr("unknown error."));
+    if (!self->Arrived(reply->result, "RankSelectDlg::_get_team_position_finished_callback"))
         return;
-    }
-    for (const position_info& position : byName(reply->positions))
-        self->positionListWidget_->AddItem(position.name, position.index,
-                                           self->positionIds.contains(position.index));
-    self->positionInfoWidget_->update();
+    listRanks(self->positionListWidget_, self->positionInfoWidget_, reply->positions, self->positionIds);
     self->okButton_->setEnabled(true);
 }
 

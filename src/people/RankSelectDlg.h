@@ -58,6 +58,10 @@ private:
     void RequestJobTitles();
     void RequestPositions();
     void Inform(const QString& text);
+    // A request not sent: the cursor back and the message.
+    void Sending(bool sent);
+    // A list's reply: the cursor back; false (after the message) for an error.
+    bool Arrived(int result, const char* caller);
 
     bool firstShow = true;
     WaitCursor waitCursor_ { true };

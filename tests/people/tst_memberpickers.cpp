@@ -6,6 +6,7 @@
 // back).
 
 #include "PanelTestKit.h"
+#include "PeopleTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
@@ -135,14 +136,6 @@ class TestMemberPickers : public QObject
         return u ? picker_->Tree()->FindUserItem(team, user, u->organization_index) : nullptr;
     }
 
-    void clickRemoveMark(JoinListItem* row)
-    {
-        JoinList* list = picker_->ChosenList();
-        QTRY_VERIFY(!list->RemoveMarkRect(row).isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->RemoveMarkRect(row).center());
-    }
-
     JoinListItem* chosenRow(qint64 user) { return picker_->ChosenList()->FindById(user); }
 
 private slots:
@@ -251,11 +244,8 @@ private slots:
         QCOMPARE(chosenIds(dlg->ChosenList()), (QVector<qint64> { kMina, kKenji }));
 
         // The remove mark, clicked for real.
-        JoinListItem* row = JoinListItem::From(dlg->ChosenList()->item(0));
-        // The rows are laid out at the next paint.
-        QTRY_VERIFY(!dlg->ChosenList()->RemoveMarkRect(row).isEmpty());
-        const QRect mark = dlg->ChosenList()->RemoveMarkRect(row);
-        QTest::mouseClick(dlg->ChosenList()->viewport(), Qt::LeftButton, Qt::NoModifier, mark.center());
+        QVERIFY(
+            peoplekit::clickRemoveMark(dlg->ChosenList(), JoinListItem::From(dlg->ChosenList()->item(0))));
         QCOMPARE(chosenIds(dlg->ChosenList()), (QVector<qint64> { kKenji }));
         QCOMPARE(mina->checkState(0), Qt::Unchecked);
 
@@ -571,7 +561,7 @@ private slots:
         QCOMPARE(treeRow(kLtd, kKenji)->checkState(0), Qt::Checked);
         QCOMPARE(dlg->ChosenList()->count(), 2);
 
-        clickRemoveMark(chosenRow(kMina));
+        QVERIFY(peoplekit::clickRemoveMark(picker_->ChosenList(), chosenRow(kMina)));
         QCOMPARE(chosenIds(dlg->ChosenList()), (QVector<qint64> { kKenji }));
         QCOMPARE(treeRow(kLtd, kMina)->checkState(0), Qt::Unchecked);
         // Ticking her again makes one row, not a second.
@@ -591,7 +581,7 @@ private slots:
         QCOMPARE(dlg->ChosenList()->count(), 2);
         QVERIFY(!chosenRow(kMina)->info.treeItem);
         QVERIFY(!dlg->ChosenList()->FindByTreeItem(nullptr));
-        clickRemoveMark(chosenRow(kMina));
+        QVERIFY(peoplekit::clickRemoveMark(picker_->ChosenList(), chosenRow(kMina)));
         QCOMPARE(chosenIds(dlg->ChosenList()), (QVector<qint64> { kSofia }));
 
         // Built again: Sofia's row is bound to her new tree row once it is loaded.

@@ -5,6 +5,7 @@
 // sort, failures, and "Select" before both lists arrived.
 
 #include "PanelTestKit.h"
+#include "PeopleTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
@@ -98,12 +99,9 @@ class TestPeoplePickers : public QObject
         return dlg;
     }
 
-    void clickRemoveMark(JoinList* list, int row)
+    static bool clickRemoveMark(JoinList* list, int row)
     {
-        JoinListItem* item = JoinListItem::From(list->item(row));
-        QTRY_VERIFY(!list->RemoveMarkRect(item).isEmpty());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          list->RemoveMarkRect(item).center());
+        return peoplekit::clickRemoveMark(list, JoinListItem::From(list->item(row)));
     }
 
     void tick(SimpleCheckListWidget* list, int row)
@@ -164,7 +162,7 @@ private slots:
         QVERIFY(dlg);
         QCOMPARE(rowIds(dlg->List()), (QVector<qint64> { kMina, kKenji, kSofia }));
         QCOMPARE(dlg->windowTitle(), shown);
-        clickRemoveMark(dlg->List(), 1);
+        QVERIFY(clickRemoveMark(dlg->List(), 1));
         QCOMPARE(dlg->windowTitle(), QString(shown).replace("3users", "2users"));
         QTest::mouseClick(dlg->ApplyButton(), Qt::LeftButton);
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
@@ -176,7 +174,7 @@ private slots:
         auto dlg = editor({ kKenji }, QStringLiteral("Modify manager"), 1);
         QVERIFY(dlg);
         QVERIFY(dlg->ApplyButton()->isEnabled());
-        clickRemoveMark(dlg->List(), 0);
+        QVERIFY(clickRemoveMark(dlg->List(), 0));
         QVERIFY(!dlg->ApplyButton()->isEnabled());
 
         // Without a minimum an empty list applies, and gives nobody back.
@@ -192,7 +190,7 @@ private slots:
     {
         auto dlg = editor({ kKenji, kSofia });
         QVERIFY(dlg);
-        clickRemoveMark(dlg->List(), 0);
+        QVERIFY(clickRemoveMark(dlg->List(), 0));
         QTest::mouseClick(dlg->CancelButton(), Qt::LeftButton);
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         QCOMPARE(dlg->users, (QVector<qint64> { kKenji, kSofia }));
