@@ -512,13 +512,21 @@ bool JoinOtherDlg::eventFilter(QObject* watched, QEvent* event)
         QPainter painter(widget);
         painter.setPen(LineColor);
         painter.drawLine(0, 0, 0, widget->height() - 1);
-        const QRect label(DpiScaled(10), 0, DpiScaled(30), DpiScaled(50));
-        DrawTextInRect(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, tr("member"), 9, false,
+        // The two boxes are 30 and 50 wide, or as wide as their texts where
+        // those are wider: the texts are never cut.
+        const auto width = [](const QString& text, int least) {
+            const QRect fits = TextBoundingRectBySize(9, false, QRect(0, 0, 1000, DpiScaled(50)),
+                                                      Qt::AlignLeft | Qt::AlignVCenter, text);
+            return qMax(DpiScaled(least), fits.width());
+        };
+        const QString member = tr("member");
+        const QString users = tr("%0users").replace(QLatin1String("%0"), QString::number(joinList_->count()));
+        const QRect label(DpiScaled(10), 0, width(member, 30), DpiScaled(50));
+        DrawTextInRect(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, member, 9, false,
                        widget->palette().color(QPalette::WindowText), false, false);
-        const QRect count(label.right() + 1 + DpiScaled(5), 0, DpiScaled(50), DpiScaled(50));
-        DrawTextInRect(&painter, count, Qt::AlignLeft | Qt::AlignVCenter,
-                       tr("%0users").replace(QLatin1String("%0"), QString::number(joinList_->count())), 9, false,
-                       AccentColor, false, false);
+        const QRect count(label.right() + 1 + DpiScaled(5), 0, width(users, 50), DpiScaled(50));
+        DrawTextInRect(&painter, count, Qt::AlignLeft | Qt::AlignVCenter, users, 9, false, AccentColor, false,
+                       false);
         return true;
     }
     if (watched == joinListBaseWidget_ || watched == departmentTreeBaseWidget_) {

@@ -89,6 +89,7 @@ class TestMemberPickers : public QObject
     std::unique_ptr<DepartmentDlg> panel_;
     std::unique_ptr<JoinOtherDlg> picker_;
     qint64 now_ = 1'800'000'000'000;
+    QStringList photos_; // asked for, never downloaded
 
     JoinOtherDlg* openPicker(bool includeMyself = false, bool bySignal = false)
     {
@@ -146,7 +147,10 @@ private slots:
         startDemoUserTreeTests(this);
         QVERIFY(org_.Start(0));
         QVERIFY(org_.FillPool());
-        PixPool::SetProfileFetch([](Zentroapi*, const QString&) { return false; });
+        PixPool::SetProfileFetch([this](Zentroapi*, const QString& address) {
+            photos_ << address;
+            return false;
+        });
         calls_.Install();
         // The organisation panel with the demo user's favourites: "Release
         // crew" holds Mina and Jonas.
@@ -693,6 +697,24 @@ private slots:
         dlg.OnCheckSelectAll();
         QCOMPARE(dlg.CheckedCount(), 0);
         QVERIFY(!dlg.SelectButton()->isEnabled());
+    }
+
+    // The rows paint their photos from the cache: the picker asks for those
+    // of the rows in view.
+    void thePhotosOfTheRowsInViewAreAskedFor()
+    {
+        constexpr qint64 kLucas = 1005, kJulia = 1028;
+        photos_.clear();
+        UserPickerDlg dlg;
+        dlg.SetUsers(kLtd, { kLucas, kJulia });
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTRY_COMPARE(photos_.size(), 2);
+        for (qint64 user : { kLucas, kJulia }) {
+            const QString image = pool()->GetUser(quint64(kLtd), quint64(user)).profile_image;
+            QVERIFY(!image.isEmpty());
+            QCOMPARE(photos_.filter(image.section(QLatin1Char('/'), -1)).size(), 1);
+        }
     }
 
     void closeGivesNothingBack()
