@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/org_records.h"
+#include "common/WaitCursor.h"
 #include "org/DepartmentTreeItemKey.h"
 #include "org/QuickChatUserEntry.h"
 #include "org/tree_item_info.h"
@@ -27,8 +28,7 @@ class get_team_users_Ret;
 // The favourites state of a tree, driven by its owner (SetFavoritesState) and
 // by the tree's own drag start.
 namespace FavoritesState {
-enum Value
-{
+enum Value {
     None = 0,
     Idle = 1,
     Loading = 2,
@@ -51,8 +51,7 @@ class DepartmentTree : public QTreeWidget
 {
     Q_OBJECT
 public:
-    enum TreeMode
-    {
+    enum TreeMode {
         Organization = 0,
         MemberPicker = 1,
         FavoriteGroups = 2,
@@ -252,21 +251,6 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    // The application's override cursor, set and restored in pairs.
-    class BusyCursor
-    {
-    public:
-        explicit BusyCursor(bool manual);
-        ~BusyCursor();
-        void Set();
-        void Restore();
-        bool IsActive() const { return active_; }
-
-    private:
-        bool active_ = false;
-        bool manual_ = true;
-    };
-
     // Keeps the itemChanged (and itemExpanded) handling off for a scope.
     struct SignalPause
     {
@@ -287,8 +271,9 @@ private:
     void ClearItems();
     void ConstructLabelGroups(qint64 team, const QVector<user_info>& users);
     DepartmentTreeItem* NewUserRow(qint64 team, const user_info& user) const;
-    void ApplyMembers(qint64 team, const QVector<department_info>& departments, const QVector<user_info>& users,
-                      const QVector<qint64>& replaced, const QList<DepartmentTree*>& others, bool onlyShowing);
+    void ApplyMembers(qint64 team, const QVector<department_info>& departments,
+                      const QVector<user_info>& users, const QVector<qint64>& replaced,
+                      const QList<DepartmentTree*>& others, bool onlyShowing);
     void RefreshDeferredRows();
     void RefreshPhoto(qint64 team, qint64 user);
     void RepaintPresence();
@@ -307,7 +292,7 @@ private:
     DepartmentTreeItem* favoritesRoot_ = nullptr;
     QMap<qint64, int> departmentOrder_;
     Zentroapi* api_ = nullptr;
-    BusyCursor waitCursor_ { true };
+    WaitCursor waitCursor_ { true };
     QVector<ItemKey> savedExpanded_;
     QVector<ItemKey> savedSelection_;
     QVector<QPersistentModelIndex> expandedBeforeDrag_;
