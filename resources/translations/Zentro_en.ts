@@ -13,6 +13,37 @@
     </message>
 </context>
 <context>
+    <name>AddUserDlg</name>
+    <message>
+        <source>Name search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%0users)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -75,6 +106,21 @@ to %1</source>
     <message>
         <source>Create chat</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation>View image</translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation>Fit Screen</translation>
+    </message>
+    <message>
+        <source>OriginalScaled</source>
+        <translation>Original size</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1778,22 @@ In Preferences Please check the path.</source>
         <source>%0users</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to my department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleague Detail Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exclude contractor</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LicenseDlg</name>
@@ -2100,6 +2162,15 @@ Please check and re-enter.</source>
     </message>
     <message>
         <source>%1 has been logged out after not using the system for %2 hours %3 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open the page.
+Please check the default web browser of your desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2511,6 +2582,28 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <message>
         <source>My Drive</source>
         <translation>Mai Drive</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyWidget</name>
+    <message>
+        <source>FeedNotification</source>
+        <translation>Feed notification</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all item in feed list?</source>
+        <translation>Delete all general notifications?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the read item in feed list?</source>
+        <translation>Delete general notifications you read?</translation>
+    </message>
+</context>
+<context>
+    <name>P2P_SessionWidget</name>
+    <message>
+        <source>Unable to listen : %0.</source>
+        <translation>Unable to listen. The port requested may not be available: %0.</translation>
     </message>
 </context>
 <context>
@@ -2957,6 +3050,45 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RankSelectDlg</name>
+    <message>
+        <source>Add JobTitle/Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No item selected. please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 item selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3808,43 +3940,6 @@ Download via hompage.</translation>
     <message>
         <source>This system does not support SSL.</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotifyWidget</name>
-    <message>
-        <source>FeedNotification</source>
-        <translation>Feed notification</translation>
-    </message>
-    <message>
-        <source>Do you want to delete all item in feed list?</source>
-        <translation>Delete all general notifications?</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the read item in feed list?</source>
-        <translation>Delete general notifications you read?</translation>
-    </message>
-</context>
-<context>
-    <name>P2P_SessionWidget</name>
-    <message>
-        <source>Unable to listen : %0.</source>
-        <translation>Unable to listen. The port requested may not be available: %0.</translation>
-    </message>
-</context>
-<context>
-    <name>ChatImageViewer</name>
-    <message>
-        <source>ImageViewerCaption</source>
-        <translation>View image</translation>
-    </message>
-    <message>
-        <source>FitScaled</source>
-        <translation>Fit Screen</translation>
-    </message>
-    <message>
-        <source>OriginalScaled</source>
-        <translation>Original size</translation>
     </message>
 </context>
 </TS>
