@@ -3,7 +3,6 @@
 #include "image/DpiScale.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsEffect>
 #include <QGraphicsPixmapItem>
@@ -31,24 +30,6 @@ bool isNullRect(const QRect& rect)
     return rect.right() == rect.left() - 1 && rect.bottom() == rect.top() - 1;
 }
 
-struct KeptPictures
-{
-    float factor = 0.0f;
-    QString skin;
-    QHash<QString, QPixmap> pictures;
-};
-
-// Emptied as the application goes: no picture outlives it.
-KeptPictures& keptPictures()
-{
-    static KeptPictures* kept = [] {
-        auto* made = new KeptPictures;
-        qAddPostRoutine([] { keptPictures().pictures.clear(); });
-        return made;
-    }();
-    return *kept;
-}
-
 } // namespace
 
 void SetSkinFolder(const QString& folder)
@@ -65,34 +46,27 @@ QPixmap ResourcePixmap(const QString& name, const QRect& crop)
 {
     if (name.isEmpty())
         return QPixmap();
-    // Windows and rows ask for the same few pictures each time one is made:
-    // each is looked up, cut and scaled once per scale factor and skin. A
-    // missing picture is not kept, so a bundle registered later is found.
-    KeptPictures& kept = keptPictures();
-    if (kept.factor != DpiScaleFactor() || kept.skin != skinFolder) {
-        kept.pictures.clear();
-        kept.factor = DpiScaleFactor();
-        kept.skin = skinFolder;
-    }
-    const QString key = isNullRect(crop) ? name
-                                         : QStringLiteral("%1\n%2,%3,%4,%5")
-                                               .arg(name)
-                                               .arg(crop.x())
-                                               .arg(crop.y())
-                                               .arg(crop.width())
-                                               .arg(crop.height());
-    const auto found = kept.pictures.constFind(key);
-    if (found != kept.pictures.constEnd())
+    // Every skinned control asks for its images as it is made (a window of
+    // check boxes asks for the same strip dozens of times): each image is
+    // read and scaled once per skin folder, crop and factor.
+    static QHash<QString, QPixmap> made;
+    const QString key = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
+                            .arg(skinFolder, name)
+                            .arg(crop.left())
+                            .arg(crop.top())
+                            .arg(crop.right())
+                            .arg(crop.bottom())
+                            .arg(double(DpiScaleFactor()));
+    const auto found = made.constFind(key);
+    if (found != made.constEnd())
         return found.value();
     QPixmap pixmap(skinnedPath(name));
     if (pixmap.isNull())
         pixmap = QPixmap(defaultPath(name));
-    if (pixmap.isNull())
-        return pixmap;
-    if (!isNullRect(crop))
+    if (!pixmap.isNull() && !isNullRect(crop))
         pixmap = pixmap.copy(crop);
     pixmap = DpiScalePixmap(pixmap);
-    kept.pictures.insert(key, pixmap);
+    made.insert(key, pixmap);
     return pixmap;
 }
 
