@@ -274,15 +274,19 @@ private slots:
         QFETCH(int, scale);
         setScale(scale);
         QVector<Named> named = chatkit::everyKind();
-        named.append({ "lines", text(40, kOther, QStringLiteral("first line\n\nthird line, after an empty one\n")) });
+        named.append(
+            { "lines", text(40, kOther, QStringLiteral("first line\n\nthird line, after an empty one\n")) });
         named.append({ "one long word", text(41, kMe, QString(300, QLatin1Char('w'))) });
-        named.append({ "Hangul and ideographs",
-                       text(42, kOther, QStringLiteral("한국어 메시지가 여러 줄에 걸쳐 나뉘는지 봅니다 中文的句子也会换行吗 "
-                                                       "日本語の文も、長く続けば折り返します。")) });
+        named.append(
+            { "Hangul and ideographs",
+              text(42, kOther,
+                   QStringLiteral("한국어 메시지가 여러 줄에 걸쳐 나뉘는지 봅니다 中文的句子也会换行吗 "
+                                  "日本語の文も、長く続けば折り返します。")) });
         named.append({ "plain answer to a long quote",
                        answer(43, kOther, QStringLiteral("Agreed"),
-                              text(44, kMe, QStringLiteral("A question long enough to take a few lines when it is "
-                                                           "quoted above the answer in the bubble."))) });
+                              text(44, kMe,
+                                   QStringLiteral("A question long enough to take a few lines when it is "
+                                                  "quoted above the answer in the bubble."))) });
         Fixture f = makeList(width, recordsOf(named));
         for (int row = 0; row < named.size(); ++row) {
             const msg_info& m = *f.model()->MessageAtRow(row);
@@ -336,8 +340,9 @@ private slots:
     // changed since (the text, the text scale, the highlight).
     void textSizesKeptPerWidth()
     {
-        const QString wrapping = QStringLiteral("a text long enough to wrap onto a few lines in a narrow list, "
-                                                "and onto fewer in a wide one");
+        const QString wrapping
+            = QStringLiteral("a text long enough to wrap onto a few lines in a narrow list, "
+                             "and onto fewer in a wide one");
         Fixture f = makeList(400, { text(1, kOther, wrapping) });
         const QModelIndex index = f.at(0);
         const auto keptEqualsFresh = [&](int width) {

@@ -211,14 +211,24 @@ private slots:
         QTest::addColumn<int>("scale");
         const QString longLatin = QStringLiteral(
             "A longer message that wraps over a few lines in the bubble and more words after it, then some.");
-        const QString cjk = QStringLiteral("한국어 메시지가 여러 줄에 걸쳐 나뉘는지 봅니다 中文的句子也会换行吗 日本語の文も");
+        const QString cjk = QStringLiteral(
+            "한국어 메시지가 여러 줄에 걸쳐 나뉘는지 봅니다 中文的句子也会换行吗 日本語の文も");
         const QStringList texts {
-            QString(), QStringLiteral("a"), QStringLiteral("Hello world"), longLatin,
+            QString(),
+            QStringLiteral("a"),
+            QStringLiteral("Hello world"),
+            longLatin,
             QStringLiteral("averyveryveryverylongwordwithoutanyspacethatmustbreakanywhereinthemiddle"),
-            QStringLiteral("a\n\nb"), QStringLiteral("ends with a line end\n"), QStringLiteral("\n"),
-            QStringLiteral("   "), QStringLiteral("word      "), QStringLiteral("  leading spaces"), cjk,
+            QStringLiteral("a\n\nb"),
+            QStringLiteral("ends with a line end\n"),
+            QStringLiteral("\n"),
+            QStringLiteral("   "),
+            QStringLiteral("word      "),
+            QStringLiteral("  leading spaces"),
+            cjk,
             QStringLiteral("mixed Latin 한국어 and 中文 text, with punctuation! (and brackets) \"quotes\""),
-            QStringLiteral("مرحبا بالعالم، هذه رسالة"), QStringLiteral("English then עברית then English"),
+            QStringLiteral("مرحبا بالعالم، هذه رسالة"),
+            QStringLiteral("English then עברית then English"),
             QStringLiteral("no\u00a0break\u00a0spaces\u00a0between\u00a0these\u00a0words\u00a0at\u00a0all"),
             QStringLiteral("combining e\u0301 marks a\u0308"),
         };
@@ -229,15 +239,20 @@ private slots:
             }
         }
         // Generated lines of words of every length and script.
-        const QStringList words { "a", "ok", "release", "plan,", "Thursday?", "#1", "x", "antidisestablishment",
-                                  "한국어", "中文", "日本", "—", "(yes)", "\u00a0", "", "ℕ", "Ünïcödé" };
+        const QStringList words { "a",         "ok",     "release", "plan,",
+                                  "Thursday?", "#1",     "x",       "antidisestablishment",
+                                  "한국어",    "中文",   "日本",    "—",
+                                  "(yes)",     "\u00a0", "",        "ℕ",
+                                  "Ünïcödé" };
         QRandomGenerator random(53);
         for (int n = 0; n < 200; ++n) {
             QString text;
             const int count = random.bounded(30);
             for (int i = 0; i < count; ++i) {
                 text += words.at(random.bounded(words.size()));
-                text += random.bounded(8) == 0 ? QStringLiteral("\n") : random.bounded(5) == 0 ? QStringLiteral("  ") : QStringLiteral(" ");
+                text += random.bounded(8) == 0 ? QStringLiteral("\n")
+                    : random.bounded(5) == 0   ? QStringLiteral("  ")
+                                               : QStringLiteral(" ");
             }
             QTest::addRow("generated %d", n) << text << 20 + random.bounded(600) << (n % 3 == 0 ? 150 : 100);
         }
