@@ -3,6 +3,7 @@
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "main/TrayManager.h"
 
 #include <QHash>
 
@@ -107,6 +108,18 @@ void MainHeaderLink::ShowPersonalFeed(qint64 team, qint64 user)
 {
     if (HeadWidget* head = Head())
         head->ShowPersonalFeed(team, user);
+}
+
+void MainHeaderLink::ShowGroupFeed(qint64 team, qint64 group)
+{
+    if (HeadWidget* head = Head())
+        head->ShowGroupFeed(team, group);
+}
+
+void MainHeaderLink::ShowNewGroupFeedDlg(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowNewGroupFeedDlg(team);
 }
 
 int MainHeaderLink::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
@@ -225,6 +238,12 @@ void MainHeaderLink::RequestFeedGroups(qint64 group)
         head->RequestFeedGroups(group);
 }
 
+void MainHeaderLink::RequestMediaFeeds(qint64 team, qint64 group, qint64 feed)
+{
+    if (HeadWidget* head = Head())
+        head->RequestMediaFeeds(team, group, feed);
+}
+
 void MainHeaderLink::OnNoticeAction()
 {
     if (HeadWidget* head = Head())
@@ -338,6 +357,18 @@ void MainHeaderLink::OnUpdateNewsCount()
 {
     if (MainWindow* window = MainWindow::existingInstance())
         window->OnUpdateNewsCount();
+}
+
+// When there is one: a test's header has no main window behind it.
+void MainHeaderLink::OpenNewFeedDialog()
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->OpenNewFeedDialog();
+}
+
+void MainHeaderLink::ShowTrayMessage(const QString& title, const QString& text)
+{
+    TrayManager::instance()->ShowMessage(title, text, QSystemTrayIcon::Information, 10000);
 }
 
 void MainHeaderLink::RefreshPresenceViews()
