@@ -423,7 +423,7 @@ void HeadWidget::UpdateMenuPermissions()
         }
         adminAction_->setVisible(admin);
         const user_extra* extra = MyProfileInfo();
-        makeTeamAction_->setVisible(extra && extra->canManageTeams);
+        makeTeamAction_->setVisible(extra && extra->adminRights);
     } else {
         logoutAction_->setEnabled(signedIn);
         lockAction_->setVisible(false);
@@ -2160,7 +2160,7 @@ QString HeadWidget::DeviceText() const
     if (edition() != 3)
         return QStringLiteral("pc");
     const user_extra* extra = MyProfileInfo();
-    return extra && extra->customerTextSet ? extra->customerText : QString();
+    return extra ? extra->companyCode : QString();
 }
 
 void HeadWidget::RestoreSplitterSizes()
@@ -2518,15 +2518,15 @@ void HeadWidget::OnMyProfileLoaded()
     if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr)
         controller->ShowButtons();
     const user_extra* extra = MyProfileInfo();
-    ui_.makeGroupButton_->setVisible(extra->canMakeGroups);
-    ui_.publicGroupButton_->setVisible(extra->canOpenPublicGroups);
-    ui_.makeGroupWidget_->setVisible(extra->canMakeGroups || extra->canOpenPublicGroups);
+    ui_.makeGroupButton_->setVisible(extra->makeGroup);
+    ui_.publicGroupButton_->setVisible(extra->publicGroupFeed);
+    ui_.makeGroupWidget_->setVisible(extra->makeGroup || extra->publicGroupFeed);
     if (!GetEdgeConfig().banner_footer.isEmpty())
         ui_.changeViewWidget_->ShowBanner();
     if (edition() == 4) {
         // The edition's department setting offers the detail search.
         if (DepartmentDlg* departments = GetDepartmentDlg())
-            departments->SetDetailSearchButtonVisible(extra->departmentSetting != 0);
+            departments->SetDetailSearchButtonVisible(extra->regularUser);
     }
     if (switchTeamDlg_)
         switchTeamDlg_->update();
@@ -2926,7 +2926,7 @@ void HeadWidget::ShowFeedInPane(qint64 feed, qint64 reply, bool revealReplies)
 void HeadWidget::ShowNewGroupFeedDlg(qint64 team)
 {
     const user_extra* extra = MyProfileInfo();
-    if (extra && !extra->canMakeGroups) {
+    if (extra && !extra->makeGroup) {
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }
@@ -3917,7 +3917,7 @@ void HeadWidget::ShowInviteTeam(qint64 team)
 void HeadWidget::ShowNotices(bool inWindow)
 {
     const user_extra* extra = MyProfileInfo();
-    if (extra && !extra->noticesAllowed) {
+    if (extra && !extra->webPageAccess) {
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }
@@ -4324,7 +4324,7 @@ void HeadWidget::OnTeamAction()
 {
     AppConfig* config = AppConfig::instance();
     const user_extra* extra = MyProfileInfo();
-    if (!config || config->MakeTeamPageUrl().isEmpty() || !extra || !extra->canManageTeams)
+    if (!config || config->MakeTeamPageUrl().isEmpty() || !extra || !extra->adminRights)
         return;
     if (makeTeamView_) {
         BringForward(makeTeamView_);
@@ -4503,7 +4503,7 @@ void HeadWidget::OnCloudAction()
         return;
     }
     const user_extra* extra = MyProfileInfo();
-    if (!extra || !extra->canOpenGroupware) {
+    if (!extra || !extra->dovraFolder) {
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }
