@@ -366,7 +366,7 @@ private slots:
         QVERIFY(!pool()->GetTeamPlan(1).license_type.isEmpty());
         const QByteArray log = ReadTraceLog();
         QVERIFY(log.contains("TeamPool::LoadMyTeams"));
-        QVERIFY(log.contains("filled (teams:2, departments:"));
+        QVERIFY(log.contains("filled (teams:3, departments:"));
 
         // A logout while the fill runs: its replies fill nothing.
         pool()->ClearAll();

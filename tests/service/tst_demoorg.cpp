@@ -95,7 +95,7 @@ private slots:
         arg.concurrent_position = 1;
         const get_my_user_Ret me = answer(*client_, &Zentroapi::get_my_user, arg);
         QCOMPARE(me.result, 0);
-        QCOMPARE(me.users.size(), 2);
+        QCOMPARE(me.users.size(), 3);
         for (const user_info& u : me.users) {
             QCOMPARE(u.index, kDemoId);
             QCOMPARE(u.name, QString("Alex Morgan"));
