@@ -14,7 +14,6 @@
 #include <QTextDocument>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TagRange)
 
 namespace {
 

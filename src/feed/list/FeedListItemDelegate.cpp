@@ -828,7 +828,8 @@ bool FeedListItemDelegate::ShortenContent(int type, const QString& content, QStr
     if (type == 2) {
         InertDocument document;
         document.setHtml(WrapRichTextHtml(content));
-        text = document.toPlainText();
+        // A picture stands in the text as an object character: it is no text.
+        text = document.toPlainText().remove(QChar::ObjectReplacementCharacter);
     }
     bool shortened = false;
     if (text.size() > 100) {

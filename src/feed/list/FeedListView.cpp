@@ -6,7 +6,6 @@
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
-#include "common/ServiceText.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
@@ -272,7 +271,7 @@ void FeedListView::ShowSummaryTip(qint64 feed, const QPoint& globalPos)
     if (summaryPending_)
         return;
     if (summaryFeed_ != 0 && summaryFeed_ == feed) {
-        ShowToolTipThrottled(globalPos, PlainToolTip(summaryText_));
+        ShowToolTipThrottled(globalPos, summaryText_);
         return;
     }
     get_feed_summary_Arg arg;
@@ -310,8 +309,8 @@ void FeedListView::OnFeedSummary(void* self, get_feed_summary_Ret* record)
                                         HeaderLink* head = HeaderLink::Of(guard);
                                         guard->summaryFeed_ = summary.arg.feed;
                                         guard->summaryText_ = (head ? head : Header())->UserDisplayText(summary);
-                                        // Post text is no markup: shown as the characters it holds.
-                                        ShowToolTipThrottled(at, PlainToolTip(guard->summaryText_));
+                                        // The helper shows the post's text as the characters it holds.
+                                        ShowToolTipThrottled(at, guard->summaryText_);
                                     });
 }
 
