@@ -34,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -602,11 +603,17 @@ void CustomFeedWidget::OnFeedBookmarkIconClicked(const QModelIndex& index)
     if (!item)
         return;
     // The notice is modal: the row may go and the pane with it meanwhile, so
-    // only the post's ids are kept across it.
+    // only the post's ids are kept across it, and it runs from the event
+    // loop, not inside the list's own click.
     const qint64 feed = item->FeedId();
     const qint64 team = item->feed.team;
     const qint64 group = item->feed.feedgroup;
     const bool removing = item->feed.bookmark != 0;
+    QTimer::singleShot(0, this, [this, feed, team, group, removing] { SetBookmark(feed, team, group, removing); });
+}
+
+void CustomFeedWidget::SetBookmark(qint64 feed, qint64 team, qint64 group, bool removing)
+{
     UserConfig* settings = UserConfig::instance();
     const bool notice = settings && (removing ? settings->GetShowFeedUnBookmarkNotice()
                                               : settings->GetShowFeedBookmarkNotice());

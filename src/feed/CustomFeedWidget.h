@@ -160,6 +160,8 @@ private:
     // The item of a click that passed the slot's 700 ms debounce; null else.
     feed_item* ClickedItem(qint64& lastMs, const QModelIndex& index, bool needsPost) const;
     void ChangeItem(qint64 feed, const std::function<bool(Feed&)>& change);
+    // The bookmark set or taken away, after its notice when that is on.
+    void SetBookmark(qint64 feed, qint64 team, qint64 group, bool removing);
     void LoadRowPictures(const QModelIndex& index, QVector<quint64>& authors);
     static void OnLikeReply(void* self, post_feed_like_Ret* record);
     static void OnUnlikeReply(void* self, delete_feed_like_Ret* record);

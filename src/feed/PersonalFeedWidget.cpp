@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 PersonalFeedWidget::PersonalFeedWidget(qint64 team, qint64 user, QWidget* parent) : CustomFeedWidget(parent)
 {
@@ -64,15 +65,17 @@ void PersonalFeedWidget::OnPerson(void* self, get_user_team_Ret* record)
         return;
     }
     if (record->result == 403) {
-        // The box is modal: the pane may be gone once it closes.
-        const QPointer<PersonalFeedWidget> guard(pane);
-        const AppConfig* config = AppConfig::instance();
-        MsgBox::Information(pane, config ? config->ApplicationName() : QString(), tr("You do not have permission."),
-                            QMessageBox::Ok);
-        if (!guard)
-            return;
         pane->RequestAnswered();
-        pane->close();
+        // The box is modal: it runs from the event loop, outside this
+        // answer, and the pane may be gone once it closes.
+        QTimer::singleShot(0, pane, [pane] {
+            const QPointer<PersonalFeedWidget> guard(pane);
+            const AppConfig* config = AppConfig::instance();
+            MsgBox::Information(pane, config ? config->ApplicationName() : QString(),
+                                tr("You do not have permission."), QMessageBox::Ok);
+            if (guard)
+                pane->close();
+        });
         return;
     }
     pane->RequestAnswered();
