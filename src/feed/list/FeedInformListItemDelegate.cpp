@@ -88,10 +88,11 @@ QString FeedInformListItemDelegate::Sentence(const noti_info& n, QWidget* repain
 {
     TeamPool* pool = TeamPool::instance();
     const quint64 team = quint64(n.team);
-    const QString actor = pool->GetUser(team, quint64(n.user), 0, repaint).name;
-    const QString author = pool->GetUser(team, quint64(n.feeduser), 0, repaint).name;
+    // A user not cached yet has no name (the cache's stand-in is blank).
+    const QString actor = pool->GetUser(team, quint64(n.user), 0, repaint).name.trimmed();
+    const QString author = pool->GetUser(team, quint64(n.feeduser), 0, repaint).name.trimmed();
     const user_info* commenter = n.replyuser != 0 ? pool->FindUser(team, quint64(n.replyuser), 0) : nullptr;
-    const QString commentAuthor = commenter ? commenter->name : QString();
+    const QString commentAuthor = commenter ? commenter->name.trimmed() : QString();
     const qint64 me = myUserId(repaint);
     const bool several = n.joincount >= 2;
     const QString others = QString::number(n.joincount - 1);
@@ -264,10 +265,10 @@ void FeedInformListItemDelegate::paint(QPainter* painter, const QStyleOptionView
     painter->restore();
 }
 
-QSize FeedInformListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+// The height depends on the viewport only: the list asks with an empty
+// option rectangle too, and a row sized by it would be cut.
+QSize FeedInformListItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    if (!option.rect.isValid())
-        return QSize(20, 20);
     FeedInformList* list = listOf(index);
     const FeedInformListItem* item = itemOf(index);
     if (!list || !item || !list->isVisible())

@@ -186,7 +186,7 @@ QString FeedListGuideItemWidget::GuideText() const
     if (teamId != 0) {
         const QString name = TeamPool::instance()->GetTeamName(quint64(teamId));
         // The name is the team's own text: it enters the guide's HTML escaped.
-        if (!name.isEmpty())
+        if (!name.trimmed().isEmpty())
             text = tr("You have created a %0 team!").arg(EscapedHtmlText(name)) + QLatin1Char('\n');
     }
     text += tr("Create a feed group,") + QLatin1Char('\n') + tr("Take advantage of the variety the job.");
@@ -206,6 +206,8 @@ void FeedListGuideItemWidget::UpdateGuide()
         createBtn_->setText(tr("Create a feed group"));
     else if (mode == FirstFeedGuide)
         createBtn_->setText(tr("Create the first feed"));
+    // A text set after the last resize sizes the card too.
+    AdjustHeight();
 }
 
 void FeedListGuideItemWidget::OnCreatedBtnClicked()
@@ -234,6 +236,11 @@ void FeedListGuideItemWidget::showEvent(QShowEvent* event)
 void FeedListGuideItemWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    AdjustHeight();
+}
+
+void FeedListGuideItemWidget::AdjustHeight()
+{
     const int wanted
         = DpiScaled(150) + int(document_.documentLayout()->frameBoundingRect(document_.rootFrame()).height());
     if (qAbs(height() - wanted) <= 5)

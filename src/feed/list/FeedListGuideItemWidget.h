@@ -49,6 +49,8 @@ protected:
 private:
     void SetupForm();
     void SetMarkerTexts();
+    // The card as tall as its text plus 150 pixels, give or take 5.
+    void AdjustHeight();
 
     QHBoxLayout* horizontalLayout = nullptr;
     QWidget* iconWidget_ = nullptr;
