@@ -159,9 +159,8 @@ QVector<T> pageOf(const QVector<T>& newestFirst, int size, int direction, qint64
 DemoFeedRoutes::DemoFeedRoutes(DemoService& demo)
     : QObject(&demo), m_demo(demo), m_store(demo.clock(), demo.events())
 {
-    const QJsonObject seed = QJsonDocument::fromJson(DemoSeed::builtIn()).object();
     QString error;
-    if (!m_store.load(seed.value("feeds").toObject(), &error))
+    if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in feeds are broken: %s", qPrintable(error));
     // Posts may be written on the service's thread: the colleague hears of them on its own.
     DemoColleague* colleague = &demo.colleague();
@@ -169,6 +168,11 @@ DemoFeedRoutes::DemoFeedRoutes(DemoService& demo)
         QMetaObject::invokeMethod(
             colleague, [colleague, feed, writer] { colleague->onFeedPosted(feed, writer); }, Qt::QueuedConnection);
     });
+}
+
+bool DemoFeedRoutes::loadSeed(const QJsonObject& seed, QString* error)
+{
+    return m_store.load(seed.value("feeds").toObject(), error);
 }
 
 void DemoFeedRoutes::install()
