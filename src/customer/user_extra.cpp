@@ -7,6 +7,8 @@
 #include <QJsonValue>
 #include <QVariant>
 
+#include <limits>
+
 namespace {
 
 // A JSON number only; anything else counts as 0.
@@ -38,10 +40,12 @@ void readTarvo(user_extra& e, const QJsonObject& o)
     }
     e.companyCode = textOf(o, "company_cd");
     e.englishName = textOf(o, "eng_name");
-    // Megabytes: 2048 of them are more bytes than an int holds.
+    // Megabytes: 2048 of them are more bytes than an int holds. A limit no
+    // number of bytes can hold is no limit the client can keep.
     const QJsonValue limit = o.value(QLatin1String("upload_limit"));
-    if (limit.isDouble())
-        e.uploadLimit = qint64(limit.toDouble()) * 1048576;
+    const double megabytes = limit.toDouble(-1);
+    if (limit.isDouble() && megabytes >= 0 && megabytes <= double(std::numeric_limits<qint64>::max() / 1048576))
+        e.uploadLimit = qint64(megabytes) * 1048576;
     const int user = numberOf(o, "user_type");
     const int auth = numberOf(o, "auth_type");
     const int bot = numberOf(o, "bot_type");
