@@ -1425,7 +1425,7 @@ When you receive, the news will appear here.</translation>
     <name>FeedListItemDelegate</name>
     <message>
         <source>MoreView</source>
-        <translation type="unfinished"></translation>
+        <translation>See More</translation>
     </message>
     <message>
         <source>like</source>

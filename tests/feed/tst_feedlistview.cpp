@@ -363,10 +363,11 @@ private slots:
         QTest::mouseMove(view->viewport(), gone);
         QTRY_COMPARE_WITH_TIMEOUT(view->SummaryFeed(), qint64(404), 10000);
         QVERIFY(testkit::startCounting(service));
-        QTest::mouseMove(view->viewport(), tag);
+        QTest::mouseMove(view->viewport(), textPoint(view.get(), 1, "And"));
         QTest::mouseMove(view->viewport(), gone + QPoint(0, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("the post was deleted."), 10000);
         QVERIFY(testkit::settle(service));
-        QCOMPARE(service.requests("GET", "/v3/feed/summary/{feed}/{flag}").size(), 1);
+        QCOMPARE(service.requests("GET", "/v3/feed/summary/{feed}/{flag}").size(), 0);
 
         // A request that cannot go out leaves nothing pending.
         Zentroapi::ClearSession();
