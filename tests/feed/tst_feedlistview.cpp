@@ -136,21 +136,36 @@ private slots:
     {
         QTest::addColumn<QString>("part");
         QTest::addColumn<QString>("fired");
-        QTest::newRow("avatar") << "profile" << "profile:1";
-        QTest::newRow("name") << "name" << "profile:1";
-        QTest::newRow("group name") << "group" << "group:1";
-        QTest::newRow("like") << "like" << "like:1";
-        QTest::newRow("feed number") << "number" << "number:1";
-        QTest::newRow("new window") << "window" << "window:1";
-        QTest::newRow("mention") << "mention" << "tag:1";
-        QTest::newRow("feed tag") << "feedtag" << "tag:1";
-        QTest::newRow("link") << "link" << "link:1";
-        QTest::newRow("more view") << "more" << "feed:1";
-        QTest::newRow("files line") << "files" << "feed:1";
-        QTest::newRow("reply") << "reply" << "feed:1";
-        QTest::newRow("bookmark") << "bookmark" << "bookmark:1";
-        QTest::newRow("plain contents") << "text" << "";
-        QTest::newRow("time") << "time" << "";
+        QTest::newRow("avatar") << "profile"
+                                << "profile:1";
+        QTest::newRow("name") << "name"
+                              << "profile:1";
+        QTest::newRow("group name") << "group"
+                                    << "group:1";
+        QTest::newRow("like") << "like"
+                              << "like:1";
+        QTest::newRow("feed number") << "number"
+                                     << "number:1";
+        QTest::newRow("new window") << "window"
+                                    << "window:1";
+        QTest::newRow("mention") << "mention"
+                                 << "tag:1";
+        QTest::newRow("feed tag") << "feedtag"
+                                  << "tag:1";
+        QTest::newRow("link") << "link"
+                              << "link:1";
+        QTest::newRow("more view") << "more"
+                                   << "feed:1";
+        QTest::newRow("files line") << "files"
+                                    << "feed:1";
+        QTest::newRow("reply") << "reply"
+                               << "feed:1";
+        QTest::newRow("bookmark") << "bookmark"
+                                  << "bookmark:1";
+        QTest::newRow("plain contents") << "text"
+                                        << "";
+        QTest::newRow("time") << "time"
+                              << "";
     }
 
     void clickOnAPartEmitsItsSignalOnly()
@@ -235,8 +250,9 @@ private slots:
         FeedListItemDelegate* d = view->Delegate();
         const QModelIndex index = view->Model()->index(0);
         const QRect c = card(view.get(), 0);
-        for (const QRect& r : { d->LikeRect(c, index), d->ReplyRect(c, index), d->FeedNumberRect(c, index),
-                                d->NewWindowRect(c, index), d->MoreViewRect(c, index), d->MediaRect(c, index) })
+        for (const QRect& r :
+             { d->LikeRect(c, index), d->ReplyRect(c, index), d->FeedNumberRect(c, index),
+               d->NewWindowRect(c, index), d->MoreViewRect(c, index), d->MediaRect(c, index) })
             QVERIFY(r.isNull());
         QCOMPARE(d->ContentsRect(c, index).height(), 17);
         // The vote box stands right under the one line of contents, the files under it.
@@ -334,9 +350,13 @@ private slots:
         service.route("GET", "/v3/feed/summary/{feed}/{flag}", [](const TestRequest& r) {
             if (r.params.value("feed") == "404")
                 return TestReply::json(QJsonObject { { "error", "not_found" } }, 404);
-            return TestReply::held("summary", 10000, TestReply::empty(500), [] {
-                return TestReply::json(QJsonObject { { "user", 1002 }, { "team", 1 }, { "content", "<b>x</b>" } });
-            }, [] { return false; });
+            return TestReply::held(
+                "summary", 10000, TestReply::empty(500),
+                [] {
+                    return TestReply::json(
+                        QJsonObject { { "user", 1002 }, { "team", 1 }, { "content", "<b>x</b>" } });
+                },
+                [] { return false; });
         });
         TeamPool::instance()->ClearAll();
         user_info writer;
