@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QGraphicsBlurEffect>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QTextDocument>
 #include <QTextFrame>
 
@@ -89,6 +90,21 @@ QRect textBounds(const QFont& font, const QRect& area, int flags, const QString&
     return r;
 }
 
+// A picture cut to fill the box, scaled once for every paint of it (a
+// smooth scale of each thumbnail on each paint costs a screen more than
+// the rest of it).
+QPixmap filledPixmap(const QPixmap& pixmap, int width, int height)
+{
+    const QString key
+        = QStringLiteral("feed-list-fill/%1/%2x%3").arg(pixmap.cacheKey()).arg(width).arg(height);
+    QPixmap filled;
+    if (!QPixmapCache::find(key, &filled)) {
+        filled = ScalePixmapToFill(pixmap, width, height);
+        QPixmapCache::insert(key, filled);
+    }
+    return filled;
+}
+
 bool groupHidesMarks(const FeedListModel* model)
 {
     const feedgroup_info& group = model->GroupRecord();
@@ -107,7 +123,8 @@ struct FeedListItemDelegate::Post
 
 FeedListItemDelegate::FeedListItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
 {
-    loading_ = ShrinkPixmapToFit(ResourcePixmap(QStringLiteral("loading.png")), QSize(DpiScaled(30), DpiScaled(30)));
+    loading_ = ShrinkPixmapToFit(ResourcePixmap(QStringLiteral("loading.png")),
+                                 QSize(DpiScaled(30), DpiScaled(30)));
     noImage_ = ResourcePixmap(QStringLiteral("img_none.png"));
     defaultPhoto_ = ResourcePixmap(QStringLiteral("img_profile.png"));
     defaultCover_ = ResourcePixmap(QStringLiteral("cover_01.png"));
@@ -124,8 +141,8 @@ FeedListItemDelegate::FeedListItemDelegate(QObject* parent) : QStyledItemDelegat
     vote_ = ResourcePixmap(QStringLiteral("img_vote.png"));
     voteEnded_ = ResourcePixmap(QStringLiteral("img_delete_vote.png"));
     file_ = ResourcePixmap(QStringLiteral("icon_file.png"));
-    const QPoint tiles[9] = { { 0, 0 },   { 33, 0 },  { 66, 0 },  { 0, 33 }, { 33, 33 },
-                              { 0, 66 },  { 33, 66 }, { 0, 99 },  { 33, 99 } };
+    const QPoint tiles[9] = { { 0, 0 },  { 33, 0 },  { 66, 0 }, { 0, 33 }, { 33, 33 },
+                              { 0, 66 }, { 33, 66 }, { 0, 99 }, { 33, 99 } };
     for (int i = 0; i < 9; ++i)
         cardTiles_[i] = ResourcePixmap(QStringLiteral("btn_cover.png"), QRect(tiles[i], QSize(32, 32)));
     moreArrow_ = ResourcePixmap(QStringLiteral("btn_profile_more.png"));
@@ -172,32 +189,25 @@ QPoint FeedListItemDelegate::CursorPos() const
 
 // ---------------------------------------------------------------- post geometry
 
-bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, Post* post) const
+// The author's line and the time: the name, department and group boxes.
+void FeedListItemDelegate::LayoutHeader(const QRect& card, const feed_info& f, Post* post) const
 {
-    const QListView* view = View();
-    const FeedListModel* model = Model();
-    feed_item* item = Item(index);
-    if (!view || !model || !item)
-        return false;
-    const feed_info& f = item->feed;
-    const bool mini = Mini();
     TeamPool* pool = TeamPool::instance();
-    QWidget* viewport = view->viewport();
+    QWidget* viewport = View()->viewport();
     const user_info& user = pool->GetUser(quint64(f.team), quint64(f.user), 0, viewport);
-    post->card = card;
     post->userName = user.name;
     post->photoUrl = user.profile_image;
     post->departmentName = pool->GetDepartmentName(quint64(f.team), quint64(user.department_index));
-
-    post->photo = QRect(card.left() + 15, card.top() + 15, DpiScaled(40), DpiScaled(40));
     const QRect nameArea(QPoint(post->photo.right() + 10, card.top() + 15),
                          QPoint(card.right(), card.top() + 15 + post->photo.height() - 1));
     post->name = textBounds(nameFont_, nameArea, Qt::AlignLeft | Qt::AlignTop, post->userName);
     if (post->departmentName.trimmed().isEmpty()) {
         post->department = post->name;
     } else {
-        const QRect area(QPoint(post->name.right() + 5, post->name.top()), QPoint(card.right(), post->name.bottom()));
-        post->department = textBounds(smallFont_, area, Qt::AlignLeft | Qt::AlignVCenter, post->departmentName);
+        const QRect area(QPoint(post->name.right() + 5, post->name.top()),
+                         QPoint(card.right(), post->name.bottom()));
+        post->department
+            = textBounds(smallFont_, area, Qt::AlignLeft | Qt::AlignVCenter, post->departmentName);
         if (post->department.width() > card.width() / 4)
             post->department.setWidth(card.width() / 4);
     }
@@ -212,8 +222,24 @@ bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, P
     const QRect timeArea(QPoint(post->name.left() + 5, post->name.bottom() + 10),
                          QPoint(card.right() - 15, post->name.bottom() + 10 + post->name.height() - 1));
     post->time = textBounds(smallFont_, timeArea, Qt::AlignLeft | Qt::AlignTop, RelativeTimeText(f.created));
+}
 
-    const int left = post->name.left();
+bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, Post* post,
+                                  bool heightOnly) const
+{
+    const QListView* view = View();
+    const FeedListModel* model = Model();
+    feed_item* item = Item(index);
+    if (!view || !model || !item)
+        return false;
+    const feed_info& f = item->feed;
+    const bool mini = Mini();
+    post->card = card;
+    post->photo = QRect(card.left() + 15, card.top() + 15, DpiScaled(40), DpiScaled(40));
+    if (!heightOnly)
+        LayoutHeader(card, f, post);
+
+    const int left = post->photo.right() + 10;
     const int top = post->photo.bottom() + 10;
     QRect base(left, top, card.right() - 15 - left + 1, 0);
     if (QTextDocument* document = item->document) {
@@ -229,10 +255,12 @@ bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, P
         base = post->contents;
     }
     auto below = [&base, &card](int height) {
-        return QRect(QPoint(base.left(), base.bottom() + 10), QPoint(card.right() - 15, base.bottom() + 10 + height - 1));
+        return QRect(QPoint(base.left(), base.bottom() + 10),
+                     QPoint(card.right() - 15, base.bottom() + 10 + height - 1));
     };
     if (!mini && f.isTruncated) {
-        post->moreView = textBounds(labelBoldFont_, below(1000), Qt::AlignLeft | Qt::AlignTop, tr("MoreView"));
+        post->moreView
+            = textBounds(labelBoldFont_, below(1000), Qt::AlignLeft | Qt::AlignTop, tr("MoreView"));
         base = post->moreView;
     }
     if (!f.vote.title.isEmpty() && f.vote.endTime != 0) {
@@ -247,6 +275,11 @@ bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, P
         post->files = below(40);
         base = post->files;
     }
+    if (heightOnly) {
+        if (!mini)
+            post->like = QRect(base.left(), base.bottom() + 10, 1, likeOff_.height());
+        return true;
+    }
     if (!groupHidesMarks(model)) {
         post->bookmark = QRect(QPoint(0, 0), bookmarkOff_.size());
         post->bookmark.moveTopRight(QPoint(card.right() - 16, card.top() + 10));
@@ -258,14 +291,15 @@ bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, P
     if (!mini) {
         post->like = QRect(base.left(), base.bottom() + 10, CounterWidth(likeOff_, tr("like"), f.likecount),
                            likeOff_.height());
-        post->reply = QRect(post->like.right() + 10, post->like.top(), CounterWidth(reply_, tr("reply"), f.replycount),
-                            reply_.height());
+        post->reply = QRect(post->like.right() + 10, post->like.top(),
+                            CounterWidth(reply_, tr("reply"), f.replycount), reply_.height());
         if (f.feed != 0) {
             const QRect area(QPoint(post->reply.right() + 10, post->like.top()),
                              QPoint(card.right() - 15, post->like.top() + feedNumber_.height() - 1));
             const QRect text = TextBoundingRect(labelFont_, area, Qt::AlignLeft | Qt::AlignVCenter,
                                                 QStringLiteral("#%1").arg(f.feed));
-            post->feedNumber = QRect(area.left(), area.top(), feedNumber_.width() + 8 + text.width(), feedNumber_.height());
+            post->feedNumber = QRect(area.left(), area.top(), feedNumber_.width() + 8 + text.width(),
+                                     feedNumber_.height());
             post->newWindow = QRect(QPoint(0, 0), newWindow_.size());
             post->newWindow.moveBottomRight(QPoint(card.right() - 15, card.bottom() - 10));
         }
@@ -287,11 +321,11 @@ QRect FeedListItemDelegate::ItemRect(const QModelIndex& index) const
     return view->visualRect(index).adjusted(5, 4, -5, -4);
 }
 
-#define FEED_REGION(Name, member)                                                              \
-    QRect FeedListItemDelegate::Name(const QRect& card, const QModelIndex& index) const         \
-    {                                                                                          \
-        Post post;                                                                             \
-        return Layout(card, index, &post) ? post.member : nullRect();                          \
+#define FEED_REGION(Name, member)                                                                            \
+    QRect FeedListItemDelegate::Name(const QRect& card, const QModelIndex& index) const                      \
+    {                                                                                                        \
+        Post post;                                                                                           \
+        return Layout(card, index, &post) ? post.member : nullRect();                                        \
     }
 
 FEED_REGION(ProfileRect, photo)
@@ -357,8 +391,8 @@ void FeedListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
 }
 
-void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                                     const feed_item& item) const
+void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index, const feed_item& item) const
 {
     Post post;
     if (!Layout(ItemRect(index), index, &post))
@@ -371,29 +405,33 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
             painter->fillRect(r, kHover);
     };
     painter->save();
-    painter->fillRect(post.card, (option.state & QStyle::State_Selected) ? AccentLightColor : QColor(Qt::white));
+    painter->fillRect(post.card,
+                      (option.state & QStyle::State_Selected) ? AccentLightColor : QColor(Qt::white));
     painter->setPen(LineColor);
     painter->drawRect(post.card.adjusted(0, 0, -1, -1));
 
     QPixmap photo = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(post.photoUrl, 80));
-    DrawRoundPixmap(painter, post.photo, photo.isNull() ? defaultPhoto_ : photo);
+    DrawRoundPixmap(
+        painter, post.photo,
+        filledPixmap(photo.isNull() ? defaultPhoto_ : photo, post.photo.width(), post.photo.height()));
 
-    DrawTextInRectWithFont(painter, post.name, Qt::AlignLeft | Qt::AlignTop, post.userName, nameFont_, Qt::black,
-                           false, false);
+    DrawTextInRectWithFont(painter, post.name, Qt::AlignLeft | Qt::AlignTop, post.userName, nameFont_,
+                           Qt::black, false, false);
     highlight(post.name);
     if (!post.departmentName.trimmed().isEmpty())
-        DrawTextInRectWithFont(painter, post.department, Qt::AlignLeft | Qt::AlignVCenter, post.departmentName,
-                               smallFont_, kGreyText, true, false);
+        DrawTextInRectWithFont(painter, post.department, Qt::AlignLeft | Qt::AlignVCenter,
+                               post.departmentName, smallFont_, kGreyText, true, false);
     if (!f.groupname.isEmpty()) {
         const QRect& g = post.group;
-        painter->drawPixmap(g.left() + 5, (g.top() + g.bottom()) / 2 - groupArrow_.height() / 2 + 1, groupArrow_);
+        painter->drawPixmap(g.left() + 5, (g.top() + g.bottom()) / 2 - groupArrow_.height() / 2 + 1,
+                            groupArrow_);
         const QRect text(QPoint(g.left() + 5 + groupArrow_.width() + 5, g.top()), g.bottomRight());
-        DrawTextInRectWithFont(painter, text, Qt::AlignLeft | Qt::AlignTop, post.groupText, nameFont_, Qt::black, true,
-                               false);
+        DrawTextInRectWithFont(painter, text, Qt::AlignLeft | Qt::AlignTop, post.groupText, nameFont_,
+                               Qt::black, true, false);
         highlight(text);
     }
-    DrawTextInRectWithFont(painter, post.time, Qt::AlignLeft | Qt::AlignTop, RelativeTimeText(f.created), smallFont_,
-                           kGreyText, false, false);
+    DrawTextInRectWithFont(painter, post.time, Qt::AlignLeft | Qt::AlignTop, RelativeTimeText(f.created),
+                           smallFont_, kGreyText, false, false);
 
     if (item.document && post.contents.isValid()) {
         painter->save();
@@ -410,8 +448,8 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
         }
     }
     if (!post.moreView.isNull()) {
-        DrawTextInRectWithFont(painter, post.moreView, Qt::AlignLeft | Qt::AlignTop, tr("MoreView"), labelBoldFont_,
-                               AccentColor, false, false);
+        DrawTextInRectWithFont(painter, post.moreView, Qt::AlignLeft | Qt::AlignTop, tr("MoreView"),
+                               labelBoldFont_, AccentColor, false, false);
         highlight(post.moreView, true);
     }
     if (!post.vote.isNull())
@@ -435,9 +473,10 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
     if (!post.feedNumber.isNull()) {
         const QRect& r = post.feedNumber;
         painter->drawPixmap(r.left(), r.top(), feedNumber_);
-        DrawTextInRectWithFont(painter, QRect(QPoint(r.left() + feedNumber_.width() + 8, r.top()), r.bottomRight()),
-                               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("#%1").arg(f.feed), labelFont_,
-                               Qt::black, false, false);
+        DrawTextInRectWithFont(painter,
+                               QRect(QPoint(r.left() + feedNumber_.width() + 8, r.top()), r.bottomRight()),
+                               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("#%1").arg(f.feed),
+                               labelFont_, Qt::black, false, false);
         if (hover && r.adjusted(-1, -1, 1, 1).contains(cursor))
             painter->fillRect(r.adjusted(-1, -1, 1, 1), kHover);
     }
@@ -448,13 +487,13 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
     painter->restore();
 }
 
-void FeedListItemDelegate::PaintCounter(QPainter* painter, const QRect& rect, const QPixmap& icon, const QString& label,
-                                        int count, bool hover) const
+void FeedListItemDelegate::PaintCounter(QPainter* painter, const QRect& rect, const QPixmap& icon,
+                                        const QString& label, int count, bool hover) const
 {
     painter->drawPixmap(rect.left(), rect.top(), icon);
     const QRect text(QPoint(rect.left() + icon.width() + 8, rect.top()), rect.bottomRight());
-    const QRect drawn = DrawTextInRectWithFont(painter, text, Qt::AlignLeft | Qt::AlignVCenter, label, labelFont_,
-                                               Qt::black, false, true);
+    const QRect drawn = DrawTextInRectWithFont(painter, text, Qt::AlignLeft | Qt::AlignVCenter, label,
+                                               labelFont_, Qt::black, false, true);
     const int from = drawn.isNull() ? text.left() : drawn.right() + 1;
     DrawTextInRectWithFont(painter, QRect(QPoint(from, rect.top()), QPoint(rect.right() + 20, rect.bottom())),
                            Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" %1").arg(count), labelBoldFont_,
@@ -470,11 +509,13 @@ void FeedListItemDelegate::PaintVoteBox(QPainter* painter, const QRect& box, con
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
     painter->fillRect(box, QColor(244, 245, 246));
     if (vote.status == QLatin1String("NO")) {
-        const QRect icon(QPoint(box.left() + DpiScaled(10), box.top() + (box.height() - voteEnded_.height()) / 2),
-                         voteEnded_.size());
+        const QRect icon(
+            QPoint(box.left() + DpiScaled(10), box.top() + (box.height() - voteEnded_.height()) / 2),
+            voteEnded_.size());
         painter->drawPixmap(icon.topLeft(), voteEnded_);
-        DrawTextInRect(painter, QRect(QPoint(icon.right() + 1 + DpiScaled(9), icon.top()),
-                                      QPoint(box.right() - DpiScaled(10) - 1, icon.bottom())),
+        DrawTextInRect(painter,
+                       QRect(QPoint(icon.right() + 1 + DpiScaled(9), icon.top()),
+                             QPoint(box.right() - DpiScaled(10) - 1, icon.bottom())),
                        flags, tr("Deleted votes."), 10, true, Qt::black, true, false);
         return;
     }
@@ -483,14 +524,13 @@ void FeedListItemDelegate::PaintVoteBox(QPainter* painter, const QRect& box, con
     painter->drawPixmap(icon.topLeft(), ended ? voteEnded_ : vote_);
     const QRect title(QPoint(icon.right() + 1 + DpiScaled(9), icon.top()),
                       QPoint(box.right() - DpiScaled(10) - 1, icon.bottom()));
-    DrawTextInRect(painter, title, flags, tr("[Vote] %0").arg(vote.title), 10, true,
-                   Qt::black, true, false);
+    DrawTextInRect(painter, title, flags, tr("[Vote] %0").arg(vote.title), 10, true, Qt::black, true, false);
     const QRect second(QPoint(icon.left(), title.bottom() + 1 + DpiScaled(5)),
                        QPoint(icon.left() + box.width() - 1 - 2 * DpiScaled(16),
                               title.bottom() + 1 + DpiScaled(5) + title.height() - 1));
     if (ended) {
-        DrawTextInRect(painter, second, flags, tr("Vote has been ended. Check out the results."), 9, true, optionGrey,
-                       true, false);
+        DrawTextInRect(painter, second, flags, tr("Vote has been ended. Check out the results."), 9, true,
+                       optionGrey, true, false);
         return;
     }
     const QString deadline = tr("%0 deadline").arg(DateTextWithWeekdayFromTime(vote.endTime));
@@ -514,7 +554,9 @@ void FeedListItemDelegate::PaintVoteBox(QPainter* painter, const QRect& box, con
     painter->setPen(Qt::gray);
     painter->drawLine(x, drawn.top() + DpiScaled(4), x, drawn.bottom() - DpiScaled(4));
     painter->restore();
-    DrawTextInRect(painter, QRect(QPoint(x + DpiScaled(10), drawn.top()), QPoint(box.right() - DpiScaled(10) - 1, drawn.bottom())),
+    DrawTextInRect(painter,
+                   QRect(QPoint(x + DpiScaled(10), drawn.top()),
+                         QPoint(box.right() - DpiScaled(10) - 1, drawn.bottom())),
                    flags, joined, 9, true, optionGrey, true, false);
 }
 
@@ -542,7 +584,7 @@ void FeedListItemDelegate::PaintThumbnails(QPainter* painter, const QRect& strip
             painter->drawPixmap(slot.left() + (slot.width() - loading_.width()) / 2,
                                 slot.top() + (slot.height() - loading_.height()) / 2, loading_);
         } else {
-            painter->drawPixmap(slot.topLeft(), ScalePixmapToFill(pixmap, side, side));
+            painter->drawPixmap(slot.topLeft(), filledPixmap(pixmap, side, side));
             if (file.type == 3)
                 DrawVideoPlayIcon(painter, slot, -1, -1);
         }
@@ -554,8 +596,8 @@ void FeedListItemDelegate::PaintThumbnails(QPainter* painter, const QRect& strip
         const QString text = QStringLiteral("+ %1").arg(more);
         QRect bounds = TextBoundingRect(labelBoldFont_, slot, Qt::AlignLeft | Qt::AlignTop, text);
         bounds.moveCenter(slot.center());
-        DrawTextInRectWithFont(painter, bounds, Qt::AlignLeft | Qt::AlignTop, text, labelBoldFont_, AccentColor, false,
-                               false);
+        DrawTextInRectWithFont(painter, bounds, Qt::AlignLeft | Qt::AlignTop, text, labelBoldFont_,
+                               AccentColor, false, false);
     }
 }
 
@@ -565,11 +607,12 @@ void FeedListItemDelegate::PaintFilesLine(QPainter* painter, const QRect& line, 
     const int iconTop = (line.top() + line.bottom()) / 2 - (file_.height() - 1) / 2;
     painter->drawPixmap(line.left() + 10, iconTop, file_);
     const QRect label(QPoint(line.left() + 10 + file_.width() + 10, line.top()), line.bottomRight());
-    const QRect drawn = DrawTextInRectWithFont(painter, label, Qt::AlignLeft | Qt::AlignVCenter, tr("Total files :"),
-                                               labelFont_, kGreyText, false, true);
+    const QRect drawn = DrawTextInRectWithFont(painter, label, Qt::AlignLeft | Qt::AlignVCenter,
+                                               tr("Total files :"), labelFont_, kGreyText, false, true);
     const int from = drawn.isNull() ? label.left() : drawn.right() + 1;
-    DrawTextInRectWithFont(painter, QRect(QPoint(from, line.top()), line.bottomRight()), Qt::AlignLeft | Qt::AlignVCenter,
-                           QStringLiteral(" %1").arg(item.feed.filecount), labelBoldFont_, AccentColor, false, false);
+    DrawTextInRectWithFont(painter, QRect(QPoint(from, line.top()), line.bottomRight()),
+                           Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" %1").arg(item.feed.filecount),
+                           labelBoldFont_, AccentColor, false, false);
     DrawRoundedRect(painter, QColor(200, 200, 200), 1, 2, line,
                     line.contains(cursor) ? QColor(250, 250, 250, 100) : QColor());
 }
@@ -593,7 +636,8 @@ QRect FeedListItemDelegate::CardButtonRect(const QRect& row, const QModelIndex& 
         return nullRect();
     QRect r(QPoint(0, 0), cardTiles_[SettingNormal].size());
     r.moveTopRight(QPoint(row.right() - 10, row.top() + 10));
-    const QPixmap* widths[] = { &cardTiles_[InviteNormal], &cardTiles_[FilesNormal], &cardTiles_[FavoriteNormal] };
+    const QPixmap* widths[]
+        = { &cardTiles_[InviteNormal], &cardTiles_[FilesNormal], &cardTiles_[FavoriteNormal] };
     for (int i = 0; i < which; ++i) {
         const QSize size = widths[i]->size();
         r = QRect(QPoint(r.left() - size.width() - 5, row.top() + 10), size);
@@ -635,7 +679,8 @@ QRect FeedListItemDelegate::CardSubscribeRect(const QRect& row, const QModelInde
     return r;
 }
 
-QRect FeedListItemDelegate::CardPinRects(const QRect& row, const QModelIndex& index, QVector<PinEntry>* pins) const
+QRect FeedListItemDelegate::CardPinRects(const QRect& row, const QModelIndex& index,
+                                         QVector<PinEntry>* pins) const
 {
     const feed_item* item = Item(index);
     if (!item || item->kind != feed_item::GroupCardRow || Model()->GroupRecord().pins.isEmpty())
@@ -681,7 +726,8 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
     }
     painter->fillRect(band, QColor(0, 0, 0, 100));
     painter->restore();
-    const QRect coverRect(band.left() + DpiScaled(15), band.top() + DpiScaled(15), DpiScaled(80), DpiScaled(80));
+    const QRect coverRect(band.left() + DpiScaled(15), band.top() + DpiScaled(15), DpiScaled(80),
+                          DpiScaled(80));
     DrawRoundPixmap(painter, coverRect, cover);
     if (group.groupname.isEmpty())
         return;
@@ -711,7 +757,8 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
     const QPair<const QPixmap*, QString> counts[] = {
         { &cache.posts, tr("%0 piece").arg(group.feedcount) },
         { &cache.members, QString::number(group.usercount) + tr("members") },
-        { group.ispublic ? &cache.publicGroup : &cache.privateGroup, group.ispublic ? tr("Public") : tr("Private") },
+        { group.ispublic ? &cache.publicGroup : &cache.privateGroup,
+          group.ispublic ? tr("Public") : tr("Private") },
     };
     for (const auto& count : counts) {
         const QPixmap& icon = *count.first;
@@ -719,7 +766,8 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
         const int left = x + icon.width() + DpiScaled(5);
         const int width = QFontMetrics(labelFont_).horizontalAdvance(count.second);
         DrawTextInRectWithFont(painter, QRect(left, y, width + 1, qMax(1, icon.height())),
-                               Qt::AlignLeft | Qt::AlignVCenter, count.second, labelFont_, Qt::white, false, false);
+                               Qt::AlignLeft | Qt::AlignVCenter, count.second, labelFont_, Qt::white, false,
+                               false);
         x = left + width + DpiScaled(10);
     }
     if (!subscribe.isNull()) {
@@ -728,8 +776,8 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
         else
             DrawRoundedRect(painter, QColor(128, 128, 128, 200), 1, 13, subscribe, QColor(0, 168, 255));
         DrawTextInRectWithFont(painter, subscribe, Qt::AlignHCenter | Qt::AlignVCenter,
-                               group.issubscribed ? tr("Unsubscribe") : tr("Subscribe"), labelBoldFont_, Qt::white,
-                               false, false);
+                               group.issubscribed ? tr("Unsubscribe") : tr("Subscribe"), labelBoldFont_,
+                               Qt::white, false, false);
     }
     const bool hover = option.state & QStyle::State_MouseOver;
     const QPoint cursor = CursorPos();
@@ -761,10 +809,11 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
     for (int i = 0; i < pins.size(); ++i) {
         const QRect& r = pins[i].rect;
         const QRect text = r.adjusted(5, 0, -(moreArrow_.width() + 5), 0);
-        DrawSearchHighlightedText(painter, text, QStringLiteral("%1 %2").arg(CodePointText(0x1F4CC), group.pins[i].content),
+        DrawSearchHighlightedText(painter, text,
+                                  QStringLiteral("%1 %2").arg(CodePointText(0x1F4CC), group.pins[i].content),
                                   QString(), labelBoldFont_, Qt::black, QColor(), 12, false, false);
-        painter->drawPixmap(r.right() - moreArrow_.width() - 5, r.top() + (r.height() - moreArrow_.height()) / 2,
-                            moreArrow_);
+        painter->drawPixmap(r.right() - moreArrow_.width() - 5,
+                            r.top() + (r.height() - moreArrow_.height()) / 2, moreArrow_);
         if (hover && r.contains(cursor))
             painter->fillRect(r, QColor(180, 180, 180, 80));
     }
@@ -776,7 +825,8 @@ bool FeedListItemDelegate::HiddenPost(const feed_item& item) const
 {
     const auto* view = qobject_cast<const FeedListView*>(View());
     UserConfig* settings = UserConfig::instance();
-    if (!view || !view->recentFeeds || !settings || !settings->GetHideNoNotiGroupsOnNewsFeed() || item.feed.push)
+    if (!view || !view->recentFeeds || !settings || !settings->GetHideNoNotiGroupsOnNewsFeed()
+        || item.feed.push)
         return false;
     const feedgroup_alert_info* alert = GroupInfoCache::instance()->FindByInt(item.feed.feedgroup);
     return alert && !alert->alertfeed;
@@ -810,7 +860,7 @@ QSize FeedListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
         return QSize(0, 0);
     Post post;
     const QRect card(QPoint(5, 4), QPoint(view->viewport()->width() - 6, 795));
-    if (!Layout(card, index, &post))
+    if (!Layout(card, index, &post, true))
         return QSize(-1, -1);
     int height = post.photo.height() + post.contents.height() + 40;
     for (const QRect* r : { &post.moreView, &post.vote, &post.media, &post.files, &post.like }) {

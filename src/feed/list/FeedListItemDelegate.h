@@ -10,6 +10,7 @@
 
 class FeedListModel;
 class QListView;
+struct feed_info;
 struct feed_item;
 
 // Paints every row of a feed list and gives it its size: a post as a card
@@ -24,7 +25,8 @@ class FeedListItemDelegate : public QStyledItemDelegate
 public:
     explicit FeedListItemDelegate(QObject* parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // ---- regions of a post; card is ItemRect's. A null rectangle: absent.
@@ -74,17 +76,22 @@ private:
     feed_item* Item(const QModelIndex& index) const;
     bool Mini() const;
     // Every region of the post in the card; false without view, model or item.
-    bool Layout(const QRect& card, const QModelIndex& index, Post* post) const;
+    // heightOnly: only what a row's height adds up from (the size hint of
+    // every row on each layout of the list); the other regions stay null.
+    bool Layout(const QRect& card, const QModelIndex& index, Post* post, bool heightOnly = false) const;
+    void LayoutHeader(const QRect& card, const feed_info& f, Post* post) const;
     QPoint CursorPos() const;
 
     void PaintPost(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                    const feed_item& item) const;
     void PaintVoteBox(QPainter* painter, const QRect& box, const feed_item& item) const;
     void PaintThumbnails(QPainter* painter, const QRect& strip, const feed_item& item) const;
-    void PaintFilesLine(QPainter* painter, const QRect& line, const feed_item& item, const QPoint& cursor) const;
+    void PaintFilesLine(QPainter* painter, const QRect& line, const feed_item& item,
+                        const QPoint& cursor) const;
     void PaintCounter(QPainter* painter, const QRect& rect, const QPixmap& icon, const QString& label,
                       int count, bool hover) const;
-    void PaintGroupCard(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void PaintGroupCard(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const;
     void PaintTailRow(QPainter* painter, const QRect& rect) const;
     bool HiddenPost(const feed_item& item) const;
     QRect CardButtonRect(const QRect& row, const QModelIndex& index, int which) const;
