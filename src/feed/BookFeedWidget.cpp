@@ -17,7 +17,7 @@ BookFeedWidget::BookFeedWidget(QWidget* parent, qint64 team) : CustomFeedWidget(
     ScaleWidgetTreeForDpi(this);
 }
 
-bool BookFeedWidget::Request(int direction, qint64 start)
+bool BookFeedWidget::RequestPage(int direction, qint64 start)
 {
     get_feeds_bookmark_Arg arg;
     arg.pageSize = 10;
@@ -33,34 +33,12 @@ bool BookFeedWidget::Request(int direction, qint64 start)
 
 void BookFeedWidget::RequestFeeds()
 {
-    ++firstPageRequests_;
-    requestCursor_.Set();
-    SetShowEmpty(false);
-    ResetFeedModel();
-    if (QWidget* parent = parentWidget()) {
-        move(0, 0);
-        resize(parent->size());
-    }
-    Request(0, 0);
+    StartFirstPage(true);
 }
 
-void BookFeedWidget::RequestOlderFeeds()
+qint64 BookFeedWidget::PageKey(const feed_item& item) const
 {
-    if (requestCursor_.IsActive() || Model()->EndOfFeeds() || Model()->rowCount() == 0)
-        return;
-    if (const feed_item* last = Model()->LastFeedItem())
-        Request(1, last->feed.bookmark);
-}
-
-void BookFeedWidget::RequestNewerFeeds()
-{
-    ++newerRequests_;
-    if (requestCursor_.IsActive())
-        return;
-    if (const feed_item* first = Model()->FirstFeedItem())
-        Request(2, first->feed.bookmark);
-    else
-        RequestFeeds();
+    return item.feed.bookmark;
 }
 
 bool BookFeedWidget::InitialLoad()

@@ -13,8 +13,6 @@ public:
     BookFeedWidget(QWidget* parent, qint64 team);
 
     void RequestFeeds() override;
-    void RequestNewerFeeds() override;
-    void RequestOlderFeeds() override;
     bool InitialLoad() override;
 
     // Another team: its bookmarks replace the rows at the next load.
@@ -26,7 +24,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowEmptyList() override;
 
+    bool RequestPage(int direction, qint64 start) override;
+    // Bookmarks page by the bookmark, not the post.
+    qint64 PageKey(const feed_item& item) const override;
+
 private:
-    bool Request(int direction, qint64 start);
     static void OnFeeds(void* self, get_feeds_bookmark_Ret* record);
 };

@@ -106,11 +106,13 @@ CustomFeedWidget::CustomFeedWidget(QWidget* parent) : QWidget(parent), api_(new 
     connect(feedList_, &FeedListView::sig_TagClicked, this, &CustomFeedWidget::OnFeedTagClicked);
     connect(feedList_, &FeedListView::sig_WebLinkURLClicked, this, &CustomFeedWidget::OnWebLinkClicked);
     connect(feedList_, &FeedListView::sig_LikeIconClicked, this, &CustomFeedWidget::OnFeedLikeIconClicked);
-    connect(feedList_, &FeedListView::sig_BookmarkIconClicked, this, &CustomFeedWidget::OnFeedBookmarkIconClicked);
+    connect(feedList_, &FeedListView::sig_BookmarkIconClicked, this,
+            &CustomFeedWidget::OnFeedBookmarkIconClicked);
     connect(feedList_, &FeedListView::sig_FeedNumberClicked, this, &CustomFeedWidget::OnFeedNumberClicked);
     connect(feedList_, &FeedListView::sig_NewWindowClicked, this, &CustomFeedWidget::OnNewWindowClicekd);
     connect(feedList_, &FeedListView::sig_FeedGroupClicked, this, &CustomFeedWidget::OnFeedGroupNameClicked);
-    connect(feedList_, &FeedListView::sig_ScrollVisibleIndex, this, &CustomFeedWidget::OnScrollingVisibleIndex);
+    connect(feedList_, &FeedListView::sig_ScrollVisibleIndex, this,
+            &CustomFeedWidget::OnScrollingVisibleIndex);
     connect(feedList_, &FeedListView::sig_VerticalScrollEnd, this, &CustomFeedWidget::OnFeedListScrollEnd);
     const struct
     {
@@ -154,7 +156,8 @@ void CustomFeedWidget::SetupForm()
     titleWidget_ = new QWidget(this);
     titleWidget_->setObjectName(QStringLiteral("titleWidget_"));
     titleWidget_->setFixedHeight(50);
-    titleWidget_->setStyleSheet(QStringLiteral("QWidget#infoWidget_{ background-color: rgb(255, 255, 255); }"));
+    titleWidget_->setStyleSheet(
+        QStringLiteral("QWidget#infoWidget_{ background-color: rgb(255, 255, 255); }"));
     horizontalLayout = new QHBoxLayout(titleWidget_);
     horizontalLayout->setSpacing(6);
     horizontalLayout->setContentsMargins(10, 5, 10, 5);
@@ -166,7 +169,8 @@ void CustomFeedWidget::SetupForm()
     labelWidget_->setObjectName(QStringLiteral("labelWidget_"));
     horizontalLayout->addWidget(labelWidget_, 1);
     buttonGroup = new QButtonGroup(this);
-    QSkinToggleButton** buttons[] = { &postListButton_, &scheduleListButton_, &taskListButton_, &voteListButton_ };
+    QSkinToggleButton** buttons[]
+        = { &postListButton_, &scheduleListButton_, &taskListButton_, &voteListButton_ };
     const char* names[] = { "postListButton_", "scheduleListButton_", "taskListButton_", "voteListButton_" };
     QFrame** lines[] = { &line_1, &line_2, &line_3 };
     const char* lineNames[] = { "line_1", "line_2", "line_3" };
@@ -230,6 +234,47 @@ void CustomFeedWidget::showEvent(QShowEvent* event)
 }
 
 // ---------------------------------------------------------------- requests in flight
+
+void CustomFeedWidget::RequestNewerFeeds()
+{
+    ++newerRequests_;
+    if (requestCursor_.IsActive())
+        return;
+    if (const feed_item* first = Model()->FirstFeedItem())
+        RequestPage(2, PageKey(*first));
+    else
+        RequestFeeds();
+}
+
+void CustomFeedWidget::RequestOlderFeeds()
+{
+    if (requestCursor_.IsActive() || Model()->EndOfFeeds() || Model()->rowCount() == 0)
+        return;
+    if (const feed_item* last = Model()->LastFeedItem())
+        RequestPage(1, PageKey(*last));
+}
+
+qint64 CustomFeedWidget::PageKey(const feed_item& item) const
+{
+    return item.FeedId();
+}
+
+void CustomFeedWidget::StartFirstPage(bool cover)
+{
+    ++firstPageRequests_;
+    requestCursor_.Set();
+    if (cover) {
+        SetShowEmpty(false);
+        ResetFeedModel();
+        if (QWidget* parent = parentWidget()) {
+            move(0, 0);
+            resize(parent->size());
+        }
+    } else {
+        ResetFeedModel();
+    }
+    RequestPage(0, 0);
+}
 
 void CustomFeedWidget::RequestSent(bool sent)
 {
@@ -387,7 +432,8 @@ void CustomFeedWidget::UpdateFeed(const feed_item* item, bool refresh, bool cont
     if (contentsChanged) {
         row->feed.len = codePoints(row->feed.content);
         QString shortened;
-        row->feed.isTruncated = FeedListItemDelegate::ShortenContent(row->feed.type, row->feed.content, &shortened);
+        row->feed.isTruncated
+            = FeedListItemDelegate::ShortenContent(row->feed.type, row->feed.content, &shortened);
         row->feed.content = shortened;
     }
     if (refresh)
@@ -609,22 +655,24 @@ void CustomFeedWidget::OnFeedBookmarkIconClicked(const QModelIndex& index)
     const qint64 team = item->feed.team;
     const qint64 group = item->feed.feedgroup;
     const bool removing = item->feed.bookmark != 0;
-    QTimer::singleShot(0, this, [this, feed, team, group, removing] { SetBookmark(feed, team, group, removing); });
+    QTimer::singleShot(0, this,
+                       [this, feed, team, group, removing] { SetBookmark(feed, team, group, removing); });
 }
 
 void CustomFeedWidget::SetBookmark(qint64 feed, qint64 team, qint64 group, bool removing)
 {
     UserConfig* settings = UserConfig::instance();
-    const bool notice = settings && (removing ? settings->GetShowFeedUnBookmarkNotice()
-                                              : settings->GetShowFeedBookmarkNotice());
+    const bool notice = settings
+        && (removing ? settings->GetShowFeedUnBookmarkNotice() : settings->GetShowFeedBookmarkNotice());
     if (notice) {
         const QPointer<CustomFeedWidget> guard(this);
-        const QString text
-            = removing
-            ? tr("When you unmark a bookmark, you will be notified according to our general post notification policy.")
+        const QString text = removing
+            ? tr("When you unmark a bookmark, you will be notified according to our general post "
+                 "notification policy.")
             : tr("When you set a bookmark, you will be notified of all comments on that post.");
-        const QPair<Qt::CheckState, int> answer = MsgBox::ShowWithCheckBox(
-            this, applicationName(), text, tr("Do not show again"), QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        const QPair<Qt::CheckState, int> answer
+            = MsgBox::ShowWithCheckBox(this, applicationName(), text, tr("Do not show again"),
+                                       QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
         if (answer.first == Qt::Checked && UserConfig::instance()) {
             if (removing)
                 UserConfig::instance()->SetShowFeedUnBookmarkNotice(false);
@@ -644,8 +692,8 @@ void CustomFeedWidget::SetBookmark(qint64 feed, qint64 team, qint64 group, bool 
 
 void CustomFeedWidget::OnBookmarkReply(void* self, put_feed_bookmark_Ret* record)
 {
-    static_cast<CustomFeedWidget*>(self)->AfterMarkChanged(record->result, record->arg.team, record->arg.feedgroup,
-                                                           record->arg.feed);
+    static_cast<CustomFeedWidget*>(self)->AfterMarkChanged(record->result, record->arg.team,
+                                                           record->arg.feedgroup, record->arg.feed);
 }
 
 void CustomFeedWidget::OnFeedListScrollEnd()
@@ -750,9 +798,10 @@ bool CustomFeedWidget::PaintFilterRow(QObject* widget, QEvent* event)
     QPainter painter(w);
     const QRect r = w->rect();
     painter.fillRect(r, LightFillColor);
-    DrawTextInRect(&painter, r.adjusted(DpiScaled(15), 0, -DpiScaled(35), 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   tr("If you select a groupfeed, you can only check the posts of a specific groupfeed."), 8, false,
-                   Qt::black, true, false);
+    DrawTextInRect(&painter, r.adjusted(DpiScaled(15), 0, -DpiScaled(35), 0),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   tr("If you select a groupfeed, you can only check the posts of a specific groupfeed."), 8,
+                   false, Qt::black, true, false);
     painter.setPen(LineColor);
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     return true;
@@ -763,6 +812,6 @@ QRect CustomFeedWidget::PaintTitleLabel(const QString& text, bool elide, int rig
     QPainter painter(labelWidget_);
     const QRect r = labelWidget_->rect();
     painter.fillRect(r, Qt::white);
-    return DrawTextInRect(&painter, r.adjusted(0, 0, -rightMargin, 0), Qt::AlignLeft | Qt::AlignVCenter, text, 10,
-                          true, Qt::black, elide, true);
+    return DrawTextInRect(&painter, r.adjusted(0, 0, -rightMargin, 0), Qt::AlignLeft | Qt::AlignVCenter, text,
+                          10, true, Qt::black, elide, true);
 }

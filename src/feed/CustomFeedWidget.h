@@ -48,8 +48,9 @@ public:
 
     // ---- paging, the variant's
     virtual void RequestFeeds() = 0;
-    virtual void RequestNewerFeeds() = 0;
-    virtual void RequestOlderFeeds() = 0;
+    // From the first or the last row on, through RequestPage.
+    virtual void RequestNewerFeeds();
+    virtual void RequestOlderFeeds();
     // False: the pane closes instead of showing.
     virtual bool InitialLoad() = 0;
 
@@ -111,6 +112,15 @@ protected:
     // cursor stays set while any is on its way.
     void RequestSent(bool sent);
     void RequestAnswered();
+    // One page of the variant's list (direction 0 first, 1 older, 2 newer
+    // than the row key start); false when it could not go out.
+    virtual bool RequestPage(int, qint64) { return false; }
+    // What a row's list is ordered by: its post number unless the variant's
+    // list pages by something else.
+    virtual qint64 PageKey(const feed_item& item) const;
+    // The list emptied and its first page asked for; over the whole parent
+    // when cover is set.
+    void StartFirstPage(bool cover);
     // A page of the pane's own request: listed by direction (0 first, 1
     // older, 2 newer); an empty first page shows the pane's empty state.
     void TakePage(int direction, const QVector<feed_info>& feeds, qint64 team);

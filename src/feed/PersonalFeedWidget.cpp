@@ -91,7 +91,7 @@ void PersonalFeedWidget::OnPerson(void* self, get_user_team_Ret* record)
     pane->labelWidget_->update();
 }
 
-bool PersonalFeedWidget::Request(int direction, qint64 start)
+bool PersonalFeedWidget::RequestPage(int direction, qint64 start)
 {
     get_feeds_Arg arg;
     arg.pageSize = 10;
@@ -108,34 +108,7 @@ bool PersonalFeedWidget::Request(int direction, qint64 start)
 
 void PersonalFeedWidget::RequestFeeds()
 {
-    ++firstPageRequests_;
-    requestCursor_.Set();
-    SetShowEmpty(false);
-    ResetFeedModel();
-    if (QWidget* parent = parentWidget()) {
-        move(0, 0);
-        resize(parent->size());
-    }
-    Request(0, 0);
-}
-
-void PersonalFeedWidget::RequestNewerFeeds()
-{
-    ++newerRequests_;
-    if (requestCursor_.IsActive())
-        return;
-    if (const feed_item* first = Model()->FirstFeedItem())
-        Request(2, first->FeedId());
-    else
-        RequestFeeds();
-}
-
-void PersonalFeedWidget::RequestOlderFeeds()
-{
-    if (requestCursor_.IsActive() || Model()->EndOfFeeds() || Model()->rowCount() == 0)
-        return;
-    if (const feed_item* last = Model()->LastFeedItem())
-        Request(1, last->FeedId());
+    StartFirstPage(true);
 }
 
 void PersonalFeedWidget::OnFeeds(void* self, get_feeds_Ret* record)

@@ -20,8 +20,6 @@ public:
     const user_info& Person() const { return person_; }
 
     void RequestFeeds() override;
-    void RequestNewerFeeds() override;
-    void RequestOlderFeeds() override;
     bool InitialLoad() override;
 
     // Another person or team; the caller then loads (InitialLoad).
@@ -33,8 +31,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowEmptyList() override;
 
+    bool RequestPage(int direction, qint64 start) override;
+
 private:
-    bool Request(int direction, qint64 start);
     // Whether a reply's team and user are still the pane's.
     bool IsCurrent(qint64 team, qint64 user) const;
     void PaintTitle();

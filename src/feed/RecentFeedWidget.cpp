@@ -20,7 +20,7 @@ RecentFeedWidget::RecentFeedWidget(QWidget* parent) : CustomFeedWidget(parent)
     filterWidget_->installEventFilter(this);
 }
 
-bool RecentFeedWidget::Request(int direction, qint64 start)
+bool RecentFeedWidget::RequestPage(int direction, qint64 start)
 {
     get_feeds_Arg arg;
     arg.pageSize = 10;
@@ -36,29 +36,7 @@ bool RecentFeedWidget::Request(int direction, qint64 start)
 
 void RecentFeedWidget::RequestFeeds()
 {
-    ++firstPageRequests_;
-    requestCursor_.Set();
-    ResetFeedModel();
-    Request(0, 0);
-}
-
-void RecentFeedWidget::RequestOlderFeeds()
-{
-    if (requestCursor_.IsActive() || Model()->EndOfFeeds() || Model()->rowCount() == 0)
-        return;
-    if (const feed_item* last = Model()->LastFeedItem())
-        Request(1, last->FeedId());
-}
-
-void RecentFeedWidget::RequestNewerFeeds()
-{
-    ++newerRequests_;
-    if (requestCursor_.IsActive())
-        return;
-    if (const feed_item* first = Model()->FirstFeedItem())
-        Request(2, first->FeedId());
-    else
-        RequestFeeds();
+    StartFirstPage(false);
 }
 
 bool RecentFeedWidget::InitialLoad()
@@ -74,8 +52,8 @@ void RecentFeedWidget::OnFeeds(void* self, get_feeds_Ret* record)
     if (record->result == 0 && record->arg.team == SessionState::CurrentTeamId())
         pane->TakePage(record->arg.direction, record->feeds, record->arg.team);
     else if (record->result == 0)
-        WriteTraceLog(2, QStringLiteral("RecentFeedWidget::OnFeeds"), "page of another team dropped [team:%lld]",
-                      record->arg.team);
+        WriteTraceLog(2, QStringLiteral("RecentFeedWidget::OnFeeds"),
+                      "page of another team dropped [team:%lld]", record->arg.team);
     pane->RequestAnswered();
 }
 

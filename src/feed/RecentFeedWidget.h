@@ -13,8 +13,6 @@ public:
     explicit RecentFeedWidget(QWidget* parent = nullptr);
 
     void RequestFeeds() override;
-    void RequestNewerFeeds() override;
-    void RequestOlderFeeds() override;
     bool InitialLoad() override;
 
     // A post was deleted: its row goes, and the guide shows when none is left.
@@ -24,7 +22,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowEmptyList() override;
 
+    bool RequestPage(int direction, qint64 start) override;
+
 private:
-    bool Request(int direction, qint64 start);
     static void OnFeeds(void* self, get_feeds_Ret* record);
 };
