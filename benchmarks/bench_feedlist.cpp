@@ -29,13 +29,15 @@ QString text(int i)
 {
     switch (i % 4) {
     case 0:
-        return QStringLiteral("@{%1,Colleague %2} can you look at #{%3}? Notes at https://wiki.example/page/%4 \U0001F389")
+        return QStringLiteral("@{%1,Colleague %2} can you look at #{%3}? Notes at "
+                              "https://wiki.example/page/%4 \U0001F389")
             .arg(2000 + i % 50)
             .arg(i % 50)
             .arg(9000 + i)
             .arg(i);
     case 1:
-        return QStringLiteral("The build of today is green again. Thanks to everyone who fixed the tests \U0001F44D");
+        return QStringLiteral(
+            "The build of today is green again. Thanks to everyone who fixed the tests \U0001F44D");
     case 2:
         return QStringLiteral("Photos from the team day at the lake, and the plan for next month:\n"
                               "1. the review\n2. the release\n3. the party");
@@ -120,9 +122,9 @@ private slots:
         QPixmap thumb(300, 200);
         thumb.fill(QColor(90, 140, 200));
         for (int k = 0; k < 5; ++k)
-            PixPool::Instance()->AddPixmap(
-                PixPool::ImageUrl(QStringLiteral("http://images.example"), QStringLiteral("/thumb/p%1.png").arg(k), 300),
-                thumb, false, true);
+            PixPool::Instance()->AddPixmap(PixPool::ImageUrl(QStringLiteral("http://images.example"),
+                                                             QStringLiteral("/thumb/p%1.png").arg(k), 300),
+                                           thumb, false, true);
 
         view_ = std::make_unique<FeedListView>();
         view_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -166,7 +168,8 @@ private slots:
 
     void scrollOnePage()
     {
-        PairedRuns runs(QStringLiteral("feed list: a page scrolled and painted"), QStringLiteral("under 8 ms"));
+        PairedRuns runs(QStringLiteral("feed list: a page scrolled and painted"),
+                        QStringLiteral("under 8 ms"));
         runs.Run(
             200, [this] { return PairedRuns::TimeMs([this] { scrollPage(view_.get()); }); },
             [this] { return PairedRuns::TimeMs([this] { scrollPage(bare_.get()); }); });

@@ -41,8 +41,8 @@ void checkListCopy(const QString& text, bool html)
 {
     QString out;
     const bool shortened = FeedListItemDelegate::ShortenContent(html ? 2 : 1, text, &out);
-    if (out.size() > 100 || out.count(QLatin1Char('\n')) > 4 || (!out.isEmpty() && out.back().isHighSurrogate())
-        || (!shortened && !html && out != text)) {
+    if (out.size() > 100 || out.count(QLatin1Char('\n')) > 4
+        || (!out.isEmpty() && out.back().isHighSurrogate()) || (!shortened && !html && out != text)) {
         std::fprintf(stderr, "list copy of %d units: %d units, %d lines, shortened %d\n", int(text.size()),
                      int(out.size()), int(out.count(QLatin1Char('\n'))) + 1, int(shortened));
         std::abort();

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     config->customType = data[0] % 8;
     const QJsonObject extra
-        = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1))).object();
+        = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1)))
+              .object();
     user_extra e;
     ParseUserExtraJson(e, extra);
     user_info user;

@@ -44,7 +44,8 @@ void readTarvo(user_extra& e, const QJsonObject& o)
     // number of bytes can hold is no limit the client can keep.
     const QJsonValue limit = o.value(QLatin1String("upload_limit"));
     const double megabytes = limit.toDouble(-1);
-    if (limit.isDouble() && megabytes >= 0 && megabytes <= double(std::numeric_limits<qint64>::max() / 1048576))
+    if (limit.isDouble() && megabytes >= 0
+        && megabytes <= double(std::numeric_limits<qint64>::max() / 1048576))
         e.uploadLimit = qint64(megabytes) * 1048576;
     const int user = numberOf(o, "user_type");
     const int auth = numberOf(o, "auth_type");

@@ -47,15 +47,15 @@ void GroupFeedWidget::RequestFeeds()
 {
     ++firstPageRequests_;
     ResetFeedModel();
-    WriteTraceLog(2, QStringLiteral("GroupFeedWidget::RequestFeeds"), "[team:%lld, feedgroup:%lld, count:%d]", team_,
-                  group_, firstPageRequests_);
+    WriteTraceLog(2, QStringLiteral("GroupFeedWidget::RequestFeeds"), "[team:%lld, feedgroup:%lld, count:%d]",
+                  team_, group_, firstPageRequests_);
 }
 
 void GroupFeedWidget::RequestNewerFeeds()
 {
     ++newerRequests_;
-    WriteTraceLog(2, QStringLiteral("GroupFeedWidget::RequestNewerFeeds"), "[team:%lld, feedgroup:%lld, count:%d]",
-                  team_, group_, newerRequests_);
+    WriteTraceLog(2, QStringLiteral("GroupFeedWidget::RequestNewerFeeds"),
+                  "[team:%lld, feedgroup:%lld, count:%d]", team_, group_, newerRequests_);
 }
 
 void GroupFeedWidget::SetMinimode(bool on)

@@ -26,8 +26,7 @@ class get_team_users_Ret;
 // The favourites state of a tree, driven by its owner (SetFavoritesState) and
 // by the tree's own drag start.
 namespace FavoritesState {
-enum Value
-{
+enum Value {
     None = 0,
     Idle = 1,
     Loading = 2,
@@ -50,8 +49,7 @@ class DepartmentTree : public QTreeWidget
 {
     Q_OBJECT
 public:
-    enum TreeMode
-    {
+    enum TreeMode {
         Organization = 0,
         MemberPicker = 1,
         FavoriteGroups = 2,
@@ -293,8 +291,9 @@ private:
     void ClearItems();
     void ConstructLabelGroups(qint64 team, const QVector<user_info>& users);
     DepartmentTreeItem* NewUserRow(qint64 team, const user_info& user) const;
-    void ApplyMembers(qint64 team, const QVector<department_info>& departments, const QVector<user_info>& users,
-                      const QVector<qint64>& replaced, const QList<DepartmentTree*>& others, bool onlyShowing);
+    void ApplyMembers(qint64 team, const QVector<department_info>& departments,
+                      const QVector<user_info>& users, const QVector<qint64>& replaced,
+                      const QList<DepartmentTree*>& others, bool onlyShowing);
     void RefreshDeferredRows();
     void RefreshPhoto(qint64 team, qint64 user);
     void RepaintPresence();

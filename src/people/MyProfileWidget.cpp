@@ -76,7 +76,8 @@ void MyProfileWidget::SetRecords(const QVector<user_info>& records)
     AppConfig* config = AppConfig::instance();
     if (config && config->customType == 7) {
         for (const user_info& record : records) {
-            if (record.role.contains(QLatin1String("admin")) || record.role.contains(QLatin1String("super_admin")))
+            if (record.role.contains(QLatin1String("admin"))
+                || record.role.contains(QLatin1String("super_admin")))
                 extra_.adminRights = true;
         }
     }

@@ -14,7 +14,6 @@
 #include <QTextDocument>
 #include <QtTest>
 
-
 namespace {
 
 TagRange range(int kind, int start, int end, const QString& text, quint64 id)

@@ -106,17 +106,18 @@ private slots:
         const QString url = "https://www.zentro.example/?utm_source=client";
         const QString groups = "Create a feed group,\nTake advantage of the variety the job.";
         QTest::newRow("news feed of a known team")
-            << 0 << kTeam << 0 << url << "You have created a Bluefield Ltd team!\n" + groups + " Show more" << true
-            << "Create a feed group";
-        QTest::newRow("team unknown") << 0 << qint64(99) << 0 << url << groups + " Show more" << true
-                                      << "Create a feed group";
+            << 0 << kTeam << 0 << url << "You have created a Bluefield Ltd team!\n" + groups + " Show more"
+            << true << "Create a feed group";
+        QTest::newRow("team unknown")
+            << 0 << qint64(99) << 0 << url << groups + " Show more" << true << "Create a feed group";
         QTest::newRow("no team") << 0 << qint64(0) << 0 << url << groups + " Show more" << true
                                  << "Create a feed group";
-        QTest::newRow("another edition") << 0 << kTeam << 3 << url
-                                         << "You have created a Bluefield Ltd team!\n" + groups << false
-                                         << "Create a feed group";
-        QTest::newRow("no promotion page") << 0 << kTeam << 0 << "" << "You have created a Bluefield Ltd team!\n" + groups
-                                           << false << "Create a feed group";
+        QTest::newRow("another edition")
+            << 0 << kTeam << 3 << url << "You have created a Bluefield Ltd team!\n" + groups << false
+            << "Create a feed group";
+        QTest::newRow("no promotion page")
+            << 0 << kTeam << 0 << ""
+            << "You have created a Bluefield Ltd team!\n" + groups << false << "Create a feed group";
         QTest::newRow("empty group")
             << 1 << kTeam << 0 << url
             << "Now you can create an feed.\nShare a video, image and file containing the job description,\n"
@@ -144,8 +145,9 @@ private slots:
         QVERIFY(g->CreateButton()->text().isEmpty());
         g->show();
         QCOMPARE(g->Document()->toPlainText(), text);
-        QCOMPARE(g->Document()->toHtml().contains(QStringLiteral("href=\"%1\"").arg(promotion.toHtmlEscaped())),
-                 link);
+        QCOMPARE(
+            g->Document()->toHtml().contains(QStringLiteral("href=\"%1\"").arg(promotion.toHtmlEscaped())),
+            link);
         QCOMPARE(g->CreateButton()->text(), button);
     }
 
@@ -170,14 +172,18 @@ private slots:
     void heightFollowsTheText()
     {
         FeedListGuideItemWidget* g = guide(0, kTeam);
-        const int textHeight = int(g->Document()->documentLayout()->frameBoundingRect(g->Document()->rootFrame()).height());
+        const int textHeight
+            = int(g->Document()->documentLayout()->frameBoundingRect(g->Document()->rootFrame()).height());
         QTRY_COMPARE_WITH_TIMEOUT(g->height(), textHeight + 150, 5000);
         // Narrower: the text wraps to more lines and the card grows with it.
         g->resize(170, g->height());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            g->height()
-                == 150 + int(g->Document()->documentLayout()->frameBoundingRect(g->Document()->rootFrame()).height()),
-            5000);
+        QTRY_VERIFY_WITH_TIMEOUT(g->height()
+                                     == 150
+                                         + int(g->Document()
+                                                   ->documentLayout()
+                                                   ->frameBoundingRect(g->Document()->rootFrame())
+                                                   .height()),
+                                 5000);
         QVERIFY(g->height() > textHeight + 150);
         // A few pixels off is left alone.
         const int height = g->height();

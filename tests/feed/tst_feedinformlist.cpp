@@ -86,48 +86,59 @@ private slots:
         QTest::addColumn<qint64>("reply"); // 0: a reply to the post, else to a comment of this user
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("post") << 0 << 1 << kActor << kAuthor << qint64(0) << "" << "Mina wrote a new post in Desktop client.";
+        QTest::newRow("post") << 0 << 1 << kActor << kAuthor << qint64(0) << ""
+                              << "Mina wrote a new post in Desktop client.";
         QTest::newRow("post, three") << 0 << 3 << kActor << kAuthor << qint64(0) << ""
                                      << "Mina wrote a new post in Desktop client with 2 others.";
-        QTest::newRow("reply to my post") << 1 << 1 << kActor << kMe << qint64(0) << "" << "Mina was reply in your posting.";
+        QTest::newRow("reply to my post") << 1 << 1 << kActor << kMe << qint64(0) << ""
+                                          << "Mina was reply in your posting.";
         QTest::newRow("reply to my post, three") << 1 << 3 << kActor << kMe << qint64(0) << ""
                                                  << "Mina was reply in your posting with 2 others.";
         QTest::newRow("reply to a post") << 1 << 1 << kActor << kAuthor << qint64(0) << ""
                                          << "Mina was reply in Jonas's posting.";
         QTest::newRow("reply to a post, three") << 1 << 3 << kActor << kAuthor << qint64(0) << ""
                                                 << "Mina was reply in Jonas's posting with 2 others.";
-        QTest::newRow("reply to my comment") << 1 << 1 << kActor << kAuthor << kMe << "" << "Mina replied to your comment.";
+        QTest::newRow("reply to my comment") << 1 << 1 << kActor << kAuthor << kMe << ""
+                                             << "Mina replied to your comment.";
         QTest::newRow("reply to a comment") << 1 << 3 << kActor << kAuthor << kCommenter << ""
                                             << "Mina replied to Kenji's comment with 2 others.";
         QTest::newRow("reply to an unknown comment") << 1 << 1 << kActor << kAuthor << kStranger << ""
                                                      << "Mina replied to comment.";
         QTest::newRow("like of my post") << 2 << 3 << kActor << kMe << qint64(0) << ""
                                          << "Mina like your posting with 2 others.";
-        QTest::newRow("like of another's post") << 2 << 1 << kActor << kAuthor << qint64(0) << "" << "";
-        QTest::newRow("like of my comment") << 3 << 1 << kActor << kAuthor << qint64(0) << "" << "Mina like your comment.";
-        QTest::newRow("tag in a post") << 4 << 1 << kActor << kAuthor << qint64(0) << "" << "Mina tagged you in post.";
+        QTest::newRow("like of another's post") << 2 << 1 << kActor << kAuthor << qint64(0) << ""
+                                                << "";
+        QTest::newRow("like of my comment") << 3 << 1 << kActor << kAuthor << qint64(0) << ""
+                                            << "Mina like your comment.";
+        QTest::newRow("tag in a post") << 4 << 1 << kActor << kAuthor << qint64(0) << ""
+                                       << "Mina tagged you in post.";
         QTest::newRow("tag in a reply") << 5 << 3 << kActor << kAuthor << qint64(0) << ""
                                         << "Mina was tagging you in a reply with 2 others.";
         QTest::newRow("tag in a reply to a comment") << 5 << 1 << kActor << kAuthor << kCommenter << ""
                                                      << "Mina was tagging you in a reply in Kenji's comment.";
         QTest::newRow("automatic join") << 6 << 1 << kActor << kAuthor << qint64(0) << ""
                                         << "You are automatically invited to groupfeed Desktop client.";
-        QTest::newRow("invitation") << 7 << 1 << kActor << kAuthor << qint64(0) << "" << "Mina invite you in Desktop client.";
-        QTest::newRow("removal") << 8 << 1 << kActor << kAuthor << qint64(0) << "" << "Mina banish you in Desktop client.";
+        QTest::newRow("invitation") << 7 << 1 << kActor << kAuthor << qint64(0) << ""
+                                    << "Mina invite you in Desktop client.";
+        QTest::newRow("removal") << 8 << 1 << kActor << kAuthor << qint64(0) << ""
+                                 << "Mina banish you in Desktop client.";
         QTest::newRow("manager set") << 9 << 1 << kActor << kAuthor << qint64(0) << "join"
                                      << "Mina set the manager in Desktop client.";
         QTest::newRow("manager released") << 9 << 1 << kActor << kAuthor << qint64(0) << "exit"
                                           << "Mina release the manager in Desktop client.";
-        QTest::newRow("manager, other") << 9 << 1 << kActor << kAuthor << qint64(0) << "other" << "";
+        QTest::newRow("manager, other") << 9 << 1 << kActor << kAuthor << qint64(0) << "other"
+                                        << "";
         QTest::newRow("renamed") << 10 << 1 << kActor << kAuthor << qint64(0) << "Old %2 name"
                                  << "Mina change notice board's name Old %2 name to Desktop client.";
-        QTest::newRow("unknown kind") << -1 << 1 << kActor << kAuthor << qint64(0) << "" << "";
+        QTest::newRow("unknown kind") << -1 << 1 << kActor << kAuthor << qint64(0) << ""
+                                      << "";
         // A name holding "%1" stays as it is; the group's name fills its own place.
         QTest::newRow("name with %1") << 0 << 1 << kPercent << kAuthor << qint64(0) << ""
                                       << "Ann %1 wrote a new post in Desktop client.";
         QTest::newRow("name with %1, reply") << 1 << 3 << kPercent << kAuthor << qint64(0) << ""
                                              << "Ann %1 was reply in Jonas's posting with 2 others.";
-        QTest::newRow("actor unknown") << 4 << 1 << kStranger << kAuthor << qint64(0) << "" << " tagged you in post.";
+        QTest::newRow("actor unknown") << 4 << 1 << kStranger << kAuthor << qint64(0) << ""
+                                       << " tagged you in post.";
     }
 
     void sentenceOfEachKind()
@@ -160,7 +171,9 @@ private slots:
         n.replyuser = kCommenter;
         QStringList bold;
         delegate->Sentence(n, nullptr, &bold);
-        QCOMPARE(bold, (QStringList { "Mina", "Desktop client", "Jonas", "2 others", "2 more", "Old name", "Kenji" }));
+        QCOMPARE(
+            bold,
+            (QStringList { "Mina", "Desktop client", "Jonas", "2 others", "2 more", "Old name", "Kenji" }));
         delegate->Sentence(notice(0), nullptr, &bold);
         QCOMPARE(bold, (QStringList { "Mina", "Desktop client", "Jonas" }));
     }
@@ -182,7 +195,8 @@ private slots:
         const QRect first = list.visualRect(list.model()->index(0, 0));
         const QRect second = list.visualRect(list.model()->index(1, 0));
         // The content line makes the first row taller.
-        QVERIFY2(first.height() > second.height(), qPrintable(QStringLiteral("%1 %2").arg(first.height()).arg(second.height())));
+        QVERIFY2(first.height() > second.height(),
+                 qPrintable(QStringLiteral("%1 %2").arg(first.height()).arg(second.height())));
         QImage image = list.viewport()->grab().toImage();
         QCOMPARE(image.pixelColor(first.right() - 40, first.bottom() - 3), QColor(Qt::white));
         QCOMPARE(image.pixelColor(second.right() - 40, second.bottom() - 3), QColor(235, 235, 235));

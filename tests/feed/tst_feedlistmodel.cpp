@@ -113,7 +113,8 @@ private slots:
         QCOMPARE(item->tagRanges.at(2).id, quint64(9002));
         QCOMPARE(formatOf(document, "Ann").foreground().color(), AccentColor);
         QCOMPARE(formatOf(document, "Ann").fontWeight(), 75);
-        QCOMPARE(formatOf(document, "Bob").foreground().color(), otherKind == 2 ? QColor(150, 150, 150) : AccentColor);
+        QCOMPARE(formatOf(document, "Bob").foreground().color(),
+                 otherKind == 2 ? QColor(150, 150, 150) : AccentColor);
         QVERIFY(formatOf(document, "https://a.example/x").isAnchor());
         QCOMPARE(item->tagFeeds, QVector<quint64>());
     }
@@ -163,18 +164,22 @@ private slots:
         QTest::newRow("101 cut") << 1 << hundred + "b" << hundred << true;
         const QString pair = QString::fromUcs4(U"\U0001F389");
         // A pair across the cut goes whole.
-        QTest::newRow("pair at the cut") << 1 << QString(99, QLatin1Char('a')) + pair + "z"
-                                         << QString(99, QLatin1Char('a')) << true;
+        QTest::newRow("pair at the cut")
+            << 1 << QString(99, QLatin1Char('a')) + pair + "z" << QString(99, QLatin1Char('a')) << true;
         QTest::newRow("pair before the cut") << 1 << QString(98, QLatin1Char('a')) + pair + "zz"
                                              << QString(98, QLatin1Char('a')) + pair << true;
-        QTest::newRow("seven lines") << 1 << "1\n2\n3\n4\n5\n6\n7" << "1\n2\n3\n4\n5" << true;
-        QTest::newRow("five lines") << 1 << "1\n\n3\n4\n5" << "1\n\n3\n4\n5" << false;
+        QTest::newRow("seven lines") << 1 << "1\n2\n3\n4\n5\n6\n7"
+                                     << "1\n2\n3\n4\n5" << true;
+        QTest::newRow("five lines") << 1 << "1\n\n3\n4\n5"
+                                    << "1\n\n3\n4\n5" << false;
         QTest::newRow("HTML paragraphs") << 2 << "<p>1</p><p>2</p><p>3</p><p>4</p><p>5</p><p>6</p><p>7</p>"
                                          << "1\n2\n3\n4\n5" << true;
-        QTest::newRow("HTML markup is no text") << 2 << "<b>bold</b> &amp; <i>it</i>" << "bold & it" << false;
+        QTest::newRow("HTML markup is no text") << 2 << "<b>bold</b> &amp; <i>it</i>"
+                                                << "bold & it" << false;
         QTest::newRow("a picture leaves nothing") << 2 << "<p>Look <img src=\"file:///etc/hostname\">here</p>"
                                                   << "Look here" << false;
-        QTest::newRow("plain text keeps its tags") << 1 << "<b>x</b>" << "<b>x</b>" << false;
+        QTest::newRow("plain text keeps its tags") << 1 << "<b>x</b>"
+                                                   << "<b>x</b>" << false;
     }
 
     void listCopyOfAText()

@@ -4,8 +4,8 @@
 // counts, a page of another team or person that lands late, and the
 // personal pane's refusal.
 
-#include "DemoClientTest.h"
 #include "../main/HeaderTestKit.h"
+#include "DemoClientTest.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
@@ -329,9 +329,12 @@ private slots:
         service.route("GET", "/v3/feeds/{size}/{direction}/{start}", [](const TestRequest& r) {
             const QString user = r.query.queryItemValue("user");
             const qint64 feed = user == "11" ? 111 : 222;
-            TestReply reply = TestReply::json(QJsonObject {
-                { "feeds", QJsonArray { QJsonObject { { "feed", feed }, { "user", user.toLongLong() },
-                                                      { "team", 1 }, { "content", "x" } } } } });
+            TestReply reply
+                = TestReply::json(QJsonObject { { "feeds",
+                                                  QJsonArray { QJsonObject { { "feed", feed },
+                                                                             { "user", user.toLongLong() },
+                                                                             { "team", 1 },
+                                                                             { "content", "x" } } } } });
             if (user == "11")
                 reply.delayMs = 600;
             return reply;
@@ -341,7 +344,8 @@ private slots:
         PersonalFeedWidget pane(kTeam, 11, nullptr);
         pane.resize(500, 600);
         pane.show();
-        QTRY_COMPARE_WITH_TIMEOUT(service.requests("GET", "/v3/feeds/{size}/{direction}/{start}").size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(service.requests("GET", "/v3/feeds/{size}/{direction}/{start}").size(), 1,
+                                  10000);
         pane.SetPerson(kTeam, 12);
         QVERIFY(pane.InitialLoad());
         QTRY_COMPARE_WITH_TIMEOUT(listed(&pane), QVector<qint64> { 222 }, 10000);

@@ -100,7 +100,8 @@ private slots:
         QVERIFY(!f.removable);
         QCOMPARE(idsOf(page(1, 1, 9003).feeds), QVector<qint64> { 9002 });
         QCOMPARE(idsOf(page(10, 2, 9001).feeds), (QVector<qint64> { 9002, 9003 }));
-        QCOMPARE(idsOf(page(10, 0, 0, kDesktopGroup).feeds).mid(0, 3), (QVector<qint64> { 9003, 9002, 8931 }));
+        QCOMPARE(idsOf(page(10, 0, 0, kDesktopGroup).feeds).mid(0, 3),
+                 (QVector<qint64> { 9003, 9002, 8931 }));
     }
 
     void postThenRead()

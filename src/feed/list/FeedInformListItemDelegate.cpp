@@ -31,7 +31,8 @@ const QString kPushIcon = QStringLiteral("ForcingPushIcon");
 
 FeedInformList* listOf(const QModelIndex& index)
 {
-    return index.isValid() && index.model() ? qobject_cast<FeedInformList*>(index.model()->parent()) : nullptr;
+    return index.isValid() && index.model() ? qobject_cast<FeedInformList*>(index.model()->parent())
+                                            : nullptr;
 }
 
 FeedInformListItem* itemOf(const QModelIndex& index)
@@ -126,8 +127,9 @@ QString FeedInformListItemDelegate::Sentence(const noti_info& n, QWidget* repain
             return several ? tr("%0 replied to your comment with %1 others.").arg(actor, others)
                            : tr("%0 replied to your comment.").arg(actor);
         if (commenter)
-            return several ? tr("%0 replied to %1's comment with %2 others.").arg(actor, commentAuthor, others)
-                           : tr("%0 replied to %1's comment.").arg(actor, commentAuthor);
+            return several
+                ? tr("%0 replied to %1's comment with %2 others.").arg(actor, commentAuthor, others)
+                : tr("%0 replied to %1's comment.").arg(actor, commentAuthor);
         return several ? tr("%0 replied to comment with %1 others.").arg(actor, others)
                        : tr("%0 replied to comment.").arg(actor);
     case 2:
@@ -144,9 +146,9 @@ QString FeedInformListItemDelegate::Sentence(const noti_info& n, QWidget* repain
         if (toPost || !commenter)
             return several ? tr("%0 was tagging you in a reply with %1 others.").arg(actor, others)
                            : tr("%0 was tagging you in a reply.").arg(actor);
-        return several
-            ? tr("%0 was tagging you in a reply in %1's comment with %2 others.").arg(actor, commentAuthor, others)
-            : tr("%0 was tagging you in a reply in %1's comment.").arg(actor, commentAuthor);
+        return several ? tr("%0 was tagging you in a reply in %1's comment with %2 others.")
+                             .arg(actor, commentAuthor, others)
+                       : tr("%0 was tagging you in a reply in %1's comment.").arg(actor, commentAuthor);
     case 6:
         return tr("You are automatically invited to groupfeed %0.").arg(n.groupname);
     case 7:
@@ -166,8 +168,8 @@ QString FeedInformListItemDelegate::Sentence(const noti_info& n, QWidget* repain
     }
 }
 
-void FeedInformListItemDelegate::LayoutSentence(QTextDocument* document, const noti_info& info, const QString& text,
-                                                const QFont& font, int width) const
+void FeedInformListItemDelegate::LayoutSentence(QTextDocument* document, const noti_info& info,
+                                                const QString& text, const QFont& font, int width) const
 {
     SetupPlainTextDocument(document, text, font);
     if (info.push) {
@@ -201,10 +203,12 @@ void FeedInformListItemDelegate::paint(QPainter* painter, const QStyleOptionView
     QPixmap picture;
     if (n.type == 6) {
         const AppConfig* config = AppConfig::instance();
-        picture = QIcon(QStringLiteral(":/Zentro/image/%1/icon_main.ico").arg(config ? config->ImageFolder() : QString()))
+        picture = QIcon(QStringLiteral(":/Zentro/image/%1/icon_main.ico")
+                            .arg(config ? config->ImageFolder() : QString()))
                       .pixmap(80, 80);
     } else {
-        const user_info& actor = TeamPool::instance()->GetUser(quint64(n.team), quint64(n.user), 0, list->viewport());
+        const user_info& actor
+            = TeamPool::instance()->GetUser(quint64(n.team), quint64(n.user), 0, list->viewport());
         picture = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(actor.profile_image, 80));
     }
     DrawRoundPixmap(painter, AvatarRect(index), picture.isNull() ? defaultPicture_ : picture);
@@ -225,7 +229,8 @@ void FeedInformListItemDelegate::paint(QPainter* painter, const QStyleOptionView
     if (n.push) {
         for (QTextBlock::iterator it = document.firstBlock().begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().isImageFormat() || fragment.charFormat().toImageFormat().name() != kPushIcon)
+            if (!fragment.charFormat().isImageFormat()
+                || fragment.charFormat().toImageFormat().name() != kPushIcon)
                 continue;
             QTextCursor cursor(&document);
             cursor.setPosition(fragment.position());
@@ -253,7 +258,8 @@ void FeedInformListItemDelegate::paint(QPainter* painter, const QStyleOptionView
                                      QColor(150, 150, 150), true, true);
     if (groupLine.isNull())
         groupLine = QRect(groupArea.topLeft(), QSize(0, QFontMetrics(smallFont_).height()));
-    const QRect timeArea(QPoint(sentence.left(), groupLine.bottom() + 5), QSize(sentence.width(), sentence.height()));
+    const QRect timeArea(QPoint(sentence.left(), groupLine.bottom() + 5),
+                         QSize(sentence.width(), sentence.height()));
     DrawTextInRect(painter, timeArea, Qt::AlignLeft | Qt::AlignTop, RelativeTimeText(n.created), 8, false,
                    QColor(150, 150, 150), false, false);
 

@@ -17,7 +17,8 @@ class FeedInformListItemDelegate : public QStyledItemDelegate
 public:
     explicit FeedInformListItemDelegate(QObject* parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     QRect CloseButtonRect(const QRect& row) const;
@@ -31,8 +32,8 @@ public:
 
 private:
     // The sentence laid out at the width, with the bell's place when pushed.
-    void LayoutSentence(QTextDocument* document, const noti_info& info, const QString& text, const QFont& font,
-                        int width) const;
+    void LayoutSentence(QTextDocument* document, const noti_info& info, const QString& text,
+                        const QFont& font, int width) const;
 
     QPixmap defaultPicture_;
     QPixmap bell_;

@@ -63,9 +63,10 @@ FeedListGuideItemWidget::FeedListGuideItemWidget(QWidget* parent) : QWidget(pare
 {
     SetupForm();
     const AppConfig* config = AppConfig::instance();
-    icon_ = QIcon(QStringLiteral(":/Zentro/image/%1/icon_main.ico").arg(config ? config->ImageFolder() : QString()));
-    for (QWidget* w : { iconWidget_, titleWiget_, static_cast<QWidget*>(contents_), static_cast<QWidget*>(createBtn_),
-                        buttonsWiget_ })
+    icon_ = QIcon(
+        QStringLiteral(":/Zentro/image/%1/icon_main.ico").arg(config ? config->ImageFolder() : QString()));
+    for (QWidget* w : { iconWidget_, titleWiget_, static_cast<QWidget*>(contents_),
+                        static_cast<QWidget*>(createBtn_), buttonsWiget_ })
         w->installEventFilter(this);
     contents_->setFont(parent->font());
     // Links open through the program's one opener, which refuses local
@@ -75,10 +76,11 @@ FeedListGuideItemWidget::FeedListGuideItemWidget(QWidget* parent) : QWidget(pare
     connect(contents_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { OpenUrl(url.toString()); });
     contents_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     createBtn_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    createBtn_->setStyleSheet(QStringLiteral("QPushButton {\tfont-weight: bold; color: %1;\tbackground-color: white; "
-                                             "padding: 0px; border-style: none; border-width: 0px; } "
-                                             "QPushButton:hover { background-color: lightGray; }")
-                                  .arg(QColor(0, 168, 255).name()));
+    createBtn_->setStyleSheet(
+        QStringLiteral("QPushButton {\tfont-weight: bold; color: %1;\tbackground-color: white; "
+                       "padding: 0px; border-style: none; border-width: 0px; } "
+                       "QPushButton:hover { background-color: lightGray; }")
+            .arg(QColor(0, 168, 255).name()));
     createBtn_->setFont(AppFont(createBtn_).SetPointSize(10, true).ToFont());
     connect(createBtn_, &QPushButton::clicked, this, &FeedListGuideItemWidget::OnCreatedBtnClicked);
     SetMarkerTexts();
@@ -279,8 +281,8 @@ bool FeedListGuideItemWidget::eventFilter(QObject* watched, QEvent* event)
         QPainter painter(titleWiget_);
         const AppConfig* config = AppConfig::instance();
         DrawTextInRect(&painter, titleWiget_->rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("%1 Support").arg(config ? config->ApplicationName() : QString()), 10, true,
-                       QColor(38, 38, 38), false, false);
+                       QStringLiteral("%1 Support").arg(config ? config->ApplicationName() : QString()), 10,
+                       true, QColor(38, 38, 38), false, false);
     }
     return false;
 }

@@ -103,7 +103,8 @@ void FeedListView::OnItemClicked(const QModelIndex& index)
     if (item->FeedId() == 0)
         return;
     const QRect card = delegate_->ItemRect(index);
-    if (delegate_->ProfileRect(card, index).contains(point) || delegate_->NameRect(card, index).contains(point)) {
+    if (delegate_->ProfileRect(card, index).contains(point)
+        || delegate_->NameRect(card, index).contains(point)) {
         emit sig_UserProfileClicked(index);
         return;
     }
@@ -134,7 +135,8 @@ void FeedListView::OnItemClicked(const QModelIndex& index)
         emit sig_WebLinkURLClicked(link);
         return;
     }
-    if (delegate_->MoreViewRect(card, index).contains(point) || delegate_->FilesRect(card, index).contains(point))
+    if (delegate_->MoreViewRect(card, index).contains(point)
+        || delegate_->FilesRect(card, index).contains(point))
         emit sig_feed_clicked(index, false);
     else if (delegate_->ReplyRect(card, index).contains(point))
         emit sig_feed_clicked(index, true);
@@ -308,7 +310,8 @@ void FeedListView::OnFeedSummary(void* self, get_feed_summary_Ret* record)
                                             return;
                                         HeaderLink* head = HeaderLink::Of(guard);
                                         guard->summaryFeed_ = summary.arg.feed;
-                                        guard->summaryText_ = (head ? head : Header())->UserDisplayText(summary);
+                                        guard->summaryText_
+                                            = (head ? head : Header())->UserDisplayText(summary);
                                         // The helper shows the post's text as the characters it holds.
                                         ShowToolTipThrottled(at, guard->summaryText_);
                                     });
@@ -329,7 +332,8 @@ void FeedListView::paintEvent(QPaintEvent* event)
                              QPoint(r.right() - DpiScaled(20), r.bottom()));
             painter.setFont(AppFont(this).SetPointSize(9, true).ToFont());
             painter.setPen(SecondaryTextColor);
-            painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, tr("There is no articles."));
+            painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                             tr("There is no articles."));
         }
     }
     QListView::paintEvent(event);

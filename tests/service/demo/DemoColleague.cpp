@@ -176,7 +176,8 @@ void DemoColleague::answerPosts()
             continue;
         feeds->store().setLike(feed, me, true);
         qint64 parent = 0;
-        feeds->store().addReply(feed, me, 0, QString::fromUtf8(cycle(kAnswers, m_lines++)), {}, {}, {}, &parent);
+        feeds->store().addReply(feed, me, 0, QString::fromUtf8(cycle(kAnswers, m_lines++)), {}, {}, {},
+                                &parent);
     }
 }
 

@@ -43,7 +43,6 @@ QJsonArray people(const QMap<qint64, qint64>& whoWhen)
     return list;
 }
 
-
 bool number(const TestRequest& request, const char* name, qint64* out)
 {
     bool ok = false;
@@ -166,7 +165,8 @@ DemoFeedRoutes::DemoFeedRoutes(DemoService& demo)
     DemoColleague* colleague = &demo.colleague();
     m_store.setPostAdded([colleague](qint64 feed, qint64 writer) {
         QMetaObject::invokeMethod(
-            colleague, [colleague, feed, writer] { colleague->onFeedPosted(feed, writer); }, Qt::QueuedConnection);
+            colleague, [colleague, feed, writer] { colleague->onFeedPosted(feed, writer); },
+            Qt::QueuedConnection);
     });
 }
 
@@ -186,15 +186,18 @@ QJsonArray DemoFeedRoutes::fileList(const QStringList& ids, qint64 owner, int* m
     QJsonArray list;
     for (const QString& id : ids) {
         const DemoFeedFile f = m_store.fileDetails(id);
-        QJsonObject o { { "id", id }, { "owner", owner }, { "type", f.type }, { "name", f.name }, { "size", f.size } };
+        QJsonObject o {
+            { "id", id }, { "owner", owner }, { "type", f.type }, { "name", f.name }, { "size", f.size }
+        };
         if (f.type == QLatin1String("image") || f.type == QLatin1String("video")) {
             // A picture of the file's own, served by the picture routes.
             QString name = id.toLower();
             name.remove(QRegularExpression(QStringLiteral("[^a-z0-9]")));
-            o.insert("thumbnail", QJsonObject { { "host", m_demo.service().url().toString() },
-                                                { "path", QStringLiteral("/thumb/%1-640x400.png").arg(name) },
-                                                { "width", 640 },
-                                                { "height", 400 } });
+            o.insert("thumbnail",
+                     QJsonObject { { "host", m_demo.service().url().toString() },
+                                   { "path", QStringLiteral("/thumb/%1-640x400.png").arg(name) },
+                                   { "width", 640 },
+                                   { "height", 400 } });
             if (media)
                 ++*media;
         }

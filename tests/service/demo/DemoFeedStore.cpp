@@ -150,8 +150,9 @@ bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
         notices[to].append(n);
     }
     for (auto it = notices.begin(); it != notices.end(); ++it) {
-        std::stable_sort(it->begin(), it->end(),
-                         [](const DemoFeedNotice& a, const DemoFeedNotice& b) { return a.created < b.created; });
+        std::stable_sort(it->begin(), it->end(), [](const DemoFeedNotice& a, const DemoFeedNotice& b) {
+            return a.created < b.created;
+        });
         // Ids rise with the time, as the service gives them.
         for (DemoFeedNotice& n : *it)
             n.index = nextNotice++;

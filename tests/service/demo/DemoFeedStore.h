@@ -161,8 +161,8 @@ public:
 private:
     bool canRead(const DemoFeedPost& post, qint64 user) const;
     qint64 storePost(qint64 group, qint64 user, int type, const QString& content, bool push,
-                     const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds, const QStringList& files,
-                     PostAdded* added);
+                     const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                     const QStringList& files, PostAdded* added);
     QVector<qint64> membersOf(qint64 group) const;
     // Pushes "feed.<name>" to every member of the post's group feed.
     void pushFeedEvent(const DemoFeedPost& post, const QString& name, const QJsonObject& extra = {});
