@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/org_records.h"
+#include "common/WaitCursor.h"
 #include "org/QuickChatUserEntry.h"
 #include "org/tree_item_info.h"
 
@@ -241,21 +242,6 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    // The application's override cursor, set and restored in pairs.
-    class BusyCursor
-    {
-    public:
-        explicit BusyCursor(bool manual);
-        ~BusyCursor();
-        void Set();
-        void Restore();
-        bool IsActive() const { return active_; }
-
-    private:
-        bool active_ = false;
-        bool manual_ = true;
-    };
-
     // What identifies an item apart from the item object: the view state
     // across a rebuild, and the items a nested event loop may replace.
     struct ItemKey
@@ -312,7 +298,7 @@ private:
     DepartmentTreeItem* favoritesRoot_ = nullptr;
     QMap<qint64, int> departmentOrder_;
     Zentroapi* api_ = nullptr;
-    BusyCursor waitCursor_ { true };
+    WaitCursor waitCursor_ { true };
     QVector<ItemKey> savedExpanded_;
     QVector<ItemKey> savedSelection_;
     QVector<QPersistentModelIndex> expandedBeforeDrag_;
