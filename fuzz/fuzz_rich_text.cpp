@@ -42,7 +42,8 @@ void checkListCopy(const QString& text, bool html)
     QString out;
     const bool shortened = FeedListItemDelegate::ShortenContent(html ? 2 : 1, text, &out);
     if (out.size() > 100 || out.count(QLatin1Char('\n')) > 4
-        || (!out.isEmpty() && out.back().isHighSurrogate()) || (!shortened && !html && out != text)) {
+        || (!out.isEmpty() && out.at(out.size() - 1).isHighSurrogate())
+        || (!shortened && !html && out != text)) {
         std::fprintf(stderr, "list copy of %d units: %d units, %d lines, shortened %d\n", int(text.size()),
                      int(out.size()), int(out.count(QLatin1Char('\n'))) + 1, int(shortened));
         std::abort();
@@ -62,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 2), int(size - 2));
-    const QVector<quint64> members = (data[1] & 1) ? QVector<quint64> { 1, 2, 42, 1000000007 } : QVector<quint64>();
+    const QVector<quint64> members
+        = (data[1] & 1) ? QVector<quint64> { 1, 2, 42, 1000000007 } : QVector<quint64>();
     QString out;
     QVector<TagRange> ranges;
     switch (data[0] % 8) {
