@@ -15,7 +15,9 @@
 #include "feed/list/FeedListView.h"
 #include "main/HeadWidget.h"
 #include "main/SwitchTeamDlg.h"
+#include "org/TeamPool.h"
 #include "people/ProfileTeamListWidget.h"
+#include "widgets/PixPool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,6 +120,12 @@ int main(int argc, char* argv[])
     window->resize(1200, 800);
     // The pictures and thumbnails of the first screen.
     QTest::qWait(1500);
+    const feed_info first = news->Feeds().value(0);
+    const QString photo = PixPool::ResizedImageUrl(
+        TeamPool::instance()->GetUser(quint64(first.team), quint64(first.user), 0, nullptr).profile_image,
+        80);
+    if (!waitFor([&] { return PixPool::Instance()->Contains(photo); }, 8000))
+        std::fprintf(stderr, "the first author's picture did not arrive: %s\n", qPrintable(photo));
     failures += !save(window, out.filePath("feed-news.png"));
 
     // The post numbers are on older pages.
