@@ -3,6 +3,7 @@
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "main/TrayManager.h"
 
 #include <QHash>
 
@@ -356,6 +357,12 @@ NotifyWidget* MainHeaderLink::GetNotifyWidget() const
 {
     const MainWindow* window = MainWindow::existingInstance();
     return window ? window->GetNotifyWidget() : nullptr;
+}
+
+void MainHeaderLink::ShowTrayMessage(const QString& title, const QString& text)
+{
+    constexpr int kBalloonMs = 10000;
+    TrayManager::instance()->ShowMessage(title, text, QSystemTrayIcon::Information, kBalloonMs);
 }
 
 QMetaObject::Connection MainHeaderLink::OnAppUnLock(QObject* context, const std::function<void()>& slot)
