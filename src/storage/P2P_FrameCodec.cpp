@@ -22,10 +22,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Numbers of up to 18 significant digits are read without overflow; a
-// peer's sizes and indices need far fewer.
-constexpr int kMaxDigits = 18;
-
 } // namespace
 
 QByteArray P2P_CommandBytes(int command)
@@ -45,22 +41,18 @@ QByteArray P2P_TextBytes(const QString& text)
 
 bool P2P_DigitsValue(const QByteArray& text, qint64 max, qint64* value)
 {
-    if (text.isEmpty())
-        return false;
-    // Leading zeros are digits like any other; only the value is bounded.
-    int first = 0;
-    while (first < text.size() - 1 && text.at(first) == '0')
-        ++first;
-    if (text.size() - first > kMaxDigits)
+    if (text.isEmpty() || max < 0)
         return false;
     qint64 result = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (!isDigit(text.at(i)))
+    for (const char c : text) {
+        if (!isDigit(c))
             return false;
-        result = result * 10 + (text.at(i) - '0');
+        const int digit = c - '0';
+        // Checked before each step, so nothing overflows on the way.
+        if (digit > max || result > (max - digit) / 10)
+            return false;
+        result = result * 10 + digit;
     }
-    if (result > max)
-        return false;
     *value = result;
     return true;
 }
@@ -152,7 +144,8 @@ int P2P_FrameCodec::EncodedSize(int plainBytes) const
 bool P2P_FrameCodec::MakeFrame(const QByteArray& command, const QByteArray& data, QByteArray& frame) const
 {
     frame.clear();
-    if (!FitsFrame(command.size() + data.size()))
+    const bool known = mode_ >= mode_plain && mode_ <= mode_relay;
+    if (!known || !FitsFrame(command.size() + data.size()))
         return false;
     QByteArray encoded;
     Encode(command + data, encoded);

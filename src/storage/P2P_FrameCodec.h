@@ -71,7 +71,8 @@ public:
     bool FitsFrame(int plainBytes) const { return EncodedSize(plainBytes) <= kMaxPayloadBytes; }
 
     // Command and data encoded behind their length. False, with the frame
-    // empty, when the encoded payload would not fit the length field.
+    // empty, when the encoded payload would not fit the length field (or
+    // the mode is unknown).
     bool MakeFrame(const QByteArray& command, const QByteArray& data, QByteArray& frame) const;
     // Appends the bytes and cuts the next whole frame: true with its encoded
     // payload in bytes. Call again (with no new bytes) for a further frame
