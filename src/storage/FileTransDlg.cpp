@@ -156,8 +156,13 @@ void FileTransDlg::AttachSocket(QTcpSocket* socket, bool relay)
 {
     codec_.SetMode(relay ? P2P_FrameCodec::mode_relay : P2P_FrameCodec::mode_cipher);
     socket_ = socket;
-    if (socket)
-        connect(socket, &QAbstractSocket::disconnected, this, &FileTransDlg::OnSocketDisconnected);
+    if (!socket)
+        return;
+    // One chunk waits for the small acknowledgement of the one before: held
+    // back to be joined with more (Nagle's rule, meeting the peer's delayed
+    // acknowledgement), each would cost tens of milliseconds.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket, &QAbstractSocket::disconnected, this, &FileTransDlg::OnSocketDisconnected);
 }
 
 void FileTransDlg::SetSessionWidget(P2P_SessionWidget* sessionWidget, const QString& sessionKey)

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,22 @@
 #include <memory>
 
 namespace p2ptest {
+
+// Runs the event loop, waking for each event, until done() holds or ms have
+// passed. QTest's waits sleep between their passes, which costs a transfer
+// that waits for one acknowledgement per chunk most of its time.
+template<class Done> bool waitUntil(Done&& done, int ms = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
 
 // Both ends of one connection; the test owns them.
 class SocketPair
@@ -39,6 +56,8 @@ public:
             return false;
         far_->setParent(nullptr);
         server_.close();
+        near_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        far_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         return true;
     }
     QTcpSocket* near() const { return near_.get(); }
@@ -48,6 +67,61 @@ private:
     QTcpServer server_;
     std::unique_ptr<QTcpSocket> near_;
     std::unique_ptr<QTcpSocket> far_;
+};
+
+// Two connections with the test between them: what the sender's end
+// writes reaches the receiver's end only as the test lets it, so a
+// transfer can be held in the middle of a file.
+class HeldLine
+{
+public:
+    bool open()
+    {
+        if (!toSender_.open() || !toReceiver_.open())
+            return false;
+        QObject::connect(toSender_.far(), &QIODevice::readyRead, toSender_.far(), [this] { forward(); });
+        QObject::connect(toReceiver_.near(), &QIODevice::readyRead, toReceiver_.near(), [this] {
+            toSender_.far()->write(toReceiver_.near()->readAll());
+        });
+        return true;
+    }
+    // The sender's socket and the receiver's.
+    QTcpSocket* senderEnd() const { return toSender_.near(); }
+    QTcpSocket* receiverEnd() const { return toReceiver_.far(); }
+    // From now on at most this many more bytes go to the receiver; -1 all.
+    void holdAfter(qint64 bytes)
+    {
+        allowance_ = bytes;
+        forward();
+    }
+    void release() { holdAfter(-1); }
+    // Bytes the sender wrote that wait for the allowance.
+    qint64 waiting() const { return waiting_.size(); }
+    qint64 forwarded() const { return forwarded_; }
+    // The receiver's end loses its connection.
+    void cutReceiver() { toReceiver_.near()->abort(); }
+
+private:
+    void forward()
+    {
+        waiting_ += toSender_.far()->readAll();
+        qint64 count = waiting_.size();
+        if (allowance_ >= 0)
+            count = qMin(count, allowance_);
+        if (count <= 0)
+            return;
+        toReceiver_.near()->write(waiting_.left(int(count)));
+        waiting_.remove(0, int(count));
+        forwarded_ += count;
+        if (allowance_ >= 0)
+            allowance_ -= count;
+    }
+
+    SocketPair toSender_;
+    SocketPair toReceiver_;
+    QByteArray waiting_;
+    qint64 allowance_ = -1;
+    qint64 forwarded_ = 0;
 };
 
 struct Frame
@@ -84,7 +158,7 @@ public:
     // The next frame the other side sent; false when none came in time.
     bool next(Frame* frame, int ms = 15000)
     {
-        if (!QTest::qWaitFor([this] { return pump(); }, ms))
+        if (!waitUntil([this] { return pump(); }, ms))
             return false;
         *frame = frames_.takeFirst();
         return true;
