@@ -8,8 +8,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -80,9 +80,8 @@ public:
         if (!toSender_.open() || !toReceiver_.open())
             return false;
         QObject::connect(toSender_.far(), &QIODevice::readyRead, toSender_.far(), [this] { forward(); });
-        QObject::connect(toReceiver_.near(), &QIODevice::readyRead, toReceiver_.near(), [this] {
-            toSender_.far()->write(toReceiver_.near()->readAll());
-        });
+        QObject::connect(toReceiver_.near(), &QIODevice::readyRead, toReceiver_.near(),
+                         [this] { toSender_.far()->write(toReceiver_.near()->readAll()); });
         return true;
     }
     // The sender's socket and the receiver's.
@@ -176,6 +175,21 @@ public:
         if (frame.command != command)
             qWarning("frame %d came (waiting for %d)", frame.command, command);
         return frame.command == command;
+    }
+    // The sender's side of an offer: the ready, each list part when asked
+    // for, the end when asked for; false when the window did not ask.
+    bool offer(const QByteArrayList& parts)
+    {
+        send(cmd_file_ready);
+        for (const QByteArray& part : parts) {
+            if (!expect(cmd_file_list_request))
+                return false;
+            send(cmd_file_list, part);
+        }
+        if (!expect(cmd_file_list_request))
+            return false;
+        send(cmd_file_list_end);
+        return true;
     }
     // Frames already here, without waiting.
     int pending()

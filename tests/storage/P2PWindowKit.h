@@ -6,7 +6,9 @@
 // from a timer while they run.
 
 #include "P2PTestKit.h"
+#include "app/AppConfig.h"
 #include "app/UserConfig.h"
+#include "feed/FileTypeIcon.h"
 #include "storage/FileRecvDlg.h"
 #include "storage/FileSendDlg.h"
 #include "storage/P2P_SessionWidget.h"
@@ -17,9 +19,17 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
+
+// The program's resources (outside any namespace: the macro declares the
+// loader where it stands).
+inline void initP2PResources()
+{
+    Q_INIT_RESOURCE(zentro);
+}
 
 namespace p2ptest {
 
@@ -28,6 +38,18 @@ const QString kSenderKey = QStringLiteral("send-key");
 const QString kReceiverKey = QStringLiteral("recv-key");
 const QString kSenderName = QStringLiteral("Demo User");
 const QString kReceiverName = QStringLiteral("Mina Park");
+
+// What the windows need of the program: the English catalogue, the
+// program's and the user's settings, the file-type icons.
+inline void startWindowsProgram(QTranslator& english, QObject* owner)
+{
+    initP2PResources();
+    QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    new AppConfig(owner);
+    UserConfig::Create(QStringLiteral("demo@zentro.example"), owner);
+    InitFileTypeIcons();
+}
 
 // How the receiver settles its folder.
 inline void setReceiverConfig(bool autoAccept, bool askEachTime, const QString& target, bool firstDownload)

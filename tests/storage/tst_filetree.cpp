@@ -130,35 +130,38 @@ private slots:
         QTest::newRow("plain") << "?a|10|1|1|0?b|0|0|2|0?c|3|1|3|2" << true
                                << QStringList { "a:1:0:10:1", "b:2:0:0:0", "c:3:2:3:1" } << QStringList();
         QTest::newRow("dot dot") << "?..|0|0|1|0" << true << QStringList { "_:1:0:0:0" } << QStringList();
-        QTest::newRow("path in a name") << "?a/../../x|1|1|1|0" << true << QStringList { "a_.._.._x:1:0:1:1" }
-                                        << QStringList();
-        QTest::newRow("root") << "?/etc/x|1|1|1|0" << true << QStringList { "_etc_x:1:0:1:1" } << QStringList();
+        QTest::newRow("path in a name")
+            << "?a/../../x|1|1|1|0" << true << QStringList { "a_.._.._x:1:0:1:1" } << QStringList();
+        QTest::newRow("root") << "?/etc/x|1|1|1|0" << true << QStringList { "_etc_x:1:0:1:1" }
+                              << QStringList();
         QTest::newRow("drive") << "?C:\\x|1|1|1|0" << true << QStringList { "C__x:1:0:1:1" } << QStringList();
-        QTest::newRow("control characters") << QStringLiteral("?a\nb\x01|1|1|1|0") << true
-                                            << QStringList { "a_b_:1:0:1:1" } << QStringList();
+        QTest::newRow("control characters")
+            << QStringLiteral("?a\nb\x01|1|1|1|0") << true << QStringList { "a_b_:1:0:1:1" } << QStringList();
         QTest::newRow("empty name") << "?|1|1|1|0" << true << QStringList { "_:1:0:1:1" } << QStringList();
-        QTest::newRow("a folder's size counts nothing") << "?d|4096|0|1|0" << true << QStringList { "d:1:0:0:0" }
-                                                        << QStringList();
-        QTest::newRow("other field counts skipped") << "?a|1|1|1?b|1|1|2|0|x?c|1|1|3|0" << true
-                                                    << QStringList { "c:3:0:1:1" } << QStringList();
-        QTest::newRow("parent a file") << "?f|1|1|1|0?g|1|1|2|1" << true << QStringList { "f:1:0:1:1" }
-                                       << QStringList { "g" };
+        QTest::newRow("a folder's size counts nothing")
+            << "?d|4096|0|1|0" << true << QStringList { "d:1:0:0:0" } << QStringList();
+        QTest::newRow("other field counts skipped")
+            << "?a|1|1|1?b|1|1|2|0|x?c|1|1|3|0" << true << QStringList { "c:3:0:1:1" } << QStringList();
+        QTest::newRow("parent a file")
+            << "?f|1|1|1|0?g|1|1|2|1" << true << QStringList { "f:1:0:1:1" } << QStringList { "g" };
         QTest::newRow("parent unknown") << "?g|1|1|2|9" << true << QStringList() << QStringList { "g" };
-        QTest::newRow("parent cycle") << "?a|0|0|5|6?b|0|0|6|5" << true << QStringList() << QStringList { "a", "b" };
-        QTest::newRow("parent after the child") << "?b|0|0|6|0?a|1|1|5|6" << true << QStringList { "b:6:0:0:0" }
-                                                << QStringList { "a" };
+        QTest::newRow("parent cycle")
+            << "?a|0|0|5|6?b|0|0|6|5" << true << QStringList() << QStringList { "a", "b" };
+        QTest::newRow("parent after the child")
+            << "?b|0|0|6|0?a|1|1|5|6" << true << QStringList { "b:6:0:0:0" } << QStringList { "a" };
         QTest::newRow("own parent") << "?a|0|0|5|5" << true << QStringList() << QStringList { "a" };
         QTest::newRow("below a left-out folder")
             << "?a|0|0|2|1?b|1|1|3|2" << true << QStringList() << QStringList { "a", "b" };
         QTest::newRow("negative size") << "?a|-1|1|1|0" << false << QStringList() << QStringList();
         QTest::newRow("size not digits") << "?a|1e3|1|1|0" << false << QStringList() << QStringList();
-        QTest::newRow("size past 63 bits") << "?a|9223372036854775808|1|1|0" << false << QStringList()
-                                           << QStringList();
+        QTest::newRow("size past 63 bits")
+            << "?a|9223372036854775808|1|1|0" << false << QStringList() << QStringList();
         QTest::newRow("sizes summing past 63 bits")
-            << "?a|9223372036854775807|1|1|0?b|1|1|2|0" << false << QStringList { "a:1:0:9223372036854775807:1" }
-            << QStringList();
+            << "?a|9223372036854775807|1|1|0?b|1|1|2|0" << false
+            << QStringList { "a:1:0:9223372036854775807:1" } << QStringList();
         QTest::newRow("index 0") << "?a|1|1|0|0" << false << QStringList() << QStringList();
-        QTest::newRow("index past 31 bits") << "?a|1|1|2147483648|0" << false << QStringList() << QStringList();
+        QTest::newRow("index past 31 bits")
+            << "?a|1|1|2147483648|0" << false << QStringList() << QStringList();
         QTest::newRow("index twice") << "?a|1|1|1|0?b|1|1|1|0" << false << QStringList { "a:1:0:1:1" }
                                      << QStringList();
         QTest::newRow("file flag not digits") << "?a|1|yes|1|0" << false << QStringList() << QStringList();
@@ -179,7 +182,12 @@ private slots:
         QCOMPARE(why.isEmpty(), read);
         QStringList got;
         for (const FileTreeEntry& e : list.entries)
-            got << QStringLiteral("%1:%2:%3:%4:%5").arg(e.name).arg(e.index).arg(e.parent).arg(e.size).arg(int(e.isFile));
+            got << QStringLiteral("%1:%2:%3:%4:%5")
+                       .arg(e.name)
+                       .arg(e.index)
+                       .arg(e.parent)
+                       .arg(e.size)
+                       .arg(int(e.isFile));
         QCOMPARE(got, entries);
         QCOMPARE(out, leftOut);
     }
@@ -200,8 +208,8 @@ private slots:
         FileTreeWidget tree;
         tree.SetupColumns();
         QCOMPARE(tree.headerItem()->text(FileTreeWidget::ProgressColumn), QStringLiteral("Progress"));
-        FileTreeWidgetItem* one = tree.AddItem(nullptr, true, QStringLiteral("a.pdf"), QStringLiteral("/x/a.pdf"),
-                                               1234567, 0);
+        FileTreeWidgetItem* one
+            = tree.AddItem(nullptr, true, QStringLiteral("a.pdf"), QStringLiteral("/x/a.pdf"), 1234567, 0);
         QCOMPARE(one->index, 1);
         QCOMPARE(one->parentIndex, 0);
         QCOMPARE(one->text(FileTreeWidget::ProgressColumn), QStringLiteral("0%"));

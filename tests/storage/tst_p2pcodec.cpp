@@ -269,9 +269,9 @@ private slots:
         QTest::newRow("sign in the command") << 3 << QByteArray("00004-003") << false;
         QTest::newRow("blanks for a command") << 3 << QByteArray("00004    ") << false;
         QTest::newRow("short command") << 3 << QByteArray("00003003") + "0" << false;
-        QTest::newRow("cipher text cut short")
-            << 2 << QByteArray("00015") + QByteArray(15, 'c') << false;
-        QTest::newRow("cipher text of another key") << 2 << QByteArray("00017") + QByteArray(17, 'c') << false;
+        QTest::newRow("cipher text cut short") << 2 << QByteArray("00015") + QByteArray(15, 'c') << false;
+        QTest::newRow("cipher text of another key")
+            << 2 << QByteArray("00017") + QByteArray(17, 'c') << false;
         QTest::newRow("plain text in the cipher mode") << 2 << QByteArray("000040003") << false;
     }
 

@@ -8,9 +8,6 @@
 #include "P2PTestKit.h"
 #include "P2PWindowKit.h"
 #include "TestMain.h"
-#include "app/AppConfig.h"
-#include "app/UserConfig.h"
-#include "feed/FileTypeIcon.h"
 #include "storage/FileRecvDlg.h"
 
 #include <QLabel>
@@ -158,15 +155,7 @@ class TestP2PHostile : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(zentro);
-        QVERIFY(english_.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
-        QCoreApplication::installTranslator(&english_);
-        new AppConfig(this);
-        UserConfig::Create(QStringLiteral("demo@zentro.example"), this);
-        InitFileTypeIcons();
-    }
+    void initTestCase() { startWindowsProgram(english_, this); }
 
     void init()
     {
@@ -356,11 +345,7 @@ private slots:
         Hostile hostile(P2P_FrameCodec::mode_cipher);
         QVERIFY(hostile.open());
         RawPeer& peer = *hostile.peer;
-        peer.send(cmd_file_ready);
-        QVERIFY(peer.expect(cmd_file_list_request));
-        peer.send(cmd_file_list, "?a.txt|100|1|1|0");
-        QVERIFY(peer.expect(cmd_file_list_request));
-        peer.send(cmd_file_list_end);
+        QVERIFY(peer.offer({ "?a.txt|100|1|1|0" }));
         QVERIFY(peer.expect(cmd_file_request));
         peer.send(cmd_file_data, "abc");
         QVERIFY(peer.expect(cmd_file_data));
@@ -395,13 +380,14 @@ private slots:
         Hostile hostile(P2P_FrameCodec::mode_relay);
         QVERIFY(hostile.open());
         RawPeer& peer = *hostile.peer;
-        peer.send(cmd_file_ready);
-        QVERIFY(peer.expect(cmd_file_list_request));
-        peer.send(cmd_file_list, "?a.txt|100|1|1|0");
-        QVERIFY(peer.expect(cmd_file_list_request));
         if (afterOffer) {
-            peer.send(cmd_file_list_end);
+            QVERIFY(peer.offer({ "?a.txt|100|1|1|0" }));
             QVERIFY(peer.expect(cmd_file_request));
+        } else {
+            peer.send(cmd_file_ready);
+            QVERIFY(peer.expect(cmd_file_list_request));
+            peer.send(cmd_file_list, "?a.txt|100|1|1|0");
+            QVERIFY(peer.expect(cmd_file_list_request));
         }
         peer.send(command, "?b.txt|3|1|2|0");
         QVERIFY(peer.expect(cmd_file_request_cancel));
@@ -427,11 +413,7 @@ private slots:
         Hostile hostile(P2P_FrameCodec::mode_cipher);
         QVERIFY(hostile.open());
         RawPeer& peer = *hostile.peer;
-        peer.send(cmd_file_ready);
-        QVERIFY(peer.expect(cmd_file_list_request));
-        peer.send(cmd_file_list, "?a.txt|3|1|1|0");
-        QVERIFY(peer.expect(cmd_file_list_request));
-        peer.send(cmd_file_list_end);
+        QVERIFY(peer.offer({ "?a.txt|3|1|1|0" }));
         QVERIFY(peer.expect(cmd_file_request));
         // The unknown command and data behind it in one write: neither is taken.
         peer.sendBytes(hostile.rawFrame(P2P_CommandBytes(command), "xyz")
@@ -468,11 +450,7 @@ private slots:
         QVERIFY(hostile.open());
         RawPeer& peer = *hostile.peer;
         const QByteArray body = randomBytes(50000, 3);
-        peer.send(cmd_file_ready);
-        QVERIFY(peer.expect(cmd_file_list_request));
-        peer.send(cmd_file_list, "?a.bin|50000|1|1|0");
-        QVERIFY(peer.expect(cmd_file_list_request));
-        peer.send(cmd_file_list_end);
+        QVERIFY(peer.offer({ "?a.bin|50000|1|1|0" }));
         QVERIFY(peer.expect(cmd_file_request));
         const QByteArray frame = peer.frameOf(cmd_file_data, body);
         peer.sendBytes(frame.left(frame.size() / 2));

@@ -19,8 +19,8 @@ class TestP2PSessions : public QObject
 
     void add(const QString& key, qint64 room, const QString& peer)
     {
-        registry()->AddSession(room, peer, key, P2P_SessionWidget::type_file_sender, QString(), QString(), 1413,
-                               { QStringLiteral("/home/x/a.txt") });
+        registry()->AddSession(room, peer, key, P2P_SessionWidget::type_file_sender, QString(), QString(),
+                               1413, { QStringLiteral("/home/x/a.txt") });
     }
 
 private slots:

@@ -19,8 +19,8 @@
 #include "feed/FileTypeIcon.h"
 #include "main/MainHeaderLink.h"
 #include "storage/FileTreeWidget.h"
-#include "storage/P2P_SessionRequest.h"
 #include "storage/FileTreeWidgetItem.h"
+#include "storage/P2P_SessionRequest.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
@@ -69,12 +69,7 @@ class TestP2PWindows : public QObject
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(zentro);
-        QVERIFY(english_.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
-        QCoreApplication::installTranslator(&english_);
-        new AppConfig(this);
-        UserConfig::Create(QStringLiteral("demo@zentro.example"), this);
-        InitFileTypeIcons();
+        startWindowsProgram(english_, this);
         QVERIFY(work_.isValid());
         QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/Downloads")));
         source_ = work_.filePath(QStringLiteral("source"));
@@ -188,7 +183,8 @@ private slots:
         QVERIFY(pair.recv->isVisible());
         QVERIFY(pair.recv->AcceptButton()->isEnabled());
         QCOMPARE(pair.recv->InfoLabel()->text(),
-                 text("FileRecvDlg", "%0 is trying to transfer files. Would you like to receive?").arg(kSenderName));
+                 text("FileRecvDlg", "%0 is trying to transfer files. Would you like to receive?")
+                     .arg(kSenderName));
         picture(pair.recv, "offer");
         QString startedIn;
         bool questionAsked = false;
@@ -258,10 +254,10 @@ private slots:
         QVERIFY(waitUntil([&] { return pair.line.waiting() > 0 && pair.recv->DoneBytes() > 3 * 65536; }));
         picture(pair.send, "sending");
         picture(pair.recv, "running");
-        FileTransDlg* canceller = senderCancels ? static_cast<FileTransDlg*>(pair.send)
-                                                : static_cast<FileTransDlg*>(pair.recv);
-        FileTransDlg* other = senderCancels ? static_cast<FileTransDlg*>(pair.recv)
-                                            : static_cast<FileTransDlg*>(pair.send);
+        FileTransDlg* canceller
+            = senderCancels ? static_cast<FileTransDlg*>(pair.send) : static_cast<FileTransDlg*>(pair.recv);
+        FileTransDlg* other
+            = senderCancels ? static_cast<FileTransDlg*>(pair.recv) : static_cast<FileTransDlg*>(pair.send);
         QPointer<FileTransDlg> cancelling(canceller);
         QTest::mouseClick(canceller->CancelButton(), Qt::LeftButton);
         QVERIFY(!canceller->isVisible());
@@ -270,8 +266,7 @@ private slots:
         const QString notice = senderCancels ? text("FileRecvDlg", "cancel by sender.")
                                              : text("FileSendDlg", "cancel by receiver.");
         QTRY_VERIFY(noticeTexts().contains(notice));
-        QCOMPARE(other->CancelButton()->text(),
-                 text(senderCancels ? "FileRecvDlg" : "FileSendDlg", "Close"));
+        QCOMPARE(other->CancelButton()->text(), text(senderCancels ? "FileRecvDlg" : "FileSendDlg", "Close"));
         // Whole files stay; nothing of the cut one, nor its folder.
         QVERIFY(temporaryFiles(target_).isEmpty());
         QVERIFY(QFile::exists(dst("first.txt")));
@@ -282,7 +277,9 @@ private slots:
         clock.runNext();
         QTRY_VERIFY(!cancelling);
         // The cancelling side released its session.
-        QVERIFY(P2P_SessionWidget::instance()->FindSession(senderCancels ? kSenderKey : kReceiverKey)->mustRemove);
+        QVERIFY(P2P_SessionWidget::instance()
+                    ->FindSession(senderCancels ? kSenderKey : kReceiverKey)
+                    ->mustRemove);
     }
 
     // A name that exists keeps its file; the new one takes the next "(n)",
@@ -302,7 +299,9 @@ private slots:
         QVERIFY(waitUntil([&] { return pair.line.waiting() > 0; }));
         const QStringList arriving = temporaryFiles(target_);
         QCOMPARE(arriving.size(), 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("/Photos/movie_\\d+\\.zentro$")).match(arriving.first()).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("/Photos/movie_\\d+\\.zentro$"))
+                     .match(arriving.first())
+                     .hasMatch(),
                  qPrintable(arriving.first()));
         pair.line.release();
         QVERIFY(pair.bothComplete());
@@ -358,11 +357,7 @@ private slots:
         recv->SetPeerName(kSenderName);
         recv->SetSocket(sockets.far(), false);
         RawPeer sender(sockets.near(), P2P_FrameCodec::mode_cipher);
-        sender.send(cmd_file_ready);
-        QVERIFY(sender.expect(cmd_file_list_request));
-        sender.send(cmd_file_list, "?x.bin|200000|1|1|0");
-        QVERIFY(sender.expect(cmd_file_list_request));
-        sender.send(cmd_file_list_end);
+        QVERIFY(sender.offer({ "?x.bin|200000|1|1|0" }));
         QByteArray index;
         QVERIFY(sender.expect(cmd_file_request, &index));
         QCOMPARE(index, QByteArray("1"));
@@ -392,11 +387,7 @@ private slots:
         recv->SetSocket(sockets.far(), true);
         RawPeer sender(sockets.near(), P2P_FrameCodec::mode_relay);
         const QByteArray body = randomBytes(70000, 9);
-        sender.send(cmd_file_ready);
-        QVERIFY(sender.expect(cmd_file_list_request));
-        sender.send(cmd_file_list, "?docs|4096|0|1|0?body.bin|70000|1|2|1?empty|0|1|3|1");
-        QVERIFY(sender.expect(cmd_file_list_request));
-        sender.send(cmd_file_list_end);
+        QVERIFY(sender.offer({ "?docs|4096|0|1|0?body.bin|70000|1|2|1?empty|0|1|3|1" }));
         QVERIFY(sender.expect(cmd_file_request));
         // The first chunk and, unasked, nothing else: one chunk in flight.
         sender.send(cmd_file_data, body.left(65536));
@@ -512,7 +503,10 @@ class LockLink : public HeaderLink
 public:
     QStringList balloons;
     std::function<void()> unlock;
-    void ShowTrayMessage(const QString& title, const QString& text) override { balloons << title + ": " + text; }
+    void ShowTrayMessage(const QString& title, const QString& text) override
+    {
+        balloons << title + ": " + text;
+    }
     QMetaObject::Connection OnAppUnLock(QObject*, const std::function<void()>& slot) override
     {
         unlock = slot;
@@ -538,8 +532,9 @@ void TestP2PWindows::offerWhileLocked()
     QVERIFY(pair.open(false));
     pair.start({ src("notes.txt") });
     QTRY_COMPARE(link.balloons.size(), 1);
-    QCOMPARE(link.balloons.first(), text("FileRecvDlg", "Notice") + ": "
-                                        + text("FileRecvDlg", "There is a large file transfer request."));
+    QCOMPARE(link.balloons.first(),
+             text("FileRecvDlg", "Notice") + ": "
+                 + text("FileRecvDlg", "There is a large file transfer request."));
     // Accepted automatically to the stored folder, the window still hidden.
     QVERIFY(pair.bothComplete());
     QVERIFY(!pair.recv->isVisible());
