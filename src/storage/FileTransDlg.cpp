@@ -274,6 +274,14 @@ void FileTransDlg::UpdateTransferInfo(qint64 done, qint64 total)
     speed_ = done / elapsed;
     if (speed_ != 0)
         remainSeconds_ = qMax<qint64>(0, total - done) / (speed_ * 1000);
+    // The line changes with every chunk; laid out and painted that often it
+    // would cost more than the transfer itself. It shows a few times a
+    // second, and always at the end.
+    const qint64 now = clock_->isValid() ? clock_->elapsed() : -1;
+    if (done < total && now >= 0 && infoShownAt_ >= 0 && now >= infoShownAt_
+        && now - infoShownAt_ < kInfoRefreshMs)
+        return;
+    infoShownAt_ = now;
     const QString text = tr("user : %0, size : %1 / %2, speed : %3, remain time : %4")
                              .arg(peerName_, FileSizeText(quint64(qMax<qint64>(0, done))),
                                   FileSizeText(quint64(qMax<qint64>(0, total))),
@@ -288,7 +296,8 @@ QString FileTransDlg::RemainTimeText(qint64 seconds)
     const qint64 hours = minutes / 60;
     if (hours >= 1)
         return tr("%0 hours %1 minutes %2 seconds")
-            .arg(QString::number(hours), QString::number(minutes - hours * 60), QString::number(seconds % 60));
+            .arg(QString::number(hours), QString::number(minutes - hours * 60),
+                 QString::number(seconds % 60));
     if (minutes < 1)
         return tr("%0 seconds").arg(seconds % 60);
     return tr("%0 minutes %1 seconds").arg(QString::number(minutes), QString::number(seconds % 60));
@@ -379,8 +388,8 @@ void FileTransDlg::OnButtonCancel()
 void FileTransDlg::OnSocketDisconnected()
 {
     // The key is a credential: the peer names the session.
-    WriteTraceLog(2, QStringLiteral("FileTransDlg::OnSocketDisconnected"), "FileTransDlg SocketDisconnected [%ls]",
-                  qUtf16Printable(peerName_));
+    WriteTraceLog(2, QStringLiteral("FileTransDlg::OnSocketDisconnected"),
+                  "FileTransDlg SocketDisconnected [%ls]", qUtf16Printable(peerName_));
 }
 
 void FileTransDlg::OnDestroyedSessionWidget(QObject* object)
@@ -400,8 +409,8 @@ bool FileTransDlg::eventFilter(QObject* watched, QEvent* event)
     const int filled = int(progressBar_->value() * (float(area.width()) / float(maximum)));
     if (filled > 0)
         painter.fillRect(QRect(area.left(), area.top(), filled, area.height()), AccentColor);
-    DrawTextInRect(&painter, area, Qt::AlignCenter, QStringLiteral("%1%").arg(progressBar_->value()), 9, false,
-                   Qt::black, false, false);
+    DrawTextInRect(&painter, area, Qt::AlignCenter, QStringLiteral("%1%").arg(progressBar_->value()), 9,
+                   false, Qt::black, false, false);
     return true;
 }
 

@@ -140,6 +140,9 @@ protected:
     // speed reads 0.
     qint64 speed_ = 0;
     qint64 remainSeconds_ = 0;
+    // When the information line was last shown (the clock's reading).
+    qint64 infoShownAt_ = -1;
+    static constexpr qint64 kInfoRefreshMs = 250;
 
 private:
     void BuildForm();

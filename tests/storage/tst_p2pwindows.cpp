@@ -16,6 +16,7 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
+#include "common/NameTexts.h"
 #include "feed/FileTypeIcon.h"
 #include "main/MainHeaderLink.h"
 #include "storage/FileTreeWidget.h"
@@ -123,6 +124,10 @@ private slots:
         QCOMPARE(pair.recv->DoneBytes(), pair.send->FileList().totalSize);
         QCOMPARE(pair.send->ProgressBar()->value(), 100);
         QCOMPARE(pair.recv->ProgressBar()->value(), 100);
+        // The information line shows a few times a second, and the end always.
+        const QString whole = FileSizeText(quint64(pair.send->FileList().totalSize));
+        QVERIFY(pair.send->InfoLabel()->text().contains(whole + QStringLiteral(" / ") + whole));
+        QVERIFY(pair.recv->InfoLabel()->text().contains(whole + QStringLiteral(" / ") + whole));
         QCOMPARE(pair.recv->CancelButton()->text(), text("FileTransDlg", "Complete"));
         QCOMPARE(pair.send->CancelButton()->text(), text("FileTransDlg", "Complete"));
         QVERIFY(pair.recv->MissingNames().isEmpty());
