@@ -276,12 +276,14 @@ void FileTransDlg::UpdateTransferInfo(qint64 done, qint64 total)
         remainSeconds_ = qMax<qint64>(0, total - done) / (speed_ * 1000);
     // The line changes with every chunk; laid out and painted that often it
     // would cost more than the transfer itself. It shows a few times a
-    // second, and always at the end.
+    // second, at each step of the progress bar, and always at the end.
     const qint64 now = clock_->isValid() ? clock_->elapsed() : -1;
+    const int percent = percentOf(done, total);
     if (done < total && now >= 0 && infoShownAt_ >= 0 && now >= infoShownAt_
-        && now - infoShownAt_ < kInfoRefreshMs)
+        && now - infoShownAt_ < kInfoRefreshMs && percent == infoShownPercent_)
         return;
     infoShownAt_ = now;
+    infoShownPercent_ = percent;
     const QString text = tr("user : %0, size : %1 / %2, speed : %3, remain time : %4")
                              .arg(peerName_, FileSizeText(quint64(qMax<qint64>(0, done))),
                                   FileSizeText(quint64(qMax<qint64>(0, total))),

@@ -140,8 +140,10 @@ protected:
     // speed reads 0.
     qint64 speed_ = 0;
     qint64 remainSeconds_ = 0;
-    // When the information line was last shown (the clock's reading).
+    // When the information line was last shown (the clock's reading), and
+    // the whole transfer's percentage then.
     qint64 infoShownAt_ = -1;
+    int infoShownPercent_ = -1;
     static constexpr qint64 kInfoRefreshMs = 250;
 
 private:

@@ -147,6 +147,15 @@ bool P2P_FrameCodec::MakeFrame(const QByteArray& command, const QByteArray& data
     const bool known = mode_ >= mode_plain && mode_ <= mode_relay;
     if (!known || !FitsFrame(command.size() + data.size()))
         return false;
+    if (mode_ == mode_plain || mode_ == mode_relay) {
+        // Plain payloads go straight into the frame: a chunk is copied once.
+        const int size = command.size() + data.size();
+        frame.reserve(kLengthBytes + size);
+        frame += QByteArray::number(size).rightJustified(kLengthBytes, '0');
+        frame += command;
+        frame += data;
+        return true;
+    }
     QByteArray encoded;
     Encode(command + data, encoded);
     frame.reserve(kLengthBytes + encoded.size());
