@@ -13,6 +13,37 @@
     </message>
 </context>
 <context>
+    <name>AddUserDlg</name>
+    <message>
+        <source>Name search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%0users)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -1941,6 +1972,22 @@ In Preferences Please check the path.</source>
         <source>%0users</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to my department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleague Detail Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exclude contractor</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LicenseDlg</name>
@@ -2747,13 +2794,6 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
 </context>
 <context>
-    <name>P2P_SessionRequest</name>
-    <message>
-        <source>relay server pairing error.</source>
-        <translation>An error has been occurred while transferring large file. If the problem continues, contact the admin.</translation>
-    </message>
-</context>
-<context>
     <name>P2P_SessionWidget</name>
     <message>
         <source>Unable to listen : %0.</source>
@@ -3204,6 +3244,45 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RankSelectDlg</name>
+    <message>
+        <source>Add JobTitle/Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No item selected. please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 item selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4055,6 +4134,13 @@ Download via hompage.</translation>
     <message>
         <source>This system does not support SSL.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>P2P_SessionRequest</name>
+    <message>
+        <source>relay server pairing error.</source>
+        <translation>An error has been occurred while transferring large file. If the problem continues, contact the admin.</translation>
     </message>
 </context>
 </TS>
