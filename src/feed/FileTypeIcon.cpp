@@ -35,10 +35,10 @@ void InitFileTypeIcons()
     icons.names.insert(QStringLiteral("folder"), loadIcon(QStringLiteral("icon_file_folder.png")));
     icons.names.insert(QStringLiteral("etc"), loadIcon(QStringLiteral("icon_file_etc.png")));
     static const char* const suffixes[]
-        = { "7z",  "ai",  "zqk", "avi", "bmp", "bz",  "bz2", "doc", "docx", "zjq",  "eps", "exe",
-            "fla", "gif", "giff", "gz", "htm", "html", "hwp", "ico", "jar",  "jpeg", "jpg", "lha",
-            "lzh", "mov", "mp3", "mp4", "pdf", "png",  "ppt", "pptx", "psd", "rar", "rtf", "swf",
-            "tar", "tbz", "tbz2", "tgz", "tif", "tiff", "txt", "wma", "wmv", "xls", "xlsx", "zip" };
+        = { "7z",  "ai",  "zqk",  "avi", "bmp", "bz",   "bz2", "doc",  "docx", "zjq",  "eps",  "exe",
+            "fla", "gif", "giff", "gz",  "htm", "html", "hwp", "ico",  "jar",  "jpeg", "jpg",  "lha",
+            "lzh", "mov", "mp3",  "mp4", "pdf", "png",  "ppt", "pptx", "psd",  "rar",  "rtf",  "swf",
+            "tar", "tbz", "tbz2", "tgz", "tif", "tiff", "txt", "wma",  "wmv",  "xls",  "xlsx", "zip" };
     for (const char* suffix : suffixes) {
         const QString key = QLatin1String(suffix);
         icons.suffixes.insert(key, loadIcon(QStringLiteral("icon_file_%1.png").arg(key)));

@@ -522,8 +522,9 @@ void FileRecvDlg::ShowOutcome()
     int files = leftOut_.size();
     for (const FileTreeWidgetItem* item : fileTreeWidget_->Items())
         files += item->isFile ? 1 : 0;
-    SetPlainLabelText(infoLabel_, tr("%1 of %2 files did not arrive.")
-                                      .arg(QString::number(missing.size()), QString::number(files)));
+    SetPlainLabelText(
+        infoLabel_,
+        tr("%1 of %2 files did not arrive.").arg(QString::number(missing.size()), QString::number(files)));
     SetPlainToolTip(infoLabel_, missing.join(QLatin1Char('\n')));
 }
 
@@ -535,7 +536,8 @@ void FileRecvDlg::OnProtocolError(const QString& why)
     cancelled_ = true;
     SendCancel();
     EndTransfer();
-    SetPlainLabelText(infoLabel_, tr("The transfer stopped: %0 sent what this program cannot read.").arg(peerName_));
+    SetPlainLabelText(infoLabel_,
+                      tr("The transfer stopped: %0 sent what this program cannot read.").arg(peerName_));
     if (!isVisible())
         CloseDialogTimer(QStringLiteral("FileRecvDlg OnProtocolError"));
 }
@@ -547,8 +549,9 @@ void FileRecvDlg::OnTransferStopped()
 
 void FileRecvDlg::OnSocketError(QAbstractSocket::SocketError error)
 {
-    if (!completed_ && (error == QAbstractSocket::RemoteHostClosedError || !socket_
-                        || socket_->state() != QAbstractSocket::ConnectedState)) {
+    if (!completed_
+        && (error == QAbstractSocket::RemoteHostClosedError || !socket_
+            || socket_->state() != QAbstractSocket::ConnectedState)) {
         if (error == QAbstractSocket::RemoteHostClosedError) {
             cancelButton_->setText(tr("Close"));
             SetTitle(tr("FileRecvDlgCaption"), tr("Closed the connection with %0.").arg(peerName_));

@@ -61,8 +61,8 @@ void FileSendDlg::ThreadTreeConstruct(const QStringList& paths)
         return;
     treeThread_->SetFiles(&fileList_, paths);
     treeThread_->start(QThread::InheritPriority);
-    WriteTraceLog(2, QStringLiteral("FileSendDlg::ThreadTreeConstruct"), "file node construct start [file list size:%d]",
-                  int(paths.size()));
+    WriteTraceLog(2, QStringLiteral("FileSendDlg::ThreadTreeConstruct"),
+                  "file node construct start [file list size:%d]", int(paths.size()));
 }
 
 void FileSendDlg::OnTreeThreadFinish(int)
@@ -70,8 +70,8 @@ void FileSendDlg::OnTreeThreadFinish(int)
     // A worker stopped early by a closing window leaves a list cut short.
     if (cancelled_)
         return;
-    WriteTraceLog(2, QStringLiteral("FileSendDlg::OnTreeThreadFinish"), "file node construct finish [node size:%d]",
-                  int(fileList_.entries.size()));
+    WriteTraceLog(2, QStringLiteral("FileSendDlg::OnTreeThreadFinish"),
+                  "file node construct finish [node size:%d]", int(fileList_.entries.size()));
     fileTreeWidget_->BuildTree(fileList_);
     for (FileTreeWidgetItem* item : fileTreeWidget_->Items()) {
         if (!FileListPart::HasListableName(item->Name()))
@@ -158,8 +158,8 @@ QString FileSendDlg::BuildListPart()
     for (; item; item = fileTreeWidget_->NextListItem()) {
         if (LeftOut(item))
             continue;
-        const QString entry = FileListPart::EntryText(item->Name(), item->size, item->isFile, item->index,
-                                                      item->parentIndex);
+        const QString entry
+            = FileListPart::EntryText(item->Name(), item->size, item->isFile, item->index, item->parentIndex);
         const int entryBytes = entry.toUtf8().size();
         // Names beyond ASCII take up to three bytes a character: the part
         // also ends where its encoded form would pass the length field.
@@ -202,7 +202,8 @@ bool FileSendDlg::OpenItemFile(const QString& path)
     const auto refuse = [this, &path](const QString& message) {
         ++failedFiles_;
         currentItem_->setText(FileTreeWidget::ProgressColumn, tr("Not sent"));
-        ShowNotice(QStringLiteral("%1\nfile:%2\nerror:%3").arg(message, path, file_ ? file_->errorString() : QString()));
+        ShowNotice(QStringLiteral("%1\nfile:%2\nerror:%3")
+                       .arg(message, path, file_ ? file_->errorString() : QString()));
         SendCommand(cmd_file_end);
         return false;
     };
@@ -268,8 +269,9 @@ void FileSendDlg::ShowLeftOut()
     const int notSent = leftOut_.size() + failedFiles_;
     if (notSent == 0)
         return;
-    SetPlainLabelText(infoLabel_, tr("%1 of %2 items were not sent.")
-                                      .arg(QString::number(notSent), QString::number(fileList_.entries.size())));
+    SetPlainLabelText(infoLabel_,
+                      tr("%1 of %2 items were not sent.")
+                          .arg(QString::number(notSent), QString::number(fileList_.entries.size())));
     SetPlainToolTip(infoLabel_, leftOutNames_.join(QLatin1Char('\n')));
 }
 
@@ -282,7 +284,8 @@ void FileSendDlg::OnProtocolError(const QString& why)
     SendCancel();
     CloseFileObject();
     cancelButton_->setText(tr("Close"));
-    SetPlainLabelText(infoLabel_, tr("The transfer stopped: %0 sent what this program cannot read.").arg(peerName_));
+    SetPlainLabelText(infoLabel_,
+                      tr("The transfer stopped: %0 sent what this program cannot read.").arg(peerName_));
 }
 
 void FileSendDlg::OnTransferStopped()

@@ -36,7 +36,8 @@ public:
     // not exist becomes an empty folder. With stop set the walk ends early.
     void AddPath(const QString& path, int parent, int depth, const std::atomic<bool>* stop = nullptr);
     // An entry as the sender announced it, under its index (depth 0).
-    void AddEntry(const QString& folder, const QString& name, qint64 size, bool isFile, int parent, int index);
+    void AddEntry(const QString& folder, const QString& name, qint64 size, bool isFile, int parent,
+                  int index);
     // One line per entry in index order: four blanks per level, the name,
     // or "[name]" for a folder.
     QString ListingText() const;
