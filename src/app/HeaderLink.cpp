@@ -177,6 +177,8 @@ NotifyWidget* HeaderLink::GetNotifyWidget() const
     return nullptr;
 }
 
+void HeaderLink::ShowTrayMessage(const QString&, const QString&) { }
+
 QMetaObject::Connection HeaderLink::OnAppUnLock(QObject*, const std::function<void()>&)
 {
     return QMetaObject::Connection();

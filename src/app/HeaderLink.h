@@ -112,6 +112,8 @@ public:
     virtual void RefreshPresenceViews();
     virtual void RequestFeedNews(qint64 team);
     virtual NotifyWidget* GetNotifyWidget() const;
+    // A balloon of the notification area (information icon, 10 s).
+    virtual void ShowTrayMessage(const QString& title, const QString& text);
     // The app lock ends (sig_AppUnLock).
     virtual QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot);
 

@@ -395,6 +395,12 @@ NotifyWidget* MainHeaderLink::GetNotifyWidget() const
     return window ? window->GetNotifyWidget() : nullptr;
 }
 
+void MainHeaderLink::ShowTrayMessage(const QString& title, const QString& text)
+{
+    constexpr int kBalloonMs = 10000;
+    TrayManager::instance()->ShowMessage(title, text, QSystemTrayIcon::Information, kBalloonMs);
+}
+
 QMetaObject::Connection MainHeaderLink::OnAppUnLock(QObject* context, const std::function<void()>& slot)
 {
     return QObject::connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, context, slot);

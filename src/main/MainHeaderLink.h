@@ -83,6 +83,7 @@ public:
     void RefreshPresenceViews() override;
     void RequestFeedNews(qint64 team) override;
     NotifyWidget* GetNotifyWidget() const override;
+    void ShowTrayMessage(const QString& title, const QString& text) override;
     QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot) override;
 
     void RelayoutFeedLists() override;
