@@ -64,7 +64,6 @@ void HeaderLink::ShowGroupFeed(qint64, qint64) { }
 void HeaderLink::ShowNewGroupFeedDlg(qint64) { }
 void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
 void HeaderLink::OpenNewFeedDialog() { }
-void HeaderLink::ShowTrayMessage(const QString&, const QString&) { }
 
 int HeaderLink::ShowScheduleDetail(qint64, qint64, const QDate&)
 {

@@ -107,8 +107,6 @@ public:
                                       const QVariantMap& customValues = QVariantMap());
     virtual void OnUpdateNewsCount();
     virtual void OpenNewFeedDialog();
-    // The tray's balloon with the information icon.
-    virtual void ShowTrayMessage(const QString& title, const QString& text);
     virtual void RefreshPresenceViews();
     virtual void RequestFeedNews(qint64 team);
     virtual NotifyWidget* GetNotifyWidget() const;

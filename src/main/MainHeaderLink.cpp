@@ -372,11 +372,6 @@ void MainHeaderLink::OpenNewFeedDialog()
         window->OpenNewFeedDialog();
 }
 
-void MainHeaderLink::ShowTrayMessage(const QString& title, const QString& text)
-{
-    TrayManager::instance()->ShowMessage(title, text, QSystemTrayIcon::Information, 10000);
-}
-
 void MainHeaderLink::RefreshPresenceViews()
 {
     if (MainWindow* window = MainWindow::existingInstance())

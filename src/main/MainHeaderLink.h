@@ -79,7 +79,6 @@ public:
     void GAnalyticsSendScreen(const QString& screenName, const QVariantMap& customValues) override;
     void OnUpdateNewsCount() override;
     void OpenNewFeedDialog() override;
-    void ShowTrayMessage(const QString& title, const QString& text) override;
     void RefreshPresenceViews() override;
     void RequestFeedNews(qint64 team) override;
     NotifyWidget* GetNotifyWidget() const override;
