@@ -28,6 +28,7 @@
 #include "common/UserActivity.h"
 #include "common/WindowHelpers.h"
 #include "customer/user_extra.h"
+#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
 #include "login/LoginDlg.h"
@@ -178,6 +179,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     CreateShortcuts();
     setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
     SetMenuStyle(this);
+    InitFileTypeIcons();
     GAnalyticsInitialize();
 
     // The desktop's session and power notices.
@@ -1814,7 +1816,7 @@ void MainWindow::OpenTeamAdminPage(qint64 team)
     // Only a user who may manage teams gets the page; without the profile
     // record the right is not known, and not given.
     const user_extra* extra = HeadWidget::instance()->MyProfileInfo();
-    if (!extra || !extra->canManageTeams) {
+    if (!extra || !extra->adminRights) {
         WriteTraceLog(1, QStringLiteral("MainWindow::OpenTeamAdminPage"), "refused [team:%lld, profile:%d]",
                       team, int(extra != nullptr));
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
