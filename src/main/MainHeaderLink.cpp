@@ -3,6 +3,7 @@
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "main/TrayManager.h"
 
 #include <QHash>
 
@@ -131,6 +132,24 @@ void MainHeaderLink::OpenVoteBox(qint64 team)
 {
     if (HeadWidget* head = Head())
         head->OpenVoteBox(team);
+}
+
+void MainHeaderLink::ShowTodoBox(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowTodoBox(team);
+}
+
+void MainHeaderLink::ShowScheduleDlg(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowScheduleDlg(team);
+}
+
+void MainHeaderLink::OpenChatRoom(qint64 team, qint64 room, qint64 value)
+{
+    if (HeadWidget* head = Head())
+        head->OpenChatRoom(team, room, value);
 }
 
 void MainHeaderLink::ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused)
@@ -310,6 +329,14 @@ void MainHeaderLink::EndAppLock()
 void MainHeaderLink::ShowLockScreen()
 {
     MainWindow::instance()->ShowLockScreen();
+}
+
+void MainHeaderLink::ShowTrayMessage(const QString& title, const QString& text)
+{
+    // A balloon tells what it is about: nothing of it while locked.
+    if (MainWindow::AppLocked())
+        return;
+    TrayManager::instance()->ShowMessage(title, text, QSystemTrayIcon::Information, 10000);
 }
 
 void MainHeaderLink::OnTrayShowMainAction()

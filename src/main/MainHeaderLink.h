@@ -33,6 +33,9 @@ public:
     int ShowTodo(qint64 team, qint64 todo) override;
     int ShowVote(const vote_info& vote) override;
     void OpenVoteBox(qint64 team) override;
+    void ShowTodoBox(qint64 team) override;
+    void ShowScheduleDlg(qint64 team) override;
+    void OpenChatRoom(qint64 team, qint64 room, qint64 value) override;
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused) override;
     void ShowSearch(bool filter, const QString& text, qint64 team) override;
     void CloseSearchWindow() override;
@@ -69,6 +72,7 @@ public:
     void CheckLockPassword(const QString& account, bool startLocked) override;
     void EndAppLock() override;
     void ShowLockScreen() override;
+    void ShowTrayMessage(const QString& title, const QString& text) override;
     void OnTrayShowMainAction() override;
     bool HandleCommandUrl() override;
     void GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,

@@ -12,18 +12,24 @@
 class LockedStateMaps
 {
 public:
-    // The group's block, keyed by the id's low 32 bits; null when unknown.
+    // The group's block by its whole id; null when unknown.
     const feedgroup_alert_info* FindByInt(qint64 group) const;
     void SetValue(qint64 group, const feedgroup_alert_info& block);
     // A room never set counts as on.
     bool GetFlag(qint64 room) const;
     void SetFlag(qint64 room, bool on);
 
-    // -1 not known yet, 0 off, 1 on; logout puts it back to -1.
+    // The logout clean-up: what one account learned is not the next one's.
+    // Empties both maps and puts noteAlert back to -1.
+    void Clear();
+
+    // -1 not known yet, 0 off, 1 on.
     int noteAlert = -1;
 
 private:
-    QMap<quint32, feedgroup_alert_info> groupAlarms_;
+    // Keyed by the whole 64-bit id: two groups whose ids share their low 32
+    // bits are two groups.
+    QMap<qint64, feedgroup_alert_info> groupAlarms_;
     QMap<qint64, bool> roomAlarms_;
     QMutex mutex_;
 };

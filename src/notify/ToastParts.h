@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+
+class QColor;
+class QFont;
+class QPainter;
+class QStringList;
+
+class QSkinButton;
+class QWidget;
+class Zentroapi;
+
+// What the toasts of every feature share (sN below is DpiScaled(N)).
+
+// The form of every toast: a fixed 380 x 90 window with the 13 x 13 close
+// button "xButton_", both scaled for the screen (ScaleWidgetTreeForDpi); the
+// button shows "btn_close.png" in every state, stands in the top-right
+// corner at (width - 1 - button width - s10, s11) and closes the toast.
+QSkinButton* SetUpToastForm(QWidget* toast, const QString& objectName);
+
+// Asks for the user's profile picture at size 80 through the toast's own
+// client, the toast repainted when it arrives; nothing for a user that the
+// organisation cache does not know.
+void RequestToastPhoto(Zentroapi* client, qint64 team, qint64 user, QWidget* toast);
+
+// The picture a toast shows for the user: the lock picture while the
+// program is locked, else the cached profile picture, else the default.
+QPixmap ToastPhoto(qint64 team, qint64 user, const QPixmap& lockPhoto, const QPixmap& defaultPhoto);
+
+// One line of text elided at the right to the rectangle's width, emoji as
+// 16 x 16 images; it never wraps.
+void DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,
+                   const QString& text);
+
+// The event toast of a work item (a to-do or a schedule) on the rectangle:
+// white with a line-coloured outline, the photo, a headline of at most
+// about two lines with the names in bold, the detail line in grey and the
+// team's name in a box below.
+void DrawItemToast(QPainter* painter, const QRect& rect, const QPixmap& photo, const QString& headline,
+                   const QStringList& names, const QString& detail, const QString& teamName,
+                   const QFont& headlineFont, const QFont& detailFont);
+
+// A reminder toast on the rectangle: white with a grey outline, the picture
+// in a 60-pixel square at the left, the sentence (the first occurrence of
+// each bold word in bold, up to the first word it lacks) centred beside it,
+// raised to make room for the team's name in a box below.
+void DrawReminderToast(QPainter* painter, const QRect& rect, const QPixmap& picture, const QString& sentence,
+                       const QStringList& boldWords, const QString& teamName);
