@@ -52,6 +52,11 @@ QPixmap ToastPhoto(qint64 team, qint64 user, const QPixmap& lockPhoto, const QPi
     return cached.isNull() ? defaultPhoto : cached;
 }
 
+QString ToastTeamName(qint64 team)
+{
+    return SessionState::AppLocked() ? QString() : TeamPool::instance()->GetTeamName(quint64(team));
+}
+
 void DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,
                    const QString& text)
 {

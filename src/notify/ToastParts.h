@@ -29,6 +29,10 @@ void RequestToastPhoto(Zentroapi* client, qint64 team, qint64 user, QWidget* toa
 // program is locked, else the cached profile picture, else the default.
 QPixmap ToastPhoto(qint64 team, qint64 user, const QPixmap& lockPhoto, const QPixmap& defaultPhoto);
 
+// The team's name for a toast's box; empty while the program is locked,
+// when a toast tells nothing of what it is about.
+QString ToastTeamName(qint64 team);
+
 // One line of text elided at the right to the rectangle's width, emoji as
 // 16 x 16 images; it never wraps.
 void DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,

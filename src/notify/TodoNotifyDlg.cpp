@@ -4,7 +4,6 @@
 #include "common/SkinImages.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
-#include "org/TeamPool.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,5 +49,5 @@ void TodoNotifyDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     DrawItemToast(&painter, rect(), ToastPhoto(teamId, userId, lockPhoto, defaultPhoto), headline, names,
-                  detail, TeamPool::instance()->GetTeamName(quint64(teamId)), headlineFont, detailFont);
+                  detail, ToastTeamName(teamId), headlineFont, detailFont);
 }

@@ -4,7 +4,6 @@
 #include "common/SkinImages.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
-#include "org/TeamPool.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,5 +51,5 @@ void ScheduleNotifyDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     DrawItemToast(&painter, rect(), ToastPhoto(teamId, userId, lockPhoto, defaultPhoto), message, boldTexts,
-                  detail, TeamPool::instance()->GetTeamName(quint64(teamId)), messageFont, detailFont);
+                  detail, ToastTeamName(teamId), messageFont, detailFont);
 }

@@ -5,7 +5,6 @@
 #include "common/SkinImages.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
-#include "org/TeamPool.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -88,5 +87,5 @@ void ScheduleRemindNotifyDlg::paintEvent(QPaintEvent*)
     TextNow(text, bold);
     QPainter painter(this);
     DrawReminderToast(&painter, rect(), SessionState::AppLocked() ? lockPicture : alarmPicture, text, bold,
-                      TeamPool::instance()->GetTeamName(quint64(teamId)));
+                      ToastTeamName(teamId));
 }

@@ -6,7 +6,6 @@
 #include "common/SkinImages.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
-#include "org/TeamPool.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -96,5 +95,5 @@ void VoteRemindNotifyDlg::paintEvent(QPaintEvent*)
     TextNow(&text, &bold);
     QPainter painter(this);
     DrawReminderToast(&painter, rect(), SessionState::AppLocked() ? lockPixmap : alarmPixmap, text, bold,
-                      TeamPool::instance()->GetTeamName(quint64(teamId)));
+                      ToastTeamName(teamId));
 }
