@@ -158,8 +158,10 @@ void TrayManager::RefreshIcon()
 void TrayManager::ShowMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
                               int ms)
 {
-    if (trayIcon_)
-        trayIcon_->showMessage(title, text, icon, ms);
+    if (!trayIcon_)
+        return;
+    shownMessages_.append(title + QStringLiteral(": ") + text);
+    trayIcon_->showMessage(title, text, icon, ms);
 }
 
 void TrayManager::RetranslateMenu()

@@ -154,6 +154,9 @@ QJsonObject DemoChatRoutes::roomObject(const DemoRoom& room, qint64 user) const
         o.insert("len", codePoints(last.content));
         o.insert("content", last.content);
         o.insert("created", last.createdSecs);
+        // A file message names its file, as the room list and the toast show it.
+        if (last.attached.value("file").isObject())
+            o.insert("file", last.attached.value("file"));
     }
     return o;
 }

@@ -15,6 +15,7 @@ struct TestRequest;
 // answers for; it loads its part of the built-in seed.
 class DemoScheduleRoutes : public QObject
 {
+    Q_OBJECT // found among the service's children by its type
 public:
     explicit DemoScheduleRoutes(DemoService& demo);
     void install();
