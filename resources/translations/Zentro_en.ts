@@ -202,6 +202,70 @@
         <source>[hold] %0</source>
         <translation>[hold] %0</translation>
     </message>
+    <message>
+        <source>%0 assigned %1 schedule.</source>
+        <translation>%0 assigned %1 schedule.</translation>
+    </message>
+    <message>
+        <source>%0 deleted %1 schedule.</source>
+        <translation>%0 deleted %1 schedule.</translation>
+    </message>
+    <message>
+        <source>%0 updated %1 schedule.</source>
+        <translation>%0 updated %1 schedule.</translation>
+    </message>
+    <message>
+        <source>Schedule Modification</source>
+        <translation>Schedule Modification</translation>
+    </message>
+    <message>
+        <source>Place Modification</source>
+        <translation>Place Modification</translation>
+    </message>
+    <message>
+        <source>Date Modification</source>
+        <translation>Date Modification</translation>
+    </message>
+    <message>
+        <source>Attendee Modification</source>
+        <translation>Attendee Modification</translation>
+    </message>
+    <message>
+        <source>Description Modification</source>
+        <translation>Description Modification</translation>
+    </message>
+    <message>
+        <source>Repeat settings Modification</source>
+        <translation>Repeat settings Modification</translation>
+    </message>
+    <message>
+        <source>%0 assigned %1.</source>
+        <translation>%0 assigned %1.</translation>
+    </message>
+    <message>
+        <source>%0 deleted %1.</source>
+        <translation>%0 deleted %1.</translation>
+    </message>
+    <message>
+        <source>%0 updated %1.</source>
+        <translation>%0 updated %1.</translation>
+    </message>
+    <message>
+        <source>Todo Modification</source>
+        <translation>Todo Modification</translation>
+    </message>
+    <message>
+        <source>Status Modification</source>
+        <translation>Status Modification</translation>
+    </message>
+    <message>
+        <source>Deadline Modification</source>
+        <translation>Deadline Modification</translation>
+    </message>
+    <message>
+        <source>User Modification</source>
+        <translation>User Modification</translation>
+    </message>
 </context>
 <context>
     <name>VorUpdater</name>
