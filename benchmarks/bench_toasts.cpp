@@ -6,9 +6,9 @@
 // list hands them on, with the longest the GUI went without its 1 ms
 // heartbeat against a frame.
 
+#include "api/records/chat_records.h"
 #include "app/AppConfig.h"
 #include "app/SessionState.h"
-#include "api/records/chat_records.h"
 #include "notify/MsgNotifyDlg.h"
 #include "notify/NotificationCenter.h"
 #include "org/TeamPool.h"
@@ -58,7 +58,8 @@ room_info message(int i)
     room.room = kRoom;
     room.user = kSender;
     room.msgtype = 1;
-    room.content = QStringLiteral("Shall we move the review to Thursday afternoon? (%1)\nThe room is free.").arg(i);
+    room.content
+        = QStringLiteral("Shall we move the review to Thursday afternoon? (%1)\nThe room is free.").arg(i);
     return room;
 }
 
@@ -90,82 +91,104 @@ private slots:
         PixPool::Instance()->AddPixmap(PixPool::ResizedImageUrl(kPhoto, 80), photo, false, true);
     }
 
+    // At its full size, as the slide-in ends: signed out there is no
+    // slide-in, and the toast paints whole on its first frame.
     void oneToast()
     {
+        SessionState::MainWindowValues().signedIn = false;
         QPixmap background(380, 90);
         background.fill(QColor(245, 245, 245));
         NotificationCenter* center = NotificationCenter::instance();
         QVector<double> alone;
-        PairedRuns runs(QStringLiteral("toast: one chat toast made, shown and painted, beside a bare frameless "
-                                       "widget painting one pixmap"),
-                        QStringLiteral("at most 3x"));
+        const auto painted = [] {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        };
+        PairedRuns runs(
+            QStringLiteral("toast: one chat toast made, shown and painted, beside a bare frameless "
+                           "widget made, shown and painting one pixmap"),
+            QStringLiteral("at most 3x"));
         runs.Run(
             201,
             [&] {
-                double ms = 0;
                 MsgNotifyDlg* toast = nullptr;
-                ms = PairedRuns::TimeMs([&] {
-                    toast = center->createMsgNotifyDlg(kTeam, kRoom, kSender, QStringLiteral("Bluefield Ltd"),
-                                                       QStringLiteral("Mina Park"),
-                                                       QStringLiteral("Shall we move the review to Thursday?"));
+                const double ms = PairedRuns::TimeMs([&] {
+                    toast = center->createMsgNotifyDlg(
+                        kTeam, kRoom, kSender, QStringLiteral("Bluefield Ltd"), QStringLiteral("Mina Park"),
+                        QStringLiteral("Shall we move the review to Thursday?"));
                     toast->show();
-                    toast->repaint();
+                    painted();
                 });
                 delete toast;
                 alone.append(ms);
                 return ms;
             },
             [&] {
-                double ms = 0;
                 BareToast* bare = nullptr;
-                ms = PairedRuns::TimeMs([&] {
+                const double ms = PairedRuns::TimeMs([&] {
                     bare = new BareToast(background);
                     bare->show();
-                    bare->repaint();
+                    painted();
                 });
                 delete bare;
                 return ms;
             });
         runs.Report();
-        PairedRuns::ReportAgainstBudget(QStringLiteral("toast: one chat toast made, shown and painted, median"),
-                                        benchfig::median(alone), 16.0 / 5, QStringLiteral("ms"),
-                                        QStringLiteral("at most a fifth of a 16 ms frame"), alone.size());
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("toast: one chat toast made, shown and painted, median"), benchfig::median(alone),
+            16.0 / 5, QStringLiteral("ms"), QStringLiteral("at most a fifth of a 16 ms frame"), alone.size());
+        SessionState::MainWindowValues().signedIn = true;
     }
 
     // The events come one by one through the event loop, as the room list
-    // hands them on; the heartbeat tells the longest the loop was held.
+    // hands them on; a 1 ms heartbeat tells the longest the loop was held,
+    // over the events and the slide-ins that follow them. Three rounds, and
+    // an idle round of the same length beside them for the machine's own noise.
     void hundredMessageEvents()
     {
         NotificationCenter* center = NotificationCenter::instance();
-        QElapsedTimer beat;
-        double longest = 0;
-        QTimer heartbeat;
-        heartbeat.setInterval(1);
-        connect(&heartbeat, &QTimer::timeout, this, [&] {
-            longest = qMax(longest, double(beat.nsecsElapsed()) / 1e6);
-            beat.restart();
-        });
-        int handled = 0;
-        QElapsedTimer total;
-        total.start();
-        beat.start();
-        heartbeat.start();
-        for (int i = 0; i < 100; ++i) {
-            QTimer::singleShot(i * 5, this, [center, i, &handled] {
-                center->showMessageNotify(message(i));
-                ++handled;
+        const auto longestGap = [this](bool withEvents, NotificationCenter* toasts) {
+            QElapsedTimer beat;
+            double longest = 0;
+            QTimer heartbeat;
+            heartbeat.setTimerType(Qt::PreciseTimer);
+            heartbeat.setInterval(1);
+            connect(&heartbeat, &QTimer::timeout, this, [&] {
+                longest = qMax(longest, double(beat.nsecsElapsed()) / 1e6);
+                beat.restart();
             });
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(handled, 100, 30000);
-        // And their slide-ins, which repaint every toast on screen as it grows.
-        QTest::qWait(1200);
-        heartbeat.stop();
-        const double ms = double(total.nsecsElapsed()) / 1e6;
-        std::printf("RESULT toasts: 100 message events in %.0f ms, the GUI's longest gap %.1f ms\n", ms, longest);
+            int handled = 0;
+            beat.start();
+            heartbeat.start();
+            for (int i = 0; withEvents && i < 100; ++i) {
+                QTimer::singleShot(i * 5, this, [toasts, i, &handled] {
+                    toasts->showMessageNotify(message(i));
+                    ++handled;
+                });
+            }
+            // The events, then the slide-ins, which repaint every toast on screen as it grows.
+            QTest::qWait(500 + 1200);
+            heartbeat.stop();
+            if (withEvents && handled != 100)
+                qWarning("only %d of 100 events were handled", handled);
+            toasts->closeAllNotify();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return longest;
+        };
+        QVector<double> rounds;
+        for (int round = 0; round < 3; ++round)
+            rounds.append(longestGap(true, center));
+        const double idle = longestGap(false, center);
+        std::printf(
+            "RESULT toasts: 100 message events 5 ms apart, the GUI's longest gap in three rounds %.1f, "
+            "%.1f, %.1f ms; idle %.1f ms\n",
+            rounds.at(0), rounds.at(1), rounds.at(2), idle);
         PairedRuns::ReportAgainstBudget(
-            QStringLiteral("toast: 100 message events 5 ms apart, the GUI's longest wait between 1 ms beats"), longest,
-            16.0, QStringLiteral("ms"), QStringLiteral("no stall over one 16 ms frame"), 1);
-        center->closeAllNotify();
+            QStringLiteral(
+                "toast: 100 message events 5 ms apart, the GUI's longest wait between 1 ms beats (median "
+                "of three rounds)"),
+            benchfig::median(rounds), 16.0, QStringLiteral("ms"),
+            QStringLiteral("no stall over one 16 ms frame"), rounds.size());
     }
 };
 

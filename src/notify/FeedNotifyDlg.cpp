@@ -4,41 +4,33 @@
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
-#include "common/SkinImages.h"
-#include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
-#include "widgets/QSkinButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocument>
-#include <QTimer>
 
 FeedNotifyDlg::FeedNotifyDlg(int eventType, qint64 teamId, qint64 groupId, qint64 feedId, qint64 replyId,
                              qint64 senderId, const QString& teamName, const QString& groupName,
                              const QString& sentence, const QStringList& names, const QString& body,
                              bool forced)
-    : eventType(eventType),
-      teamId(teamId),
+    : PhotoNotifyDlg(QStringLiteral("FeedNotifyDlg"), teamId, senderId),
+      eventType(eventType),
       groupId(groupId),
       feedId(feedId),
       replyId(replyId),
-      senderId(senderId),
       teamName(teamName),
       groupName(groupName),
       sentence(sentence),
       names(names),
       body(body),
       forced(forced),
-      defaultPhoto(ResourcePixmap(QStringLiteral("img_profile.png"))),
-      lockPhoto(ResourcePixmap(QStringLiteral("img_profile_lock.png"))),
-      background(ResourcePixmap(QStringLiteral("bg_alarm_popup_feed.png"))),
+      background(ToastPixmap(QStringLiteral("bg_alarm_popup_feed.png"))),
       // The bell is the right-hand cell of the two-cell strip.
-      bellIcon(ResourcePixmap(QStringLiteral("btn_alarm.png"), QRect(17, 0, 16, 16)))
+      bellIcon(ToastPixmap(QStringLiteral("btn_alarm.png"), QRect(17, 0, 16, 16)))
 {
-    xButton_ = SetUpToastForm(this, QStringLiteral("FeedNotifyDlg"));
 }
 
 void FeedNotifyDlg::OnXButtonClicked()
@@ -46,29 +38,16 @@ void FeedNotifyDlg::OnXButtonClicked()
     close();
 }
 
-void FeedNotifyDlg::showEvent(QShowEvent* event)
-{
-    if (photoPending) {
-        photoPending = false;
-        RequestToastPhoto(&api, teamId, senderId, this);
-    }
-    NotifyDlg::showEvent(event);
-}
-
 void FeedNotifyDlg::mousePressEvent(QMouseEvent* event)
 {
-    NotifyDlg::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton || clicked)
+    if (!FirstLeftClick(event))
         return;
-    clicked = true;
-    // Hidden at once so as not to cover the window that opens; gone a little later.
-    hide();
+    CloseAfterClick();
     NotificationCenter* center = NotificationCenter::instance();
     if (eventType == 9 || eventType == 13)
         center->onFeedReplyNotifyClicked(feedId, replyId);
     else
         center->onFeedNotifyClicked(feedId);
-    QTimer::singleShot(500, this, &QWidget::close);
 }
 
 void FeedNotifyDlg::FillSentence(QTextDocument* document) const
@@ -101,38 +80,32 @@ FeedNotifyDlg::Layout FeedNotifyDlg::LayoutFor(QTextDocument* document) const
     return out;
 }
 
-void FeedNotifyDlg::paintEvent(QPaintEvent*)
+void FeedNotifyDlg::PaintContents(QPainter* painter)
 {
-    QPainter painter(this);
-    const QRect r = rect();
-    painter.drawPixmap(r, background);
-    painter.setPen(LineColor);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-
     const QRect photo(DpiScaled(15), DpiScaled(15), DpiScaled(60), DpiScaled(60));
-    DrawRoundPixmap(&painter, photo, ToastPhoto(teamId, senderId, lockPhoto, defaultPhoto));
+    DrawToastPhoto(painter, photo, Photo());
 
     QTextDocument document;
     FillSentence(&document);
     const Layout layout = LayoutFor(&document);
-    painter.save();
-    painter.translate(layout.text.topLeft());
-    document.drawContents(&painter);
-    painter.restore();
+    painter->save();
+    painter->translate(layout.text.topLeft());
+    document.drawContents(painter);
+    painter->restore();
 
     if (!layout.bell.isNull())
-        painter.drawPixmap(layout.bell.topLeft(), bellIcon);
+        painter->drawPixmap(layout.bell.topLeft(), bellIcon);
     if (!body.isEmpty())
-        DrawToastLine(&painter, layout.body, AppFont(&painter).SetPointSize(9, true).SetBold(false).ToFont(),
+        DrawToastLine(painter, layout.body, AppFont(painter).SetPointSize(9, true).SetBold(false).ToFont(),
                       QColor(75, 75, 75), body);
 
     QRect footer = layout.footer;
     if (!teamName.isEmpty()) {
-        const QRect box = DrawRoundBoxText(&painter, footer.translated(DpiScaled(5), 0), teamName, 8,
+        const QRect box = DrawRoundBoxText(painter, footer.translated(DpiScaled(5), 0), teamName, 8,
                                            Qt::AlignLeft | Qt::AlignTop, Qt::gray);
         footer.setLeft(box.right() + DpiScaled(10));
     }
     if (!groupName.isEmpty())
-        DrawTextInRect(&painter, footer, Qt::AlignLeft | Qt::AlignTop, groupName, 8, false,
+        DrawTextInRect(painter, footer, Qt::AlignLeft | Qt::AlignTop, groupName, 8, false,
                        QColor(100, 100, 100), true, false);
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "api/Zentroapi.h"
-#include "notify/NotifyDlg.h"
+#include "notify/PhotoNotifyDlg.h"
 
-#include <QPixmap>
 #include <QStringList>
 
-class QSkinButton;
 class QTextDocument;
 
 // The toast of a feed event (a new post, a tag, a reply or a tag in a
@@ -14,7 +11,7 @@ class QTextDocument;
 // the first line of the content (after a bell for a post sent with
 // compulsory notification), and a footer with the team's name in a box and
 // the group's name. A left click opens the post, at the reply for replies.
-class FeedNotifyDlg : public NotifyDlg
+class FeedNotifyDlg : public PhotoNotifyDlg
 {
     Q_OBJECT
 public:
@@ -44,36 +41,26 @@ public:
     QStringList Names() const { return names; }
     QString Body() const { return body; }
     bool Forced() const { return forced; }
-    QSkinButton* CloseButton() const { return xButton_; }
 
 public slots:
     void OnXButtonClicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    QPixmap Background() const override { return background; }
+    void PaintContents(QPainter* painter) override;
 
 private:
-    QSkinButton* xButton_ = nullptr;
-    int eventType = 0;
-    qint64 teamId = 0;
-    qint64 groupId = 0;
-    qint64 feedId = 0;
-    qint64 replyId = 0;
-    qint64 senderId = 0;
-    QString teamName;
-    QString groupName;
-    QString sentence;
-    QStringList names;
-    QString body;
-    bool forced = false;
-    QPixmap defaultPhoto;
-    QPixmap lockPhoto;
+    const int eventType;
+    const qint64 groupId;
+    const qint64 feedId;
+    const qint64 replyId;
+    const QString teamName;
+    const QString groupName;
+    const QString sentence;
+    const QStringList names;
+    const QString body;
+    const bool forced;
     QPixmap background;
     QPixmap bellIcon;
-    bool clicked = false;
-    // Its own client, for the photo only.
-    Zentroapi api;
-    bool photoPending = true;
 };

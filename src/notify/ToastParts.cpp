@@ -1,5 +1,6 @@
 #include "notify/ToastParts.h"
 
+#include "api/Zentroapi.h"
 #include "app/SessionState.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
@@ -11,8 +12,8 @@
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 
+#include <QHash>
 #include <QPainter>
-#include <QTextCursor>
 #include <QTextDocument>
 
 QSkinButton* SetUpToastForm(QWidget* toast, const QString& objectName)
@@ -28,17 +29,61 @@ QSkinButton* SetUpToastForm(QWidget* toast, const QString& objectName)
     ScaleWidgetTreeForDpi(toast);
     toast->resize(toast->minimumSize());
     button->resize(button->minimumSize());
-    button->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_close.png")), true);
+    button->SetSkinPixmap(ToastPixmap(QStringLiteral("btn_close.png")), true);
     button->move(toast->width() - 1 - button->width() - DpiScaled(10), DpiScaled(11));
     QObject::connect(button, &QAbstractButton::clicked, toast, &QWidget::close);
     return button;
 }
 
-void RequestToastPhoto(Zentroapi* client, qint64 team, qint64 user, QWidget* toast)
+QPixmap ToastPixmap(const QString& name, const QRect& crop)
+{
+    static QHash<QString, QPixmap> pictures;
+    const QString key = QStringLiteral("%1|%2,%3,%4,%5|%6|%7")
+                            .arg(name)
+                            .arg(crop.x())
+                            .arg(crop.y())
+                            .arg(crop.width())
+                            .arg(crop.height())
+                            .arg(double(DpiScaleFactor()))
+                            .arg(SkinFolder());
+    auto it = pictures.constFind(key);
+    if (it == pictures.constEnd())
+        it = pictures.insert(key, ResourcePixmap(name, crop));
+    return it.value();
+}
+
+void RequestToastPhoto(std::unique_ptr<Zentroapi>& client, qint64 team, qint64 user, QWidget* toast)
 {
     const user_info& record = TeamPool::instance()->GetUser(quint64(team), quint64(user));
-    if (!record.profile_image.isEmpty())
-        PixPool::Instance()->RequestProfileThumb(client, record.profile_image, 80, toast);
+    if (record.profile_image.isEmpty())
+        return;
+    PixPool* pool = PixPool::Instance();
+    const QString key = PixPool::ResizedImageUrl(record.profile_image, 80);
+    if (pool->IsPending(key) || pool->Contains(key))
+        return;
+    if (!client)
+        client = std::make_unique<Zentroapi>();
+    pool->RequestProfileThumb(client.get(), record.profile_image, 80, toast);
+}
+
+void DrawToastPhoto(QPainter* painter, const QRect& rect, const QPixmap& photo)
+{
+    if (photo.isNull() || rect.isEmpty())
+        return;
+    static QHash<QString, QPixmap> rounds;
+    const QString key = QStringLiteral("%1|%2x%3").arg(photo.cacheKey()).arg(rect.width()).arg(rect.height());
+    auto it = rounds.constFind(key);
+    if (it == rounds.constEnd()) {
+        if (rounds.size() >= 64)
+            rounds.clear();
+        QPixmap round(rect.size());
+        round.fill(Qt::transparent);
+        QPainter onRound(&round);
+        DrawRoundPixmap(&onRound, QRect(QPoint(0, 0), rect.size()), photo);
+        onRound.end();
+        it = rounds.insert(key, round);
+    }
+    painter->drawPixmap(rect.topLeft(), it.value());
 }
 
 QPixmap ToastPhoto(qint64 team, qint64 user, const QPixmap& lockPhoto, const QPixmap& defaultPhoto)
@@ -70,14 +115,11 @@ void DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, cons
                            colour, false, false);
 }
 
-void DrawItemToast(QPainter* painter, const QRect& rect, const QPixmap& photo, const QString& headline,
-                   const QStringList& names, const QString& detail, const QString& teamName,
-                   const QFont& headlineFont, const QFont& detailFont)
+void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headline, const QStringList& names,
+                   const QString& detail, const QString& teamName, const QFont& headlineFont,
+                   const QFont& detailFont)
 {
-    painter->fillRect(rect, Qt::white);
-    painter->setPen(LineColor);
-    painter->drawRect(rect.adjusted(0, 0, -1, -1));
-    DrawRoundPixmap(painter, QRect(DpiScaled(15), DpiScaled(15), DpiScaled(60), DpiScaled(60)), photo);
+    DrawToastPhoto(painter, QRect(DpiScaled(15), DpiScaled(15), DpiScaled(60), DpiScaled(60)), photo);
 
     const int x = DpiScaled(100);
     const int width = DpiScaled(247);
@@ -105,52 +147,6 @@ void DrawItemToast(QPainter* painter, const QRect& rect, const QPixmap& photo, c
     if (!teamName.isEmpty()) {
         const QRect box(QPoint(x + DpiScaled(5), below + DpiScaled(10)),
                         QPoint(x + width - 1, top + DpiScaled(80) - 1));
-        DrawRoundBoxText(painter, box, teamName, 8, Qt::AlignLeft | Qt::AlignTop, Qt::gray);
-    }
-}
-
-void DrawReminderToast(QPainter* painter, const QRect& r, const QPixmap& picture, const QString& sentence,
-                       const QStringList& boldWords, const QString& teamName)
-{
-    painter->fillRect(r, Qt::white);
-    painter->setPen(QColor(183, 183, 183));
-    painter->drawRect(QRect(r.topLeft(), QPoint(r.right() - 1, r.bottom() - 1)));
-    const int side = DpiScaled(60);
-    painter->drawPixmap(QRect(r.left() + DpiScaled(15), (r.top() + r.bottom()) / 2 - side / 2, side, side),
-                        picture);
-
-    const QRect text(QPoint(r.left() + DpiScaled(15) + DpiScaled(60) + DpiScaled(5), r.top() + DpiScaled(15)),
-                     QPoint(r.right() - DpiScaled(15) - DpiScaled(5), r.bottom() - DpiScaled(15)));
-    QTextDocument document;
-    document.setDocumentMargin(0);
-    document.setIndentWidth(0);
-    document.setDefaultFont(AppFont(&document).SetPointSize(9, true).ToFont());
-    document.setPlainText(sentence);
-    QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    document.setDefaultTextOption(option);
-    document.setTextWidth(text.width());
-    QTextCharFormat bold;
-    bold.setForeground(QBrush(Qt::black));
-    bold.setFontWeight(75);
-    for (const QString& word : boldWords) {
-        const QTextCursor found = document.find(word);
-        if (word.isEmpty() || found.isNull())
-            break;
-        QTextCursor cursor = found;
-        cursor.mergeCharFormat(bold);
-    }
-    const int height = int(document.size().height());
-    QPoint at(text.left(), (text.top() + text.bottom()) / 2 - height / 2);
-    if (!teamName.isEmpty())
-        at.ry() -= DpiScaled(10);
-    painter->save();
-    painter->translate(at);
-    document.drawContents(painter);
-    painter->restore();
-    if (!teamName.isEmpty()) {
-        const QRect box(QPoint(at.x() + DpiScaled(9), at.y() + height - 1 + DpiScaled(9)),
-                        text.bottomRight());
         DrawRoundBoxText(painter, box, teamName, 8, Qt::AlignLeft | Qt::AlignTop, Qt::gray);
     }
 }

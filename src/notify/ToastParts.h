@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QRect>
 
+#include <memory>
+
 class QColor;
 class QFont;
 class QPainter;
@@ -20,10 +22,20 @@ class Zentroapi;
 // corner at (width - 1 - button width - s10, s11) and closes the toast.
 QSkinButton* SetUpToastForm(QWidget* toast, const QString& objectName);
 
+// A skin image of the toasts (ResourcePixmap), read once per skin and scale:
+// every toast shows the same few pictures.
+QPixmap ToastPixmap(const QString& name, const QRect& crop = QRect());
+
 // Asks for the user's profile picture at size 80 through the toast's own
-// client, the toast repainted when it arrives; nothing for a user that the
-// organisation cache does not know.
-void RequestToastPhoto(Zentroapi* client, qint64 team, qint64 user, QWidget* toast);
+// client (made here when a request is needed), the toast repainted when it
+// arrives; nothing for a user that the organisation cache does not know or
+// a picture that is cached or on its way.
+void RequestToastPhoto(std::unique_ptr<Zentroapi>& client, qint64 team, qint64 user, QWidget* toast);
+
+// The round photo of a toast: the pixmap filling the rectangle, clipped to
+// its circle (DrawRoundPixmap), drawn from a cache of the last few, since a
+// toast repaints at every step of its slide-in.
+void DrawToastPhoto(QPainter* painter, const QRect& rect, const QPixmap& photo);
 
 // The picture a toast shows for the user: the lock picture while the
 // program is locked, else the cached profile picture, else the default.
@@ -38,17 +50,9 @@ QString ToastTeamName(qint64 team);
 void DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,
                    const QString& text);
 
-// The event toast of a work item (a to-do or a schedule) on the rectangle:
-// white with a line-coloured outline, the photo, a headline of at most
-// about two lines with the names in bold, the detail line in grey and the
-// team's name in a box below.
-void DrawItemToast(QPainter* painter, const QRect& rect, const QPixmap& photo, const QString& headline,
-                   const QStringList& names, const QString& detail, const QString& teamName,
-                   const QFont& headlineFont, const QFont& detailFont);
-
-// A reminder toast on the rectangle: white with a grey outline, the picture
-// in a 60-pixel square at the left, the sentence (the first occurrence of
-// each bold word in bold, up to the first word it lacks) centred beside it,
-// raised to make room for the team's name in a box below.
-void DrawReminderToast(QPainter* painter, const QRect& rect, const QPixmap& picture, const QString& sentence,
-                       const QStringList& boldWords, const QString& teamName);
+// What the event toast of a work item (a to-do or a schedule) shows: the
+// photo, a headline of at most about two lines with the names in bold, the
+// detail line in grey and the team's name in a box below.
+void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headline, const QStringList& names,
+                   const QString& detail, const QString& teamName, const QFont& headlineFont,
+                   const QFont& detailFont);

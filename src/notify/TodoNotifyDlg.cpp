@@ -1,53 +1,32 @@
 #include "notify/TodoNotifyDlg.h"
 
 #include "common/AppFont.h"
-#include "common/SkinImages.h"
 #include "notify/NotificationCenter.h"
 #include "notify/ToastParts.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 TodoNotifyDlg::TodoNotifyDlg(qint64 teamId, qint64 userId, qint64 todoId, const QString& headline,
                              const QStringList& names, const QString& detail)
-    : teamId(teamId),
+    : PhotoNotifyDlg(QStringLiteral("TodoNotifyDlg"), teamId, userId),
       todoId(todoId),
-      userId(userId),
       headline(headline),
       names(names),
       detail(detail),
-      defaultPhoto(ResourcePixmap(QStringLiteral("img_profile.png"))),
-      lockPhoto(ResourcePixmap(QStringLiteral("img_profile_lock.png")))
+      headlineFont(AppFont(this).SetPointSize(9, true).ToFont()),
+      detailFont(AppFont(this).SetPointSize(8, true).ToFont())
 {
-    xButton_ = SetUpToastForm(this, QStringLiteral("TodoNotifyDlg"));
-    headlineFont = AppFont(this).SetPointSize(9, true).ToFont();
-    detailFont = AppFont(this).SetPointSize(8, true).ToFont();
-}
-
-void TodoNotifyDlg::showEvent(QShowEvent* event)
-{
-    if (photoPending) {
-        photoPending = false;
-        RequestToastPhoto(&api, teamId, userId, this);
-    }
-    NotifyDlg::showEvent(event);
 }
 
 void TodoNotifyDlg::mousePressEvent(QMouseEvent* event)
 {
-    NotifyDlg::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton || clicked)
+    if (!FirstLeftClick(event))
         return;
-    clicked = true;
-    hide();
+    CloseAfterClick();
     NotificationCenter::instance()->onTodoNotifyClicked(teamId, todoId);
-    QTimer::singleShot(500, this, &QWidget::close);
 }
 
-void TodoNotifyDlg::paintEvent(QPaintEvent*)
+void TodoNotifyDlg::PaintContents(QPainter* painter)
 {
-    QPainter painter(this);
-    DrawItemToast(&painter, rect(), ToastPhoto(teamId, userId, lockPhoto, defaultPhoto), headline, names,
-                  detail, ToastTeamName(teamId), headlineFont, detailFont);
+    DrawItemToast(painter, Photo(), headline, names, detail, ToastTeamName(teamId), headlineFont, detailFont);
 }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "notify/NotifyDlg.h"
+#include "notify/RemindNotifyDlg.h"
 
 #include <QDate>
 #include <QMap>
-#include <QPixmap>
-#include <QStringList>
-
-class QSkinButton;
 
 // One schedule reminder.
 struct ScheduleRemindItem
@@ -23,10 +19,8 @@ struct ScheduleRemindItem
 void ScheduleRemindText(const QString& title, qint64 startTime, int count, bool locked, bool showContents,
                         QString& text, QStringList& boldTexts);
 
-// The schedule reminder toast of one team: it gathers the team's schedule
-// reminders, one per schedule, and stays until it is clicked or closed; on
-// its way out it leaves the factory's registry.
-class ScheduleRemindNotifyDlg : public NotifyDlg
+// The schedule reminder toast of one team, one reminder per schedule.
+class ScheduleRemindNotifyDlg : public RemindNotifyDlg
 {
     Q_OBJECT
 public:
@@ -36,21 +30,11 @@ public:
     // the same schedule.
     void AddReminder(qint64 teamId, bool showContents, const ScheduleRemindItem& item);
     QMap<qint64, ScheduleRemindItem>& Entries() { return reminders; }
-    qint64 TeamId() const { return teamId; }
-    QString Text() const;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void Sentence(QString* text, QStringList* bold) const override;
+    void OnClicked() override;
 
 private:
-    void TextNow(QString& text, QStringList& bold) const;
-
-    QSkinButton* xButton_ = nullptr;
-    QPixmap alarmPicture;
-    QPixmap lockPicture;
-    qint64 teamId = 0;
-    bool showContents = false;
     QMap<qint64, ScheduleRemindItem> reminders;
 };

@@ -3,29 +3,18 @@
 #include "api/records/vote_records.h"
 #include "app/SessionState.h"
 #include "common/DateTexts.h"
-#include "common/SkinImages.h"
 #include "notify/NotificationCenter.h"
-#include "notify/ToastParts.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
-#include <QPainter>
 
 VoteRemindNotifyDlg::VoteRemindNotifyDlg()
-    : alarmPixmap(ResourcePixmap(QStringLiteral("img_alarm_vote.png"))),
-      lockPixmap(ResourcePixmap(QStringLiteral("img_profile_lock.png")))
+    : RemindNotifyDlg(QStringLiteral("VoteRemindNotifyDlg"), QStringLiteral("img_alarm_vote.png"))
 {
-    xButton_ = SetUpToastForm(this, QStringLiteral("VoteRemindNotifyDlg"));
-    connect(this, &QObject::destroyed, NotificationCenter::instance(),
-            &NotificationCenter::forgetRemindNotify);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 }
 
 void VoteRemindNotifyDlg::SetReminder(const qint64& team, bool show, const VoteRemindInfo& info)
 {
-    teamId = team;
-    showContent = show;
+    SetTeam(team, show);
     reminders.insert(info.vote, info);
 }
 
@@ -48,52 +37,24 @@ void VoteRemindNotifyDlg::ReminderText(const VoteRemindInfo& one, int count, boo
     }
 }
 
-void VoteRemindNotifyDlg::TextNow(QString* text, QStringList* bold) const
+void VoteRemindNotifyDlg::Sentence(QString* text, QStringList* bold) const
 {
     ReminderText(reminders.size() == 1 ? reminders.first() : VoteRemindInfo(), reminders.size(),
-                 SessionState::AppLocked(), showContent, text, bold);
+                 SessionState::AppLocked(), ShowContents(), text, bold);
 }
 
-QString VoteRemindNotifyDlg::Text() const
+void VoteRemindNotifyDlg::OnClicked()
 {
-    QString text;
-    QStringList bold;
-    TextNow(&text, &bold);
-    return text;
-}
-
-void VoteRemindNotifyDlg::showEvent(QShowEvent* event)
-{
-    SetAutoClose(false);
-    NotifyDlg::showEvent(event);
-}
-
-void VoteRemindNotifyDlg::mousePressEvent(QMouseEvent* event)
-{
-    NotifyDlg::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
     NotificationCenter* center = NotificationCenter::instance();
-    if (reminders.size() == 1) {
-        const VoteRemindInfo& one = reminders.first();
-        vote_info key;
-        key.team = teamId;
-        key.voteSeq = one.vote;
-        key.title = one.title;
-        key.endTime = one.endTime;
-        center->onVoteRemindNotifyClicked(key);
-    } else {
-        center->onVoteBoxNotifyClicked(teamId);
+    if (reminders.size() != 1) {
+        center->onVoteBoxNotifyClicked(TeamId());
+        return;
     }
-    close();
-}
-
-void VoteRemindNotifyDlg::paintEvent(QPaintEvent*)
-{
-    QString text;
-    QStringList bold;
-    TextNow(&text, &bold);
-    QPainter painter(this);
-    DrawReminderToast(&painter, rect(), SessionState::AppLocked() ? lockPixmap : alarmPixmap, text, bold,
-                      ToastTeamName(teamId));
+    const VoteRemindInfo& one = reminders.first();
+    vote_info key;
+    key.team = TeamId();
+    key.voteSeq = one.vote;
+    key.title = one.title;
+    key.endTime = one.endTime;
+    center->onVoteRemindNotifyClicked(key);
 }
