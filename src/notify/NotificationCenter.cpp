@@ -273,7 +273,7 @@ void NotificationCenter::showMessageNotify(const room_info& room)
 {
     QString team;
     QString sender = applicationName();
-    QString body = fixed("There is new message.");
+    QString body = QCoreApplication::translate("QObject", "There is new message.");
     if (!SessionState::AppLocked()) {
         team = teamName(room.team);
         sender = userName(room.team, room.user);
@@ -301,13 +301,13 @@ void NotificationCenter::showFeedNotify(const feed_notify_info& info)
     if (SessionState::AppLocked()) {
         // Nothing of the post: not its group, not who wrote it.
         record.headline = applicationName();
-        record.body = fixed("There is new feed.");
+        record.body = QCoreApplication::translate("QObject", "There is new feed.");
     } else {
         record.caption = teamName(info.team);
         record.headline = info.text;
         record.names = info.names;
         record.body = settingOn(&UserConfig::GetPushFeedContents) ? firstLine(info.content)
-                                                                  : fixed("There is new feed.");
+                                                                  : QCoreApplication::translate("QObject", "There is new feed.");
         record.group = info.groupname;
         record.forced = info.push;
     }
@@ -322,14 +322,14 @@ void NotificationCenter::showNoteNotify(const notes_info& note)
 {
     ShownToast record;
     record.kind = QStringLiteral("note");
-    record.body = QStringLiteral("[%0] ").arg(fixed("Note"));
+    record.body = QStringLiteral("[%0] ").arg(QCoreApplication::translate("QObject", "Note"));
     if (SessionState::AppLocked()) {
         record.headline = applicationName();
-        record.body += fixed("There is new note.");
+        record.body += QCoreApplication::translate("QObject", "There is new note.");
     } else {
         record.headline = userName(note.team, note.user);
         record.caption = teamName(note.team);
-        record.body += settingOn(&UserConfig::GetPushNoteContents) ? note.title : fixed("There is new note.");
+        record.body += settingOn(&UserConfig::GetPushNoteContents) ? note.title : QCoreApplication::translate("QObject", "There is new note.");
     }
     record.names = QStringList { record.headline };
     if (TextNotifyDlg* toast
@@ -402,11 +402,13 @@ void NotificationCenter::showScheduleNotify(const schedule_inform_info& info)
     ShownToast record;
     record.kind = QStringLiteral("schedule");
     if (SessionState::AppLocked() || !settingOn(&UserConfig::GetPushScheduleContents)) {
-        record.headline = fixed("There is new schedule.");
+        record.headline = QCoreApplication::translate("QObject", "There is new schedule.");
     } else {
         static const char* const sentences[]
-            = { nullptr, "%0 assigned %1 schedule.", "%0 deleted %1 schedule.", "%0 updated %1 schedule.",
-                "%0 updated %1 schedule." };
+            = { nullptr, QT_TRANSLATE_NOOP("QObject", "%0 assigned %1 schedule."),
+                QT_TRANSLATE_NOOP("QObject", "%0 deleted %1 schedule."),
+                QT_TRANSLATE_NOOP("QObject", "%0 updated %1 schedule."),
+                QT_TRANSLATE_NOOP("QObject", "%0 updated %1 schedule.") };
         if (info.type >= 1 && info.type <= 4)
             record.headline = fixed(sentences[info.type]).arg(user).arg(info.title);
         record.body = ScheduleChangeKindsText(info.detailType);
@@ -427,7 +429,7 @@ void NotificationCenter::showTodoNotify(const todo_inform_info& info)
     ShownToast record;
     record.kind = QStringLiteral("todo");
     if (SessionState::AppLocked() || !settingOn(&UserConfig::GetPushTodoContents)) {
-        record.headline = fixed("There is new todo.");
+        record.headline = QCoreApplication::translate("QObject", "There is new todo.");
     } else {
         record.headline = ActionText(info.type, user, info.title);
         record.body = TodoChangeKindsText(info.detailType);
@@ -609,7 +611,7 @@ void NotificationCenter::showArimiNotify(const system_notice_info& notice)
     ShownToast record;
     record.kind = QStringLiteral("notice");
     record.caption = notice.categoryname.isEmpty() ? applicationName() : notice.categoryname;
-    record.headline = arimiCount > 1 ? fixed("%0 new notifications").arg(arimiCount) : notice.title;
+    record.headline = arimiCount > 1 ? QCoreApplication::translate("QObject", "%0 new notifications").arg(arimiCount) : notice.title;
     record.body = arimiCount > 1 ? notice.title : notice.content;
     if (arimiToast) {
         arimiToast->SetTexts(record.caption, record.headline, record.body);
