@@ -306,8 +306,9 @@ void NotificationCenter::showFeedNotify(const feed_notify_info& info)
         record.caption = teamName(info.team);
         record.headline = info.text;
         record.names = info.names;
-        record.body = settingOn(&UserConfig::GetPushFeedContents) ? firstLine(info.content)
-                                                                  : QCoreApplication::translate("QObject", "There is new feed.");
+        record.body = settingOn(&UserConfig::GetPushFeedContents)
+            ? firstLine(info.content)
+            : QCoreApplication::translate("QObject", "There is new feed.");
         record.group = info.groupname;
         record.forced = info.push;
     }
@@ -329,7 +330,9 @@ void NotificationCenter::showNoteNotify(const notes_info& note)
     } else {
         record.headline = userName(note.team, note.user);
         record.caption = teamName(note.team);
-        record.body += settingOn(&UserConfig::GetPushNoteContents) ? note.title : QCoreApplication::translate("QObject", "There is new note.");
+        record.body += settingOn(&UserConfig::GetPushNoteContents)
+            ? note.title
+            : QCoreApplication::translate("QObject", "There is new note.");
     }
     record.names = QStringList { record.headline };
     if (TextNotifyDlg* toast
@@ -611,7 +614,9 @@ void NotificationCenter::showArimiNotify(const system_notice_info& notice)
     ShownToast record;
     record.kind = QStringLiteral("notice");
     record.caption = notice.categoryname.isEmpty() ? applicationName() : notice.categoryname;
-    record.headline = arimiCount > 1 ? QCoreApplication::translate("QObject", "%0 new notifications").arg(arimiCount) : notice.title;
+    record.headline = arimiCount > 1
+        ? QCoreApplication::translate("QObject", "%0 new notifications").arg(arimiCount)
+        : notice.title;
     record.body = arimiCount > 1 ? notice.title : notice.content;
     if (arimiToast) {
         arimiToast->SetTexts(record.caption, record.headline, record.body);

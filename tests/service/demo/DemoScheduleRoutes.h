@@ -18,8 +18,7 @@ struct TestRequest;
 class DemoScheduleRoutes : public QObject
 {
     Q_OBJECT // found among the service's children by its type
-public:
-    explicit DemoScheduleRoutes(DemoService& demo);
+        public : explicit DemoScheduleRoutes(DemoService& demo);
     void install();
     // Replaces this family's data with the seed's (its part of the whole seed object).
     bool loadSeed(const QJsonObject& seed, QString* error);
