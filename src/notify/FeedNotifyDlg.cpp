@@ -105,8 +105,7 @@ void FeedNotifyDlg::PaintContents(QPainter* painter)
 
     QRect footer = layout.footer;
     if (!teamName.isEmpty()) {
-        const QRect box = DrawRoundBoxText(painter, footer.translated(DpiScaled(5), 0), teamName, 8,
-                                           Qt::AlignLeft | Qt::AlignTop, Qt::gray);
+        const QRect box = DrawToastTeamBox(painter, footer.translated(DpiScaled(5), 0), teamName);
         footer.setLeft(box.right() + DpiScaled(10));
     }
     if (!groupName.isEmpty())

@@ -39,8 +39,9 @@ void MsgNotifyDlg::PaintContents(QPainter* painter)
 
     const bool locked = SessionState::AppLocked();
     const QRect area(DpiScaled(100), locked ? DpiScaled(20) : DpiScaled(10), DpiScaled(247), DpiScaled(80));
-    QRect sender = DrawTextInRect(painter, area, Qt::AlignLeft | Qt::AlignTop, senderName, 9, false,
-                                  QColor(75, 75, 75), true, true);
+    QRect sender
+        = DrawToastLine(painter, area, AppFont(painter).SetPointSize(9, true).SetBold(false).ToFont(),
+                        QColor(75, 75, 75), senderName);
     if (sender.isNull())
         sender = QRect(area.topLeft(), QSize(area.width(), 0));
 
@@ -51,6 +52,6 @@ void MsgNotifyDlg::PaintContents(QPainter* painter)
     if (!teamName.isEmpty()) {
         const QRect box(QPoint(DpiScaled(100) + DpiScaled(5), line.bottom() + DpiScaled(12)),
                         area.bottomRight());
-        DrawRoundBoxText(painter, box, teamName, 8, Qt::AlignLeft | Qt::AlignTop, Qt::gray);
+        DrawToastTeamBox(painter, box, teamName);
     }
 }

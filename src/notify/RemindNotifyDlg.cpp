@@ -98,6 +98,6 @@ void RemindNotifyDlg::paintEvent(QPaintEvent*)
     if (!teamName.isEmpty()) {
         const QRect box(QPoint(at.x() + DpiScaled(9), at.y() + height - 1 + DpiScaled(9)),
                         text.bottomRight());
-        DrawRoundBoxText(&painter, box, teamName, 8, Qt::AlignLeft | Qt::AlignTop, Qt::gray);
+        DrawToastTeamBox(&painter, box, teamName);
     }
 }

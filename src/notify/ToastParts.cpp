@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 
 QSkinButton* SetUpToastForm(QWidget* toast, const QString& objectName)
 {
@@ -37,15 +39,23 @@ QSkinButton* SetUpToastForm(QWidget* toast, const QString& objectName)
 
 QPixmap ToastPixmap(const QString& name, const QRect& crop)
 {
+    // Kept per skin and scale; a change of either starts the pictures anew.
     static QHash<QString, QPixmap> pictures;
-    const QString key = QStringLiteral("%1|%2,%3,%4,%5|%6|%7")
-                            .arg(name)
-                            .arg(crop.x())
-                            .arg(crop.y())
-                            .arg(crop.width())
-                            .arg(crop.height())
-                            .arg(double(DpiScaleFactor()))
-                            .arg(SkinFolder());
+    static QString pictureSkin;
+    static double pictureScale = 0;
+    const double scale = DpiScaleFactor();
+    if (scale != pictureScale || SkinFolder() != pictureSkin) {
+        pictures.clear();
+        pictureScale = scale;
+        pictureSkin = SkinFolder();
+    }
+    const QString key = crop.isNull() ? name
+                                      : QStringLiteral("%1|%2,%3,%4,%5")
+                                            .arg(name)
+                                            .arg(crop.x())
+                                            .arg(crop.y())
+                                            .arg(crop.width())
+                                            .arg(crop.height());
     auto it = pictures.constFind(key);
     if (it == pictures.constEnd())
         it = pictures.insert(key, ResourcePixmap(name, crop));
@@ -102,17 +112,84 @@ QString ToastTeamName(qint64 team)
     return SessionState::AppLocked() ? QString() : TeamPool::instance()->GetTeamName(quint64(team));
 }
 
-void DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,
-                   const QString& text)
+QRect DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,
+                    const QString& text)
 {
-    const QString elided = ElidedText(font, text, Qt::ElideRight, rect.width());
-    if (ContainsEmoji(elided)) {
-        DrawEmojiTextInRect(painter, rect, font, colour, elided, 16, 16);
-        return;
+    if (text.isEmpty())
+        return QRect();
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator)
+            c = QLatin1Char(' ');
     }
-    // Plain text needs no document with images.
-    DrawTextInRectWithFont(painter, rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, elided, font,
-                           colour, false, false);
+    if (ContainsEmoji(shown)) {
+        shown = ElidedText(font, shown, Qt::ElideRight, rect.width());
+        DrawEmojiTextInRect(painter, rect, font, colour, shown, 16, 16);
+        return QRect(rect.topLeft(), QSize(rect.width(), QFontMetrics(font).height()));
+    }
+    // Laid out once: a line that fits is drawn as it was measured, and only
+    // a longer one is elided and laid out again. Every toast paints a few.
+    QTextLayout layout(shown, font, painter->device());
+    const auto lineOf = [&layout] {
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(layout.text().size());
+        layout.endLayout();
+        return line;
+    };
+    QTextLine line = lineOf();
+    if (line.naturalTextWidth() > rect.width()) {
+        // Cut where the measured line leaves room for the ellipsis, at a
+        // character boundary the layout knows.
+        const QString ellipsis(QChar(0x2026));
+        const qreal room = rect.width() - QFontMetricsF(font, painter->device()).horizontalAdvance(ellipsis);
+        // Narrower than the ellipsis: what Qt's own elision makes of it.
+        layout.setText(room > 0 ? shown.left(line.xToCursor(room, QTextLine::CursorOnCharacter)) + ellipsis
+                                : ElidedText(font, shown, Qt::ElideRight, rect.width()));
+        line = lineOf();
+    }
+    painter->save();
+    painter->setPen(colour);
+    layout.draw(painter, rect.topLeft());
+    painter->restore();
+    return QRect(rect.topLeft(), QSize(qCeil(line.naturalTextWidth()), QFontMetrics(font).height()));
+}
+
+QRect DrawToastTeamBox(QPainter* painter, const QRect& rect, const QString& teamName)
+{
+    if (teamName.isEmpty())
+        return QRect();
+    // A toast shows one of the user's few teams: each box is drawn once, at
+    // its place relative to the rectangle's top-left corner.
+    struct Box
+    {
+        QRect box;
+        QPixmap picture;
+    };
+    static QHash<QString, Box> boxes;
+    // The box's font is the application's (DrawRoundBoxText).
+    const QFont font = AppFont().SetPointSize(8, true).SetBold(false).ToFont();
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QString key
+        = QStringLiteral("%1|%2|%3|%4").arg(teamName).arg(rect.width()).arg(font.key()).arg(ratio);
+    auto it = boxes.constFind(key);
+    if (it == boxes.constEnd()) {
+        if (boxes.size() >= 32)
+            boxes.clear();
+        const QRect at(QPoint(1, 1), rect.size());
+        Box made;
+        QPixmap picture(((at.size() + QSize(2, 2)) * ratio));
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        made.box = DrawRoundBoxText(&onPicture, at, teamName, 8, Qt::AlignLeft | Qt::AlignTop, Qt::gray)
+                       .translated(-1, -1);
+        onPicture.end();
+        made.picture = picture;
+        it = boxes.insert(key, made);
+    }
+    painter->drawPixmap(rect.topLeft() - QPoint(1, 1), it->picture);
+    return it->box.translated(rect.topLeft());
 }
 
 void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headline, const QStringList& names,
@@ -147,6 +224,6 @@ void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headl
     if (!teamName.isEmpty()) {
         const QRect box(QPoint(x + DpiScaled(5), below + DpiScaled(10)),
                         QPoint(x + width - 1, top + DpiScaled(80) - 1));
-        DrawRoundBoxText(painter, box, teamName, 8, Qt::AlignLeft | Qt::AlignTop, Qt::gray);
+        DrawToastTeamBox(painter, box, teamName);
     }
 }

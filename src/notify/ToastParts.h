@@ -45,10 +45,17 @@ QPixmap ToastPhoto(qint64 team, qint64 user, const QPixmap& lockPhoto, const QPi
 // when a toast tells nothing of what it is about.
 QString ToastTeamName(qint64 team);
 
-// One line of text elided at the right to the rectangle's width, emoji as
-// 16 x 16 images; it never wraps.
-void DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,
-                   const QString& text);
+// One line of text at the rectangle's top-left corner, elided at the right
+// to its width, emoji as 16 x 16 images; it never wraps (line breaks show as
+// spaces). Returns the rectangle of the text drawn (its width, one line high);
+// null for no text.
+QRect DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,
+                    const QString& text);
+
+// The team's name in its round grey box (DrawRoundBoxText, 8 points, at the
+// rectangle's top-left corner, elided to its width); the box drawn is
+// returned. Null for an empty name.
+QRect DrawToastTeamBox(QPainter* painter, const QRect& rect, const QString& teamName);
 
 // What the event toast of a work item (a to-do or a schedule) shows: the
 // photo, a headline of at most about two lines with the names in bold, the

@@ -13,6 +13,7 @@
 #include "notify/MsgNotifyDlg.h"
 #include "notify/NotificationCenter.h"
 #include "notify/Raising.h"
+#include "notify/ToastParts.h"
 #include "notify/TodoNotifyDlg.h"
 #include "notify/TodoRemindNotifyDlg.h"
 #include "org/TeamPool.h"
@@ -526,6 +527,45 @@ private slots:
         QVERIFY(toast.Text().startsWith("New title"));
         toast.AddRemind(kTeam, false, { 8002, 300, QStringLiteral("Other") });
         QCOMPARE(toast.Text(), QString("There are 2 todo notifications."));
+    }
+
+    // A toast's line is as wide as Qt's own elision makes it: whole when it
+    // fits, cut with an ellipsis inside the width when not, line breaks as spaces.
+    void toastLineFitsItsWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("fits") << QStringLiteral("Coffee break, anyone?") << 247;
+        QTest::newRow("cut") << QStringLiteral(
+            "Shall we move the review to Thursday afternoon? The room is free.")
+                             << 247;
+        QTest::newRow("two lines") << QStringLiteral("First line\nsecond line that goes on and on and on")
+                                   << 247;
+        QTest::newRow("narrow") << QStringLiteral("Mina Park") << 4;
+    }
+
+    void toastLineFitsItsWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QImage canvas(400, 60, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        QFont font = painter.font();
+        font.setPointSize(9);
+        font.setBold(true);
+        const QRect rect(10, 10, width, 20);
+        const QRect drawn = DrawToastLine(&painter, rect, font, Qt::black, text);
+        painter.end();
+        QString oneLine = text;
+        oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QFontMetricsF metrics(font, &canvas);
+        const qreal expected = metrics.horizontalAdvance(metrics.elidedText(oneLine, Qt::ElideRight, width));
+        QCOMPARE(drawn.topLeft(), rect.topLeft());
+        QVERIFY2(drawn.width() <= qMax(width, 0) + 1, qPrintable(QString::number(drawn.width())));
+        QVERIFY2(qAbs(drawn.width() - expected) <= 2,
+                 qPrintable(QStringLiteral("%1 against %2").arg(drawn.width()).arg(expected)));
+        QCOMPARE(drawn.height(), QFontMetrics(font, &canvas).height());
     }
 
     // Paints without a session, a team or a photo, at both scales.
