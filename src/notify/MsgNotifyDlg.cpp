@@ -40,7 +40,7 @@ void MsgNotifyDlg::PaintContents(QPainter* painter)
     const bool locked = SessionState::AppLocked();
     const QRect area(DpiScaled(100), locked ? DpiScaled(20) : DpiScaled(10), DpiScaled(247), DpiScaled(80));
     QRect sender
-        = DrawToastLine(painter, area, AppFont(painter).SetPointSize(9, true).SetBold(false).ToFont(),
+        = DrawToastName(painter, area, AppFont(painter).SetPointSize(9, true).SetBold(false).ToFont(),
                         QColor(75, 75, 75), senderName);
     if (sender.isNull())
         sender = QRect(area.topLeft(), QSize(area.width(), 0));

@@ -18,6 +18,45 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include <functional>
+
+namespace {
+
+// What many toasts show the same (a team's box, a sender's name) is painted
+// once into a picture of the rectangle's size, a pixel to spare around it,
+// and kept; what the painting returns is kept with it, relative to the
+// rectangle's top-left corner.
+QRect drawKept(QPainter* painter, const QRect& rect, const QString& key,
+               const std::function<QRect(QPainter*, const QRect&)>& paint)
+{
+    struct Kept
+    {
+        QRect drawn;
+        QPixmap picture;
+    };
+    static QHash<QString, Kept> kept;
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QString fullKey
+        = QStringLiteral("%1|%2x%3|%4").arg(key).arg(rect.width()).arg(rect.height()).arg(ratio);
+    auto it = kept.constFind(fullKey);
+    if (it == kept.constEnd()) {
+        if (kept.size() >= 64)
+            kept.clear();
+        const QRect at(QPoint(1, 1), rect.size());
+        QPixmap picture((at.size() + QSize(2, 2)) * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        const QRect drawn = paint(&onPicture, at);
+        onPicture.end();
+        it = kept.insert(fullKey, Kept { drawn.isNull() ? QRect() : drawn.translated(-1, -1), picture });
+    }
+    painter->drawPixmap(rect.topLeft() - QPoint(1, 1), it->picture);
+    return it->drawn.isNull() ? QRect() : it->drawn.translated(rect.topLeft());
+}
+
+} // namespace
+
 QSkinButton* SetUpToastForm(QWidget* toast, const QString& objectName)
 {
     if (toast->objectName().isEmpty())
@@ -139,13 +178,7 @@ QRect DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, con
     };
     QTextLine line = lineOf();
     if (line.naturalTextWidth() > rect.width()) {
-        // Cut where the measured line leaves room for the ellipsis, at a
-        // character boundary the layout knows.
-        const QString ellipsis(QChar(0x2026));
-        const qreal room = rect.width() - QFontMetricsF(font, painter->device()).horizontalAdvance(ellipsis);
-        // Narrower than the ellipsis: what Qt's own elision makes of it.
-        layout.setText(room > 0 ? shown.left(line.xToCursor(room, QTextLine::CursorOnCharacter)) + ellipsis
-                                : ElidedText(font, shown, Qt::ElideRight, rect.width()));
+        layout.setText(ElidedText(font, shown, Qt::ElideRight, rect.width()));
         line = lineOf();
     }
     painter->save();
@@ -155,41 +188,29 @@ QRect DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, con
     return QRect(rect.topLeft(), QSize(qCeil(line.naturalTextWidth()), QFontMetrics(font).height()));
 }
 
+QRect DrawToastName(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,
+                    const QString& name)
+{
+    if (name.isEmpty())
+        return QRect();
+    const QRect line(rect.topLeft(), QSize(rect.width(), QFontMetrics(font, painter->device()).height()));
+    return drawKept(painter, line, QStringLiteral("name|%1|%2|%3").arg(name, font.key()).arg(colour.rgba()),
+                    [&](QPainter* onPicture, const QRect& at) {
+                        return DrawToastLine(onPicture, at, font, colour, name);
+                    });
+}
+
 QRect DrawToastTeamBox(QPainter* painter, const QRect& rect, const QString& teamName)
 {
     if (teamName.isEmpty())
         return QRect();
-    // A toast shows one of the user's few teams: each box is drawn once, at
-    // its place relative to the rectangle's top-left corner.
-    struct Box
-    {
-        QRect box;
-        QPixmap picture;
-    };
-    static QHash<QString, Box> boxes;
     // The box's font is the application's (DrawRoundBoxText).
     const QFont font = AppFont().SetPointSize(8, true).SetBold(false).ToFont();
-    const qreal ratio = painter->device()->devicePixelRatioF();
-    const QString key
-        = QStringLiteral("%1|%2|%3|%4").arg(teamName).arg(rect.width()).arg(font.key()).arg(ratio);
-    auto it = boxes.constFind(key);
-    if (it == boxes.constEnd()) {
-        if (boxes.size() >= 32)
-            boxes.clear();
-        const QRect at(QPoint(1, 1), rect.size());
-        Box made;
-        QPixmap picture(((at.size() + QSize(2, 2)) * ratio));
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter onPicture(&picture);
-        made.box = DrawRoundBoxText(&onPicture, at, teamName, 8, Qt::AlignLeft | Qt::AlignTop, Qt::gray)
-                       .translated(-1, -1);
-        onPicture.end();
-        made.picture = picture;
-        it = boxes.insert(key, made);
-    }
-    painter->drawPixmap(rect.topLeft() - QPoint(1, 1), it->picture);
-    return it->box.translated(rect.topLeft());
+    return drawKept(painter, rect, QStringLiteral("team|%1|%2").arg(teamName, font.key()),
+                    [&](QPainter* onPicture, const QRect& at) {
+                        return DrawRoundBoxText(onPicture, at, teamName, 8, Qt::AlignLeft | Qt::AlignTop,
+                                                Qt::gray);
+                    });
 }
 
 void DrawItemToast(QPainter* painter, const QPixmap& photo, const QString& headline, const QStringList& names,

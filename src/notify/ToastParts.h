@@ -52,9 +52,14 @@ QString ToastTeamName(qint64 team);
 QRect DrawToastLine(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,
                     const QString& text);
 
+// A sender's name as DrawToastLine draws it, drawn once per name, font and
+// colour and then kept: a colleague's toasts show the same name.
+QRect DrawToastName(QPainter* painter, const QRect& rect, const QFont& font, const QColor& colour,
+                    const QString& name);
+
 // The team's name in its round grey box (DrawRoundBoxText, 8 points, at the
 // rectangle's top-left corner, elided to its width); the box drawn is
-// returned. Null for an empty name.
+// returned. Null for an empty name. Drawn once per team and kept.
 QRect DrawToastTeamBox(QPainter* painter, const QRect& rect, const QString& teamName);
 
 // What the event toast of a work item (a to-do or a schedule) shows: the
