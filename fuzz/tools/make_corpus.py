@@ -71,6 +71,13 @@ FAMILIES = {
                        "src/api/ReplyObjects.cpp"]),
 }
 
+RANKS = [
+    b'[{"index": 1, "name": "Analyst", "seq": 1}, {"index": 2, "name": "Analyst", "seq": 2},'
+    b' {"index": 3, "name": "", "seq": 3}]',
+    b'[{"index": 4, "name": ""}, {"index": 5, "name": ""}, {"index": 6, "name": "analyst"},'
+    b' {"index": 7, "name": "Analyst"}]',
+]
+
 RAW = re.compile(r'R"\((.*?)\)"', re.S)
 KEY = re.compile(r'"([A-Za-z_][A-Za-z0-9_.]{1,40})"')
 
@@ -142,6 +149,12 @@ for target, (calls, fixtures, test, sources) in FAMILIES.items():
     bodies = scripted(test) + [b"{}", b"[]"]
     if target == "api_message":
         bodies += [b'{"msg": 12345}', b'{"msg": "9007199254740993"}', b'{"error": "invalid_token"}']
+    if target == "api_department":
+        # Job titles and positions of equal and of empty names, which the
+        # job title picker sorts and lists (calls 2 and 3).
+        for call in (2, 3):
+            for ranks in RANKS:
+                seeds.add(bytes([call, 0]) + ranks)
     for call in range(calls):
         for body in bodies:
             seeds.add(bytes([call, 0]) + body)
