@@ -257,3 +257,40 @@ scanner_seeds += [b'{"a":9007199254740993,"b":-0,"c":1e400,"d":"\\ud83d\\ude00",
                   b'[[[[[[[[[[]]]]]]]]]]', b'{"a":1,"a":2}', b'"\\uD800"', b'{"x":18446744073709551616}']
 write_seeds("jsonscanner", scanner_seeds)
 write_dict("jsonscanner", [], ["\\u", "\\ud83d", "e+", "E-", "-0", "true", "false", "null"])
+
+# The peer-to-peer frames: the list texts of the hostile-sender test, each
+# offered to the receive window in both modes with a chunk and an end, and
+# plain streams of several frames for the codec, read whole and in pieces.
+def p2p_record(command, data=b""):
+    return bytes([command]) + len(data).to_bytes(2, "big") + data
+
+
+def p2p_frame(command, data=b""):
+    payload = b"%04d" % command + data
+    return b"%05d" % len(payload) + payload
+
+
+hostile = read("tests/storage/tst_p2phostile.cpp")
+lists = sorted({bytes(m, "utf-8").decode("unicode_escape").encode("utf-8")
+                for m in re.findall(r'"(\?[^"]*)"', hostile)})
+p2p_seeds = []
+for text in lists:
+    for window in (4, 5):
+        p2p_seeds.append(bytes([window]) + p2p_record(3) + p2p_record(5, text) + p2p_record(4) + p2p_record(6)
+                         + p2p_record(8, b"abc") + p2p_record(9) + p2p_record(9))
+    stream = p2p_frame(3) + p2p_frame(5, text) + p2p_frame(6) + p2p_frame(8, b"abc") + p2p_frame(9)
+    for mode in (0, 3):
+        for piece in (0, 1, 7):
+            p2p_seeds.append(bytes([mode, piece]) + stream)
+for raw in (b"0001x0008", b"-0004abcd", b"00017" + b"x" * 17, b"99999"):
+    p2p_seeds.append(bytes([4]) + p2p_record(3) + p2p_record(5, b"?a.bin|100|1|1|0") + p2p_record(6)
+                     + p2p_record(8, b"abc") + p2p_record(0xff, raw))
+    p2p_seeds.append(bytes([2, 3]) + raw)
+write_seeds("p2p_frames", p2p_seeds)
+
+names = sorted({bytes(m, "utf-8").decode("unicode_escape").encode("utf-8")
+                for m in re.findall(r'"\?([^"|]*)\|', hostile)})
+write_seeds("local_names", [b"\0".join(names), b"docs\0sub\0in.txt", b"..\0..\0etc\0passwd", b"/\0\\\0C:\0"]
+            + names)
+# The one local-name function takes the same names one at a time.
+write_seeds("local_file_name", names)

@@ -1270,6 +1270,200 @@ You do not have permission or the file is deleted.</translation>
     </message>
 </context>
 <context>
+    <name>FileRecvDlg</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Accept automatically</translation>
+    </message>
+    <message>
+        <source>FileRecvDlgCaption</source>
+        <translation>Receive files</translation>
+    </message>
+    <message>
+        <source>Connected to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel by sender.</source>
+        <translation>Sender has canceled the transfer.</translation>
+    </message>
+    <message>
+        <source>%0 is trying to transfer files. Would you like to receive?</source>
+        <translation>%0 is about to send large file. Do you accept?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a large file transfer request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>Would you like to use the path to your current storage when you download?
+(It can be changed in the preferences)</source>
+        <translation>Set current path as the path to save to?
+(Changeable on settings)</translation>
+    </message>
+    <message>
+        <source>file open error.</source>
+        <translation>File open error.</translation>
+    </message>
+    <message>
+        <source>Not received</source>
+        <translation>Not received</translation>
+    </message>
+    <message>
+        <source>file write error.</source>
+        <translation>File write error.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files did not arrive.</source>
+        <translation>%1 of %2 files did not arrive.</translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %0 sent what this program cannot read.</source>
+        <translation>The transfer stopped: %0 sent what this program cannot read.</translation>
+    </message>
+    <message>
+        <source>Closed the connection with %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSendDlg</name>
+    <message>
+        <source>FileSendDlgCaption</source>
+        <translation>Send file</translation>
+    </message>
+    <message>
+        <source>Connected to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prepare to send.</source>
+        <translation>Ready to send file.</translation>
+    </message>
+    <message>
+        <source>Waiting for %0&apos;s response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Not sent</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel by receiver.</source>
+        <translation>Receiver has canceled the transfer.</translation>
+    </message>
+    <message>
+        <source>file open error.</source>
+        <translation>File open error.</translation>
+    </message>
+    <message>
+        <source>file size error.</source>
+        <translation>File size error.</translation>
+    </message>
+    <message>
+        <source>socekt write error.</source>
+        <translation>Socket write error.</translation>
+    </message>
+    <message>
+        <source>You can not read the file you want to transfer. Please check it and try again.</source>
+        <translation>Unable to read the file being sent. Please try again.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items were not sent.</source>
+        <translation>%1 of %2 items were not sent.</translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %0 sent what this program cannot read.</source>
+        <translation>The transfer stopped: %0 sent what this program cannot read.</translation>
+    </message>
+    <message>
+        <source>Closed the connection with %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTransDlg</name>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Accept automatically</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>user : %0, size : %1 / %2, speed : %3, remain time : %4</source>
+        <translation>Send to : %0, Size : %1 / %2 bytes, Rate : %3, Time Remaining: %4</translation>
+    </message>
+    <message>
+        <source>%0 hours %1 minutes %2 seconds</source>
+        <translation>%0hr %1m %2s</translation>
+    </message>
+    <message>
+        <source>%0 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 minutes %1 seconds</source>
+        <translation>%0m %1s</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>file rename error.</source>
+        <translation>Failed to rename.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeWidget</name>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>GroupFeedWidget</name>
     <message>
         <source>Back</source>
@@ -3060,6 +3254,13 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <message>
         <source>Do you want to delete the read item in feed list?</source>
         <translation>Delete general notifications you read?</translation>
+    </message>
+</context>
+<context>
+    <name>P2P_SessionRequest</name>
+    <message>
+        <source>relay server pairing error.</source>
+        <translation>An error has been occurred while transferring large file. If the problem continues, contact the admin.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include "common/UserActivity.h"
 #include "common/WindowHelpers.h"
 #include "customer/user_extra.h"
+#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
 #include "login/LoginDlg.h"
@@ -178,6 +179,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     CreateShortcuts();
     setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
     SetMenuStyle(this);
+    InitFileTypeIcons();
     GAnalyticsInitialize();
 
     // The desktop's session and power notices.
