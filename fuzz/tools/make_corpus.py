@@ -240,13 +240,18 @@ INI = ["[MainConfig]", "[Information]", "[Option]", "@Variant(", "@ByteArray(", 
 write_dict("settings_user", ["src/app/UserConfig.cpp"], INI, json=False)
 write_dict("settings_global", ["src/app/GlobalConfig.cpp"], INI, json=False)
 
-rich_seeds = {bytes([m, k]) + t for m in range(7) for k in (0, 1) for t in [
+rich_seeds = {bytes([m, k]) + t for m in range(8) for k in (0, 1) for t in [
     "hi @{42,Mina Park} see #{123}".encode(), b"@{1,a}@{2,b}#{1}#{2}", b"#{", b"@{5,#{1}}", b"#{007}x"]}
 # A message of 5,000 tokens in documents, with and without a member list:
 # converted in one pass it takes a fraction of the 1 s limit; searched again
 # after each token (quadratic time) it takes seconds and fails the target.
 many = "".join("#{%d}@{%d,N} " % (i, 42 if i % 3 else 7) for i in range(2500)).encode()
 rich_seeds |= {bytes([5, k]) + many for k in (0, 1)}
+# The feed list's copy of a changed post: long lines, many lines, a pair at
+# the cut, HTML paragraphs.
+rich_seeds |= {bytes([7, k]) + t for k in (0, 1) for t in [
+    ("a" * 99 + "\U0001F389" + "z").encode(), "\n".join(str(i) for i in range(9)).encode(),
+    b"<p>1</p><p>2</p><p>3</p><p>4</p><p>5</p><p>6</p><img src=\"x.png\">", ("\u00e9" * 150).encode()]}
 write_seeds("rich_text", sorted(rich_seeds))
 write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
 
@@ -257,6 +262,17 @@ scanner_seeds += [b'{"a":9007199254740993,"b":-0,"c":1e400,"d":"\\ud83d\\ude00",
                   b'[[[[[[[[[[]]]]]]]]]]', b'{"a":1,"a":2}', b'"\\uD800"', b'{"x":18446744073709551616}']
 write_seeds("jsonscanner", scanner_seeds)
 write_dict("jsonscanner", [], ["\\u", "\\ud83d", "e+", "E-", "-0", "true", "false", "null"])
+
+# A user's extra object by edition: the first byte picks it.
+extra_seeds = [
+    b'{"tarvo":{"company_cd":"T","eng_name":"E","upload_limit":4096,"user_type":0,"auth_type":1,"bot_type":1}}',
+    b'{"tarvo":{}}', b'{"tarvo":{"upload_limit":1e300,"user_type":"1"}}', b'{"tarvo":{"upload_limit":-5}}',
+    b'{"qb":{"company_cd":"Q","user_type":"0","cu":1,"cn":"1","dn":"2","photo":{"insa":"a","office":"b"},"contractor":1}}',
+    b'{"vesk":{"company_id":"C","company_host":"h","feyla_talk":"t"}}', b'{"morv":{"user_type":1,"executives":1}}',
+    b'{}', b'[]', b'{"qb":[1,2]}',
+]
+write_seeds("user_extra", [bytes([e]) + s for e in range(8) for s in extra_seeds])
+write_dict("user_extra", ["src/customer/user_extra.cpp"], [])
 
 # The peer-to-peer frames: the list texts of the hostile-sender test, each
 # offered to the receive window in both modes with a chunk and an end, and

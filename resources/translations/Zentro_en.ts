@@ -84,6 +84,13 @@ to %1</source>
     </message>
 </context>
 <context>
+    <name>BookFeedWidget</name>
+    <message>
+        <source>BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BottomButtonsWidget</name>
     <message>
         <source>Push the button.</source>
@@ -688,6 +695,53 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
 </context>
 <context>
+    <name>CustomFeedWidget</name>
+    <message>
+        <source>PostList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed post number was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you unmark a bookmark, you will be notified according to our general post notification policy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you set a bookmark, you will be notified of all comments on that post.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you select a groupfeed, you can only check the posts of a specific groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatePickWidget</name>
     <message>
         <source>DatePickWidget</source>
@@ -1214,6 +1268,302 @@ Would you like to close the window?</translation>
     <message>
         <source>New folder</source>
         <translation>new folder</translation>
+    </message>
+</context>
+<context>
+    <name>FeedInformList</name>
+    <message>
+        <source>DeleteRead</source>
+        <translation>Delete notifications read</translation>
+    </message>
+    <message>
+        <source>DeleteAll</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>No new normal notifications.</source>
+        <translation>All caught up!
+When you receive, the news will appear here.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedInformListItemDelegate</name>
+    <message>
+        <source>%0 others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 wrote a new post in %1 with %2 others.</source>
+        <translation>%0 and %2 other people posted in Group %1.</translation>
+    </message>
+    <message>
+        <source>%0 wrote a new post in %1.</source>
+        <translation>%0 posted in Group %1.</translation>
+    </message>
+    <message>
+        <source>%0 was reply in your posting with %1 others.</source>
+        <translation>%0 and %1 other people commented on your post.</translation>
+    </message>
+    <message>
+        <source>%0 was reply in your posting.</source>
+        <translation>%0 commented on your post.</translation>
+    </message>
+    <message>
+        <source>%0 was reply in %1&apos;s posting with %2 others.</source>
+        <translation>%0 and %2 other people commented %1&apos;s post.</translation>
+    </message>
+    <message>
+        <source>%0 was reply in %1&apos;s posting.</source>
+        <translation>%0 commented %1&apos;s post.</translation>
+    </message>
+    <message>
+        <source>%0 replied to your comment with %1 others.</source>
+        <translation>%0 and %1 more replied to your comment.</translation>
+    </message>
+    <message>
+        <source>%0 replied to your comment.</source>
+        <translation>%0 replied to your comment.</translation>
+    </message>
+    <message>
+        <source>%0 replied to %1&apos;s comment with %2 others.</source>
+        <translation>%0 and %2 more replied to %1&apos;s comment.</translation>
+    </message>
+    <message>
+        <source>%0 replied to %1&apos;s comment.</source>
+        <translation>%0 replied to %1&apos;s comment.</translation>
+    </message>
+    <message>
+        <source>%0 replied to comment with %1 others.</source>
+        <translation>%0 and %1 more replied to a comment.</translation>
+    </message>
+    <message>
+        <source>%0 replied to comment.</source>
+        <translation>%0 replied to a comment.</translation>
+    </message>
+    <message>
+        <source>%0 like your posting with %1 others.</source>
+        <translation>%0 and %1 other people like your post.</translation>
+    </message>
+    <message>
+        <source>%0 like your posting.</source>
+        <translation>%0 likes your post.</translation>
+    </message>
+    <message>
+        <source>%0 like your comment with %1 others.</source>
+        <translation>%0 and %1 more like your comment.</translation>
+    </message>
+    <message>
+        <source>%0 like your comment.</source>
+        <translation>%0 likes your comment.</translation>
+    </message>
+    <message>
+        <source>%0 tagged you in post.</source>
+        <translation>%0 tagged you in post.</translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply with %1 others.</source>
+        <translation>%0 and %1 other people tagged you in comment.</translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply.</source>
+        <translation>%0 tagged you in comment.</translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply in %1&apos;s comment with %2 others.</source>
+        <translation>%0 and %2 other people tagged you in %1&apos;s comment.</translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply in %1&apos;s comment.</source>
+        <translation>%0 tagged you in %1&apos;s comment.</translation>
+    </message>
+    <message>
+        <source>You are automatically invited to groupfeed %0.</source>
+        <translation>You are automatically invited to groupfeed %0.</translation>
+    </message>
+    <message>
+        <source>%0 invite you in %1.</source>
+        <translation>%0 invited you to Groupfeed %1.</translation>
+    </message>
+    <message>
+        <source>%0 banish you in %1.</source>
+        <translation>%0 banish you in %1.</translation>
+    </message>
+    <message>
+        <source>%0 set the manager in %1.</source>
+        <translation>%0 set the manager in %1.</translation>
+    </message>
+    <message>
+        <source>%0 release the manager in %1.</source>
+        <translation>%0 release the manager in %1.</translation>
+    </message>
+    <message>
+        <source>%0 change notice board&apos;s name %1 to %2.</source>
+        <translation>%0 changed group name from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedListGuideItemWidget</name>
+    <message>
+        <source>Like 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reply 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now you can create an feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share a video, image and file containing the job description,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please share your thoughts with like and comment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have created a %0 team!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a feed group,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take advantage of the variety the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a feed group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create the first feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedListItemDelegate</name>
+    <message>
+        <source>MoreView</source>
+        <translation>See More</translation>
+    </message>
+    <message>
+        <source>like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Vote] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total files :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedListView</name>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupfeed setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in new window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Feed number to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no articles.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3468,6 +3818,17 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>PersonalFeedWidget</name>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreViewDlg</name>
     <message>
         <source>Send</source>
@@ -3797,6 +4158,13 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentFeedWidget</name>
+    <message>
+        <source>NewsFeed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -116,6 +116,18 @@ void MainHeaderLink::ShowPersonalFeed(qint64 team, qint64 user)
         head->ShowPersonalFeed(team, user);
 }
 
+void MainHeaderLink::ShowGroupFeed(qint64 team, qint64 group)
+{
+    if (HeadWidget* head = Head())
+        head->ShowGroupFeed(team, group);
+}
+
+void MainHeaderLink::ShowNewGroupFeedDlg(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowNewGroupFeedDlg(team);
+}
+
 int MainHeaderLink::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
 {
     HeadWidget* head = Head();
@@ -250,6 +262,12 @@ void MainHeaderLink::RequestFeedGroups(qint64 group)
         head->RequestFeedGroups(group);
 }
 
+void MainHeaderLink::RequestMediaFeeds(qint64 team, qint64 group, qint64 feed)
+{
+    if (HeadWidget* head = Head())
+        head->RequestMediaFeeds(team, group, feed);
+}
+
 void MainHeaderLink::OnNoticeAction()
 {
     if (HeadWidget* head = Head())
@@ -371,6 +389,13 @@ void MainHeaderLink::OnUpdateNewsCount()
 {
     if (MainWindow* window = MainWindow::existingInstance())
         window->OnUpdateNewsCount();
+}
+
+// When there is one: a test's header has no main window behind it.
+void MainHeaderLink::OpenNewFeedDialog()
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->OpenNewFeedDialog();
 }
 
 void MainHeaderLink::RefreshPresenceViews()

@@ -1834,7 +1834,7 @@ void MainWindow::OpenTeamAdminPage(qint64 team)
     // Only a user who may manage teams gets the page; without the profile
     // record the right is not known, and not given.
     const user_extra* extra = HeadWidget::instance()->MyProfileInfo();
-    if (!extra || !extra->canManageTeams) {
+    if (!extra || !extra->adminRights) {
         WriteTraceLog(1, QStringLiteral("MainWindow::OpenTeamAdminPage"), "refused [team:%lld, profile:%d]",
                       team, int(extra != nullptr));
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);

@@ -12,7 +12,7 @@
 class LockedStateMaps
 {
 public:
-    // The group's block by its whole id; null when unknown.
+    // The group's block, keyed by the whole id; null when unknown.
     const feedgroup_alert_info* FindByInt(qint64 group) const;
     void SetValue(qint64 group, const feedgroup_alert_info& block);
     // A room never set counts as on.
@@ -27,8 +27,6 @@ public:
     int noteAlert = -1;
 
 private:
-    // Keyed by the whole 64-bit id: two groups whose ids share their low 32
-    // bits are two groups.
     QMap<qint64, feedgroup_alert_info> groupAlarms_;
     QMap<qint64, bool> roomAlarms_;
     QMutex mutex_;
