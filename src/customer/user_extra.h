@@ -2,21 +2,38 @@
 
 #include <QString>
 
-// The signed-in user's extra record (customer-edition data), held by the
-// header's profile card. A fresh or reset record grants every permission.
+// A user's customer-edition data, read from the "extra" object of the
+// service's user record (ParseUserExtraJson). The header's profile card holds
+// the signed-in user's; the profile dialog the colleague's it shows. A fresh
+// or cleared record grants every permission and sets no limit.
 struct user_extra
 {
-    bool received = false; // set each time the record is filled from the profile
-    bool canManageTeams = true;
-    bool canMakeGroups = true;
-    bool canOpenPublicGroups = true;
-    bool noticesAllowed = true;
-    bool canOpenGroupware = false; // edition 3
-    QString customerText; // edition 3
-    bool customerTextSet = false;
-    int departmentSetting = 0; // edition 4
-    bool companyMember = true;
-    QString companyCode;
+    user_extra() { Clear(); }
+    user_extra(const user_extra&) = default;
+    user_extra& operator=(const user_extra&) = default;
+    virtual ~user_extra();
 
-    void Reset() { *this = user_extra(); }
+    // Puts every field back to its value after construction.
+    void Clear();
+
+    bool loaded; // set at every fill, also from an empty object
+    QString companyCode;
+    QString companyHost;
+    QString englishName;
+    // Bytes; -1 for no limit. The service gives MiB: 64 bits, so a large
+    // limit cannot wrap.
+    qint64 uploadLimit;
+    bool regularUser;
+    bool adminRights;
+    bool webPageAccess;
+    bool makeGroup;
+    bool publicGroupFeed;
+    bool botAccount;
+    bool dovraFolder;
+    QString messengerLink;
+    bool cu;
+    QString cn;
+    QString dn;
+    QString photoInsa;
+    QString photoOffice;
 };

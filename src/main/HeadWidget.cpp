@@ -35,6 +35,7 @@
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "customer/EditionChecks.h"
+#include "customer/QBMessengerUtil.h"
 #include "customer/user_extra.h"
 #include "feed/BookFeedWidget.h"
 #include "feed/CustomFeedWidget.h"
@@ -64,7 +65,6 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "people/ProfileDlg.h"
-#include "platform/Registry.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
 #include "storage/P2P_SessionWidget.h"
@@ -288,8 +288,8 @@ QPushButton* HeadWidget::WriteButton() const
 
 void HeadWidget::CreateActions()
 {
-    auto make = [this](QAction*& member, const char* name, const QKeySequence& key, Qt::ShortcutContext context,
-                       bool onHeader) {
+    auto make = [this](QAction*& member, const char* name, const QKeySequence& key,
+                       Qt::ShortcutContext context, bool onHeader) {
         member = new QAction(this);
         member->setObjectName(QLatin1String(name));
         if (!key.isEmpty()) {
@@ -328,7 +328,8 @@ void HeadWidget::CreateActions()
     connect(homepageAction_, &QAction::triggered, this, &HeadWidget::OnHomePageAction);
     connect(noticeAction_, &QAction::triggered, this, &HeadWidget::OnNoticeAction);
     connect(aboutAction_, &QAction::triggered, this, &HeadWidget::OnVersionAction);
-    connect(updateAction_, &QAction::triggered, this, [] { MainWindow::instance()->OnAppUpdateCheckTimer(true); });
+    connect(updateAction_, &QAction::triggered, this,
+            [] { MainWindow::instance()->OnAppUpdateCheckTimer(true); });
     connect(searchAction_, &QAction::triggered, this, &HeadWidget::RequestHeaderSearch);
     connect(configAction_, &QAction::triggered, this, &HeadWidget::OnOptionAction);
     connect(adminAction_, &QAction::triggered, this, &HeadWidget::OnEnterpriseAdminPageAction);
@@ -423,7 +424,7 @@ void HeadWidget::UpdateMenuPermissions()
         }
         adminAction_->setVisible(admin);
         const user_extra* extra = MyProfileInfo();
-        makeTeamAction_->setVisible(extra && extra->canManageTeams);
+        makeTeamAction_->setVisible(extra && extra->adminRights);
     } else {
         logoutAction_->setEnabled(signedIn);
         lockAction_->setVisible(false);
@@ -494,8 +495,9 @@ void HeadWidget::CreateTopBar()
                                  ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_ };
     const int customerTops[] = { 0, 31, 62, 93, 124, 154 };
     void (HeadWidget::*const customerSlots[])() = {
-        &HeadWidget::OnCustomerBtn1Action, &HeadWidget::OnCustomerBtn2Action, &HeadWidget::OnCustomerBtn3Action,
-        &HeadWidget::OnCustomerBtn4Action, &HeadWidget::OnCustomerBtn5Action, &HeadWidget::OnCustomerBtn6Action,
+        &HeadWidget::OnCustomerBtn1Action, &HeadWidget::OnCustomerBtn2Action,
+        &HeadWidget::OnCustomerBtn3Action, &HeadWidget::OnCustomerBtn4Action,
+        &HeadWidget::OnCustomerBtn5Action, &HeadWidget::OnCustomerBtn6Action,
     };
     for (int i = 0; i < 6; ++i) {
         skin(customers[i], stripRows(customer, customerTops[i], customerTops[i] + 29));
@@ -633,7 +635,8 @@ bool HeadWidget::FilterTitleWidget(QObject*, QEvent* event)
     }
     const QString name = TeamPool::instance()->GetTeamName(MainWindow::CurrentTeamId());
     if (!name.isEmpty())
-        DrawTextInRect(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, name, 13, true, Qt::white, true, false);
+        DrawTextInRect(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, name, 13, true, Qt::white, true,
+                       false);
     return true;
 }
 
@@ -853,7 +856,8 @@ bool HeadWidget::PaintGroupButton(QObject* watched, QEvent* event, bool makeGrou
     if (!button)
         return true;
     const TabPictures& pictures = tabPictures();
-    DrawGroupButton(button, pictures.groupBackground, makeGroup ? pictures.makeGroupIcon : pictures.publicGroupIcon);
+    DrawGroupButton(button, pictures.groupBackground,
+                    makeGroup ? pictures.makeGroupIcon : pictures.publicGroupIcon);
     return true;
 }
 
@@ -1011,6 +1015,7 @@ void HeadWidget::EndSession()
     FinalEventThread();
     CloseAllWindows();
     ui_.profileWidget_->Clear();
+    QBMessengerUtil::ClearRelatedInfos();
     // No conversation of the ended session stays on screen.
     ui_.changeViewWidget_->ResetForLogout();
     ui_.groupListWidget_->Reset();
@@ -1050,10 +1055,8 @@ void HeadWidget::OnEdgeConfig(void* self, get_edge_config_Ret* record)
     config.file_max_total_size = answer.file_max_total_size;
     config.file_extension_whitelist = answer.file_extension_whitelist;
     config.search_company = answer.search_company;
-    // A tester's switch that lifts the upload limits.
-    const platform::RegistryKey key(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0").arg(QCoreApplication::applicationName()));
-    if (key.value(QStringLiteral("test_disable_file_upload_check")).toInt() == 1) {
+    // A tester's switch that lifts the upload limits (only in builds with tests).
+    if (QBMessengerUtil::IsFileUploadCheckDisabled()) {
         config.file_max_count = 1000;
         config.file_max_size = 4294967296LL;
         config.file_max_total_size = 4294967296LL;
@@ -1222,8 +1225,8 @@ bool inRange(int code, int first, int last)
 void logFeedEvent(const char* slot, const get_events_Ret::Event_Feed* e)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)),
-                  "[type:%d, team:%lld, feedgroup:%lld, feed:%lld, reply:%lld, user:%lld]", e->EventType, e->team,
-                  e->feedgroup, e->feed, e->reply, e->user);
+                  "[type:%d, team:%lld, feedgroup:%lld, feed:%lld, reply:%lld, user:%lld]", e->EventType,
+                  e->team, e->feedgroup, e->feed, e->reply, e->user);
 }
 
 // The group's alert record, as the group feed list and the settings pages know it.
@@ -1541,7 +1544,8 @@ void HeadWidget::OnEventFeedGroupNewFeed(const get_events_Ret::Event_FeedGroup* 
     if (!e)
         return;
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventFeedGroupNewFeed"), "[feedgroup:%ls, newfeed:%ls]",
-                  qUtf16Printable(QString::number(e->feedgroup)), qUtf16Printable(QString::number(e->newfeed)));
+                  qUtf16Printable(QString::number(e->feedgroup)),
+                  qUtf16Printable(QString::number(e->newfeed)));
     SetFeedGroupNewCount(e->feedgroup, e->newfeed);
 }
 
@@ -1551,8 +1555,8 @@ void HeadWidget::OnEventNewNote(const get_events_Ret::Event_Note* e)
 {
     if (!e || !MainWindow::SignedIn())
         return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventNewNote"), "[note:%lld, team:%lld, user:%lld]", e->note,
-                  e->team, e->user);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventNewNote"), "[note:%lld, team:%lld, user:%lld]",
+                  e->note, e->team, e->user);
     AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueNewNote);
 }
 
@@ -1609,8 +1613,8 @@ namespace {
 
 void logVoteEvent(const char* slot, const get_events_Ret::Event_Vote* e)
 {
-    WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)), "[type:%d, team:%lld, vote:%lld]",
-                  e->EventType, e->team, e->vote);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)),
+                  "[type:%d, team:%lld, vote:%lld]", e->EventType, e->team, e->vote);
 }
 
 vote_info voteRecord(const get_events_Ret::Event_Vote* e)
@@ -1698,7 +1702,8 @@ void HeadWidget::OnEventVoteRemind(const get_events_Ret::Event_Vote* e)
         return;
     logVoteEvent("OnEventVoteRemind", e);
     const bool show = e->contentView == QLatin1String("YES");
-    if (e->team == 0 || e->vote == 0 || e->contentView.isEmpty() || e->endTime == 0 || (show && e->title.isEmpty()))
+    if (e->team == 0 || e->vote == 0 || e->contentView.isEmpty() || e->endTime == 0
+        || (show && e->title.isEmpty()))
         return;
     NotificationCenter::instance()->showVoteRemindNotify(voteRecord(e), false, show);
 }
@@ -1710,8 +1715,8 @@ void HeadWidget::OnEventTodo(const get_events_Ret::Event_Todo* e)
     AppConfig* config = AppConfig::instance();
     if ((config && !config->useTodo) || !e || e->team == 0)
         return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventTodo"), "[type:%d, team:%lld, todo:%lld]", e->EventType,
-                  e->team, e->todo);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventTodo"), "[type:%d, team:%lld, todo:%lld]",
+                  e->EventType, e->team, e->todo);
     switch (e->EventType) {
     case 52:
         if (todoBox_)
@@ -1796,8 +1801,8 @@ void HeadWidget::OnEventSchedule(const get_events_Ret::Event_Schedule* e)
         schedule.scheduleSeq = e->schedule;
         schedule.title = e->title;
         schedule.start = QDateTime::fromMSecsSinceEpoch(e->startTime);
-        NotificationCenter::instance()->showScheduleRemindNotify(schedule, e->contentView == QLatin1String("YES"),
-                                                                 e->startDate);
+        NotificationCenter::instance()->showScheduleRemindNotify(
+            schedule, e->contentView == QLatin1String("YES"), e->startDate);
         break;
     }
     default:
@@ -1867,8 +1872,9 @@ void HeadWidget::ShowReplyNotify(const get_feed_reply_summary_Ret* summary)
     const qint64 me = MyUserId();
     feed_notify_info info;
     if (summary->arg.reply == summary->parent) {
-        info.text = summary->feeduser == me ? tr("%0 was reply in your posting.").arg(replier)
-                                            : tr("%0 was reply in %1's posting.").arg(replier).arg(postAuthor);
+        info.text = summary->feeduser == me
+            ? tr("%0 was reply in your posting.").arg(replier)
+            : tr("%0 was reply in %1's posting.").arg(replier).arg(postAuthor);
     } else if (summary->replyuser == me) {
         info.text = tr("%0 replied to your comment.").arg(replier);
     } else if (!commentAuthor.isEmpty()) {
@@ -1926,7 +1932,6 @@ void HeadWidget::ShowNoteNotify(const get_note_summary_Ret* summary)
     if (!noteWidgets_.value(summary->note.note))
         ShowNoteMinimized(summary->note);
 }
-
 
 // ---------------------------------------------------------------- the signed-in user
 
@@ -2200,8 +2205,9 @@ QString HeadWidget::DeviceText() const
 {
     if (edition() != 3)
         return QStringLiteral("pc");
+    // The Tarvo edition names the user's company as the device.
     const user_extra* extra = MyProfileInfo();
-    return extra && extra->customerTextSet ? extra->customerText : QString();
+    return extra ? extra->companyCode : QString();
 }
 
 void HeadWidget::RestoreSplitterSizes()
@@ -2235,8 +2241,7 @@ QString HeadWidget::UserDisplayText(const get_feed_summary_Ret& summary) const
     return QStringLiteral("#%0 %1%2 : %3%4")
         .arg(QString::number(summary.arg.feed), user->name,
              context.trimmed().isEmpty() ? QString() : QStringLiteral("(") + context + QStringLiteral(")"),
-             summary.content,
-             summary.isTruncated ? QStringLiteral("...") : QString());
+             summary.content, summary.isTruncated ? QStringLiteral("...") : QString());
 }
 
 QString HeadWidget::UserDetailText(const user_info& user) const
@@ -2273,7 +2278,8 @@ QPixmap atSize(const QPixmap& picture, int size)
 {
     if (picture.isNull() || size <= 0)
         return picture;
-    const QPixmap filled = picture.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPixmap filled
+        = picture.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return filled.copy((filled.width() - size) / 2, (filled.height() - size) / 2, size, size);
 }
 
@@ -2527,7 +2533,7 @@ void HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVect
 
 void HeadWidget::InitCustomerButtons()
 {
-    const QVector<QSkinButton*> buttons = { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
+    const QVector<QPushButton*> buttons = { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
                                             ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_ };
     AppConfig* config = AppConfig::instance();
     if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr) {
@@ -2536,7 +2542,7 @@ void HeadWidget::InitCustomerButtons()
         controller->ShowButtons();
         return;
     }
-    for (QSkinButton* button : buttons)
+    for (QPushButton* button : buttons)
         button->hide();
 }
 
@@ -2558,7 +2564,10 @@ void HeadWidget::UpdateTeamLinkMenu()
 
 void HeadWidget::OnMyProfileLoaded()
 {
-    if (MyUserRecords()->isEmpty()) {
+    // The QB edition asks for its organogram, which depends on the user's
+    // record, before the teams.
+    const bool organogramDue = edition() == 4 && !TeamPool::instance()->HasTeams();
+    if (MyUserRecords()->isEmpty() || organogramDue) {
         if (MainWindow* window = MainWindow::existingInstance())
             window->RequestOrganogram();
     }
@@ -2566,15 +2575,15 @@ void HeadWidget::OnMyProfileLoaded()
     if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr)
         controller->ShowButtons();
     const user_extra* extra = MyProfileInfo();
-    ui_.makeGroupButton_->setVisible(extra->canMakeGroups);
-    ui_.publicGroupButton_->setVisible(extra->canOpenPublicGroups);
-    ui_.makeGroupWidget_->setVisible(extra->canMakeGroups || extra->canOpenPublicGroups);
+    ui_.makeGroupButton_->setVisible(extra->makeGroup);
+    ui_.publicGroupButton_->setVisible(extra->publicGroupFeed);
+    ui_.makeGroupWidget_->setVisible(extra->makeGroup || extra->publicGroupFeed);
     if (!GetEdgeConfig().banner_footer.isEmpty())
         ui_.changeViewWidget_->ShowBanner();
     if (edition() == 4) {
-        // The edition's department setting offers the detail search.
+        // Regular staff get the detail search.
         if (DepartmentDlg* departments = GetDepartmentDlg())
-            departments->SetDetailSearchButtonVisible(extra->departmentSetting != 0);
+            departments->SetDetailSearchButtonVisible(extra->regularUser);
     }
     if (switchTeamDlg_)
         switchTeamDlg_->update();
@@ -2971,11 +2980,11 @@ void HeadWidget::ShowFeedInPane(qint64 feed, qint64 reply, bool revealReplies)
 void HeadWidget::ShowNewGroupFeedDlg(qint64 team)
 {
     const user_extra* extra = MyProfileInfo();
-    if (extra && !extra->canMakeGroups) {
+    if (extra && !extra->makeGroup) {
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }
-    if (!ConfirmUsageAgreement())
+    if (!ConfirmUsageAgreement(this))
         return;
     // The group naming dialog comes with the group feed dialogs.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowNewGroupFeedDlg"), "[team:%lld]", team);
@@ -3177,8 +3186,8 @@ void HeadWidget::ShowSearch(bool filter, const QString& text, qint64 team)
         return;
     }
     // The search text is the user's own and stays out of the log.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowSearch"), "[filter:%d, team:%lld, length:%d]", int(filter),
-                  team, int(text.size()));
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowSearch"), "[filter:%d, team:%lld, length:%d]",
+                  int(filter), team, int(text.size()));
     auto* window = new SearchWidget(team);
     window->setAttribute(Qt::WA_DeleteOnClose);
     searchWindow_ = window;
@@ -3224,7 +3233,8 @@ void HeadWidget::ShowTeamSwitch()
         ShowProfileEdit(MainWindow::CurrentTeamId());
         return;
     }
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowTeamSwitch"), "[team:%lld]", MainWindow::CurrentTeamId());
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowTeamSwitch"), "[team:%lld]",
+                  MainWindow::CurrentTeamId());
     if (switchTeamDlg_) {
         BringForward(switchTeamDlg_);
         return;
@@ -3627,7 +3637,8 @@ void HeadWidget::OnPublicJoin(void* self, post_feedgroup_public_join_Ret* record
 {
     auto* head = static_cast<HeadWidget*>(self);
     if (record->result == 0)
-        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, true, head->subscriptionName_);
+        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, true,
+                                       head->subscriptionName_);
 }
 
 void HeadWidget::OnLeavePrepare(void* self, delete_feedgroup_user_prepare_Ret* record)
@@ -3664,7 +3675,8 @@ void HeadWidget::OnLeave(void* self, delete_feedgroup_public_join_Ret* record)
     if (record->arg.removegroup)
         head->RemoveFeedGroup(record->arg.team, record->arg.feedgroup, false);
     else
-        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, false, head->subscriptionName_);
+        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, false,
+                                       head->subscriptionName_);
 }
 
 // ---------------------------------------------------------------- windows opened through the header
@@ -3674,8 +3686,8 @@ namespace {
 // A window of one item (a note, a to-do, ...): kept in the map under its id
 // while it is open, deleted on close, closed at logout.
 template<class W>
-W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id, const std::function<W*()>& make,
-                  bool* created = nullptr)
+W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id,
+                  const std::function<W*()>& make, bool* created = nullptr)
 {
     if (W* open = map.value(id)) {
         if (created)
@@ -3755,7 +3767,8 @@ void HeadWidget::ShowNoteMinimized(const notes_info& note)
 {
     if (note.note == 0 || noteWidgets_.value(note.note))
         return;
-    NoteWidget* window = openItemWindow<NoteWidget>(this, noteWidgets_, note.note, [] { return new NoteWidget; });
+    NoteWidget* window
+        = openItemWindow<NoteWidget>(this, noteWidgets_, note.note, [] { return new NoteWidget; });
     window->SetNote(note);
     if (noteBoxDlg_)
         connect(window, &NoteWidget::sig_NoteDeleted, noteBoxDlg_.data(), &NoteBoxDlg::OnNoteDeleted);
@@ -3801,8 +3814,10 @@ int HeadWidget::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& da
 {
     if (schedule == 0)
         return 0;
-    ScheduleDetailDlg* window = openItemWindow<ScheduleDetailDlg>(
-        this, scheduleDetailDlgs_, schedule, [team, schedule] { return new ScheduleDetailDlg(team, schedule); });
+    ScheduleDetailDlg* window
+        = openItemWindow<ScheduleDetailDlg>(this, scheduleDetailDlgs_, schedule, [team, schedule] {
+              return new ScheduleDetailDlg(team, schedule);
+          });
     if (day.isValid())
         window->SetDate(day);
     BringForward(window);
@@ -3813,7 +3828,8 @@ int HeadWidget::ShowTodo(qint64 team, qint64 todo)
 {
     if (todo == 0)
         return 0;
-    BringForward(openItemWindow<TodoWidget>(this, todoWidgets_, todo, [team, todo] { return new TodoWidget(team, todo); }));
+    BringForward(openItemWindow<TodoWidget>(this, todoWidgets_, todo,
+                                            [team, todo] { return new TodoWidget(team, todo); }));
     return 1;
 }
 
@@ -3821,7 +3837,8 @@ int HeadWidget::ShowVote(const vote_info& vote)
 {
     if (vote.voteSeq == 0)
         return 0;
-    BringForward(openItemWindow<VoteWidget>(this, voteWidgets_, vote.voteSeq, [vote] { return new VoteWidget(vote); }));
+    BringForward(openItemWindow<VoteWidget>(this, voteWidgets_, vote.voteSeq,
+                                            [vote] { return new VoteWidget(vote); }));
     return 1;
 }
 
@@ -3854,7 +3871,8 @@ void HeadWidget::ShowNoteBoxDlg(bool activate)
 {
     const qint64 team = MainWindow::CurrentTeamId();
     const bool existed = noteBoxDlg_;
-    NoteBoxDlg* box = openOnce<NoteBoxDlg>(this, noteBoxDlg_, [team] { return new NoteBoxDlg(team); }, true);
+    NoteBoxDlg* box = openOnce<NoteBoxDlg>(
+        this, noteBoxDlg_, [team] { return new NoteBoxDlg(team); }, true);
     if (!activate) {
         if (!existed)
             box->showMinimized();
@@ -3867,28 +3885,31 @@ void HeadWidget::ShowScheduleDlg(qint64 team)
 {
     if (team == 0)
         return;
-    BringForward(openOnce<ScheduleDlg>(this, scheduleDlg_, [team] { return new ScheduleDlg(team); }, true));
+    BringForward(openOnce<ScheduleDlg>(
+        this, scheduleDlg_, [team] { return new ScheduleDlg(team); }, true));
 }
 
 void HeadWidget::ShowTodoBox(qint64 team)
 {
     if (team == 0)
         return;
-    BringForward(openOnce<TodoBox>(this, todoBox_, [team] { return new TodoBox(team); }, true));
+    BringForward(openOnce<TodoBox>(
+        this, todoBox_, [team] { return new TodoBox(team); }, true));
 }
 
 void HeadWidget::OpenVoteBox(qint64 team)
 {
     if (team == 0)
         return;
-    BringForward(openOnce<VoteBoxDlg>(this, voteBoxDlg_, [team] { return new VoteBoxDlg(team); }, true));
+    BringForward(openOnce<VoteBoxDlg>(
+        this, voteBoxDlg_, [team] { return new VoteBoxDlg(team); }, true));
 }
 
 void HeadWidget::ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString&)
 {
     // The shared files window comes with the storage windows.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowStorageFileView"), "[team:%lld, feedgroup:%lld, room:%lld]",
-                  team, group, room);
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowStorageFileView"),
+                  "[team:%lld, feedgroup:%lld, room:%lld]", team, group, room);
     MainWindow::instance()->GAnalyticsSendScreen(QStringLiteral("SharedFiles"),
                                                  QVariantMap { { QStringLiteral("cd1"), team } });
 }
@@ -3961,7 +3982,7 @@ void HeadWidget::ShowInviteTeam(qint64 team)
 void HeadWidget::ShowNotices(bool inWindow)
 {
     const user_extra* extra = MyProfileInfo();
-    if (extra && !extra->noticesAllowed) {
+    if (extra && !extra->webPageAccess) {
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }
@@ -4022,7 +4043,7 @@ void HeadWidget::ShowNotices(bool inWindow)
 
 bool HeadWidget::SelectImageFiles(QWidget* parent, QString* path)
 {
-    if (!ConfirmUsageAgreement())
+    if (!ConfirmUsageAgreement(parent ? parent : this))
         return false;
     UserConfig* settings = UserConfig::instance();
     QString start = settings ? settings->GetLastOpenDirPath() : QString();
@@ -4045,11 +4066,13 @@ bool HeadWidget::CheckImageFileSize(QWidget* parent, const QString& file, QStrin
 {
     const qint64 size = QFileInfo(file).size();
     if (size == 0) {
-        MsgBox::Information(parent, applicationName(), tr("The file size is zero. Please try again."), QMessageBox::Ok);
+        MsgBox::Information(parent, applicationName(), tr("The file size is zero. Please try again."),
+                            QMessageBox::Ok);
         return false;
     }
     if (size > MaxImageFileBytes) {
-        MsgBox::Information(parent, applicationName(), tr("Please select below the 100MB file."), QMessageBox::Ok);
+        MsgBox::Information(parent, applicationName(), tr("Please select below the 100MB file."),
+                            QMessageBox::Ok);
         return false;
     }
     if (path)
@@ -4063,8 +4086,8 @@ void HeadWidget::OpenChatRoom(qint64 team, qint64 room, qint64 value)
     if (!rooms)
         return;
     // The chat window's value rides with the start record once it has a place there.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OpenChatRoom"), "[team:%lld, room:%lld, value:%lld]", team, room,
-                  value);
+    WriteTraceLog(1, QStringLiteral("HeadWidget::OpenChatRoom"), "[team:%lld, room:%lld, value:%lld]", team,
+                  room, value);
     rooms->StartChatting(team, room, {}, chat_start_param());
 }
 
@@ -4188,11 +4211,16 @@ void HeadWidget::UpdateNotificationButtonBadge()
     const int e = edition();
     if (e != 4 && e != 6)
         return;
-    // The edition's side buttons carry the notification centre's count.
+    // The edition's first side button carries the notification centre's
+    // count, when the controller holds more than two buttons.
     AppConfig* config = AppConfig::instance();
-    if (config && config->ButtonController())
-        WriteTraceLog(2, QStringLiteral("HeadWidget::UpdateNotificationButtonBadge"), "[unread:%d]",
-                      ArimiWidget::instance()->UnreadCount());
+    HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr;
+    if (!controller || controller->ButtonCount() <= 2)
+        return;
+    const int unread = ArimiWidget::instance()->UnreadCount();
+    WriteTraceLog(2, QStringLiteral("HeadWidget::UpdateNotificationButtonBadge"), "[unread:%d]", unread);
+    ui_.customerBtn1_->count = unread;
+    ui_.customerBtn1_->update();
 }
 
 // ---------------------------------------------------------------- the signed-in user's rights
@@ -4352,7 +4380,8 @@ void HeadWidget::OnLogOutAction()
         return;
     }
     LoginDlg* login = LoginDlg::existingInstance();
-    QWidget* parent = login && login->isVisible() ? static_cast<QWidget*>(login) : static_cast<QWidget*>(this);
+    QWidget* parent
+        = login && login->isVisible() ? static_cast<QWidget*>(login) : static_cast<QWidget*>(this);
     logoutQuestionOver_ = parent->window();
     const int answer = MsgBox::Question(parent, applicationName(), tr("Are you sure you want to log out?"));
     logoutQuestionOver_ = nullptr;
@@ -4369,7 +4398,7 @@ void HeadWidget::OnTeamAction()
 {
     AppConfig* config = AppConfig::instance();
     const user_extra* extra = MyProfileInfo();
-    if (!config || config->MakeTeamPageUrl().isEmpty() || !extra || !extra->canManageTeams)
+    if (!config || config->MakeTeamPageUrl().isEmpty() || !extra || !extra->adminRights)
         return;
     if (makeTeamView_) {
         BringForward(makeTeamView_);
@@ -4390,7 +4419,8 @@ void HeadWidget::OnTeamAction()
     makeTeamView_ = view;
     QUrl url(config->MakeTeamPageUrl());
     QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("token"), QString::fromLatin1(QUrl::toPercentEncoding(Zentroapi::AccessToken())));
+    query.addQueryItem(QStringLiteral("token"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(Zentroapi::AccessToken())));
     url.setQuery(query);
     view->Open(url);
     view->show();
@@ -4486,12 +4516,30 @@ void HeadWidget::OnCustomerButton(int index)
         controller->OnClickButton(index);
 }
 
-void HeadWidget::OnCustomerBtn1Action() { OnCustomerButton(0); }
-void HeadWidget::OnCustomerBtn2Action() { OnCustomerButton(1); }
-void HeadWidget::OnCustomerBtn3Action() { OnCustomerButton(2); }
-void HeadWidget::OnCustomerBtn4Action() { OnCustomerButton(3); }
-void HeadWidget::OnCustomerBtn5Action() { OnCustomerButton(4); }
-void HeadWidget::OnCustomerBtn6Action() { OnCustomerButton(5); }
+void HeadWidget::OnCustomerBtn1Action()
+{
+    OnCustomerButton(0);
+}
+void HeadWidget::OnCustomerBtn2Action()
+{
+    OnCustomerButton(1);
+}
+void HeadWidget::OnCustomerBtn3Action()
+{
+    OnCustomerButton(2);
+}
+void HeadWidget::OnCustomerBtn4Action()
+{
+    OnCustomerButton(3);
+}
+void HeadWidget::OnCustomerBtn5Action()
+{
+    OnCustomerButton(4);
+}
+void HeadWidget::OnCustomerBtn6Action()
+{
+    OnCustomerButton(5);
+}
 
 QString HeadWidget::ToolProgram(const QString& program)
 {
@@ -4548,7 +4596,7 @@ void HeadWidget::OnCloudAction()
         return;
     }
     const user_extra* extra = MyProfileInfo();
-    if (!extra || !extra->canOpenGroupware) {
+    if (!extra || !extra->dovraFolder) {
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }

@@ -5,6 +5,7 @@
 #include "api/records/server_records.h"
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
+#include "common/AppFont.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
@@ -12,7 +13,6 @@
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "customer/user_extra.h"
-#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
@@ -295,7 +295,7 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
     // 13. Making a team.
     AppConfig* config = AppConfig::instance();
     const user_extra* extra = header()->MyProfileInfo();
-    if (config && !config->MakeTeamPageUrl().isEmpty() && extra && extra->canManageTeams) {
+    if (config && !config->MakeTeamPageUrl().isEmpty() && extra && extra->adminRights) {
         teamMakeButton_->setText(tr("Create a new team"));
         connect(teamMakeButton_, &QPushButton::clicked, header(), &HeadWidget::OnTeamAction);
     } else {

@@ -5,8 +5,11 @@
 #include "app/AppConfig.h"
 #include "app/SessionState.h"
 #include "common/TraceLog.h"
+#include "customer/CustomerAdmin.h"
+#include "customer/ParseUserExtraJson.h"
 #include "org/TeamPool.h"
 
+#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -67,10 +70,35 @@ void MyProfileWidget::OnMyUser(void* self, get_my_user_Ret* record)
 void MyProfileWidget::SetRecords(const QVector<user_info>& records)
 {
     records_ = records;
-    extra_.Reset();
-    extra_.received = true;
+    FillExtra();
     update();
     emit sig_MyProfileLoaded();
+}
+
+void MyProfileWidget::FillExtra()
+{
+    // The record of the current team (or of the first team) speaks for the
+    // user's edition data.
+    qint64 team = SessionState::CurrentTeamId();
+    if (team == 0 && !records_.isEmpty())
+        team = records_.first().teamIndex;
+    const user_info me = FindTeamRecord(team);
+    extra_.Clear();
+    ParseUserExtraJson(extra_, me.extra);
+    WriteTraceLog(1, QStringLiteral("MyProfileWidget::FillExtra"), "user[%lld] team[%lld] extra[%ls]",
+                  me.index, me.teamIndex,
+                  qUtf16Printable(QString::fromUtf8(QJsonDocument(me.extra).toJson(QJsonDocument::Compact))));
+    const int edition = AppConfig::instance() ? AppConfig::instance()->customType : 0;
+    if (edition == 5) {
+        extra_.adminRights = IsCustomerAdmin(records_);
+    } else if (edition == 7) {
+        extra_.adminRights = false;
+        for (const user_info& record : qAsConst(records_)) {
+            if (record.role.contains(QStringLiteral("super_admin"))
+                || record.role.contains(QStringLiteral("admin")))
+                extra_.adminRights = true;
+        }
+    }
 }
 
 bool MyProfileWidget::IsSingleTeamEdition()
@@ -84,7 +112,7 @@ void MyProfileWidget::Clear()
 {
     api_->CancelAllRequests();
     records_.clear();
-    extra_.Reset();
+    extra_.Clear();
     update();
 }
 

@@ -48,6 +48,8 @@ protected:
 
 private:
     static void OnMyUser(void* self, get_my_user_Ret* record);
+    // The extra record from the held records, by the edition's rules.
+    void FillExtra();
 
     Zentroapi* api_ = nullptr;
     QVector<user_info> records_;

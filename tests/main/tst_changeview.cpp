@@ -10,11 +10,11 @@
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 #include "chat/RoomListDlg.h"
+#include "common/AppFont.h"
 #include "common/PaintHelpers.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "customer/user_extra.h"
-#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/BannerWidget.h"
 #include "main/ChangeViewWidget.h"
@@ -276,8 +276,8 @@ private slots:
         SetEdgeConfig(edge);
         HeadWidget head;
         auto* extra = const_cast<user_extra*>(head.MyProfileInfo());
-        extra->received = true;
-        extra->companyMember = member;
+        extra->loaded = true;
+        extra->regularUser = member;
         extra->companyCode = company;
         ChangeViewWidget* views = head.GetChangeViewWidget();
         views->ShowBanner();

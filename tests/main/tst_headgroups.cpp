@@ -16,6 +16,7 @@
 #include "chat/room_item_info.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "customer/user_extra.h"
 #include "feed/FeedGroupOrderingDlg.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
@@ -23,6 +24,7 @@
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "note/NewNoteWidget.h"
+#include "notify/ArimiWidget.h"
 #include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
@@ -89,7 +91,7 @@ QStringList rowSummary(const GroupListWidget* list)
 class RecordingController : public HCustomBtnController_base
 {
 public:
-    void SetButtons(const QVector<QSkinButton*>& buttons) override
+    void SetButtons(const QVector<QPushButton*>& buttons) override
     {
         SetButtonList(buttons);
         calls << "set";
@@ -611,7 +613,7 @@ private slots:
         QCOMPARE(controller->calls, (QStringList { "set", "show" }));
         const HeadWidgetForm& ui = head->Form();
         QCOMPARE(controller->Buttons(),
-                 (QVector<QSkinButton*> { ui.customerBtn1_, ui.customerBtn2_, ui.customerBtn3_,
+                 (QVector<QPushButton*> { ui.customerBtn1_, ui.customerBtn2_, ui.customerBtn3_,
                                           ui.customerBtn4_, ui.customerBtn5_, ui.customerBtn6_ }));
         head->OnMyProfileLoaded();
         head->RefreshCustomerButtons();
@@ -621,21 +623,58 @@ private slots:
         config_->SetButtonController(nullptr);
     }
 
+    void notificationBadgeNeedsMoreThanTwoButtons_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("edition 4, six buttons") << 4 << 6 << true;
+        QTest::newRow("edition 4, two buttons") << 4 << 2 << false;
+        QTest::newRow("edition 6, three buttons") << 6 << 3 << true;
+        QTest::newRow("edition 3, six buttons") << 3 << 6 << false;
+    }
+
+    void notificationBadgeNeedsMoreThanTwoButtons()
+    {
+        QFETCH(int, edition);
+        QFETCH(int, buttons);
+        QFETCH(bool, counted);
+        config_->customType = edition;
+        auto* controller = new RecordingController;
+        config_->SetButtonController(controller);
+        auto head = freshHeader();
+        const HeadWidgetForm& ui = head->Form();
+        const QVector<QPushButton*> all = { ui.customerBtn1_, ui.customerBtn2_, ui.customerBtn3_,
+                                            ui.customerBtn4_, ui.customerBtn5_, ui.customerBtn6_ };
+        controller->SetButtons(all.mid(0, buttons));
+        ui.customerBtn1_->count = -5; // a mark the badge replaces
+        head->UpdateNotificationButtonBadge();
+        QCOMPARE(ui.customerBtn1_->count, counted ? ArimiWidget::instance()->UnreadCount() : -5);
+        config_->SetButtonController(nullptr);
+        config_->customType = 0;
+    }
+
     void profileLoadedSetsTheDepartmentSearch_data()
     {
         QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("regular");
         QTest::addColumn<bool>("detailSearch");
-        QTest::newRow("standard") << 0 << true;
-        // The edition's department setting (off by default) hides it.
-        QTest::newRow("edition 4") << 4 << false;
+        QTest::newRow("standard") << 0 << false << true;
+        // In edition 4 only regular staff get the detail search.
+        QTest::newRow("edition 4, regular staff") << 4 << true << true;
+        QTest::newRow("edition 4, not regular") << 4 << false << false;
     }
 
     void profileLoadedSetsTheDepartmentSearch()
     {
         QFETCH(int, edition);
+        QFETCH(bool, regular);
         QFETCH(bool, detailSearch);
         config_->customType = edition;
         auto head = freshHeader();
+        user_extra extra;
+        extra.regularUser = regular;
+        head->Form().profileWidget_->SetExtra(extra);
         DepartmentDlg* departments = head->GetDepartmentDlg();
         QVERIFY(departments);
         departments->SetDetailSearchButtonVisible(true);

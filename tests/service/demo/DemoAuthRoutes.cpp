@@ -89,9 +89,10 @@ qint64 DemoAuthRoutes::signingIn(const QHash<QString, QString>& form, DemoUser* 
         return 0;
     }
     if (user->privacyPending) {
-        *refused = TestReply::json(QJsonObject { { "error", "privacy_policy_required" },
-                                                 { "error_description", QJsonObject { { "account", user->account } } } },
-                                   400);
+        *refused = TestReply::json(
+            QJsonObject { { "error", "privacy_policy_required" },
+                          { "error_description", QJsonObject { { "account", user->account } } } },
+            400);
         return 0;
     }
     return id;
@@ -203,10 +204,11 @@ void DemoAuthRoutes::installServers()
         if (notice.isEmpty() && id && m_store.user(id, &user))
             notice = user.maintenanceMessage;
         const bool due = !notice.isEmpty();
-        return TestReply::json(QJsonArray { QJsonObject { { "group_idx", 1 },
-                                                          { "check_start_date", due ? "2026-12-17 00:00" : "" },
-                                                          { "check_end_date", due ? "2026-12-17 06:00" : "" },
-                                                          { "check_message", notice } } });
+        return TestReply::json(
+            QJsonArray { QJsonObject { { "group_idx", 1 },
+                                       { "check_start_date", due ? "2026-12-17 00:00" : "" },
+                                       { "check_end_date", due ? "2026-12-17 06:00" : "" },
+                                       { "check_message", notice } } });
     });
     m_demo.routeSignedIn("GET", "/v3/config", [this](qint64, const TestRequest&) {
         const QJsonObject data { { "login_session_timeout", 0 },
@@ -215,7 +217,8 @@ void DemoAuthRoutes::installServers()
                                  { "reply_file_max_count", 5 },
                                  { "file_max_size", 100 },
                                  { "file_max_total_size", 500 },
-                                 { "file_extension_whitelist", QJsonArray { "txt", "png", "jpg", "pdf" } },
+                                 { "file_extension_whitelist",
+                                   QJsonArray { ".txt", ".png", ".jpg", ".pdf" } },
                                  { "search_company", QJsonArray() } };
         return dated(TestReply::json(QJsonObject { { "data", data } }), m_demo.clock());
     });
@@ -263,16 +266,19 @@ void DemoAuthRoutes::installPrivacyPage()
         m_demo.route("GET", page, [page](const TestRequest& request) {
             const QString user = request.query.queryItemValue("user", QUrl::FullyDecoded);
             const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(user));
-            const QString html = QStringLiteral(
-                "<html><body><h3>Personal information collection</h3>"
-                "<p>The service keeps your name, e-mail address and phone number to run your account.</p>"
-                "<p><a href=\"%1/answer?user=%2&amp;agree=true\">I agree</a> &nbsp; "
-                "<a href=\"%1/answer?user=%2&amp;agree=false\">I do not agree</a></p></body></html>")
-                                     .arg(page, encoded);
+            const QString html
+                = QStringLiteral(
+                      "<html><body><h3>Personal information collection</h3>"
+                      "<p>The service keeps your name, e-mail address and phone number to run your "
+                      "account.</p>"
+                      "<p><a href=\"%1/answer?user=%2&amp;agree=true\">I agree</a> &nbsp; "
+                      "<a href=\"%1/answer?user=%2&amp;agree=false\">I do not agree</a></p></body></html>")
+                      .arg(page, encoded);
             return TestReply::raw(html.toUtf8(), 200, "text/html; charset=utf-8");
         });
         m_demo.route("GET", page + QStringLiteral("/answer"), [this](const TestRequest& request) {
-            const qint64 id = m_store.userIdByAccount(request.query.queryItemValue("user", QUrl::FullyDecoded));
+            const qint64 id
+                = m_store.userIdByAccount(request.query.queryItemValue("user", QUrl::FullyDecoded));
             const bool agreed = request.query.queryItemValue("agree") == QLatin1String("true");
             if (id && agreed)
                 m_store.setPrivacyAgreed(id);
@@ -378,9 +384,19 @@ void DemoAuthRoutes::installPasswords()
         return dated(TestReply::json(QJsonObject { { "expires_time", double(me.passwordExpiresMs) } }),
                      m_demo.clock());
     });
-    m_demo.routeSignedIn("GET", "/enterprise/organogram/{type}", [](qint64, const TestRequest&) {
+    m_demo.routeSignedIn("GET", "/enterprise/organogram/{type}", [this](qint64, const TestRequest& request) {
+        // The seed's chart of the type (0 regular staff, 1 the others); none is empty.
+        const QJsonObject chart = m_store.organogram(request.params.value(QStringLiteral("type")));
+        if (!chart.isEmpty())
+            return TestReply::json(chart);
         return TestReply::json(QJsonObject {
             { "is_filter_regular", false }, { "contractor", QJsonArray() }, { "regular", QJsonArray() } });
+    });
+    // The Tarvo edition's groupware, which its side button opens in the browser.
+    m_demo.route("GET", "/web/groupware", [](const TestRequest&) {
+        return TestReply::raw("<html><body><h3>Bluefield groupware</h3><p>Mail, approvals and the board.</p>"
+                              "</body></html>",
+                              200, "text/html; charset=utf-8");
     });
     m_demo.route("POST", "/enterprise/log/notice", [](const TestRequest&) { return TestReply::empty(204); });
 }
