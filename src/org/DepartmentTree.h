@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/org_records.h"
+#include "common/WaitCursor.h"
 #include "org/QuickChatUserEntry.h"
 #include "org/tree_item_info.h"
 
@@ -26,8 +27,7 @@ class get_team_users_Ret;
 // The favourites state of a tree, driven by its owner (SetFavoritesState) and
 // by the tree's own drag start.
 namespace FavoritesState {
-enum Value
-{
+enum Value {
     None = 0,
     Idle = 1,
     Loading = 2,
@@ -50,8 +50,7 @@ class DepartmentTree : public QTreeWidget
 {
     Q_OBJECT
 public:
-    enum TreeMode
-    {
+    enum TreeMode {
         Organization = 0,
         MemberPicker = 1,
         FavoriteGroups = 2,
@@ -243,21 +242,6 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    // The application's override cursor, set and restored in pairs.
-    class BusyCursor
-    {
-    public:
-        explicit BusyCursor(bool manual);
-        ~BusyCursor();
-        void Set();
-        void Restore();
-        bool IsActive() const { return active_; }
-
-    private:
-        bool active_ = false;
-        bool manual_ = true;
-    };
-
     // What identifies an item apart from the item object: the view state
     // across a rebuild, and the items a nested event loop may replace.
     struct ItemKey
@@ -293,8 +277,9 @@ private:
     void ClearItems();
     void ConstructLabelGroups(qint64 team, const QVector<user_info>& users);
     DepartmentTreeItem* NewUserRow(qint64 team, const user_info& user) const;
-    void ApplyMembers(qint64 team, const QVector<department_info>& departments, const QVector<user_info>& users,
-                      const QVector<qint64>& replaced, const QList<DepartmentTree*>& others, bool onlyShowing);
+    void ApplyMembers(qint64 team, const QVector<department_info>& departments,
+                      const QVector<user_info>& users, const QVector<qint64>& replaced,
+                      const QList<DepartmentTree*>& others, bool onlyShowing);
     void RefreshDeferredRows();
     void RefreshPhoto(qint64 team, qint64 user);
     void RepaintPresence();
@@ -313,7 +298,7 @@ private:
     DepartmentTreeItem* favoritesRoot_ = nullptr;
     QMap<qint64, int> departmentOrder_;
     Zentroapi* api_ = nullptr;
-    BusyCursor waitCursor_ { true };
+    WaitCursor waitCursor_ { true };
     QVector<ItemKey> savedExpanded_;
     QVector<ItemKey> savedSelection_;
     QVector<QPersistentModelIndex> expandedBeforeDrag_;
