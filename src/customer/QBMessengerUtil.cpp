@@ -50,17 +50,21 @@ void inform(QWidget* parent, const QString& text)
         MsgBox::Information(parent->window(), applicationName(), text, QMessageBox::Ok);
 }
 
-// Foreign and resident registration numbers, then passport numbers; the
-// first that matches decides.
-const QRegularExpression* personalInfoPatterns()
+// A foreign (seventh digit 5 to 8) or resident (1 to 4) registration
+// number, or a passport number (a letter and 8 digits, two letters and 7,
+// or a letter, 3 digits, a letter and 4). Which of them matches changes
+// nothing (the message is the kind's), so they are one expression: one pass
+// over the text instead of three. Compiled once, at first use.
+const QRegularExpression& personalInfoPattern()
 {
-    static const QRegularExpression patterns[] = {
-        QRegularExpression(QStringLiteral("([0-9]{6})[- ,~]([5-8][0-9]{6})")),
-        QRegularExpression(QStringLiteral("([0-9]{6})[- ,~]([1-4][0-9]{6})")),
-        QRegularExpression(QStringLiteral("([a-zA-Z]{1})([0-9]{8})|([a-zA-Z]{2})([0-9]{7})|"
-                                          "([a-zA-Z]{1})([0-9]{3})([a-zA-Z]{1})([0-9]{4})")),
-    };
-    return patterns;
+    static const QRegularExpression pattern = [] {
+        QRegularExpression p(
+            QStringLiteral("[0-9]{6}[- ,~][1-8][0-9]{6}"
+                           "|[a-zA-Z](?:[0-9]{8}|[a-zA-Z][0-9]{7}|[0-9]{3}[a-zA-Z][0-9]{4})"));
+        p.optimize();
+        return p;
+    }();
+    return pattern;
 }
 
 bool registrySwitch(const char* name)
@@ -171,11 +175,7 @@ bool QBMessengerUtil::ContainsPersonalInfo(QWidget* parent, const QString& text,
 {
     if (!isQbEdition())
         return false;
-    const QRegularExpression* patterns = personalInfoPatterns();
-    bool found = false;
-    for (int i = 0; i < 3 && !found; ++i)
-        found = patterns[i].match(text).hasMatch();
-    if (!found)
+    if (!personalInfoPattern().match(text).hasMatch())
         return false;
     if (kind == 0 || kind == 1)
         inform(parent, tr("Can't post because it contains personal information."));
