@@ -71,6 +71,13 @@ FAMILIES = {
                        "src/api/ReplyObjects.cpp"]),
 }
 
+RANKS = [
+    b'[{"index": 1, "name": "Analyst", "seq": 1}, {"index": 2, "name": "Analyst", "seq": 2},'
+    b' {"index": 3, "name": "", "seq": 3}]',
+    b'[{"index": 4, "name": ""}, {"index": 5, "name": ""}, {"index": 6, "name": "analyst"},'
+    b' {"index": 7, "name": "Analyst"}]',
+]
+
 RAW = re.compile(r'R"\((.*?)\)"', re.S)
 KEY = re.compile(r'"([A-Za-z_][A-Za-z0-9_.]{1,40})"')
 
@@ -142,6 +149,12 @@ for target, (calls, fixtures, test, sources) in FAMILIES.items():
     bodies = scripted(test) + [b"{}", b"[]"]
     if target == "api_message":
         bodies += [b'{"msg": 12345}', b'{"msg": "9007199254740993"}', b'{"error": "invalid_token"}']
+    if target == "api_department":
+        # Job titles and positions of equal and of empty names, which the
+        # job title picker sorts and lists (calls 2 and 3).
+        for call in (2, 3):
+            for ranks in RANKS:
+                seeds.add(bytes([call, 0]) + ranks)
     for call in range(calls):
         for body in bodies:
             seeds.add(bytes([call, 0]) + body)
@@ -205,6 +218,9 @@ write_seeds("settings_global", [
     b"\x00[Option]\nAutoLogin=true\nchost=host.example\ncport=70000\nDebug=1\nLanguage=ko\nTextScale=125\n",
     b"\x00[Option]\nId=00ff\nToken=zz\nData=@ByteArray(abc)\nTextScale=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x7d)\n",
     b"\x01demo@zentro.example", b"\x02token", b"\x03data",
+    # What the general preferences page may find: a language and a text size it does not offer.
+    b"\x00[Option]\nLanguage=ZH-tw\nTextScale=110\nAutoRunOnBoot=maybe\nAutoLogin=1\n",
+    b"\x00[Option]\nLanguage=\nTextScale=-5\nAutoLogin=@Invalid()\n",
 ])
 write_seeds("settings_user", [
     b"\x00[MainConfig]\nMainWndPos=100, 200\nMainWndDefaultModeSize=800, 600\nMainWndSplitSizes=1, 2, 3\n"
@@ -213,6 +229,12 @@ write_seeds("settings_user", [
     b"[Information]\nFirstFileDownload=false\nLastOpenDirPath=/tmp\n",
     b"\x00[MainConfig]\nMainWndPos=@Invalid()\nMainThemeColor=#123456\nPreviewPaintColor=red\n",
     b"\x0112345", b"\x01-1",
+    # What the preference pages may find: values none of their controls offer.
+    b"\x00[MainConfig]\nDownPathRouting=perhaps\nDownPathTarget=\nCloseDownWnd=yes please\nP2PAutoAccept=a, b\n"
+    b"DepTreeItemBehavior=7\nChatNewlineType=5\nAutoLockTime=7\nSystemIdleCheckMin=0\nPushAnimation=2\n"
+    b"GroupFeedMini=2x\nMainThemeColor=not a colour\nDovraPathTarget=\n",
+    b"\x00[MainConfig]\nDepTreeItemBehavior=-3\nSystemIdleCheckMin=-1\nAutoLockTime=99999999999\n"
+    b"PushAnimation=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\nUserFavorites=0\n",
 ])
 INI = ["[MainConfig]", "[Information]", "[Option]", "@Variant(", "@ByteArray(", "@Invalid()", "\\x", "\\0", "\n"]
 write_dict("settings_user", ["src/app/UserConfig.cpp"], INI, json=False)

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>AddUserDlg</name>
+    <message>
+        <source>Name search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%0users)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AgreementDlg</name>
     <message>
         <source>Tarvo user guide message.</source>
@@ -1642,6 +1673,22 @@ In Preferences Please check the path.</source>
         <source>%0users</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to my department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleague Detail Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exclude contractor</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LicenseDlg</name>
@@ -1959,6 +2006,469 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPage</name>
+    <message>
+        <source>The settings could not be saved:
+%0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageChat</name>
+    <message>
+        <source>Chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On(Press CapsLock twice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exit room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View chat rooms you left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newline setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newline with Shift+Enter / Send with Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newline with Enter / Send with Ctrl+S or Shift/Ctrl+Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleagues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show jobtitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show duty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show status Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show member favorites tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open chatting after searching for member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item behavior</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageFile</name>
+    <message>
+        <source>Download Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify download path for each download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download to specified download path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close window after file download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder auto open after file download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiving automatically when receiving files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not have write permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageGeneral</name>
+    <message>
+        <source>Not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>english</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>simplified chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>traditional chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoPlay at Windows start up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically Log In at service start up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupFeed ViewMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On(Press Pause twice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application auto lock if inactive for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For your privacy, please use only your personal PC, not a public PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit and restart %0 and the text size will be applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unlock password has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the unlock password is not set, the lock mode cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageNotice</name>
+    <message>
+        <source>1min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 30min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 1hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 3hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 6hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 12hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 1day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 10min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 20min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get notifications about Todo that aren&apos;t complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get notified before voting that you didn&apos;t participate in or when voting closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get notified about upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a mobile notifications if inactive for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arimi Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupfeed notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TodoAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ScheduleAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoteAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ViewContents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note notification setting could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reminder settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainConfigDlg</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2810,6 +3320,45 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RankSelectDlg</name>
+    <message>
+        <source>Add JobTitle/Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No item selected. please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 item selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

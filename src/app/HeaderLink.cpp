@@ -186,3 +186,19 @@ QMetaObject::Connection HeaderLink::OnAppUnLock(QObject*, const std::function<vo
 {
     return QMetaObject::Connection();
 }
+
+void HeaderLink::RelayoutFeedLists() { }
+void HeaderLink::UpdateMenuActions() { }
+void HeaderLink::EmitThemeChanged() { }
+void HeaderLink::RetranslateTrayMenu() { }
+void HeaderLink::SetAwayThreshold(qint64) { }
+void HeaderLink::RequestUserAlert() { }
+void HeaderLink::RefreshRoomRows() { }
+void HeaderLink::RepaintDepartmentTree() { }
+void HeaderLink::ReloadDepartmentTree(qint64) { }
+void HeaderLink::SaveDepartmentFavorites(bool) { }
+
+int HeaderLink::ExecSimplePasswordEditDlg(QWidget*, QString*)
+{
+    return 0x400000; // Cancel: no dialog ran
+}

@@ -114,6 +114,26 @@ public:
     // The app lock ends (sig_AppUnLock).
     virtual QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot);
 
+    // ---- what the preferences apply to the running program
+    virtual void RelayoutFeedLists();
+    virtual void UpdateMenuActions();
+    // The themed windows repaint (sig_ThemeChanged).
+    virtual void EmitThemeChanged();
+    virtual void RetranslateTrayMenu();
+    virtual void SetAwayThreshold(qint64 seconds);
+    // The note-notification switch read again from the service.
+    virtual void RequestUserAlert();
+    // The room list's rows and the organisation tree redrawn; the tree
+    // rebuilt for a team; the favourite groups sent to the service (with
+    // wait, the answer waited for) while they are shown.
+    virtual void RefreshRoomRows();
+    virtual void RepaintDepartmentTree();
+    virtual void ReloadDepartmentTree(qint64 team);
+    virtual void SaveDepartmentFavorites(bool wait);
+    // The unlock-password dialog run modally over parent: its result code
+    // (Ok 0x400 when both fields agree) and the password typed.
+    virtual int ExecSimplePasswordEditDlg(QWidget* parent, QString* password);
+
     // What main/ installs: the program's header, and the header that holds a
     // widget (a test may build headers of its own).
     using Finder = std::function<HeaderLink*(const QWidget* widget)>;

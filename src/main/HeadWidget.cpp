@@ -65,6 +65,7 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "people/ProfileDlg.h"
+#include "prefs/MainConfigDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
 #include "storage/P2P_SessionWidget.h"
@@ -82,6 +83,7 @@
 #include "widgets/WebLinks.h"
 #include "widgets/WebView.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -430,6 +432,29 @@ void HeadWidget::UpdateMenuPermissions()
         lockAction_->setVisible(false);
         adminAction_->setVisible(false);
         makeTeamAction_->setVisible(false);
+    }
+}
+
+MainConfigDlg* HeadWidget::GetMainConfigDlg() const
+{
+    return mainConfigDlg_.data();
+}
+
+void HeadWidget::UpdateMenuActions()
+{
+    UpdateMenuPermissions();
+}
+
+void HeadWidget::RelayoutFeedLists()
+{
+    QVector<CustomFeedWidget*> panes = CoveringPanes();
+    panes.prepend(ui_.recentFeedWidget_);
+    for (CustomFeedWidget* pane : panes) {
+        for (QAbstractItemView* view : pane->findChildren<QAbstractItemView*>()) {
+            view->doItemsLayout();
+            view->viewport()->update();
+        }
+        pane->RefreshVisibleRows();
     }
 }
 
@@ -4449,8 +4474,15 @@ void HeadWidget::OnInviteUrlChanged(const QUrl& url)
 
 void HeadWidget::OnOptionAction()
 {
-    // The preferences window comes with the preference pages.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OnOptionAction"), "%s", "preferences");
+    if (mainConfigDlg_) {
+        BringWindowToFront(mainConfigDlg_, true);
+        return;
+    }
+    auto* dialog = new MainConfigDlg(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    mainConfigDlg_ = dialog;
+    dialog->show();
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnOptionAction"), "%s", "opened");
 }
 
 void HeadWidget::OnPasswordChangeAction()

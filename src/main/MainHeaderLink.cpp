@@ -1,10 +1,17 @@
 #include "main/MainHeaderLink.h"
 
+#include "app/AppConfig.h"
+#include "chat/RoomListDlg.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "main/SimplePasswordEditDlg.h"
+#include "main/TrayManager.h"
+#include "org/DepartmentDlg.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QMessageBox>
 
 static_assert(int(MainWindow::LogoutModeSwitch) == int(HeaderLink::LogoutModeSwitch),
               "the main window takes the session's logout reasons");
@@ -373,4 +380,82 @@ NotifyWidget* MainHeaderLink::GetNotifyWidget() const
 QMetaObject::Connection MainHeaderLink::OnAppUnLock(QObject* context, const std::function<void()>& slot)
 {
     return QObject::connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, context, slot);
+}
+
+void MainHeaderLink::RelayoutFeedLists()
+{
+    if (HeadWidget* head = Head())
+        head->RelayoutFeedLists();
+}
+
+void MainHeaderLink::UpdateMenuActions()
+{
+    if (HeadWidget* head = Head())
+        head->UpdateMenuActions();
+}
+
+void MainHeaderLink::EmitThemeChanged()
+{
+    if (HeadWidget* head = Head())
+        emit head->sig_ThemeChanged();
+}
+
+void MainHeaderLink::RetranslateTrayMenu()
+{
+    TrayManager::instance()->RetranslateMenu();
+}
+
+void MainHeaderLink::SetAwayThreshold(qint64 seconds)
+{
+    MainWindow::SetAwayThreshold(seconds);
+}
+
+void MainHeaderLink::RequestUserAlert()
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RequestUserAlert();
+}
+
+void MainHeaderLink::RefreshRoomRows()
+{
+    HeadWidget* head = Head();
+    if (RoomListDlg* rooms = head ? head->GetRoomListDlg() : nullptr)
+        rooms->RefreshRoomRows();
+}
+
+void MainHeaderLink::RepaintDepartmentTree()
+{
+    HeadWidget* head = Head();
+    if (DepartmentDlg* panel = head ? head->GetDepartmentDlg() : nullptr)
+        panel->RepaintTree();
+}
+
+void MainHeaderLink::ReloadDepartmentTree(qint64 team)
+{
+    HeadWidget* head = Head();
+    if (DepartmentDlg* panel = head ? head->GetDepartmentDlg() : nullptr)
+        panel->ReloadTree(team);
+}
+
+void MainHeaderLink::SaveDepartmentFavorites(bool wait)
+{
+    HeadWidget* head = Head();
+    if (DepartmentDlg* panel = head ? head->GetDepartmentDlg() : nullptr)
+        panel->SaveFavorites(wait);
+}
+
+int MainHeaderLink::ExecSimplePasswordEditDlg(QWidget* parent, QString* password)
+{
+    // Made on the heap: a parent that goes during the dialog's loop takes
+    // the dialog with it, which then answers Cancel.
+    QPointer<SimplePasswordEditDlg> dialog = new SimplePasswordEditDlg(parent);
+    AppConfig* config = AppConfig::instance();
+    dialog->setWindowTitle(config ? config->ApplicationName() : QCoreApplication::applicationName());
+    const int result = dialog->exec();
+    if (!dialog)
+        return QMessageBox::Cancel;
+    if (password)
+        *password = dialog->Password();
+    delete dialog;
+    return result;
 }

@@ -82,6 +82,18 @@ public:
     NotifyWidget* GetNotifyWidget() const override;
     QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot) override;
 
+    void RelayoutFeedLists() override;
+    void UpdateMenuActions() override;
+    void EmitThemeChanged() override;
+    void RetranslateTrayMenu() override;
+    void SetAwayThreshold(qint64 seconds) override;
+    void RequestUserAlert() override;
+    void RefreshRoomRows() override;
+    void RepaintDepartmentTree() override;
+    void ReloadDepartmentTree(qint64 team) override;
+    void SaveDepartmentFavorites(bool wait) override;
+    int ExecSimplePasswordEditDlg(QWidget* parent, QString* password) override;
+
 private:
     HeadWidget* Head() const;
 

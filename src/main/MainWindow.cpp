@@ -263,6 +263,11 @@ qint64 MainWindow::AwayThreshold()
     return awayThreshold;
 }
 
+void MainWindow::SetAwayThreshold(qint64 seconds)
+{
+    awayThreshold = seconds;
+}
+
 qint64 MainWindow::CurrentTeamId()
 {
     return currentTeam;
@@ -661,8 +666,7 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     head->UpdateMenuPermissions();
     head->StartSession();
     // Whether new notes show a toast; unknown (-1) until the answer.
-    get_user_alert_Arg alert;
-    client_->get_user_alert(alert, this, &MainWindow::OnUserAlert);
+    RequestUserAlert();
     RefreshMyTeams();
 
     if (LoginDlg* login = LoginDlg::existingInstance())
@@ -1805,6 +1809,12 @@ void MainWindow::OnUpdateNewsCount()
     head->RepaintProfileArea();
     head->UpdateNotificationButtonBadge();
     TrayManager::instance()->RefreshIcon();
+}
+
+void MainWindow::RequestUserAlert()
+{
+    get_user_alert_Arg alert;
+    client_->get_user_alert(alert, this, &MainWindow::OnUserAlert);
 }
 
 void MainWindow::OnUserAlert(void*, get_user_alert_Ret* record)

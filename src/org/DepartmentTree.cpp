@@ -2305,27 +2305,6 @@ void DepartmentTree::AutoScrollStep()
 
 // ---------------------------------------------------------------- view state
 
-DepartmentTree::ItemKey DepartmentTree::KeyOf(QTreeWidgetItem* item, bool withOrganizationIndex) const
-{
-    ItemKey key;
-    const DepartmentTreeItem* row = DepartmentTreeItem::From(item);
-    if (!row)
-        return key;
-    key.kind = row->info.kind;
-    key.teamId = row->info.teamId;
-    key.id = row->info.id;
-    if (withOrganizationIndex)
-        key.organizationIndex = row->info.organizationIndex;
-    if (row->info.favorite) {
-        key.groupPath = GetFavoriteGroups(item, false, true);
-    } else if (row->IsLabelGroup()) {
-        key.label = row->info.name;
-        const tree_item_info* up = infoOf(item->parent());
-        key.labelParent = up && up->kind == DepartmentTreeItem::Department ? up->id : 0;
-    }
-    return key;
-}
-
 DepartmentTreeItem* DepartmentTree::FindByKey(const ItemKey& key) const
 {
     if (!key.groupPath.isEmpty())

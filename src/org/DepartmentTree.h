@@ -2,6 +2,7 @@
 
 #include "api/records/org_records.h"
 #include "common/WaitCursor.h"
+#include "org/DepartmentTreeItemKey.h"
 #include "org/QuickChatUserEntry.h"
 #include "org/tree_item_info.h"
 
@@ -96,6 +97,14 @@ public:
     // The position of the department in the last build (the team root is 1);
     // 0 for a department that has no number.
     int DepartmentOrder(qint64 department) const { return departmentOrder_.value(department, 0); }
+    // A row's key, and the row of a key in this tree (null when it is not
+    // there); for owners that keep rows across the event loop.
+    using ItemKey = DepartmentTreeItemKey;
+    static ItemKey KeyOf(QTreeWidgetItem* item, bool withOrganizationIndex)
+    {
+        return ItemKey::Of(item, withOrganizationIndex);
+    }
+    DepartmentTreeItem* FindByKey(const ItemKey& key) const;
     // The row of a model index of this tree (the painter's way to its rows).
     DepartmentTreeItem* ItemOf(const QModelIndex& index) const;
     // Indexes that follow the rows, for owners that hold rows across a
@@ -242,21 +251,6 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    // What identifies an item apart from the item object: the view state
-    // across a rebuild, and the items a nested event loop may replace.
-    struct ItemKey
-    {
-        int kind = 0;
-        QStringList groupPath; // favourites items: the names below the root
-        qint64 teamId = 0;
-        qint64 id = 0;
-        qint64 organizationIndex = 0;
-        QString label; // label groups: their name and their department
-        qint64 labelParent = 0;
-    };
-    ItemKey KeyOf(QTreeWidgetItem* item, bool withOrganizationIndex) const;
-    DepartmentTreeItem* FindByKey(const ItemKey& key) const;
-
     // Keeps the itemChanged (and itemExpanded) handling off for a scope.
     struct SignalPause
     {

@@ -274,7 +274,42 @@ private slots:
         positions.teamIndex = kTeam;
         const get_team_position_Ret ranks = answer(*client_, &Zentroapi::get_team_position, positions);
         QCOMPARE(ranks.result, 0);
-        QVERIFY(!ranks.positions.isEmpty());
+        QCOMPARE(ranks.positions.size(), 10);
+        QCOMPARE(jobTitles.jobTitles.size(), 10);
+        // The team's own lists, in mixed case, for the picker's sort.
+        QVERIFY(titleNames.contains("accountant"));
+        QStringList positionNames;
+        for (const position_info& p : ranks.positions)
+            positionNames << p.name;
+        QVERIFY(positionNames.contains("Staff") && positionNames.contains("senior"));
+    }
+
+    void searchTypes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("anywhere, part of the name") << "anywhere" << "ina pa" << true;
+        QTest::newRow("exact, part of the name") << "exact" << "ina pa" << false;
+        QTest::newRow("exact, the whole name in other case") << "exact" << "mina park" << true;
+        QTest::newRow("start, the beginning") << "start" << "Mina" << true;
+        QTest::newRow("start, the middle") << "start" << "Park" << false;
+    }
+
+    void searchTypes()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, query);
+        QFETCH(bool, found);
+        get_search_Arg search;
+        search.teamIndex = kTeam;
+        search.limit = 200;
+        search.query = query;
+        search.type = type;
+        search.user_search_type = 231;
+        const get_search_Ret reply = answer(*client_, &Zentroapi::get_search, search);
+        QCOMPARE(reply.result, 0);
+        QCOMPARE(idSet(reply.users).contains(kColleagueId), found);
     }
 
     void searchAndMentions()
