@@ -28,8 +28,8 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -385,7 +385,8 @@ private slots:
         }
         std::sort(times.begin(), times.end());
         PairedRuns::ReportAgainstBudget(
-            QStringLiteral("QB edition: both visibility questions for 10,000 colleagues in 500 departments, median"),
+            QStringLiteral(
+                "QB edition: both visibility questions for 10,000 colleagues in 500 departments, median"),
             times.at(times.size() / 2), 16.0, QStringLiteral("ms"), QStringLiteral("one 16 ms frame"),
             int(times.size()));
         QVERIFY(shown > 0 && shown < int(list.size() + users.size()));
@@ -410,7 +411,10 @@ private slots:
                         QStringLiteral("within 2x"));
         runs.Run(
             31,
-            [&] { return PairedRuns::TimeMs([&] { found |= QBMessengerUtil::ContainsPersonalInfo(nullptr, text, 2); }); },
+            [&] {
+                return PairedRuns::TimeMs(
+                    [&] { found |= QBMessengerUtil::ContainsPersonalInfo(nullptr, text, 2); });
+            },
             [&] { return PairedRuns::TimeMs([&] { found |= bare.match(text).hasMatch(); }); });
         runs.Report();
         QVERIFY(!found);

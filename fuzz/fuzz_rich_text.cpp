@@ -1,10 +1,13 @@
 // The mention "@{id,name}" and feed-number "#{n}" token readers, on plain
-// texts and in documents. The first byte picks the reader, the second
-// whether the member list is empty; the rest is the stored text. Every
-// range a reader reports must lie inside what it rendered.
+// texts and in documents, and the feed list's copy of a changed post. The
+// first byte picks the reader, the second whether the member list is empty
+// (for the list copy: whether the text is HTML); the rest is the stored
+// text. Every range a reader reports must lie inside what it rendered; a
+// list copy holds at most 100 units and 5 lines and ends in no half pair.
 
 #include "FuzzKit.h"
 #include "common/RichText.h"
+#include "feed/list/FeedListItemDelegate.h"
 
 #include <QTextDocument>
 #include <cstdio>
@@ -34,6 +37,19 @@ void checkDocumentRanges(const QTextDocument& document, const QVector<TagRange>&
     }
 }
 
+void checkListCopy(const QString& text, bool html)
+{
+    QString out;
+    const bool shortened = FeedListItemDelegate::ShortenContent(html ? 2 : 1, text, &out);
+    if (out.size() > 100 || out.count(QLatin1Char('\n')) > 4
+        || (!out.isEmpty() && out.at(out.size() - 1).isHighSurrogate())
+        || (!shortened && !html && out != text)) {
+        std::fprintf(stderr, "list copy of %d units: %d units, %d lines, shortened %d\n", int(text.size()),
+                     int(out.size()), int(out.count(QLatin1Char('\n'))) + 1, int(shortened));
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -47,10 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 2), int(size - 2));
-    const QVector<quint64> members = (data[1] & 1) ? QVector<quint64> { 1, 2, 42, 1000000007 } : QVector<quint64>();
+    const QVector<quint64> members
+        = (data[1] & 1) ? QVector<quint64> { 1, 2, 42, 1000000007 } : QVector<quint64>();
     QString out;
     QVector<TagRange> ranges;
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
     case 0:
         MentionTokensToText(text, members, &out, &ranges);
         checkTextRanges(out, ranges);
@@ -61,17 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 2:
     case 3:
-        MarkupTokensToText(text, members, &out, &ranges, data[0] % 7 == 2);
+        MarkupTokensToText(text, members, &out, &ranges, data[0] % 8 == 2);
         checkTextRanges(out, ranges);
         break;
     case 4:
         out = text;
         StripTagBraces(&out);
         break;
+    case 7:
+        checkListCopy(text, data[1] & 1);
+        break;
     default: {
         QTextDocument document;
         document.setPlainText(text);
-        if (data[0] % 7 == 5)
+        if (data[0] % 8 == 5)
             ConvertTagMarkup(&document, members, &ranges);
         else
             ConvertTagTokensInDocument(&document, &ranges);

@@ -75,6 +75,13 @@ to %1</source>
     </message>
 </context>
 <context>
+    <name>BookFeedWidget</name>
+    <message>
+        <source>BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BottomButtonsWidget</name>
     <message>
         <source>Push the button.</source>
@@ -624,6 +631,53 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
 </context>
 <context>
+    <name>CustomFeedWidget</name>
+    <message>
+        <source>PostList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed post number was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you unmark a bookmark, you will be notified according to our general post notification policy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you set a bookmark, you will be notified of all comments on that post.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you select a groupfeed, you can only check the posts of a specific groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatePickWidget</name>
     <message>
         <source>DatePickWidget</source>
@@ -1147,6 +1201,301 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     </message>
 </context>
 <context>
+    <name>FeedInformList</name>
+    <message>
+        <source>DeleteRead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeleteAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new normal notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedInformListItemDelegate</name>
+    <message>
+        <source>%0 others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 wrote a new post in %1 with %2 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 wrote a new post in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in your posting with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in your posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in %1&apos;s posting with %2 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in %1&apos;s posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to your comment with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to your comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to %1&apos;s comment with %2 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to %1&apos;s comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to comment with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 like your posting with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 like your posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 like your comment with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 like your comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 tagged you in post.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply in %1&apos;s comment with %2 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply in %1&apos;s comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are automatically invited to groupfeed %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 invite you in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 banish you in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 set the manager in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 release the manager in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 change notice board&apos;s name %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedListGuideItemWidget</name>
+    <message>
+        <source>Like 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reply 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now you can create an feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share a video, image and file containing the job description,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please share your thoughts with like and comment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have created a %0 team!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a feed group,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take advantage of the variety the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a feed group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create the first feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedListItemDelegate</name>
+    <message>
+        <source>MoreView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Vote] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total files :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedListView</name>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupfeed setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in new window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Feed number to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no articles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileDownloadDlg</name>
     <message>
         <source>Download</source>
@@ -1161,6 +1510,199 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     <name>FileForwardDlg</name>
     <message>
         <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileRecvDlg</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileRecvDlgCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel by sender.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 is trying to transfer files. Would you like to receive?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a large file transfer request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to use the path to your current storage when you download?
+(It can be changed in the preferences)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file open error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file write error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 files did not arrive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %0 sent what this program cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed the connection with %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSendDlg</name>
+    <message>
+        <source>FileSendDlgCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prepare to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for %0&apos;s response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel by receiver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file open error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file size error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>socekt write error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not read the file you want to transfer. Please check it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 items were not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %0 sent what this program cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed the connection with %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTransDlg</name>
+    <message>
+        <source>Auto Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user : %0, size : %1 / %2, speed : %3, remain time : %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 hours %1 minutes %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 minutes %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file rename error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeWidget</name>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3138,6 +3680,17 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>PersonalFeedWidget</name>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreViewDlg</name>
     <message>
         <source>Send</source>
@@ -3359,6 +3912,13 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentFeedWidget</name>
+    <message>
+        <source>NewsFeed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

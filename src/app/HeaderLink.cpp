@@ -70,6 +70,10 @@ qint64 HeaderLink::ShowNote(qint64)
 void HeaderLink::ShowFeedDetail(qint64, qint64, bool) { }
 void HeaderLink::ShowFeedPage(qint64, qint64, bool) { }
 void HeaderLink::ShowPersonalFeed(qint64, qint64) { }
+void HeaderLink::ShowGroupFeed(qint64, qint64) { }
+void HeaderLink::ShowNewGroupFeedDlg(qint64) { }
+void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
+void HeaderLink::OpenNewFeedDialog() { }
 
 int HeaderLink::ShowScheduleDetail(qint64, qint64, const QDate&)
 {
@@ -181,6 +185,8 @@ NotifyWidget* HeaderLink::GetNotifyWidget() const
 {
     return nullptr;
 }
+
+void HeaderLink::ShowTrayMessage(const QString&, const QString&) { }
 
 QMetaObject::Connection HeaderLink::OnAppUnLock(QObject*, const std::function<void()>&)
 {

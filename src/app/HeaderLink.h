@@ -51,6 +51,8 @@ public:
     virtual void ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies);
     virtual void ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies);
     virtual void ShowPersonalFeed(qint64 team, qint64 user);
+    virtual void ShowGroupFeed(qint64 team, qint64 group);
+    virtual void ShowNewGroupFeedDlg(qint64 team);
     virtual int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day);
     virtual int ShowTodo(qint64 team, qint64 todo);
     virtual int ShowVote(const vote_info& vote);
@@ -75,6 +77,8 @@ public:
     virtual FeedDetailView* GetFeedDetailView() const;
     virtual void HideFeedDetailView();
     virtual void RequestFeedGroups(qint64 group);
+    // The post fetched again and handed to every pane that lists it.
+    virtual void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed);
 
     // ---- the main menu's entries that the login window offers too
     virtual void OnNoticeAction();
@@ -108,9 +112,12 @@ public:
     virtual void GAnalyticsSendScreen(const QString& screenName,
                                       const QVariantMap& customValues = QVariantMap());
     virtual void OnUpdateNewsCount();
+    virtual void OpenNewFeedDialog();
     virtual void RefreshPresenceViews();
     virtual void RequestFeedNews(qint64 team);
     virtual NotifyWidget* GetNotifyWidget() const;
+    // A balloon of the notification area (information icon, 10 s).
+    virtual void ShowTrayMessage(const QString& title, const QString& text);
     // The app lock ends (sig_AppUnLock).
     virtual QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot);
 

@@ -34,7 +34,7 @@ bool CheckOnPremiseServers(const QList<ServerAddress>& addresses)
     for (const ServerAddress& a : addresses)
         list.append(qMakePair(a.host, a.port));
     const bool connected = QBMessengerUtil::ConnectWithSplash(list);
-    WriteTraceLog(1, QStringLiteral("CheckOnPremiseServers"), "[addresses:%d, connected:%d]",
-                  int(addresses.size()), int(connected));
+    WriteTraceLog(1, QStringLiteral("CheckOnPremiseServers"), "[addresses:%d, connected:%d]", int(addresses.size()),
+                  int(connected));
     return connected;
 }

@@ -2,38 +2,40 @@
 
 #include <QString>
 
-// A user's customer-edition data, read from the "extra" object of the
-// service's user record (ParseUserExtraJson). The header's profile card holds
-// the signed-in user's; the profile dialog the colleague's it shows. A fresh
-// or cleared record grants every permission and sets no limit.
+class QJsonObject;
+struct user_info;
+
+// A user's customer-edition data from the service's "extra" object: the
+// signed-in user's, held by the header's profile card, or a colleague's,
+// held by the profile dialog. A fresh or cleared record grants every
+// permission and holds no texts.
 struct user_extra
 {
-    user_extra() { Clear(); }
-    user_extra(const user_extra&) = default;
-    user_extra& operator=(const user_extra&) = default;
-    virtual ~user_extra();
-
-    // Puts every field back to its value after construction.
-    void Clear();
-
-    bool loaded; // set at every fill, also from an empty object
+    bool loaded = false; // set each time the record is filled from an extra object
     QString companyCode;
     QString companyHost;
     QString englishName;
-    // Bytes; -1 for no limit. The service gives MiB: 64 bits, so a large
-    // limit cannot wrap.
-    qint64 uploadLimit;
-    bool regularUser;
-    bool adminRights;
-    bool webPageAccess;
-    bool makeGroup;
-    bool publicGroupFeed;
-    bool botAccount;
-    bool dovraFolder;
+    qint64 uploadLimit = -1; // bytes; -1: no limit given
+    bool regularUser = true;
+    bool adminRights = true; // the team administration pages
+    bool webPageAccess = true; // the notices page
+    bool makeGroup = true;
+    bool publicGroupFeed = true;
+    bool botAccount = true;
+    bool dovraFolder = true; // the edition-3 shared folder
     QString messengerLink;
-    bool cu;
+    bool cu = false;
     QString cn;
     QString dn;
     QString photoInsa;
     QString photoOffice;
+
+    void Clear() { *this = user_extra(); }
 };
+
+// Fills the record from a user's extra object by the running edition (the
+// standard edition only marks it loaded).
+void ParseUserExtraJson(user_extra& extra, const QJsonObject& object);
+// The user's two edition flags (contractor in edition 4, executives in
+// edition 6) from its extra object; nothing for an empty object.
+void ParseUserExtraFlags(user_info& user, const QJsonObject& object);

@@ -45,6 +45,7 @@
 #include "feed/GroupListWidget.h"
 #include "feed/PersonalFeedWidget.h"
 #include "feed/RecentFeedWidget.h"
+#include "feed/list/FeedListModel.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
 #include "login/PasswordChangeWidget.h"
@@ -243,9 +244,9 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
     ui_.publicGroupButton_->hide();
 
     connect(this, &HeadWidget::sig_ProfileChanged, this, [this](const QVector<user_info>&) {
-        ui_.recentFeedWidget_->StartVisibleRowsTimer();
+        ui_.recentFeedWidget_->StartVisibleRangeTimer();
         for (CustomFeedWidget* pane : CoveringPanes()) {
-            pane->StartVisibleRowsTimer();
+            pane->StartVisibleRangeTimer();
         }
     });
     connect(this, &HeadWidget::sig_ThemeChanged, this, [this] {
@@ -290,8 +291,8 @@ QPushButton* HeadWidget::WriteButton() const
 
 void HeadWidget::CreateActions()
 {
-    auto make = [this](QAction*& member, const char* name, const QKeySequence& key,
-                       Qt::ShortcutContext context, bool onHeader) {
+    auto make = [this](QAction*& member, const char* name, const QKeySequence& key, Qt::ShortcutContext context,
+                       bool onHeader) {
         member = new QAction(this);
         member->setObjectName(QLatin1String(name));
         if (!key.isEmpty()) {
@@ -330,8 +331,7 @@ void HeadWidget::CreateActions()
     connect(homepageAction_, &QAction::triggered, this, &HeadWidget::OnHomePageAction);
     connect(noticeAction_, &QAction::triggered, this, &HeadWidget::OnNoticeAction);
     connect(aboutAction_, &QAction::triggered, this, &HeadWidget::OnVersionAction);
-    connect(updateAction_, &QAction::triggered, this,
-            [] { MainWindow::instance()->OnAppUpdateCheckTimer(true); });
+    connect(updateAction_, &QAction::triggered, this, [] { MainWindow::instance()->OnAppUpdateCheckTimer(true); });
     connect(searchAction_, &QAction::triggered, this, &HeadWidget::RequestHeaderSearch);
     connect(configAction_, &QAction::triggered, this, &HeadWidget::OnOptionAction);
     connect(adminAction_, &QAction::triggered, this, &HeadWidget::OnEnterpriseAdminPageAction);
@@ -454,7 +454,7 @@ void HeadWidget::RelayoutFeedLists()
             view->doItemsLayout();
             view->viewport()->update();
         }
-        pane->RefreshVisibleRows();
+        pane->StartVisibleRangeTimer();
     }
 }
 
@@ -520,9 +520,8 @@ void HeadWidget::CreateTopBar()
                                  ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_ };
     const int customerTops[] = { 0, 31, 62, 93, 124, 154 };
     void (HeadWidget::*const customerSlots[])() = {
-        &HeadWidget::OnCustomerBtn1Action, &HeadWidget::OnCustomerBtn2Action,
-        &HeadWidget::OnCustomerBtn3Action, &HeadWidget::OnCustomerBtn4Action,
-        &HeadWidget::OnCustomerBtn5Action, &HeadWidget::OnCustomerBtn6Action,
+        &HeadWidget::OnCustomerBtn1Action, &HeadWidget::OnCustomerBtn2Action, &HeadWidget::OnCustomerBtn3Action,
+        &HeadWidget::OnCustomerBtn4Action, &HeadWidget::OnCustomerBtn5Action, &HeadWidget::OnCustomerBtn6Action,
     };
     for (int i = 0; i < 6; ++i) {
         skin(customers[i], stripRows(customer, customerTops[i], customerTops[i] + 29));
@@ -660,8 +659,7 @@ bool HeadWidget::FilterTitleWidget(QObject*, QEvent* event)
     }
     const QString name = TeamPool::instance()->GetTeamName(MainWindow::CurrentTeamId());
     if (!name.isEmpty())
-        DrawTextInRect(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, name, 13, true, Qt::white, true,
-                       false);
+        DrawTextInRect(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, name, 13, true, Qt::white, true, false);
     return true;
 }
 
@@ -881,8 +879,7 @@ bool HeadWidget::PaintGroupButton(QObject* watched, QEvent* event, bool makeGrou
     if (!button)
         return true;
     const TabPictures& pictures = tabPictures();
-    DrawGroupButton(button, pictures.groupBackground,
-                    makeGroup ? pictures.makeGroupIcon : pictures.publicGroupIcon);
+    DrawGroupButton(button, pictures.groupBackground, makeGroup ? pictures.makeGroupIcon : pictures.publicGroupIcon);
     return true;
 }
 
@@ -1043,6 +1040,8 @@ void HeadWidget::EndSession()
     QBMessengerUtil::ClearRelatedInfos();
     // No conversation of the ended session stays on screen.
     ui_.changeViewWidget_->ResetForLogout();
+    // The news feed loads again when it is next shown.
+    ui_.recentFeedWidget_->ResetForLogout();
     ui_.groupListWidget_->Reset();
     ui_.searchEdit_->clear();
 }
@@ -1250,8 +1249,8 @@ bool inRange(int code, int first, int last)
 void logFeedEvent(const char* slot, const get_events_Ret::Event_Feed* e)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)),
-                  "[type:%d, team:%lld, feedgroup:%lld, feed:%lld, reply:%lld, user:%lld]", e->EventType,
-                  e->team, e->feedgroup, e->feed, e->reply, e->user);
+                  "[type:%d, team:%lld, feedgroup:%lld, feed:%lld, reply:%lld, user:%lld]", e->EventType, e->team,
+                  e->feedgroup, e->feed, e->reply, e->user);
 }
 
 // The group's alert record, as the group feed list and the settings pages know it.
@@ -1505,18 +1504,26 @@ void HeadWidget::OnEventModifyReply(const get_events_Ret::Event_Feed* e)
     RefreshFeedDetail(e->feed);
 }
 
-// Likes change the liker lists of the open feed windows and the like counts
-// of the panes; both come with the feed windows and panes.
+// Likes change the like counts of the panes; the liker lists of the open
+// feed windows come with the feed windows.
 void HeadWidget::OnEventNewLike(const get_events_Ret::Event_Feed* e)
 {
-    if (e)
-        logFeedEvent("OnEventNewLike", e);
+    if (!e)
+        return;
+    logFeedEvent("OnEventNewLike", e);
+    ui_.recentFeedWidget_->OnFeedLiked(e->feed, e->user);
+    for (CustomFeedWidget* pane : CoveringPanes())
+        pane->OnFeedLiked(e->feed, e->user);
 }
 
 void HeadWidget::OnEventCancelLike(const get_events_Ret::Event_Feed* e)
 {
-    if (e)
-        logFeedEvent("OnEventCancelLike", e);
+    if (!e)
+        return;
+    logFeedEvent("OnEventCancelLike", e);
+    ui_.recentFeedWidget_->OnFeedUnliked(e->feed, e->user);
+    for (CustomFeedWidget* pane : CoveringPanes())
+        pane->OnFeedUnliked(e->feed, e->user);
 }
 
 void HeadWidget::OnEventNewLikeReply(const get_events_Ret::Event_Feed* e)
@@ -1569,8 +1576,7 @@ void HeadWidget::OnEventFeedGroupNewFeed(const get_events_Ret::Event_FeedGroup* 
     if (!e)
         return;
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventFeedGroupNewFeed"), "[feedgroup:%ls, newfeed:%ls]",
-                  qUtf16Printable(QString::number(e->feedgroup)),
-                  qUtf16Printable(QString::number(e->newfeed)));
+                  qUtf16Printable(QString::number(e->feedgroup)), qUtf16Printable(QString::number(e->newfeed)));
     SetFeedGroupNewCount(e->feedgroup, e->newfeed);
 }
 
@@ -1580,8 +1586,8 @@ void HeadWidget::OnEventNewNote(const get_events_Ret::Event_Note* e)
 {
     if (!e || !MainWindow::SignedIn())
         return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventNewNote"), "[note:%lld, team:%lld, user:%lld]",
-                  e->note, e->team, e->user);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventNewNote"), "[note:%lld, team:%lld, user:%lld]", e->note,
+                  e->team, e->user);
     AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueNewNote);
 }
 
@@ -1638,8 +1644,8 @@ namespace {
 
 void logVoteEvent(const char* slot, const get_events_Ret::Event_Vote* e)
 {
-    WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)),
-                  "[type:%d, team:%lld, vote:%lld]", e->EventType, e->team, e->vote);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)), "[type:%d, team:%lld, vote:%lld]",
+                  e->EventType, e->team, e->vote);
 }
 
 vote_info voteRecord(const get_events_Ret::Event_Vote* e)
@@ -1727,8 +1733,7 @@ void HeadWidget::OnEventVoteRemind(const get_events_Ret::Event_Vote* e)
         return;
     logVoteEvent("OnEventVoteRemind", e);
     const bool show = e->contentView == QLatin1String("YES");
-    if (e->team == 0 || e->vote == 0 || e->contentView.isEmpty() || e->endTime == 0
-        || (show && e->title.isEmpty()))
+    if (e->team == 0 || e->vote == 0 || e->contentView.isEmpty() || e->endTime == 0 || (show && e->title.isEmpty()))
         return;
     NotificationCenter::instance()->showVoteRemindNotify(voteRecord(e), false, show);
 }
@@ -1740,8 +1745,8 @@ void HeadWidget::OnEventTodo(const get_events_Ret::Event_Todo* e)
     AppConfig* config = AppConfig::instance();
     if ((config && !config->useTodo) || !e || e->team == 0)
         return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventTodo"), "[type:%d, team:%lld, todo:%lld]",
-                  e->EventType, e->team, e->todo);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventTodo"), "[type:%d, team:%lld, todo:%lld]", e->EventType,
+                  e->team, e->todo);
     switch (e->EventType) {
     case 52:
         if (todoBox_)
@@ -1826,8 +1831,8 @@ void HeadWidget::OnEventSchedule(const get_events_Ret::Event_Schedule* e)
         schedule.scheduleSeq = e->schedule;
         schedule.title = e->title;
         schedule.start = QDateTime::fromMSecsSinceEpoch(e->startTime);
-        NotificationCenter::instance()->showScheduleRemindNotify(
-            schedule, e->contentView == QLatin1String("YES"), e->startDate);
+        NotificationCenter::instance()->showScheduleRemindNotify(schedule, e->contentView == QLatin1String("YES"),
+                                                                 e->startDate);
         break;
     }
     default:
@@ -1897,9 +1902,8 @@ void HeadWidget::ShowReplyNotify(const get_feed_reply_summary_Ret* summary)
     const qint64 me = MyUserId();
     feed_notify_info info;
     if (summary->arg.reply == summary->parent) {
-        info.text = summary->feeduser == me
-            ? tr("%0 was reply in your posting.").arg(replier)
-            : tr("%0 was reply in %1's posting.").arg(replier).arg(postAuthor);
+        info.text = summary->feeduser == me ? tr("%0 was reply in your posting.").arg(replier)
+                                            : tr("%0 was reply in %1's posting.").arg(replier).arg(postAuthor);
     } else if (summary->replyuser == me) {
         info.text = tr("%0 replied to your comment.").arg(replier);
     } else if (!commentAuthor.isEmpty()) {
@@ -1957,6 +1961,7 @@ void HeadWidget::ShowNoteNotify(const get_note_summary_Ret* summary)
     if (!noteWidgets_.value(summary->note.note))
         ShowNoteMinimized(summary->note);
 }
+
 
 // ---------------------------------------------------------------- the signed-in user
 
@@ -2266,7 +2271,8 @@ QString HeadWidget::UserDisplayText(const get_feed_summary_Ret& summary) const
     return QStringLiteral("#%0 %1%2 : %3%4")
         .arg(QString::number(summary.arg.feed), user->name,
              context.trimmed().isEmpty() ? QString() : QStringLiteral("(") + context + QStringLiteral(")"),
-             summary.content, summary.isTruncated ? QStringLiteral("...") : QString());
+             summary.content,
+             summary.isTruncated ? QStringLiteral("...") : QString());
 }
 
 QString HeadWidget::UserDetailText(const user_info& user) const
@@ -2303,8 +2309,7 @@ QPixmap atSize(const QPixmap& picture, int size)
 {
     if (picture.isNull() || size <= 0)
         return picture;
-    const QPixmap filled
-        = picture.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPixmap filled = picture.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return filled.copy((filled.width() - size) / 2, (filled.height() - size) / 2, size, size);
 }
 
@@ -2751,9 +2756,9 @@ void HeadWidget::AfterPaneSelection()
            static_cast<QWidget*>(ui_.myPageButton_), static_cast<QWidget*>(ui_.bookMarkButton_) })
         tab->update();
     ui_.groupListWidget_->update();
-    ui_.recentFeedWidget_->StartVisibleRowsTimer();
+    ui_.recentFeedWidget_->StartVisibleRangeTimer();
     for (CustomFeedWidget* pane : CoveringPanes()) {
-        pane->StartVisibleRowsTimer();
+        pane->StartVisibleRangeTimer();
     }
 }
 
@@ -2794,7 +2799,7 @@ bool HeadWidget::CloseFeedDetailView()
 bool HeadWidget::PaneBusy(const QWidget* pane) const
 {
     const auto* feed = qobject_cast<const CustomFeedWidget*>(pane);
-    return feed && feed->IsBusy();
+    return feed && feed->IsRequestRunning();
 }
 
 void HeadWidget::ShowMainWindow()
@@ -2889,12 +2894,12 @@ void HeadWidget::ShowBookmarkFeed()
         pane->ScrollToTop();
     } else if (pane) {
         pane->SetTeam(team);
-        pane->RequestFeeds();
+        pane->Reload();
     } else {
+        // A new pane loads on its first show.
         pane = new BookFeedWidget(ui_.recentFeedWidget_, team);
         pane->setAttribute(Qt::WA_DeleteOnClose);
         bookFeedWidget_ = pane;
-        pane->RequestFeeds();
     }
     SelectFeedPane(5, 0);
     PresentPane(pane);
@@ -2944,13 +2949,16 @@ void HeadWidget::ShowPersonalFeed(qint64 team, qint64 user)
         pane->RequestNewerFeeds();
         pane->ScrollToTop();
     } else if (pane) {
-        pane->SetUser(team, user);
-        pane->RequestFeeds();
+        pane->SetPerson(team, user);
+        if (!pane->InitialLoad()) {
+            pane->close();
+            return;
+        }
     } else {
+        // A new pane loads on its first show.
         pane = new PersonalFeedWidget(team, user, ui_.recentFeedWidget_);
         pane->setAttribute(Qt::WA_DeleteOnClose);
         personalFeedWidget_ = pane;
-        pane->RequestFeeds();
     }
     SelectFeedPane(user == MyUserId() ? 3 : 4, 0);
     PresentPane(pane);
@@ -3211,8 +3219,8 @@ void HeadWidget::ShowSearch(bool filter, const QString& text, qint64 team)
         return;
     }
     // The search text is the user's own and stays out of the log.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowSearch"), "[filter:%d, team:%lld, length:%d]",
-                  int(filter), team, int(text.size()));
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowSearch"), "[filter:%d, team:%lld, length:%d]", int(filter),
+                  team, int(text.size()));
     auto* window = new SearchWidget(team);
     window->setAttribute(Qt::WA_DeleteOnClose);
     searchWindow_ = window;
@@ -3258,8 +3266,7 @@ void HeadWidget::ShowTeamSwitch()
         ShowProfileEdit(MainWindow::CurrentTeamId());
         return;
     }
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowTeamSwitch"), "[team:%lld]",
-                  MainWindow::CurrentTeamId());
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowTeamSwitch"), "[team:%lld]", MainWindow::CurrentTeamId());
     if (switchTeamDlg_) {
         BringForward(switchTeamDlg_);
         return;
@@ -3370,22 +3377,23 @@ void HeadWidget::RefreshPanesForNewFeed(qint64 group, qint64 user, qint64 team, 
         bookFeedWidget_->RequestNewerFeeds();
 }
 
-void HeadWidget::UpdateFeedInPanes(const feed_info& record, bool refreshFiles, bool keepReplies)
+void HeadWidget::UpdateFeedInPanes(const feed_info& record, bool refresh, bool contentsChanged)
 {
     if (record.feed == 0)
         return;
+    const feed_item item = FeedListModel::ItemFromRecord(record);
     if (groupFeedWidget_ && record.feedgroup == groupFeedWidget_->GroupId())
-        groupFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
+        groupFeedWidget_->UpdateFeed(&item, refresh, contentsChanged);
     if (bookFeedWidget_ && record.team == bookFeedWidget_->TeamId()) {
         // A post no longer bookmarked leaves the bookmark pane.
         if (record.bookmark != 0)
-            bookFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
+            bookFeedWidget_->UpdateFeed(&item, refresh, contentsChanged);
         else
-            bookFeedWidget_->RemoveFeed(record);
+            bookFeedWidget_->OnFeedRemoved(&record);
     }
     if (personalFeedWidget_ && record.user == personalFeedWidget_->UserId())
-        personalFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
-    ui_.recentFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
+        personalFeedWidget_->UpdateFeed(&item, refresh, contentsChanged);
+    ui_.recentFeedWidget_->UpdateFeed(&item, refresh, contentsChanged);
 }
 
 void HeadWidget::RemoveDeletedFeed(const feed_info* record)
@@ -3395,12 +3403,12 @@ void HeadWidget::RemoveDeletedFeed(const feed_info* record)
     WriteTraceLog(2, QStringLiteral("HeadWidget::RemoveDeletedFeed"),
                   "[team:%lld, feedgroup:%lld, feed:%lld]", record->team, record->feedgroup, record->feed);
     if (groupFeedWidget_ && record->feedgroup == groupFeedWidget_->GroupId())
-        groupFeedWidget_->RemoveFeed(*record);
+        groupFeedWidget_->RemoveFeed(record->feed);
     if (bookFeedWidget_ && record->team == bookFeedWidget_->TeamId())
-        bookFeedWidget_->RemoveFeed(*record);
+        bookFeedWidget_->OnFeedRemoved(record);
     if (personalFeedWidget_ && record->user == personalFeedWidget_->UserId())
-        personalFeedWidget_->RemoveFeed(*record);
-    ui_.recentFeedWidget_->RemoveFeed(*record);
+        personalFeedWidget_->OnFeedRemoved(record);
+    ui_.recentFeedWidget_->OnFeedRemoved(record);
     if (FeedDetailView* window = FindFeedDetailWindow(record->feed))
         window->close();
     if (feedDetailView_ && feedDetailView_->FeedId() == record->feed)
@@ -3436,7 +3444,7 @@ void HeadWidget::DropGroupFromPanes(qint64 group)
     for (CustomFeedWidget* pane :
          { asPane(ui_.recentFeedWidget_), asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
         if (pane)
-            pane->DropGroupFeeds(group);
+            pane->RemoveFeedsOfGroup(group);
     }
     if (feedDetailView_ && group != 0 && feedDetailView_->GroupId() == group
         && !feedDetailView_->keepOnGroupDrop)
@@ -3468,7 +3476,7 @@ void HeadWidget::UpdateGroupName(qint64 group, const QString& name)
     for (CustomFeedWidget* pane :
          { asPane(ui_.recentFeedWidget_), asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
         if (pane)
-            pane->SetGroupName(group, name);
+            pane->OnGroupRenamed(group, name);
     }
     if (feedDetailView_ && group != 0 && feedDetailView_->GroupId() == group)
         feedDetailView_->SetGroupName(name);
@@ -3479,7 +3487,7 @@ void HeadWidget::SetGroupRecordInPane(const feedgroup_info& record)
     if (!groupFeedWidget_ || groupFeedWidget_->GroupId() != record.feedgroup)
         return;
     groupFeedWidget_->SetGroupRecord(record);
-    groupFeedWidget_->RefreshVisibleRows();
+    groupFeedWidget_->RelayoutList();
 }
 
 bool HeadWidget::GetSelectedGroup(feedgroup_info& record) const
@@ -3494,7 +3502,7 @@ bool HeadWidget::IsFeedListed(qint64 feed) const
 {
     for (const CustomFeedWidget* pane : { asPane(ui_.recentFeedWidget_), asPane(groupFeedWidget_),
                                           asPane(bookFeedWidget_), asPane(personalFeedWidget_) }) {
-        if (pane && pane->FindFeed(feed))
+        if (pane && pane->FindItem(feed))
             return true;
     }
     return false;
@@ -3521,9 +3529,9 @@ void HeadWidget::ResetFeedPanes()
 
 void HeadWidget::RestartPaneTimers()
 {
-    ui_.recentFeedWidget_->RefreshVisibleRows();
+    ui_.recentFeedWidget_->RelayoutList();
     for (CustomFeedWidget* pane : CoveringPanes())
-        pane->RefreshVisibleRows();
+        pane->RelayoutList();
 }
 
 void HeadWidget::RequestMediaFeeds(qint64 team, qint64 group, qint64 feed)
@@ -3615,7 +3623,7 @@ void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined
         for (CustomFeedWidget* pane : { asPane(ui_.recentFeedWidget_), asPane(groupFeedWidget_),
                                         asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
             if (pane)
-                pane->DropGroupFeeds(group);
+                pane->RemoveFeedsOfGroup(group);
         }
     }
     if (MainWindow* main = MainWindow::existingInstance())
@@ -3662,8 +3670,7 @@ void HeadWidget::OnPublicJoin(void* self, post_feedgroup_public_join_Ret* record
 {
     auto* head = static_cast<HeadWidget*>(self);
     if (record->result == 0)
-        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, true,
-                                       head->subscriptionName_);
+        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, true, head->subscriptionName_);
 }
 
 void HeadWidget::OnLeavePrepare(void* self, delete_feedgroup_user_prepare_Ret* record)
@@ -3700,8 +3707,7 @@ void HeadWidget::OnLeave(void* self, delete_feedgroup_public_join_Ret* record)
     if (record->arg.removegroup)
         head->RemoveFeedGroup(record->arg.team, record->arg.feedgroup, false);
     else
-        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, false,
-                                       head->subscriptionName_);
+        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, false, head->subscriptionName_);
 }
 
 // ---------------------------------------------------------------- windows opened through the header
@@ -3711,8 +3717,8 @@ namespace {
 // A window of one item (a note, a to-do, ...): kept in the map under its id
 // while it is open, deleted on close, closed at logout.
 template<class W>
-W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id,
-                  const std::function<W*()>& make, bool* created = nullptr)
+W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id, const std::function<W*()>& make,
+                  bool* created = nullptr)
 {
     if (W* open = map.value(id)) {
         if (created)
@@ -3792,8 +3798,7 @@ void HeadWidget::ShowNoteMinimized(const notes_info& note)
 {
     if (note.note == 0 || noteWidgets_.value(note.note))
         return;
-    NoteWidget* window
-        = openItemWindow<NoteWidget>(this, noteWidgets_, note.note, [] { return new NoteWidget; });
+    NoteWidget* window = openItemWindow<NoteWidget>(this, noteWidgets_, note.note, [] { return new NoteWidget; });
     window->SetNote(note);
     if (noteBoxDlg_)
         connect(window, &NoteWidget::sig_NoteDeleted, noteBoxDlg_.data(), &NoteBoxDlg::OnNoteDeleted);
@@ -3839,10 +3844,8 @@ int HeadWidget::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& da
 {
     if (schedule == 0)
         return 0;
-    ScheduleDetailDlg* window
-        = openItemWindow<ScheduleDetailDlg>(this, scheduleDetailDlgs_, schedule, [team, schedule] {
-              return new ScheduleDetailDlg(team, schedule);
-          });
+    ScheduleDetailDlg* window = openItemWindow<ScheduleDetailDlg>(
+        this, scheduleDetailDlgs_, schedule, [team, schedule] { return new ScheduleDetailDlg(team, schedule); });
     if (day.isValid())
         window->SetDate(day);
     BringForward(window);
@@ -3853,8 +3856,7 @@ int HeadWidget::ShowTodo(qint64 team, qint64 todo)
 {
     if (todo == 0)
         return 0;
-    BringForward(openItemWindow<TodoWidget>(this, todoWidgets_, todo,
-                                            [team, todo] { return new TodoWidget(team, todo); }));
+    BringForward(openItemWindow<TodoWidget>(this, todoWidgets_, todo, [team, todo] { return new TodoWidget(team, todo); }));
     return 1;
 }
 
@@ -3862,8 +3864,7 @@ int HeadWidget::ShowVote(const vote_info& vote)
 {
     if (vote.voteSeq == 0)
         return 0;
-    BringForward(openItemWindow<VoteWidget>(this, voteWidgets_, vote.voteSeq,
-                                            [vote] { return new VoteWidget(vote); }));
+    BringForward(openItemWindow<VoteWidget>(this, voteWidgets_, vote.voteSeq, [vote] { return new VoteWidget(vote); }));
     return 1;
 }
 
@@ -3896,8 +3897,7 @@ void HeadWidget::ShowNoteBoxDlg(bool activate)
 {
     const qint64 team = MainWindow::CurrentTeamId();
     const bool existed = noteBoxDlg_;
-    NoteBoxDlg* box = openOnce<NoteBoxDlg>(
-        this, noteBoxDlg_, [team] { return new NoteBoxDlg(team); }, true);
+    NoteBoxDlg* box = openOnce<NoteBoxDlg>(this, noteBoxDlg_, [team] { return new NoteBoxDlg(team); }, true);
     if (!activate) {
         if (!existed)
             box->showMinimized();
@@ -3910,31 +3910,28 @@ void HeadWidget::ShowScheduleDlg(qint64 team)
 {
     if (team == 0)
         return;
-    BringForward(openOnce<ScheduleDlg>(
-        this, scheduleDlg_, [team] { return new ScheduleDlg(team); }, true));
+    BringForward(openOnce<ScheduleDlg>(this, scheduleDlg_, [team] { return new ScheduleDlg(team); }, true));
 }
 
 void HeadWidget::ShowTodoBox(qint64 team)
 {
     if (team == 0)
         return;
-    BringForward(openOnce<TodoBox>(
-        this, todoBox_, [team] { return new TodoBox(team); }, true));
+    BringForward(openOnce<TodoBox>(this, todoBox_, [team] { return new TodoBox(team); }, true));
 }
 
 void HeadWidget::OpenVoteBox(qint64 team)
 {
     if (team == 0)
         return;
-    BringForward(openOnce<VoteBoxDlg>(
-        this, voteBoxDlg_, [team] { return new VoteBoxDlg(team); }, true));
+    BringForward(openOnce<VoteBoxDlg>(this, voteBoxDlg_, [team] { return new VoteBoxDlg(team); }, true));
 }
 
 void HeadWidget::ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString&)
 {
     // The shared files window comes with the storage windows.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowStorageFileView"),
-                  "[team:%lld, feedgroup:%lld, room:%lld]", team, group, room);
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowStorageFileView"), "[team:%lld, feedgroup:%lld, room:%lld]",
+                  team, group, room);
     MainWindow::instance()->GAnalyticsSendScreen(QStringLiteral("SharedFiles"),
                                                  QVariantMap { { QStringLiteral("cd1"), team } });
 }
@@ -4091,13 +4088,11 @@ bool HeadWidget::CheckImageFileSize(QWidget* parent, const QString& file, QStrin
 {
     const qint64 size = QFileInfo(file).size();
     if (size == 0) {
-        MsgBox::Information(parent, applicationName(), tr("The file size is zero. Please try again."),
-                            QMessageBox::Ok);
+        MsgBox::Information(parent, applicationName(), tr("The file size is zero. Please try again."), QMessageBox::Ok);
         return false;
     }
     if (size > MaxImageFileBytes) {
-        MsgBox::Information(parent, applicationName(), tr("Please select below the 100MB file."),
-                            QMessageBox::Ok);
+        MsgBox::Information(parent, applicationName(), tr("Please select below the 100MB file."), QMessageBox::Ok);
         return false;
     }
     if (path)
@@ -4111,8 +4106,8 @@ void HeadWidget::OpenChatRoom(qint64 team, qint64 room, qint64 value)
     if (!rooms)
         return;
     // The chat window's value rides with the start record once it has a place there.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OpenChatRoom"), "[team:%lld, room:%lld, value:%lld]", team,
-                  room, value);
+    WriteTraceLog(1, QStringLiteral("HeadWidget::OpenChatRoom"), "[team:%lld, room:%lld, value:%lld]", team, room,
+                  value);
     rooms->StartChatting(team, room, {}, chat_start_param());
 }
 
@@ -4405,8 +4400,7 @@ void HeadWidget::OnLogOutAction()
         return;
     }
     LoginDlg* login = LoginDlg::existingInstance();
-    QWidget* parent
-        = login && login->isVisible() ? static_cast<QWidget*>(login) : static_cast<QWidget*>(this);
+    QWidget* parent = login && login->isVisible() ? static_cast<QWidget*>(login) : static_cast<QWidget*>(this);
     logoutQuestionOver_ = parent->window();
     const int answer = MsgBox::Question(parent, applicationName(), tr("Are you sure you want to log out?"));
     logoutQuestionOver_ = nullptr;
@@ -4444,8 +4438,7 @@ void HeadWidget::OnTeamAction()
     makeTeamView_ = view;
     QUrl url(config->MakeTeamPageUrl());
     QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("token"),
-                       QString::fromLatin1(QUrl::toPercentEncoding(Zentroapi::AccessToken())));
+    query.addQueryItem(QStringLiteral("token"), QString::fromLatin1(QUrl::toPercentEncoding(Zentroapi::AccessToken())));
     url.setQuery(query);
     view->Open(url);
     view->show();
@@ -4548,30 +4541,12 @@ void HeadWidget::OnCustomerButton(int index)
         controller->OnClickButton(index);
 }
 
-void HeadWidget::OnCustomerBtn1Action()
-{
-    OnCustomerButton(0);
-}
-void HeadWidget::OnCustomerBtn2Action()
-{
-    OnCustomerButton(1);
-}
-void HeadWidget::OnCustomerBtn3Action()
-{
-    OnCustomerButton(2);
-}
-void HeadWidget::OnCustomerBtn4Action()
-{
-    OnCustomerButton(3);
-}
-void HeadWidget::OnCustomerBtn5Action()
-{
-    OnCustomerButton(4);
-}
-void HeadWidget::OnCustomerBtn6Action()
-{
-    OnCustomerButton(5);
-}
+void HeadWidget::OnCustomerBtn1Action() { OnCustomerButton(0); }
+void HeadWidget::OnCustomerBtn2Action() { OnCustomerButton(1); }
+void HeadWidget::OnCustomerBtn3Action() { OnCustomerButton(2); }
+void HeadWidget::OnCustomerBtn4Action() { OnCustomerButton(3); }
+void HeadWidget::OnCustomerBtn5Action() { OnCustomerButton(4); }
+void HeadWidget::OnCustomerBtn6Action() { OnCustomerButton(5); }
 
 QString HeadWidget::ToolProgram(const QString& program)
 {

@@ -151,7 +151,7 @@ public:
     // The feed panes and the open feed windows; each pane operation reaches
     // the panes that exist and show the post.
     void RefreshPanesForNewFeed(qint64 group, qint64 user, qint64 team, bool visibleOnly);
-    void UpdateFeedInPanes(const feed_info& record, bool refreshFiles, bool keepReplies);
+    void UpdateFeedInPanes(const feed_info& record, bool refresh, bool contentsChanged);
     void RemoveDeletedFeed(const feed_info* record);
     void RemoveFeedGroup(qint64 team, qint64 group, bool showNews);
     void DropGroupFromPanes(qint64 group);

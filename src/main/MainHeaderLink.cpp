@@ -128,6 +128,18 @@ void MainHeaderLink::ShowPersonalFeed(qint64 team, qint64 user)
         head->ShowPersonalFeed(team, user);
 }
 
+void MainHeaderLink::ShowGroupFeed(qint64 team, qint64 group)
+{
+    if (HeadWidget* head = Head())
+        head->ShowGroupFeed(team, group);
+}
+
+void MainHeaderLink::ShowNewGroupFeedDlg(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowNewGroupFeedDlg(team);
+}
+
 int MainHeaderLink::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
 {
     HeadWidget* head = Head();
@@ -242,6 +254,12 @@ void MainHeaderLink::RequestFeedGroups(qint64 group)
 {
     if (HeadWidget* head = Head())
         head->RequestFeedGroups(group);
+}
+
+void MainHeaderLink::RequestMediaFeeds(qint64 team, qint64 group, qint64 feed)
+{
+    if (HeadWidget* head = Head())
+        head->RequestMediaFeeds(team, group, feed);
 }
 
 void MainHeaderLink::OnNoticeAction()
@@ -359,6 +377,13 @@ void MainHeaderLink::OnUpdateNewsCount()
         window->OnUpdateNewsCount();
 }
 
+// When there is one: a test's header has no main window behind it.
+void MainHeaderLink::OpenNewFeedDialog()
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->OpenNewFeedDialog();
+}
+
 void MainHeaderLink::RefreshPresenceViews()
 {
     if (MainWindow* window = MainWindow::existingInstance())
@@ -375,6 +400,12 @@ NotifyWidget* MainHeaderLink::GetNotifyWidget() const
 {
     const MainWindow* window = MainWindow::existingInstance();
     return window ? window->GetNotifyWidget() : nullptr;
+}
+
+void MainHeaderLink::ShowTrayMessage(const QString& title, const QString& text)
+{
+    constexpr int kBalloonMs = 10000;
+    TrayManager::instance()->ShowMessage(title, text, QSystemTrayIcon::Information, kBalloonMs);
 }
 
 QMetaObject::Connection MainHeaderLink::OnAppUnLock(QObject* context, const std::function<void()>& slot)

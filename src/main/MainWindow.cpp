@@ -30,6 +30,7 @@
 #include "common/WindowHelpers.h"
 #include "customer/QBMessengerUtil.h"
 #include "customer/user_extra.h"
+#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
 #include "login/LoginDlg.h"
@@ -180,6 +181,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     CreateShortcuts();
     setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
     SetMenuStyle(this);
+    InitFileTypeIcons();
     GAnalyticsInitialize();
 
     // The desktop's session and power notices.
@@ -978,26 +980,11 @@ void MainWindow::OnAllNews(void* self, get_news_team_Ret* record)
     static_cast<MainWindow*>(self)->OnUpdateNewsCount();
 }
 
-void MainWindow::RequestFeedNews(qint64 team)
-{
-    RequestNews(team, 4);
-}
-void MainWindow::RequestNoteNews(qint64 team)
-{
-    RequestNews(team, 16);
-}
-void MainWindow::RequestVoteNews(qint64 team)
-{
-    RequestNews(team, 32);
-}
-void MainWindow::RequestTodoNews(qint64 team)
-{
-    RequestNews(team, 64);
-}
-void MainWindow::RequestScheduleNews(qint64 team)
-{
-    RequestNews(team, 128);
-}
+void MainWindow::RequestFeedNews(qint64 team) { RequestNews(team, 4); }
+void MainWindow::RequestNoteNews(qint64 team) { RequestNews(team, 16); }
+void MainWindow::RequestVoteNews(qint64 team) { RequestNews(team, 32); }
+void MainWindow::RequestTodoNews(qint64 team) { RequestNews(team, 64); }
+void MainWindow::RequestScheduleNews(qint64 team) { RequestNews(team, 128); }
 
 void MainWindow::RequestNews(qint64 team, int category)
 {
@@ -1767,8 +1754,7 @@ void MainWindow::OnPcStatusSent(void* self, put_user_pcstatus_Ret* record)
     for (const qint64 team : head->MyTeamIds()) {
         const user_info me = head->FindMyTeamUser(team);
         const user_info* held = pool->FindUser(quint64(team), quint64(me.index), 0);
-        pool->SetUserStatus(quint64(team), quint64(me.index), record->arg.pc,
-                            held ? held->mobile_status : QString());
+        pool->SetUserStatus(quint64(team), quint64(me.index), record->arg.pc, held ? held->mobile_status : QString());
     }
     window->RefreshPresenceViews();
     TrayManager::instance()->RefreshIcon();

@@ -6,10 +6,8 @@
 #include "app/SessionState.h"
 #include "common/TraceLog.h"
 #include "customer/CustomerAdmin.h"
-#include "customer/ParseUserExtraJson.h"
 #include "org/TeamPool.h"
 
-#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -70,35 +68,25 @@ void MyProfileWidget::OnMyUser(void* self, get_my_user_Ret* record)
 void MyProfileWidget::SetRecords(const QVector<user_info>& records)
 {
     records_ = records;
-    FillExtra();
-    update();
-    emit sig_MyProfileLoaded();
-}
-
-void MyProfileWidget::FillExtra()
-{
-    // The record of the current team (or of the first team) speaks for the
-    // user's edition data.
-    qint64 team = SessionState::CurrentTeamId();
-    if (team == 0 && !records_.isEmpty())
-        team = records_.first().teamIndex;
-    const user_info me = FindTeamRecord(team);
     extra_.Clear();
-    ParseUserExtraJson(extra_, me.extra);
-    WriteTraceLog(1, QStringLiteral("MyProfileWidget::FillExtra"), "user[%lld] team[%lld] extra[%ls]",
-                  me.index, me.teamIndex,
-                  qUtf16Printable(QString::fromUtf8(QJsonDocument(me.extra).toJson(QJsonDocument::Compact))));
-    const int edition = AppConfig::instance() ? AppConfig::instance()->customType : 0;
-    if (edition == 5) {
-        extra_.adminRights = IsCustomerAdmin(records_);
-    } else if (edition == 7) {
-        extra_.adminRights = false;
-        for (const user_info& record : qAsConst(records_)) {
-            if (record.role.contains(QStringLiteral("super_admin"))
-                || record.role.contains(QStringLiteral("admin")))
+    qint64 team = SessionState::CurrentTeamId();
+    if (team == 0 && !records.isEmpty())
+        team = records.first().teamIndex;
+    const user_info mine = FindTeamRecord(team);
+    ParseUserExtraJson(extra_, mine.extra);
+    AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 7) {
+        for (const user_info& record : records) {
+            if (record.role.contains(QLatin1String("admin"))
+                || record.role.contains(QLatin1String("super_admin")))
                 extra_.adminRights = true;
         }
     }
+    // Edition 5's administrators are those of its own organisation's team.
+    if (config && config->customType == 5)
+        extra_.adminRights = IsCustomerAdmin(records);
+    update();
+    emit sig_MyProfileLoaded();
 }
 
 bool MyProfileWidget::IsSingleTeamEdition()

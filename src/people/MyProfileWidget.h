@@ -48,8 +48,6 @@ protected:
 
 private:
     static void OnMyUser(void* self, get_my_user_Ret* record);
-    // The extra record from the held records, by the edition's rules.
-    void FillExtra();
 
     Zentroapi* api_ = nullptr;
     QVector<user_info> records_;

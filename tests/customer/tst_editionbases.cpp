@@ -11,7 +11,6 @@
 #include "customer/CustomerAdmin.h"
 #include "customer/EditionObjects.h"
 #include "customer/HCustomBtnController_tarvotalk.h"
-#include "customer/ParseUserExtraJson.h"
 #include "customer/user_extra.h"
 #include "platform/Shell.h"
 

@@ -657,27 +657,25 @@ private slots:
     void profileLoadedSetsTheDepartmentSearch_data()
     {
         QTest::addColumn<int>("edition");
-        QTest::addColumn<bool>("regular");
+        QTest::addColumn<bool>("regularUser");
         QTest::addColumn<bool>("detailSearch");
         QTest::newRow("standard") << 0 << false << true;
-        // In edition 4 only regular staff get the detail search.
-        QTest::newRow("edition 4, regular staff") << 4 << true << true;
+        // The edition gives the detail search to its regular staff only.
+        QTest::newRow("edition 4, regular") << 4 << true << true;
         QTest::newRow("edition 4, not regular") << 4 << false << false;
     }
 
     void profileLoadedSetsTheDepartmentSearch()
     {
         QFETCH(int, edition);
-        QFETCH(bool, regular);
+        QFETCH(bool, regularUser);
         QFETCH(bool, detailSearch);
         config_->customType = edition;
         auto head = freshHeader();
-        user_extra extra;
-        extra.regularUser = regular;
-        head->Form().profileWidget_->SetExtra(extra);
         DepartmentDlg* departments = head->GetDepartmentDlg();
         QVERIFY(departments);
         departments->SetDetailSearchButtonVisible(true);
+        const_cast<user_extra*>(head->MyProfileInfo())->regularUser = regularUser;
         head->OnMyProfileLoaded();
         QCOMPARE(!departments->DetailSearchButton()->isHidden(), detailSearch);
     }

@@ -87,7 +87,7 @@ private slots:
     {
         const get_my_teams_Ret teams = answer(*client_, &Zentroapi::get_my_teams, get_my_teams_Arg());
         QCOMPARE(teams.result, 0);
-        QCOMPARE(teams.teams.size(), 2);
+        QCOMPARE(teams.teams.size(), 3);
         QCOMPARE(teams.teams.at(0).name, QString("Bluefield Ltd"));
         QCOMPARE(teams.teams.at(0).invite_user, QString("all"));
 
@@ -95,7 +95,7 @@ private slots:
         arg.concurrent_position = 1;
         const get_my_user_Ret me = answer(*client_, &Zentroapi::get_my_user, arg);
         QCOMPARE(me.result, 0);
-        QCOMPARE(me.users.size(), 2);
+        QCOMPARE(me.users.size(), 3);
         for (const user_info& u : me.users) {
             QCOMPARE(u.index, kDemoId);
             QCOMPARE(u.name, QString("Alex Morgan"));
@@ -203,7 +203,7 @@ private slots:
     {
         QString error;
         QVERIFY2(demo_->addOrganisation(450, &error), qPrintable(error));
-        const qint64 team = 3;
+        const qint64 team = 4;
         const get_team_all_Ret all = organisation(team, 2);
         QCOMPARE(all.result, 0);
         QCOMPARE(all.users.size(), 451);

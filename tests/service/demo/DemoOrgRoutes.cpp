@@ -268,14 +268,13 @@ void DemoOrgRoutes::installMyUser()
     // name it was opened for ("id") and the team's name.
     m_demo.route("GET", "/demo/team-page/", [](const TestRequest& request) {
         const QString id = request.query.queryItemValue("id", QUrl::FullyDecoded).toHtmlEscaped();
-        return TestReply::raw(
-            QStringLiteral("<html><body style=\"font-family:sans-serif;margin:24px\">"
-                           "<h2>Bluefield Ltd</h2><p>The team's own page, opened for <b>%1</b>.</p>"
-                           "<p><a href=\"https://www.zentro.example/\" target=\"_blank\">"
-                           "Zentro home</a></p></body></html>")
-                .arg(id)
-                .toUtf8(),
-            200, "text/html; charset=utf-8");
+        return TestReply::raw(QStringLiteral("<html><body style=\"font-family:sans-serif;margin:24px\">"
+                                             "<h2>Bluefield Ltd</h2><p>The team's own page, opened for <b>%1</b>.</p>"
+                                             "<p><a href=\"https://www.zentro.example/\" target=\"_blank\">"
+                                             "Zentro home</a></p></body></html>")
+                                  .arg(id)
+                                  .toUtf8(),
+                              200, "text/html; charset=utf-8");
     });
     m_demo.routeSignedIn("GET", "/v1/user",
                          [this](qint64 user, const TestRequest&) { return myUser(user, 0); });
@@ -339,8 +338,7 @@ TestReply DemoOrgRoutes::putProfile(qint64 user, const TestRequest& request)
     DemoTeam t;
     if (!approvedTeam(user, team, &t))
         return DemoService::notFound();
-    const qint64 organisation
-        = request.params.contains("organization") ? idParam(request, "organization") : -1;
+    const qint64 organisation = request.params.contains("organization") ? idParam(request, "organization") : -1;
     if (organisation == 0)
         return DemoService::notFound();
     const bool changed = m_store.changeMembership(user, team, [&](DemoUser& u, DemoMembership& m) {
@@ -436,44 +434,42 @@ void DemoOrgRoutes::installMembers()
         }
         return TestReply::json(list);
     });
-    m_demo.routeSignedIn(
-        "GET", "/v3/team/{team}/userstatus", [this](qint64 user, const TestRequest& request) {
-            DemoTeam t;
-            if (!approvedTeam(user, idParam(request, "team"), &t))
-                return DemoService::notFound();
-            QJsonArray list;
-            for (const DemoUserStatus& s : qAsConst(t.userStatuses))
-                list.append(QJsonObject { { "index", s.index }, { "name", s.name }, { "seq", s.seq } });
-            return TestReply::json(list);
-        });
-    m_demo.routeSignedIn(
-        "POST", "/v3/team/{team}/users/summary", [this](qint64 user, const TestRequest& request) {
-            const qint64 team = idParam(request, "team");
-            QJsonObject body;
-            QVector<qint64> users;
-            QVector<qint64> departments;
-            if (!DemoService::readJson(request, &body) || !readIds(body.value("users"), &users)
-                || !readIds(body.value("departments"), &departments))
-                return DemoService::badRequest();
-            DemoTeam t;
-            if (!approvedTeam(user, team, &t))
-                return DemoService::notFound();
-            const QVector<DemoUser> members = m_store.members(team);
-            QJsonArray list;
-            for (const Entry& e : entriesOf(members, team)) {
-                if (!users.contains(e.user->index) && !departments.contains(e.entry->department))
-                    continue;
-                list.append(QJsonObject { { "id", e.user->index },
-                                          { "nm", e.user->name },
-                                          { "stat", e.membership->status },
-                                          { "jp", e.entry->position },
-                                          { "jt", e.entry->jobTitle },
-                                          { "pimg", e.membership->profileImage },
-                                          { "oid", e.entry->index },
-                                          { "did", e.entry->department } });
-            }
-            return TestReply::json(list);
-        });
+    m_demo.routeSignedIn("GET", "/v3/team/{team}/userstatus", [this](qint64 user, const TestRequest& request) {
+        DemoTeam t;
+        if (!approvedTeam(user, idParam(request, "team"), &t))
+            return DemoService::notFound();
+        QJsonArray list;
+        for (const DemoUserStatus& s : qAsConst(t.userStatuses))
+            list.append(QJsonObject { { "index", s.index }, { "name", s.name }, { "seq", s.seq } });
+        return TestReply::json(list);
+    });
+    m_demo.routeSignedIn("POST", "/v3/team/{team}/users/summary", [this](qint64 user, const TestRequest& request) {
+        const qint64 team = idParam(request, "team");
+        QJsonObject body;
+        QVector<qint64> users;
+        QVector<qint64> departments;
+        if (!DemoService::readJson(request, &body) || !readIds(body.value("users"), &users)
+            || !readIds(body.value("departments"), &departments))
+            return DemoService::badRequest();
+        DemoTeam t;
+        if (!approvedTeam(user, team, &t))
+            return DemoService::notFound();
+        const QVector<DemoUser> members = m_store.members(team);
+        QJsonArray list;
+        for (const Entry& e : entriesOf(members, team)) {
+            if (!users.contains(e.user->index) && !departments.contains(e.entry->department))
+                continue;
+            list.append(QJsonObject { { "id", e.user->index },
+                                      { "nm", e.user->name },
+                                      { "stat", e.membership->status },
+                                      { "jp", e.entry->position },
+                                      { "jt", e.entry->jobTitle },
+                                      { "pimg", e.membership->profileImage },
+                                      { "oid", e.entry->index },
+                                      { "did", e.entry->department } });
+        }
+        return TestReply::json(list);
+    });
 }
 
 TestReply DemoOrgRoutes::organisation(qint64 viewer, const TestRequest& request, bool nested) const
@@ -532,8 +528,7 @@ void DemoOrgRoutes::installTree()
 {
     const auto one = [this](bool longKeys) {
         return [this, longKeys](qint64 user, const TestRequest& request) {
-            const qint64 department
-                = request.params.contains("department") ? idParam(request, "department") : 0;
+            const qint64 department = request.params.contains("department") ? idParam(request, "department") : 0;
             return treeLevel(user, idParam(request, "team"), { department }, longKeys);
         };
     };
@@ -541,14 +536,13 @@ void DemoOrgRoutes::installTree()
     m_demo.routeSignedIn("GET", "/v3/team/child/{team}/{department}", one(false));
     m_demo.routeSignedIn("GET", "/v1/team/{team}", one(true));
     m_demo.routeSignedIn("GET", "/v1/team/{team}/{department}", one(true));
-    m_demo.routeSignedIn(
-        "POST", "/v3/team/child/{team}/department", [this](qint64 user, const TestRequest& request) {
-            QJsonObject body;
-            QVector<qint64> departments;
-            if (!DemoService::readJson(request, &body) || !readIds(body.value("departments"), &departments))
-                return DemoService::badRequest();
-            return treeLevel(user, idParam(request, "team"), departments, false);
-        });
+    m_demo.routeSignedIn("POST", "/v3/team/child/{team}/department", [this](qint64 user, const TestRequest& request) {
+        QJsonObject body;
+        QVector<qint64> departments;
+        if (!DemoService::readJson(request, &body) || !readIds(body.value("departments"), &departments))
+            return DemoService::badRequest();
+        return treeLevel(user, idParam(request, "team"), departments, false);
+    });
     const auto ranks = [this](bool positions) {
         return [this, positions](qint64 user, const TestRequest& request) {
             const qint64 team = idParam(request, "team");
@@ -610,14 +604,13 @@ void DemoOrgRoutes::installSearch()
     const auto plain = [this](qint64 user, const TestRequest& request) { return search(user, request, {}); };
     m_demo.routeSignedIn("GET", "/v3/search/{team}/{limit}", plain);
     m_demo.routeSignedIn("GET", "/v3/search/{team}/{limit}/{offset}", plain);
-    m_demo.routeSignedIn(
-        "POST", "/v3/search/{team}/{limit}/{offset}", [this](qint64 user, const TestRequest& request) {
-            QJsonObject body;
-            QVector<qint64> within;
-            if (!DemoService::readJson(request, &body) || !readIds(body.value("departments"), &within))
-                return DemoService::badRequest();
-            return search(user, request, within);
-        });
+    m_demo.routeSignedIn("POST", "/v3/search/{team}/{limit}/{offset}", [this](qint64 user, const TestRequest& request) {
+        QJsonObject body;
+        QVector<qint64> within;
+        if (!DemoService::readJson(request, &body) || !readIds(body.value("departments"), &within))
+            return DemoService::badRequest();
+        return search(user, request, within);
+    });
     const auto team = [this](qint64 user, const TestRequest& request) {
         return candidates(user, idParam(request, "team"), request, nullptr);
     };
@@ -635,8 +628,7 @@ void DemoOrgRoutes::installSearch()
     m_demo.routeSignedIn("GET", "/v3/tag/users/{group}/{limit}/{offset}/", group);
 }
 
-TestReply DemoOrgRoutes::search(qint64 viewer, const TestRequest& request,
-                                const QVector<qint64>& within) const
+TestReply DemoOrgRoutes::search(qint64 viewer, const TestRequest& request, const QVector<qint64>& within) const
 {
     const qint64 team = idParam(request, "team");
     const int limit = int(idParam(request, "limit"));

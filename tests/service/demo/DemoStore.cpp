@@ -219,8 +219,8 @@ bool DemoStore::setStatusMessage(qint64 user, qint64 team, const QString& messag
     return false;
 }
 
-bool DemoStore::changeMembership(
-    qint64 user, qint64 team, const std::function<bool(DemoUser& user, DemoMembership& membership)>& change)
+bool DemoStore::changeMembership(qint64 user, qint64 team,
+                                 const std::function<bool(DemoUser& user, DemoMembership& membership)>& change)
 {
     QMutexLocker lock(&m_mutex);
     DemoUser* u = findUser(user);
@@ -292,9 +292,7 @@ QVector<qint64> DemoStore::roomsOf(qint64 user) const
 
 void DemoStore::pushSeatEvent(const DemoRoom& room, qint64 user)
 {
-    const QJsonObject chat { { "team", room.team },
-                             { "room", room.index },
-                             { "user", user },
+    const QJsonObject chat { { "team", room.team }, { "room", room.index }, { "user", user },
                              { "alert", room.seats.value(user).alert ? 1 : 0 } };
     m_events.push({ user }, DemoEvents::record(QStringLiteral("chat"), QStringLiteral("room"), chat));
 }
