@@ -524,6 +524,8 @@ void ContentsEdit::SetContentsText(const QString& text, const QVector<qint64>* m
     InsertEmojiImages(document(), kEmojiSide, kEmojiSide);
     if (tagSwitches != 0)
         LoadTags(memberIds);
+    if (IsTagCharBeforeCaret())
+        setCurrentCharFormat(defaultFormat_);
     document()->clearUndoRedoStacks();
     ConnectChangeHandlers(true);
 }
@@ -541,6 +543,8 @@ void ContentsEdit::SetContentsHtml(const QString& html, const QVector<qint64>* m
     InsertEmojiImages(document(), kEmojiSide, kEmojiSide);
     if (tagSwitches != 0)
         LoadTags(memberIds);
+    if (IsTagCharBeforeCaret())
+        setCurrentCharFormat(defaultFormat_);
     document()->clearUndoRedoStacks();
     ConnectChangeHandlers(true);
 }
@@ -818,6 +822,13 @@ void ContentsEdit::keyPressEvent(QKeyEvent* event)
     const bool numberOpen = shapTagWidget_ && shapTagWidget_->isVisible();
     switch (event->key()) {
     case Qt::Key_Escape:
+        // An open picker is closed first: the owner's window (a dialog that
+        // Escape would close, with the text typed) does not see the key.
+        if (mentionOpen || numberOpen) {
+            HideTagPopups();
+            event->accept();
+            return;
+        }
         emit sig_EscapeKey();
         break;
     case Qt::Key_Return:
@@ -854,6 +865,9 @@ void ContentsEdit::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
+    // What is typed right behind a tag is plain text, wherever the caret came from.
+    if (!textCursor().hasSelection() && IsTagCharBeforeCaret())
+        setCurrentCharFormat(defaultFormat_);
     QTextEdit::keyPressEvent(event);
 }
 
