@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -59,6 +60,26 @@ BottomButtonsWidget::BottomButtonsWidget(QWidget* parent) : QWidget(parent)
     connect(btnList_, &QListWidget::itemClicked, this, &BottomButtonsWidget::OnItemClicked);
     // The chat window shows the strip when the newest message offers buttons.
     hide();
+}
+
+void BottomButtonsWidget::SetCornerButton(QWidget* button)
+{
+    if (!button)
+        return;
+    // The prompt keeps its centre: the button stands over the label's right end.
+    auto* row = qobject_cast<QHBoxLayout*>(label_->layout());
+    if (!row) {
+        row = new QHBoxLayout(label_);
+        row->setContentsMargins(0, 0, DpiScaled(15), 0);
+        row->addStretch();
+    }
+    row->addWidget(button, 0, Qt::AlignVCenter);
+}
+
+void BottomButtonsWidget::TakeCornerButton(QWidget* button)
+{
+    if (QLayout* row = label_->layout())
+        row->removeWidget(button);
 }
 
 QString BottomButtonsWidget::ButtonLabel(const QString& text)

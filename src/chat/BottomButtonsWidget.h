@@ -31,6 +31,12 @@ public:
     qint64 MessageId() const { return msg_; }
     QListWidget* ButtonList() const { return btnList_; }
 
+    // A small button at the right end of the prompt's row (the chat
+    // window's toggle back to the text input, which sits here while the
+    // strip stands in the input's place); taken back with TakeCornerButton.
+    void SetCornerButton(QWidget* button);
+    void TakeCornerButton(QWidget* button);
+
     // The row label: the first non-empty line, cut to 30 characters, with
     // "..." when cut or when more lines follow.
     static QString ButtonLabel(const QString& text);

@@ -393,6 +393,7 @@ void ChattingDlg::BuildForm()
         horizontalLayout_4->addWidget(w);
     horizontalLayout_4->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     horizontalLayout_4->addWidget(inputWidgetToggle_);
+    attachLayout_ = horizontalLayout_4;
     horizontalLayout_4->addWidget(emoticonButton_);
     horizontalLayout_4->addWidget(emojiButton_);
     verticalLayout_2->addWidget(attachButtonWidget_);
@@ -1018,7 +1019,9 @@ void ChattingDlg::HideJumpBack()
 
 void ChattingDlg::ShowNewMessageNotice(const msg_info& message)
 {
-    if (IsListAtBottom())
+    // Until the first positioning the list stands nowhere in particular:
+    // nothing has arrived "below" the user yet.
+    if (!firstActivationDone_ || IsListAtBottom())
         return;
     // Nothing for messages the user had seen before the last jump.
     if (quint64(noticeReturnPointMsgId_) >= quint64(room_.msg))
@@ -1424,7 +1427,14 @@ void ChattingDlg::PositionAfterFirstLoad()
         } else {
             msgListView_->doItemsLayout();
             ScrollToMessage(room_.newmsg);
-            position = qMax(marker, msgListView_->Model()->IndexOfMessage(room_.newmsg).row());
+            const int firstUnread = msgListView_->Model()->IndexOfMessage(room_.newmsg).row();
+            position = qMax(marker, firstUnread);
+            // When the unread messages (and the marker above them) fit, all
+            // of them show, down to the newest; else the notice names it.
+            if (UnreadFitInView(marker > 0 ? marker - 1 : firstUnread))
+                ScrolltoLast();
+            else if (room_.msg && room_.user != myUserId())
+                ShowNewMessageNotice(NewestKnownMessage());
         }
     } else {
         ScrolltoLast();
@@ -1435,6 +1445,17 @@ void ChattingDlg::PositionAfterFirstLoad()
     }
     if (!msgListView_->VisibleRowsTimerRunning())
         msgListView_->StartVisibleRowsTimer();
+}
+
+bool ChattingDlg::UnreadFitInView(int fromRow) const
+{
+    const MsgListModel* model = msgListView_->Model();
+    const QModelIndex from = model->index(fromRow);
+    const QModelIndex last = model->index(model->rowCount() - 1);
+    if (!from.isValid() || !last.isValid())
+        return false;
+    const int height = msgListView_->visualRect(last).bottom() - msgListView_->visualRect(from).top() + 1;
+    return height <= msgListView_->viewport()->height();
 }
 
 void ChattingDlg::ShowAbsenceNotice(int position)
@@ -1721,7 +1742,9 @@ void ChattingDlg::ShowBottomButtons(const msg_info& message)
     inputChosenOverButtonsMsg_ = 0;
     inputWidget_->hide();
     attachButtonWidget_->hide();
+    PlaceInputToggle(true);
     inputWidgetToggle_->SetSkinPixmap(toInputPixmap_, false);
+    inputWidgetToggle_->show();
     bottomButtonsWidget_->show();
     bottomButtonsWidget_->setFocus();
 }
@@ -1730,9 +1753,28 @@ void ChattingDlg::ShowInputArea()
 {
     bottomButtonsWidget_->hide();
     inputWidgetToggle_->hide();
+    PlaceInputToggle(false);
     inputWidget_->show();
     attachButtonWidget_->show();
     inputText_->setFocus();
+}
+
+void ChattingDlg::PlaceInputToggle(bool onButtonStrip)
+{
+    const bool there = inputWidgetToggle_->parentWidget() != attachButtonWidget_;
+    if (there == onButtonStrip)
+        return;
+    const bool shown = !inputWidgetToggle_->isHidden();
+    if (onButtonStrip) {
+        attachLayout_->removeWidget(inputWidgetToggle_);
+        bottomButtonsWidget_->SetCornerButton(inputWidgetToggle_);
+    } else {
+        bottomButtonsWidget_->TakeCornerButton(inputWidgetToggle_);
+        // Back before the emoticon and emoji buttons.
+        attachLayout_->insertWidget(attachLayout_->indexOf(emoticonButton_), inputWidgetToggle_);
+    }
+    // A new parent leaves it hidden.
+    inputWidgetToggle_->setVisible(shown);
 }
 
 void ChattingDlg::OnInputWidgetToggle()

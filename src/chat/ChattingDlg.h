@@ -28,6 +28,7 @@ class MsgRevertDlg;
 class NewVoteDlg;
 class QAction;
 class RoomSearchWidget;
+class QHBoxLayout;
 class QLabel;
 class QListWidgetItem;
 class QMenu;
@@ -268,6 +269,8 @@ private:
     void PrepareClose();
     void LoadFirstPage();
     void PositionAfterFirstLoad();
+    // Whether the rows from this one to the last fit in the list's viewport.
+    bool UnreadFitInView(int fromRow) const;
     void AfterMessagesMerged(bool scrollToLast);
     void UpdateNewestMessage(const msg_info& row);
     void FirstPositioning();
@@ -279,6 +282,9 @@ private:
     void ReplaceRowLater(qint64 key);
     void ShowBottomButtons(const msg_info& message);
     void ShowInputArea();
+    // The toggle stands in the bot's button strip while that shows (the
+    // attach strip it otherwise sits in is hidden then), else in the attach strip.
+    void PlaceInputToggle(bool onButtonStrip);
     void AnswerBotButton(qint64 msg, const extra_button_info& button);
     msg_info NewestKnownMessage() const;
     void UpdateScrollButtons(const msg_info* deciding);
@@ -386,6 +392,7 @@ private:
     QSkinButton* voteButton_ = nullptr;
     QSkinButton* videoMeetButton_ = nullptr;
     QSkinButton* inputWidgetToggle_ = nullptr;
+    QHBoxLayout* attachLayout_ = nullptr;
     QSkinButton* emoticonButton_ = nullptr;
     QSkinButton* emojiButton_ = nullptr;
 

@@ -1,5 +1,8 @@
 #include "chat/ListOverlayDlg.h"
 
+#include "chat/MsgListView.h"
+#include "image/DpiScale.h"
+
 #include <QAbstractScrollArea>
 #include <QEasingCurve>
 #include <QPropertyAnimation>
@@ -15,6 +18,8 @@ ListOverlayDlg::ListOverlayDlg(QWidget* parent) : QDialog(parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (parent)
         parent->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(parent))
+        area->verticalScrollBar()->installEventFilter(this);
 }
 
 void ListOverlayDlg::PlaceInParent()
@@ -24,6 +29,14 @@ void ListOverlayDlg::PlaceInParent()
         return;
     QResizeEvent resize(parent->size(), parent->size());
     eventFilter(parent, &resize);
+}
+
+int ListOverlayDlg::ReservedHeight() const
+{
+    const QWidget* parent = parentWidget();
+    if (!parent)
+        return 0;
+    return parent->height() - PlacedGeometry().top() + DpiScaled(5);
 }
 
 int ListOverlayDlg::ScrollBarInset(const QWidget* parent)
@@ -54,6 +67,11 @@ void ListOverlayDlg::StartRise(QPropertyAnimation* animation, const QRect& targe
 
 bool ListOverlayDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != parent() && qobject_cast<QScrollBar*>(watched)) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            FollowScrollBar();
+        return false;
+    }
     if (event->type() != QEvent::Resize)
         return QDialog::eventFilter(watched, event);
     // The parent lays itself out first, so the scroll bar's visibility and
@@ -61,6 +79,21 @@ bool ListOverlayDlg::eventFilter(QObject* watched, QEvent* event)
     watched->event(event);
     setGeometry(PlacedGeometry());
     return true;
+}
+
+void ListOverlayDlg::FollowScrollBar()
+{
+    const QRect placed = PlacedGeometry();
+    const auto across
+        = [&placed](const QRect& r) { return QRect(placed.left(), r.top(), placed.width(), r.height()); };
+    for (QPropertyAnimation* rise :
+         findChildren<QPropertyAnimation*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (rise->targetObject() != this || rise->propertyName() != "geometry")
+            continue;
+        rise->setStartValue(across(rise->startValue().toRect()));
+        rise->setEndValue(across(rise->endValue().toRect()));
+    }
+    setGeometry(across(geometry()));
 }
 
 void ListOverlayDlg::enterEvent(QEvent* event)
@@ -81,7 +114,16 @@ void ListOverlayDlg::showEvent(QShowEvent* event)
         // The dialog's own positioning would centre it; the bar keeps to its parent.
         PlaceInParent();
         firstShow_ = false;
-        return;
+    } else {
+        QDialog::showEvent(event);
     }
-    QDialog::showEvent(event);
+    if (auto* list = qobject_cast<MsgListView*>(parentWidget()))
+        list->KeepRowsClearOfBars();
+}
+
+void ListOverlayDlg::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (auto* list = qobject_cast<MsgListView*>(parentWidget()))
+        list->KeepRowsClearOfBars();
 }

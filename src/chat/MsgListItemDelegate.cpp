@@ -43,12 +43,18 @@ struct Padding
     int bottom;
 };
 
-// Between a bubble's edge and its content; the tail side is wider.
+// Between a bubble's edge and its content, in design pixels; the tail side
+// is wider.
 constexpr Padding kOwnBubblePadding { 11, 11, 14, 11 };
 constexpr Padding kOtherBubblePadding { 14, 11, 11, 11 };
 
+// Design pixels (those of a 96-dpi screen at 100 %): every size of a row
+// grows with the DPI and text scale, as its fonts and pictures do, so that
+// text keeps its distance from the bubble's edge and the time its room.
 constexpr int kEmojiSize = 18;
 constexpr int kStripHeight = 32;
+constexpr int kSideRoom = 140; // the avatar's column and the time's, beside the widest bubble
+constexpr int kNoticeSide = 75; // an invitation or leave notice's margin on either side
 constexpr int kMaxButtonChars = 100;
 constexpr int kKeptDocuments = 160;
 constexpr int kKeptSkins = 96;
@@ -66,6 +72,20 @@ const QColor kQuoteColor(0x70, 0x70, 0x70);
 const QColor kSelectedRowColor(0, 0, 0, 50);
 const QColor kTrackColor(219, 219, 219);
 const QColor kHighlightBackground(255, 222, 127);
+
+Padding padding(bool own)
+{
+    const Padding& design = own ? kOwnBubblePadding : kOtherBubblePadding;
+    return { DpiScaled(design.left), DpiScaled(design.top), DpiScaled(design.right),
+             DpiScaled(design.bottom) };
+}
+
+// The width a row's text may take: the widest bubble less its padding.
+int textWidthIn(int viewportWidth)
+{
+    const Padding pad = padding(true);
+    return viewportWidth - DpiScaled(kSideRoom) - pad.left - pad.right;
+}
 
 bool isTextLike(int type)
 {
@@ -134,17 +154,25 @@ QRect textBounds(int points, bool bold, const QRect& rect, int flags, const QStr
     return TextBoundingRectBySize(points, bold, rect, flags, text);
 }
 
-// The answer block's title font: 8 points whatever the text scale, the
-// size it is measured at, so that the title fits the block it widens.
+// The answer block's title font: 8 points, scaled like the other texts (the
+// block never grows past a text's width: the title is elided to it).
 QFont answerTitleFont()
 {
-    return AppFont().SetPointSize(8, false).ToFont();
+    return AppFont().SetPointSize(8, true).ToFont();
 }
 
 // The inclusive-edge rectangle from (x1, y1) to (x2, y2).
 QRect edges(int x1, int y1, int x2, int y2)
 {
     return QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+// Where a date, notice or read-marker row's text stands in its row.
+QRect lineRowTextBox(const QRect& row)
+{
+    const int side = DpiScaled(10);
+    const int top = DpiScaled(15);
+    return edges(row.left() + side, row.top() + top, row.right() - side, row.bottom() + top);
 }
 
 // The first 100 characters of a button's text, "..." when cut.
@@ -191,7 +219,7 @@ void setPlainDocument(QTextDocument* doc, const QString& text, int width)
     ApplyTextScale(doc);
     doc->setTextWidth(width);
     doc->setPlainText(text);
-    InsertEmojiImages(doc, kEmojiSize, kEmojiSize);
+    InsertEmojiImages(doc, DpiScaled(kEmojiSize), DpiScaled(kEmojiSize));
 }
 
 void colourDocument(QTextDocument* doc, const QColor& colour)
@@ -437,7 +465,7 @@ int MsgListItemDelegate::viewportWidth() const
 
 int MsgListItemDelegate::MaxBubbleWidth() const
 {
-    return viewportWidth() - 140;
+    return viewportWidth() - DpiScaled(kSideRoom);
 }
 
 bool MsgListItemDelegate::isOwn(const msg_info& message) const
@@ -515,7 +543,7 @@ void MsgListItemDelegate::FillMessageDocument(QTextDocument* document, const msg
 
 void MsgListItemDelegate::buildDocuments(Documents& docs, const msg_info& m, const MsgRowGeometry& g) const
 {
-    const int textWidth = g.width - 165;
+    const int textWidth = textWidthIn(g.width);
     docs.serial = g.serial;
     docs.chatOwner = view_ && view_->HasOwner();
     docs.tags.clear();
@@ -567,32 +595,37 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
     g.extrasSize = QSize(-1, -1);
 
     const bool own = isOwn(m);
-    const Padding pad = own ? kOwnBubblePadding : kOtherBubblePadding;
-    const int maxBubble = width - 140;
+    const Padding pad = padding(own);
+    const int maxBubble = width - DpiScaled(kSideRoom);
     const int rowRight = width - 1;
     const QRect viewportRect(0, 0, width, kTall);
     const QPixmap& skin = own ? ownSkin_ : otherSkin_;
+    const int strip = DpiScaled(kStripHeight);
+    const int rowGap = DpiScaled(15); // below every message row
+    const int iconGap = DpiScaled(9); // a file's icon and its name
 
     int nameBlock = 0;
     if (!own && hasSender(m.type)) {
         g.senderName = senderName(m);
-        g.avatar = QRect(12, 0, DpiScaled(43), DpiScaled(43));
+        g.avatar = QRect(DpiScaled(12), 0, DpiScaled(43), DpiScaled(43));
         const int flags = Qt::AlignLeft | Qt::AlignTop;
-        nameBlock = textBounds(9, true, viewportRect, flags, g.senderName).height() + 5;
-        g.name = textBounds(9, true, QRect(g.avatar.right() + 8, g.avatar.top(), width, kTall), flags,
-                            g.senderName);
+        nameBlock = textBounds(9, true, viewportRect, flags, g.senderName).height() + DpiScaled(5);
+        g.name = textBounds(9, true, QRect(g.avatar.right() + DpiScaled(8), g.avatar.top(), width, kTall),
+                            flags, g.senderName);
     }
     // Where a bubble of that size stands on its side.
     const auto place = [&](int w, int h) {
         if (own)
-            return QRect(rowRight - 10 - w + 1, 0, w, h);
-        return QRect(g.avatar.right() + 4, g.name.bottom() + 5, w, h);
+            return QRect(rowRight - DpiScaled(10) - w + 1, 0, w, h);
+        return QRect(g.avatar.right() + DpiScaled(4), g.name.bottom() + DpiScaled(5), w, h);
     };
+    // The strip keeps clear of the bubble's tail.
     const auto placeStrip = [&](const QRect& bubble, int extrasHeight) {
         const int bottom = bubble.bottom() - extrasHeight;
+        const int tail = DpiScaled(5);
         if (own)
-            return edges(bubble.left(), bottom - 31, bubble.right() - 5, bottom);
-        return edges(bubble.left() + 5, bottom - 31, bubble.right(), bottom);
+            return edges(bubble.left(), bottom - strip + 1, bubble.right() - tail, bottom);
+        return edges(bubble.left() + tail, bottom - strip + 1, bubble.right(), bottom);
     };
 
     if (isTextLike(m.type)) {
@@ -607,13 +640,13 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             const QRect titleBox = textBounds(10, true, viewportRect, Qt::AlignLeft | Qt::AlignTop, title);
             const QRect second
                 = textBounds(9, false, viewportRect, Qt::AlignLeft | Qt::AlignTop, voteSecondLine(m));
-            const int titleWidth = voteIcon_.width() + DpiScaled(5) + qMin(titleBox.width(), 250);
-            int height = qMax(titleBox.height(), voteIcon_.height()) + 10 + second.height();
+            const int titleWidth = voteIcon_.width() + DpiScaled(5) + qMin(titleBox.width(), DpiScaled(250));
+            int height = qMax(titleBox.height(), voteIcon_.height()) + DpiScaled(10) + second.height();
             if (!voteOptionLine(m).isEmpty())
                 height += second.height();
             // Never wider than a text of the bubble: the painter elides
             // the lines, so a large text scale keeps the bubble in the row.
-            content = QSize(qMin(qMax(second.width(), titleWidth), width - 165), height);
+            content = QSize(qMin(qMax(second.width(), titleWidth), textWidthIn(width)), height);
             g.voteSize = content;
         }
         int w = content.width();
@@ -625,8 +658,8 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
                 QTextDocument* doc = docs.buttons.at(i).get();
                 int bw = DocumentUsedRect(doc).width();
                 if (m.extras.msgButtons.at(int(i)).type == QLatin1String("url"))
-                    bw += botLinkIcon_.width() + 6;
-                const int bh = qMax(int(doc->size().height()), botLinkIcon_.height()) + 21;
+                    bw += botLinkIcon_.width() + DpiScaled(6);
+                const int bh = qMax(int(doc->size().height()), botLinkIcon_.height()) + DpiScaled(21);
                 widest = qMax(widest, bw);
                 extrasHeight += bh;
                 g.extrasRowHeights.append(bh);
@@ -641,15 +674,18 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             const QRect title = TextBoundingRect(answerTitleFont(), viewportRect,
                                                  Qt::AlignLeft | Qt::AlignTop, g.answerTitle);
             const QSize quoted = DocumentUsedRect(docs.answer.get()).size();
-            answerHeight = int(docs.answer->size().height()) + 40;
-            g.answerSize = QSize(qMax(title.width() + pad.left + pad.right, quoted.width()), answerHeight);
+            answerHeight = int(docs.answer->size().height()) + DpiScaled(40);
+            // Never wider than a text of the bubble: the title is elided to it.
+            g.answerSize
+                = QSize(qMin(qMax(title.width() + pad.left + pad.right, quoted.width()), textWidthIn(width)),
+                        answerHeight);
             w = qMax(w, g.answerSize.width());
             h += answerHeight;
         }
         w += pad.left + pad.right;
         h += pad.top + pad.bottom;
         if (hasActionStrip(m))
-            h += kStripHeight;
+            h += strip;
         QRect bubble = place(w, h);
         if (bubble.width() < skin.width()) {
             if (own)
@@ -659,16 +695,17 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
         }
         if (bubble.height() < skin.height())
             bubble.setBottom(bubble.top() + skin.height() - 1);
+        const int deletedMark = deletedIcon_.width() + DpiScaled(10);
         if (m.type == MsgKind::Deleted) {
             if (own)
-                bubble.setLeft(bubble.left() - deletedIcon_.width() - 10);
+                bubble.setLeft(bubble.left() - deletedMark);
             else
-                bubble.setRight(bubble.right() + deletedIcon_.width() + 10);
+                bubble.setRight(bubble.right() + deletedMark);
         }
         g.bubble = bubble;
         g.content = bubble.adjusted(pad.left, pad.top, -pad.right, -pad.bottom);
         if (m.type == MsgKind::Deleted && !vote)
-            g.content.setLeft(g.content.left() + deletedIcon_.width() + 10);
+            g.content.setLeft(g.content.left() + deletedMark);
         g.textTop = bubble.top() + pad.top + answerHeight;
         if (extrasHeight > 0)
             g.extrasRect
@@ -683,20 +720,21 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
         }
         if (isPending(m.type)) {
             const QSize size = m.type == MsgKind::SendingText ? sendingIcon_.size() : failedIcon_.size();
-            g.stateIcon = QRect(bubble.left() - 5 - size.width() + 1, bubble.bottom() - 2 - size.height() + 1,
-                                size.width(), size.height());
+            g.stateIcon
+                = QRect(bubble.left() - DpiScaled(5) - size.width() + 1,
+                        bubble.bottom() - DpiScaled(2) - size.height() + 1, size.width(), size.height());
         }
         const int docHeight = int(docs.message->size().height());
         if (m.type == MsgKind::Text) {
-            const int strip
-                = m.isTruncated ? DpiScaled(kStripHeight) : (vote && !voteDeleted(m) ? kStripHeight : 0);
-            g.height = nameBlock + content.height() + pad.top + pad.bottom + strip + answerHeight
-                + extrasHeight + 15;
+            const int actions = hasActionStrip(m) ? strip : 0;
+            g.height = nameBlock + content.height() + pad.top + pad.bottom + actions + answerHeight
+                + extrasHeight + rowGap;
         } else if (m.type == MsgKind::Deleted) {
-            g.height = nameBlock + docHeight + 22 + 15;
+            g.height = nameBlock + docHeight + pad.top + pad.bottom + rowGap;
         } else {
             const int body = vote ? content.height() : docHeight;
-            g.height = body + 22 + (m.isTruncated ? kStripHeight : 0) + answerHeight + extrasHeight + 15;
+            g.height = body + pad.top + pad.bottom + (m.isTruncated ? strip : 0) + answerHeight + extrasHeight
+                + rowGap;
         }
         return;
     }
@@ -707,17 +745,20 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             const int flags = Qt::AlignLeft | Qt::AlignTop;
             const QRect name = textBounds(9, true, viewportRect, flags, m.file.name);
             int nameWidth = name.width();
-            if (maxBubble < fileIcon_.width() + pad.left + pad.right + nameWidth + 9)
-                nameWidth = maxBubble - pad.left - pad.right - fileIcon_.width() - 9;
+            if (maxBubble < fileIcon_.width() + pad.left + pad.right + nameWidth + iconGap)
+                nameWidth = maxBubble - pad.left - pad.right - fileIcon_.width() - iconGap;
             const QRect size = textBounds(8, false, viewportRect, flags,
                                           FileSizeText(quint64(qMax<qint64>(0, m.file.size))));
-            const int w = qMax(qMax(nameWidth, size.width()), DpiScaled(150));
-            g.bubble = place(w + fileIcon_.width() + pad.left + pad.right + 9,
-                             name.height() + size.height() + pad.top + pad.bottom + 34);
+            // At least 150 wide, but never past the widest bubble (a narrow list at a large scale).
+            const int room = qMax(0, maxBubble - fileIcon_.width() - pad.left - pad.right - iconGap);
+            const int w = qMin(qMax(qMax(nameWidth, size.width()), DpiScaled(150)), room);
+            g.bubble = place(w + fileIcon_.width() + pad.left + pad.right + iconGap,
+                             name.height() + size.height() + pad.top + pad.bottom + strip + DpiScaled(2));
             g.content = g.bubble.adjusted(pad.left, pad.top, -pad.right, -pad.bottom);
             g.textTop = g.content.top();
             g.actionStrip = placeStrip(g.bubble, 0);
-            g.height = nameBlock + name.height() + size.height() + pad.top + pad.bottom + 49;
+            g.height = nameBlock + name.height() + size.height() + pad.top + pad.bottom + strip + DpiScaled(2)
+                + rowGap;
         } else if (m.file.type == 2 || m.file.type == 3) {
             const QSize source = thumbnailSourceSize(m, &g.thumbnailKey);
             QSize shown = ThumbnailSize(source.width(), source.height());
@@ -727,7 +768,7 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             g.bubble = place(shown.width(), shown.height());
             g.thumbnail = g.bubble;
             g.content = g.bubble;
-            g.height = nameBlock + shown.height() + 15;
+            g.height = nameBlock + shown.height() + rowGap;
         }
         return;
     }
@@ -735,22 +776,24 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
     case MsgKind::Exit: {
         g.noticeText
             = m.type == MsgKind::Invite ? MsgListModel::InviteNoticeText(m) : MsgListModel::ExitNoticeText(m);
-        const QRect box = textBounds(8, false, QRect(75, 0, width - 150, kTall),
+        const int side = DpiScaled(kNoticeSide);
+        const QRect box = textBounds(8, false, QRect(side, 0, width - 2 * side, kTall),
                                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, g.noticeText);
-        g.height = box.height() + 27;
+        g.height = box.height() + DpiScaled(27);
         return;
     }
     case MsgKind::ReadMarker:
     case MsgKind::Notice:
     case MsgKind::DateLine: {
-        const QRect box = textBounds(8, true, QRect(10, 0, width - 20, kTall),
+        const int side = DpiScaled(10);
+        const QRect box = textBounds(8, true, QRect(side, 0, width - 2 * side, kTall),
                                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, m.content);
-        g.height = box.height() + 30;
+        g.height = box.height() + DpiScaled(30);
         return;
     }
     case MsgKind::PagingButton:
     case MsgKind::LoadMore:
-        g.height = 30;
+        g.height = DpiScaled(30);
         return;
     case MsgKind::UploadingFile:
     case MsgKind::UploadingImage: {
@@ -761,32 +804,33 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             const int flags = Qt::AlignLeft | Qt::AlignTop;
             const QRect name = textBounds(9, true, viewportRect, flags, QFileInfo(m.content).fileName());
             int nameWidth = name.width();
-            if (maxBubble < fileIcon_.width() + pad.left + pad.right + nameWidth + 9)
-                nameWidth = maxBubble - pad.left - pad.right - fileIcon_.width() - 9;
+            if (maxBubble < fileIcon_.width() + pad.left + pad.right + nameWidth + iconGap)
+                nameWidth = maxBubble - pad.left - pad.right - fileIcon_.width() - iconGap;
             const QRect size
                 = textBounds(8, false, viewportRect, flags, FileSizeText(quint64(g.localFileSize)));
             const int w = qMax(nameWidth, size.width());
-            g.bubble = place(w + pad.left + pad.right + fileIcon_.width() + 9,
-                             name.height() + size.height() + pad.top + pad.bottom + 2);
-            g.height = name.height() + size.height() + 22 + 17;
+            g.bubble = place(w + pad.left + pad.right + fileIcon_.width() + iconGap,
+                             name.height() + size.height() + pad.top + pad.bottom + DpiScaled(2));
+            g.height = name.height() + size.height() + pad.top + pad.bottom + DpiScaled(2) + rowGap;
         } else {
             const QPixmap thumbnail = localThumbnail(m);
             g.thumbnailKey = thumbnail.cacheKey();
             if (thumbnail.isNull()) {
                 g.bubble = place(fileIcon_.width() + pad.left + pad.right,
                                  fileIcon_.height() + pad.top + pad.bottom);
-                g.height = 15 + pad.top + pad.bottom + fileIcon_.height();
+                g.height = rowGap + pad.top + pad.bottom + fileIcon_.height();
             } else {
                 const QSize shown = ThumbnailSize(thumbnail.width(), thumbnail.height());
                 g.bubble = place(shown.width(), shown.height());
                 g.thumbnail = g.bubble;
-                g.height = 15 + shown.height();
+                g.height = rowGap + shown.height();
             }
         }
         g.content = g.bubble.adjusted(pad.left, pad.top, -pad.right, -pad.bottom);
         const QSize cancel = cancelImage_.size();
-        const int top = (2 * g.bubble.bottom() - 29) / 2 - cancel.height() / 2;
-        g.uploadCancel = QRect(g.bubble.left() - cancel.width() - 58, top, cancel.width(), cancel.height());
+        const int top = (2 * g.bubble.bottom() - DpiScaled(29)) / 2 - cancel.height() / 2;
+        g.uploadCancel
+            = QRect(g.bubble.left() - cancel.width() - DpiScaled(58), top, cancel.width(), cancel.height());
         return;
     }
     default:
@@ -1232,8 +1276,8 @@ void MsgListItemDelegate::paintFileRow(QPainter* p, const QRect& row, const QMod
         return;
     const QRect bubble = g.bubble.translated(origin);
     if (m.file.type == 1) {
-        const Padding pad = own ? kOwnBubblePadding : kOtherBubblePadding;
-        const int room = MaxBubbleWidth() - pad.left - pad.right - fileIcon_.width() - 9;
+        const Padding pad = padding(own);
+        const int room = MaxBubbleWidth() - pad.left - pad.right - fileIcon_.width() - DpiScaled(9);
         QString name = m.file.name;
         if (textBounds(9, true, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, name).width() > room)
             name = ElidedTextBySize(9, true, name, Qt::ElideRight, room);
@@ -1248,7 +1292,7 @@ void MsgListItemDelegate::paintFileRow(QPainter* p, const QRect& row, const QMod
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         QPainterPath clip;
-        clip.addRoundedRect(QRectF(bubble), 4, 4);
+        clip.addRoundedRect(QRectF(bubble), DpiScaled(4), DpiScaled(4));
         p->setClipPath(clip);
         p->drawPixmap(bubble.topLeft(), thumbnail);
         p->restore();
@@ -1279,7 +1323,7 @@ QPixmap MsgListItemDelegate::shownThumbnail(const QPixmap& pixmap, const QSize& 
 void MsgListItemDelegate::paintNoticeRow(QPainter* p, const QRect& row, const QModelIndex& index,
                                          const msg_info&, const MsgRowGeometry& g) const
 {
-    const QRect box = row.adjusted(75, 0, -75, 0);
+    const QRect box = row.adjusted(DpiScaled(kNoticeSide), 0, -DpiScaled(kNoticeSide), 0);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     if (view_ && view_->selectionModel() && view_->selectionModel()->isSelected(index))
         p->fillRect(textBounds(8, false, box, flags, g.noticeText), kSelectedRowColor);
@@ -1297,7 +1341,7 @@ void MsgListItemDelegate::paintDeletedRow(QPainter* p, const QRect& row, const Q
     const QRect content = g.content.translated(origin);
     drawMessageText(p, content, index, m, g, documentsFor(&m, g));
     drawTimeAndCount(p, row, bubble, m, false);
-    p->drawPixmap(content.left() - 10 - deletedIcon_.width() + 1,
+    p->drawPixmap(content.left() - DpiScaled(10) - deletedIcon_.width() + 1,
                   (content.top() + content.bottom()) / 2 - deletedIcon_.height() / 2, deletedIcon_);
     drawSelection(p, bubble, index);
 }
@@ -1305,7 +1349,7 @@ void MsgListItemDelegate::paintDeletedRow(QPainter* p, const QRect& row, const Q
 void MsgListItemDelegate::paintLineRow(QPainter* p, const QRect& row, const QModelIndex& index,
                                        const msg_info& m) const
 {
-    const QRect box = edges(row.left() + 10, row.top() + 15, row.right() - 10, row.bottom() + 15);
+    const QRect box = lineRowTextBox(row);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere;
     const QRect text = textBounds(8, true, box, flags, m.content);
     if (view_ && view_->selectionModel() && view_->selectionModel()->isSelected(index))
@@ -1314,22 +1358,24 @@ void MsgListItemDelegate::paintLineRow(QPainter* p, const QRect& row, const QMod
     if (m.type == MsgKind::ReadMarker && !m.content.isEmpty()) {
         const int y = (text.top() + text.bottom()) / 2;
         p->setPen(LineColor);
-        p->drawLine(row.left() + 5, y, text.left() - 5, y);
-        p->drawLine(text.right() + 5, y, row.right() - 5, y);
+        const int gap = DpiScaled(5);
+        p->drawLine(row.left() + gap, y, text.left() - gap, y);
+        p->drawLine(text.right() + gap, y, row.right() - gap, y);
     }
 }
 
 void MsgListItemDelegate::paintDateLineRow(QPainter* p, const QRect& row, const QModelIndex& index,
                                            const msg_info& m) const
 {
-    const QRect box = edges(row.left() + 10, row.top() + 15, row.right() - 10, row.bottom() + 15);
+    const QRect box = lineRowTextBox(row);
     const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere;
-    const QRect pill = textBounds(8, false, box, flags, m.content).adjusted(-10, -6, 10, 6);
+    const QRect pill = textBounds(8, false, box, flags, m.content)
+                           .adjusted(-DpiScaled(10), -DpiScaled(6), DpiScaled(10), DpiScaled(6));
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->setPen(Qt::NoPen);
     p->setBrush(kDatePillColor);
-    p->drawRoundedRect(QRectF(pill), 15, 15);
+    p->drawRoundedRect(QRectF(pill), DpiScaled(15), DpiScaled(15));
     p->restore();
     DrawTextInRect(p, box, flags, m.content, 8, false, Qt::white, false, false);
     if (view_ && view_->selectionModel() && view_->selectionModel()->isSelected(index))
@@ -1376,8 +1422,8 @@ void MsgListItemDelegate::paintUploadRow(QPainter* p, const QRect& row, const ms
         return;
     const QRect bubble = g.bubble.translated(row.topLeft());
     if (m.type == MsgKind::UploadingFile) {
-        const Padding pad = kOwnBubblePadding;
-        const int room = MaxBubbleWidth() - pad.left - pad.right - fileIcon_.width() - 9;
+        const Padding pad = padding(true);
+        const int room = MaxBubbleWidth() - pad.left - pad.right - fileIcon_.width() - DpiScaled(9);
         QString name = QFileInfo(m.content).fileName();
         if (textBounds(9, true, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, name).width() > room)
             name = ElidedTextBySize(9, true, name, Qt::ElideRight, room);
@@ -1385,15 +1431,15 @@ void MsgListItemDelegate::paintUploadRow(QPainter* p, const QRect& row, const ms
         drawFileBox(p, bubble, name, FileSizeText(quint64(g.localFileSize)), fileIcon_, true);
     } else if (g.thumbnail.isNull()) {
         drawBubble(p, true, bubble);
-        p->drawPixmap(bubble.left() + kOwnBubblePadding.left, bubble.top() + kOwnBubblePadding.top,
-                      fileIcon_);
+        const Padding pad = padding(true);
+        p->drawPixmap(bubble.left() + pad.left, bubble.top() + pad.top, fileIcon_);
     } else {
         const QPixmap thumbnail = NormalizeThumbnail(localThumbnail(m));
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         p->setRenderHint(QPainter::SmoothPixmapTransform);
         QPainterPath clip;
-        clip.addRoundedRect(QRectF(bubble), 4, 4);
+        clip.addRoundedRect(QRectF(bubble), DpiScaled(4), DpiScaled(4));
         p->setClipPath(clip);
         p->drawPixmap(row.right() - 10 - thumbnail.width() + 1, row.top(), thumbnail);
         p->restore();
@@ -1403,10 +1449,10 @@ void MsgListItemDelegate::paintUploadRow(QPainter* p, const QRect& row, const ms
 
 void MsgListItemDelegate::drawUploadProgress(QPainter* p, const QRect& bubble) const
 {
-    const QRect track
-        = edges(bubble.left() - 54, bubble.bottom() - 12, bubble.left() - 5, bubble.bottom() - 10);
+    const QRect track = edges(bubble.left() - DpiScaled(54), bubble.bottom() - DpiScaled(12),
+                              bubble.left() - DpiScaled(5), bubble.bottom() - DpiScaled(10));
     p->fillRect(track, kTrackColor);
-    p->drawPixmap(track.left() - cancelImage_.width() - 4,
+    p->drawPixmap(track.left() - cancelImage_.width() - DpiScaled(4),
                   (track.top() + track.bottom()) / 2 - cancelImage_.height() / 2, cancelImage_);
     if (upload_.total == 0)
         return;
@@ -1414,23 +1460,24 @@ void MsgListItemDelegate::drawUploadProgress(QPainter* p, const QRect& bubble) c
     if (percent == 0)
         percent = 1;
     percent = qMin<quint64>(percent, 100);
-    p->fillRect(edges(track.left(), track.top(), track.left() + int(percent * 50 / 100), track.bottom()),
-                AccentColor);
+    p->fillRect(
+        edges(track.left(), track.top(), track.left() + int(percent * DpiScaled(50) / 100), track.bottom()),
+        AccentColor);
 }
 
 void MsgListItemDelegate::drawFileBox(QPainter* p, const QRect& bubble, const QString& name,
                                       const QString& sizeText, const QPixmap& icon, bool own) const
 {
-    const Padding pad = own ? kOwnBubblePadding : kOtherBubblePadding;
-    const QPoint iconAt(bubble.left() + pad.left, bubble.top() + 10);
+    const Padding pad = padding(own);
+    const QPoint iconAt(bubble.left() + pad.left, bubble.top() + DpiScaled(10));
     drawRoundedPixmap(p, iconAt, icon, 2);
-    const int nameLeft = iconAt.x() + icon.width() - 1 + 6;
+    const int nameLeft = iconAt.x() + icon.width() - 1 + DpiScaled(6);
     const QRect nameBox = edges(nameLeft, bubble.top() + pad.top, bubble.right(), bubble.bottom());
     const QRect drawn = DrawTextInRect(p, nameBox, Qt::AlignLeft | Qt::AlignTop, name, 9, true,
                                        kStripTextColor, false, true);
     const QRect sizeBounds
         = textBounds(8, false, QRect(0, 0, kTall, kTall), Qt::AlignLeft | Qt::AlignTop, sizeText);
-    const int top = (drawn.isValid() ? drawn.bottom() : nameBox.top()) + 5;
+    const int top = (drawn.isValid() ? drawn.bottom() : nameBox.top()) + DpiScaled(5);
     const int left = drawn.isValid() ? drawn.left() : nameLeft;
     DrawTextInRect(p, QRect(left, top, sizeBounds.width(), sizeBounds.height()),
                    Qt::AlignRight | Qt::AlignTop, sizeText, 8, false, kSizeTextColor, false, false);
@@ -1463,27 +1510,30 @@ void MsgListItemDelegate::drawBubble(QPainter* p, bool own, const QRect& rect) c
         const QPixmap& skin = own ? ownSkin_ : otherSkin_;
         const int sw = skin.width();
         const int sh = skin.height();
+        // The corners of the skin as loaded (scaled with it): 19 x 14 design pixels.
+        const int cw = DpiScaled(19);
+        const int ch = DpiScaled(14);
         QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
             QPainter ip(&image);
-            // The left column, 19 wide: corners kept, row 14 repeated.
-            ip.drawPixmap(0, 0, skin, 0, 0, 19, 14);
-            if (h > 28)
-                ip.drawPixmap(QRect(0, 14, 19, h - 28), skin, QRect(0, 14, 19, 1));
-            ip.drawPixmap(0, h - 14, skin, 0, sh - 14, 19, 14);
+            // The left column: corners kept, the row below the top corner repeated.
+            ip.drawPixmap(0, 0, skin, 0, 0, cw, ch);
+            if (h > 2 * ch)
+                ip.drawPixmap(QRect(0, ch, cw, h - 2 * ch), skin, QRect(0, ch, cw, 1));
+            ip.drawPixmap(0, h - ch, skin, 0, sh - ch, cw, ch);
             ip.end();
-            // The middle, copies of the column just drawn at x 18.
-            if (w > 38) {
-                const QImage column = image.copy(18, 0, 1, h);
+            // The middle, copies of the column just drawn at its last x.
+            if (w > 2 * cw) {
+                const QImage column = image.copy(cw - 1, 0, 1, h);
                 QPainter mp(&image);
-                mp.drawImage(QRect(19, 0, w - 38, h), column);
+                mp.drawImage(QRect(cw, 0, w - 2 * cw, h), column);
             }
             QPainter rp(&image);
-            rp.drawPixmap(w - 19, 0, skin, sw - 19, 0, 19, 14);
-            if (h > 28)
-                rp.drawPixmap(QRect(w - 19, 14, 19, h - 28), skin, QRect(sw - 19, 14, 19, 1));
-            rp.drawPixmap(w - 19, h - 14, skin, sw - 19, sh - 14, 19, 14);
+            rp.drawPixmap(w - cw, 0, skin, sw - cw, 0, cw, ch);
+            if (h > 2 * ch)
+                rp.drawPixmap(QRect(w - cw, ch, cw, h - 2 * ch), skin, QRect(sw - cw, ch, cw, 1));
+            rp.drawPixmap(w - cw, h - ch, skin, sw - cw, sh - ch, cw, ch);
         }
         it = skins_.insert(key, QPixmap::fromImage(image));
         skinOrder_.append(key);
@@ -1566,13 +1616,13 @@ void MsgListItemDelegate::drawAnswerBlock(QPainter* p, const QRect& content, con
         = edges(content.left(), content.top(), content.right(), content.top() + g.answerSize.height() - 1);
     DrawTextInRectWithFont(
         p, edges(content.left(), content.top(), content.right(), content.top() + DpiScaled(20) - 1),
-        Qt::AlignLeft, g.answerTitle, answerTitleFont(), Qt::black, false, false);
+        Qt::AlignLeft, g.answerTitle, answerTitleFont(), Qt::black, true, false);
     const bool own = g.avatar.isNull();
     QColor line = own ? AccentColor : kOtherLineColor;
     if (own)
         line.setAlphaF(0.15);
     p->setPen(line);
-    p->drawLine(block.left(), block.bottom() - 10, block.right(), block.bottom() - 10);
+    p->drawLine(block.left(), block.bottom() - DpiScaled(10), block.right(), block.bottom() - DpiScaled(10));
     Q_UNUSED(m)
     p->save();
     p->translate(content.left(), content.top() + DpiScaled(20));
@@ -1592,7 +1642,7 @@ void MsgListItemDelegate::drawVoteBlock(QPainter* p, const QRect& content, const
     QColor faint(Qt::black);
     faint.setAlphaF(0.6);
     QRect second = content;
-    second.moveTop(content.top() + icon.height() + 10);
+    second.moveTop(content.top() + icon.height() + DpiScaled(10));
     const QRect drawn
         = DrawTextInRect(p, second, Qt::AlignLeft, voteSecondLine(m), 9, false, faint, true, true);
     const QString options = voteOptionLine(m);
@@ -1645,7 +1695,7 @@ void MsgListItemDelegate::drawExtrasButtons(QPainter* p, const QRect& extrasRect
                                             const MsgRowGeometry& g, Documents* docs) const
 {
     const bool own = g.avatar.isNull();
-    const Padding pad = own ? kOwnBubblePadding : kOtherBubblePadding;
+    const Padding pad = padding(own);
     int acc = 0;
     for (int i = 0;
          i < m.extras.msgButtons.size() && i < int(docs->buttons.size()) && i < g.extrasRowHeights.size();
@@ -1653,12 +1703,13 @@ void MsgListItemDelegate::drawExtrasButtons(QPainter* p, const QRect& extrasRect
         const extra_button_info& button = m.extras.msgButtons.at(i);
         const int y = extrasRect.top() + acc;
         p->setPen(own ? kOwnButtonLineColor : kOtherLineColor);
-        p->drawLine(extrasRect.left() + (own ? 0 : 5), y, extrasRect.right() - (own ? 5 : 0), y);
+        const int tail = DpiScaled(5);
+        p->drawLine(extrasRect.left() + (own ? 0 : tail), y, extrasRect.right() - (own ? tail : 0), y);
         const QRect area = extrasRect.adjusted(pad.left, pad.top + acc, -pad.right, -pad.bottom);
         int textLeft = area.left();
         if (button.type == QLatin1String("url")) {
             drawRoundedPixmap(p, area.topLeft(), botLinkIcon_, 2);
-            textLeft = area.left() + botLinkIcon_.width() + 5;
+            textLeft = area.left() + botLinkIcon_.width() + DpiScaled(5);
         }
         QTextDocument* doc = docs->buttons.at(size_t(i)).get();
         doc->setTextWidth(qMax(1, area.right() - textLeft + 1));
@@ -1684,13 +1735,15 @@ void MsgListItemDelegate::drawTimeAndCount(QPainter* p, const QRect& row, const 
 {
     const bool own = isOwn(m);
     const QString time = AmPmTimeText(m.created);
+    const int gap = DpiScaled(5); // from the bubble
+    const int lift = DpiScaled(6); // above the bubble's bottom
     QRect box;
     int flags;
     if (own) {
-        box = edges(row.left(), bubble.top() - 6, bubble.left() - 5, bubble.bottom() - 6);
+        box = edges(row.left(), bubble.top() - lift, bubble.left() - gap, bubble.bottom() - lift);
         flags = Qt::AlignRight | Qt::AlignBottom;
     } else {
-        box = edges(bubble.right() + 5, bubble.top() - 6, row.right(), bubble.bottom() - 6);
+        box = edges(bubble.right() + gap, bubble.top() - lift, row.right(), bubble.bottom() - lift);
         flags = Qt::AlignLeft | Qt::AlignBottom;
     }
     const QRect drawn = DrawTextInRect(p, box, flags, time, 7, false, kTimeColor, false, true);
@@ -1700,11 +1753,11 @@ void MsgListItemDelegate::drawTimeAndCount(QPainter* p, const QRect& row, const 
     if (count.isEmpty())
         return;
     if (own) {
-        const QRect countBox(drawn.left() - 5 - drawn.width(), drawn.top(), drawn.width(), drawn.height());
+        const QRect countBox(drawn.left() - gap - drawn.width(), drawn.top(), drawn.width(), drawn.height());
         DrawTextInRect(p, countBox, Qt::AlignRight | Qt::AlignBottom, count, 7, true, AccentColor, false,
                        false);
     } else {
-        const QRect countBox(drawn.right() + 1 + 5, drawn.top(), drawn.width(), drawn.height());
+        const QRect countBox(drawn.right() + 1 + gap, drawn.top(), drawn.width(), drawn.height());
         DrawTextInRect(p, countBox, Qt::AlignLeft | Qt::AlignTop, count, 7, true, AccentColor, false, false);
     }
 }
@@ -1715,7 +1768,8 @@ bool MsgListItemDelegate::drawReplyButton(QPainter* p, const QRect& bubble, cons
     if (!view_ || view_->AnswerDisabled() || button.isNull())
         return false;
     const QPoint cursor = view_->HoverPoint();
-    const QRect zone = isOwn(m) ? bubble.adjusted(-DpiScaled(60), 0, 0, 0) : bubble.adjusted(0, 0, 50, 0);
+    const QRect zone
+        = isOwn(m) ? bubble.adjusted(-DpiScaled(60), 0, 0, 0) : bubble.adjusted(0, 0, DpiScaled(50), 0);
     if (!zone.contains(cursor))
         return false;
     const bool onButton = button.contains(cursor);

@@ -9,6 +9,7 @@
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "chat/ChattingDlg.h"
+#include "chat/ListOverlayDlg.h"
 #include "chat/LongMsgView.h"
 #include "chat/MsgKind.h"
 #include "chat/MsgListItemDelegate.h"
@@ -54,6 +55,8 @@ constexpr int kRestMs = 1000;
 constexpr int kMaxThumbnails = 30;
 constexpr int kDeferredMeasureRows = 300; // shorter lists are measured at once
 constexpr int kClickDistance = 10;
+// A wheel line in design pixels (a notch scrolls the desktop's lines of it).
+constexpr int kWheelLine = 20;
 
 bool isTextOrDeleted(int type)
 {
@@ -137,6 +140,9 @@ MsgListView::MsgListView(QWidget* parent) : QListView(parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The list's own step, so that a wheel notch goes as far over every row:
+    // the step Qt would take follows the size of the first row.
+    verticalScrollBar()->setSingleStep(DpiScaled(kWheelLine));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(false);
     setMouseTracking(true);
@@ -258,6 +264,20 @@ void MsgListView::ScheduleRelayout()
             viewport()->update();
         },
         Qt::QueuedConnection);
+}
+
+void MsgListView::KeepRowsClearOfBars()
+{
+    int space = 0;
+    for (const ListOverlayDlg* bar : findChildren<ListOverlayDlg*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!bar->isHidden())
+            space += bar->ReservedHeight();
+    }
+    if (space == barSpace_)
+        return;
+    barSpace_ = space;
+    // The viewport's resize keeps a list at its bottom there.
+    setViewportMargins(0, 0, 0, space);
 }
 
 void MsgListView::TextSelection(int* row, int* start, int* end) const

@@ -65,6 +65,9 @@ public:
     const msg_info* NewestMessageNearBottom() const;
     // Relayout soon (a row's height changed outside the model's signals).
     void ScheduleRelayout();
+    // The bars shown at the bottom (new-message notice, jump-back strip)
+    // stand below the rows, not over them: the rows end above the bars.
+    void KeepRowsClearOfBars();
 
     // ---- pictures
     void StartVisibleRowsTimer();
@@ -207,6 +210,7 @@ private:
     QPointer<ChattingDlg> owner_;
     bool answerDisabled_ = false;
     int extraBottomSpace_ = 0;
+    int barSpace_ = 0;
     QString roomTitle_;
 
     // The press of the left button.

@@ -11,6 +11,7 @@
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -116,16 +117,35 @@ void TranslucentMsgNoticeDlg::paintEvent(QPaintEvent*)
         picture = defaultAvatar_;
     DrawRoundPixmap(&painter, avatar, picture);
 
-    const int textLeft = avatar.right() + 1 + 7;
-    const QRect nameBox(QPoint(textLeft, avatar.top() - 2), QPoint(r.right() - 30, avatar.bottom()));
-    const QRect nameBounds
-        = DrawTextInRectWithFont(&painter, nameBox, Qt::AlignLeft | Qt::AlignTop,
-                                 TeamPool::instance()->GetUserName(quint64(team_), quint64(message_.user)),
-                                 nameFont_, QColor(100, 100, 100), true, true);
-
-    const int nameBottom = nameBounds.isNull() ? nameBox.top() : nameBounds.bottom();
-    const QRect textBox(QPoint(textLeft, nameBottom + 1 + 3),
-                        QSize(r.right() - 30 - textLeft, DpiScaled(20)));
+    QRect nameBox;
+    QRect textBox;
+    LineBoxes(&nameBox, &textBox);
+    DrawTextInRectWithFont(&painter, nameBox, Qt::AlignLeft | Qt::AlignTop,
+                           TeamPool::instance()->GetUserName(quint64(team_), quint64(message_.user)),
+                           nameFont_, QColor(100, 100, 100), true, false);
     const QString line = ElidedText(textFont_, SummaryText(message_), Qt::ElideRight, textBox.width());
     DrawEmojiTextInRect(&painter, textBox, textFont_, Qt::black, line, 16, 16);
+}
+
+void TranslucentMsgNoticeDlg::LineBoxes(QRect* nameBox, QRect* textBox) const
+{
+    const QRect r = rect();
+    const int textLeft = 10 + 30 + 7; // right of the avatar
+    const int right = r.right() - 30;
+    const int nameHeight = QFontMetrics(nameFont_).height();
+    const int textHeight = qMax(QFontMetrics(textFont_).height(), DpiScaled(20));
+    // Beside the avatar's top; higher when a tall font would run the
+    // summary past the bar's bottom edge.
+    const int below = nameHeight + 3 + textHeight;
+    const int top = qMax(0, qMin(r.center().y() - 14 - 2, r.height() - below));
+    *nameBox = QRect(QPoint(textLeft, top), QPoint(right, top + nameHeight - 1));
+    *textBox = QRect(QPoint(textLeft, nameBox->bottom() + 1 + 3), QSize(right - textLeft, textHeight));
+}
+
+QRect TranslucentMsgNoticeDlg::SummaryBox() const
+{
+    QRect name;
+    QRect text;
+    LineBoxes(&name, &text);
+    return text;
 }

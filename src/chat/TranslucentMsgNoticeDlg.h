@@ -33,6 +33,8 @@ public:
 
     // The one-line summary of the message by its kind.
     static QString SummaryText(const msg_info& message);
+    // Where the summary line is drawn: below the name, inside the bar.
+    QRect SummaryBox() const;
 
 signals:
     void sig_Clicked();
@@ -43,6 +45,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The name's line and the summary's below it, in the bar's coordinates.
+    void LineBoxes(QRect* nameBox, QRect* textBox) const;
+
     msg_info message_;
     qint64 team_ = 0;
     QPixmap defaultAvatar_;

@@ -1,7 +1,8 @@
 // Takes the pictures of the chat message list for docs/screenshots: the
 // demo room "Every kind" fetched from the demo service in-process, its
 // thumbnails and profile pictures loaded, grabbed offscreen whole at the
-// widths 400 and 800 for one text scale.
+// widths 400 and 800 (design pixels, so twice as many at 200 %: a chat
+// window is never narrower) for one text scale.
 //   chat_screenshots OUTPUT_FOLDER [TEXT_SCALE]
 
 #include "ChatListKit.h"
@@ -91,7 +92,7 @@ int main(int argc, char* argv[])
     int failures = 0;
     for (int width : { 400, 800 }) {
         const QString name = QStringLiteral("chat-every-kind-%1-%2.png").arg(width).arg(scale);
-        failures += !shoot(rows, width, out.filePath(name));
+        failures += !shoot(rows, DpiScaled(width), out.filePath(name));
     }
     session.stop();
     return failures ? 1 : 0;

@@ -22,6 +22,7 @@
 #include "common/AppFont.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
+#include "image/MsgAttachWidget.h"
 #include "org/TeamPool.h"
 #include "widgets/CalendarWidget.h"
 #include "widgets/DatePickWidget.h"
@@ -74,6 +75,12 @@ std::unique_ptr<MsgListView> makeList(const QSize& size, bool scrollBar)
     if (!QTest::qWaitForWindowExposed(view.get()))
         qWarning("the list was not shown");
     return view;
+}
+
+// What the list keeps free of rows at its bottom.
+int barSpace(const MsgListView& view)
+{
+    return view.height() - 2 * view.frameWidth() - view.viewport()->height();
 }
 
 int scrollBarInset(const MsgListView& view)
@@ -158,6 +165,13 @@ class TestChatStrips : public QObject
         return index.isValid() && view->viewport()->rect().intersects(view->visualRect(index));
     }
 
+    bool rowWhollyInSight(qint64 msg) const
+    {
+        const QModelIndex index = model().IndexOfMessage(msg);
+        MsgListView* view = dlg_->ListView();
+        return index.isValid() && view->viewport()->rect().contains(view->visualRect(index));
+    }
+
     // A one-to-one room with the colleague: count lines, all read, the window
     // open on them.
     void openRoomWith(int count)
@@ -167,6 +181,9 @@ class TestChatStrips : public QObject
         chat_->store().markRead(room_, chat_->me, written.last());
         dlg_ = chatwin::openWindow(chat_->row(room_));
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        // The first positioning's queued scroll to the bottom has run: a
+        // test that scrolls up next is not taken back down by it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
 
     // The room's newest message as the room list pushes it into the window.
@@ -527,9 +544,11 @@ private slots:
         // No lift and no animation after a resize.
         QCOMPARE(strip->geometry(), QRect(165, 310, 170, 30));
         QCOMPARE(strip->isVisible(), visible);
-        // The list still laid itself out for the new size.
+        // The list still laid itself out for the new size, its rows ending
+        // above the strip while it shows.
+        QCOMPARE(barSpace(*view), visible ? 45 : 0);
         QCOMPARE(view->viewport()->size(),
-                 QSize(500, 350) - QSize(2 * view->frameWidth(), 2 * view->frameWidth()));
+                 QSize(500, 350 - barSpace(*view)) - QSize(2 * view->frameWidth(), 2 * view->frameWidth()));
     }
 
     void revertRises_data()
@@ -697,6 +716,59 @@ private slots:
         QCOMPARE(notice->geometry(), QRect(5, 255, 390, 40));
     }
 
+    // While a bar shows, the list's rows end above it (its place, 5 px
+    // free above), so the bar covers no row; hidden, the rows take the room
+    // back. A list at its bottom stays there.
+    void barsKeepRowsClear_data()
+    {
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<bool>("strip");
+        QTest::addColumn<int>("space");
+        QTest::newRow("notice") << true << false << 50;
+        QTest::newRow("jump-back strip") << false << true << 45;
+        QTest::newRow("both") << true << true << 95;
+    }
+
+    void barsKeepRowsClear()
+    {
+        QFETCH(bool, notice);
+        QFETCH(bool, strip);
+        QFETCH(int, space);
+        QVector<msg_info> rows;
+        for (int i = 0; i < 40; ++i)
+            rows << chatkit::text(100 + i, chatkit::kOther, QStringLiteral("line %1").arg(i));
+        auto view = chatkit::showList(rows, 400, 300);
+        QVERIFY(view);
+        view->ScrollToBottom();
+        QScrollBar* bar = view->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        const int full = view->viewport()->height();
+        auto* noticeBar = new TranslucentMsgNoticeDlg(view.get());
+        auto* stripBar = new MsgRevertDlg(view.get());
+        if (notice)
+            noticeBar->ShowAnimated();
+        if (strip)
+            stripBar->ShowAnimated(notice ? noticeBar->NoticeGeometry().height() : 0);
+        QCOMPARE(barSpace(*view), space);
+        QCOMPARE(view->viewport()->height(), full - space);
+        const int rowsEnd = view->viewport()->geometry().bottom();
+        if (notice)
+            QVERIFY(rowsEnd < noticeBar->NoticeGeometry().top());
+        if (strip)
+            QVERIFY(rowsEnd < stripBar->RestGeometry().translated(0, notice ? -40 : 0).top());
+        // The newest row still shows whole above the bars.
+        QCOMPARE(bar->value(), bar->maximum());
+        const QModelIndex last = view->Model()->index(view->Model()->rowCount() - 1);
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(last)));
+
+        noticeBar->hide();
+        stripBar->hide();
+        QCOMPARE(barSpace(*view), 0);
+        QCOMPARE(view->viewport()->height(), full);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
     void noticeClicks()
     {
         auto view = makeList(QSize(400, 300), false);
@@ -785,6 +857,8 @@ private slots:
         notice->show();
         const QImage image = notice->grab().toImage();
         QCOMPARE(image.size(), QSize(390, 40));
+        // The summary's line stands whole inside the bar, whatever the font's height.
+        QVERIFY(notice->rect().contains(notice->SummaryBox()));
         // The light band left of the avatar and right of the text.
         QVERIFY(near(image.pixelColor(5, 20), QColor(218, 240, 255), 20));
         QVERIFY(near(image.pixelColor(340, 4), QColor(218, 240, 255), 20));
@@ -839,6 +913,7 @@ private slots:
         QCOMPARE(notice->Message().content, QStringLiteral("late %1").arg(arriving - 1));
         QCOMPARE(notice->Team(), dlg_->Team());
         QTRY_COMPARE_WITH_TIMEOUT(notice->geometry(), notice->NoticeGeometry(), 5000);
+        QVERIFY(dlg_->ListView()->viewport()->geometry().bottom() < notice->geometry().top());
         // The user stayed where they were.
         QVERIFY(!dlg_->IsListAtBottom());
         QCOMPARE(model().IndexOfMessage(late.last()).isValid(), arriving == 1);
@@ -848,6 +923,62 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->IsListAtBottom(), 15000);
         QVERIFY(rowInSight(late.last()));
+    }
+
+    // A window opened on a room shows its newest message whole: at once
+    // when nothing is unread or the unread messages fit beside the first
+    // of them; when they do not fit, the first unread message is in sight
+    // and the notice names the newest, below the rows, not over them.
+    void windowOpensOnUnread_data()
+    {
+        QTest::addColumn<int>("unread");
+        QTest::addColumn<bool>("fit");
+        QTest::newRow("none") << 0 << true;
+        QTest::newRow("3, they fit") << 3 << true;
+        QTest::newRow("9, too many to fit") << 9 << false;
+        QTest::newRow("30, with the read marker") << 30 << false;
+    }
+
+    void windowOpensOnUnread()
+    {
+        QFETCH(int, unread);
+        QFETCH(bool, fit);
+        QVERIFY(startDemo());
+        room_ = chat_->makeRoom({ chat_->colleague });
+        const QVector<qint64> read = chat_->write(room_, 30, 0, QStringLiteral("read"));
+        chat_->store().markRead(room_, chat_->me, read.last());
+        const QVector<qint64> fresh = chat_->write(room_, unread, 0, QStringLiteral("new"));
+        const qint64 newest = unread ? fresh.last() : read.last();
+        // The window's own size (none saved): three unread lines fit in its
+        // list, nine do not.
+        UserConfig::instance()->SetChattingDlgGeometry(QByteArray());
+        dlg_ = chatwin::openWindow(chat_->row(room_));
+        QCOMPARE(dlg_->size(), QSize(400, 495));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        MsgListView* view = dlg_->ListView();
+        if (unread)
+            QVERIFY(rowInSight(fresh.first()));
+        if (fit) {
+            QTRY_VERIFY_WITH_TIMEOUT(rowWhollyInSight(newest), 15000);
+            QVERIFY(dlg_->IsListAtBottom());
+            QVERIFY(!dlg_->MsgNotice() || !dlg_->MsgNotice()->isVisible());
+            QCOMPARE(barSpace(*view), 0);
+            return;
+        }
+        QVERIFY(!rowInSight(newest));
+        QVERIFY(dlg_->MsgNotice() && dlg_->MsgNotice()->isVisible());
+        QCOMPARE(dlg_->MsgNotice()->Message().msg, newest);
+        QVERIFY(view->viewport()->geometry().bottom() < dlg_->MsgNotice()->NoticeGeometry().top());
+        // Down at the newest (the pages below coming as the list reaches
+        // its end), the notice goes and the rows take its room.
+        const auto downToNewest = [&] {
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            return rowWhollyInSight(newest);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(downToNewest(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg_->MsgNotice()->isVisible(), 15000);
+        QCOMPARE(barSpace(*view), 0);
+        QVERIFY(rowWhollyInSight(newest));
     }
 
     // After a jump no notice shows for the messages the user had already
@@ -916,6 +1047,7 @@ private slots:
         QVERIFY(!model().IndexOfMessage(reply).isValid());
         QTRY_COMPARE_WITH_TIMEOUT(strip->AnimationState(), 0, 5000);
         QCOMPARE(strip->geometry(), strip->RestGeometry());
+        QVERIFY(view->viewport()->geometry().bottom() < strip->geometry().top());
         QVERIFY(dlg_->IsJumpBackShown());
         QVERIFY(!dlg_->IsJumpBackAnimating());
 
@@ -954,16 +1086,26 @@ private slots:
         QVERIFY(!dlg_->InputArea()->isVisible());
         QVERIFY(!dlg_->DateArea()->isVisible());
 
-        dlg_->OnInputWidgetToggle();
+        // The toggle to the text input stands on the strip, where a click reaches it.
+        QSkinButton* toggle = dlg_->InputToggle();
+        QVERIFY(toggle->isVisible());
+        QVERIFY(strip->isAncestorOf(toggle));
+        QVERIFY(strip->rect().contains(toggle->mapTo(strip, toggle->rect().center())));
+        QCOMPARE(dlg_->childAt(dlg_->mapFromGlobal(toggle->mapToGlobal(toggle->rect().center()))),
+                 static_cast<QWidget*>(toggle));
+        QTest::mouseClick(toggle, Qt::LeftButton);
         QVERIFY(!strip->isVisible());
         QVERIFY(dlg_->InputArea()->isVisible());
         QVERIFY(dlg_->InputToggle()->isVisible());
         // A refresh for the same question keeps the user's choice.
         dlg_->UpdateInputMode();
         QVERIFY(dlg_->InputArea()->isVisible());
-        QTest::mouseClick(dlg_->InputToggle(), Qt::LeftButton);
+        // Back in the attach strip, the toggle returns to the buttons.
+        QVERIFY(dlg_->AttachStrip()->isAncestorOf(toggle));
+        QTest::mouseClick(toggle, Qt::LeftButton);
         QVERIFY(strip->isVisible());
         QVERIFY(!dlg_->InputArea()->isVisible());
+        QVERIFY(toggle->isVisible());
 
         QListWidget* list = strip->ButtonList();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,

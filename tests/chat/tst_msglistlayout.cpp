@@ -1,15 +1,18 @@
-// The chat row layout: every kind at widths 400 and 800 and text scales 100
-// and 150 (bubble sides, the skin minimum, the action strips, answer and
-// bot-button blocks, hit areas, read counts), and the layout cache: what is
+// The chat row layout: every kind at widths 400 and 800 and text scales 100,
+// 150 and 200, every design size scaled (bubble sides, the padding around
+// the text, the time beside the bubble, the skin minimum, the action strips,
+// answer and bot-button blocks, hit areas, read counts), and the layout cache: what is
 // kept equals a fresh measure for every kind, and a change of anything a row
-// was measured from is noticed; the answer title keeps 8 points.
+// was measured from is noticed.
 
 #include "ChatListKit.h"
 #include "TestMain.h"
-#include "chat/MsgListItemDelegate.h"
 #include "chat/MessageTextDocument.h"
+#include "chat/MsgListItemDelegate.h"
 #include "chat/MsgRowGeometry.h"
 #include "common/AppFont.h"
+#include "common/DateTexts.h"
+#include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "image/DpiScale.h"
 
@@ -116,12 +119,13 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("scale");
         for (int width : { 400, 800 }) {
-            for (int scale : { 100, 150 })
+            for (int scale : { 100, 150, 200 })
                 QTest::addRow("width %d, scale %d", width, scale) << width << scale;
         }
     }
 
-    // Sides, skin minimum, blocks and hit areas of every kind.
+    // Sides, padding, the time's room, skin minimum, blocks and hit areas of
+    // every kind, in design pixels scaled like the fonts.
     void everyKind()
     {
         QFETCH(int, width);
@@ -154,14 +158,29 @@ private slots:
             const bool own = m.user == kMe;
             const QRect avatar = f.painter()->AvatarRect(index);
             if (own) {
-                QCOMPARE(bubble.right(), rowRect.right() - 10);
+                QCOMPARE(bubble.right(), rowRect.right() - DpiScaled(10));
                 QVERIFY2(avatar.isNull(), label);
             } else {
-                QCOMPARE(avatar, QRect(rowRect.left() + 12, rowRect.top(), DpiScaled(43), DpiScaled(43)));
-                QCOMPARE(bubble.left(), avatar.right() + 4);
-                QCOMPARE(bubble.top(), f.painter()->NameRect(index).bottom() + 5);
+                QCOMPARE(avatar,
+                         QRect(rowRect.left() + DpiScaled(12), rowRect.top(), DpiScaled(43), DpiScaled(43)));
+                QCOMPARE(bubble.left(), avatar.right() + DpiScaled(4));
+                QCOMPARE(bubble.top(), f.painter()->NameRect(index).bottom() + DpiScaled(5));
             }
             const bool picture = m.type == MsgKind::File && m.file.type != 1;
+            // The time stands whole beside the bubble, inside the row.
+            const QRect time = TextBoundingRectBySize(7, false, QRect(0, 0, 1000, 1000),
+                                                      Qt::AlignLeft | Qt::AlignTop, AmPmTimeText(m.created));
+            if (own)
+                QVERIFY2(bubble.left() - DpiScaled(5) - time.width() >= rowRect.left(), label);
+            else
+                QVERIFY2(bubble.right() + DpiScaled(5) + time.width() - 1 <= rowRect.right(), label);
+            // The text keeps the padding from the bubble's edges.
+            if (m.type == MsgKind::Text && !picture) {
+                const QRect content = f.painter()->ContentRect(index);
+                QCOMPARE(content.left() - bubble.left(), DpiScaled(own ? 11 : 14));
+                QCOMPARE(content.top() - bubble.top(), DpiScaled(11));
+                QCOMPARE(bubble.right() - content.right(), DpiScaled(own ? 14 : 11));
+            }
             if (!picture) {
                 const QPixmap& skin = own ? ownSkin : otherSkin;
                 QVERIFY2(bubble.width() >= skin.width(), label);
@@ -169,7 +188,8 @@ private slots:
             }
             if (m.type == MsgKind::Text) {
                 // The text wraps at the viewport width less 165.
-                QVERIFY2(f.painter()->TextRect(index).width() <= qMax(width - 165, bubble.width()), label);
+                QVERIFY2(f.painter()->TextRect(index).width() <= qMax(width - DpiScaled(165), bubble.width()),
+                         label);
                 const QRect reply = f.painter()->ReplyButtonRect(index);
                 QCOMPARE(reply.bottom(), bubble.bottom() - 1);
                 if (own)
@@ -212,11 +232,11 @@ private slots:
             if (m.type == MsgKind::Text || (m.type == MsgKind::File && m.file.type == 1)) {
                 const QRect strip = f.painter()->ActionStripRect(index, bubble);
                 QCOMPARE(strip.bottom(), bubble.bottom() - (extras.isValid() ? extras.height() : 0));
-                QCOMPARE(strip.height(), 32);
+                QCOMPARE(strip.height(), DpiScaled(32));
                 if (own)
-                    QCOMPARE(strip.right(), bubble.right() - 5);
+                    QCOMPARE(strip.right(), bubble.right() - DpiScaled(5));
                 else
-                    QCOMPARE(strip.left(), bubble.left() + 5);
+                    QCOMPARE(strip.left(), bubble.left() + DpiScaled(5));
             }
         }
     }
@@ -326,6 +346,7 @@ private slots:
         QTest::addColumn<int>("scale");
         QTest::newRow("100") << 100;
         QTest::newRow("150") << 150;
+        QTest::newRow("200") << 200;
     }
 
     void cutAndVoteStrips()
@@ -347,15 +368,16 @@ private slots:
         const MsgRowGeometry* a = f.painter()->Geometry(f.at(0));
         const MsgRowGeometry* b = f.painter()->Geometry(f.at(1));
         QCOMPARE(b->height - a->height, DpiScaled(32));
-        QCOMPARE(b->bubble.height() - a->bubble.height(), 32);
+        QCOMPARE(b->bubble.height() - a->bubble.height(), DpiScaled(32));
         const MsgRowGeometry* o = f.painter()->Geometry(f.at(2));
         const MsgRowGeometry* r = f.painter()->Geometry(f.at(3));
         const MsgRowGeometry* e = f.painter()->Geometry(f.at(4));
         // An open or ended vote has the strip; a removed one has not. The
         // second lines differ, so only the strip is compared.
-        QCOMPARE(o->height - o->voteSize.height(), r->height - r->voteSize.height() + 32);
+        QCOMPARE(o->height - o->voteSize.height(), r->height - r->voteSize.height() + DpiScaled(32));
         QCOMPARE(e->height - e->voteSize.height(), o->height - o->voteSize.height());
-        QCOMPARE(o->bubble.height() - o->voteSize.height(), r->bubble.height() - r->voteSize.height() + 32);
+        QCOMPARE(o->bubble.height() - o->voteSize.height(),
+                 r->bubble.height() - r->voteSize.height() + DpiScaled(32));
     }
 
     void answerTitles()
@@ -372,21 +394,24 @@ private slots:
                  MsgListItemDelegate::tr("Answer to %0 message").arg(QStringLiteral("Jonas Weber")));
     }
 
-    // The answer title is measured and drawn at 8 points whatever the
-    // text scale: a short answer's block is as wide at 150 as at 100, and
-    // stays inside a narrow row.
-    void answerTitleIsNotTextScaled()
+    // The answer title is 8 points scaled like the texts around it: the
+    // block grows with the scale, yet never past a text's width, so the
+    // bubble stays in a narrow row.
+    void answerTitleFollowsTheScale()
     {
         const msg_info theirs = text(11, kOther, QStringLiteral("Ok"));
         const msg_info reply = answer(22, 1012, QStringLiteral("c"), theirs);
-        Fixture f = makeList(400, { reply });
-        const int plain = f.painter()->AnswerBlockSize(reply).width();
+        Fixture wide = makeList(800, { reply });
+        const int plain = wide.painter()->AnswerBlockSize(reply).width();
         QVERIFY(plain > 0);
-        AppFont::SetTextScale(150);
-        QCOMPARE(f.painter()->AnswerBlockSize(reply).width(), plain);
         setScale(150);
-        f.view->doItemsLayout();
-        QVERIFY(f.view->visualRect(f.at(0)).contains(f.painter()->BubbleRect(f.at(0))));
+        wide.view->doItemsLayout();
+        QVERIFY(wide.painter()->AnswerBlockSize(reply).width() > plain);
+        QVERIFY(wide.view->visualRect(wide.at(0)).contains(wide.painter()->BubbleRect(wide.at(0))));
+        setScale(200);
+        Fixture narrow = makeList(400, { reply });
+        QCOMPARE(narrow.painter()->AnswerBlockSize(reply).width(), 400 - DpiScaled(165));
+        QVERIFY(narrow.view->visualRect(narrow.at(0)).contains(narrow.painter()->BubbleRect(narrow.at(0))));
     }
 
     // Quoted answers, bot buttons and messages show markup as the text it

@@ -323,6 +323,72 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum());
     }
 
+    // A wheel notch scrolls as far over a long notice (an invitation of 500
+    // names) as over a text or a date line, whatever the first row is, and
+    // the distance grows with the scale like the rows do.
+    void wheelNotch_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("firstKind");
+        QTest::newRow("100, text first") << 100 << int(MsgKind::Text);
+        QTest::newRow("100, load more first") << 100 << int(MsgKind::LoadMore);
+        QTest::newRow("100, the notice first") << 100 << int(MsgKind::Invite);
+        QTest::newRow("200, text first") << 200 << int(MsgKind::Text);
+        QTest::newRow("200, the notice first") << 200 << int(MsgKind::Invite);
+    }
+
+    void wheelNotch()
+    {
+        QFETCH(int, scale);
+        QFETCH(int, firstKind);
+        SetDpiScaleFactor(float(scale) / 100.0f);
+        AppFont::SetTextScale(scale);
+        struct ScaleBack
+        {
+            ~ScaleBack()
+            {
+                SetDpiScaleFactor(1.0f);
+                AppFont::SetTextScale(100);
+            }
+        } back;
+        QVector<qint64> invited;
+        for (int i = 0; i < 500; ++i)
+            invited << 5000 + i;
+        QVector<msg_info> rows;
+        if (firstKind == MsgKind::LoadMore)
+            rows << line(MsgKind::LoadMore, QString());
+        else if (firstKind == MsgKind::Invite)
+            rows << notice(MsgKind::Invite, kOther, invited);
+        for (int i = 0; i < 30; ++i)
+            rows << text(100 + i, i % 3 ? kOther : kMe, QStringLiteral("line %1 of some words").arg(i));
+        rows << line(MsgKind::DateLine, QStringLiteral("2024-03-06 Wed"));
+        const int longNotice = rows.size();
+        rows << notice(MsgKind::Invite, kOther, invited);
+        for (int i = 0; i < 30; ++i)
+            rows << text(200 + i, kOther, QStringLiteral("later line %1").arg(i));
+        auto view = shown(rows, 400, 300);
+        QVERIFY(view);
+        QScrollBar* bar = view->verticalScrollBar();
+        const int notch = QApplication::wheelScrollLines() * DpiScaled(20);
+        const QPoint pointer(100, 150);
+        for (int row : { longNotice, longNotice - 1, 5 }) {
+            // The row under the pointer, well away from either end.
+            view->scrollTo(view->Model()->index(row), QAbstractItemView::PositionAtCenter);
+            const int before = bar->value();
+            QVERIFY(before > notch && before < bar->maximum() - notch);
+            if (row == longNotice)
+                QCOMPARE(view->indexAt(pointer).row(), row);
+            for (int direction : { -1, 1 }) {
+                const int from = bar->value();
+                QWheelEvent wheel(pointer, view->viewport()->mapToGlobal(pointer), QPoint(),
+                                  QPoint(0, 120 * direction), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                  false);
+                QApplication::sendEvent(view->viewport(), &wheel);
+                QCOMPARE(from - bar->value(), direction * notch);
+            }
+        }
+    }
+
     // The visible rows load after a second of rest; the owner hears of it.
     void restTimer()
     {

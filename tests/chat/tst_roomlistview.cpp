@@ -300,12 +300,15 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<int>("fileType");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("text") << 1 << "Hello" << 0 << "Hello";
-        QTest::newRow("lines on one line") << 1 << "one\ntwo\r\nthree" << 0 << "one two three";
-        QTest::newRow("feed number") << 1 << "see #{1234} now" << 0 << "see #1234 now";
-        QTest::newRow("deleted") << 5 << "gone" << 0 << "This message has been deleted.";
-        QTest::newRow("picture") << 2 << "" << 2 << "[image]";
-        QTest::newRow("file") << 2 << "" << 1 << "[file : plan.pdf]";
+        QTest::addColumn<bool>("named");
+        QTest::newRow("text") << 1 << "Hello" << 0 << "Hello" << true;
+        QTest::newRow("lines on one line") << 1 << "one\ntwo\r\nthree" << 0 << "one two three" << true;
+        QTest::newRow("feed number") << 1 << "see #{1234} now" << 0 << "see #1234 now" << true;
+        QTest::newRow("deleted") << 5 << "gone" << 0 << "This message has been deleted." << true;
+        QTest::newRow("picture") << 2 << "" << 2 << "[image]" << true;
+        QTest::newRow("file") << 2 << "" << 1 << "[file : plan.pdf]" << true;
+        // A room record without its file's name: no empty name after a colon.
+        QTest::newRow("file without a name") << 2 << "" << 1 << "[file]" << false;
     }
 
     void preview()
@@ -314,8 +317,9 @@ private slots:
         QFETCH(QString, content);
         QFETCH(int, fileType);
         QFETCH(QString, expected);
+        QFETCH(bool, named);
         file_info file;
-        file.name = QStringLiteral("plan.pdf");
+        file.name = named ? QStringLiteral("plan.pdf") : QString();
         file.type = fileType;
         QCOMPARE(RoomListItemDelegate::LastMessageText(msgtype, content, file), expected);
     }

@@ -356,6 +356,56 @@ private slots:
         backup.start = lines.msgs.at(1).msg;
         QCOMPARE(answer(*client_, &Zentroapi::get_room_backup, backup).msgs.size(), 2);
     }
+    // A room whose newest message is a file names the file, in the list
+    // and alone, with its thumbnail's host for a picture; a text after it
+    // carries none.
+    void roomNamesItsLastFile_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("file") << "normal" << 1;
+        QTest::newRow("picture") << "image" << 2;
+    }
+
+    void roomNamesItsLastFile()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, kind);
+        DemoMessage message;
+        message.type = 2;
+        QJsonObject file {
+            { "id", "file-room-row" }, { "type", type }, { "name", "Minutes.pdf" }, { "size", "2048" }
+        };
+        if (kind == 2)
+            file.insert("thumbnail",
+                        QJsonObject { { "path", "/thumb/x.png" }, { "width", 64 }, { "height", 48 } });
+        message.attached.insert("file", file);
+        const qint64 msg = demo_->store().postMessage(kTeamRoom, kColleague, message);
+        QVERIFY(msg);
+
+        const get_room_Ret one = room(kTeamRoom);
+        QCOMPARE(one.result, 0);
+        QCOMPARE(one.room.msg, msg);
+        QCOMPARE(one.room.msgtype, 2);
+        QCOMPARE(one.room.file.name, QString("Minutes.pdf"));
+        QCOMPARE(one.room.file.type, kind);
+        QCOMPARE(one.room.file.msg, msg);
+        if (kind == 2)
+            QCOMPARE(one.room.file.thumbnail.host, demo_->service().url().toString());
+        get_rooms_Arg all;
+        bool listed = false;
+        for (const room_info& r : answer(*client_, &Zentroapi::get_rooms, all).rooms) {
+            if (r.room == kTeamRoom) {
+                listed = true;
+                QCOMPARE(r.file.name, QString("Minutes.pdf"));
+            }
+        }
+        QVERIFY(listed);
+
+        send(kTeamRoom, "and a text after it");
+        QVERIFY(room(kTeamRoom).room.file.name.isEmpty());
+    }
+
     void seededRooms_data()
     {
         QTest::addColumn<qint64>("team");

@@ -38,7 +38,8 @@ QString AttachmentSummaryText(const file_info& file, bool shortForm)
         word = QObject::tr("video");
     else
         word = QObject::tr("file");
-    if (shortForm && (file.type == 2 || file.type == 3))
+    // No name known (a record without it): the kind alone, not "file : ".
+    if ((shortForm && (file.type == 2 || file.type == 3)) || file.name.isEmpty())
         return QStringLiteral("%0").arg(word);
     return QStringLiteral("%0 : %1").arg(word, file.name);
 }

@@ -64,5 +64,6 @@ class QJsonObject;
 int FileTypeFromText(const QString& text, bool allowFolder);
 // Reads a "thumbnail" object; its keys only when it has any.
 void ReadThumbnail(const QJsonObject& object, thumb_info& thumbnail);
-// "Photo", "Movie" or "File : name" (the long form names every kind's file).
+// "Photo", "Movie" or "File : name" (the long form names every kind's file);
+// the kind alone for a file without a name.
 QString AttachmentSummaryText(const file_info& file, bool shortForm);

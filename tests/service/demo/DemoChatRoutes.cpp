@@ -154,8 +154,25 @@ QJsonObject DemoChatRoutes::roomObject(const DemoRoom& room, qint64 user) const
         o.insert("len", codePoints(last.content));
         o.insert("content", last.content);
         o.insert("created", last.createdSecs);
+        // A file message's row names its file.
+        if (last.type == 2 && last.attached.contains("file"))
+            o.insert("file", attachedPart(last.attached.value("file")));
     }
     return o;
+}
+
+QJsonValue DemoChatRoutes::attachedPart(const QJsonValue& value) const
+{
+    if (!value.isObject())
+        return value;
+    QJsonObject part = value.toObject();
+    // A thumbnail without a host is served by this service.
+    QJsonObject thumbnail = part.value("thumbnail").toObject();
+    if (!thumbnail.isEmpty() && !thumbnail.contains("host")) {
+        thumbnail.insert("host", m_demo.service().url().toString());
+        part.insert("thumbnail", thumbnail);
+    }
+    return part;
 }
 
 QJsonObject DemoChatRoutes::messageObject(const DemoRoom& room, const DemoMessage& m, bool wholeText) const
@@ -169,20 +186,8 @@ QJsonObject DemoChatRoutes::messageObject(const DemoRoom& room, const DemoMessag
         o.insert("fromuser", m.fromUser);
     if (!m.tagfeeds.isEmpty())
         o.insert("tagfeeds", m.tagfeeds);
-    for (auto it = m.attached.begin(); it != m.attached.end(); ++it) {
-        if (!it.value().isObject()) {
-            o.insert(it.key(), it.value());
-            continue;
-        }
-        QJsonObject part = it.value().toObject();
-        // A thumbnail without a host is served by this service.
-        QJsonObject thumbnail = part.value("thumbnail").toObject();
-        if (!thumbnail.isEmpty() && !thumbnail.contains("host")) {
-            thumbnail.insert("host", m_demo.service().url().toString());
-            part.insert("thumbnail", thumbnail);
-        }
-        o.insert(it.key(), part);
-    }
+    for (auto it = m.attached.begin(); it != m.attached.end(); ++it)
+        o.insert(it.key(), attachedPart(it.value()));
     if (m.parent) {
         QJsonObject parent { { "msg", m.parent }, { "existence", false } };
         if (const DemoMessage* p = find(room.messages, m.parent)) {

@@ -30,6 +30,8 @@ private:
     QJsonObject roomObject(const DemoRoom& room, qint64 user) const;
     // With wholeText a message delivered cut carries its whole text.
     QJsonObject messageObject(const DemoRoom& room, const DemoMessage& message, bool wholeText = false) const;
+    // A message's "file", "extras" or "vote" member as a reader gets it.
+    QJsonValue attachedPart(const QJsonValue& part) const;
     // The messages the user may see, ascending.
     static QVector<DemoMessage> visible(const DemoRoom& room, qint64 user);
     // The message of that id in an ascending list, or null.
