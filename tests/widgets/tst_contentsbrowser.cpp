@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "common/RichText.h"
 #include "feed/FeedContentsBrowser.h"
+#include "feed/FeedDetailView.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/ContentsEdit.h"
 
@@ -299,6 +300,50 @@ private slots:
         }
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(service_->requestCount(), 0);
+    }
+
+    // A type-2 post from the service is shown through the gate: its tags
+    // are clickable, its script and pictures never load.
+    void feedDetailShowsMarkupPost()
+    {
+        Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
+        const QString probe = service_->url("/probe").toString();
+        const QJsonObject post { { "feed", 9101 },
+                                 { "type", 2 },
+                                 { "user", 1010 },
+                                 { "len", 10 },
+                                 { "content",
+                                   QStringLiteral(
+                                       "<p>See #{9004} <b onclick=\"x()\">now</b></p>"
+                                       "<script src=\"%1/s.js\"></script>"
+                                       "<img src=\"%1/p.png\"><p style=\"background: url(%1/b.png)\">"
+                                       "bg</p><a href=\"javascript:alert(1)\">j</a>")
+                                       .arg(probe) },
+                                 { "feedgroup", 702 },
+                                 { "groupname", "Research notes" },
+                                 { "team", 2 },
+                                 { "created", 1700000000 } };
+        // The newest matching route wins: the catch-all (users and the like) first.
+        service_->route("GET", "/{*rest}", TestReply::json(QJsonObject {}));
+        service_->route("GET", "/v3/feed/9101", TestReply::json(post));
+        QVERIFY(testkit::startCounting(*service_));
+        FeedDetailView view(9101);
+        view.resize(500, 400);
+        view.show();
+        view.RequestFeed(true);
+        QTRY_VERIFY(view.IsLoaded());
+        view.grab();
+        QVERIFY(testkit::settle(*service_));
+        for (const TestRequest& r : service_->requests())
+            QVERIFY2(!r.path.startsWith(QLatin1String("/probe")), qPrintable(r.path));
+        const QString shown = view.ContentText();
+        QVERIFY2(shown.contains(QStringLiteral("See #9004 now")), qPrintable(shown));
+        QCOMPARE(view.ContentView()->TagRanges().size(), 1);
+        QCOMPARE(view.ContentView()->TagRanges().first().id, quint64(9004));
+        QVERIFY(!view.ContentView()->toHtml().contains(QStringLiteral("javascript")));
+        QCOMPARE(view.ReplyEdit()->teamId, qint64(2));
+        QCOMPARE(view.ReplyEdit()->groupId, qint64(702));
+        Zentroapi::ClearSession();
     }
 
     // Only the document's own images and the program's are loaded.

@@ -31,6 +31,7 @@ public:
 private:
     void installReading();
     void installWriting();
+    QString withServiceAddress(QString content) const;
     QJsonObject postObject(const DemoFeedPost& post, qint64 user, bool whole) const;
     QJsonObject replyObject(const DemoFeedReply& reply, const DemoFeedPost& post, qint64 user) const;
 
