@@ -894,4 +894,82 @@ Would you like to close the window?</translation>
         <translation>Unknown error has occurred. Please try again.</translation>
     </message>
 </context>
+<context>
+    <name>ContentsEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Undo(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Redo(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cut(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Copy(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Paste(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Clear Style</source>
+        <translation>Clear style</translation>
+    </message>
+    <message>
+        <source>Attach From Drive</source>
+        <translation>Attached from drive</translation>
+    </message>
+    <message>
+        <source>Image paste</source>
+        <translation>Image paste</translation>
+    </message>
+    <message>
+        <source>Text paste</source>
+        <translation>Text paste</translation>
+    </message>
+</context>
+<context>
+    <name>AtTagListItemDelegate</name>
+    <message>
+        <source>If you select a group Feeds
+You can use the tagging feature.</source>
+        <translation>You may tag post after selecting group.</translation>
+    </message>
+    <message>
+        <source>member</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>not member</source>
+        <translation>Not member</translation>
+    </message>
+    <message>
+        <source>colleague</source>
+        <translation>Colleague</translation>
+    </message>
+    <message>
+        <source>not colleague</source>
+        <translation>Not colleague</translation>
+    </message>
+</context>
+<context>
+    <name>ShapTagWidget</name>
+    <message>
+        <source>ShapTagWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

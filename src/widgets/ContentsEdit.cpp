@@ -350,24 +350,77 @@ void ContentsEdit::ApplyTagFormat(QTextCursor& cursor, int kind, const QString& 
     format.setProperty(TagTextProperty, text);
     format.setProperty(TagIdProperty, QVariant::fromValue<qulonglong>(id));
     format.setProperty(TagSerialProperty, ++tagSerial_);
+    // The tag's look replaces the characters' format, but an emoji image in
+    // a name stays an image: it takes the tag's properties only.
+    struct Image
+    {
+        int start;
+        int end;
+        QTextCharFormat format;
+    };
+    QVector<Image> images;
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    for (QTextBlock block = cursor.document()->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int start = qMax(fragment.position(), from);
+            const int end = qMin(fragment.position() + fragment.length(), to);
+            if (start < end && fragment.charFormat().isImageFormat())
+                images.append({ start, end, fragment.charFormat() });
+        }
+    }
     cursor.setCharFormat(format);
-}
-
-void ContentsEdit::ApplyTagRanges(const QVector<TagRange>& tags)
-{
-    QTextCursor cursor(document());
-    for (const TagRange& tag : tags) {
-        cursor.setPosition(tag.start);
-        cursor.setPosition(tag.end, QTextCursor::KeepAnchor);
-        ApplyTagFormat(cursor, tag.kind, tag.text, tag.id);
+    for (Image& image : images) {
+        QTextCursor part(cursor.document());
+        part.setPosition(image.start);
+        part.setPosition(image.end, QTextCursor::KeepAnchor);
+        image.format.merge(format);
+        part.setCharFormat(image.format);
     }
 }
 
-void ContentsEdit::LoadTags(const QVector<qint64>* memberIds)
+void ContentsEdit::LoadTagsAndEmoji(const QVector<qint64>* memberIds)
 {
+    if (tagSwitches == 0) {
+        InsertEmojiImages(document(), kEmojiSide, kEmojiSide);
+        return;
+    }
+    // Tokens first, while an emoji in a name is still text (the converter
+    // writes names as plain text, which would leave an image a bare object
+    // character); then the images, and the tags where their text went.
     QVector<TagRange> tags;
     ConvertTagMarkup(document(), memberList(memberIds), &tags);
-    ApplyTagRanges(tags);
+    const QString before = document()->toRawText();
+    InsertEmojiImages(document(), kEmojiSide, kEmojiSide);
+    const QString after = document()->toRawText();
+    // Each old position's new one: an emoji of two code units became one image.
+    QVector<int> moved(before.size() + 1);
+    int i = 0;
+    int j = 0;
+    while (i < before.size()) {
+        moved[i] = j;
+        const bool pair
+            = before.at(i).isHighSurrogate() && i + 1 < before.size() && before.at(i + 1).isLowSurrogate();
+        if (pair && j < after.size() && after.at(j) == QChar::ObjectReplacementCharacter) {
+            moved[i + 1] = j;
+            i += 2;
+        } else {
+            ++i;
+        }
+        ++j;
+    }
+    moved[before.size()] = j;
+    for (const TagRange& tag : qAsConst(tags)) {
+        if (tag.start < 0 || tag.end > before.size() || tag.start >= tag.end)
+            continue;
+        QTextCursor cursor(document());
+        cursor.setPosition(moved.at(tag.start));
+        cursor.setPosition(moved.at(tag.end), QTextCursor::KeepAnchor);
+        // The tag's text as the document holds it, an image as one character.
+        ApplyTagFormat(cursor, tag.kind, cursor.selectedText(), tag.id);
+    }
 }
 
 int ContentsEdit::TagKindAt(int position) const
@@ -521,9 +574,7 @@ void ContentsEdit::SetContentsText(const QString& text, const QVector<qint64>* m
     if (clear)
         this->clear();
     textCursor().insertText(text);
-    InsertEmojiImages(document(), kEmojiSide, kEmojiSide);
-    if (tagSwitches != 0)
-        LoadTags(memberIds);
+    LoadTagsAndEmoji(memberIds);
     if (IsTagCharBeforeCaret())
         setCurrentCharFormat(defaultFormat_);
     document()->clearUndoRedoStacks();
@@ -540,9 +591,7 @@ void ContentsEdit::SetContentsHtml(const QString& html, const QVector<qint64>* m
         setHtml(wrapped);
     else
         textCursor().insertHtml(wrapped);
-    InsertEmojiImages(document(), kEmojiSide, kEmojiSide);
-    if (tagSwitches != 0)
-        LoadTags(memberIds);
+    LoadTagsAndEmoji(memberIds);
     if (IsTagCharBeforeCaret())
         setCurrentCharFormat(defaultFormat_);
     document()->clearUndoRedoStacks();
@@ -553,7 +602,6 @@ QTextDocument* ContentsEdit::PostCopy() const
 {
     QTextDocument* copy = document()->clone();
     copy->setDocumentMargin(document()->documentMargin());
-    ImagesToText(copy);
     return copy;
 }
 
@@ -563,10 +611,13 @@ QString ContentsEdit::ToPostText(QVector<TagRange>* tags) const
     QVector<TagRange>* out = tags ? tags : &local;
     out->clear();
     QScopedPointer<QTextDocument> copy(PostCopy());
+    // Tags first: an emoji inside a name is still its image then, as the
+    // tag's text holds it.
     if (tagSwitches != 0) {
         bool styled = false;
         WriteTagMarkup(copy.data(), out, &styled);
     }
+    ImagesToText(copy.data());
     const QString text = copy->toPlainText();
     return text.trimmed().isEmpty() ? QString() : text;
 }
@@ -581,6 +632,7 @@ QString ContentsEdit::ToPostContents(bool* isHtml, QVector<TagRange>* tags) cons
     QString text;
     if (tagSwitches != 0)
         WriteTagMarkup(copy.data(), out, &html);
+    ImagesToText(copy.data());
     if (html) {
         PrepareHtmlWhitespace(copy.data());
         text = CleanOutsideHtml(copy->toHtml());
@@ -663,7 +715,9 @@ void ContentsEdit::WriteTagMarkup(QTextDocument* copy, QVector<TagRange>* tags, 
                 tag.text = stored;
                 tag.id = format.property(TagIdProperty).toULongLong();
                 const QString token = isMentionKind(tag.kind)
-                    ? QStringLiteral("@{%0,%1}").arg(tag.id).arg(tokenName(stored))
+                    ? QStringLiteral("@{%0,%1}")
+                          .arg(tag.id)
+                          .arg(tokenName(PostedText(block, pos, stored.length())))
                     : QStringLiteral("#{%0}").arg(tag.id);
                 replacements.append({ pos, int(stored.length()), token });
                 skipUntil = tag.end;
@@ -686,6 +740,27 @@ void ContentsEdit::WriteTagMarkup(QTextDocument* copy, QVector<TagRange>* tags, 
     cursor.endEditBlock();
     if (styled)
         *styled = styledText;
+}
+
+QString ContentsEdit::PostedText(const QTextBlock& block, int from, int length)
+{
+    // Emoji images in the range are posted as their text.
+    QString text;
+    const int to = from + length;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int start = qMax(fragment.position(), from);
+        const int end = qMin(fragment.position() + fragment.length(), to);
+        if (start >= end)
+            continue;
+        const QTextCharFormat format = fragment.charFormat();
+        const QString name = format.isImageFormat() ? format.toImageFormat().name() : QString();
+        for (int pos = start; pos < end; ++pos) {
+            const QChar ch = fragment.text().at(pos - fragment.position());
+            text += (ch == QChar::ObjectReplacementCharacter && !name.isEmpty()) ? name : QString(ch);
+        }
+    }
+    return text;
 }
 
 void ContentsEdit::PrepareHtmlWhitespace(QTextDocument* copy) const

@@ -13,6 +13,7 @@
 class QAction;
 class QListWidgetItem;
 class QMimeData;
+class QTextBlock;
 class QTextDocument;
 
 // The program's rich-text input. Mentions ("@") and feed numbers ("#") are
@@ -150,8 +151,7 @@ private:
     void ShowTagPopup(const QTextCursor& trigger, const QString& text);
     void InsertPickedTag(int kind, const QString& text, quint64 id);
     void ApplyTagFormat(QTextCursor& cursor, int kind, const QString& text, quint64 id);
-    void ApplyTagRanges(const QVector<TagRange>& tags);
-    void LoadTags(const QVector<qint64>* memberIds);
+    void LoadTagsAndEmoji(const QVector<qint64>* memberIds);
     void ResetRangeFormat(int from, int to);
     void TruncateToMaxLength();
     void NormalizePastedHtml(int from, int to);
@@ -159,6 +159,8 @@ private:
     bool IsTagCharBeforeCaret() const;
     bool HasDefaultStyle(const QTextCharFormat& format) const;
     void PrepareHtmlWhitespace(QTextDocument* copy) const;
+    // The characters of a block's range as posted (emoji images as their text).
+    static QString PostedText(const QTextBlock& block, int from, int length);
     QTextDocument* PostCopy() const;
 
     QChar pendingChar_;

@@ -213,6 +213,33 @@ private slots:
         QCOMPARE(edit.document()->characterCount() - 1, 1);
     }
 
+    // A name with an emoji: the emoji stays an image inside the tag, and the
+    // post gives the same token back.
+    void emojiInName()
+    {
+        ContentsEdit edit;
+        edit.tagSwitches = 0xFFFF;
+        const QString posted = QString::fromUcs4(U"Hi @{5,Kim \U0001F600} #{3}");
+        edit.SetContentsText(posted, nullptr, true);
+        QCOMPARE(edit.toPlainText(), QString::fromUcs4(U"Hi Kim \uFFFC #3"));
+        QCOMPARE(tagsOf(edit).size(), 2);
+        QTextCursor image(edit.document());
+        image.setPosition(7);
+        image.setPosition(8, QTextCursor::KeepAnchor);
+        QVERIFY(image.charFormat().isImageFormat());
+        QCOMPARE(image.charFormat().background().color(), QColor(220, 236, 245));
+        QCOMPARE(edit.ToPostText(nullptr), posted);
+        edit.show();
+        typeInto(edit, 8, QStringLiteral("!"));
+        QCOMPARE(edit.ToPostText(nullptr), QString::fromUcs4(U"Hi @{5,Kim \U0001F600}! #{3}"));
+        // Emoji beside a tag stay outside it; one at a name's start is in it.
+        for (const QString& text : { QString::fromUcs4(U"\U0001F600@{5,Lee}\U0001F600"),
+                                     QString::fromUcs4(U"@{5,\U0001F600Lee}\u263A#{1}\U0001F600") }) {
+            edit.SetContentsText(text, nullptr, true);
+            QCOMPARE(edit.ToPostText(nullptr), text);
+        }
+    }
+
     // Typing inside a tag turns the whole tag into plain text; typing
     // beside it leaves it and gives plain text.
     void repairAfterTyping()
