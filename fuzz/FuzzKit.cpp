@@ -1,5 +1,6 @@
 #include "FuzzKit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -7,7 +8,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-void StartFuzzApplication(int* argc, char*** argv, bool gui)
+void StartFuzzApplication(int* argc, char*** argv, bool gui, bool widgets)
 {
     if (QCoreApplication::instance())
         return;
@@ -26,7 +27,9 @@ void StartFuzzApplication(int* argc, char*** argv, bool gui)
     static char* fakeArgv[] = { name, nullptr };
     (void)argc;
     (void)argv;
-    if (gui)
+    if (widgets)
+        new QApplication(fakeArgc, fakeArgv);
+    else if (gui)
         new QGuiApplication(fakeArgc, fakeArgv);
     else
         new QCoreApplication(fakeArgc, fakeArgv);

@@ -17,8 +17,9 @@
 #include <iterator>
 
 // Made once, before the first input: offscreen, with a private home so that
-// no target reads or writes the user's own settings.
-void StartFuzzApplication(int* argc, char*** argv, bool gui);
+// no target reads or writes the user's own settings. widgets: a QApplication
+// (editors and web pages need one).
+void StartFuzzApplication(int* argc, char*** argv, bool gui, bool widgets = false);
 
 // A reply that has finished: its body, its status and the headers the
 // shared parser and the readers look at.

@@ -1,10 +1,12 @@
 // The mention "@{id,name}" and feed-number "#{n}" token readers, on plain
-// texts and in documents. The first byte picks the reader, the second
-// whether the member list is empty; the rest is the stored text. Every
-// range a reader reports must lie inside what it rendered.
+// texts and in documents, and the contents editor's load and post. The
+// first byte picks the reader, the second whether the member list is empty;
+// the rest is the stored text. Every range a reader reports must lie inside
+// what it rendered; what the editor posts, loaded again, posts the same.
 
 #include "FuzzKit.h"
 #include "common/RichText.h"
+#include "widgets/ContentsEdit.h"
 
 #include <QTextDocument>
 #include <cstdio>
@@ -34,11 +36,47 @@ void checkDocumentRanges(const QTextDocument& document, const QVector<TagRange>&
     }
 }
 
+// Loaded and posted, the text's tokens come back as tokens: posting it once
+// more gives the same text, and as contents it is plain text.
+void checkEditorRoundTrip(const QString& text, const QVector<qint64>* members)
+{
+    static ContentsEdit* first = nullptr;
+    static ContentsEdit* second = nullptr;
+    if (!first) {
+        first = new ContentsEdit;
+        first->tagSwitches = 0xFFFF;
+        second = new ContentsEdit;
+        second->tagSwitches = 0xFFFF;
+    }
+    first->SetContentsText(text, members, true);
+    QVector<TagRange> tags;
+    const QString posted = first->ToPostText(&tags);
+    for (const TagRange& tag : qAsConst(tags)) {
+        if (tag.kind < 1 || tag.kind > 3) {
+            std::fprintf(stderr, "a listed tag of kind %d\n", tag.kind);
+            std::abort();
+        }
+    }
+    bool html = true;
+    const QString contents = first->ToPostContents(&html, nullptr);
+    if (html || contents != posted) {
+        std::fprintf(stderr, "plain contents posted as %s:\n%s\n%s\n", html ? "HTML" : "other text",
+                     qPrintable(posted), qPrintable(contents));
+        std::abort();
+    }
+    second->SetContentsText(posted, members, true);
+    const QString again = second->ToPostText(nullptr);
+    if (again != posted) {
+        std::fprintf(stderr, "posted twice differently:\n%s\n%s\n", qPrintable(posted), qPrintable(again));
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    StartFuzzApplication(argc, argv, true);
+    StartFuzzApplication(argc, argv, true, true);
     return 0;
 }
 
@@ -47,10 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 2), int(size - 2));
-    const QVector<quint64> members = (data[1] & 1) ? QVector<quint64> { 1, 2, 42, 1000000007 } : QVector<quint64>();
+    const QVector<quint64> members
+        = (data[1] & 1) ? QVector<quint64> { 1, 2, 42, 1000000007 } : QVector<quint64>();
     QString out;
     QVector<TagRange> ranges;
-    switch (data[0] % 7) {
+    switch (data[0] % 9) {
     case 0:
         MentionTokensToText(text, members, &out, &ranges);
         checkTextRanges(out, ranges);
@@ -61,17 +100,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 2:
     case 3:
-        MarkupTokensToText(text, members, &out, &ranges, data[0] % 7 == 2);
+        MarkupTokensToText(text, members, &out, &ranges, data[0] % 9 == 2);
         checkTextRanges(out, ranges);
         break;
     case 4:
         out = text;
         StripTagBraces(&out);
         break;
+    case 7:
+    case 8: {
+        QVector<qint64> list;
+        for (quint64 id : members)
+            list.append(qint64(id));
+        checkEditorRoundTrip(text, data[0] % 9 == 7 ? nullptr : &list);
+        break;
+    }
     default: {
         QTextDocument document;
         document.setPlainText(text);
-        if (data[0] % 7 == 5)
+        if (data[0] % 9 == 5)
             ConvertTagMarkup(&document, members, &ranges);
         else
             ConvertTagTokensInDocument(&document, &ranges);

@@ -3,17 +3,15 @@
 #include "common/Highlighter.h"
 #include "common/RichText.h"
 #include "widgets/ClosedTextDocument.h"
+#include "widgets/ContentsBrowser.h"
 #include "widgets/HtmlCleanup.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
-
-const QColor kHoverColour(128, 128, 128, 50);
 
 // One release handled at a time in the process: a slot of sig_TagClicked
 // may run a modal box, inside which another release arrives.
@@ -120,20 +118,14 @@ void FeedContentsBrowser::mouseReleaseEvent(QMouseEvent* event)
 
 void FeedContentsBrowser::wheelEvent(QWheelEvent* event)
 {
-    if (event->modifiers() == Qt::ControlModifier) {
-        event->ignore();
-        return;
-    }
-    ContextBrowser::wheelEvent(event);
+    if (!ContentsBrowser::LeaveZoomWheel(event))
+        ContextBrowser::wheelEvent(event);
 }
 
 void FeedContentsBrowser::paintEvent(QPaintEvent* event)
 {
     ContextBrowser::paintEvent(event);
     TagRange tag;
-    if (!FindTagAt(viewport()->mapFromGlobal(QCursor::pos()), &tag))
-        return;
-    QPainter painter(viewport());
-    for (const QRect& rect : qAsConst(tag.rects))
-        painter.fillRect(rect, kHoverColour);
+    if (FindTagAt(viewport()->mapFromGlobal(QCursor::pos()), &tag))
+        ContentsBrowser::PaintHoveredTag(viewport(), tag.rects);
 }

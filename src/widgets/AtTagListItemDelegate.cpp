@@ -45,10 +45,8 @@ AtTagListItemDelegate::AtTagListItemDelegate(QObject* parent)
 
 QSize AtTagListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const auto* list = qobject_cast<const AtTagListWidget*>(parent());
-    if (!option.widget || !index.isValid() || !list)
-        return QSize(-1, -1);
-    return QSize(list->viewport()->width(), DpiScaled(kRowHeight));
+    return TagPopupWidget::RowSizeHint(option, index, qobject_cast<const AtTagListWidget*>(parent()),
+                                       kRowHeight);
 }
 
 void AtTagListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -62,34 +62,28 @@ void AtTagWidget::SearchTagUsers(qint64 teamId, qint64 groupId, const QString& t
         return;
     }
     if (teamId == 0) {
-        TagList()->clear();
-        TagList()->addItem(new AtTagListItem);
         searching_ = false;
-        ShowAtCursor(cursorRect);
+        ShowEmptyRow(new AtTagListItem, cursorRect);
         return;
     }
     pendingText_ = text;
-    searching_ = true;
-    bool sent = false;
+    const auto fill = [&](auto& arg) {
+        arg.limit = count;
+        arg.offset = offset;
+        arg.searchText = text;
+        arg.anchorRect = cursorRect;
+    };
     if (groupId != 0) {
         get_tag_users_Arg arg;
         arg.groupIndex = groupId;
-        arg.limit = count;
-        arg.offset = offset;
-        arg.searchText = text;
-        arg.anchorRect = cursorRect;
-        sent = Client()->get_tag_users(arg, this, &AtTagWidget::OnTagUsersFinished);
+        fill(arg);
+        searching_ = Client()->get_tag_users(arg, this, &AtTagWidget::OnTagUsersFinished);
     } else {
         get_tag_team_users_Arg arg;
         arg.teamIndex = teamId;
-        arg.limit = count;
-        arg.offset = offset;
-        arg.searchText = text;
-        arg.anchorRect = cursorRect;
-        sent = Client()->get_tag_team_users(arg, this, &AtTagWidget::OnTagTeamUsersFinished);
+        fill(arg);
+        searching_ = Client()->get_tag_team_users(arg, this, &AtTagWidget::OnTagTeamUsersFinished);
     }
-    if (!sent)
-        searching_ = false;
 }
 
 void AtTagWidget::OnTagUsersFinished(void* self, get_tag_users_Ret* record)

@@ -28,7 +28,7 @@ public:
     void SetTagMode(int mode);
     // The word on show and any search still under way are forgotten: the
     // same word is searched again, and a late reply is dropped.
-    void ForgetSearch();
+    void ForgetSearch() override;
 
     AtTagListWidget* TagList() const;
     QString lastText; // the word of the reply on show

@@ -139,14 +139,27 @@ void ContentsBrowser::mouseReleaseEvent(QMouseEvent* event)
     emit sig_TextClicked(toPlainText());
 }
 
+bool ContentsBrowser::LeaveZoomWheel(QWheelEvent* event)
+{
+    if (event->modifiers() != Qt::ControlModifier)
+        return false;
+    event->ignore();
+    return true;
+}
+
+void ContentsBrowser::PaintHoveredTag(QWidget* viewport, const QVector<QRect>& rects)
+{
+    if (rects.isEmpty())
+        return;
+    QPainter painter(viewport);
+    for (const QRect& rect : rects)
+        painter.fillRect(rect, kHoverColour);
+}
+
 void ContentsBrowser::wheelEvent(QWheelEvent* event)
 {
-    // Ctrl+wheel would zoom the text; the parent gets it.
-    if (event->modifiers() == Qt::ControlModifier) {
-        event->ignore();
-        return;
-    }
-    ContextBrowser::wheelEvent(event);
+    if (!LeaveZoomWheel(event))
+        ContextBrowser::wheelEvent(event);
 }
 
 void ContentsBrowser::paintEvent(QPaintEvent* event)
@@ -154,9 +167,5 @@ void ContentsBrowser::paintEvent(QPaintEvent* event)
     ContextBrowser::paintEvent(event);
     TagRange tag;
     FindTagAt(viewport()->mapFromGlobal(QCursor::pos()), &tag);
-    if (tag.rects.isEmpty())
-        return;
-    QPainter painter(viewport());
-    for (const QRect& rect : qAsConst(tag.rects))
-        painter.fillRect(rect, kHoverColour);
+    PaintHoveredTag(viewport(), tag.rects);
 }

@@ -6,6 +6,7 @@
 #include <QVector>
 
 class Highlighter;
+class QWheelEvent;
 
 // The read-only view of posted contents in lists and cards, sized to its
 // text: it knows the mention and feed-number tags of its text, highlights
@@ -28,6 +29,11 @@ public:
     // as it was when none is hit.
     void FindTagAt(const QPoint& pos, TagRange* out) const;
     Highlighter* GetHighlighter() const { return highlighter_; }
+
+    // For both contents views: Ctrl+wheel would zoom the text, so it is left
+    // to the parent (true); the hovered tag's rectangles shaded on the viewport.
+    static bool LeaveZoomWheel(QWheelEvent* event);
+    static void PaintHoveredTag(QWidget* viewport, const QVector<QRect>& rects);
 
 signals:
     // Over a tag (global position); an empty tag once the mouse left the tags.

@@ -44,15 +44,16 @@ const QColor kTagBackground(220, 236, 245);
 // one for a paragraph separator or a position outside the text.
 QTextCharFormat formatOfCharacter(const QTextDocument* document, int position)
 {
-    if (position < 0)
+    if (position < 0 || position >= document->characterCount() - 1)
         return QTextCharFormat();
-    const QTextBlock block = document->findBlock(position);
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (position >= fragment.position() && position < fragment.position() + fragment.length())
-            return fragment.charFormat();
-    }
-    return QTextCharFormat();
+    const QChar ch = document->characterAt(position);
+    if (ch == QChar::ParagraphSeparator || ch == QChar(0xFDD0) || ch == QChar(0xFDD1))
+        return QTextCharFormat();
+    // A cursor behind the character reads its format (the character is no
+    // paragraph end, so the cursor is not at a paragraph's start).
+    QTextCursor cursor(const_cast<QTextDocument*>(document));
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
 }
 
 uint serialOf(const QTextCharFormat& format)
@@ -195,22 +196,17 @@ void ContentsEdit::SetTagPopupDisplayMode(int mode)
 bool ContentsEdit::HideTagPopups()
 {
     bool wasOpen = false;
-    if (atTagWidget_) {
-        if (atTagWidget_->isVisible()) {
-            atTagWidget_->hide();
+    for (TagPopupWidget* picker : { static_cast<TagPopupWidget*>(atTagWidget_.data()),
+                                    static_cast<TagPopupWidget*>(shapTagWidget_.data()) }) {
+        if (!picker)
+            continue;
+        if (picker->isVisible()) {
+            picker->hide();
             setFocus(Qt::OtherFocusReason);
             wasOpen = true;
         }
         // Also a first search still under way: its late reply is dropped.
-        atTagWidget_->ForgetSearch();
-    }
-    if (shapTagWidget_) {
-        if (shapTagWidget_->isVisible()) {
-            shapTagWidget_->hide();
-            setFocus(Qt::OtherFocusReason);
-            wasOpen = true;
-        }
-        shapTagWidget_->ForgetSearch();
+        picker->ForgetSearch();
     }
     return wasOpen;
 }
@@ -262,38 +258,38 @@ QRect ContentsEdit::TriggerScreenRect(const QTextCursor& trigger) const
     return QRect(viewport()->mapToGlobal(r.topLeft()), r.size());
 }
 
+QString ContentsEdit::TagSearchWord(int bit, QChar mark, const QString& forbidden, const QTextCursor& trigger,
+                                    const QString& text, TagPopupWidget* other)
+{
+    if (!(tagSwitches & bit) || trigger.isNull() || text.isEmpty())
+        return QString();
+    QString word = text;
+    word.remove(mark);
+    if (QRegExp(forbidden).lastIndexIn(word) >= 0) {
+        HideTagPopups();
+        return QString();
+    }
+    // One picker at a time.
+    if (other && other->isVisible()) {
+        other->hide();
+        other->ForgetSearch();
+    }
+    return word;
+}
+
 void ContentsEdit::ShowMentionPopup(const QTextCursor& trigger, const QString& text)
 {
-    if (!(tagSwitches & 1) || trigger.isNull() || text.isEmpty() || !atTagWidget_)
-        return;
-    QString word = text;
-    word.remove(QLatin1Char('@'));
-    if (QRegExp(SpecialCharsPattern).lastIndexIn(word) >= 0) {
-        HideTagPopups();
-        return;
-    }
-    if (shapTagWidget_ && shapTagWidget_->isVisible()) {
-        shapTagWidget_->hide();
-        shapTagWidget_->ForgetSearch();
-    }
-    atTagWidget_->SearchTagUsers(teamId, groupId, word, 0, kMentionCount, TriggerScreenRect(trigger));
+    const QString word
+        = TagSearchWord(1, QLatin1Char('@'), SpecialCharsPattern, trigger, text, shapTagWidget_);
+    if (!word.isEmpty() && atTagWidget_)
+        atTagWidget_->SearchTagUsers(teamId, groupId, word, 0, kMentionCount, TriggerScreenRect(trigger));
 }
 
 void ContentsEdit::ShowTagPopup(const QTextCursor& trigger, const QString& text)
 {
-    if (!(tagSwitches & 2) || trigger.isNull() || text.isEmpty() || !shapTagWidget_)
-        return;
-    QString word = text;
-    word.remove(QLatin1Char('#'));
-    if (QRegExp(NonDigitPattern).lastIndexIn(word) >= 0) {
-        HideTagPopups();
-        return;
-    }
-    if (atTagWidget_ && atTagWidget_->isVisible()) {
-        atTagWidget_->hide();
-        atTagWidget_->ForgetSearch();
-    }
-    shapTagWidget_->SearchTagFeeds(teamId, word, 0, kFeedNumberCount, TriggerScreenRect(trigger));
+    const QString word = TagSearchWord(2, QLatin1Char('#'), NonDigitPattern, trigger, text, atTagWidget_);
+    if (!word.isEmpty() && shapTagWidget_)
+        shapTagWidget_->SearchTagFeeds(teamId, word, 0, kFeedNumberCount, TriggerScreenRect(trigger));
 }
 
 void ContentsEdit::OnSelectAtTagItem(QListWidgetItem* item)
@@ -359,17 +355,15 @@ void ContentsEdit::ApplyTagFormat(QTextCursor& cursor, int kind, const QString& 
         QTextCharFormat format;
     };
     QVector<Image> images;
-    const int from = cursor.selectionStart();
-    const int to = cursor.selectionEnd();
-    for (QTextBlock block = cursor.document()->findBlock(from); block.isValid() && block.position() < to;
-         block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int start = qMax(fragment.position(), from);
-            const int end = qMin(fragment.position() + fragment.length(), to);
-            if (start < end && fragment.charFormat().isImageFormat())
-                images.append({ start, end, fragment.charFormat() });
-        }
+    QTextDocument* doc = cursor.document();
+    // Only the range's own characters are read: a long line of many tags
+    // must not be walked once per tag.
+    for (int pos = cursor.selectionStart(); pos < cursor.selectionEnd(); ++pos) {
+        if (doc->characterAt(pos) != QChar::ObjectReplacementCharacter)
+            continue;
+        const QTextCharFormat at = formatOfCharacter(doc, pos);
+        if (at.isImageFormat())
+            images.append({ pos, pos + 1, at });
     }
     cursor.setCharFormat(format);
     for (Image& image : images) {
@@ -717,7 +711,7 @@ void ContentsEdit::WriteTagMarkup(QTextDocument* copy, QVector<TagRange>* tags, 
                 const QString token = isMentionKind(tag.kind)
                     ? QStringLiteral("@{%0,%1}")
                           .arg(tag.id)
-                          .arg(tokenName(PostedText(block, pos, stored.length())))
+                          .arg(tokenName(PostedText(copy, pos, stored.length())))
                     : QStringLiteral("#{%0}").arg(tag.id);
                 replacements.append({ pos, int(stored.length()), token });
                 skipUntil = tag.end;
@@ -742,23 +736,19 @@ void ContentsEdit::WriteTagMarkup(QTextDocument* copy, QVector<TagRange>* tags, 
         *styled = styledText;
 }
 
-QString ContentsEdit::PostedText(const QTextBlock& block, int from, int length)
+QString ContentsEdit::PostedText(const QTextDocument* document, int from, int length)
 {
     // Emoji images in the range are posted as their text.
     QString text;
-    const int to = from + length;
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        const int start = qMax(fragment.position(), from);
-        const int end = qMin(fragment.position() + fragment.length(), to);
-        if (start >= end)
-            continue;
-        const QTextCharFormat format = fragment.charFormat();
-        const QString name = format.isImageFormat() ? format.toImageFormat().name() : QString();
-        for (int pos = start; pos < end; ++pos) {
-            const QChar ch = fragment.text().at(pos - fragment.position());
-            text += (ch == QChar::ObjectReplacementCharacter && !name.isEmpty()) ? name : QString(ch);
+    for (int pos = from; pos < from + length; ++pos) {
+        const QChar ch = document->characterAt(pos);
+        QString name;
+        if (ch == QChar::ObjectReplacementCharacter) {
+            const QTextCharFormat format = formatOfCharacter(document, pos);
+            if (format.isImageFormat())
+                name = format.toImageFormat().name();
         }
+        text += name.isEmpty() ? QString(ch) : name;
     }
     return text;
 }

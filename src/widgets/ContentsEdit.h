@@ -13,7 +13,6 @@
 class QAction;
 class QListWidgetItem;
 class QMimeData;
-class QTextBlock;
 class QTextDocument;
 
 // The program's rich-text input. Mentions ("@") and feed numbers ("#") are
@@ -147,6 +146,10 @@ private:
     int FindTagTrigger(QTextCursor* out) const;
     QString TriggerSearchText(const QTextCursor& trigger) const;
     QRect TriggerScreenRect(const QTextCursor& trigger) const;
+    // The word to search after the trigger mark; empty when that picker is
+    // off or the word holds a forbidden character (the pickers close then).
+    QString TagSearchWord(int bit, QChar mark, const QString& forbidden, const QTextCursor& trigger,
+                          const QString& text, TagPopupWidget* other);
     void ShowMentionPopup(const QTextCursor& trigger, const QString& text);
     void ShowTagPopup(const QTextCursor& trigger, const QString& text);
     void InsertPickedTag(int kind, const QString& text, quint64 id);
@@ -160,7 +163,7 @@ private:
     bool HasDefaultStyle(const QTextCharFormat& format) const;
     void PrepareHtmlWhitespace(QTextDocument* copy) const;
     // The characters of a block's range as posted (emoji images as their text).
-    static QString PostedText(const QTextBlock& block, int from, int length);
+    static QString PostedText(const QTextDocument* document, int from, int length);
     QTextDocument* PostCopy() const;
 
     QChar pendingChar_;

@@ -21,10 +21,8 @@ ShapTagListItemDelegate::ShapTagListItemDelegate(QObject* parent) : QStyledItemD
 
 QSize ShapTagListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const auto* list = qobject_cast<const ShapTagListWidget*>(parent());
-    if (!option.widget || !index.isValid() || !list)
-        return QSize(-1, -1);
-    return QSize(list->viewport()->width(), DpiScaled(kRowHeight));
+    return TagPopupWidget::RowSizeHint(option, index, qobject_cast<const ShapTagListWidget*>(parent()),
+                                       kRowHeight);
 }
 
 void ShapTagListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -55,10 +55,8 @@ void ShapTagWidget::SearchTagFeeds(qint64 teamId, const QString& text, qint64 of
         return;
     }
     if (teamId == 0) {
-        TagList()->clear();
-        TagList()->addItem(new ShapTagListItem);
         searching_ = false;
-        ShowAtCursor(cursorRect);
+        ShowEmptyRow(new ShapTagListItem, cursorRect);
         return;
     }
     get_tag_feeds_Arg arg;

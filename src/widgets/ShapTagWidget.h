@@ -22,8 +22,7 @@ public:
     void SearchTagFeeds(qint64 teamId, const QString& text, qint64 offset, int count,
                         const QRect& cursorRect);
     void SetTagMode(int mode);
-    // As AtTagWidget::ForgetSearch.
-    void ForgetSearch();
+    void ForgetSearch() override;
 
     ShapTagListWidget* TagList() const;
     qint64 lastFeed = 0; // the number of the reply on show

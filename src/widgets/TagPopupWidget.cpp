@@ -53,6 +53,14 @@ void TagPopupWidget::PaintRowBase(QPainter* painter, const QStyleOptionViewItem&
     }
 }
 
+QSize TagPopupWidget::RowSizeHint(const QStyleOptionViewItem& option, const QModelIndex& index,
+                                  const QListWidget* list, int height)
+{
+    if (!option.widget || !index.isValid() || !list)
+        return QSize(-1, -1);
+    return QSize(list->viewport()->width(), DpiScaled(height));
+}
+
 void TagPopupWidget::OnItemDoubleClicked(QListWidgetItem* item)
 {
     if (!item)
@@ -93,6 +101,13 @@ void TagPopupWidget::ShowAtCursor(const QRect& globalRect)
     MoveNearCursor(globalRect);
     show();
     raise();
+}
+
+void TagPopupWidget::ShowEmptyRow(QListWidgetItem* row, const QRect& globalRect)
+{
+    list_->clear();
+    list_->addItem(row);
+    ShowAtCursor(globalRect);
 }
 
 bool TagPopupWidget::eventFilter(QObject* watched, QEvent* event)

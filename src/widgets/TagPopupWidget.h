@@ -19,9 +19,15 @@ class TagPopupWidget : public QWidget
 public:
     QListWidget* List() const { return list_; }
     Zentroapi* Client() const { return api_; }
+    // The word on show and any search still under way are forgotten: the
+    // same word is searched again, and a late reply is dropped.
+    virtual void ForgetSearch() = 0;
 
     // The row painters' background and separator line.
     static void PaintRowBase(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
+    // A row as wide as the list's viewport; (-1, -1) for no row.
+    static QSize RowSizeHint(const QStyleOptionViewItem& option, const QModelIndex& index,
+                             const QListWidget* list, int height);
 
 signals:
     // The chosen row; the editor writes the tag and hides the picker.
@@ -46,6 +52,8 @@ protected:
     void MoveNearCursor(const QRect& globalRect);
     // Height, place, shown on top.
     void ShowAtCursor(const QRect& globalRect);
+    // Only the empty row that stands for a missing team.
+    void ShowEmptyRow(QListWidgetItem* row, const QRect& globalRect);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
