@@ -2,14 +2,1250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AddNewTodoDlg</name>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupRoomDlg</name>
+    <message>
+        <source>Chat room backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0
+to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversations</translation>
+    </message>
+    <message>
+        <source>Conversation participant</source>
+        <translation>Chat members</translation>
+    </message>
+    <message>
+        <source>RoomBackupDlg</source>
+        <translation>Chat room backup</translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation>An error has occurred while communicating with the sever.</translation>
+    </message>
+    <message>
+        <source>Could not create file. Please check the download path.</source>
+        <translation>Could not create file. Please check the download path.</translation>
+    </message>
+    <message>
+        <source>No conversation history.</source>
+        <translation>No conversation history.</translation>
+    </message>
+</context>
+<context>
+    <name>BottomButtonsWidget</name>
+    <message>
+        <source>Push the button.</source>
+        <translation>Push the button.</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeViewWidget</name>
+    <message>
+        <source>Partner</source>
+        <translation>Colleagues</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversations</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSelectListWidget</name>
+    <message>
+        <source>Create chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChattingDlg</name>
+    <message>
+        <source>Resend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See more menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File attach button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach From Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Capture button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emoticon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Dovra folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chat room out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total %0Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chat room block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a file being transferred. Are you sure you want to cancel the transfer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original message has been deleted and cannot be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A chat room with a user on a team other than the currently active team.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The absence information of %0 is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person who took over the task was %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Vote] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid json obejct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not send msg for user count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot send because contents is too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer to my message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer to %0 message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to send log files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 capacity is exceeded could not upload the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try and clean up the capacity of the file and upload it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>try to p2p transmission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other files are already transferred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files(*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beyond the limited number of files to transfer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can attach up to %0 files at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can upload up to %0 per file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files can be attached up to %0 at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>storage capacity is exceeded could not upload the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders can not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to send the files directly to the members of this room?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not logon in pc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A DRM-free file has been uploaded.
+The file may be restricted in the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a chat room name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not invite more than %0 people.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many users in room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user can not be invited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone can not be invited. Are you sure you want to proceed except this user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select JoinPeoples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banish chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no members selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to banish selected members?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to call %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve read this far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckedOpen</name>
+    <message>
+        <source>This file can start programs and is not opened from here.
+%0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file can run programs on your computer. Open it anyway?
+%0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CoachMarkWidget</name>
+    <message>
+        <source>Team information and switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can check the current team information and switch teams.                              
+Notifications from other teams will appear on your profile icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColleagueSearchDlg</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Office code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleague Detail Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Responsibility task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserProfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your search term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Division filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColleagueSearchTree</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Responsibility task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentsEdit</name>
+    <message>
+        <source>Attach From Drive</source>
+        <translation>Attached from drive</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Undo(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Redo(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cut(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Copy(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Paste(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Clear Style</source>
+        <translation>Clear style</translation>
+    </message>
+    <message>
+        <source>Image paste</source>
+        <translation>Image paste</translation>
+    </message>
+    <message>
+        <source>Text paste</source>
+        <translation>Text paste</translation>
+    </message>
+</context>
+<context>
+    <name>ContextBrowser</name>
+    <message>
+        <source>Register Schedule</source>
+        <translation>Register Schedule</translation>
+    </message>
+    <message>
+        <source>Regist Todo</source>
+        <translation>Regist Todo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>ContextEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>DatePickWidget</name>
+    <message>
+        <source>DatePickWidget</source>
+        <translation>DatePickWidget</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePickWidget</name>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>Reservations will be sent at the set time.</source>
+        <translation>Reservations will be sent at the set time.</translation>
+    </message>
+    <message>
+        <source>Please enter the date and time correctly.</source>
+        <translation>Please enter the date and time correctly.</translation>
+    </message>
+    <message>
+        <source>Please set the reservation time to a time later than the current time.</source>
+        <translation>Please set the reservation time to a time later than the current time.</translation>
+    </message>
+    <message>
+        <source>Please set the reservation time within 6 months.</source>
+        <translation>Please set the reservation time within 6 months.</translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentDlg</name>
+    <message>
+        <source>Fellow search</source>
+        <translation>Search colleagues</translation>
+    </message>
+    <message>
+        <source>Go to my department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleague Detail Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserProfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PersonalFeedPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main business</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group can not be created because the maximum length is exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is already the same group name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected group?
+
+When you delete a group, all colleagues in the group are removed
+from your favorites list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to remove the selected coworker from your favorites list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no selected user. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot create group chat rooms with users from different teams.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot send group notes to users on different teams.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many colleagues selected. Add your email address directly from the compose window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send the file to %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%0 people)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat with me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no phone number.
+Check the profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentFavoritesNameDlg</name>
+    <message>
+        <source>DepartmentFavoritesNameDlg</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Please enter favorites group name.</source>
+        <translation>Enter a group name.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Contains invalid characters.
+Unacceptable characters : \ / &quot; &lt; &gt; |</source>
+        <translation>Contains invalid characters.
+Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentSelectDlg</name>
+    <message>
+        <source>Add department</source>
+        <translation>Add department</translation>
+    </message>
+    <message>
+        <source>Department search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>%0 piece</source>
+        <translation>%0 piece</translation>
+    </message>
+    <message>
+        <source>No item selected. please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child departments are consolidated into parent departments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentTree</name>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk arimi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Bookmarks can add up to %0 items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group can not be created because the maximum length is exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFolder</name>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not have write permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to use the path to your current storage when you download?
+(It can be changed in the preferences)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPickWidget</name>
+    <message>
+        <source>EmojiPickWidget</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>people</translation>
+    </message>
+    <message>
+        <source>nature</source>
+        <translation>nature</translation>
+    </message>
+    <message>
+        <source>food</source>
+        <translation>food</translation>
+    </message>
+    <message>
+        <source>celebration</source>
+        <translation>celebration</translation>
+    </message>
+    <message>
+        <source>activity</source>
+        <translation>activity</translation>
+    </message>
+    <message>
+        <source>travel</source>
+        <translation>travel</translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objects</translation>
+    </message>
+</context>
+<context>
+    <name>EmoticonPickWidget</name>
+    <message>
+        <source>EmoticonPickWidget</source>
+        <translation>Emoticons</translation>
+    </message>
+    <message>
+        <source>tarvo_1</source>
+        <translation>tarvo_1</translation>
+    </message>
+    <message>
+        <source>tarvo_2</source>
+        <translation>tarvo_2</translation>
+    </message>
+    <message>
+        <source>tarvo_3</source>
+        <translation>tarvo_3</translation>
+    </message>
+    <message>
+        <source>tarvo_4</source>
+        <translation>tarvo_4</translation>
+    </message>
+    <message>
+        <source>tarvo_5</source>
+        <translation>tarvo_5</translation>
+    </message>
+    <message>
+        <source>tarvo_6</source>
+        <translation>tarvo_6</translation>
+    </message>
+    <message>
+        <source>qb_1</source>
+        <translation>qb_1</translation>
+    </message>
+    <message>
+        <source>qb_2</source>
+        <translation>qb_2</translation>
+    </message>
+    <message>
+        <source>qb_3</source>
+        <translation>qb_3</translation>
+    </message>
+    <message>
+        <source>qb_4</source>
+        <translation>qb_4</translation>
+    </message>
+    <message>
+        <source>qb_5</source>
+        <translation>qb_5</translation>
+    </message>
+    <message>
+        <source>qb_6</source>
+        <translation>qb_6</translation>
+    </message>
+    <message>
+        <source>qb_7</source>
+        <translation>qb_7</translation>
+    </message>
+    <message>
+        <source>qb_8</source>
+        <translation>qb_8</translation>
+    </message>
+</context>
+<context>
+    <name>FeedDetailView</name>
+    <message>
+        <source>There is comments in progress. Do you want to continue?</source>
+        <translation>There are comments in progress. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupOrderingDlg</name>
+    <message>
+        <source>FeedGroupOrderingCation</source>
+        <translation>Change order of favorites</translation>
+    </message>
+    <message>
+        <source>Would you like to close the window without saving your changes?</source>
+        <translation>Without saving changes
+Would you like to close the window?</translation>
+    </message>
+    <message>
+        <source>unkown error. try again.</source>
+        <translation>Unknown error has occurred. Please try again.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>new folder</translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadDlg</name>
+    <message>
+        <source>Open File</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>OpenFolder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>File Open is fail. Please try again.</source>
+        <translation>File Open is fail.
+Please try again.</translation>
+    </message>
+    <message>
+        <source>File download is fail. Please try again.</source>
+        <translation>Failed to download file.
+Please retry.</translation>
+    </message>
+    <message>
+        <source>File download is fail. This authorization may be missing or its contents will be deleted.</source>
+        <translation>Failed to download file.
+You do not have permission or the file is deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>FileForwardDlg</name>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupFeedWidget</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupListWidget</name>
+    <message>
+        <source>GroupFeed Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HeadWidget</name>
     <message>
         <source>Version %1</source>
-        <translation>Version %1</translation>
+        <translation type="vanished">Version %1</translation>
     </message>
     <message>
         <source>Not signed in</source>
-        <translation>Not signed in</translation>
+        <translation type="vanished">Not signed in</translation>
     </message>
     <message>
         <source>%0 before Sec</source>
@@ -121,50 +1357,1468 @@
     </message>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>May</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Open DOVRA folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteButtonTooltip</source>
+        <translation>Write a post</translation>
+    </message>
+    <message>
+        <source>MakeGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public GroupFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switch to lock mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>customer support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Password Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MiniMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch minimode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See more menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your search term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FeedNotification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoruDaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoteBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoteBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partner &amp; Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit my profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team info and switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NewsFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 tagged you in post.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 wrote a new post in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in your posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in %1&apos;s posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to your comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to %1&apos;s comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply in %1&apos;s comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forwarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch normalmode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to subscribe to the &apos;%0&apos; group feed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to unsubscribe to the &apos;%0&apos; group feed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After specifying the new administrator can quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last members leave because the group will be deleted.
+Are you sure you want to leave?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to give up and leave with administrator privileges?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file size is zero. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select below the 100MB file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to switch to QBMessenger user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to switch QBArimi user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinOtherDlg</name>
+    <message>
+        <source>batch deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no selected user. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate users are excluded from the selected member list, so a total of %0 users is applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0users</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDlg</name>
+    <message>
+        <source>Open Source License</source>
+        <translation>Open Source Licenses</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingSplash</name>
+    <message>
+        <source>Connect to messenger server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not connect the messenger system.
+Please check your PC network configuration and try again.
+
+Do you try again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>For your privacy, please use only your personal PC, not a public PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentro Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSO Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reissue password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock password reset request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QB sso login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the employee integrated login screen.
+If integrated login is not supported, please log in with your account (ID).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk password setting guide for employees
+1. Log in to WensoTalk after integrated login
+2. Menu button on the top right &gt; WensoTalk password setting menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password reset request for partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>login email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupware Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Caps Lock&gt; is ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying sso login...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSO login failed!
+Please check your sso client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter your employee id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter your id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter your email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This email format is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not connect to server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After 90 days after password change, password change is required.
+If you press the OK button, go to the Change Password screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot log in with the default password.
+Please change your password and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot log in with a password changed 90 days ago.
+Please change your password and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is incorrect.
+Login is limited during input error 5 times or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password input error Login is limited above 5 times.
+Please reissue password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the employee id or password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ID or password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the email or password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dormant account notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account turned into dormant status to comply privacy policy. Would you like to activate you account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentro service has ended and you cannot log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password reissue is required. Click &apos;OK&apos; to go to the reissue page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login is not possible after the account expiration date.
+(If the manager corrects the input date in PMS team member management, it will be applied the next day.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login is not possible after the account expiration date.
+(If the administrator corrects the input date on the administrator page, it will be applied the next day.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login is not possible after the account expiration date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session is expired. Retry login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not connect to the server with an unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Information Collection Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agreed. Please log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you do not agree, you will not be able to login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can reissue password after logout.
+Do you want to log out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LongMsgView</name>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation>Deleted post.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversation</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>If you do not create the team,
+then you can not use %1.
+Do you want terminate this application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are disconnected.
+Check internet connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed. Retry login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been signed out of another PC and forcibly logged out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session is expired. Retry login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This personal number does not exist or has been deleted.
+Please check and re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session is dropped. logout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been logged out after not using the system for %2 hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been logged out after not using the system for %2 hours %3 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>MsgListItemDelegate</name>
+    <message>
+        <source>AllView</source>
+        <translation>View all</translation>
+    </message>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer to my message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer to %0 message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check vote result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that have expired periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgListModel</name>
+    <message>
+        <source>sir</source>
+        <translation>Mr / Ms</translation>
+    </message>
+    <message>
+        <source>%0 invite %1.</source>
+        <translation>%0 invited %1.</translation>
+    </message>
+    <message>
+        <source>%0 quit.</source>
+        <translation>%0 left.</translation>
+    </message>
+    <message>
+        <source>%0 banish %1.</source>
+        <translation>%0 expensed %1.</translation>
+    </message>
+    <message>
+        <source>This message has been deleted.</source>
+        <translation>Deleted message.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%0 has invited %1 and %2 others.</source>
+        <translation>%0 has invited %1 and %2 others.</translation>
+    </message>
+    <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgListView</name>
+    <message>
+        <source>All Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CopyText</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete from all rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete only in my room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regist Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file is deleted or unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original message has been deleted and cannot be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your vote?
+If you delete a vote, the vote you created will be deleted and participants will not be able to vote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your vote?
+If you delete a vote, it will be deleted from the vote box and you will not be able to participate in voting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected message? Deleted messages apply to all chat rooms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected messages? Messages you delete will only be in your chat room, not in the members room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was saved to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not save due to insufficient %0 space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It failed to save it to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that have expired periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgReadView</name>
+    <message>
+        <source>MoreView past</source>
+        <translation>See More</translation>
+    </message>
+    <message>
+        <source>MoreView recent</source>
+        <translation>See More</translation>
+    </message>
+</context>
+<context>
+    <name>MsgRevertDlg</name>
+    <message>
+        <source>Return to reply</source>
+        <translation>Back to reply</translation>
+    </message>
+</context>
+<context>
+    <name>MyCloudDlg</name>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewNoteWidget</name>
+    <message>
+        <source>Recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bcc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a subject. (options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave a note for your colleagues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewScheduleDlg</name>
+    <message>
+        <source>Schedule Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>NewVoteDlg</name>
+    <message>
+        <source>New vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteBoxDlg</name>
+    <message>
+        <source>NoteBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteWidget</name>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc</source>
+        <translation>Corbon copy</translation>
+    </message>
+    <message>
+        <source>Retrieve</source>
+        <translation>collect</translation>
+    </message>
+    <message>
+        <source>CcPeople</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>BccPeople</source>
+        <translation>BCC</translation>
+    </message>
+    <message>
+        <source>Note Recipients</source>
+        <translation>People who received a note</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Not read</translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation>Mai Drive</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordChangeWidget</name>
+    <message>
+        <source>You cannot log in with a temporary password.
+Please change your password and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot log in with an expired password.
+Please change your password and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password_policy_text</source>
+        <translation>1. A password used before cannot be used again.
+2. It must not be or contain your ID.
+3. At least 8 characters mixing three of letters, digits and special characters.
+4. At most 3 repeated or consecutive digits.
+5. Change it every 90 days.</translation>
+    </message>
+    <message>
+        <source>WensoTalk password setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When logging in to WensoTalk with a regular login
+You can set the WensoTalk password you enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new WensoTalk password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new WensoTalk password again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk Password Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Enter 8 to 15 digits including alphabets, numbers, and special characters (case sensitive)
+2. Limit the use of consecutive numbers/characters or the same number/character (e.g. 123,111,aaa,abc)
+3. When changing the password, the previous password (checked up to 3 times in the past) cannot be used
+4. Password change cycle is 90 days
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Password Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new password again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>※ Password Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the password to be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please re-enter your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will be automatically logged out when you change your password.
+Do you want to change your password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed because the server could not be reached.
+Please check your network and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password change failed due to password policy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordResetDlg</name>
+    <message>
+        <source>Reset partner password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the partner&apos;s personal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A partner&apos;s initial password is &quot;pw&quot; followed by the first six digits of the personal number.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you are an employee of Quobarra, log in to Wensotalk after integrated login. You can set a password through the More button&gt; Wensotalk password setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request to unlock lock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s personal number is incorrect.
+Please re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The personal number is incorrect.
+Please re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplier manager is not designated.
+Cannot reset password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have asked your administrator to reset your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Contents of password reset request
+  Individual number: %0
+  Password: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Information of supplier manager
+  Department: %0
+  Name/Title: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the person in charge of the supplier confirms the request for password initialization by phone or other means, the password initialization process and processing result will be notified.
+(If a lock password is set, the lock setting is also canceled when the password is initialized.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the password is reset, the messenger is automatically logged out on all devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no designated manager in charge
+Cannot reset password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No unlock password has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask the administrator to unlock the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Responsible Manager Information
+  Department: %0
+  Name/Title: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the administrator confirms the request for unlocking the lock password setting directly to the requester by wire, etc., the lock password setting will be canceled and the result will be notified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordResetResultDlg</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreViewDlg</name>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Pen Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>PreViewDlg</source>
+        <translation>Preview image</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDlg</name>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Responsibility task</source>
+        <translation>Responsibilities</translation>
+    </message>
+    <message>
+        <source>DirectPhone</source>
+        <translation>Work Phone</translation>
+    </message>
+    <message>
+        <source>Birthdate</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation>Profile settings</translation>
+    </message>
+    <message>
+        <source>Chat with me</source>
+        <translation>Conversation with me</translation>
+    </message>
+    <message>
+        <source>OneByOne Talk</source>
+        <translation>Private chat</translation>
+    </message>
+    <message>
+        <source>PersonalPage</source>
+        <translation>View posts</translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to call %0?</source>
+        <translation>Would you like to call %0?</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>Who&apos;s waiting to join</translation>
+    </message>
+    <message>
+        <source>block</source>
+        <translation>Disabled user</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>Deactivated user</translation>
+    </message>
+    <message>
+        <source>deny</source>
+        <translation>Joining denied user</translation>
+    </message>
+</context>
+<context>
+    <name>QBClickPhoneMgr</name>
+    <message>
+        <source>The call program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QBMessengerUtil</name>
+    <message>
+        <source>Can&apos;t post because it contains personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t send because it contains personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file type can not be attached.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -202,463 +2856,108 @@
         <source>[hold] %0</source>
         <translation>[hold] %0</translation>
     </message>
-</context>
-<context>
-    <name>VorUpdater</name>
     <message>
-        <source>Checking the versions...</source>
-        <translation>Check the version...</translation>
+        <source>There is new feed.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Downloading setup file.</source>
-        <translation>Download setup file.</translation>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Verify setup file.</source>
-        <translation>Preparing for installation.</translation>
+        <source>There is new note.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Don&apos;t download version info file.</source>
-        <translation>Unable to receive version information.</translation>
+        <source>There is new message.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to check version information.</source>
-        <translation>Failed to confirm version information.</translation>
+        <source>%0 assigned %1.</source>
+        <translation>%0 assigned %1.</translation>
     </message>
     <message>
-        <source>You are using the latest version.</source>
-        <translation>The latest version is in use.</translation>
+        <source>%0 deleted %1.</source>
+        <translation>%0 deleted %1.</translation>
     </message>
     <message>
-        <source>It must be updated..
-If you do not update, you should normally use.
-Do you want to update?</source>
-        <translation>Update is mandatory.
-If you don&apos;t update, normal use of application will be unavailable.
-Would you like to update now?</translation>
+        <source>%0 updated %1.</source>
+        <translation>%0 updated %1.</translation>
     </message>
     <message>
-        <source>Needs to be updated.
-Do you want to update?</source>
-        <translation>Client agent update is required.
-Do you want to update?</translation>
+        <source>Todo Modification</source>
+        <translation>Todo Modification</translation>
     </message>
     <message>
-        <source>Update file download failed.</source>
-        <translation>Failed to download update file.</translation>
+        <source>Status Modification</source>
+        <translation>Status Modification</translation>
     </message>
     <message>
-        <source>Update file download failed.
-Download it from our website.</source>
-        <translation>Failed to download update file.
-Download via hompage.</translation>
+        <source>Deadline Modification</source>
+        <translation>Deadline Modification</translation>
     </message>
     <message>
-        <source>Application will be terminated because no update has been completed.</source>
-        <translation>Application will be terminated because update has not been completed.</translation>
-    </message>
-</context>
-<context>
-    <name>VersionDlg</name>
-    <message>
-        <source>Program Info</source>
-        <translation>Program Info</translation>
+        <source>User Modification</source>
+        <translation>User Modification</translation>
     </message>
     <message>
-        <source>Open Source Licenses</source>
-        <translation>Open Source Licenses</translation>
+        <source>Description Modification</source>
+        <translation>Description Modification</translation>
     </message>
     <message>
-        <source>opensource license</source>
-        <translation>Open Source Licenses</translation>
-    </message>
-</context>
-<context>
-    <name>LicenseDlg</name>
-    <message>
-        <source>Open Source License</source>
-        <translation>Open Source Licenses</translation>
-    </message>
-</context>
-<context>
-    <name>MsgBox</name>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
+        <source>Schedule Modification</source>
+        <translation>Schedule Modification</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+        <source>Place Modification</source>
+        <translation>Place Modification</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
+        <source>Date Modification</source>
+        <translation>Date Modification</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>No</translation>
+        <source>Attendee Modification</source>
+        <translation>Attendee Modification</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Repeat settings Modification</source>
+        <translation>Repeat settings Modification</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <source>There is new schedule.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
+        <source>There is new todo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vote has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 new notifications</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ContextEdit</name>
+    <name>QuickChatWidget</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Undo</translation>
+        <source>QuickChatWidget</source>
+        <translation>Quick chat</translation>
     </message>
     <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Redo</translation>
+        <source>please enter a search term.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cu&amp;t</source>
-        <translation>Cu&amp;t</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Paste</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Select All</translation>
-    </message>
-</context>
-<context>
-    <name>ContextBrowser</name>
-    <message>
-        <source>Register Schedule</source>
-        <translation>Register Schedule</translation>
-    </message>
-    <message>
-        <source>Regist Todo</source>
-        <translation>Regist Todo</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Select All</translation>
-    </message>
-</context>
-<context>
-    <name>ScrollButtonWidget</name>
-    <message>
-        <source>◀</source>
-        <translation>◀</translation>
-    </message>
-    <message>
-        <source>▶</source>
-        <translation>▶</translation>
-    </message>
-</context>
-<context>
-    <name>DatePickWidget</name>
-    <message>
-        <source>DatePickWidget</source>
-        <translation>DatePickWidget</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Send</translation>
-    </message>
-</context>
-<context>
-    <name>DateTimePickWidget</name>
-    <message>
-        <source>Year</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hour</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation>close</translation>
-    </message>
-    <message>
-        <source>Reservations will be sent at the set time.</source>
-        <translation>Reservations will be sent at the set time.</translation>
-    </message>
-    <message>
-        <source>Please enter the date and time correctly.</source>
-        <translation>Please enter the date and time correctly.</translation>
-    </message>
-    <message>
-        <source>Please set the reservation time to a time later than the current time.</source>
-        <translation>Please set the reservation time to a time later than the current time.</translation>
-    </message>
-    <message>
-        <source>Please set the reservation time within 6 months.</source>
-        <translation>Please set the reservation time within 6 months.</translation>
-    </message>
-</context>
-<context>
-    <name>TimePickWidget</name>
-    <message>
-        <source>:</source>
-        <translation>:</translation>
-    </message>
-    <message>
-        <source>AM</source>
-        <translation>AM</translation>
-    </message>
-    <message>
-        <source>PM</source>
-        <translation>PM</translation>
-    </message>
-</context>
-<context>
-    <name>EmojiPickWidget</name>
-    <message>
-        <source>EmojiPickWidget</source>
-        <translation>EmojiPickWidget</translation>
-    </message>
-    <message>
-        <source>people</source>
-        <translation>people</translation>
-    </message>
-    <message>
-        <source>nature</source>
-        <translation>nature</translation>
-    </message>
-    <message>
-        <source>food</source>
-        <translation>food</translation>
-    </message>
-    <message>
-        <source>celebration</source>
-        <translation>celebration</translation>
-    </message>
-    <message>
-        <source>activity</source>
-        <translation>activity</translation>
-    </message>
-    <message>
-        <source>travel</source>
-        <translation>travel</translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation>Objects</translation>
-    </message>
-</context>
-<context>
-    <name>SimpleTextEditDlg</name>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>SkinPickWidget</name>
-    <message>
-        <source>Basic color</source>
-        <translation>Basic color</translation>
-    </message>
-    <message>
-        <source>Recommended color</source>
-        <translation>Recommended color</translation>
-    </message>
-</context>
-<context>
-    <name>EmoticonPickWidget</name>
-    <message>
-        <source>EmoticonPickWidget</source>
-        <translation>EmoticonPickWidget</translation>
-    </message>
-    <message>
-        <source>tarvo_1</source>
-        <translation>tarvo_1</translation>
-    </message>
-    <message>
-        <source>tarvo_2</source>
-        <translation>tarvo_2</translation>
-    </message>
-    <message>
-        <source>tarvo_3</source>
-        <translation>tarvo_3</translation>
-    </message>
-    <message>
-        <source>tarvo_4</source>
-        <translation>tarvo_4</translation>
-    </message>
-    <message>
-        <source>tarvo_5</source>
-        <translation>tarvo_5</translation>
-    </message>
-    <message>
-        <source>tarvo_6</source>
-        <translation>tarvo_6</translation>
-    </message>
-    <message>
-        <source>qb_1</source>
-        <translation>qb_1</translation>
-    </message>
-    <message>
-        <source>qb_2</source>
-        <translation>qb_2</translation>
-    </message>
-    <message>
-        <source>qb_3</source>
-        <translation>qb_3</translation>
-    </message>
-    <message>
-        <source>qb_4</source>
-        <translation>qb_4</translation>
-    </message>
-    <message>
-        <source>qb_5</source>
-        <translation>qb_5</translation>
-    </message>
-    <message>
-        <source>qb_6</source>
-        <translation>qb_6</translation>
-    </message>
-    <message>
-        <source>qb_7</source>
-        <translation>qb_7</translation>
-    </message>
-    <message>
-        <source>qb_8</source>
-        <translation>qb_8</translation>
-    </message>
-</context>
-<context>
-    <name>DepartmentFavoritesNameDlg</name>
-    <message>
-        <source>DepartmentFavoritesNameDlg</source>
-        <translation>Group name</translation>
-    </message>
-    <message>
-        <source>Please enter favorites group name.</source>
-        <translation>Enter a group name.</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>apply</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>cancel</translation>
-    </message>
-    <message>
-        <source>Contains invalid characters.
-Unacceptable characters : \ / &quot; &lt; &gt; |</source>
-        <translation>Contains invalid characters.
-Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
-    </message>
-</context>
-<context>
-    <name>MsgListModel</name>
-    <message>
-        <source>sir</source>
-        <translation>Mr / Ms</translation>
-    </message>
-    <message>
-        <source>%0 invite %1.</source>
-        <translation>%0 invited %1.</translation>
-    </message>
-    <message>
-        <source>%0 quit.</source>
-        <translation>%0 left.</translation>
-    </message>
-    <message>
-        <source>%0 banish %1.</source>
-        <translation>%0 expensed %1.</translation>
-    </message>
-    <message>
-        <source>This message has been deleted.</source>
-        <translation>Deleted message.</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>%0 has invited %1 and %2 others.</source>
-        <translation>%0 has invited %1 and %2 others.</translation>
-    </message>
-</context>
-<context>
-    <name>MsgListItemDelegate</name>
-    <message>
-        <source>AllView</source>
-        <translation>View all</translation>
-    </message>
-</context>
-<context>
-    <name>LongMsgView</name>
-    <message>
-        <source>You do not have permission.</source>
-        <translation>Permission denied.</translation>
-    </message>
-    <message>
-        <source>the post was deleted.</source>
-        <translation>Deleted post.</translation>
-    </message>
-    <message>
-        <source>Source</source>
-        <translation>Source</translation>
-    </message>
-    <message>
-        <source>Conversation</source>
-        <translation>Conversation</translation>
-    </message>
-</context>
-<context>
-    <name>FileDownloadDlg</name>
-    <message>
-        <source>Open File</source>
-        <translation>Open</translation>
-    </message>
-</context>
-<context>
-    <name>MsgRevertDlg</name>
-    <message>
-        <source>Return to reply</source>
-        <translation>Back to reply</translation>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -741,19 +3040,131 @@ Are you sure you want to leave this chat room?</translation>
         <source>Room Name search</source>
         <translation>Search chat room</translation>
     </message>
-</context>
-<context>
-    <name>QuickChatWidget</name>
     <message>
-        <source>QuickChatWidget</source>
-        <translation>Quick chat</translation>
+        <source>Chatting</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>You can not invite more than %0 people.</source>
+        <translation>You can not invite more than %0 people.</translation>
+    </message>
+    <message>
+        <source>Too many users in room.</source>
+        <translation>Too many members.</translation>
+    </message>
+    <message>
+        <source>This user can not be invited.</source>
+        <translation>This user cannot be invited.</translation>
+    </message>
+    <message>
+        <source>Someone can not be invited. Are you sure you want to proceed except this user?</source>
+        <translation>It contains uninvited users. Would you like to proceed without this user?</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banished from chat room.</source>
+        <translation>Exported from chat rooms.</translation>
+    </message>
+    <message>
+        <source>Invalid input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back up the selected chat rooms?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no chatting member</source>
+        <translation>No colleagues to chat</translation>
     </message>
 </context>
 <context>
-    <name>DepartmentDlg</name>
+    <name>RoomListItemDelegate</name>
     <message>
-        <source>Fellow search</source>
-        <translation>Search colleagues</translation>
+        <source>Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no chatting room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a contact from the organization Begin your conversation by right-clicking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomMenuWidget</name>
+    <message>
+        <source>VoruDaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Room Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserAdd</source>
+        <translation>Invite</translation>
+    </message>
+    <message>
+        <source>New conversations with these members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoomBackupDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banish chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the selected chat room from the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change to the exit room and conversations are not deleted.
+Do you exit the chatting room?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back up the selected chat rooms?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -786,62 +3197,62 @@ Are you sure you want to leave this chat room?</translation>
         <source>%0peoples</source>
         <translation>%0</translation>
     </message>
-</context>
-<context>
-    <name>MsgReadView</name>
     <message>
-        <source>MoreView past</source>
-        <translation>See More</translation>
-    </message>
-    <message>
-        <source>MoreView recent</source>
-        <translation>See More</translation>
+        <source>DOVRA File Search</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>SearchWidget</name>
+    <name>ScheduleDetailDlg</name>
     <message>
-        <source>Search</source>
-        <translation>Search</translation>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Groups</source>
-        <translation>Groups</translation>
+        <source>%0people</source>
+        <translation>%0 Members</translation>
     </message>
     <message>
-        <source>Messages</source>
-        <translation>Messages</translation>
+        <source>Managers</source>
+        <translation>Attendees</translation>
     </message>
     <message>
-        <source>Msgs search</source>
-        <translation>Search conversation</translation>
+        <source>Location</source>
+        <translation>Place</translation>
     </message>
     <message>
-        <source>Feeds post, #feed number search</source>
-        <translation>Search posts</translation>
-    </message>
-</context>
-<context>
-    <name>SearchRetMsgWidget</name>
-    <message>
-        <source>Goto Chat</source>
-        <translation>Go to chat</translation>
+        <source>Confirm</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Search the word.</source>
-        <translation>Search for questions.</translation>
-    </message>
-    <message>
-        <source>No results were found.</source>
-        <translation>No results.</translation>
-    </message>
-    <message>
-        <source>One character searches are not supported.</source>
-        <translation>Search again by entering at least two characters.</translation>
+        <source>cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>unknown error.</source>
         <translation>Unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDlg</name>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calender</translation>
+    </message>
+</context>
+<context>
+    <name>ScrollButtonWidget</name>
+    <message>
+        <source>◀</source>
+        <translation>◀</translation>
+    </message>
+    <message>
+        <source>▶</source>
+        <translation>▶</translation>
     </message>
 </context>
 <context>
@@ -870,28 +3281,570 @@ Are you sure you want to leave this chat room?</translation>
         <source>unknown error.</source>
         <translation>Unknown error occurred.</translation>
     </message>
-</context>
-<context>
-    <name>FeedDetailView</name>
     <message>
-        <source>There is comments in progress. Do you want to continue?</source>
-        <translation>There are comments in progress. Do you want to continue?</translation>
+        <source>This feed isn&apos;t from group feeds you joined.</source>
+        <translation>This feed isn&apos;t from group feeds you joined.</translation>
+    </message>
+    <message>
+        <source>This feed doesn&apos;t exist.</source>
+        <translation>This feed doesn&apos;t exist.</translation>
     </message>
 </context>
 <context>
-    <name>FeedGroupOrderingDlg</name>
+    <name>SearchRetMsgWidget</name>
     <message>
-        <source>FeedGroupOrderingCation</source>
-        <translation>Change order of favorites</translation>
+        <source>Goto Chat</source>
+        <translation>Go to chat</translation>
     </message>
     <message>
-        <source>Would you like to close the window without saving your changes?</source>
-        <translation>Without saving changes
-Would you like to close the window?</translation>
+        <source>Search the word.</source>
+        <translation>Search for questions.</translation>
     </message>
     <message>
-        <source>unkown error. try again.</source>
-        <translation>Unknown error has occurred. Please try again.</translation>
+        <source>No results were found.</source>
+        <translation>No results.</translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation>Search again by entering at least two characters.</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWidget</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Msgs search</source>
+        <translation>Search conversation</translation>
+    </message>
+    <message>
+        <source>Feeds post, #feed number search</source>
+        <translation>Search posts</translation>
+    </message>
+</context>
+<context>
+    <name>ShapTagListItemDelegate</name>
+    <message>
+        <source>If you select a team
+You can use the tagging feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimplePasswordEditDlg</name>
+    <message>
+        <source>Set lock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter unlock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the unlock password again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter all unlock passwords.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two passwords entered do not match.
+Please enter again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimpleTextEditDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SkinPickWidget</name>
+    <message>
+        <source>Basic color</source>
+        <translation>Basic color</translation>
+    </message>
+    <message>
+        <source>Recommended color</source>
+        <translation>Recommended color</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchTeamDlg</name>
+    <message>
+        <source>The capacity is running out. Please organize the drive, stash capacity.</source>
+        <translation>There is not much capacity. Please organize your drive, stash.</translation>
+    </message>
+    <message>
+        <source>The number of users is running out. Please increase the number of users in admin page.</source>
+        <translation>There is not much for use. Please increase the number of users in admin page.</translation>
+    </message>
+    <message>
+        <source>My usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of team members</source>
+        <translation>A team member</translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation>Profile settings</translation>
+    </message>
+    <message>
+        <source>Invite to the team</source>
+        <translation>Invite</translation>
+    </message>
+    <message>
+        <source>Create a new team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team info and switch</source>
+        <translation>Team information and conversion</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>premium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0People</source>
+        <translation>%0 Members</translation>
+    </message>
+</context>
+<context>
+    <name>TimePickWidget</name>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>TodoBox</name>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoWidget</name>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-do</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>History &amp;&amp; Comment</source>
+        <translation>History and Comment</translation>
+    </message>
+    <message>
+        <source>%0people</source>
+        <translation>%0 Members</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>Managers</source>
+        <translation>Managers</translation>
+    </message>
+</context>
+<context>
+    <name>TrayManager</name>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Program Info</translation>
+    </message>
+    <message>
+        <source>Switch to lock mode</source>
+        <translation>Switch to lock</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Switch to QBMessenger User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to QBArimi User</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TwoFactorAuthWidget</name>
+    <message>
+        <source>2-step verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the verification code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A verification code has been sent to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiration time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification code has expired.
+Press the [%0] button to receive the verification code again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification code is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification code sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlInputDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Please enter a title and URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid URL format. Please re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlShortcutDlg</name>
+    <message>
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>The shortcuts could not be saved. Try again, or discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlShortcutListWidget</name>
+    <message>
+        <source>You can add up to %0 shortcuts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the item?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserBookmarkFolderDlg</name>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add as favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group can not be created because the maximum length is exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is already the same group name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserPickerDlg</name>
+    <message>
+        <source>Name, Department search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0People</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionDlg</name>
+    <message>
+        <source>Program Info</source>
+        <translation>Program Info</translation>
+    </message>
+    <message>
+        <source>Open Source Licenses</source>
+        <translation>Open Source Licenses</translation>
+    </message>
+    <message>
+        <source>opensource license</source>
+        <translation>Open Source Licenses</translation>
+    </message>
+</context>
+<context>
+    <name>VorUpdater</name>
+    <message>
+        <source>Checking the versions...</source>
+        <translation>Check the version...</translation>
+    </message>
+    <message>
+        <source>Downloading setup file.</source>
+        <translation>Download setup file.</translation>
+    </message>
+    <message>
+        <source>Verify setup file.</source>
+        <translation>Preparing for installation.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t download version info file.</source>
+        <translation>Unable to receive version information.</translation>
+    </message>
+    <message>
+        <source>Failed to check version information.</source>
+        <translation>Failed to confirm version information.</translation>
+    </message>
+    <message>
+        <source>You are using the latest version.</source>
+        <translation>The latest version is in use.</translation>
+    </message>
+    <message>
+        <source>It must be updated..
+If you do not update, you should normally use.
+Do you want to update?</source>
+        <translation>Update is mandatory.
+If you don&apos;t update, normal use of application will be unavailable.
+Would you like to update now?</translation>
+    </message>
+    <message>
+        <source>Needs to be updated.
+Do you want to update?</source>
+        <translation>Client agent update is required.
+Do you want to update?</translation>
+    </message>
+    <message>
+        <source>Update file download failed.</source>
+        <translation>Failed to download update file.</translation>
+    </message>
+    <message>
+        <source>Update file download failed.
+Download it from our website.</source>
+        <translation>Failed to download update file.
+Download via hompage.</translation>
+    </message>
+    <message>
+        <source>Application will be terminated because no update has been completed.</source>
+        <translation>Application will be terminated because update has not been completed.</translation>
+    </message>
+</context>
+<context>
+    <name>VoteBoxDlg</name>
+    <message>
+        <source>VoteBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteWidget</name>
+    <message>
+        <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Web pages cannot be shown here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Zentroapi</name>
+    <message>
+        <source>This system does not support SSL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotifyWidget</name>
+    <message>
+        <source>FeedNotification</source>
+        <translation>Feed notification</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all item in feed list?</source>
+        <translation>Delete all general notifications?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the read item in feed list?</source>
+        <translation>Delete general notifications you read?</translation>
+    </message>
+</context>
+<context>
+    <name>P2P_SessionWidget</name>
+    <message>
+        <source>Unable to listen : %0.</source>
+        <translation>Unable to listen. The port requested may not be available: %0.</translation>
+    </message>
+</context>
+<context>
+    <name>ChatImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation>View image</translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation>Fit Screen</translation>
+    </message>
+    <message>
+        <source>OriginalScaled</source>
+        <translation>Original size</translation>
     </message>
 </context>
 <context>

@@ -2,14 +2,1141 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>AddNewTodoDlg</name>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupRoomDlg</name>
+    <message>
+        <source>Chat room backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0
+to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BottomButtonsWidget</name>
+    <message>
+        <source>Push the button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangeViewWidget</name>
+    <message>
+        <source>Partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSelectListWidget</name>
+    <message>
+        <source>Create chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChattingDlg</name>
+    <message>
+        <source>Resend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See more menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File attach button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach From Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Capture button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emoticon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Dovra folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chat room out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total %0Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chat room block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a file being transferred. Are you sure you want to cancel the transfer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original message has been deleted and cannot be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A chat room with a user on a team other than the currently active team.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The absence information of %0 is %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person who took over the task was %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Vote] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid json obejct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not send msg for user count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot send because contents is too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer to my message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer to %0 message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to send log files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 capacity is exceeded could not upload the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try and clean up the capacity of the file and upload it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>try to p2p transmission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other files are already transferred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files(*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beyond the limited number of files to transfer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can attach up to %0 files at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can upload up to %0 per file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files can be attached up to %0 at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>storage capacity is exceeded could not upload the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders can not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to send the files directly to the members of this room?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not logon in pc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A DRM-free file has been uploaded.
+The file may be restricted in the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a chat room name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not invite more than %0 people.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many users in room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user can not be invited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone can not be invited. Are you sure you want to proceed except this user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select JoinPeoples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banish chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no members selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to banish selected members?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to call %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve read this far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckedOpen</name>
+    <message>
+        <source>This file can start programs and is not opened from here.
+%0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file can run programs on your computer. Open it anyway?
+%0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CoachMarkWidget</name>
+    <message>
+        <source>Team information and switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can check the current team information and switch teams.                              
+Notifications from other teams will appear on your profile icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColleagueSearchDlg</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Office code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleague Detail Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Responsibility task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserProfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your search term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Division filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColleagueSearchTree</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Responsibility task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentsEdit</name>
+    <message>
+        <source>Attach From Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContextBrowser</name>
+    <message>
+        <source>Register Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regist Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContextEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatePickWidget</name>
+    <message>
+        <source>DatePickWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateTimePickWidget</name>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservations will be sent at the set time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the date and time correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set the reservation time to a time later than the current time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set the reservation time within 6 months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentDlg</name>
+    <message>
+        <source>Go to my department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleague Detail Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserProfile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PersonalFeedPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call hotline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fellow search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main business</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group can not be created because the maximum length is exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is already the same group name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected group?
+
+When you delete a group, all colleagues in the group are removed
+from your favorites list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to remove the selected coworker from your favorites list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no selected user. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot create group chat rooms with users from different teams.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot send group notes to users on different teams.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many colleagues selected. Add your email address directly from the compose window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send the file to %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%0 people)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat with me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no phone number.
+Check the profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentFavoritesNameDlg</name>
+    <message>
+        <source>DepartmentFavoritesNameDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter favorites group name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contains invalid characters.
+Unacceptable characters : \ / &quot; &lt; &gt; |</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentSelectDlg</name>
+    <message>
+        <source>Add department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No item selected. please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child departments are consolidated into parent departments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DepartmentTree</name>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk arimi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Bookmarks can add up to %0 items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group can not be created because the maximum length is exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFolder</name>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not have write permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to use the path to your current storage when you download?
+(It can be changed in the preferences)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPickWidget</name>
+    <message>
+        <source>EmojiPickWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>celebration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmoticonPickWidget</name>
+    <message>
+        <source>EmoticonPickWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvo_6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qb_8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedDetailView</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is comments in progress. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupOrderingDlg</name>
+    <message>
+        <source>FeedGroupOrderingCation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unkown error. try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to close the window without saving your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDownloadDlg</name>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileForwardDlg</name>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupFeedWidget</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupListWidget</name>
+    <message>
+        <source>GroupFeed Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HeadWidget</name>
     <message>
         <source>Version %1</source>
-        <translation>Version %1</translation>
+        <translation type="vanished">Version %1</translation>
     </message>
     <message>
         <source>Not signed in</source>
-        <translation>Not signed in</translation>
+        <translation type="vanished">Not signed in</translation>
     </message>
     <message>
         <source>%0 before Sec</source>
@@ -167,6 +1294,1297 @@
         <source>Dec</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open DOVRA folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WriteButtonTooltip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MakeGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public GroupFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>switch to lock mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>customer support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MiniMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch minimode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See more menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your search term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FeedNotification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoruDaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoteBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NoteBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partner &amp; Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit my profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team info and switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NewsFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 tagged you in post.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 wrote a new post in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in your posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in %1&apos;s posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to your comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to %1&apos;s comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply in %1&apos;s comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forwarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch normalmode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to subscribe to the &apos;%0&apos; group feed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to unsubscribe to the &apos;%0&apos; group feed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After specifying the new administrator can quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last members leave because the group will be deleted.
+Are you sure you want to leave?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to give up and leave with administrator privileges?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file size is zero. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select below the 100MB file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to switch to QBMessenger user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to switch QBArimi user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinOtherDlg</name>
+    <message>
+        <source>batch deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no selected user. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate users are excluded from the selected member list, so a total of %0 users is applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0users</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicenseDlg</name>
+    <message>
+        <source>Open Source License</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadingSplash</name>
+    <message>
+        <source>Connect to messenger server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not connect the messenger system.
+Please check your PC network configuration and try again.
+
+Do you try again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>For your privacy, please use only your personal PC, not a public PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentro Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSO Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reissue password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock password reset request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QB sso login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the employee integrated login screen.
+If integrated login is not supported, please log in with your account (ID).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk password setting guide for employees
+1. Log in to WensoTalk after integrated login
+2. Menu button on the top right &gt; WensoTalk password setting menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password reset request for partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>login email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupware Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Caps Lock&gt; is ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying sso login...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSO login failed!
+Please check your sso client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter your employee id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter your id.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter your email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This email format is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not connect to server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After 90 days after password change, password change is required.
+If you press the OK button, go to the Change Password screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot log in with the default password.
+Please change your password and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot log in with a password changed 90 days ago.
+Please change your password and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is incorrect.
+Login is limited during input error 5 times or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password input error Login is limited above 5 times.
+Please reissue password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the employee id or password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the ID or password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the email or password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dormant account notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account turned into dormant status to comply privacy policy. Would you like to activate you account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentro service has ended and you cannot log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password reissue is required. Click &apos;OK&apos; to go to the reissue page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login is not possible after the account expiration date.
+(If the manager corrects the input date in PMS team member management, it will be applied the next day.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login is not possible after the account expiration date.
+(If the administrator corrects the input date on the administrator page, it will be applied the next day.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login is not possible after the account expiration date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session is expired. Retry login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not connect to the server with an unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Information Collection Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agreed. Please log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you do not agree, you will not be able to login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can reissue password after logout.
+Do you want to log out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LongMsgView</name>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>If you do not create the team,
+then you can not use %1.
+Do you want terminate this application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are disconnected.
+Check internet connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed. Retry login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been signed out of another PC and forcibly logged out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session is expired. Retry login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This personal number does not exist or has been deleted.
+Please check and re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session is dropped. logout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been logged out after not using the system for %2 hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been logged out after not using the system for %2 hours %3 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgListItemDelegate</name>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer to my message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer to %0 message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AllView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check vote result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that have expired periods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgListModel</name>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 has invited %1 and %2 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 invite %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 banish %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This message has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgListView</name>
+    <message>
+        <source>All Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CopyText</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete from all rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete only in my room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regist Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file is deleted or unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original message has been deleted and cannot be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your vote?
+If you delete a vote, the vote you created will be deleted and participants will not be able to vote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your vote?
+If you delete a vote, it will be deleted from the vote box and you will not be able to participate in voting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected message? Deleted messages apply to all chat rooms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected messages? Messages you delete will only be in your chat room, not in the members room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was saved to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not save due to insufficient %0 space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It failed to save it to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that have expired periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgRevertDlg</name>
+    <message>
+        <source>Return to reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyCloudDlg</name>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewNoteWidget</name>
+    <message>
+        <source>Recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bcc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a subject. (options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave a note for your colleagues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewScheduleDlg</name>
+    <message>
+        <source>Schedule Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewVoteDlg</name>
+    <message>
+        <source>New vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteBoxDlg</name>
+    <message>
+        <source>NoteBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteWidget</name>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordChangeWidget</name>
+    <message>
+        <source>You cannot log in with a temporary password.
+Please change your password and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot log in with an expired password.
+Please change your password and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password_policy_text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk password setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When logging in to WensoTalk with a regular login
+You can set the WensoTalk password you enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new WensoTalk password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new WensoTalk password again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk Password Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Enter 8 to 15 digits including alphabets, numbers, and special characters (case sensitive)
+2. Limit the use of consecutive numbers/characters or the same number/character (e.g. 123,111,aaa,abc)
+3. When changing the password, the previous password (checked up to 3 times in the past) cannot be used
+4. Password change cycle is 90 days
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Password Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter new password again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>※ Password Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the password to be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords do not match. Please re-enter your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will be automatically logged out when you change your password.
+Do you want to change your password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed because the server could not be reached.
+Please check your network and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password change failed due to password policy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordResetDlg</name>
+    <message>
+        <source>Reset partner password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the partner&apos;s personal number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(A partner&apos;s initial password is &quot;pw&quot; followed by the first six digits of the personal number.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you are an employee of Quobarra, log in to Wensotalk after integrated login. You can set a password through the More button&gt; Wensotalk password setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request to unlock lock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The partner&apos;s personal number is incorrect.
+Please re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The personal number is incorrect.
+Please re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplier manager is not designated.
+Cannot reset password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have asked your administrator to reset your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Contents of password reset request
+  Individual number: %0
+  Password: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Information of supplier manager
+  Department: %0
+  Name/Title: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the person in charge of the supplier confirms the request for password initialization by phone or other means, the password initialization process and processing result will be notified.
+(If a lock password is set, the lock setting is also canceled when the password is initialized.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the password is reset, the messenger is automatically logged out on all devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no designated manager in charge
+Cannot reset password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No unlock password has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask the administrator to unlock the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Responsible Manager Information
+  Department: %0
+  Name/Title: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the administrator confirms the request for unlocking the lock password setting directly to the requester by wire, etc., the lock password setting will be canceled and the result will be notified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordResetResultDlg</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreViewDlg</name>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDlg</name>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QBClickPhoneMgr</name>
+    <message>
+        <source>The call program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QBMessengerUtil</name>
+    <message>
+        <source>Can&apos;t post because it contains personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t send because it contains personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file type can not be attached.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -200,6 +2618,827 @@
     </message>
     <message>
         <source>[hold] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 assigned %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deleted %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 updated %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadline Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendee Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat settings Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new todo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vote has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 new notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickChatWidget</name>
+    <message>
+        <source>QuickChatWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please enter a search term.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomListDlg</name>
+    <message>
+        <source>Chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not invite more than %0 people.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many users in room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user can not be invited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone can not be invited. Are you sure you want to proceed except this user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banished from chat room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NotificationOff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoomBackupDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PinChattingRoomOn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ExitChattingRoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PinChattingRoomOff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HideChattingRoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a chat room name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the selected chat room from the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change to the exit room and conversations are not deleted.
+Do you exit the chatting room?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to send the file to %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select JoinPeoples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[FileSend]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Name search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back up the selected chat rooms?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no chatting member</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomListItemDelegate</name>
+    <message>
+        <source>Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no chatting room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a contact from the organization Begin your conversation by right-clicking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomMenuWidget</name>
+    <message>
+        <source>VoruDaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Room Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserAdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New conversations with these members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoomBackupDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banish chat room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the selected chat room from the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change to the exit room and conversations are not deleted.
+Do you exit the chatting room?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to back up the selected chat rooms?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomSearchWidget</name>
+    <message>
+        <source>Msgs search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0peoples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DOVRA File Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDetailDlg</name>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDlg</name>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScrollButtonWidget</name>
+    <message>
+        <source>◀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>▶</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchRetFeedWidget</name>
+    <message>
+        <source>all group feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feed isn&apos;t from group feeds you joined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feed doesn&apos;t exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goto Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchRetMsgWidget</name>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goto Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchWidget</name>
+    <message>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Msgs search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feeds post, #feed number search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShapTagListItemDelegate</name>
+    <message>
+        <source>If you select a team
+You can use the tagging feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimplePasswordEditDlg</name>
+    <message>
+        <source>Set lock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter unlock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the unlock password again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter all unlock passwords.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two passwords entered do not match.
+Please enter again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimpleTextEditDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SkinPickWidget</name>
+    <message>
+        <source>Basic color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwitchTeamDlg</name>
+    <message>
+        <source>The capacity is running out. Please organize the drive, stash capacity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of users is running out. Please increase the number of users in admin page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of team members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite to the team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team info and switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>premium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0People</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimePickWidget</name>
+    <message>
+        <source>:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoBox</name>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoWidget</name>
+    <message>
+        <source>Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayManager</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to lock mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to QBMessenger User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to QBArimi User</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TwoFactorAuthWidget</name>
+    <message>
+        <source>2-step verification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the verification code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A verification code has been sent to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiration time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification code has expired.
+Press the [%0] button to receive the verification code again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification code is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification code sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlInputDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a title and URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid URL format. Please re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlShortcutDlg</name>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shortcuts could not be saved. Try again, or discard the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UrlShortcutListWidget</name>
+    <message>
+        <source>You can add up to %0 shortcuts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the item?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserBookmarkFolderDlg</name>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add as favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group can not be created because the maximum length is exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is already the same group name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserPickerDlg</name>
+    <message>
+        <source>Name, Department search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0People</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionDlg</name>
+    <message>
+        <source>Program Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Source Licenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opensource license</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -255,309 +3494,30 @@ Download it from our website.</source>
     </message>
 </context>
 <context>
-    <name>VersionDlg</name>
+    <name>VoteBoxDlg</name>
     <message>
-        <source>Program Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Source Licenses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>opensource license</source>
+        <source>VoteBox</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>LicenseDlg</name>
+    <name>VoteWidget</name>
     <message>
-        <source>Open Source License</source>
+        <source>Vote</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>MsgBox</name>
+    <name>WebView</name>
     <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply</source>
+        <source>Web pages cannot be shown here.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ContextEdit</name>
+    <name>Zentroapi</name>
     <message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ContextBrowser</name>
-    <message>
-        <source>Register Schedule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Regist Todo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScrollButtonWidget</name>
-    <message>
-        <source>◀</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>▶</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DatePickWidget</name>
-    <message>
-        <source>DatePickWidget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DateTimePickWidget</name>
-    <message>
-        <source>Year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reservations will be sent at the set time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the date and time correctly.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please set the reservation time to a time later than the current time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please set the reservation time within 6 months.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TimePickWidget</name>
-    <message>
-        <source>:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AM</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PM</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EmojiPickWidget</name>
-    <message>
-        <source>EmojiPickWidget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>people</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>food</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>celebration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>activity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>travel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SimpleTextEditDlg</name>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SkinPickWidget</name>
-    <message>
-        <source>Basic color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recommended color</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EmoticonPickWidget</name>
-    <message>
-        <source>EmoticonPickWidget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tarvo_1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tarvo_2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tarvo_3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tarvo_4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tarvo_5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tarvo_6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>qb_1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>qb_2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>qb_3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>qb_4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>qb_5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>qb_6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>qb_7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>qb_8</source>
+        <source>This system does not support SSL.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,17 +10,6 @@ namespace {
 using MemberFields = JsonFields<user_info>;
 using F = MemberFields::Field;
 
-// "is_p": a whole number other than 0 is the main entry.
-void primaryFlag(const QJsonValue& v, user_info& u)
-{
-    u.is_primary = v.toInt(0) != 0;
-}
-
-void scanPrimaryFlag(JsonScanner& s, user_info& u)
-{
-    u.is_primary = StrictIntValue(s, 0) != 0;
-}
-
 // Members of the old tree reply, in the long key form.
 const MemberFields kLongMember {
     F::Id("index", &user_info::index),
@@ -63,7 +52,7 @@ const MemberFields kShortMember {
     F::Text("jt", &user_info::job_title),
     F::Text("ustat", &user_info::user_status),
     F::Id("oid", &user_info::organization_index),
-    F::Read("is_p", &primaryFlag, &scanPrimaryFlag),
+    F::NumberFlag("is_p", &user_info::is_primary),
     F::Text("pstat", &user_info::pc_status),
     F::Text("mstat", &user_info::mobile_status),
 };
@@ -117,17 +106,6 @@ const MemberFields kHit {
     F::Read("department", &hitDepartment, &scanHitDepartment),
 };
 
-// A number flag: a whole number other than 0 is true; true, "1" or nothing is false.
-template<bool user_info::*Flag> void numberFlag(const QJsonValue& v, user_info& u)
-{
-    u.*Flag = v.toInt(0) != 0;
-}
-
-template<bool user_info::*Flag> void scanNumberFlag(JsonScanner& s, user_info& u)
-{
-    u.*Flag = StrictIntValue(s, 0) != 0;
-}
-
 // Chosen members, in the short key form.
 const MemberFields kChosen {
     F::Id("id", &user_info::index),
@@ -141,17 +119,17 @@ const MemberFields kChosen {
     F::Text("stat", &user_info::status),
     F::Text("pstat", &user_info::pc_status),
     F::Text("mstat", &user_info::mobile_status),
-    F::Read("is_b", &numberFlag<&user_info::is_bot>, &scanNumberFlag<&user_info::is_bot>),
+    F::NumberFlag("is_b", &user_info::is_bot),
     F::Text("duty", &user_info::duty),
     F::Text("pn", &user_info::phone),
     F::Text("mn", &user_info::mobile),
     F::Text("jp", &user_info::position),
     F::Text("jt", &user_info::job_title),
     F::Text("ustat", &user_info::user_status),
-    F::Read("is_a", &numberFlag<&user_info::is_active>, &scanNumberFlag<&user_info::is_active>),
+    F::NumberFlag("is_a", &user_info::is_active),
     F::Text("pimg", &user_info::profile_image),
     F::Id("oid", &user_info::organization_index),
-    F::Read("is_p", &numberFlag<&user_info::is_primary>, &scanNumberFlag<&user_info::is_primary>),
+    F::NumberFlag("is_p", &user_info::is_primary),
     F::Read("extra", [](const QJsonValue& v, user_info& u) { u.extra = v.toObject(); }),
     F::Read("department", &hitDepartment, &scanHitDepartment),
 };

@@ -41,6 +41,13 @@ public:
             f.fallback_ = fallback;
             return f;
         }
+        // A number flag (NumberFlag in JsonValues.h): a whole number other than 0 is true.
+        static Field NumberFlag(const char* key, bool Record::*member)
+        {
+            Field f(key, member);
+            f.kind_ = Kind::NumberFlag;
+            return f;
+        }
         static Field Read(const char* key, Custom read) { return Field(key, read); }
         // Both forms of one rule: the scanner path calls scan.
         static Field Read(const char* key, Custom read, ScanCustom scan)
@@ -52,7 +59,7 @@ public:
 
     private:
         friend class JsonFields;
-        enum class Kind { Text, Id, StrictInt, StrictBool, Custom };
+        enum class Kind { Text, Id, StrictInt, StrictBool, NumberFlag, Custom };
         Field(const char* key, QString Record::*m) : key_(key), kind_(Kind::Text), text_(m) { }
         Field(const char* key, qint64 Record::*m) : key_(key), kind_(Kind::Id), id_(m) { }
         Field(const char* key, int Record::*m) : key_(key), kind_(Kind::StrictInt), int_(m) { }
@@ -186,6 +193,9 @@ template<class Record> void JsonFields<Record>::Store(const Field& f, const QJso
     case Field::Kind::StrictBool:
         r.*f.bool_ = v.toBool(f.fallback_);
         break;
+    case Field::Kind::NumberFlag:
+        r.*f.bool_ = ::NumberFlag(v);
+        break;
     case Field::Kind::Custom:
         f.custom_(v, r);
         break;
@@ -206,6 +216,9 @@ template<class Record> void JsonFields<Record>::Store(const Field& f, JsonScanne
         break;
     case Field::Kind::StrictBool:
         r.*f.bool_ = StrictBoolValue(s, f.fallback_);
+        break;
+    case Field::Kind::NumberFlag:
+        r.*f.bool_ = NumberFlagValue(s);
         break;
     case Field::Kind::Custom:
         if (f.scan_)

@@ -205,6 +205,16 @@ bool StrictBoolValue(JsonScanner& s, bool fallback)
     return s.Peek() == JsonScanner::Type::Bool && s.ReadBool(b) ? b : fallback;
 }
 
+bool NumberFlag(const QJsonValue& v)
+{
+    return v.toInt(0) != 0;
+}
+
+bool NumberFlagValue(JsonScanner& s)
+{
+    return StrictIntValue(s, 0) != 0;
+}
+
 namespace {
 // Control characters that no id text holds; Qt escapes them as \u0001 / \u0002.
 const QString kIdOpen = QStringLiteral("\x01zid:");

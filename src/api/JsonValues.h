@@ -28,6 +28,9 @@ QJsonArray ReadArray(const QJsonObject& o, const char* key);
 int ReadStrictInt(const QJsonObject& o, const char* key, int fallback = 0);
 // Only a JSON boolean counts; any other value or a missing key gives the fallback.
 bool ReadStrictBool(const QJsonObject& o, const char* key, bool fallback);
+// A number flag: a whole number other than 0 is true; true, "1", 1.5 or
+// nothing is false.
+bool NumberFlag(const QJsonValue& v);
 
 // The same rules for the value a scanner stands at, as the QJsonValue of
 // the same bytes reads (toString, IdValue, toInt, toBool); a value of
@@ -36,6 +39,7 @@ QString TextValue(JsonScanner& s);
 qint64 IdValue(JsonScanner& s);
 int StrictIntValue(JsonScanner& s, int fallback);
 bool StrictBoolValue(JsonScanner& s, bool fallback);
+bool NumberFlagValue(JsonScanner& s);
 
 // Range-checked conversions of a number: false when it is not finite or lies
 // outside the target type; the whole part otherwise. A value beyond the

@@ -56,9 +56,7 @@ const JsonFields<user_info> kFlatMember {
     F::Text("ustat", &user_info::user_status),
     F::Text("pimg", &user_info::profile_image),
     F::Id("oid", &user_info::organization_index),
-    F::Read(
-        "is_p", [](const QJsonValue& v, user_info& u) { u.is_primary = v.toInt(0) != 0; },
-        [](JsonScanner& s, user_info& u) { u.is_primary = StrictIntValue(s, 0) != 0; }),
+    F::NumberFlag("is_p", &user_info::is_primary),
     F::Text("pstat", &user_info::pc_status),
     F::Text("mstat", &user_info::mobile_status),
     F::Id("did", &user_info::department_index),

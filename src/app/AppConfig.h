@@ -46,6 +46,7 @@ public:
     QString FileServer() const { return fileServer_; }
     QString ImagesServer() const { return imagesServer_; }
     void SetImagesServer(const QString& host) { imagesServer_ = host; }
+    void SetHomePageUrl(const QString& address) { homePageUrl_ = address; }
     QString ProxyServer() const { return proxyServer_; }
     QString ClientId() const { return clientId_; }
     QString ClientSecret() const;

@@ -268,12 +268,33 @@ QString Application::PreferredFontFamily()
     return QString();
 }
 
+QStringList Application::FallbackFontFamilies(const QString& family)
+{
+    // Colour emoji first, then CJK, for characters the family lacks; only
+    // those installed (Debian's fonts-noto-color-emoji and fonts-noto-cjk).
+    const QStringList installed = QFontDatabase().families();
+    QStringList fallbacks;
+    for (const QString& candidate :
+         { QStringLiteral("Noto Color Emoji"), QStringLiteral("Noto Sans CJK KR") }) {
+        if (candidate.compare(family, Qt::CaseInsensitive) != 0
+            && installed.contains(candidate, Qt::CaseInsensitive))
+            fallbacks << candidate;
+    }
+    return fallbacks;
+}
+
 bool Application::InitializeFont()
 {
     QFont font = QApplication::font();
     const QString family = PreferredFontFamily();
-    if (!family.isEmpty())
+    if (!family.isEmpty()) {
         font.setFamily(family);
+        // Message texts and every other text in this family show emoji in
+        // colour and CJK where the family has no glyph for them.
+        const QStringList fallbacks = FallbackFontFamilies(family);
+        if (!fallbacks.isEmpty())
+            QFont::insertSubstitutions(family, fallbacks);
+    }
     font.setStyleStrategy(QFont::PreferAntialias);
     QApplication::setFont(font);
     WriteTraceLog(1, QStringLiteral("Application::InitializeFont"), "[family:%ls]",

@@ -70,6 +70,8 @@ public:
 
     // The family InitializeFont gives the default font; empty keeps the
     // current one.
+    // The installed families that stand in for the family's missing glyphs.
+    static QStringList FallbackFontFamilies(const QString& family);
     static QString PreferredFontFamily();
     // The text-scale percent the program applies for a stored one.
     static int EffectiveTextScale(int stored);

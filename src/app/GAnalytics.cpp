@@ -349,6 +349,21 @@ void GAnalytics::startSending()
         emit d->postNextMessage();
 }
 
+void GAnalytics::AdoptPendingHits(GAnalytics& other)
+{
+    if (&other == this)
+        return;
+    QQueue<QueuedHit> taken;
+    taken.swap(other.d->messageQueue);
+    taken.append(d->messageQueue);
+    d->messageQueue.swap(taken);
+}
+
+int GAnalytics::PendingHitCount() const
+{
+    return d->messageQueue.size();
+}
+
 void GAnalytics::sendScreenView(const QString& screenName, const QVariantMap& customValues)
 {
     d->Log(Info, QStringLiteral("ScreenView: %1").arg(screenName));

@@ -42,6 +42,10 @@ public:
 
     // Posts the oldest queued hit now unless a post is under way.
     void startSending();
+    // Takes over the hits the other client has not sent yet (each keeps the
+    // ids it was made with), ahead of its own; the other keeps none.
+    void AdoptPendingHits(GAnalytics& other);
+    int PendingHitCount() const;
 
     // The collect endpoint every client posts to.
     static QUrl CollectUrl();

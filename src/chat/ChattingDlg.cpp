@@ -2575,7 +2575,9 @@ void ChattingDlg::OnFileButtonClicked()
     if (folder.isEmpty())
         folder = DefaultDownloadPath();
     const QPointer<ChattingDlg> self(this);
-    QFileDialog dialog(this, tr("Select Files"), folder, tr("Files(*.*)"));
+    // A missing folder would show its name as the file name: the dialog
+    // starts in the nearest folder there is, with no name chosen.
+    QFileDialog dialog(this, tr("Select Files"), NearestExistingFolder(folder), tr("Files(*.*)"));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::ReadOnly, true);
     const int accepted = dialog.exec();

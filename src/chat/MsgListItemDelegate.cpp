@@ -144,10 +144,11 @@ qint64 myUserId()
     return Header()->MyUserId();
 }
 
-QString tr(const char* text)
+// The texts of the free functions here, under the MsgListItemDelegate context.
+class Texts
 {
-    return QCoreApplication::translate("MsgListItemDelegate", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MsgListItemDelegate)
+};
 
 QRect textBounds(int points, bool bold, const QRect& rect, int flags, const QString& text)
 {
@@ -188,8 +189,8 @@ QString voteSecondLine(const msg_info& m)
     if (voteDeleted(m))
         return MsgListModel::DeletedVoteText();
     if (voteEnded(m))
-        return tr("Vote has been ended. Check out the results.");
-    return tr("%0 deadline").arg(DateTextWithWeekdayFromTime(m.vote.endTime));
+        return Texts::tr("Vote has been ended. Check out the results.");
+    return Texts::tr("%0 deadline").arg(DateTextWithWeekdayFromTime(m.vote.endTime));
 }
 
 QString voteOptionLine(const msg_info& m)
@@ -201,11 +202,11 @@ QString voteOptionLine(const msg_info& m)
         if (option.status != QLatin1String("YES"))
             continue;
         if (option.optionType == QLatin1String("ITEM_ADD"))
-            options << tr("Optional items Available");
+            options << Texts::tr("Optional items Available");
         else if (option.optionType == QLatin1String("MULTI_CHOICE"))
-            options << tr("MultiChoice");
+            options << Texts::tr("MultiChoice");
         else if (option.optionType == QLatin1String("ANONYMOUS"))
-            options << tr("AnonymousVote");
+            options << Texts::tr("AnonymousVote");
     }
     return options.join(QStringLiteral(", "));
 }

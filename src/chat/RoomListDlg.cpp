@@ -250,27 +250,40 @@ bool RoomListDlg::eventFilter(QObject* watched, QEvent* event)
 void RoomListDlg::LoadRooms()
 {
     WriteTraceLog(1, QStringLiteral("RoomListDlg::LoadRooms"), "%s", "");
+    firstShow_ = false;
+    // The totals stay as they are until the answer: zeroed meanwhile, the
+    // badges would show nothing, and a room's event would count that room alone.
+    roomsLoaded_ = false;
     Model()->Reset();
-    QVector<team_info> teams;
-    TeamPool::instance()->GetTeams(teams);
-    for (const team_info& team : teams)
-        TeamPool::instance()->SetRoomUnreadCount(quint64(team.index), 0);
-    updateAllUnreadBadges();
     roomList_->loading = true;
     roomList_->viewport()->update();
     get_rooms_Arg arg;
     arg.type = 2;
-    if (!client_->get_rooms(arg, this, &RoomListDlg::_get_rooms_finished_callback)) {
+    // Only the answer to the last load counts: an earlier one still on its
+    // way would bring the list of before.
+    PendingReply pending { this, 0, nextSerial(), {} };
+    roomsLoadSerial_ = pending.serial;
+    void* key = keepPending(pending);
+    if (!client_->get_rooms(arg, key, &RoomListDlg::_get_rooms_finished_callback)) {
+        forgetPending(key);
         roomList_->loading = false;
         roomList_->viewport()->update();
     }
 }
 
-void RoomListDlg::_get_rooms_finished_callback(void* self, get_rooms_Ret* record)
+void RoomListDlg::_get_rooms_finished_callback(void* key, get_rooms_Ret* record)
 {
-    auto* dialog = static_cast<RoomListDlg*>(self);
+    const PendingReply pending = takePending(key);
+    RoomListDlg* dialog = pending.dialog.data();
+    if (!dialog)
+        return;
     WriteTraceLog(1, QStringLiteral("RoomListDlg::_get_rooms_finished_callback"), "[result:%d, rooms:%d]",
                   record->result, int(record->rooms.size()));
+    if (pending.serial != dialog->roomsLoadSerial_) {
+        WriteTraceLog(2, QStringLiteral("RoomListDlg::_get_rooms_finished_callback"), "%s",
+                      "dropped the answer to an earlier load");
+        return;
+    }
     dialog->roomList_->loading = false;
     dialog->roomList_->viewport()->update();
     if (record->result != 0)
@@ -286,7 +299,14 @@ void RoomListDlg::_get_rooms_finished_callback(void* self, get_rooms_Ret* record
         dialog->UpdateChatWindowRoom(row, false);
     }
     dialog->roomList_->setUpdatesEnabled(true);
+    dialog->roomsLoaded_ = true;
     dialog->AfterRoomsLoaded(SessionState::CurrentTeamId());
+}
+
+void RoomListDlg::EnsureRoomsLoaded()
+{
+    if (!roomsLoaded_ && !roomList_->loading)
+        LoadRooms();
 }
 
 void RoomListDlg::AfterRoomsLoaded(qint64 team)
@@ -319,6 +339,9 @@ void RoomListDlg::AfterRoomsLoaded(qint64 team)
 
 void RoomListDlg::StoreTeamTotals()
 {
+    // Rows of a list not yet loaded are some rooms, not the teams' totals.
+    if (!roomsLoaded_)
+        return;
     // A team whose last room went counts 0, not its last total.
     QHash<qint64, int> totals;
     QVector<team_info> teams;
@@ -521,6 +544,7 @@ QList<ChattingDlg*> RoomListDlg::OpenChatWindows() const
 void RoomListDlg::CloseAllChats()
 {
     firstShow_ = true;
+    roomsLoaded_ = false;
     for (ChattingDlg* window : OpenChatWindows())
         window->close();
 }

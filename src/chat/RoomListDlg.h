@@ -53,6 +53,12 @@ public:
 
     // ---- rooms
     void LoadRooms();
+    // Loads the rooms unless they are loaded or on their way: the session
+    // asks at its start, so the totals count every room from the outset.
+    void EnsureRoomsLoaded();
+    // Whether the list holds every room of the session (the list's answer
+    // came since the last load began).
+    bool RoomsLoaded() const { return roomsLoaded_; }
     void AfterRoomsLoaded(qint64 team);
     // Sorts, recomputes every team's total, updates the badges and repaints
     // the room's row (room 0: none).
@@ -180,7 +186,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static void _get_rooms_finished_callback(void* self, get_rooms_Ret* record);
+    static void _get_rooms_finished_callback(void* key, get_rooms_Ret* record);
     static void _get_room_finished_callback(void* key, get_room_Ret* record);
     static void _get_room_state_finished_callback(void* key, get_room_Ret* record);
     static void _post_room_finished_callback(void* self, post_room_Ret* record);
@@ -226,6 +232,8 @@ private:
     RoomListView* roomList_ = nullptr;
     Zentroapi* client_ = nullptr;
     bool firstShow_ = true;
+    bool roomsLoaded_ = false;
+    quint64 roomsLoadSerial_ = 0; // the last load's; earlier answers are dropped
     QMap<qint64, QPointer<ChattingDlg>> openChats_;
     // The clients still sending messages of closed windows, with their rooms.
     QHash<Zentroapi*, room_item_info> handedOverSends_;

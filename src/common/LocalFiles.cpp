@@ -140,6 +140,20 @@ QString DefaultDownloadPath()
     return QDir::homePath() + QStringLiteral("/Downloads");
 }
 
+QString NearestExistingFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QDir::homePath();
+    QFileInfo at(QDir::cleanPath(QDir(folder).absolutePath()));
+    while (!at.isDir()) {
+        const QString parent = at.absolutePath();
+        if (parent == at.absoluteFilePath())
+            return QDir::homePath();
+        at = QFileInfo(parent);
+    }
+    return at.absoluteFilePath();
+}
+
 QString DefaultPicturesPath()
 {
     return QDir::homePath() + QStringLiteral("/Pictures");

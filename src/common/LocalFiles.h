@@ -28,6 +28,10 @@ quint64 TempFoldersSize();
 quint64 DirSize(const QString& path);
 
 QString DefaultDownloadPath();
+// The folder itself when it exists, else its nearest existing parent, else
+// the home folder: where a file dialog may start without taking a missing
+// folder's name for a file name.
+QString NearestExistingFolder(const QString& folder);
 QString DefaultPicturesPath();
 void MakeParentDir(const QString& filePath);
 void EnsureTrailingSlash(QString& path);

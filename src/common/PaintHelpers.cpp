@@ -102,18 +102,40 @@ QPixmap badgePixmap(int textWidth)
     return badge;
 }
 
+// The count's text and the text that sets the badge's width: one-digit
+// badges all have the width of "N".
+QString countText(int count)
+{
+    return count < 100 ? QString::number(count) : QStringLiteral("99+");
+}
+
+QString countWidthText(int count)
+{
+    return count < 10 ? QStringLiteral("N") : countText(count);
+}
+
+// The badge's area at the position: its background's size, or the text's
+// with the background's margins when the background is missing.
+QRect badgeArea(const QFont& font, const QPoint& position, const QString& widthText, QPixmap* background)
+{
+    const int textWidth = QFontMetrics(font).horizontalAdvance(widthText);
+    const QPixmap badge = badgePixmap(textWidth);
+    if (background)
+        *background = badge;
+    if (badge.isNull())
+        return QRect(position, QSize(textWidth + DpiScaled(12), QFontMetrics(font).height()));
+    return QRect(position, badge.size());
+}
+
 void drawBadge(QPainter* painter, int pointSize, const QPoint& position, const QString& text,
                const QString& widthText)
 {
     const QFont font = sizedFont(AppFont(painter), pointSize, true);
-    const int textWidth = QFontMetrics(font).horizontalAdvance(widthText);
-    const QPixmap badge = badgePixmap(textWidth);
+    QPixmap badge;
+    const QRect area = badgeArea(font, position, widthText, &badge);
     painter->save();
-    QRect area(position, QSize(textWidth + DpiScaled(12), QFontMetrics(font).height()));
-    if (!badge.isNull()) {
+    if (!badge.isNull())
         painter->drawPixmap(position, badge);
-        area = QRect(position, badge.size());
-    }
     DrawTextInRectWithFont(painter, area.translated(0, -1), kCentred, text, font, Qt::white, false, false);
     painter->restore();
 }
@@ -287,9 +309,15 @@ void DrawCountBadge(QPainter* painter, int pointSize, const QPoint& position, in
 {
     if (!painter || count < 1)
         return;
-    const QString text = count < 100 ? QString::number(count) : QStringLiteral("99+");
-    // One-digit badges all have the width of "N".
-    drawBadge(painter, pointSize, position, text, count < 10 ? QStringLiteral("N") : text);
+    drawBadge(painter, pointSize, position, countText(count), countWidthText(count));
+}
+
+QSize CountBadgeSize(QPainter* painter, int pointSize, int count)
+{
+    if (!painter || count < 1)
+        return QSize(0, 0);
+    return badgeArea(sizedFont(AppFont(painter), pointSize, true), QPoint(), countWidthText(count), nullptr)
+        .size();
 }
 
 void DrawTextBadge(QPainter* painter, int pointSize, const QPoint& position, const QString& text)

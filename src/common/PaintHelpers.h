@@ -50,6 +50,8 @@ void DrawThreeSlicePixmap(QPainter* painter, const QRect& rect, const QPixmap& p
 
 // The unread-count badge with its top-left at position; "99+" from 100 on.
 void DrawCountBadge(QPainter* painter, int pointSize, const QPoint& position, int count);
+// The size that badge takes; empty for a count below 1.
+QSize CountBadgeSize(QPainter* painter, int pointSize, int count);
 void DrawTextBadge(QPainter* painter, int pointSize, const QPoint& position, const QString& text);
 // Only the stretched background of a badge sized for the count.
 QPixmap BadgeBackgroundPixmap(QPainter* painter, const QPixmap& background, int count, int leftWidth,

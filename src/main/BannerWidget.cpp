@@ -2,14 +2,13 @@
 
 #include "api/Zentroapi.h"
 #include "common/ShellHelpers.h"
+#include "common/SkinImages.h"
 #include "common/TraceLog.h"
 #include "image/DpiScale.h"
 #include "widgets/PixPool.h"
 
 #include <QEvent>
 #include <QGraphicsBlurEffect>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -20,22 +19,6 @@ namespace {
 
 bool pressed = false;
 BannerWidget::Opener opener = nullptr;
-
-QPixmap blurred(const QPixmap& source, int radius)
-{
-    QGraphicsScene scene;
-    auto* item = new QGraphicsPixmapItem(source);
-    auto* blur = new QGraphicsBlurEffect;
-    blur->setBlurRadius(radius);
-    item->setGraphicsEffect(blur);
-    scene.addItem(item);
-    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    scene.render(&painter, QRectF(), QRectF(0, 0, source.width(), source.height()));
-    painter.end();
-    return QPixmap::fromImage(result);
-}
 
 } // namespace
 
@@ -91,11 +74,10 @@ void BannerWidget::ApplyPicture(const QByteArray& body)
     show();
     picture_.loadFromData(body);
     if (!picture_.isNull()) {
-        const float factor = DpiScaleFactor();
-        if (factor > 1.0f)
-            picture_ = picture_.scaled(int(picture_.width() * factor), int(picture_.height() * factor),
-                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        blurred_ = blurred(picture_, 40);
+        picture_ = DpiScalePixmap(picture_);
+        auto* blur = new QGraphicsBlurEffect;
+        blur->setBlurRadius(40);
+        blurred_ = QPixmap::fromImage(ApplyGraphicsEffectToImage(picture_.toImage(), blur));
         imageBanner_->setPixmap(picture_);
         update();
     }

@@ -335,14 +335,26 @@ void ChangeViewWidget::PaintViewButton(QPushButton* button, bool chat)
     DrawRoundedRect(&painter, fill, 1, 2, r, fill);
     const QRect textBounds = TextBoundingRect(font, r, Qt::AlignLeft | Qt::AlignVCenter, text);
     const int gap = DpiScaled(5);
-    const int iconLeft = r.center().x() - (textBounds.width() + gap + icon.width()) / 2;
+    int iconLeft = r.center().x() - (textBounds.width() + gap + icon.width()) / 2;
+    // The badge follows the text and stays inside the button: where it
+    // would pass the right edge, icon and text move left (not past the
+    // left edge) to make room for it.
+    const QSize badge = countButton ? CountBadgeSize(&painter, 7, countButton->count) : QSize(0, 0);
+    if (badge.width() > 0) {
+        const int textEnd = icon.width() + 3 + textBounds.width();
+        iconLeft = qMax(r.left(), qMin(iconLeft, r.right() + 1 - badge.width() - textEnd));
+    }
     const int iconTop = r.center().y() - icon.height() / 2;
     painter.drawPixmap(iconLeft, iconTop, icon);
-    const QRect textRect(QPoint(iconLeft + icon.width() + 3, r.top()), r.bottomRight());
+    // A text too wide even then gives way to the badge (elided), never under it.
+    const QRect textRect(QPoint(iconLeft + icon.width() + 3, r.top()),
+                         QPoint(r.right() - badge.width(), r.bottom()));
     const QRect drawn = DrawTextInRectWithFont(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, text,
-                                               font, textColour, false, true);
-    if (countButton)
-        DrawCountBadge(&painter, 7, QPoint(drawn.right(), r.top()), countButton->count);
+                                               font, textColour, badge.width() > 0, true);
+    if (countButton) {
+        const int badgeLeft = qMax(r.left(), qMin(drawn.right(), r.right() + 1 - badge.width()));
+        DrawCountBadge(&painter, 7, QPoint(badgeLeft, r.top()), countButton->count);
+    }
 }
 
 void ChangeViewWidget::paintEvent(QPaintEvent* event)

@@ -26,6 +26,7 @@
 #include "chat/room_item_info.h"
 #include "common/AppFont.h"
 #include "common/DebugDlg.h"
+#include "common/LocalFiles.h"
 #include "common/PaintHelpers.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
@@ -739,29 +740,80 @@ bool HeadWidget::PaintFeedTab(QObject* watched, QEvent* event, int tab)
     auto* button = qobject_cast<QPushButton*>(watched);
     if (!button)
         return true;
-    // Translated at every paint, so a language change needs no update here.
-    const QString texts[] = { tr("GroupList"), tr("NewsFeed"), tr("MyFeed"), tr("BookMark") };
-    static const QFont font = AppFont(this).SetPointSize(9, true).SetBold(true).ToFont();
+    const QFont font = FeedTabFont();
     const bool selected = selectedTabButton_ == button;
     const TabPictures& pictures = tabPictures();
     if (selected)
-        DrawFeedTab(button, pictures.selected[tab], texts[tab], font, AccentColor, Qt::white);
+        DrawFeedTab(button, pictures.selected[tab], FeedTabText(tab), font, AccentColor, Qt::white);
     else
-        DrawFeedTab(button, pictures.normal[tab], texts[tab], font, Qt::white, Qt::gray);
+        DrawFeedTab(button, pictures.normal[tab], FeedTabText(tab), font, Qt::white, Qt::gray);
     return true;
+}
+
+// Translated at every paint, so a language change repaints the new title.
+QString HeadWidget::FeedTabText(int tab) const
+{
+    switch (tab) {
+    case 0:
+        return tr("GroupList");
+    case 1:
+        return tr("NewsFeed");
+    case 2:
+        return tr("MyFeed");
+    default:
+        return tr("BookMark");
+    }
+}
+
+QFont HeadWidget::FeedTabFont() const
+{
+    return AppFont(const_cast<HeadWidget*>(this)).SetPointSize(9, true).SetBold(true).ToFont();
+}
+
+int HeadWidget::FeedTabRowWidth() const
+{
+    // The row shares its width equally among the tabs shown: each needs the
+    // widest picture and title with a margin each side (where the column is
+    // narrower, a tab shows its title alone).
+    const QPushButton* tabs[]
+        = { ui_.groupListBtn_, ui_.newsFeedButton_, ui_.myPageButton_, ui_.bookMarkButton_ };
+    const QFontMetrics metrics(FeedTabFont());
+    const TabPictures& pictures = tabPictures();
+    int shown = 0;
+    int widest = 0;
+    for (int tab = 0; tab < 4; ++tab) {
+        if (tabs[tab]->isHidden())
+            continue;
+        ++shown;
+        const int picture = qMax(pictures.normal[tab].width(), pictures.selected[tab].width());
+        widest = qMax(
+            widest, picture + DpiScaled(5) + metrics.horizontalAdvance(FeedTabText(tab)) + 2 * DpiScaled(4));
+    }
+    if (shown == 0)
+        return 0;
+    const QLayout* row = ui_.toolWidget_->layout();
+    const QMargins margins = row ? row->contentsMargins() : QMargins();
+    const int spacing = row ? qMax(0, row->spacing()) : 0;
+    return shown * qMax(widest, tabs[1]->minimumWidth()) + (shown - 1) * spacing + margins.left()
+        + margins.right();
 }
 
 namespace {
 
 // A picture and a text as one group centred in the rectangle, the text
 // elided at the right; a group wider than the rectangle starts at its left
-// edge, so that the picture is never cut.
+// edge, so that the picture is never cut. Where the title fits only alone,
+// the picture gives way to it.
 void drawPictureAndText(QPainter* painter, const QRect& r, const QPixmap& picture, const QString& text,
                         const QFont& font, const QColor& colour)
 {
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
     const QRect bounds = TextBoundingRect(font, r, flags, text);
     const int gap = DpiScaled(5);
+    if (picture.width() + gap + bounds.width() > r.width() && bounds.width() <= r.width()) {
+        DrawTextInRectWithFont(painter, r, Qt::AlignCenter, text, font, colour, false, false);
+        return;
+    }
     const int group = picture.width() + gap + bounds.width();
     const int x = qMax(r.left(), (r.left() + r.right()) / 2 - group / 2);
     const int y = (r.top() + r.bottom()) / 2 - picture.height() / 2;
@@ -2160,6 +2212,13 @@ void HeadWidget::RestoreSplitterSizes()
     if (sizes.isEmpty()) {
         const int w = width();
         sizes = { int(w * 0.22), int(w * 0.50), int(w * 0.28) };
+    }
+    // The group column is at least as wide as its tab row's titles need,
+    // taken from the feed column, which stretches.
+    const int row = FeedTabRowWidth();
+    if (sizes.size() == 3 && sizes[0] < row) {
+        sizes[1] -= row - sizes[0];
+        sizes[0] = row;
     }
     ui_.splitter->setSizes(sizes);
 }
@@ -3969,8 +4028,9 @@ bool HeadWidget::SelectImageFiles(QWidget* parent, QString* path)
     QString start = settings ? settings->GetLastOpenDirPath() : QString();
     if (start.isEmpty())
         start = QDir::home().filePath(QStringLiteral("Pictures"));
-    QFileDialog dialog(parent, tr("Select Image Files"), start,
-                       QStringLiteral("%0 (%1)").arg(tr("Image Files"), QStringLiteral("*.png *.jpg *.jpeg *.bmp")));
+    QFileDialog dialog(
+        parent, tr("Select Image Files"), NearestExistingFolder(start),
+        QStringLiteral("%0 (%1)").arg(tr("Image Files"), QStringLiteral("*.png *.jpg *.jpeg *.bmp")));
     dialog.setOption(QFileDialog::ReadOnly);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

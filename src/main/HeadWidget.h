@@ -467,6 +467,10 @@ private:
     bool FilterMakeGroupButton(QObject* watched, QEvent* event);
     bool FilterPublicGroupButton(QObject* watched, QEvent* event);
     bool PaintFeedTab(QObject* watched, QEvent* event, int tab);
+    QString FeedTabText(int tab) const;
+    QFont FeedTabFont() const;
+    // The width the feed tab row needs to show every title whole.
+    int FeedTabRowWidth() const;
     bool PaintGroupButton(QObject* watched, QEvent* event, bool makeGroup);
     void DrawFeedTab(QPushButton* button, const QPixmap& picture, const QString& text, const QFont& font,
                      const QColor& tabColour, const QColor& textColour);

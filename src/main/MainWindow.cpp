@@ -7,6 +7,7 @@
 #include "api/records/chat_records.h"
 #include "api/records/server_records.h"
 #include "api/records/signin_records.h"
+#include "api/records/team_records.h"
 #include "api/records/user_presence_records.h"
 #include "api/records/user_settings_records.h"
 #include "app/AppConfig.h"
@@ -687,13 +688,21 @@ void MainWindow::RequestMyTeams()
     if (!signedIn)
         return;
     QPointer<MainWindow> self(this);
+    QVector<team_info> before;
+    TeamPool::instance()->GetTeams(before);
     // The organisation cache fetches the teams, their plans and members.
-    const bool sent = TeamPool::instance()->LoadMyTeams([self](bool ok) {
+    const bool sent = TeamPool::instance()->LoadMyTeams([self, before](bool ok) {
         if (!self || !signedIn)
             return;
         TeamPool* pool = TeamPool::instance();
         WriteTraceLog(1, QStringLiteral("MainWindow::RequestMyTeams"), "[ok:%d, teams:%d]", int(ok),
                       pool->GetTeamCount());
+        // The teams the answer no longer lists: the cache dropped them, the
+        // views follow before the current team is chosen again.
+        for (const team_info& team : before) {
+            if (!pool->HasTeam(quint64(team.index)))
+                self->ForgetTeam(team.index);
+        }
         qint64 team = 0;
         if (pool->HasTeams()) {
             UserConfig* settings = UserConfig::instance();
@@ -744,15 +753,130 @@ void MainWindow::SwitchTeam(qint64 team)
     ShowCurrentTeam(team);
 }
 
+void MainWindow::ForgetTeam(qint64 team)
+{
+    WriteTraceLog(1, QStringLiteral("MainWindow::ForgetTeam"), "[team:%lld]", team);
+    TeamPool::instance()->RemoveTeam(quint64(team));
+    HeadWidget* head = HeadWidget::instance();
+    head->RemoveMyTeamRecord(team);
+    head->RemoveFeedGroupEntry(team);
+    head->RemoveTeamFromPanes(team);
+    head->UpdateTeamLinkMenu();
+    // Last the rooms: the team's chat windows close with them.
+    if (RoomListDlg* rooms = head->GetRoomListDlg())
+        rooms->RemoveTeam(team);
+}
+
+void MainWindow::RemoveTeam(qint64 team)
+{
+    if (team == 0 || !TeamPool::instance()->HasTeam(quint64(team)))
+        return;
+    ForgetTeam(team);
+    TeamPool* pool = TeamPool::instance();
+    if (team == currentTeam) {
+        if (!pool->HasTeams()) {
+            SetCurrentTeamId(0, true);
+            PromptMakeTeam();
+        } else {
+            QVector<team_info> teams;
+            pool->GetTeams(teams);
+            SwitchTeam(teams.first().index);
+        }
+    } else if (DepartmentDlg* panel = DepartmentDlg::Existing()) {
+        panel->ReloadTree(currentTeam);
+    }
+    OnUpdateNewsCount();
+}
+
+void MainWindow::RefreshTeam(qint64 team)
+{
+    if (!signedIn || team == 0)
+        return;
+    QPointer<MainWindow> self(this);
+    TeamPool::instance()->LoadTeam(quint64(team), [self, team](bool ok) {
+        if (!self || !signedIn || !ok)
+            return;
+        HeadWidget* head = HeadWidget::instance();
+        if (team == currentTeam) {
+            if (DepartmentDlg* panel = DepartmentDlg::Existing())
+                panel->ReloadTree(team);
+            head->InitCustomerButtons();
+            self->HandleCommandUrl();
+            self->OnTrayShowMainAction();
+            if (signedIn && !appLocked)
+                self->GetZentroNotice();
+        }
+        // Names, pictures and presence may have changed.
+        head->RepaintTitle();
+        if (RoomListDlg* rooms = head->GetRoomListDlg()) {
+            rooms->RefreshRoomRows();
+            rooms->RefreshOpenChats();
+        }
+        self->RefreshPresenceViews();
+    });
+}
+
+void MainWindow::ApplyMembersChange(int type, qint64 team, const QVector<qint64>& users)
+{
+    TeamPool* pool = TeamPool::instance();
+    if (type == 32) {
+        get_team_users_Arg arg;
+        arg.teamIndex = team;
+        arg.userIndexes = users;
+        if (!client_ || !client_->get_team_users(arg, this, &MainWindow::OnJoinedUsers))
+            WriteTraceLog(1, QStringLiteral("MainWindow::ApplyMembersChange"), "%s", "not sent");
+        return;
+    }
+    // 33 and 34: the colleagues stay known under their new state.
+    const QString state = type == 33 ? QStringLiteral("exit") : QStringLiteral("block");
+    for (qint64 user : users) {
+        const user_info* record = pool->FindUser(quint64(team), quint64(user), 0);
+        if (!record)
+            continue;
+        user_info changed = *record;
+        changed.status = state;
+        pool->AddUser(changed);
+    }
+    if (team == currentTeam) {
+        if (DepartmentDlg* panel = DepartmentDlg::Existing())
+            panel->ReloadTree(team);
+    }
+    if (RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg())
+        rooms->RefreshRoomRows();
+}
+
+void MainWindow::OnJoinedUsers(void* self, get_team_users_Ret* record)
+{
+    if (!signedIn || record->result != 0)
+        return;
+    TeamPool* pool = TeamPool::instance();
+    const qint64 team = record->arg.teamIndex;
+    for (user_info user : record->users) {
+        user.teamIndex = team;
+        pool->AddUser(user);
+        pool->SetUserStatus(quint64(team), quint64(user.index), user.pc_status, user.mobile_status);
+    }
+    HeadWidget* head = HeadWidget::instance();
+    if (!record->users.isEmpty())
+        emit head->sig_ProfileChanged(record->users);
+    if (team == currentTeam) {
+        if (DepartmentDlg* panel = DepartmentDlg::Existing())
+            panel->ReloadTree(team);
+    }
+    static_cast<MainWindow*>(self)->RefreshPresenceViews();
+}
+
 void MainWindow::ShowCurrentTeam(qint64 team)
 {
     if (DepartmentDlg* panel = DepartmentDlg::Existing())
         panel->ReloadTree(team);
     HeadWidget* head = HeadWidget::instance();
     // The list holds every team's rooms: it shows this team's with their
-    // totals, no reload.
-    if (RoomListDlg* rooms = head->GetRoomListDlg())
+    // totals, no reload. The first team of a session loads them.
+    if (RoomListDlg* rooms = head->GetRoomListDlg()) {
+        rooms->EnsureRoomsLoaded();
         rooms->AfterRoomsLoaded(team);
+    }
     head->UpdateTeamLinkMenu();
     head->UpdateProfileTooltip();
     head->RepaintTitle();
@@ -776,11 +900,17 @@ void MainWindow::OnAllNews(void* self, get_news_team_Ret* record)
     if (record->result != 0)
         return;
     TeamPool* pool = TeamPool::instance();
+    // Once the room list holds every room it keeps the chat totals from the
+    // rooms' own counts, which events keep current; the counter asked
+    // earlier may have been counted before the last message.
+    RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg();
+    const bool roomsCounted = rooms && rooms->RoomsLoaded();
     for (const news_team_info& badge : qAsConst(record->badges)) {
         const quint64 team = quint64(badge.team);
         if (!pool->HasTeam(team))
             continue;
-        pool->SetRoomUnreadCount(team, int(badge.chat));
+        if (!roomsCounted)
+            pool->SetRoomUnreadCount(team, int(badge.chat));
         pool->SetInformFeedUnreadCount(team, int(badge.informfeed));
         pool->SetNoteUnreadCount(team, int(badge.note));
         pool->SetVoteUnreadCount(team, int(badge.vote));
@@ -887,7 +1017,10 @@ void MainWindow::OnStartAppLock()
     }
     LoginDlg* login = LoginDlg::existingInstance();
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isWindow() || !w->isVisible() || w->isModal() || w == this || w == login)
+        // The tray icon stays: on X its picture is a top-level window of its
+        // own, and the tray host gives a hidden one's slot away.
+        if (!w->isWindow() || !w->isVisible() || w->isModal() || w == this || w == login
+            || TrayManager::IsTrayIconWindow(w))
             continue;
         // Chat windows come back minimised, so a locked conversation does not
         // jump up at unlock.
@@ -1370,14 +1503,30 @@ void MainWindow::OnTokenRefreshed(void* self, post_token_refresh_Ret* record)
     window->StartLogOut(LogoutTokenExpired);
 }
 
-void MainWindow::OnEventUser(const get_events_Ret::Event* e)
+void MainWindow::OnEventUser(const get_events_Ret::Event* event)
 {
+    const auto* e = dynamic_cast<const get_events_Ret::Event_User*>(event);
     if (!e || !signedIn)
         return;
-    WriteTraceLog(2, QStringLiteral("MainWindow::OnEventUser"), "[type:%d]", e->EventType);
-    // Membership changes reload the user's teams; the organisation cache
-    // brings the members with their presence.
-    RefreshMyTeams();
+    WriteTraceLog(2, QStringLiteral("MainWindow::OnEventUser"), "[team:%lld] [user:%lld] [users:%d]", e->team,
+                  e->user, int(e->users.size()));
+    const int type = e->EventType;
+    if (type < 32 || type > 34)
+        return;
+    QVector<qint64> others = e->users;
+    const qint64 me = HeadWidget::instance()->MyUserId();
+    if (me != 0 && others.removeAll(me) > 0) {
+        if (type == 32) {
+            RefreshMyTeams();
+            if (RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg())
+                rooms->LoadRooms();
+        } else {
+            RemoveTeam(e->team);
+            RequestAllNews();
+        }
+    }
+    if (!others.isEmpty() && TeamPool::instance()->HasTeam(quint64(e->team)))
+        ApplyMembersChange(type, e->team, others);
 }
 
 void MainWindow::OnEventUserPush(const get_events_Ret::Event* e)
@@ -1777,8 +1926,14 @@ void MainWindow::GAnalyticsInitialize()
         return;
     WriteTraceLog(2, QStringLiteral("MainWindow::GAnalyticsInitialize"), "[analytics_:%d]",
                   analytics_ ? 1 : 0);
-    delete analytics_;
+    GAnalytics* older = analytics_;
     analytics_ = new GAnalytics(config->AnalyticsTrackingId(), this);
+    // The hits the old client had not sent (the session end of a logout
+    // among them) go out from the new one with the ids they were made with.
+    if (older) {
+        analytics_->AdoptPendingHits(*older);
+        delete older;
+    }
 }
 
 void MainWindow::GAnalyticsSetUserId(const QString& userId)

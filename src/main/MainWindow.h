@@ -18,6 +18,7 @@ class VorUpdater;
 class Zentroapi;
 class get_enterprise_password_simple_Ret;
 class get_sso_token_Ret;
+class get_team_users_Ret;
 class get_user_alert_Ret;
 class post_token_refresh_Ret;
 class put_events_Ret;
@@ -88,6 +89,13 @@ public:
     // Makes one of the user's teams current; nothing for the current team, a
     // team the user is not in, or while signed out.
     void SwitchTeam(qint64 team);
+    // A team the user no longer belongs to: the cache, the header's panes
+    // and records, the room list and the team's chat windows let it go; when
+    // it was current, the first team left becomes current. Nothing for 0.
+    void RemoveTeam(qint64 team);
+    // Fetches the team's members and departments again; the views that show
+    // them follow (for the current team the organisation tree reloads).
+    void RefreshTeam(qint64 team);
     // Repaints the views that show presence (after a presence reply).
     void RefreshPresenceViews();
     // One category's unread count of a team: 4 feed notices, 16 notes,
@@ -225,6 +233,11 @@ private:
     void PlaceHeader();
     // The team just made current, everywhere it shows: tree, rooms, header, unread counts.
     void ShowCurrentTeam(qint64 team);
+    // What every view holds of a team that went, the current-team choice aside.
+    void ForgetTeam(qint64 team);
+    // Colleagues who joined (32), left (33) or were blocked (34) a team.
+    void ApplyMembersChange(int type, qint64 team, const QVector<qint64>& users);
+    static void OnJoinedUsers(void* self, get_team_users_Ret* record);
     explicit MainWindow(QWidget* parent = nullptr);
     void CreateShortcuts();
     void OnEscapeShortcut();

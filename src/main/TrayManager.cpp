@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QWidget>
 
 namespace {
 
@@ -145,6 +146,13 @@ QIcon TrayManager::IconForState(int state) const
     if (picture.isNull())
         picture = loadIcon(QLatin1String(kNames[state]), edge_);
     return QIcon(picture);
+}
+
+bool TrayManager::IsTrayIconWindow(const QWidget* window)
+{
+    return window
+        && (window->inherits("QSystemTrayIconSys")
+            || window->objectName() == QLatin1String("QSystemTrayIconSys"));
 }
 
 void TrayManager::RefreshIcon()

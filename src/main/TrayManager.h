@@ -7,6 +7,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 class MainWindow;
 
 // The program's icon in the notification area: its picture tells whether
@@ -27,6 +28,9 @@ public:
     static int IconState(MainWindow* window);
     static int IconStateFor(bool signedIn, bool locked, int unread, bool active);
     QIcon IconForState(int state) const;
+    // Whether the window is the picture of a tray icon (on X, Qt shows each
+    // icon in a top-level window docked into the tray host).
+    static bool IsTrayIconWindow(const QWidget* window);
     void RefreshIcon();
     void ShowMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon, int ms);
     void RetranslateMenu();

@@ -11,10 +11,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// The texts of the free functions here, under the CheckedOpen context.
+class Texts
 {
-    return QCoreApplication::translate("CheckedOpen", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CheckedOpen)
+};
 
 QString applicationName()
 {
@@ -74,11 +75,11 @@ bool OpenDownloadedFile(QWidget* parent, const QString& path, bool fromOtherUser
         switch (JudgeDownloadedFile(path)) {
         case DownloadedFileVerdict::Refuse:
             MsgBox::Information(parent, applicationName(),
-                                tr("This file can start programs and is not opened from here.\n%0").arg(shown));
+                                Texts::tr("This file can start programs and is not opened from here.\n%0").arg(shown));
             return false;
         case DownloadedFileVerdict::Ask:
             if (MsgBox::Question(parent, applicationName(),
-                                 tr("This file can run programs on your computer. Open it anyway?\n%0").arg(shown))
+                                 Texts::tr("This file can run programs on your computer. Open it anyway?\n%0").arg(shown))
                 != QMessageBox::Yes)
                 return false;
             break;

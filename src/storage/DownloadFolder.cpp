@@ -12,10 +12,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// The texts of the free functions here, under the DownloadFolder context.
+class Texts
 {
-    return QCoreApplication::translate("DownloadFolder", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DownloadFolder)
+};
 
 QString applicationName()
 {
@@ -46,7 +47,7 @@ bool SelectTargetDirectory(QWidget* parent, QString* folder)
         const QString target = config->GetDownPathTarget();
         if (!target.isEmpty()) {
             if (!QDir(target).exists()) {
-                MsgBox::Information(parent, tr("Notice"), tr("Invalid Path."));
+                MsgBox::Information(parent, Texts::tr("Notice"), Texts::tr("Invalid Path."));
                 return false;
             }
             *folder = target;
@@ -57,11 +58,12 @@ bool SelectTargetDirectory(QWidget* parent, QString* folder)
     if (start.isEmpty())
         start = QDir::homePath() + QStringLiteral("/Downloads");
     const QString chosen = QFileDialog::getExistingDirectory(
-        parent, tr("Select Directory"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        parent, Texts::tr("Select Directory"), NearestExistingFolder(start),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (chosen.isEmpty())
         return false;
     if (!IsFolderWritable(chosen)) {
-        MsgBox::Information(parent, applicationName(), tr("The folder does not have write permissions."));
+        MsgBox::Information(parent, applicationName(), Texts::tr("The folder does not have write permissions."));
         return false;
     }
     if (config) {
@@ -70,9 +72,9 @@ bool SelectTargetDirectory(QWidget* parent, QString* folder)
             config->SetFirstFileDownload(false);
             const int answer = MsgBox::QuestionWithButtonTexts(
                 parent, applicationName(),
-                tr("Would you like to use the path to your current storage when you download?\n"
+                Texts::tr("Would you like to use the path to your current storage when you download?\n"
                    "(It can be changed in the preferences)"),
-                tr("yes"), tr("no"));
+                Texts::tr("yes"), Texts::tr("no"));
             if (answer == QMessageBox::Yes) {
                 config->SetDownPathRouting(false);
                 config->SetDownPathTarget(chosen);

@@ -174,11 +174,61 @@ private slots:
     }
 };
 
+// The number flags of the organisation lists and rooms ("is_p", "is_b",
+// "is_a", "pinstate"): one rule, the same from a QJsonValue and a scanner.
+class TestNumberFlag : public QObject
+{
+    Q_OBJECT
+    struct Flagged
+    {
+        bool on = false;
+    };
+
+private slots:
+    void numberFlag_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("2") << QByteArray("2") << true;
+        QTest::newRow("-1") << QByteArray("-1") << true;
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("1.5 is no whole number") << QByteArray("1.5") << false;
+        QTest::newRow("1e0 is a whole one") << QByteArray("1e0") << true;
+        QTest::newRow("true") << QByteArray("true") << false;
+        QTest::newRow("\"1\"") << QByteArray("\"1\"") << false;
+        QTest::newRow("null") << QByteArray("null") << false;
+        QTest::newRow("beyond an int") << QByteArray("4294967296") << false;
+    }
+
+    void numberFlag()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, on);
+        const QByteArray json = "{\"f\":" + value + "}";
+        QCOMPARE(NumberFlag(QJsonDocument::fromJson(json).object().value("f")), on);
+        using F = JsonFields<Flagged>::Field;
+        static const JsonFields<Flagged> table { F::NumberFlag("f", &Flagged::on) };
+        Flagged fromObject;
+        fromObject.on = !on;
+        table.Read(QJsonDocument::fromJson(json).object(), fromObject);
+        QCOMPARE(fromObject.on, on);
+        JsonScanner scanner(json);
+        QVERIFY(scanner.EnterObject());
+        Flagged scanned;
+        scanned.on = !on;
+        table.Read(scanner, scanned);
+        QCOMPARE(scanned.on, on);
+    }
+};
+
 int main(int argc, char** argv)
 {
     TestJsonValues values;
     TestJsonFields fields;
-    return QTest::qExec(&values, argc, argv) | QTest::qExec(&fields, argc, argv);
+    TestNumberFlag flags;
+    return QTest::qExec(&values, argc, argv) | QTest::qExec(&fields, argc, argv)
+        | QTest::qExec(&flags, argc, argv);
 }
 
 #include "tst_jsonvalues.moc"

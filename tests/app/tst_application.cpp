@@ -16,7 +16,10 @@
 #include "platform/Autostart.h"
 #include "platform/InstanceLock.h"
 
+#include <QFontDatabase>
+#include <QPainter>
 #include <QSettings>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -117,6 +120,52 @@ private slots:
         const QString family = Application::PreferredFontFamily();
         if (!family.isEmpty())
             QCOMPARE(QApplication::font().family(), family);
+    }
+
+    // With Debian's emoji and CJK fonts installed, an emoji or a Chinese
+    // character in a text of the program's font is drawn from them: the
+    // emoji in colour, the character in ink.
+    void fontFallsBackToEmojiAndCjk()
+    {
+        const QStringList installed = QFontDatabase().families();
+        if (!installed.contains(QStringLiteral("Noto Color Emoji"))
+            || Application::PreferredFontFamily().isEmpty())
+            QSKIP("fonts-noto-color-emoji and fonts-noto-cjk are needed (scripts/deps installs them)");
+        QVERIFY(app()->InitializeFont());
+        const QString family = QApplication::font().family();
+        QVERIFY2(QFont::substitutes(family).contains(QStringLiteral("Noto Color Emoji"), Qt::CaseInsensitive),
+                 qPrintable(family + " / " + QFont::substitutes(family).join(",")));
+        const auto drawn = [](const QString& text) {
+            QFont font = QApplication::font();
+            font.setPointSize(20);
+            QTextDocument document;
+            document.setDefaultFont(font);
+            document.setPlainText(text);
+            QImage image(120, 60, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            document.drawContents(&painter);
+            painter.end();
+            return image;
+        };
+        const auto colourful = [](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixelColor(x, y).hsvSaturation() > 100 ? 1 : 0;
+            }
+            return n;
+        };
+        // A grinning face and a heart: glyphs the default family has in black only.
+        QVERIFY(colourful(drawn(QString::fromUtf8("\xf0\x9f\x98\x80"))) > 50);
+        QVERIFY(colourful(drawn(QString::fromUtf8("\xe2\x9d\xa4\xef\xb8\x8f"))) > 50);
+        const QImage chinese = drawn(QString::fromUtf8("\xe4\xbd\xa0\xe5\xa5\xbd"));
+        int ink = 0;
+        for (int y = 0; y < chinese.height(); ++y) {
+            for (int x = 0; x < chinese.width(); ++x)
+                ink += qGray(chinese.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        QVERIFY(ink > 50);
     }
 
     void servers_data()

@@ -5,6 +5,7 @@
 // reply comes and would overwrite the totals the tests script.
 
 #include "../login/LoginFixture.h"
+#include "chat/RoomListDlg.h"
 #include "main/HeadWidget.h"
 
 namespace roomkit {
@@ -19,6 +20,8 @@ inline void startRoomListSession(login_test::Fixture& f, QObject* owner)
     f.service->route("GET", "/v3/news/team/245", TestReply::json(QJsonObject {}, 500));
     f.signInToDemoSession();
     QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->MyUserId() != 0, 15000);
+    // The session loads the rooms at its start; a test's own load comes after.
+    QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->GetRoomListDlg()->RoomsLoaded(), 15000);
 }
 
 } // namespace roomkit

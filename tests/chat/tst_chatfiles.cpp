@@ -18,15 +18,19 @@
 #include "storage/P2P_SessionWidget.h"
 #include "widgets/QSkinButton.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -173,6 +177,48 @@ private slots:
         SetEdgeConfig(edge_config_info());
         AppConfig::instance()->p2pPort = p2pPort_;
         AppConfig::instance()->customType = 0;
+    }
+
+    // The attach button's file dialog starts in a folder that exists, with
+    // no file name: the last folder, else the download folder, else the
+    // nearest folder above the missing one.
+    void fileDialogStartsInAFolderWithNoName_data()
+    {
+        QTest::addColumn<QString>("last"); // relative to a fresh folder; empty: none kept
+        QTest::addColumn<QString>("start");
+        QTest::newRow("the last folder") << "kept"
+                                         << "kept";
+        QTest::newRow("the last folder gone") << "gone/deeper"
+                                              << ".";
+        QTest::newRow("none kept, no download folder") << ""
+                                                       << "home";
+    }
+
+    void fileDialogStartsInAFolderWithNoName()
+    {
+        QFETCH(QString, last);
+        QFETCH(QString, start);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("kept")));
+        QVERIFY(!QFileInfo::exists(DefaultDownloadPath()));
+        UserConfig::instance()->SetLastOpenDirPath(last.isEmpty() ? QString() : root.filePath(last));
+        const QString expected
+            = start == QLatin1String("home") ? QDir::homePath() : QDir(root.filePath(start)).absolutePath();
+        dlg_ = open();
+        QVERIFY(dlg_);
+        QString shownFolder;
+        QString shownName = QStringLiteral("(no dialog)");
+        QTimer::singleShot(0, this, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shownFolder = dialog->directory().absolutePath();
+                const auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                shownName = name ? name->text() : QStringLiteral("(no name field)");
+                dialog->reject();
+            }
+        });
+        dlg_->FileButton()->click();
+        QCOMPARE(shownName, QString());
+        QCOMPARE(shownFolder, expected);
     }
 
     // What a batch meets before it uploads. Sizes: -1 a folder, -2 a link

@@ -444,6 +444,47 @@ private slots:
         QVERIFY(QuickChatWidget::instance() != nullptr);
     }
 
+    // After a team switch the pop-up lists that team's colleagues and group
+    // rooms, none of the team left.
+    void teamSwitchListsTheNewTeam()
+    {
+        QVector<team_info> teams;
+        TeamPool::instance()->GetTeams(teams);
+        qint64 other = 0;
+        for (const team_info& t : qAsConst(teams))
+            other = t.index != team_ ? t.index : other;
+        QVERIFY(other != 0);
+        // The organisation view in front: the room list is not on screen.
+        auto* views = HeadWidget::instance()->findChild<ChangeViewWidget*>();
+        views->OnSelectView(0);
+        MainWindow::instance()->SwitchTeam(other);
+        QVERIFY(!popup()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(tree()->TeamId() == other && tree()->topLevelItemCount() > 0, 15000);
+        HeadWidget::instance()->OnQuickChattAction();
+        QTRY_VERIFY(popup()->isVisible());
+        QApplication::setActiveWindow(popup());
+        QVERIFY(QTest::qWaitForWindowActive(popup()));
+        const bool found = search(QStringLiteral("an"));
+        QVector<qint64> foreign;
+        for (int i = 0; i < results()->count(); ++i) {
+            const QuickChatListItem* item = QuickChatListItem::From(results()->item(i));
+            // Favourites span the teams: they come with their group path.
+            if (!item || !item->path.isEmpty())
+                continue;
+            const qint64 team
+                = item->kind == QuickChatListItem::Room ? item->room.team : item->user.teamIndex;
+            if (team != other)
+                foreign.append(item->kind == QuickChatListItem::Room ? item->room.room : item->user.index);
+        }
+        popup()->HideAndReset();
+        MainWindow::instance()->SwitchTeam(team_);
+        QTRY_VERIFY_WITH_TIMEOUT(tree()->TeamId() == team_ && tree()->topLevelItemCount() > 0, 15000);
+        views->OnSelectView(1);
+        QVERIFY(found);
+        QVERIFY2(foreign.isEmpty(),
+                 qPrintable(QStringLiteral("%1 rows of the other team").arg(foreign.size())));
+    }
+
     // The whole sign-out (the organisation tree and cache cleared too) while
     // the search waits: the search lists nothing and the pop-up goes.
     void signOutDuringTheSearch()

@@ -25,6 +25,7 @@
 #include "notify/NotificationCenter.h"
 #include "notify/PlayNotifySound.h"
 #include "org/TeamPool.h"
+#include "people/ProfileTeamListWidget.h"
 #include "widgets/LockedStateMaps.h"
 
 #include <QElapsedTimer>

@@ -346,7 +346,11 @@ private slots:
         // The window closes first and goes; the header gets the untrimmed text.
         QVERIFY(window_.isNull() || !window_->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(window_.isNull(), 5000);
-        QCOMPARE(searches().size(), 0);
+        // None of the room's own: the global search that opens searches every
+        // room of the team (no room given), maybe already.
+        QVERIFY(testkit::settle(*chat_.session.service));
+        for (const TestRequest& request : searches())
+            QVERIFY(!request.query.hasQueryItem("room") || request.query.queryItemValue("room") == "0");
         // The header refuses one character itself, which shows that it got the text.
         QCOMPARE(MsgBox::ShownBoxes().size(), refused ? 1 : 0);
         if (refused)

@@ -3,15 +3,18 @@
 // the buttons' painting and badge, the edition-4 banner choice, and the
 // banner's placement, clicks and failed download.
 
+#include "../common/EnglishAtScale.h"
 #include "../widgets/SkinTestHelpers.h"
 #include "TestMain.h"
 #include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 #include "chat/RoomListDlg.h"
+#include "common/PaintHelpers.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "customer/user_extra.h"
+#include "common/AppFont.h"
 #include "image/DpiScale.h"
 #include "main/BannerWidget.h"
 #include "main/ChangeViewWidget.h"
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -191,6 +195,53 @@ private slots:
         QCOMPARE(views->viewButton2_->grab().toImage(), five);
     }
 
+    // "99+" in English ("Conversations") at both text scales: the whole
+    // badge is inside the button, not cut at its right edge.
+    void countBadgeIsDrawnWhole_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("count");
+        QTest::newRow("100 %, 99+") << 100 << 150;
+        QTest::newRow("150 %, 99+") << 150 << 150;
+        QTest::newRow("100 %, 7") << 100 << 7;
+        QTest::newRow("150 %, 42") << 150 << 42;
+    }
+
+    void countBadgeIsDrawnWhole()
+    {
+        QFETCH(int, scale);
+        QFETCH(int, count);
+        const EnglishAtScale english(scale);
+        QVERIFY(english.Loaded());
+        auto views = shownSwitcher();
+        QVERIFY(views);
+        views->resize(DpiScaled(300), views->height());
+        QTest::qWait(0);
+        TabCountButton* button = views->viewButton2_;
+        button->count = count;
+        const QImage image = button->grab().toImage();
+        QImage probe(10, 10, QImage::Format_ARGB32);
+        QPainter painter(&probe);
+        painter.setFont(button->font());
+        const QSize badge = CountBadgeSize(&painter, 7, count);
+        painter.end();
+        int left = image.width();
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (skintest::IsBadgeRed(image.pixelColor(x, y))) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        QVERIFY2(right >= 0, "no badge drawn");
+        QVERIFY2(right - left + 1 >= badge.width() - 2,
+                 qPrintable(QStringLiteral("%1 of the badge's %2 columns drawn")
+                                .arg(right - left + 1)
+                                .arg(badge.width())));
+    }
+
     void editionFourBannerChoice_data()
     {
         QTest::addColumn<bool>("member");
@@ -273,6 +324,37 @@ private slots:
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(strip.ImageLabel(), &enter);
         QCOMPARE(strip.cursor().shape(), click.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    }
+
+    // The picture at its own size at a factor of 1.0, scaled up above it;
+    // the strip behind it is the picture blurred, no longer the grey fill.
+    void bannerPictureScaleAndBlur_data()
+    {
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1.0") << 1.0f << QSize(100, 40);
+        QTest::newRow("1.5") << 1.5f << QSize(150, 60);
+    }
+
+    void bannerPictureScaleAndBlur()
+    {
+        QFETCH(float, factor);
+        QFETCH(QSize, size);
+        SetDpiScaleFactor(factor);
+        BannerWidget strip;
+        strip.resize(300, 100);
+        QImage grey(strip.size(), QImage::Format_RGB32);
+        strip.render(&grey);
+        QVERIFY(CountColour(grey, QColor(Qt::lightGray)) > 1000);
+        strip.SetBannerInfo(banner("", 0, true, "http://127.0.0.1:1/none.png", 100, 40));
+        strip.ApplyPicture(pngBytes(100, 40));
+        QCOMPARE(strip.Picture().size(), size);
+        strip.ImageLabel()->hide();
+        QImage background(strip.size(), QImage::Format_RGB32);
+        strip.render(&background);
+        QCOMPARE(CountColour(background, QColor(Qt::lightGray)), 0);
+        QVERIFY(QColor(background.pixel(150, 50)).red() > 200);
+        SetDpiScaleFactor(1.0f);
     }
 
     void bannerDownloadFailureChangesNothing()

@@ -3,6 +3,7 @@
 // entries, the shortcuts, the write button's corner, the painted strips,
 // the refresh timer, the chat openers and the display texts of users.
 
+#include "../common/EnglishAtScale.h"
 #include "HeaderTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
@@ -14,6 +15,7 @@
 #include "chat/RoomListDlg.h"
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
+#include "common/AppFont.h"
 #include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
 #include "image/DpiScale.h"
@@ -33,6 +35,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QtTest>
@@ -586,6 +589,80 @@ private slots:
         QVERIFY(start <= left);
         QCOMPARE(narrow.copy(start, 0, right - left, narrow.height()),
                  wide.copy(left, 0, right - left, wide.height()));
+    }
+
+    // At 1440 pixels, in English at 100 % and 150 %, every feed tab shows
+    // its whole title: at least the inked columns of the title drawn alone,
+    // where a cut title ("News...") has fewer.
+    void feedTabTitlesFit_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("150 %") << 150;
+    }
+
+    void feedTabTitlesFit()
+    {
+        QFETCH(int, scale);
+        const EnglishAtScale english(scale);
+        QVERIFY(english.Loaded());
+        auto head = freshHeader();
+        head->Form().groupWidget_->show();
+        head->Form().recentFeedBaseWidget_->show();
+        head->resize(1440, 900);
+        head->show();
+        QVERIFY(QTest::qWaitForWindowExposed(head.get()));
+        head->RestoreSplitterSizes();
+        QTest::qWait(0);
+        const QFont font = AppFont(head.get()).SetPointSize(9, true).SetBold(true).ToFont();
+        // Columns holding something besides the tab's fill (the commonest colour).
+        const auto inkedColumns = [](const QImage& image) {
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    ++counts[image.pixel(x, y)];
+            }
+            QRgb fill = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                fill = it.value() > counts.value(fill) ? it.key() : fill;
+            int n = 0;
+            for (int x = 2; x < image.width() - 2; ++x) {
+                for (int y = 2; y < image.height() - 2; ++y) {
+                    if (image.pixel(x, y) != fill) {
+                        ++n;
+                        break;
+                    }
+                }
+            }
+            return n;
+        };
+        QStringList cut;
+        const HeadWidgetForm& ui = head->Form();
+        const QPair<QPushButton*, const char*> tabs[] = { { ui.newsFeedButton_, "NewsFeed" },
+                                                          { ui.myPageButton_, "MyFeed" },
+                                                          { ui.bookMarkButton_, "BookMark" } };
+        for (const auto& tab : tabs) {
+            QVERIFY(tab.first->isVisible());
+            // The title alone, drawn whole in the tab's font.
+            const QString text = QCoreApplication::translate("HeadWidget", tab.second);
+            QImage alone(QFontMetrics(font).horizontalAdvance(text) + 20, tab.first->height(),
+                         QImage::Format_RGB32);
+            alone.fill(Qt::white);
+            QPainter painter(&alone);
+            painter.setFont(font);
+            painter.setPen(Qt::gray);
+            painter.drawText(alone.rect(), Qt::AlignCenter, text);
+            painter.end();
+            const int title = inkedColumns(alone);
+            const int shown = inkedColumns(tab.first->grab().toImage());
+            if (shown < title)
+                cut << QStringLiteral("%1 (%2 of %3 px in %4)")
+                           .arg(tab.first->objectName())
+                           .arg(shown)
+                           .arg(title)
+                           .arg(tab.first->width());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
 
     void popFeedHistory_data()

@@ -6,6 +6,7 @@
 #include "widgets/MsgBox.h"
 
 #include <QWidget>
+#include "TestMain.h"
 #include <QtTest>
 
 #include <memory>
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLayerHooks)
+ZENTRO_TEST_MAIN(TestLayerHooks)
 #include "tst_layerhooks.moc"

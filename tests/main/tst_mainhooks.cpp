@@ -198,13 +198,22 @@ private slots:
         QCOMPARE(screen.queryItemValue("cd"), QString("SharedFiles"));
         QCOMPARE(screen.queryItemValue("cd1"), QString("42"));
 
-        // Signing out: the session end waits for the send timer; the id is emptied.
+        // Signing out: the session end waits for the send timer; the id is
+        // emptied and the new client sends the end with the id it was made with.
         QTRY_VERIFY(!window->Analytics()->isSending());
         window->GAnalyticsEndSession();
-        QTest::qWait(200);
+        QCOMPARE(window->Analytics()->PendingHitCount(), 1);
         QCOMPARE(service_.requestCount(), 2);
         window->GAnalyticsSetUserId(QString());
         QCOMPARE(QSettings().value("GAnalytics-uid").toString(), QString());
+        QCOMPARE(window->Analytics()->PendingHitCount(), 1);
+        window->Analytics()->startSending(); // the send timer's tick
+        QVERIFY(service_.waitForRequests(3));
+        const QUrlQuery end = service_.requests().last().form();
+        QCOMPARE(end.queryItemValue("sc"), QString("end"));
+        QCOMPARE(end.queryItemValue("uid"), QString("5e884898da28047151d0e56f8dc62927"));
+        QTRY_VERIFY(!window->Analytics()->isSending());
+        QCOMPARE(window->Analytics()->PendingHitCount(), 0);
     }
 
     void debugDialogOnce()

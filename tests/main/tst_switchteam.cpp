@@ -20,6 +20,7 @@
 #include "main/SwitchTeamDlg.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
+#include "people/ProfileTeamListWidget.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -143,14 +144,14 @@ private slots:
         // Only a team administrator sees the member warning.
         QVERIFY(dialog.memberWarning()->isHidden());
         dialog.ShowLicenseInfo(7);
-        QCOMPARE(dialog.licenseLabel()->text(), QString("premium"));
+        QCOMPARE(dialog.licenseButton()->text(), QString("premium"));
     }
 
     void teamWithoutAPlanIsUnknown()
     {
         SwitchTeamDlg dialog;
         dialog.ShowLicenseInfo(7);
-        QCOMPARE(dialog.licenseLabel()->text(), QString("standard"));
+        QCOMPARE(dialog.licenseButton()->text(), QString("standard"));
         dialog.ShowStorageUsage(7, 8589934592LL);
         QCOMPARE(dialog.storageTotal()->text(), QString("/unknown"));
         QVERIFY(dialog.storageWarning()->isHidden());
@@ -255,8 +256,8 @@ private slots:
         addTeam(9, "Support");
         QPointer<SwitchTeamDlg> dialog = openPanel();
         QCOMPARE(dialog->teamList()->count(), 2);
-        QCOMPARE(dialog->teamList()->item(0)->text(), QString("Admin"));
-        QCOMPARE(dialog->teamList()->item(1)->text(), QString("Support"));
+        QCOMPARE(ProfileTeamListWidget::TeamIdOf(dialog->teamList()->item(0)), qulonglong(3));
+        QCOMPARE(ProfileTeamListWidget::TeamIdOf(dialog->teamList()->item(1)), qulonglong(9));
         QCOMPARE(dialog->teamList()->currentRow(), 0);
         dialog->setMinimumHeight(0);
         dialog->resize(300, 400);
@@ -267,6 +268,59 @@ private slots:
         QCOMPARE(next->size(), QSize(300, 400));
         next->close();
         QTRY_VERIFY(!next);
+    }
+
+    // Rows of the other teams: 45 pixels high and as wide as the list, the
+    // id kept whole, a badge only for a team with something unread.
+    void teamRows()
+    {
+        ProfileTeamListWidget list;
+        list.resize(300, 200);
+        const qulonglong big = (qulonglong(1) << 33) + 5;
+        list.AddTeam(big);
+        list.AddTeam(3);
+        QCOMPARE(ProfileTeamListWidget::TeamIdOf(list.item(0)), big);
+        QCOMPARE(ProfileTeamListWidget::TeamIdOf(nullptr), qulonglong(0));
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QRect first = list.visualItemRect(list.item(0));
+        QCOMPARE(first.height(), 45);
+        QCOMPARE(first.width(), list.viewport()->width());
+        addTeam(3, "Admin");
+        TeamPool::instance()->SetRoomUnreadCount(3, 0);
+        const QRect second = list.visualItemRect(list.item(1));
+        const auto badgeInk = [&] {
+            const QImage image = list.viewport()->grab(second).toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    n += skintest::IsBadgeRed(image.pixelColor(x, y)) ? 1 : 0;
+            }
+            return n;
+        };
+        QCOMPARE(badgeInk(), 0);
+        TeamPool::instance()->SetRoomUnreadCount(3, 12);
+        list.viewport()->update();
+        QVERIFY(badgeInk() > 20);
+    }
+
+    // A usage at the warning is drawn red, under it black.
+    void usageValueColour()
+    {
+        setPlan(7, 100, 10);
+        SwitchTeamDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto ink = [&](const QColor& colour) {
+            return CountColour(dialog.storageUsage()->grab().toImage(), colour);
+        };
+        dialog.ShowStorageUsage(7, 10);
+        QVERIFY(ink(Qt::black) > 0);
+        QCOMPARE(ink(Qt::red), 0);
+        dialog.ShowStorageUsage(7, 90);
+        QVERIFY(!dialog.storageWarning()->isHidden());
+        QVERIFY(ink(Qt::red) > 0);
+        QCOMPARE(ink(Qt::black), 0);
     }
 
     void comboBoxPainting()

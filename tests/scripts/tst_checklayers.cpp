@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "TestMain.h"
 #include <QtTest>
 
 namespace {
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCheckLayers)
+ZENTRO_TEST_GUILESS_MAIN(TestCheckLayers)
 #include "tst_checklayers.moc"

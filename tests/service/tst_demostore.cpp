@@ -4,8 +4,16 @@
 #include "TestMain.h"
 #include "TestService.h"
 #include "demo/DemoColleague.h"
+#include "demo/DemoFeedRoutes.h"
+#include "demo/DemoFeedStore.h"
+#include "demo/DemoNoteRoutes.h"
+#include "demo/DemoNoteStore.h"
+#include "demo/DemoScheduleRoutes.h"
+#include "demo/DemoScheduleStore.h"
 #include "demo/DemoSeed.h"
 #include "demo/DemoService.h"
+#include "demo/DemoStorageRoutes.h"
+#include "demo/DemoStorageStore.h"
 #include "demo/DemoStore.h"
 
 #include <QJsonArray>
@@ -33,6 +41,14 @@ void editArray(QJsonObject& seed, const char* key, int index, const std::functio
     edit(element);
     list[index] = element;
     seed.insert(key, list);
+}
+
+// The same for an array of one of the seed's parts ("feeds" > "groups").
+void editPartArray(QJsonObject& seed, const char* part, const char* key, int index, const Edit& edit)
+{
+    QJsonObject object = seed.value(part).toObject();
+    editArray(object, key, index, edit);
+    seed[QLatin1String(part)] = object;
 }
 
 int depth(const QMap<qint64, DemoDepartment>& departments, qint64 id)
@@ -224,6 +240,83 @@ private slots:
                 r["generate"] = QJsonObject { { "count", 5 }, { "read", QJsonObject { { "1001", 6 } } } };
             });
         }) << "rooms[0].generate: \"read\" of 1001 must be a member's count of 0 to 5";
+    }
+
+    // A seed broken in one family's part changes no family.
+    void brokenFamilySeeds_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("calendar") << Edit([](QJsonObject& s) {
+            QJsonObject calendar = s["calendar"].toObject();
+            calendar["schedules"] = 5;
+            s["calendar"] = calendar;
+        }) << "calendar.schedules: not an array";
+        QTest::newRow("storage") << Edit([](QJsonObject& s) {
+            editArray(s, "storage", 0, [](QJsonObject& d) { d["team"] = 0; });
+        }) << "storage[0]: no team";
+    }
+
+    void brokenFamilySeeds()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QString, error);
+        QJsonObject seed = builtInSeed();
+        editArray(seed, "users", 0, [](QJsonObject& u) { u["name"] = "Someone Else"; });
+        editPartArray(seed, "feeds", "groups", 0, [](QJsonObject& g) { g["name"] = "Renamed"; });
+        edit(seed);
+        QString message;
+        QVERIFY(!demo_->loadSeed(QJsonDocument(seed).toJson(), &message));
+        QVERIFY2(message.contains(error), qPrintable(message));
+        DemoUser user;
+        QVERIFY(store().user(1001, &user));
+        QVERIFY(user.name != QLatin1String("Someone Else"));
+        for (const DemoFeedGroup& g : demo_->findChild<DemoFeedRoutes*>()->store().allGroups())
+            QVERIFY(g.name != QLatin1String("Renamed"));
+    }
+
+    // Another seed sets up every family: feeds and groups, notes, the
+    // calendar and the storage drives as well as the organisation.
+    void seedCoversEveryFamily()
+    {
+        QJsonObject seed = builtInSeed();
+        qint64 groupId = 0;
+        editPartArray(seed, "feeds", "groups", 0, [&groupId](QJsonObject& g) {
+            groupId = qint64(g["feedgroup"].toDouble());
+            g["name"] = "Renamed group";
+        });
+        editPartArray(seed, "notes_votes_notices", "notes", 0,
+                      [](QJsonObject& n) { n["title"] = "Another title"; });
+        qint64 scheduleId = 0;
+        editPartArray(seed, "calendar", "schedules", 0, [&scheduleId](QJsonObject& e) {
+            scheduleId = qint64(e["scheduleSeq"].toDouble());
+            e["title"] = "Another meeting";
+        });
+        editArray(seed, "storage", 0, [](QJsonObject& drive) {
+            editArray(drive, "folders", 0, [](QJsonObject& f) { f["name"] = "Other plans"; });
+        });
+        const qint64 driveTeam = qint64(seed["storage"].toArray()[0].toObject()["team"].toDouble());
+
+        QString error;
+        QVERIFY2(demo_->loadSeed(QJsonDocument(seed).toJson(), &error), qPrintable(error));
+        bool renamed = false;
+        for (const DemoFeedGroup& g : demo_->findChild<DemoFeedRoutes*>()->store().allGroups())
+            renamed = renamed || (g.index == groupId && g.name == QLatin1String("Renamed group"));
+        QVERIFY(renamed);
+        QStringList titles;
+        for (const DemoNote& n : demo_->findChild<DemoNoteRoutes*>()->store().notesOf(1001))
+            titles << n.title;
+        QVERIFY2(titles.contains("Another title"), qPrintable(titles.join(", ")));
+        DemoScheduleStore* items = nullptr;
+        for (QObject* child : demo_->children()) {
+            if (auto* routes = dynamic_cast<DemoScheduleRoutes*>(child))
+                items = &routes->store();
+        }
+        QVERIFY(items);
+        QCOMPARE(items->schedule(scheduleId).value("title").toString(), QString("Another meeting"));
+        const QByteArray tree
+            = QJsonDocument(demo_->findChild<DemoStorageRoutes*>()->store().folderTree(driveTeam)).toJson();
+        QVERIFY2(tree.contains("Other plans"), tree.constData());
     }
 
     void brokenSeeds()

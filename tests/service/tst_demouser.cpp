@@ -11,6 +11,10 @@
 #include "api/records/schedule_records.h"
 #include "api/records/user_presence_records.h"
 #include "api/records/user_settings_records.h"
+#include "demo/DemoNoteRoutes.h"
+#include "demo/DemoNoteStore.h"
+#include "demo/DemoScheduleRoutes.h"
+#include "demo/DemoScheduleStore.h"
 #include "demo/DemoService.h"
 
 #include <QtTest>
@@ -229,6 +233,60 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::get_news, one).result, 0);
         one.team = 987654;
         QVERIFY(answer(*client_, &Zentroapi::get_news, one).result != 0);
+    }
+
+    // Every counter is the stores' own count: a vote answered, a schedule
+    // and a to-do assigned and their notices read move it by one.
+    void newsCountsFollowTheStores()
+    {
+        const auto badges = [this] {
+            get_news_team_Arg all;
+            all.categories = 245;
+            all.teams = { kTeam };
+            const get_news_team_Ret r = answer(*client_, &Zentroapi::get_news_team, all);
+            return r.badges.value(0);
+        };
+        DemoNoteStore& notes = demo_->findChild<DemoNoteRoutes*>()->store();
+        DemoScheduleStore* items = nullptr;
+        for (QObject* child : demo_->children()) {
+            if (auto* routes = dynamic_cast<DemoScheduleRoutes*>(child))
+                items = &routes->store();
+        }
+        QVERIFY(items);
+        const news_team_info start = badges();
+
+        // An open vote the user has not answered counts until answered.
+        DemoVote open;
+        for (const DemoVote& v : notes.votesOf(kDemoId, kTeam)) {
+            if (!v.ended && v.creator != kDemoId && !v.picks.contains(kDemoId) && !v.items.isEmpty())
+                open = v;
+        }
+        QVERIFY2(open.index != 0, "the seed has an open vote for the demo user");
+        QVERIFY(start.vote >= 1);
+        QVERIFY(notes.pick(open.index, kDemoId, { open.items.first().seq }));
+        QCOMPARE(badges().vote, start.vote - 1);
+
+        // A schedule and a to-do assigned by a colleague: one unread notice each.
+        const qint64 schedule = items->addSchedule(kMina,
+                                                   QJsonObject { { "teamSeq", kTeam },
+                                                                 { "title", "Review" },
+                                                                 { "attendees", QJsonArray { kDemoId } } });
+        const qint64 todo = items->addTodo(kMina,
+                                           QJsonObject { { "teamSeq", kTeam },
+                                                         { "title", "Write it" },
+                                                         { "assignUsers", QJsonArray { kDemoId } } });
+        QVERIFY(schedule && todo);
+        const news_team_info assigned = badges();
+        QCOMPARE(assigned.schedule, start.schedule + 1);
+        QCOMPARE(assigned.todo, start.todo + 1);
+        for (const char* kind : { "schedule", "todo" }) {
+            const QJsonObject notice = items->informs(QLatin1String(kind), kDemoId, kTeam).first();
+            QVERIFY(items->setInformStatus(QLatin1String(kind), kDemoId, kTeam,
+                                           qint64(notice.value("notiSeq").toDouble()), 2));
+        }
+        const news_team_info read = badges();
+        QCOMPARE(read.schedule, start.schedule);
+        QCOMPARE(read.todo, start.todo);
     }
 
     void presenceOfMany()

@@ -140,6 +140,11 @@ int XvfbDisplay::RunOnPrivateDisplay(int argc, char** argv, const QStringList& p
         qWarning("%s", qPrintable(display.Error()));
         return 2;
     }
+    // A test of the notification area gets its tray host.
+    if (programs.contains(QStringLiteral("trayer")) && !display.StartTray()) {
+        qWarning("%s", qPrintable(display.Error()));
+        return 2;
+    }
     QProcessEnvironment env = display.Environment();
     env.insert(QString::fromLatin1(ChildMarker), QStringLiteral("1"));
     QProcess child;

@@ -43,7 +43,8 @@ public:
     // A test program whose QApplication must live on X: the first run starts
     // a display (exit code 77 when Xvfb or another program of the list is
     // missing) and runs the program again on it, where childMain runs; a
-    // run longer than the time given is ended.
+    // run longer than the time given is ended. With "trayer" in the list
+    // the display gets a tray host first.
     static int RunOnPrivateDisplay(int argc, char** argv, const QStringList& programs,
                                    const std::function<int(int, char**)>& childMain, int timeoutMs = 280000);
 

@@ -36,7 +36,7 @@ const RoomFields kRoom {
     RF::Read("team", [](const QJsonValue& v, room_info& r) { r.team = IdReading(v); }),
     RF::StrictInt("roomtype", &room_info::roomtype),
     RF::StrictInt("state", &room_info::state),
-    RF::Read("pinstate", [](const QJsonValue& v, room_info& r) { r.pinstate = v.toInt(0) != 0; }),
+    RF::NumberFlag("pinstate", &room_info::pinstate),
     RF::Read("alert",
              [](const QJsonValue& v, room_info& r) { r.alert = v.isDouble() && v.toDouble() == 1.0; }),
     RF::Text("name", &room_info::name),

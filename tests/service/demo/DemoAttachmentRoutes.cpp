@@ -90,10 +90,14 @@ DemoAttachmentRoutes::DemoAttachmentRoutes(DemoService& demo) : QObject(&demo), 
     auto* feeds = demo.findChild<DemoFeedRoutes*>();
     Q_ASSERT(feeds);
     m_store = std::make_unique<DemoAttachmentStore>(demo.store(), feeds->store());
-    const QJsonObject seed = QJsonDocument::fromJson(DemoSeed::builtIn()).object();
     QString error;
-    if (!m_store->load(seed.value("attachments").toObject(), &error))
+    if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in attachments are broken: %s", qPrintable(error));
+}
+
+bool DemoAttachmentRoutes::loadSeed(const QJsonObject& seed, QString* error)
+{
+    return m_store->load(seed.value("attachments").toObject(), error);
 }
 
 DemoAttachmentRoutes::~DemoAttachmentRoutes() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+
 #include "DemoAttachmentStore.h"
 
 #include <QObject>
@@ -24,6 +26,8 @@ public:
     explicit DemoAttachmentRoutes(DemoService& demo);
     ~DemoAttachmentRoutes() override;
     void install();
+    // Replaces this family's data with the seed's (its part of the whole seed object).
+    bool loadSeed(const QJsonObject& seed, QString* error);
 
     DemoAttachmentStore& store() { return *m_store; }
 

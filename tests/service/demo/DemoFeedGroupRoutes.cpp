@@ -68,10 +68,14 @@ DemoFeedGroupRoutes::DemoFeedGroupRoutes(DemoService& demo) : QObject(&demo), m_
     auto* feeds = demo.findChild<DemoFeedRoutes*>();
     Q_ASSERT(feeds);
     m_store = std::make_unique<DemoFeedGroupStore>(feeds->store(), demo.events());
-    const QJsonObject seed = QJsonDocument::fromJson(DemoSeed::builtIn()).object();
     QString error;
-    if (!m_store->load(seed.value("feedgroups").toObject(), &error))
+    if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in group feeds are broken: %s", qPrintable(error));
+}
+
+bool DemoFeedGroupRoutes::loadSeed(const QJsonObject& seed, QString* error)
+{
+    return m_store->load(seed.value("feedgroups").toObject(), error);
 }
 
 DemoFeedGroupRoutes::~DemoFeedGroupRoutes() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+
 #include "DemoFeedGroupStore.h"
 
 #include <QObject>
@@ -22,6 +24,8 @@ public:
     explicit DemoFeedGroupRoutes(DemoService& demo);
     ~DemoFeedGroupRoutes() override;
     void install();
+    // Replaces this family's data with the seed's (its part of the whole seed object).
+    bool loadSeed(const QJsonObject& seed, QString* error);
 
     DemoFeedGroupStore* store() { return m_store.get(); }
 

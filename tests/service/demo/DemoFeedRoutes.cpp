@@ -165,10 +165,14 @@ QVector<T> pageOf(const QVector<T>& newestFirst, int size, int direction, qint64
 DemoFeedRoutes::DemoFeedRoutes(DemoService& demo)
     : QObject(&demo), m_demo(demo), m_store(demo.clock(), demo.events())
 {
-    const QJsonObject seed = QJsonDocument::fromJson(DemoSeed::builtIn()).object();
     QString error;
-    if (!m_store.load(seed.value("feeds").toObject(), &error))
+    if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in feeds are broken: %s", qPrintable(error));
+}
+
+bool DemoFeedRoutes::loadSeed(const QJsonObject& seed, QString* error)
+{
+    return m_store.load(seed.value("feeds").toObject(), error);
 }
 
 void DemoFeedRoutes::install()

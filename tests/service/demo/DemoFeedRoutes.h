@@ -21,6 +21,8 @@ class DemoFeedRoutes : public QObject
 public:
     explicit DemoFeedRoutes(DemoService& demo);
     void install();
+    // Replaces this family's data with the seed's (its part of the whole seed object).
+    bool loadSeed(const QJsonObject& seed, QString* error);
 
     DemoFeedStore& store() { return m_store; }
 

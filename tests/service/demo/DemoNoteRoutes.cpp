@@ -98,9 +98,13 @@ DemoNoteRoutes::DemoNoteRoutes(DemoService& demo)
     : QObject(&demo), m_demo(demo), m_store(demo.clock(), demo.events())
 {
     QString error;
-    const QJsonObject seed = QJsonDocument::fromJson(DemoSeed::builtIn()).object();
-    if (!m_store.load(seed.value("notes_votes_notices").toObject(), &error))
+    if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in notes are broken: %s", qPrintable(error));
+}
+
+bool DemoNoteRoutes::loadSeed(const QJsonObject& seed, QString* error)
+{
+    return m_store.load(seed.value("notes_votes_notices").toObject(), error);
 }
 
 void DemoNoteRoutes::install()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+
 #include "DemoNoteStore.h"
 
 #include <QObject>
@@ -20,6 +22,8 @@ class DemoNoteRoutes : public QObject
 public:
     explicit DemoNoteRoutes(DemoService& demo);
     void install();
+    // Replaces this family's data with the seed's (its part of the whole seed object).
+    bool loadSeed(const QJsonObject& seed, QString* error);
 
     DemoNoteStore& store() { return m_store; }
 

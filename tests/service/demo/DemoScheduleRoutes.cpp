@@ -115,9 +115,13 @@ DemoScheduleRoutes::DemoScheduleRoutes(DemoService& demo)
     : QObject(&demo), m_demo(demo), m_store(demo.store()), m_items(demo.clock(), demo.events())
 {
     QString error;
-    const QJsonObject seed = QJsonDocument::fromJson(DemoSeed::builtIn()).object();
-    if (!m_items.load(seed.value("calendar").toObject(), &error))
-        qWarning("demo service: the built-in calendar is broken: %s", qPrintable(error));
+    if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
+        qWarning("demo service: the built-in calendar are broken: %s", qPrintable(error));
+}
+
+bool DemoScheduleRoutes::loadSeed(const QJsonObject& seed, QString* error)
+{
+    return m_items.load(seed.value("calendar").toObject(), error);
 }
 
 bool DemoScheduleRoutes::member(qint64 user, qint64 team) const

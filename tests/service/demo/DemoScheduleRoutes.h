@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+
 #include "DemoScheduleStore.h"
 
 #include <QObject>
@@ -18,6 +20,8 @@ class DemoScheduleRoutes : public QObject
 public:
     explicit DemoScheduleRoutes(DemoService& demo);
     void install();
+    // Replaces this family's data with the seed's (its part of the whole seed object).
+    bool loadSeed(const QJsonObject& seed, QString* error);
 
     DemoScheduleStore& store() { return m_items; }
 

@@ -137,7 +137,36 @@ DemoService::~DemoService()
 
 bool DemoService::loadSeed(const QByteArray& json, QString* error)
 {
-    return m_store->load(json, error);
+    // A trial on a service of its own first: a seed that fails in any
+    // family leaves this one as it was.
+    {
+        TestService scratch;
+        DemoService trial(scratch);
+        if (!trial.loadSeedParts(json, error))
+            return false;
+    }
+    return loadSeedParts(json, error);
+}
+
+bool DemoService::loadSeedParts(const QByteArray& json, QString* error)
+{
+    if (!m_store->load(json, error))
+        return false;
+    // Every family takes its part of the same seed, in the order they
+    // depend on one another (the group feeds and attachments on the feeds).
+    // (Not every family's class is a Q_OBJECT: they are found by their C++ type.)
+    const QJsonObject seed = QJsonDocument::fromJson(json).object();
+    const auto family = [&seed, error, this](auto* type) {
+        for (QObject* child : children()) {
+            if (auto* routes = dynamic_cast<decltype(type)>(child))
+                return routes->loadSeed(seed, error);
+        }
+        return true;
+    };
+    return family(static_cast<DemoScheduleRoutes*>(nullptr)) && family(static_cast<DemoNoteRoutes*>(nullptr))
+        && family(static_cast<DemoFeedRoutes*>(nullptr)) && family(static_cast<DemoFeedGroupRoutes*>(nullptr))
+        && family(static_cast<DemoStorageRoutes*>(nullptr)) && family(static_cast<DemoUserRoutes*>(nullptr))
+        && family(static_cast<DemoAttachmentRoutes*>(nullptr));
 }
 
 bool DemoService::addOrganisation(int colleagues, QString* error)

@@ -41,7 +41,9 @@ public:
     explicit DemoService(TestService& service, QObject* parent = nullptr);
     ~DemoService() override;
 
-    // Replaces the data with another seed; on a fault keeps the data it had.
+    // Replaces the data of every family (organisation and chat, feeds and
+    // groups, notes and votes, schedules and to-dos, storage, settings,
+    // attachments) with another seed's; on a fault keeps the data it had.
     bool loadSeed(const QByteArray& json, QString* error);
     bool addOrganisation(int colleagues, QString* error);
 
@@ -92,6 +94,7 @@ public:
     static bool queryNumber(const TestRequest& request, const char* key, qint64 absent, qint64* out);
 
 private:
+    bool loadSeedParts(const QByteArray& json, QString* error);
     void onAnswered(const TestRequest& request, int status);
 
     TestService& m_service;

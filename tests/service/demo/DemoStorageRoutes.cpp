@@ -6,6 +6,7 @@
 #include "TestService.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QUrl>
 
 namespace {
@@ -81,8 +82,13 @@ QJsonObject pageObject(const QVector<DemoStorageStore::Entry>& entries, int tota
 DemoStorageRoutes::DemoStorageRoutes(DemoService& demo) : QObject(&demo), m_demo(demo)
 {
     QString error;
-    if (!m_store.load(DemoSeed::builtIn(), m_demo.clock().nowSecs(), &error))
-        qWarning("demo service: the built-in storage seed is broken: %s", qPrintable(error));
+    if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
+        qWarning("demo service: the built-in storage seed are broken: %s", qPrintable(error));
+}
+
+bool DemoStorageRoutes::loadSeed(const QJsonObject& seed, QString* error)
+{
+    return m_store.load(seed, m_demo.clock().nowSecs(), error);
 }
 
 bool DemoStorageRoutes::isMember(qint64 user, qint64 team) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+
 #include "DemoStorageStore.h"
 
 #include <QObject>
@@ -20,6 +22,8 @@ public:
     // A child of the demo service, which installs it.
     explicit DemoStorageRoutes(DemoService& demo);
     void install();
+    // Replaces this family's data with the seed's (its part of the whole seed object).
+    bool loadSeed(const QJsonObject& seed, QString* error);
 
     DemoStorageStore& store() { return m_store; }
 

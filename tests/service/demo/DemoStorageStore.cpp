@@ -30,9 +30,8 @@ QString typeOfName(const QString& name)
 
 } // namespace
 
-bool DemoStorageStore::load(const QByteArray& seed, qint64 nowSecs, QString* error)
+bool DemoStorageStore::load(const QJsonObject& root, qint64 nowSecs, QString* error)
 {
-    const QJsonObject root = QJsonDocument::fromJson(seed).object();
     QMap<qint64, QVector<Entry>> drives;
     QMap<qint64, qint64> reserved;
     const QJsonArray list = root.value("storage").toArray();

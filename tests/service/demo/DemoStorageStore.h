@@ -39,7 +39,7 @@ public:
     // a drive's "reserved_mb" counts as used (a team near its capacity);
     // a seed without the key has empty drives. False with `error` on a fault,
     // keeping what was there.
-    bool load(const QByteArray& seed, qint64 nowSecs, QString* error);
+    bool load(const QJsonObject& seed, qint64 nowSecs, QString* error);
 
     // Sizes of the team's drive: used, trash, chat, feed, image, video.
     QJsonObject usage(qint64 team) const;

@@ -238,6 +238,35 @@ bool DemoStore::changeMembership(qint64 user, qint64 team,
     return false;
 }
 
+bool DemoStore::setMembershipStatus(qint64 user, qint64 team, const QString& status)
+{
+    static const QStringList states { QStringLiteral("approval"), QStringLiteral("exit"),
+                                      QStringLiteral("block") };
+    if (!states.contains(status))
+        return false;
+    QMutexLocker lock(&m_mutex);
+    DemoUser* u = findUser(user);
+    if (!u)
+        return false;
+    DemoMembership* changed = nullptr;
+    for (DemoMembership& m : u->memberships) {
+        if (m.team == team)
+            changed = &m;
+    }
+    if (!changed)
+        return false;
+    changed->status = status;
+    QVector<qint64> told { user };
+    for (const DemoUser& other : qAsConst(m_data.users)) {
+        const DemoMembership* m = other.membership(team);
+        if (other.index != user && m && m->status == QLatin1String("approval"))
+            told.append(other.index);
+    }
+    const QJsonObject data { { "team", team }, { "user", user }, { "users", QJsonArray { user } } };
+    m_events.push(told, DemoEvents::record(QStringLiteral("user"), status, data));
+    return true;
+}
+
 bool DemoStore::room(qint64 id, DemoRoom* out) const
 {
     QMutexLocker lock(&m_mutex);

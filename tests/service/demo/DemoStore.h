@@ -50,6 +50,10 @@ public:
     // such membership or the change refused.
     bool changeMembership(qint64 user, qint64 team,
                           const std::function<bool(DemoUser& user, DemoMembership& membership)>& change);
+    // The user joins ("approval"), leaves ("exit") or is blocked ("block")
+    // in the team; the team's members and the user hear it as the user
+    // event of that name. False for an unknown membership or state.
+    bool setMembershipStatus(qint64 user, qint64 team, const QString& status);
 
     // Rooms and messages.
     bool room(qint64 id, DemoRoom* out) const;

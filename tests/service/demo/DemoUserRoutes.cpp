@@ -109,9 +109,13 @@ DemoUserRoutes::DemoUserRoutes(DemoService& demo) : QObject(&demo), m_demo(demo)
             m_items = &schedules->store();
     }
     QString error;
-    const QJsonObject seed = QJsonDocument::fromJson(DemoSeed::builtIn()).object();
-    if (!m_settings.load(seed.value("user_settings").toObject(), &error))
+    if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in user settings are broken: %s", qPrintable(error));
+}
+
+bool DemoUserRoutes::loadSeed(const QJsonObject& seed, QString* error)
+{
+    return m_settings.load(seed.value("user_settings").toObject(), error);
 }
 
 bool DemoUserRoutes::member(qint64 user, qint64 team) const
@@ -343,9 +347,11 @@ void DemoUserRoutes::installPresence()
 
 void DemoUserRoutes::installNews()
 {
-    // The counters the demo keeps read marks for are counted (chat messages,
-    // feed notifications, notes); the rest are 0. The answers have the
-    // service's form, so that badges read them as they will read real ones.
+    // Every counter is the demo's own count: chat messages after the read
+    // mark, unread feed notifications and notes, open votes not yet
+    // answered, unread schedule and to-do notifications ("newsgroup" is
+    // not kept). The answers have the service's form, so that badges read
+    // them as they will read real ones.
     static const char* const counters[] = { "chat", "newsgroup", "informfeed", "note", "vote", "todo", "schedule" };
     const auto counts = [this](qint64 user, qint64 team) {
         QJsonObject o { { "team", team } };
@@ -377,6 +383,18 @@ void DemoUserRoutes::installNews()
                     ++unread;
             }
             o.insert(QStringLiteral("note"), unread);
+            qint64 open = 0;
+            for (const DemoVote& v : notes->store().votesOf(user, team))
+                open += !v.ended && v.creator != user && !v.picks.contains(user) ? 1 : 0;
+            o.insert(QStringLiteral("vote"), open);
+        }
+        if (m_items) {
+            for (const char* kind : { "schedule", "todo" }) {
+                qint64 unread = 0;
+                for (const QJsonObject& n : m_items->informs(QLatin1String(kind), user, team))
+                    unread += n.value("status").toInt() == 1 ? 1 : 0;
+                o.insert(QLatin1String(kind), unread);
+            }
         }
         return o;
     };

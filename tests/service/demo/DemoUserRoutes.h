@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+
 #include "DemoUserStore.h"
 
 #include <QObject>
@@ -21,6 +23,8 @@ public:
 
     explicit DemoUserRoutes(DemoService& demo);
     void install();
+    // Replaces this family's data with the seed's (its part of the whole seed object).
+    bool loadSeed(const QJsonObject& seed, QString* error);
 
     DemoUserStore& store() { return m_settings; }
 

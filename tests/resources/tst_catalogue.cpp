@@ -1,0 +1,151 @@
+// The English catalogue against its rows (resources/translations/
+// catalogue-en.tsv): every row of a built class (a class src/ defines, or a
+// text the sources translate under another context) is translated by the
+// compiled catalogue into the row's English text. scripts/catalogue puts
+// the rows in.
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include "TestMain.h"
+#include <QtTest>
+
+namespace {
+
+struct Row
+{
+    QString context;
+    QString source;
+    QString english;
+    int line = 0;
+};
+
+QString unescape(QString text)
+{
+    return text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+}
+
+QVector<Row> readRows(const QString& path, QString* error)
+{
+    QVector<Row> rows;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(path);
+        return rows;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty())
+            continue;
+        const QStringList fields = lines.at(i).split(QLatin1Char('\t'));
+        if (fields.size() != 5) {
+            *error = QStringLiteral("line %1 has %2 fields").arg(i + 1).arg(fields.size());
+            return {};
+        }
+        rows.append({ fields.at(0), unescape(fields.at(1)), unescape(fields.at(2)), i + 1 });
+    }
+    return rows;
+}
+
+// The classes the sources define (not those they only declare).
+QSet<QString> definedClasses(const QString& src)
+{
+    QSet<QString> names;
+    const QRegularExpression definition(QStringLiteral("^class\\s+(?:[A-Z_]+\\s+)?(\\w+)\\b[^;]*$"));
+    QDirIterator it(src, { QStringLiteral("*.h") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = definition.match(line);
+            if (m.hasMatch())
+                names.insert(m.captured(1));
+        }
+    }
+    return names;
+}
+
+// Every (context, source) the sources translate, as lupdate reads them.
+bool sourceTexts(const QString& src, QSet<QPair<QString, QString>>* texts, QString* error)
+{
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("texts.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral("lupdate"),
+                  { QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                    QStringLiteral("-recursive"), src, QStringLiteral("-ts"), ts });
+    if (!lupdate.waitForFinished(120000) || lupdate.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(lupdate.readAllStandardError());
+        return false;
+    }
+    QFile file(ts);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("lupdate wrote nothing");
+        return false;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            texts->insert({ context, xml.readElementText() });
+    }
+    return !xml.hasError();
+}
+
+} // namespace
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("lupdate")).isEmpty())
+            QSKIP("lupdate is needed (scripts/deps installs qttools5-dev-tools)");
+        Q_INIT_RESOURCE(zentro);
+    }
+
+    void everyRowOfABuiltClassIsTranslated()
+    {
+        QString error;
+        const QVector<Row> rows
+            = readRows(QStringLiteral(ZENTRO_SOURCE_DIR "/resources/translations/catalogue-en.tsv"), &error);
+        QVERIFY2(!rows.isEmpty(), qPrintable(error));
+        const QString src = QStringLiteral(ZENTRO_SOURCE_DIR "/src");
+        const QSet<QString> classes = definedClasses(src);
+        QSet<QPair<QString, QString>> used;
+        QVERIFY2(sourceTexts(src, &used, &error), qPrintable(error));
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
+
+        QStringList missing;
+        for (const Row& row : rows) {
+            if (!classes.contains(row.context) && !used.contains({ row.context, row.source }))
+                continue;
+            const QString shown
+                = english.translate(row.context.toUtf8().constData(), row.source.toUtf8().constData());
+            if (row.english.isEmpty() || shown != row.english)
+                missing << QStringLiteral("line %1: %2 \"%3\" gives \"%4\", not \"%5\"")
+                               .arg(row.line)
+                               .arg(row.context, row.source, shown, row.english);
+        }
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("run scripts/catalogue:\n") + missing.join('\n')));
+    }
+};
+
+ZENTRO_TEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
