@@ -13,6 +13,35 @@
     </message>
 </context>
 <context>
+    <name>AtTagListItemDelegate</name>
+    <message>
+        <source>If you select a group Feeds
+You can use the tagging feature.</source>
+        <translation>You may tag post after selecting group.</translation>
+    </message>
+    <message>
+        <source>member</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>not member</source>
+        <translation>Not member</translation>
+    </message>
+    <message>
+        <source>colleague</source>
+        <translation>Colleague</translation>
+    </message>
+    <message>
+        <source>not colleague</source>
+        <translation>Not colleague</translation>
+    </message>
+    <message>
+        <source>If you select a team
+You can use the tagging feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -75,6 +104,21 @@ to %1</source>
     <message>
         <source>Create chat</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation>View image</translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation>Fit Screen</translation>
+    </message>
+    <message>
+        <source>OriginalScaled</source>
+        <translation>Original size</translation>
     </message>
 </context>
 <context>
@@ -2102,6 +2146,15 @@ Please check and re-enter.</source>
         <source>%1 has been logged out after not using the system for %2 hours %3 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No web browser could be started to open the page.
+Please check the default web browser of your desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2511,6 +2564,28 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     <message>
         <source>My Drive</source>
         <translation>Mai Drive</translation>
+    </message>
+</context>
+<context>
+    <name>NotifyWidget</name>
+    <message>
+        <source>FeedNotification</source>
+        <translation>Feed notification</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all item in feed list?</source>
+        <translation>Delete all general notifications?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the read item in feed list?</source>
+        <translation>Delete general notifications you read?</translation>
+    </message>
+</context>
+<context>
+    <name>P2P_SessionWidget</name>
+    <message>
+        <source>Unable to listen : %0.</source>
+        <translation>Unable to listen. The port requested may not be available: %0.</translation>
     </message>
 </context>
 <context>
@@ -3345,6 +3420,13 @@ You can use the tagging feature.</source>
     </message>
 </context>
 <context>
+    <name>ShapTagWidget</name>
+    <message>
+        <source>ShapTagWidget</source>
+        <translation>Post numbers</translation>
+    </message>
+</context>
+<context>
     <name>SimplePasswordEditDlg</name>
     <message>
         <source>Set lock password</source>
@@ -3807,121 +3889,6 @@ Download via hompage.</translation>
     <name>Zentroapi</name>
     <message>
         <source>This system does not support SSL.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NotifyWidget</name>
-    <message>
-        <source>FeedNotification</source>
-        <translation>Feed notification</translation>
-    </message>
-    <message>
-        <source>Do you want to delete all item in feed list?</source>
-        <translation>Delete all general notifications?</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the read item in feed list?</source>
-        <translation>Delete general notifications you read?</translation>
-    </message>
-</context>
-<context>
-    <name>P2P_SessionWidget</name>
-    <message>
-        <source>Unable to listen : %0.</source>
-        <translation>Unable to listen. The port requested may not be available: %0.</translation>
-    </message>
-</context>
-<context>
-    <name>ChatImageViewer</name>
-    <message>
-        <source>ImageViewerCaption</source>
-        <translation>View image</translation>
-    </message>
-    <message>
-        <source>FitScaled</source>
-        <translation>Fit Screen</translation>
-    </message>
-    <message>
-        <source>OriginalScaled</source>
-        <translation>Original size</translation>
-    </message>
-</context>
-<context>
-    <name>ContentsEdit</name>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>Undo(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>Redo(&amp;R)</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Cut(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>Copy(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Paste(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <source>Clear Style</source>
-        <translation>Clear style</translation>
-    </message>
-    <message>
-        <source>Attach From Drive</source>
-        <translation>Attached from drive</translation>
-    </message>
-    <message>
-        <source>Image paste</source>
-        <translation>Image paste</translation>
-    </message>
-    <message>
-        <source>Text paste</source>
-        <translation>Text paste</translation>
-    </message>
-</context>
-<context>
-    <name>AtTagListItemDelegate</name>
-    <message>
-        <source>If you select a group Feeds
-You can use the tagging feature.</source>
-        <translation>You may tag post after selecting group.</translation>
-    </message>
-    <message>
-        <source>member</source>
-        <translation>Member</translation>
-    </message>
-    <message>
-        <source>not member</source>
-        <translation>Not member</translation>
-    </message>
-    <message>
-        <source>colleague</source>
-        <translation>Colleague</translation>
-    </message>
-    <message>
-        <source>not colleague</source>
-        <translation>Not colleague</translation>
-    </message>
-</context>
-<context>
-    <name>ShapTagWidget</name>
-    <message>
-        <source>ShapTagWidget</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
