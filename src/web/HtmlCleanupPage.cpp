@@ -199,10 +199,14 @@ QWebPage* HtmlCleanupPage::createWindow(WebWindowType)
 bool HtmlCleanupPage::Clean(const HtmlCleanupRules& rules, const QString& html, bool final, QString* out)
 {
     QWebFrame* frame = mainFrame();
-    frame->setHtml(html, QUrl());
-    const QWebElement root = frame->documentElement();
+    frame->setHtml(QStringLiteral("<html></html>"), QUrl());
+    QWebElement root = frame->documentElement();
     if (root.isNull())
         return false;
+    // Parsed into the empty page in one go: a page loaded with the markup
+    // itself is parsed in slices between events, and a long paste would be
+    // read (and cleaned) before its end.
+    root.setInnerXml(html);
     cleanTree(root, Walk { rules, final });
     if (!final) {
         UnlinkSelfNamedLinks(root);

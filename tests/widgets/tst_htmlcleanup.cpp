@@ -120,6 +120,20 @@ private slots:
         QVERIFY(out.contains("deep"));
         QCOMPARE(htmlcheck::faults(out), QStringList());
     }
+
+    // A page parses its markup in slices between events once it has been at
+    // it a while; the gate reads the whole paste all the same.
+    void longPasteKeepsItsEnd()
+    {
+        QString html = QStringLiteral("<html><head><style>p{margin:0}</style></head><body>");
+        for (int i = 0; i < 200000; ++i)
+            html += QStringLiteral("<p><b>%1</b></p>").arg(i);
+        html += QStringLiteral("<p>the end</p></body></html>");
+        const QString out = CleanOutsideHtml(html);
+        QVERIFY2(out.contains("<b>199999</b>"), qPrintable(out.right(200)));
+        QVERIFY(out.contains("the end"));
+        QVERIFY(out.startsWith("<style>p{margin:0}</style>"));
+    }
 };
 
 ZENTRO_TEST_MAIN(TestHtmlCleanup)
