@@ -377,6 +377,16 @@ void ContentsEdit::ApplyTagFormat(QTextCursor& cursor, int kind, const QString& 
 
 void ContentsEdit::LoadTagsAndEmoji(const QVector<qint64>* memberIds)
 {
+    // One edit for the document's layout: laid out again after every tag, a
+    // long line of many tags would take time that grows with their square.
+    QTextCursor batch(document());
+    batch.beginEditBlock();
+    LoadTagsAndEmojiInBatch(memberIds);
+    batch.endEditBlock();
+}
+
+void ContentsEdit::LoadTagsAndEmojiInBatch(const QVector<qint64>* memberIds)
+{
     if (tagSwitches == 0) {
         InsertEmojiImages(document(), kEmojiSide, kEmojiSide);
         return;

@@ -155,6 +155,7 @@ private:
     void InsertPickedTag(int kind, const QString& text, quint64 id);
     void ApplyTagFormat(QTextCursor& cursor, int kind, const QString& text, quint64 id);
     void LoadTagsAndEmoji(const QVector<qint64>* memberIds);
+    void LoadTagsAndEmojiInBatch(const QVector<qint64>* memberIds);
     void ResetRangeFormat(int from, int to);
     void TruncateToMaxLength();
     void NormalizePastedHtml(int from, int to);

@@ -120,6 +120,23 @@ private slots:
         QVERIFY(!edit.document()->isUndoAvailable());
     }
 
+    // The tags of a long line are formatted in one edit: the layout follows
+    // once, not once per tag (which takes seconds on a line of thousands).
+    void loadIsOneEdit()
+    {
+        QString posted;
+        for (int i = 0; i < 500; ++i)
+            posted += QStringLiteral("@{%1,Kim} #{%1} ").arg(i + 1);
+        ContentsEdit edit;
+        edit.tagSwitches = 0xFFFF;
+        edit.SetContentsText(QStringLiteral("x"), nullptr, true);
+        QSignalSpy changes(edit.document(), &QTextDocument::contentsChange);
+        edit.SetContentsText(posted, nullptr, false);
+        QCOMPARE(edit.ToPostText(nullptr), QStringLiteral("x") + posted.trimmed() + QLatin1Char(' '));
+        // The text inserted, then the tags and emoji.
+        QCOMPARE(changes.count(), 2);
+    }
+
     // A picked name may hold what the reader cannot take back: the writer
     // drops "}" and line breaks, so the token stays one token.
     void writerDropsBreakingCharacters()
