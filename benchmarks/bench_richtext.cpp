@@ -9,7 +9,8 @@
 // QWebPage that only loads and writes out the same text; and two figures
 // against budgets: a post of 10,000 characters with 500 tokens loaded into
 // a document (20 ms), and one keystroke in an editor holding 5,000
-// characters with 200 tags (4 ms).
+// characters with 200 tags (4 ms), and an editor loading 2,000 mentions of
+// two people (50 ms).
 
 #include "common/RichText.h"
 #include "widgets/ContentsEdit.h"
@@ -220,6 +221,24 @@ private slots:
                                                        "rendered in a document, median"),
                                         median(times), 20, QStringLiteral("ms"),
                                         QStringLiteral("under 20 ms"), int(times.size()));
+    }
+
+    // Every tag has a format of its own; tags alike but for their number
+    // must not make the document compare each new format with all the others.
+    void loadManyAlikeTags()
+    {
+        QString text;
+        for (int i = 0; i < 2000; ++i)
+            text += QStringLiteral("@{%1,N} ").arg(i % 2 ? 42 : 7);
+        QVector<double> times;
+        for (int i = 0; i < 9; ++i) {
+            ContentsEdit edit;
+            edit.tagSwitches = 0xFFFF;
+            times << PairedRuns::TimeMs([&] { edit.SetContentsText(text, nullptr, true); });
+        }
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("an editor loading a post of 2,000 mentions of two people, median"), median(times),
+            50, QStringLiteral("ms"), QStringLiteral("under 50 ms"), int(times.size()));
     }
 
     void keystroke()

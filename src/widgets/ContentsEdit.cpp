@@ -29,6 +29,7 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextTable>
+#include <limits>
 
 namespace {
 
@@ -345,7 +346,12 @@ void ContentsEdit::ApplyTagFormat(QTextCursor& cursor, int kind, const QString& 
     format.setProperty(TagKindProperty, kind);
     format.setProperty(TagTextProperty, text);
     format.setProperty(TagIdProperty, QVariant::fromValue<qulonglong>(id));
-    format.setProperty(TagSerialProperty, ++tagSerial_);
+    // As an int: the document hashes an int property by its value but a
+    // uint or a 64-bit one by its type alone, so tags that differ only there
+    // would share one hash and every new format be compared with them all.
+    if (++tagSerial_ > uint(std::numeric_limits<int>::max()))
+        tagSerial_ = 1;
+    format.setProperty(TagSerialProperty, int(tagSerial_));
     // The tag's look replaces the characters' format, but an emoji image in
     // a name stays an image: it takes the tag's properties only.
     struct Image
