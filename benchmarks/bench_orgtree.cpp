@@ -11,12 +11,11 @@
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "image/DpiScale.h"
-#include "main/HeadWidget.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
 #include "org/TeamPool.h"
-#include "people/MyProfileWidget.h"
 
+#include "OrgBenchPeople.h"
 #include "PairedRuns.h"
 
 #include <QElapsedTimer>
@@ -42,9 +41,6 @@ constexpr qint64 kBig = 2;
 constexpr qint64 kFirstUser = 100000;
 constexpr qint64 kMe = 99;
 
-const char* const kFirst[] = { "Mina", "Joon", "Sora", "Hana", "Tae", "Yuri", "Dae", "Eun", "Kyung", "Seo" };
-const char* const kLast[] = { "Kim", "Lee", "Park", "Choi", "Jung", "Kang", "Cho", "Yoon", "Jang", "Lim" };
-
 qint64 departmentOf(int i)
 {
     // The first 2,000 in the big department, the rest spread over the others.
@@ -53,9 +49,7 @@ qint64 departmentOf(int i)
 
 QString nameOf(int i)
 {
-    return QStringLiteral("%1 %2 %3")
-        .arg(QLatin1String(kFirst[i % 10]), QLatin1String(kLast[(i / 10) % 10]))
-        .arg(i);
+    return benchfig::OrgColleagueName(i);
 }
 
 user_info colleague(int i)
@@ -219,11 +213,7 @@ private slots:
     {
         new AppConfig(this);
         SetDpiScaleFactor(1.0f);
-        user_info me;
-        me.index = kMe;
-        me.teamIndex = kTeam;
-        me.name = QStringLiteral("Me");
-        HeadWidget::instance()->Form().profileWidget_->SetRecords({ me });
+        benchfig::SignInOrgUser(kTeam, kMe);
         service_.route("GET", QStringLiteral("/v3/team/child/%1/%2").arg(kTeam).arg(kBig),
                        TestReply::raw(bigDepartmentReply(), 200, "application/json"));
         service_.setRecording(false);

@@ -9,6 +9,7 @@
 // ZENTRO_BENCH_TRANSFER_MB sets the size (200 by default);
 // ZENTRO_BENCH_TRANSFER_ROUNDS the alternating pairs of each (3).
 
+#include "AnonPeak.h"
 #include "PairedRuns.h"
 #include "ProcessMemory.h"
 #include "TestService.h"
@@ -91,41 +92,6 @@ void onUpload(void* data, post_files_Ret* r)
 }
 
 void onProgress(void*, QString, qint64, qint64, bool*) { }
-
-// The highest anonymous memory (heap and buffers, not the program's mapped
-// files) while a transfer runs, read by a thread of its own every few ms.
-// The peak of the whole footprint also moves when the system, short of
-// memory on a shared machine, drops and reloads pages of the libraries.
-class AnonPeak
-{
-public:
-    AnonPeak() : start_(ProcessStatusKb("RssAnon:")), peak_(start_)
-    {
-        thread_ = std::thread([this] {
-            while (!stop_) {
-                const qint64 kb = ProcessStatusKb("RssAnon:");
-                if (kb > peak_)
-                    peak_ = kb;
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
-    }
-    ~AnonPeak() { Stop(); }
-    qint64 Stop()
-    {
-        stop_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        return peak_;
-    }
-    qint64 Start() const { return start_; }
-
-private:
-    const qint64 start_;
-    std::atomic<bool> stop_ { false };
-    std::atomic<qint64> peak_;
-    std::thread thread_;
-};
 
 // The service side: a generated download and an upload sink that answers
 // how many bytes it took, as the file's "size".

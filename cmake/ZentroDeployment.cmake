@@ -36,6 +36,8 @@ set(ZENTRO_WEB_BASE "https://www.zentro.example" CACHE STRING "Base of the web l
 set(ZENTRO_CLOUD_URL "https://drive.zentro.example" CACHE STRING "Cloud-drive site")
 set(ZENTRO_NOTICE_BASE "http://www.zentro.example" CACHE STRING "Plain-HTTP web site address, base of the notice page")
 set(ZENTRO_SUPPORT_URL "http://support.zentro.example/" CACHE STRING "Support site")
+set(ZENTRO_PROMOTION_URL "https://www.zentro.example/?utm_source=client&utm_campaign=feed_guide" CACHE STRING
+    "Promotion page behind the empty news feed's \"Show more\"; empty leaves the link out")
 set(ZENTRO_QB_DOMAIN_SUFFIX ".qb.zentro.example" CACHE STRING "Domain suffix that switches method tunnelling on")
 set(ZENTRO_UPDATE_PUBLIC_KEY "" CACHE FILEPATH "PEM public key that signs downloaded setup programs")
 

@@ -14,7 +14,7 @@ function(zentro_test_kit)
         return()
     endif()
     add_library(zentro_testkit STATIC ${ZENTRO_TEST_KIT_DIR}/TestMain.h ${ZENTRO_TEST_KIT_DIR}/TestMain.cpp)
-    target_link_libraries(zentro_testkit PUBLIC Qt5::Test)
+    target_link_libraries(zentro_testkit PUBLIC Qt5::Test PRIVATE Qt5::Widgets)
     target_include_directories(zentro_testkit PUBLIC ${ZENTRO_TEST_KIT_DIR})
 endfunction()
 

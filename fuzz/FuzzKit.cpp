@@ -8,7 +8,11 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-void StartFuzzApplication(int* argc, char*** argv, bool gui, bool widgets)
+namespace {
+
+enum class AppKind { Core, Gui, Widgets };
+
+void startApplication(AppKind kind)
 {
     if (QCoreApplication::instance())
         return;
@@ -25,16 +29,30 @@ void StartFuzzApplication(int* argc, char*** argv, bool gui, bool widgets)
     static int fakeArgc = 1;
     static char name[] = "zentro-fuzz";
     static char* fakeArgv[] = { name, nullptr };
-    (void)argc;
-    (void)argv;
-    if (widgets)
+    if (kind == AppKind::Widgets)
         new QApplication(fakeArgc, fakeArgv);
-    else if (gui)
+    else if (kind == AppKind::Gui)
         new QGuiApplication(fakeArgc, fakeArgv);
     else
         new QCoreApplication(fakeArgc, fakeArgv);
     QCoreApplication::setOrganizationName(QStringLiteral("ZentroFuzz"));
     QCoreApplication::setApplicationName(QStringLiteral("zentro-fuzz"));
+}
+
+} // namespace
+
+void StartFuzzApplication(int* argc, char*** argv, bool gui)
+{
+    (void)argc;
+    (void)argv;
+    startApplication(gui ? AppKind::Gui : AppKind::Core);
+}
+
+void StartFuzzWidgetApplication(int* argc, char*** argv)
+{
+    (void)argc;
+    (void)argv;
+    startApplication(AppKind::Widgets);
 }
 
 FuzzReply::FuzzReply(const QByteArray& body, int status, bool json, const QByteArray& date) : body_(body)

@@ -17,9 +17,10 @@
 #include <iterator>
 
 // Made once, before the first input: offscreen, with a private home so that
-// no target reads or writes the user's own settings. widgets: a QApplication
-// (editors and web pages need one).
-void StartFuzzApplication(int* argc, char*** argv, bool gui, bool widgets = false);
+// no target reads or writes the user's own settings.
+void StartFuzzApplication(int* argc, char*** argv, bool gui);
+// The same with a widget application, for targets that drive windows.
+void StartFuzzWidgetApplication(int* argc, char*** argv);
 
 // A reply that has finished: its body, its status and the headers the
 // shared parser and the readers look at.

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    StartFuzzApplication(argc, argv, true, true);
+    StartFuzzWidgetApplication(argc, argv);
     return 0;
 }
 

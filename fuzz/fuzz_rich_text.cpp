@@ -1,11 +1,15 @@
 // The mention "@{id,name}" and feed-number "#{n}" token readers, on plain
-// texts and in documents, and the contents editor's load and post. The
-// first byte picks the reader, the second whether the member list is empty;
-// the rest is the stored text. Every range a reader reports must lie inside
-// what it rendered; what the editor posts, loaded again, posts the same.
+// texts and in documents, the feed list's copy of a changed post, and the
+// contents editor's load and post. The first byte picks the reader, the
+// second whether the member list is empty (for the list copy: whether the
+// text is HTML); the rest is the stored text. Every range a reader reports
+// must lie inside what it rendered; a list copy holds at most 100 units and
+// 5 lines and ends in no half pair; what the editor posts, loaded again,
+// posts the same.
 
 #include "FuzzKit.h"
 #include "common/RichText.h"
+#include "feed/list/FeedListItemDelegate.h"
 #include "widgets/ContentsEdit.h"
 
 #include <QTextDocument>
@@ -33,6 +37,19 @@ void checkDocumentRanges(const QTextDocument& document, const QVector<TagRange>&
             std::fprintf(stderr, "range %d..%d outside the document of %d positions\n", r.start, r.end, last);
             std::abort();
         }
+    }
+}
+
+void checkListCopy(const QString& text, bool html)
+{
+    QString out;
+    const bool shortened = FeedListItemDelegate::ShortenContent(html ? 2 : 1, text, &out);
+    if (out.size() > 100 || out.count(QLatin1Char('\n')) > 4
+        || (!out.isEmpty() && out.at(out.size() - 1).isHighSurrogate())
+        || (!shortened && !html && out != text)) {
+        std::fprintf(stderr, "list copy of %d units: %d units, %d lines, shortened %d\n", int(text.size()),
+                     int(out.size()), int(out.count(QLatin1Char('\n'))) + 1, int(shortened));
+        std::abort();
     }
 }
 
@@ -76,7 +93,7 @@ void checkEditorRoundTrip(const QString& text, const QVector<qint64>* members)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    StartFuzzApplication(argc, argv, true, true);
+    StartFuzzWidgetApplication(argc, argv);
     return 0;
 }
 
@@ -89,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         = (data[1] & 1) ? QVector<quint64> { 1, 2, 42, 1000000007 } : QVector<quint64>();
     QString out;
     QVector<TagRange> ranges;
-    switch (data[0] % 9) {
+    switch (data[0] % 10) {
     case 0:
         MentionTokensToText(text, members, &out, &ranges);
         checkTextRanges(out, ranges);
@@ -100,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 2:
     case 3:
-        MarkupTokensToText(text, members, &out, &ranges, data[0] % 9 == 2);
+        MarkupTokensToText(text, members, &out, &ranges, data[0] % 10 == 2);
         checkTextRanges(out, ranges);
         break;
     case 4:
@@ -108,17 +125,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         StripTagBraces(&out);
         break;
     case 7:
-    case 8: {
+        checkListCopy(text, data[1] & 1);
+        break;
+    case 8:
+    case 9: {
         QVector<qint64> list;
         for (quint64 id : members)
             list.append(qint64(id));
-        checkEditorRoundTrip(text, data[0] % 9 == 7 ? nullptr : &list);
+        checkEditorRoundTrip(text, data[0] % 10 == 8 ? nullptr : &list);
         break;
     }
     default: {
         QTextDocument document;
         document.setPlainText(text);
-        if (data[0] % 9 == 5)
+        if (data[0] % 10 == 5)
             ConvertTagMarkup(&document, members, &ranges);
         else
             ConvertTagTokensInDocument(&document, &ranges);

@@ -24,6 +24,8 @@ KeyHookLibrary& KeyHookLibrary::instance()
     return library;
 }
 
+KeyHookLibrary::~KeyHookLibrary() = default;
+
 QString KeyHookLibrary::FileName()
 {
     return QStringLiteral("libdrumley.so");
@@ -35,11 +37,9 @@ bool KeyHookLibrary::Load(const QString& folder)
         return initialize && finalize && setKey;
     tried_ = true;
     path_ = QDir(folder).filePath(FileName());
-    // Kept loaded for the rest of the run: the hook may call into it at any time.
-    auto* library = new QLibrary(path_);
+    auto library = std::make_unique<QLibrary>(path_);
     if (!library->load()) {
         error_ = library->errorString();
-        delete library;
         return false;
     }
     initialize = reinterpret_cast<InitializeFn>(library->resolve("KeyHook_Initialize"));
@@ -47,6 +47,7 @@ bool KeyHookLibrary::Load(const QString& folder)
     setKey = reinterpret_cast<SetKeyFn>(library->resolve("KeyHook_SetKey"));
     if (!initialize || !finalize || !setKey)
         error_ = QStringLiteral("an entry point is missing");
+    library_ = std::move(library);
     return initialize && finalize && setKey;
 }
 

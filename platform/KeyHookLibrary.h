@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QLibrary;
+
 namespace platform {
 
 // The key list the hook library copies (at most 100 keys).
@@ -42,6 +46,7 @@ public:
     using SetKeyFn = void (*)(const KeyList* keys);
 
     static KeyHookLibrary& instance();
+    ~KeyHookLibrary();
     static QString FileName(); // "libdrumley.so"
 
     // Once per process; later calls answer what the first found.
@@ -55,6 +60,11 @@ public:
     SetKeyFn setKey = nullptr;
 
 private:
+    KeyHookLibrary() = default;
+
+    // Never unloaded (a QLibrary's end leaves the library loaded): the hook
+    // may call into it until the process ends.
+    std::unique_ptr<QLibrary> library_;
     bool tried_ = false;
     QString path_;
     QString error_;

@@ -71,6 +71,13 @@ FAMILIES = {
                        "src/api/ReplyObjects.cpp"]),
 }
 
+RANKS = [
+    b'[{"index": 1, "name": "Analyst", "seq": 1}, {"index": 2, "name": "Analyst", "seq": 2},'
+    b' {"index": 3, "name": "", "seq": 3}]',
+    b'[{"index": 4, "name": ""}, {"index": 5, "name": ""}, {"index": 6, "name": "analyst"},'
+    b' {"index": 7, "name": "Analyst"}]',
+]
+
 RAW = re.compile(r'R"\((.*?)\)"', re.S)
 KEY = re.compile(r'"([A-Za-z_][A-Za-z0-9_.]{1,40})"')
 
@@ -142,6 +149,12 @@ for target, (calls, fixtures, test, sources) in FAMILIES.items():
     bodies = scripted(test) + [b"{}", b"[]"]
     if target == "api_message":
         bodies += [b'{"msg": 12345}', b'{"msg": "9007199254740993"}', b'{"error": "invalid_token"}']
+    if target == "api_department":
+        # Job titles and positions of equal and of empty names, which the
+        # job title picker sorts and lists (calls 2 and 3).
+        for call in (2, 3):
+            for ranks in RANKS:
+                seeds.add(bytes([call, 0]) + ranks)
     for call in range(calls):
         for body in bodies:
             seeds.add(bytes([call, 0]) + body)
@@ -205,6 +218,9 @@ write_seeds("settings_global", [
     b"\x00[Option]\nAutoLogin=true\nchost=host.example\ncport=70000\nDebug=1\nLanguage=ko\nTextScale=125\n",
     b"\x00[Option]\nId=00ff\nToken=zz\nData=@ByteArray(abc)\nTextScale=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x7d)\n",
     b"\x01demo@zentro.example", b"\x02token", b"\x03data",
+    # What the general preferences page may find: a language and a text size it does not offer.
+    b"\x00[Option]\nLanguage=ZH-tw\nTextScale=110\nAutoRunOnBoot=maybe\nAutoLogin=1\n",
+    b"\x00[Option]\nLanguage=\nTextScale=-5\nAutoLogin=@Invalid()\n",
 ])
 write_seeds("settings_user", [
     b"\x00[MainConfig]\nMainWndPos=100, 200\nMainWndDefaultModeSize=800, 600\nMainWndSplitSizes=1, 2, 3\n"
@@ -213,12 +229,18 @@ write_seeds("settings_user", [
     b"[Information]\nFirstFileDownload=false\nLastOpenDirPath=/tmp\n",
     b"\x00[MainConfig]\nMainWndPos=@Invalid()\nMainThemeColor=#123456\nPreviewPaintColor=red\n",
     b"\x0112345", b"\x01-1",
+    # What the preference pages may find: values none of their controls offer.
+    b"\x00[MainConfig]\nDownPathRouting=perhaps\nDownPathTarget=\nCloseDownWnd=yes please\nP2PAutoAccept=a, b\n"
+    b"DepTreeItemBehavior=7\nChatNewlineType=5\nAutoLockTime=7\nSystemIdleCheckMin=0\nPushAnimation=2\n"
+    b"GroupFeedMini=2x\nMainThemeColor=not a colour\nDovraPathTarget=\n",
+    b"\x00[MainConfig]\nDepTreeItemBehavior=-3\nSystemIdleCheckMin=-1\nAutoLockTime=99999999999\n"
+    b"PushAnimation=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\nUserFavorites=0\n",
 ])
 INI = ["[MainConfig]", "[Information]", "[Option]", "@Variant(", "@ByteArray(", "@Invalid()", "\\x", "\\0", "\n"]
 write_dict("settings_user", ["src/app/UserConfig.cpp"], INI, json=False)
 write_dict("settings_global", ["src/app/GlobalConfig.cpp"], INI, json=False)
 
-rich_seeds = {bytes([m, k]) + t for m in range(9) for k in (0, 1) for t in [
+rich_seeds = {bytes([m, k]) + t for m in range(10) for k in (0, 1) for t in [
     "hi @{42,Mina Park} see #{123}".encode(), b"@{1,a}@{2,b}#{1}#{2}", b"#{", b"@{5,#{1}}", b"#{007}x",
     "@{5,Kim \U0001F600}\u263a#{1}\U0001F600 @{6,a}b}".encode(), b"@{7,x}@{7,x} \t\n @{8,x y}"]}
 # A message of 5,000 tokens in documents, with and without a member list:
@@ -226,6 +248,11 @@ rich_seeds = {bytes([m, k]) + t for m in range(9) for k in (0, 1) for t in [
 # after each token (quadratic time) it takes seconds and fails the target.
 many = "".join("#{%d}@{%d,N} " % (i, 42 if i % 3 else 7) for i in range(2500)).encode()
 rich_seeds |= {bytes([5, k]) + many for k in (0, 1)}
+# The feed list's copy of a changed post: long lines, many lines, a pair at
+# the cut, HTML paragraphs.
+rich_seeds |= {bytes([7, k]) + t for k in (0, 1) for t in [
+    ("a" * 99 + "\U0001F389" + "z").encode(), "\n".join(str(i) for i in range(9)).encode(),
+    b"<p>1</p><p>2</p><p>3</p><p>4</p><p>5</p><p>6</p><img src=\"x.png\">", ("\u00e9" * 150).encode()]}
 write_seeds("rich_text", sorted(rich_seeds))
 write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
 
@@ -262,3 +289,51 @@ scanner_seeds += [b'{"a":9007199254740993,"b":-0,"c":1e400,"d":"\\ud83d\\ude00",
                   b'[[[[[[[[[[]]]]]]]]]]', b'{"a":1,"a":2}', b'"\\uD800"', b'{"x":18446744073709551616}']
 write_seeds("jsonscanner", scanner_seeds)
 write_dict("jsonscanner", [], ["\\u", "\\ud83d", "e+", "E-", "-0", "true", "false", "null"])
+
+# A user's extra object by edition: the first byte picks it.
+extra_seeds = [
+    b'{"tarvo":{"company_cd":"T","eng_name":"E","upload_limit":4096,"user_type":0,"auth_type":1,"bot_type":1}}',
+    b'{"tarvo":{}}', b'{"tarvo":{"upload_limit":1e300,"user_type":"1"}}', b'{"tarvo":{"upload_limit":-5}}',
+    b'{"qb":{"company_cd":"Q","user_type":"0","cu":1,"cn":"1","dn":"2","photo":{"insa":"a","office":"b"},"contractor":1}}',
+    b'{"vesk":{"company_id":"C","company_host":"h","feyla_talk":"t"}}', b'{"morv":{"user_type":1,"executives":1}}',
+    b'{}', b'[]', b'{"qb":[1,2]}',
+]
+write_seeds("user_extra", [bytes([e]) + s for e in range(8) for s in extra_seeds])
+write_dict("user_extra", ["src/customer/user_extra.cpp"], [])
+
+# The peer-to-peer frames: the list texts of the hostile-sender test, each
+# offered to the receive window in both modes with a chunk and an end, and
+# plain streams of several frames for the codec, read whole and in pieces.
+def p2p_record(command, data=b""):
+    return bytes([command]) + len(data).to_bytes(2, "big") + data
+
+
+def p2p_frame(command, data=b""):
+    payload = b"%04d" % command + data
+    return b"%05d" % len(payload) + payload
+
+
+hostile = read("tests/storage/tst_p2phostile.cpp")
+lists = sorted({bytes(m, "utf-8").decode("unicode_escape").encode("utf-8")
+                for m in re.findall(r'"(\?[^"]*)"', hostile)})
+p2p_seeds = []
+for text in lists:
+    for window in (4, 5):
+        p2p_seeds.append(bytes([window]) + p2p_record(3) + p2p_record(5, text) + p2p_record(4) + p2p_record(6)
+                         + p2p_record(8, b"abc") + p2p_record(9) + p2p_record(9))
+    stream = p2p_frame(3) + p2p_frame(5, text) + p2p_frame(6) + p2p_frame(8, b"abc") + p2p_frame(9)
+    for mode in (0, 3):
+        for piece in (0, 1, 7):
+            p2p_seeds.append(bytes([mode, piece]) + stream)
+for raw in (b"0001x0008", b"-0004abcd", b"00017" + b"x" * 17, b"99999"):
+    p2p_seeds.append(bytes([4]) + p2p_record(3) + p2p_record(5, b"?a.bin|100|1|1|0") + p2p_record(6)
+                     + p2p_record(8, b"abc") + p2p_record(0xff, raw))
+    p2p_seeds.append(bytes([2, 3]) + raw)
+write_seeds("p2p_frames", p2p_seeds)
+
+names = sorted({bytes(m, "utf-8").decode("unicode_escape").encode("utf-8")
+                for m in re.findall(r'"\?([^"|]*)\|', hostile)})
+write_seeds("local_names", [b"\0".join(names), b"docs\0sub\0in.txt", b"..\0..\0etc\0passwd", b"/\0\\\0C:\0"]
+            + names)
+# The one local-name function takes the same names one at a time.
+write_seeds("local_file_name", names)

@@ -13,32 +13,63 @@
     </message>
 </context>
 <context>
+    <name>AddUserDlg</name>
+    <message>
+        <source>Name search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%0users)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AtTagListItemDelegate</name>
+    <message>
+        <source>If you select a team
+You can use the tagging feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>If you select a group Feeds
 You can use the tagging feature.</source>
         <translation>You may tag post after selecting group.</translation>
     </message>
     <message>
-        <source>member</source>
-        <translation>Member</translation>
-    </message>
-    <message>
-        <source>not member</source>
-        <translation>Not member</translation>
-    </message>
-    <message>
         <source>colleague</source>
         <translation>Colleague</translation>
+    </message>
+    <message>
+        <source>member</source>
+        <translation>Member</translation>
     </message>
     <message>
         <source>not colleague</source>
         <translation>Not colleague</translation>
     </message>
     <message>
-        <source>If you select a team
-You can use the tagging feature.</source>
-        <translation type="unfinished"></translation>
+        <source>not member</source>
+        <translation>Not member</translation>
     </message>
 </context>
 <context>
@@ -79,6 +110,13 @@ to %1</source>
     <message>
         <source>No conversation history.</source>
         <translation>No conversation history.</translation>
+    </message>
+</context>
+<context>
+    <name>BookFeedWidget</name>
+    <message>
+        <source>BookMark</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -686,6 +724,53 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
 </context>
 <context>
+    <name>CustomFeedWidget</name>
+    <message>
+        <source>PostList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed post number was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you unmark a bookmark, you will be notified according to our general post notification policy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you set a bookmark, you will be notified of all comments on that post.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you select a groupfeed, you can only check the posts of a specific groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatePickWidget</name>
     <message>
         <source>DatePickWidget</source>
@@ -1215,6 +1300,302 @@ Would you like to close the window?</translation>
     </message>
 </context>
 <context>
+    <name>FeedInformList</name>
+    <message>
+        <source>DeleteRead</source>
+        <translation>Delete notifications read</translation>
+    </message>
+    <message>
+        <source>DeleteAll</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>No new normal notifications.</source>
+        <translation>All caught up!
+When you receive, the news will appear here.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedInformListItemDelegate</name>
+    <message>
+        <source>%0 others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 wrote a new post in %1 with %2 others.</source>
+        <translation>%0 and %2 other people posted in Group %1.</translation>
+    </message>
+    <message>
+        <source>%0 wrote a new post in %1.</source>
+        <translation>%0 posted in Group %1.</translation>
+    </message>
+    <message>
+        <source>%0 was reply in your posting with %1 others.</source>
+        <translation>%0 and %1 other people commented on your post.</translation>
+    </message>
+    <message>
+        <source>%0 was reply in your posting.</source>
+        <translation>%0 commented on your post.</translation>
+    </message>
+    <message>
+        <source>%0 was reply in %1&apos;s posting with %2 others.</source>
+        <translation>%0 and %2 other people commented %1&apos;s post.</translation>
+    </message>
+    <message>
+        <source>%0 was reply in %1&apos;s posting.</source>
+        <translation>%0 commented %1&apos;s post.</translation>
+    </message>
+    <message>
+        <source>%0 replied to your comment with %1 others.</source>
+        <translation>%0 and %1 more replied to your comment.</translation>
+    </message>
+    <message>
+        <source>%0 replied to your comment.</source>
+        <translation>%0 replied to your comment.</translation>
+    </message>
+    <message>
+        <source>%0 replied to %1&apos;s comment with %2 others.</source>
+        <translation>%0 and %2 more replied to %1&apos;s comment.</translation>
+    </message>
+    <message>
+        <source>%0 replied to %1&apos;s comment.</source>
+        <translation>%0 replied to %1&apos;s comment.</translation>
+    </message>
+    <message>
+        <source>%0 replied to comment with %1 others.</source>
+        <translation>%0 and %1 more replied to a comment.</translation>
+    </message>
+    <message>
+        <source>%0 replied to comment.</source>
+        <translation>%0 replied to a comment.</translation>
+    </message>
+    <message>
+        <source>%0 like your posting with %1 others.</source>
+        <translation>%0 and %1 other people like your post.</translation>
+    </message>
+    <message>
+        <source>%0 like your posting.</source>
+        <translation>%0 likes your post.</translation>
+    </message>
+    <message>
+        <source>%0 like your comment with %1 others.</source>
+        <translation>%0 and %1 more like your comment.</translation>
+    </message>
+    <message>
+        <source>%0 like your comment.</source>
+        <translation>%0 likes your comment.</translation>
+    </message>
+    <message>
+        <source>%0 tagged you in post.</source>
+        <translation>%0 tagged you in post.</translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply with %1 others.</source>
+        <translation>%0 and %1 other people tagged you in comment.</translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply.</source>
+        <translation>%0 tagged you in comment.</translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply in %1&apos;s comment with %2 others.</source>
+        <translation>%0 and %2 other people tagged you in %1&apos;s comment.</translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply in %1&apos;s comment.</source>
+        <translation>%0 tagged you in %1&apos;s comment.</translation>
+    </message>
+    <message>
+        <source>You are automatically invited to groupfeed %0.</source>
+        <translation>You are automatically invited to groupfeed %0.</translation>
+    </message>
+    <message>
+        <source>%0 invite you in %1.</source>
+        <translation>%0 invited you to Groupfeed %1.</translation>
+    </message>
+    <message>
+        <source>%0 banish you in %1.</source>
+        <translation>%0 banish you in %1.</translation>
+    </message>
+    <message>
+        <source>%0 set the manager in %1.</source>
+        <translation>%0 set the manager in %1.</translation>
+    </message>
+    <message>
+        <source>%0 release the manager in %1.</source>
+        <translation>%0 release the manager in %1.</translation>
+    </message>
+    <message>
+        <source>%0 change notice board&apos;s name %1 to %2.</source>
+        <translation>%0 changed group name from %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedListGuideItemWidget</name>
+    <message>
+        <source>Like 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reply 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now you can create an feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share a video, image and file containing the job description,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please share your thoughts with like and comment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have created a %0 team!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a feed group,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take advantage of the variety the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a feed group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create the first feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedListItemDelegate</name>
+    <message>
+        <source>MoreView</source>
+        <translation>See More</translation>
+    </message>
+    <message>
+        <source>like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Vote] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total files :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedListView</name>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupfeed setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in new window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Feed number to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no articles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileDownloadDlg</name>
     <message>
         <source>Open File</source>
@@ -1268,6 +1649,200 @@ You do not have permission or the file is deleted.</translation>
     </message>
 </context>
 <context>
+    <name>FileRecvDlg</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Accept automatically</translation>
+    </message>
+    <message>
+        <source>FileRecvDlgCaption</source>
+        <translation>Receive files</translation>
+    </message>
+    <message>
+        <source>Connected to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel by sender.</source>
+        <translation>Sender has canceled the transfer.</translation>
+    </message>
+    <message>
+        <source>%0 is trying to transfer files. Would you like to receive?</source>
+        <translation>%0 is about to send large file. Do you accept?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a large file transfer request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>Would you like to use the path to your current storage when you download?
+(It can be changed in the preferences)</source>
+        <translation>Set current path as the path to save to?
+(Changeable on settings)</translation>
+    </message>
+    <message>
+        <source>file open error.</source>
+        <translation>File open error.</translation>
+    </message>
+    <message>
+        <source>Not received</source>
+        <translation>Not received</translation>
+    </message>
+    <message>
+        <source>file write error.</source>
+        <translation>File write error.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files did not arrive.</source>
+        <translation>%1 of %2 files did not arrive.</translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %0 sent what this program cannot read.</source>
+        <translation>The transfer stopped: %0 sent what this program cannot read.</translation>
+    </message>
+    <message>
+        <source>Closed the connection with %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSendDlg</name>
+    <message>
+        <source>FileSendDlgCaption</source>
+        <translation>Send file</translation>
+    </message>
+    <message>
+        <source>Connected to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prepare to send.</source>
+        <translation>Ready to send file.</translation>
+    </message>
+    <message>
+        <source>Waiting for %0&apos;s response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation>Not sent</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel by receiver.</source>
+        <translation>Receiver has canceled the transfer.</translation>
+    </message>
+    <message>
+        <source>file open error.</source>
+        <translation>File open error.</translation>
+    </message>
+    <message>
+        <source>file size error.</source>
+        <translation>File size error.</translation>
+    </message>
+    <message>
+        <source>socekt write error.</source>
+        <translation>Socket write error.</translation>
+    </message>
+    <message>
+        <source>You can not read the file you want to transfer. Please check it and try again.</source>
+        <translation>Unable to read the file being sent. Please try again.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items were not sent.</source>
+        <translation>%1 of %2 items were not sent.</translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %0 sent what this program cannot read.</source>
+        <translation>The transfer stopped: %0 sent what this program cannot read.</translation>
+    </message>
+    <message>
+        <source>Closed the connection with %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTransDlg</name>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Accept automatically</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>user : %0, size : %1 / %2, speed : %3, remain time : %4</source>
+        <translation>Send to : %0, Size : %1 / %2 bytes, Rate : %3, Time Remaining: %4</translation>
+    </message>
+    <message>
+        <source>%0 hours %1 minutes %2 seconds</source>
+        <translation>%0hr %1m %2s</translation>
+    </message>
+    <message>
+        <source>%0 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 minutes %1 seconds</source>
+        <translation>%0m %1s</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>file rename error.</source>
+        <translation>Failed to rename.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeWidget</name>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>GroupFeedWidget</name>
     <message>
         <source>Back</source>
@@ -1283,6 +1858,10 @@ You do not have permission or the file is deleted.</translation>
 </context>
 <context>
     <name>HeadWidget</name>
+    <message>
+        <source>config</source>
+        <translation>Settings</translation>
+    </message>
     <message>
         <source>Version %1</source>
         <translation type="vanished">Version %1</translation>
@@ -1506,10 +2085,6 @@ You do not have permission or the file is deleted.</translation>
     <message>
         <source>search</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>config</source>
-        <translation>Settings</translation>
     </message>
     <message>
         <source>Password Change</source>
@@ -1774,6 +2349,22 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>%0users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to my department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleague Detail Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exclude contractor</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2094,6 +2685,469 @@ Do you want to log out?</source>
     <message>
         <source>Conversation</source>
         <translation>Conversation</translation>
+    </message>
+</context>
+<context>
+    <name>MCPage</name>
+    <message>
+        <source>The settings could not be saved:
+%0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageChat</name>
+    <message>
+        <source>Chatting</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Send note</source>
+        <translation>Send a note</translation>
+    </message>
+    <message>
+        <source>Show profile</source>
+        <translation>View profile</translation>
+    </message>
+    <message>
+        <source>Item behavior</source>
+        <translation>Double click action</translation>
+    </message>
+    <message>
+        <source>Item display</source>
+        <translation>Show item</translation>
+    </message>
+    <message>
+        <source>Show duty</source>
+        <translation>Show office</translation>
+    </message>
+    <message>
+        <source>Show member favorites tree</source>
+        <translation>Show favorites</translation>
+    </message>
+    <message>
+        <source>Show status Message</source>
+        <translation>Show status message</translation>
+    </message>
+    <message>
+        <source>Open chatting after searching for member</source>
+        <translation>Search for colleague and open chat right away</translation>
+    </message>
+    <message>
+        <source>Newline setting</source>
+        <translation>Line frame settings</translation>
+    </message>
+    <message>
+        <source>Newline with Shift+Enter / Send with Enter</source>
+        <translation>Lined SHIFT + Enter / Dialog Transfer Enter</translation>
+    </message>
+    <message>
+        <source>Newline with Enter / Send with Ctrl+S or Shift/Ctrl+Enter</source>
+        <translation>Lined Enter / Dialog Transfer Ctrl + S or Shift / Ctrl + Enter</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On(Press CapsLock twice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exit room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View chat rooms you left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleagues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show jobtitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageFile</name>
+    <message>
+        <source>Download Window</source>
+        <translation>Download window</translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation>Accept automatically</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Manage storage</translation>
+    </message>
+    <message>
+        <source>close window after file download</source>
+        <translation>Close window after file download</translation>
+    </message>
+    <message>
+        <source>Folder auto open after file download</source>
+        <translation>Open folder automatically after the download</translation>
+    </message>
+    <message>
+        <source>Receiving automatically when receiving files</source>
+        <translation>Automatically receive large capacity files</translation>
+    </message>
+    <message>
+        <source>clear cache</source>
+        <translation>Clear cache</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>The folder does not have write permissions.</source>
+        <translation>You do not have writing permission in this directory.</translation>
+    </message>
+    <message>
+        <source>Download Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify download path for each download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download to specified download path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageGeneral</name>
+    <message>
+        <source>Change password</source>
+        <translation>Unlock Password Settings</translation>
+    </message>
+    <message>
+        <source>GroupFeed ViewMode</source>
+        <translation>Group Feed View</translation>
+    </message>
+    <message>
+        <source>Skin Color</source>
+        <translation>Color skin</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>Don&apos;t use</translation>
+    </message>
+    <message>
+        <source>Application auto lock if inactive for</source>
+        <translation>Application auto lock if inactivated in PC</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>The unlock password has been set.</source>
+        <translation>Unlocked password is set.</translation>
+    </message>
+    <message>
+        <source>Exit and restart %0 and the text size will be applied.</source>
+        <translation>Text size will be applied if you exit and restart %0.</translation>
+    </message>
+    <message>
+        <source>korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>english</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>simplified chinese</source>
+        <translation>中文简体</translation>
+    </message>
+    <message>
+        <source>traditional chinese</source>
+        <translation>中文繁體</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoPlay at Windows start up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically Log In at service start up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On(Press Pause twice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For your privacy, please use only your personal PC, not a public PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the unlock password is not set, the lock mode cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageNotice</name>
+    <message>
+        <source>Alarm off</source>
+        <translation>Notification Off</translation>
+    </message>
+    <message>
+        <source>Arimi Sound on</source>
+        <translation>Turning on the sound when receiving the alert</translation>
+    </message>
+    <message>
+        <source>Groupfeed notification</source>
+        <translation>Group notification</translation>
+    </message>
+    <message>
+        <source>ViewContents</source>
+        <translation>View contents</translation>
+    </message>
+    <message>
+        <source>VoteAlarm</source>
+        <translation>Voting notification</translation>
+    </message>
+    <message>
+        <source>Vote Deadline</source>
+        <translation>Voting deadline</translation>
+    </message>
+    <message>
+        <source>Before 10min</source>
+        <translation>10 minutes ago</translation>
+    </message>
+    <message>
+        <source>Before 20min</source>
+        <translation>20 minutes ago</translation>
+    </message>
+    <message>
+        <source>Before 30min</source>
+        <translation>30 minutes ago</translation>
+    </message>
+    <message>
+        <source>Before 1hour</source>
+        <translation>1 hour before</translation>
+    </message>
+    <message>
+        <source>1min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 3hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 6hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 12hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 1day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get notifications about Todo that aren&apos;t complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get notified before voting that you didn&apos;t participate in or when voting closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get notified about upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a mobile notifications if inactive for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TodoAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ScheduleAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note notification setting could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reminder settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainConfigDlg</name>
+    <message>
+        <source>Apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2582,6 +3636,13 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
 </context>
 <context>
+    <name>P2P_SessionRequest</name>
+    <message>
+        <source>relay server pairing error.</source>
+        <translation>An error has been occurred while transferring large file. If the problem continues, contact the admin.</translation>
+    </message>
+</context>
+<context>
     <name>P2P_SessionWidget</name>
     <message>
         <source>Unable to listen : %0.</source>
@@ -2782,6 +3843,17 @@ Cannot reset password.</source>
     <name>PasswordResetResultDlg</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonalFeedWidget</name>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyFeed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3032,6 +4104,52 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RankSelectDlg</name>
+    <message>
+        <source>Add JobTitle/Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No item selected. please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 item selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentFeedWidget</name>
+    <message>
+        <source>NewsFeed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

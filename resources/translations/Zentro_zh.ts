@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>AddUserDlg</name>
+    <message>
+        <source>Name search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%0users)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AtTagListItemDelegate</name>
     <message>
         <source>If you select a team
@@ -50,6 +81,13 @@ to %1</source>
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookFeedWidget</name>
+    <message>
+        <source>BookMark</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -643,6 +681,53 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
 </context>
 <context>
+    <name>CustomFeedWidget</name>
+    <message>
+        <source>PostList</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed post number was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you unmark a bookmark, you will be notified according to our general post notification policy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you set a bookmark, you will be notified of all comments on that post.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you select a groupfeed, you can only check the posts of a specific groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatePickWidget</name>
     <message>
         <source>DatePickWidget</source>
@@ -1166,6 +1251,301 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     </message>
 </context>
 <context>
+    <name>FeedInformList</name>
+    <message>
+        <source>DeleteRead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeleteAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new normal notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedInformListItemDelegate</name>
+    <message>
+        <source>%0 others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 wrote a new post in %1 with %2 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 wrote a new post in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in your posting with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in your posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in %1&apos;s posting with %2 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was reply in %1&apos;s posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to your comment with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to your comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to %1&apos;s comment with %2 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to %1&apos;s comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to comment with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 replied to comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 like your posting with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 like your posting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 like your comment with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 like your comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 tagged you in post.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply with %1 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply in %1&apos;s comment with %2 others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 was tagging you in a reply in %1&apos;s comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are automatically invited to groupfeed %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 invite you in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 banish you in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 set the manager in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 release the manager in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 change notice board&apos;s name %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedListGuideItemWidget</name>
+    <message>
+        <source>Like 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reply 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now you can create an feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share a video, image and file containing the job description,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please share your thoughts with like and comment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have created a %0 team!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a feed group,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take advantage of the variety the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a feed group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create the first feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedListItemDelegate</name>
+    <message>
+        <source>MoreView</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Vote] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total files :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedListView</name>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupfeed setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in new window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Feed number to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no articles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileDownloadDlg</name>
     <message>
         <source>Download</source>
@@ -1180,6 +1560,199 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     <name>FileForwardDlg</name>
     <message>
         <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileRecvDlg</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileRecvDlgCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel by sender.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 is trying to transfer files. Would you like to receive?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a large file transfer request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to use the path to your current storage when you download?
+(It can be changed in the preferences)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file open error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file write error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 files did not arrive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %0 sent what this program cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed the connection with %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSendDlg</name>
+    <message>
+        <source>FileSendDlgCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prepare to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for %0&apos;s response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel by receiver.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file open error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file size error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>socekt write error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not read the file you want to transfer. Please check it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 items were not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer stopped: %0 sent what this program cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed the connection with %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTransDlg</name>
+    <message>
+        <source>Auto Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user : %0, size : %1 / %2, speed : %3, remain time : %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 hours %1 minutes %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 minutes %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file rename error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeWidget</name>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1692,6 +2265,22 @@ In Preferences Please check the path.</source>
         <source>%0users</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to my department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleague Detail Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exclude contractor</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LicenseDlg</name>
@@ -2009,6 +2598,469 @@ Do you want to log out?</source>
     </message>
     <message>
         <source>Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPage</name>
+    <message>
+        <source>The settings could not be saved:
+%0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageChat</name>
+    <message>
+        <source>Chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On(Press CapsLock twice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exit room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View chat rooms you left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newline setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newline with Shift+Enter / Send with Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newline with Enter / Send with Ctrl+S or Shift/Ctrl+Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colleagues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show jobtitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show duty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show status Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show member favorites tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open chatting after searching for member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item behavior</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageFile</name>
+    <message>
+        <source>Download Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify download path for each download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download to specified download path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close window after file download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder auto open after file download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiving automatically when receiving files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not have write permissions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageGeneral</name>
+    <message>
+        <source>Not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>english</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>simplified chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>traditional chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoPlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoPlay at Windows start up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically Log In at service start up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupFeed ViewMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On(Press Pause twice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application auto lock if inactive for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For your privacy, please use only your personal PC, not a public PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit and restart %0 and the text size will be applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unlock password has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the unlock password is not set, the lock mode cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MCPageNotice</name>
+    <message>
+        <source>1min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 30min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 1hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 3hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 6hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 12hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 1day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 10min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before 20min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get notifications about Todo that aren&apos;t complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get notified before voting that you didn&apos;t participate in or when voting closes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get notified about upcoming events.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send a mobile notifications if inactive for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arimi Sound on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupfeed notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TodoAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ScheduleAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoteAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ViewContents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note notification setting could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reminder settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainConfigDlg</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2625,6 +3677,17 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>PersonalFeedWidget</name>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreViewDlg</name>
     <message>
         <source>Send</source>
@@ -2799,6 +3862,52 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RankSelectDlg</name>
+    <message>
+        <source>Add JobTitle/Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No item selected. please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 item selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentFeedWidget</name>
+    <message>
+        <source>NewsFeed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -39,6 +39,7 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     adminPageUrl_ = webServer_ + QStringLiteral("/admin");
     noticePageUrl_ = QStringLiteral(ZENTRO_NOTICE_BASE) + QStringLiteral("/notice");
     supportPageUrl_ = QStringLiteral(ZENTRO_SUPPORT_URL);
+    promotionPageUrl_ = QStringLiteral(ZENTRO_PROMOTION_URL);
     enterpriseUrl_ = webServer_ + QStringLiteral("/enterprise");
     urlScheme_ = QStringLiteral("zentro:");
     qbDomainSuffix_ = QStringLiteral(ZENTRO_QB_DOMAIN_SUFFIX);

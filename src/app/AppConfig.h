@@ -62,6 +62,10 @@ public:
     QString AdminPageUrl() const { return adminPageUrl_; }
     QString NoticePageUrl() const { return noticePageUrl_; }
     QString SupportPageUrl() const { return supportPageUrl_; }
+    // The maker's promotion page behind the news-feed guide's "Show more";
+    // empty: the guide has no such link. Set by the build (and by tests).
+    QString PromotionPageUrl() const { return promotionPageUrl_; }
+    void SetPromotionPageUrl(const QString& url) { promotionPageUrl_ = url; }
     QString EnterpriseUrl() const { return enterpriseUrl_; }
     QString SetupUrl() const { return setupUrl_; }
     // The host names of every server and web address above, in lower case
@@ -148,6 +152,7 @@ private:
     QString adminPageUrl_;
     QString noticePageUrl_;
     QString supportPageUrl_;
+    QString promotionPageUrl_;
     QString enterpriseUrl_;
     QString urlScheme_;
     QString imageFolder_;

@@ -60,6 +60,10 @@ qint64 HeaderLink::ShowNote(qint64)
 void HeaderLink::ShowFeedDetail(qint64, qint64, bool) { }
 void HeaderLink::ShowFeedPage(qint64, qint64, bool) { }
 void HeaderLink::ShowPersonalFeed(qint64, qint64) { }
+void HeaderLink::ShowGroupFeed(qint64, qint64) { }
+void HeaderLink::ShowNewGroupFeedDlg(qint64) { }
+void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
+void HeaderLink::OpenNewFeedDialog() { }
 
 int HeaderLink::ShowScheduleDetail(qint64, qint64, const QDate&)
 {
@@ -172,7 +176,25 @@ NotifyWidget* HeaderLink::GetNotifyWidget() const
     return nullptr;
 }
 
+void HeaderLink::ShowTrayMessage(const QString&, const QString&) { }
+
 QMetaObject::Connection HeaderLink::OnAppUnLock(QObject*, const std::function<void()>&)
 {
     return QMetaObject::Connection();
+}
+
+void HeaderLink::RelayoutFeedLists() { }
+void HeaderLink::UpdateMenuActions() { }
+void HeaderLink::EmitThemeChanged() { }
+void HeaderLink::RetranslateTrayMenu() { }
+void HeaderLink::SetAwayThreshold(qint64) { }
+void HeaderLink::RequestUserAlert() { }
+void HeaderLink::RefreshRoomRows() { }
+void HeaderLink::RepaintDepartmentTree() { }
+void HeaderLink::ReloadDepartmentTree(qint64) { }
+void HeaderLink::SaveDepartmentFavorites(bool) { }
+
+int HeaderLink::ExecSimplePasswordEditDlg(QWidget*, QString*)
+{
+    return 0x400000; // Cancel: no dialog ran
 }

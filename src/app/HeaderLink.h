@@ -45,6 +45,8 @@ public:
     virtual void ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies);
     virtual void ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies);
     virtual void ShowPersonalFeed(qint64 team, qint64 user);
+    virtual void ShowGroupFeed(qint64 team, qint64 group);
+    virtual void ShowNewGroupFeedDlg(qint64 team);
     virtual int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day);
     virtual int ShowTodo(qint64 team, qint64 todo);
     virtual int ShowVote(const vote_info& vote);
@@ -69,6 +71,8 @@ public:
     virtual FeedDetailView* GetFeedDetailView() const;
     virtual void HideFeedDetailView();
     virtual void RequestFeedGroups(qint64 group);
+    // The post fetched again and handed to every pane that lists it.
+    virtual void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed);
 
     // ---- the main menu's entries that the login window offers too
     virtual void OnNoticeAction();
@@ -102,11 +106,34 @@ public:
     virtual void GAnalyticsSendScreen(const QString& screenName,
                                       const QVariantMap& customValues = QVariantMap());
     virtual void OnUpdateNewsCount();
+    virtual void OpenNewFeedDialog();
     virtual void RefreshPresenceViews();
     virtual void RequestFeedNews(qint64 team);
     virtual NotifyWidget* GetNotifyWidget() const;
+    // A balloon of the notification area (information icon, 10 s).
+    virtual void ShowTrayMessage(const QString& title, const QString& text);
     // The app lock ends (sig_AppUnLock).
     virtual QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot);
+
+    // ---- what the preferences apply to the running program
+    virtual void RelayoutFeedLists();
+    virtual void UpdateMenuActions();
+    // The themed windows repaint (sig_ThemeChanged).
+    virtual void EmitThemeChanged();
+    virtual void RetranslateTrayMenu();
+    virtual void SetAwayThreshold(qint64 seconds);
+    // The note-notification switch read again from the service.
+    virtual void RequestUserAlert();
+    // The room list's rows and the organisation tree redrawn; the tree
+    // rebuilt for a team; the favourite groups sent to the service (with
+    // wait, the answer waited for) while they are shown.
+    virtual void RefreshRoomRows();
+    virtual void RepaintDepartmentTree();
+    virtual void ReloadDepartmentTree(qint64 team);
+    virtual void SaveDepartmentFavorites(bool wait);
+    // The unlock-password dialog run modally over parent: its result code
+    // (Ok 0x400 when both fields agree) and the password typed.
+    virtual int ExecSimplePasswordEditDlg(QWidget* parent, QString* password);
 
     // What main/ installs: the program's header, and the header that holds a
     // widget (a test may build headers of its own).

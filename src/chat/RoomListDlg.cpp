@@ -668,7 +668,7 @@ void RoomListDlg::StartChatting(qint64 team, qint64 room, const QVector<qint64>&
     const room_item_info* row = room == 0 ? nullptr : FindRoomItem(room);
     bool open = false;
     if (row) {
-        if (row->roomtype == 1 && row->state == 0 && row->users.size() == 1) {
+        if (row->IsExitedOneToOneRoom()) {
             const user_info* partner = TeamPool::instance()->FindUser(quint64(row->team), quint64(row->users.first()), 0);
             // A left room with someone still waiting for approval is asked of the service again.
             open = !(partner && partner->status == QLatin1String("approval"));
@@ -772,7 +772,7 @@ void RoomListDlg::_post_room_finished_callback(void* key, post_room_Ret* record)
         users.clear();
     const qint64 room = record->room;
     if (room_item_info* listed = dialog->FindRoomItem(room)) {
-        if ((listed->roomtype == 1 && listed->state == 0 && listed->users.size() == 1) || listed->roomtype == 0) {
+        if (listed->IsExitedOneToOneRoom() || listed->roomtype == 0) {
             room_item_info update = *listed;
             update.state = 1;
             update.update_mask = ROOM_FIELD_STATE;

@@ -5,7 +5,6 @@
 #include <openssl/evp.h>
 
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -40,9 +39,11 @@ QByteArray runCipher(Direction direction, Chaining chaining, const QByteArray& d
     std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
         return QByteArray();
-    std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[size_t(data.size()) + 17]);
-    if (!buffer)
-        return QByteArray();
+    // Written in place: a large payload is not copied once more. An
+    // allocation that fails throws, which the caller's guard turns into
+    // an empty result.
+    QByteArray out(data.size() + 17, Qt::Uninitialized);
+    auto* buffer = reinterpret_cast<unsigned char*>(out.data());
 
     const auto* key = reinterpret_cast<const unsigned char*>(paddedKey.constData());
     const auto* in = reinterpret_cast<const unsigned char*>(data.constData());
@@ -52,20 +53,21 @@ QByteArray runCipher(Direction direction, Chaining chaining, const QByteArray& d
         if (EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, key, nullptr) != 1)
             return QByteArray();
         EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
-        if (EVP_EncryptUpdate(ctx.get(), buffer.get(), &produced, in, data.size()) != 1)
+        if (EVP_EncryptUpdate(ctx.get(), buffer, &produced, in, data.size()) != 1)
             return QByteArray();
-        if (EVP_EncryptFinal_ex(ctx.get(), buffer.get() + produced, &tail) != 1)
+        if (EVP_EncryptFinal_ex(ctx.get(), buffer + produced, &tail) != 1)
             return QByteArray();
     } else {
         if (EVP_DecryptInit_ex(ctx.get(), cipher, nullptr, key, nullptr) != 1)
             return QByteArray();
         EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
-        if (EVP_DecryptUpdate(ctx.get(), buffer.get(), &produced, in, data.size()) != 1)
+        if (EVP_DecryptUpdate(ctx.get(), buffer, &produced, in, data.size()) != 1)
             return QByteArray();
-        if (EVP_DecryptFinal_ex(ctx.get(), buffer.get() + produced, &tail) != 1)
+        if (EVP_DecryptFinal_ex(ctx.get(), buffer + produced, &tail) != 1)
             return QByteArray();
     }
-    return QByteArray(reinterpret_cast<const char*>(buffer.get()), produced + tail);
+    out.resize(produced + tail);
+    return out;
 }
 
 QByteArray guarded(Direction direction, Chaining chaining, const QByteArray& data,

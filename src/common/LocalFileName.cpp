@@ -114,3 +114,14 @@ QString LocalFileName(const QString& name)
     const QString cut = trimDotsAndSpaces(CutToUtf8Bytes(clean, kMaxLocalFileNameBytes));
     return cut.isEmpty() ? kEmptyNameStandIn : cut;
 }
+
+QString LocalPathInFolder(const QString& folder, const QStringList& names)
+{
+    QString path = folder;
+    for (const QString& name : names) {
+        if (!path.endsWith(QLatin1Char('/')))
+            path += QLatin1Char('/');
+        path += LocalFileName(name);
+    }
+    return path;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The one way a name from outside (a file's name from the service, a
 // colleague's, a peer's) becomes the name of a file on this disk. The
@@ -11,6 +12,12 @@
 // Characters that other systems refuse in names (":*?"<>|") become "_" too,
 // so that a saved file can be copied anywhere.
 QString LocalFileName(const QString& name);
+
+// Outside names that stand for folder levels (the outermost first, a file's
+// name last) as a path inside folder: each one through LocalFileName,
+// joined with "/", so that the path never leaves the folder. The folder
+// itself for no names.
+QString LocalPathInFolder(const QString& folder, const QStringList& names);
 
 // The longest start of the text that takes at most maxBytes of UTF-8,
 // never cutting a character in two.

@@ -50,6 +50,42 @@ QString privateFolder(const char* suffix)
 
 const char* const kClearableCaches[] = { "/thumb", "/image", "/clip", "/team" };
 
+// What stands where a cache belongs under the private root (owned by owner).
+enum class CacheEntry { Missing, OwnFolder, NotAFolder, Foreign };
+
+CacheEntry cacheEntry(const QString& path, uint owner)
+{
+    const QFileInfo info(path);
+    // A link, dangling or not, is never followed.
+    if (info.isSymLink())
+        return CacheEntry::NotAFolder;
+    if (!info.exists())
+        return CacheEntry::Missing;
+    if (!info.isDir())
+        return CacheEntry::NotAFolder;
+    return info.ownerId() == owner ? CacheEntry::OwnFolder : CacheEntry::Foreign;
+}
+
+// Removes one cache under the root; true when nothing of it is left.
+bool removeCache(const QString& root, const char* name)
+{
+    const QString path = root + QLatin1String(name);
+    switch (cacheEntry(path, QFileInfo(root).ownerId())) {
+    case CacheEntry::Missing:
+        return true;
+    case CacheEntry::OwnFolder:
+        return QDir(path).removeRecursively();
+    case CacheEntry::NotAFolder:
+        // The link or file itself goes; what a link leads to stays.
+        return QFile::remove(path);
+    case CacheEntry::Foreign:
+        break;
+    }
+    WriteTraceLog(1, QStringLiteral("ClearTempFolders"), "[ERROR] not the program's own [%ls]",
+                  qUtf16Printable(path));
+    return false;
+}
+
 } // namespace
 
 QString AppTempDir()
@@ -91,8 +127,7 @@ bool ClearTempFolders()
     bool all = !root.isEmpty();
     if (all) {
         for (const char* name : kClearableCaches) {
-            QDir dir(root + QLatin1String(name));
-            if (dir.exists() && !dir.removeRecursively())
+            if (!removeCache(root, name))
                 all = false;
         }
     }
@@ -105,7 +140,7 @@ void ClearClipFolder()
 {
     const QString root = privateRoot();
     if (!root.isEmpty())
-        QDir(root + QStringLiteral("/clip")).removeRecursively();
+        removeCache(root, "/clip");
 }
 
 quint64 TempFoldersSize()
@@ -114,8 +149,12 @@ quint64 TempFoldersSize()
     quint64 total = 0;
     if (root.isEmpty())
         return total;
-    for (const char* name : kClearableCaches)
-        total += DirSize(root + QLatin1String(name));
+    const uint owner = QFileInfo(root).ownerId();
+    for (const char* name : kClearableCaches) {
+        const QString path = root + QLatin1String(name);
+        if (cacheEntry(path, owner) == CacheEntry::OwnFolder)
+            total += DirSize(path);
+    }
     return total;
 }
 

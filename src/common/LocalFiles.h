@@ -21,7 +21,9 @@ QString TeamTempDir();
 QString ThumbTempDir();
 
 // Removes the four caches the user can clear ("/thumb", "/image", "/clip",
-// "/team"); true when all four went.
+// "/team"), each only where it is the program's own folder (a link or a
+// file there goes itself, never what it leads to); true when all four went.
+// The size counts the same folders.
 bool ClearTempFolders();
 void ClearClipFolder();
 quint64 TempFoldersSize();

@@ -127,10 +127,12 @@ QString FormatPhoneNumber(const QString& text)
     return groups(text, { 3, 3 });
 }
 
-QString UniqueFilePath(const QString& path)
+QString NumberedFilePath(const QString& path, int number)
 {
     if (path.isEmpty())
         return QString();
+    if (number <= 0)
+        return path;
     QString folder;
     QString name;
     splitPath(path, &folder, &name);
@@ -139,16 +141,21 @@ QString UniqueFilePath(const QString& path)
     const QString extension = hasExtension ? parts.takeLast() : QString();
     QString base = parts.join(QLatin1Char('.'));
     base.replace(QRegExp(FileNameForbiddenCharsPattern), QStringLiteral("_"));
+    const QString numbered = QStringLiteral("(%1)").arg(number);
+    const QString tail = hasExtension ? numbered + QLatin1Char('.') + extension : numbered;
+    // A name already at the longest the disk takes gives up the end of its
+    // stem to the number.
+    const QString stem = CutToUtf8Bytes(base, kMaxLocalFileNameBytes - tail.toUtf8().size());
+    return folder + stem + tail;
+}
 
+QString UniqueFilePath(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
     QString candidate = path;
-    for (int counter = 1; QFileInfo::exists(candidate); ++counter) {
-        const QString number = QStringLiteral("(%1)").arg(counter);
-        const QString tail = hasExtension ? number + QLatin1Char('.') + extension : number;
-        // A name already at the longest the disk takes gives up the end
-        // of its stem to the number.
-        const QString stem = CutToUtf8Bytes(base, kMaxLocalFileNameBytes - tail.toUtf8().size());
-        candidate = folder + stem + tail;
-    }
+    for (int number = 1; QFileInfo::exists(candidate); ++number)
+        candidate = NumberedFilePath(path, number);
     return candidate;
 }
 
@@ -164,10 +171,12 @@ QString UniqueTimedFileName(const QString& path, const QString& extension)
     do {
         QElapsedTimer timer;
         timer.start();
-        const qint64 clock = timer.msecsSinceReference();
-        candidate
-            = QStringLiteral("%0%1_%2.%3").arg(folder, name, QString::number(quint64(clock)), extension);
-    } while (QFileInfo::exists(candidate));
+        const QString clock = QString::number(quint32(timer.msecsSinceReference()));
+        const QString tail = QLatin1Char('_') + clock + QLatin1Char('.') + extension;
+        // The stem gives way so that the whole name still fits the disk.
+        const QString stem = CutToUtf8Bytes(name, kMaxLocalFileNameBytes - tail.toUtf8().size());
+        candidate = folder + stem + tail;
+    } while (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink());
     return candidate;
 }
 

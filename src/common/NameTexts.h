@@ -21,7 +21,13 @@ QString FormatPhoneNumber(const QString& text);
 
 // The path, or "name(1).ext", "name(2).ext", ... in its folder when it exists.
 QString UniqueFilePath(const QString& path);
-// "folder/name_<monotonic ms>.extension" that does not exist yet.
+// The number-th of those: "name(number).ext" in the path's folder (the path
+// itself for 0), characters a name cannot hold in the stem as "_", the stem
+// cut so that the name fits the disk.
+QString NumberedFilePath(const QString& path, int number);
+// "folder/name_<low 32 bits of a monotonic ms clock>.extension" that does
+// not exist yet (nor as a dangling link), "name" being the file name before
+// its first dot, cut so that the whole name fits the disk.
 QString UniqueTimedFileName(const QString& path, const QString& extension);
 // After the last dot of the last "/" component; empty without one.
 QString FileExtension(const QString& path);

@@ -7,6 +7,7 @@
 #include <QGraphicsEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -45,12 +46,28 @@ QPixmap ResourcePixmap(const QString& name, const QRect& crop)
 {
     if (name.isEmpty())
         return QPixmap();
+    // Every skinned control asks for its images as it is made (a window of
+    // check boxes asks for the same strip dozens of times): each image is
+    // read and scaled once per skin folder, crop and factor.
+    static QHash<QString, QPixmap> made;
+    const QString key = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
+                            .arg(skinFolder, name)
+                            .arg(crop.left())
+                            .arg(crop.top())
+                            .arg(crop.right())
+                            .arg(crop.bottom())
+                            .arg(double(DpiScaleFactor()));
+    const auto found = made.constFind(key);
+    if (found != made.constEnd())
+        return found.value();
     QPixmap pixmap(skinnedPath(name));
     if (pixmap.isNull())
         pixmap = QPixmap(defaultPath(name));
     if (!pixmap.isNull() && !isNullRect(crop))
         pixmap = pixmap.copy(crop);
-    return DpiScalePixmap(pixmap);
+    pixmap = DpiScalePixmap(pixmap);
+    made.insert(key, pixmap);
+    return pixmap;
 }
 
 QString ResourceImagePath(const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -28,3 +29,4 @@ struct TagRange
             && id == other.id && rects == other.rects;
     }
 };
+Q_DECLARE_METATYPE(TagRange)

@@ -14,22 +14,22 @@ GroupFeedWidget::GroupFeedWidget(QWidget* parent, qint64 team, qint64 group) : C
     group_ = group;
     record_.team = team;
     record_.feedgroup = group;
-    titleWidget_ = new QWidget(this);
-    titleWidget_->setObjectName(QStringLiteral("groupTitleWidget_"));
-    auto* strip = new QHBoxLayout(titleWidget_);
+    groupTitleWidget_ = new QWidget(this);
+    groupTitleWidget_->setObjectName(QStringLiteral("groupTitleWidget_"));
+    auto* strip = new QHBoxLayout(groupTitleWidget_);
     strip->setContentsMargins(10, 4, 10, 4);
-    backButton_ = new QPushButton(tr("Back"), titleWidget_);
-    backButton_->setObjectName(QStringLiteral("backButton_"));
-    backButton_->setCursor(Qt::PointingHandCursor);
-    strip->addWidget(backButton_);
-    auto* name = new QLabel(titleWidget_);
+    groupBackButton_ = new QPushButton(tr("Back"), groupTitleWidget_);
+    groupBackButton_->setObjectName(QStringLiteral("backButton_"));
+    groupBackButton_->setCursor(Qt::PointingHandCursor);
+    strip->addWidget(groupBackButton_);
+    auto* name = new QLabel(groupTitleWidget_);
     name->setObjectName(QStringLiteral("groupNameLabel_"));
     name->setTextFormat(Qt::PlainText);
     strip->addWidget(name, 1);
-    static_cast<QBoxLayout*>(layout())->insertWidget(0, titleWidget_);
-    connect(backButton_, &QPushButton::clicked, this, &GroupFeedWidget::sig_BackButtonClicked);
+    static_cast<QBoxLayout*>(layout())->insertWidget(0, groupTitleWidget_);
+    connect(groupBackButton_, &QPushButton::clicked, this, &GroupFeedWidget::sig_BackButtonClicked);
     // Back leads to the group list page, which only mini mode has.
-    backButton_->hide();
+    groupBackButton_->hide();
 }
 
 void GroupFeedWidget::SetGroup(qint64 team, qint64 group)
@@ -43,10 +43,25 @@ void GroupFeedWidget::SetGroup(qint64 team, qint64 group)
     ShowTitle();
 }
 
+void GroupFeedWidget::RequestFeeds()
+{
+    ++firstPageRequests_;
+    ResetFeedModel();
+    WriteTraceLog(2, QStringLiteral("GroupFeedWidget::RequestFeeds"), "[team:%lld, feedgroup:%lld, count:%d]",
+                  team_, group_, firstPageRequests_);
+}
+
+void GroupFeedWidget::RequestNewerFeeds()
+{
+    ++newerRequests_;
+    WriteTraceLog(2, QStringLiteral("GroupFeedWidget::RequestNewerFeeds"),
+                  "[team:%lld, feedgroup:%lld, count:%d]", team_, group_, newerRequests_);
+}
+
 void GroupFeedWidget::SetMinimode(bool on)
 {
     minimode_ = on;
-    backButton_->setVisible(on);
+    groupBackButton_->setVisible(on);
 }
 
 void GroupFeedWidget::RequestFeedGroup()
@@ -75,6 +90,6 @@ void GroupFeedWidget::OnGroupMembershipChanged(qint64 team, qint64 group, bool j
 
 void GroupFeedWidget::ShowTitle()
 {
-    if (auto* label = titleWidget_->findChild<QLabel*>(QStringLiteral("groupNameLabel_")))
+    if (auto* label = groupTitleWidget_->findChild<QLabel*>(QStringLiteral("groupNameLabel_")))
         SetPlainLabelText(label, record_.groupname);
 }

@@ -24,19 +24,26 @@ public:
     // Takes the record and shows its name.
     void SetGroupRecord(const feedgroup_info& record);
     void OnGroupMembershipChanged(qint64 team, qint64 group, bool joined, const QString& name, int value);
-    QPushButton* BackButton() const { return backButton_; }
+    QPushButton* BackButton() const { return groupBackButton_; }
+
+    // The group's own paging comes with its summary card; until then the
+    // requests are logged and the header's requests only counted.
+    void RequestFeeds() override;
+    void RequestNewerFeeds() override;
+    void RequestOlderFeeds() override { }
+    bool InitialLoad() override { return true; }
 
 signals:
     void sig_BackButtonClicked();
 
 protected:
-    const char* PaneName() const override { return "GroupFeedWidget"; }
+    void ShowEmptyList() override { }
 
 private:
     void ShowTitle();
 
-    QPushButton* backButton_ = nullptr;
-    QWidget* titleWidget_ = nullptr;
+    QPushButton* groupBackButton_ = nullptr;
+    QWidget* groupTitleWidget_ = nullptr;
     feedgroup_info record_;
     bool minimode_ = false;
     int groupRequests_ = 0;

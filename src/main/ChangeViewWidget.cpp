@@ -129,7 +129,7 @@ ChangeViewWidget::ChangeViewWidget(QWidget* parent) : QWidget(parent)
             return;
         connect(head, &HeadWidget::sig_get_edge_config_complete, this, [this, head] {
             const user_extra* extra = head->MyProfileInfo();
-            if (extra && extra->received)
+            if (extra && extra->loaded)
                 ShowBanner();
         });
     });
@@ -377,9 +377,9 @@ void ChangeViewWidget::ShowBanner()
         head = qobject_cast<HeadWidget*>(w);
     const user_extra* extra = head ? head->MyProfileInfo() : nullptr;
     const edge_config_info edge = GetEdgeConfig();
-    if ((!extra || !extra->received) && edge.banner_footer.isEmpty())
+    if ((!extra || !extra->loaded) && edge.banner_footer.isEmpty())
         return;
-    const bool member = extra && extra->companyMember;
+    const bool member = extra && extra->regularUser;
     const QString company = extra ? extra->companyCode : QString();
     WriteTraceLog(1, QStringLiteral("ChangeViewWidget::ShowBanner"), "%ls",
                   qUtf16Printable(QStringLiteral("user_extra [company_member:%1] [company_code:%2]")

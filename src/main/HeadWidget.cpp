@@ -44,6 +44,7 @@
 #include "feed/GroupListWidget.h"
 #include "feed/PersonalFeedWidget.h"
 #include "feed/RecentFeedWidget.h"
+#include "feed/list/FeedListModel.h"
 #include "image/DpiScale.h"
 #include "login/LoginDlg.h"
 #include "login/PasswordChangeWidget.h"
@@ -65,6 +66,7 @@
 #include "people/MyProfileWidget.h"
 #include "people/ProfileDlg.h"
 #include "platform/Registry.h"
+#include "prefs/MainConfigDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
 #include "storage/P2P_SessionWidget.h"
@@ -82,6 +84,7 @@
 #include "widgets/WebLinks.h"
 #include "widgets/WebView.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -241,9 +244,9 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
     ui_.publicGroupButton_->hide();
 
     connect(this, &HeadWidget::sig_ProfileChanged, this, [this](const QVector<user_info>&) {
-        ui_.recentFeedWidget_->StartVisibleRowsTimer();
+        ui_.recentFeedWidget_->StartVisibleRangeTimer();
         for (CustomFeedWidget* pane : CoveringPanes()) {
-            pane->StartVisibleRowsTimer();
+            pane->StartVisibleRangeTimer();
         }
     });
     connect(this, &HeadWidget::sig_ThemeChanged, this, [this] {
@@ -423,12 +426,35 @@ void HeadWidget::UpdateMenuPermissions()
         }
         adminAction_->setVisible(admin);
         const user_extra* extra = MyProfileInfo();
-        makeTeamAction_->setVisible(extra && extra->canManageTeams);
+        makeTeamAction_->setVisible(extra && extra->adminRights);
     } else {
         logoutAction_->setEnabled(signedIn);
         lockAction_->setVisible(false);
         adminAction_->setVisible(false);
         makeTeamAction_->setVisible(false);
+    }
+}
+
+MainConfigDlg* HeadWidget::GetMainConfigDlg() const
+{
+    return mainConfigDlg_.data();
+}
+
+void HeadWidget::UpdateMenuActions()
+{
+    UpdateMenuPermissions();
+}
+
+void HeadWidget::RelayoutFeedLists()
+{
+    QVector<CustomFeedWidget*> panes = CoveringPanes();
+    panes.prepend(ui_.recentFeedWidget_);
+    for (CustomFeedWidget* pane : panes) {
+        for (QAbstractItemView* view : pane->findChildren<QAbstractItemView*>()) {
+            view->doItemsLayout();
+            view->viewport()->update();
+        }
+        pane->StartVisibleRangeTimer();
     }
 }
 
@@ -1013,6 +1039,8 @@ void HeadWidget::EndSession()
     ui_.profileWidget_->Clear();
     // No conversation of the ended session stays on screen.
     ui_.changeViewWidget_->ResetForLogout();
+    // The news feed loads again when it is next shown.
+    ui_.recentFeedWidget_->ResetForLogout();
     ui_.groupListWidget_->Reset();
     ui_.searchEdit_->clear();
 }
@@ -1477,18 +1505,26 @@ void HeadWidget::OnEventModifyReply(const get_events_Ret::Event_Feed* e)
     RefreshFeedDetail(e->feed);
 }
 
-// Likes change the liker lists of the open feed windows and the like counts
-// of the panes; both come with the feed windows and panes.
+// Likes change the like counts of the panes; the liker lists of the open
+// feed windows come with the feed windows.
 void HeadWidget::OnEventNewLike(const get_events_Ret::Event_Feed* e)
 {
-    if (e)
-        logFeedEvent("OnEventNewLike", e);
+    if (!e)
+        return;
+    logFeedEvent("OnEventNewLike", e);
+    ui_.recentFeedWidget_->OnFeedLiked(e->feed, e->user);
+    for (CustomFeedWidget* pane : CoveringPanes())
+        pane->OnFeedLiked(e->feed, e->user);
 }
 
 void HeadWidget::OnEventCancelLike(const get_events_Ret::Event_Feed* e)
 {
-    if (e)
-        logFeedEvent("OnEventCancelLike", e);
+    if (!e)
+        return;
+    logFeedEvent("OnEventCancelLike", e);
+    ui_.recentFeedWidget_->OnFeedUnliked(e->feed, e->user);
+    for (CustomFeedWidget* pane : CoveringPanes())
+        pane->OnFeedUnliked(e->feed, e->user);
 }
 
 void HeadWidget::OnEventNewLikeReply(const get_events_Ret::Event_Feed* e)
@@ -2201,7 +2237,7 @@ QString HeadWidget::DeviceText() const
     if (edition() != 3)
         return QStringLiteral("pc");
     const user_extra* extra = MyProfileInfo();
-    return extra && extra->customerTextSet ? extra->customerText : QString();
+    return extra ? extra->companyCode : QString();
 }
 
 void HeadWidget::RestoreSplitterSizes()
@@ -2566,15 +2602,15 @@ void HeadWidget::OnMyProfileLoaded()
     if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr)
         controller->ShowButtons();
     const user_extra* extra = MyProfileInfo();
-    ui_.makeGroupButton_->setVisible(extra->canMakeGroups);
-    ui_.publicGroupButton_->setVisible(extra->canOpenPublicGroups);
-    ui_.makeGroupWidget_->setVisible(extra->canMakeGroups || extra->canOpenPublicGroups);
+    ui_.makeGroupButton_->setVisible(extra->makeGroup);
+    ui_.publicGroupButton_->setVisible(extra->publicGroupFeed);
+    ui_.makeGroupWidget_->setVisible(extra->makeGroup || extra->publicGroupFeed);
     if (!GetEdgeConfig().banner_footer.isEmpty())
         ui_.changeViewWidget_->ShowBanner();
     if (edition() == 4) {
         // The edition's department setting offers the detail search.
         if (DepartmentDlg* departments = GetDepartmentDlg())
-            departments->SetDetailSearchButtonVisible(extra->departmentSetting != 0);
+            departments->SetDetailSearchButtonVisible(extra->regularUser);
     }
     if (switchTeamDlg_)
         switchTeamDlg_->update();
@@ -2717,9 +2753,9 @@ void HeadWidget::AfterPaneSelection()
            static_cast<QWidget*>(ui_.myPageButton_), static_cast<QWidget*>(ui_.bookMarkButton_) })
         tab->update();
     ui_.groupListWidget_->update();
-    ui_.recentFeedWidget_->StartVisibleRowsTimer();
+    ui_.recentFeedWidget_->StartVisibleRangeTimer();
     for (CustomFeedWidget* pane : CoveringPanes()) {
-        pane->StartVisibleRowsTimer();
+        pane->StartVisibleRangeTimer();
     }
 }
 
@@ -2760,7 +2796,7 @@ bool HeadWidget::CloseFeedDetailView()
 bool HeadWidget::PaneBusy(const QWidget* pane) const
 {
     const auto* feed = qobject_cast<const CustomFeedWidget*>(pane);
-    return feed && feed->IsBusy();
+    return feed && feed->IsRequestRunning();
 }
 
 void HeadWidget::ShowMainWindow()
@@ -2855,12 +2891,12 @@ void HeadWidget::ShowBookmarkFeed()
         pane->ScrollToTop();
     } else if (pane) {
         pane->SetTeam(team);
-        pane->RequestFeeds();
+        pane->Reload();
     } else {
+        // A new pane loads on its first show.
         pane = new BookFeedWidget(ui_.recentFeedWidget_, team);
         pane->setAttribute(Qt::WA_DeleteOnClose);
         bookFeedWidget_ = pane;
-        pane->RequestFeeds();
     }
     SelectFeedPane(5, 0);
     PresentPane(pane);
@@ -2910,13 +2946,16 @@ void HeadWidget::ShowPersonalFeed(qint64 team, qint64 user)
         pane->RequestNewerFeeds();
         pane->ScrollToTop();
     } else if (pane) {
-        pane->SetUser(team, user);
-        pane->RequestFeeds();
+        pane->SetPerson(team, user);
+        if (!pane->InitialLoad()) {
+            pane->close();
+            return;
+        }
     } else {
+        // A new pane loads on its first show.
         pane = new PersonalFeedWidget(team, user, ui_.recentFeedWidget_);
         pane->setAttribute(Qt::WA_DeleteOnClose);
         personalFeedWidget_ = pane;
-        pane->RequestFeeds();
     }
     SelectFeedPane(user == MyUserId() ? 3 : 4, 0);
     PresentPane(pane);
@@ -2971,7 +3010,7 @@ void HeadWidget::ShowFeedInPane(qint64 feed, qint64 reply, bool revealReplies)
 void HeadWidget::ShowNewGroupFeedDlg(qint64 team)
 {
     const user_extra* extra = MyProfileInfo();
-    if (extra && !extra->canMakeGroups) {
+    if (extra && !extra->makeGroup) {
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }
@@ -3335,22 +3374,23 @@ void HeadWidget::RefreshPanesForNewFeed(qint64 group, qint64 user, qint64 team, 
         bookFeedWidget_->RequestNewerFeeds();
 }
 
-void HeadWidget::UpdateFeedInPanes(const feed_info& record, bool refreshFiles, bool keepReplies)
+void HeadWidget::UpdateFeedInPanes(const feed_info& record, bool refresh, bool contentsChanged)
 {
     if (record.feed == 0)
         return;
+    const feed_item item = FeedListModel::ItemFromRecord(record);
     if (groupFeedWidget_ && record.feedgroup == groupFeedWidget_->GroupId())
-        groupFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
+        groupFeedWidget_->UpdateFeed(&item, refresh, contentsChanged);
     if (bookFeedWidget_ && record.team == bookFeedWidget_->TeamId()) {
         // A post no longer bookmarked leaves the bookmark pane.
         if (record.bookmark != 0)
-            bookFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
+            bookFeedWidget_->UpdateFeed(&item, refresh, contentsChanged);
         else
-            bookFeedWidget_->RemoveFeed(record);
+            bookFeedWidget_->OnFeedRemoved(&record);
     }
     if (personalFeedWidget_ && record.user == personalFeedWidget_->UserId())
-        personalFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
-    ui_.recentFeedWidget_->UpdateFeed(record, refreshFiles, keepReplies);
+        personalFeedWidget_->UpdateFeed(&item, refresh, contentsChanged);
+    ui_.recentFeedWidget_->UpdateFeed(&item, refresh, contentsChanged);
 }
 
 void HeadWidget::RemoveDeletedFeed(const feed_info* record)
@@ -3360,12 +3400,12 @@ void HeadWidget::RemoveDeletedFeed(const feed_info* record)
     WriteTraceLog(2, QStringLiteral("HeadWidget::RemoveDeletedFeed"),
                   "[team:%lld, feedgroup:%lld, feed:%lld]", record->team, record->feedgroup, record->feed);
     if (groupFeedWidget_ && record->feedgroup == groupFeedWidget_->GroupId())
-        groupFeedWidget_->RemoveFeed(*record);
+        groupFeedWidget_->RemoveFeed(record->feed);
     if (bookFeedWidget_ && record->team == bookFeedWidget_->TeamId())
-        bookFeedWidget_->RemoveFeed(*record);
+        bookFeedWidget_->OnFeedRemoved(record);
     if (personalFeedWidget_ && record->user == personalFeedWidget_->UserId())
-        personalFeedWidget_->RemoveFeed(*record);
-    ui_.recentFeedWidget_->RemoveFeed(*record);
+        personalFeedWidget_->OnFeedRemoved(record);
+    ui_.recentFeedWidget_->OnFeedRemoved(record);
     if (FeedDetailView* window = FindFeedDetailWindow(record->feed))
         window->close();
     if (feedDetailView_ && feedDetailView_->FeedId() == record->feed)
@@ -3401,7 +3441,7 @@ void HeadWidget::DropGroupFromPanes(qint64 group)
     for (CustomFeedWidget* pane :
          { asPane(ui_.recentFeedWidget_), asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
         if (pane)
-            pane->DropGroupFeeds(group);
+            pane->RemoveFeedsOfGroup(group);
     }
     if (feedDetailView_ && group != 0 && feedDetailView_->GroupId() == group
         && !feedDetailView_->keepOnGroupDrop)
@@ -3433,7 +3473,7 @@ void HeadWidget::UpdateGroupName(qint64 group, const QString& name)
     for (CustomFeedWidget* pane :
          { asPane(ui_.recentFeedWidget_), asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
         if (pane)
-            pane->SetGroupName(group, name);
+            pane->OnGroupRenamed(group, name);
     }
     if (feedDetailView_ && group != 0 && feedDetailView_->GroupId() == group)
         feedDetailView_->SetGroupName(name);
@@ -3444,7 +3484,7 @@ void HeadWidget::SetGroupRecordInPane(const feedgroup_info& record)
     if (!groupFeedWidget_ || groupFeedWidget_->GroupId() != record.feedgroup)
         return;
     groupFeedWidget_->SetGroupRecord(record);
-    groupFeedWidget_->RefreshVisibleRows();
+    groupFeedWidget_->RelayoutList();
 }
 
 bool HeadWidget::GetSelectedGroup(feedgroup_info& record) const
@@ -3459,7 +3499,7 @@ bool HeadWidget::IsFeedListed(qint64 feed) const
 {
     for (const CustomFeedWidget* pane : { asPane(ui_.recentFeedWidget_), asPane(groupFeedWidget_),
                                           asPane(bookFeedWidget_), asPane(personalFeedWidget_) }) {
-        if (pane && pane->FindFeed(feed))
+        if (pane && pane->FindItem(feed))
             return true;
     }
     return false;
@@ -3486,9 +3526,9 @@ void HeadWidget::ResetFeedPanes()
 
 void HeadWidget::RestartPaneTimers()
 {
-    ui_.recentFeedWidget_->RefreshVisibleRows();
+    ui_.recentFeedWidget_->RelayoutList();
     for (CustomFeedWidget* pane : CoveringPanes())
-        pane->RefreshVisibleRows();
+        pane->RelayoutList();
 }
 
 void HeadWidget::RequestMediaFeeds(qint64 team, qint64 group, qint64 feed)
@@ -3580,7 +3620,7 @@ void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined
         for (CustomFeedWidget* pane : { asPane(ui_.recentFeedWidget_), asPane(groupFeedWidget_),
                                         asPane(personalFeedWidget_), asPane(bookFeedWidget_) }) {
             if (pane)
-                pane->DropGroupFeeds(group);
+                pane->RemoveFeedsOfGroup(group);
         }
     }
     if (MainWindow* main = MainWindow::existingInstance())
@@ -3961,7 +4001,7 @@ void HeadWidget::ShowInviteTeam(qint64 team)
 void HeadWidget::ShowNotices(bool inWindow)
 {
     const user_extra* extra = MyProfileInfo();
-    if (extra && !extra->noticesAllowed) {
+    if (extra && !extra->webPageAccess) {
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }
@@ -4369,7 +4409,7 @@ void HeadWidget::OnTeamAction()
 {
     AppConfig* config = AppConfig::instance();
     const user_extra* extra = MyProfileInfo();
-    if (!config || config->MakeTeamPageUrl().isEmpty() || !extra || !extra->canManageTeams)
+    if (!config || config->MakeTeamPageUrl().isEmpty() || !extra || !extra->adminRights)
         return;
     if (makeTeamView_) {
         BringForward(makeTeamView_);
@@ -4419,8 +4459,15 @@ void HeadWidget::OnInviteUrlChanged(const QUrl& url)
 
 void HeadWidget::OnOptionAction()
 {
-    // The preferences window comes with the preference pages.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OnOptionAction"), "%s", "preferences");
+    if (mainConfigDlg_) {
+        BringWindowToFront(mainConfigDlg_, true);
+        return;
+    }
+    auto* dialog = new MainConfigDlg(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    mainConfigDlg_ = dialog;
+    dialog->show();
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnOptionAction"), "%s", "opened");
 }
 
 void HeadWidget::OnPasswordChangeAction()
@@ -4548,7 +4595,7 @@ void HeadWidget::OnCloudAction()
         return;
     }
     const user_extra* extra = MyProfileInfo();
-    if (!extra || !extra->canOpenGroupware) {
+    if (!extra || !extra->dovraFolder) {
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }

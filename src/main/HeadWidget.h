@@ -18,6 +18,7 @@ class ChangeViewWidget;
 class DepartmentDlg;
 class FeedDetailView;
 class FeedGroupOrderingDlg;
+class MainConfigDlg;
 class ProfileDlg;
 class CoachMarkWidget;
 class CustomFeedWidget;
@@ -99,6 +100,11 @@ public:
 
     // ---- actions and menus
     void UpdateMenuPermissions();
+    // The menu's entries again after the preferences changed (the lock
+    // entry follows the auto-lock time where the lock needs its password).
+    void UpdateMenuActions();
+    // The open preferences window, or null.
+    MainConfigDlg* GetMainConfigDlg() const;
     // The search edit's trimmed text, searched in the current team.
     void RequestHeaderSearch();
 
@@ -145,7 +151,7 @@ public:
     // The feed panes and the open feed windows; each pane operation reaches
     // the panes that exist and show the post.
     void RefreshPanesForNewFeed(qint64 group, qint64 user, qint64 team, bool visibleOnly);
-    void UpdateFeedInPanes(const feed_info& record, bool refreshFiles, bool keepReplies);
+    void UpdateFeedInPanes(const feed_info& record, bool refresh, bool contentsChanged);
     void RemoveDeletedFeed(const feed_info* record);
     void RemoveFeedGroup(qint64 team, qint64 group, bool showNews);
     void DropGroupFromPanes(qint64 group);
@@ -328,6 +334,9 @@ public:
     GroupFeedWidget* GetGroupFeedWidget() const;
     PersonalFeedWidget* GetPersonalFeedWidget() const;
     BookFeedWidget* GetBookFeedWidget() const;
+    // The feed panes' lists laid out again and their pictures looked at
+    // again, after the group-feed view mode changed.
+    void RelayoutFeedLists();
     void ApplyMinimode(bool resizeWindow);
     // Page 0 is the normal layout; 1 the group list, 2 the feeds, 3 the
     // view switcher of mini mode.
@@ -562,6 +571,7 @@ private:
     QPointer<PersonalFeedWidget> personalFeedWidget_;
     QPointer<BookFeedWidget> bookFeedWidget_;
     QPointer<CoachMarkWidget> coachMarkWidget_;
+    QPointer<MainConfigDlg> mainConfigDlg_;
     QPointer<UrlShortcutDlg> urlShortcutDlg_;
     QPointer<SwitchTeamDlg> switchTeamDlg_;
     QPointer<DebugDlg> debugDlg_;

@@ -1,10 +1,17 @@
 #include "main/MainHeaderLink.h"
 
+#include "app/AppConfig.h"
+#include "chat/RoomListDlg.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "main/SimplePasswordEditDlg.h"
+#include "main/TrayManager.h"
+#include "org/DepartmentDlg.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QMessageBox>
 
 static_assert(int(MainWindow::LogoutModeSwitch) == int(HeaderLink::LogoutModeSwitch),
               "the main window takes the session's logout reasons");
@@ -107,6 +114,18 @@ void MainHeaderLink::ShowPersonalFeed(qint64 team, qint64 user)
 {
     if (HeadWidget* head = Head())
         head->ShowPersonalFeed(team, user);
+}
+
+void MainHeaderLink::ShowGroupFeed(qint64 team, qint64 group)
+{
+    if (HeadWidget* head = Head())
+        head->ShowGroupFeed(team, group);
+}
+
+void MainHeaderLink::ShowNewGroupFeedDlg(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowNewGroupFeedDlg(team);
 }
 
 int MainHeaderLink::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
@@ -225,6 +244,12 @@ void MainHeaderLink::RequestFeedGroups(qint64 group)
         head->RequestFeedGroups(group);
 }
 
+void MainHeaderLink::RequestMediaFeeds(qint64 team, qint64 group, qint64 feed)
+{
+    if (HeadWidget* head = Head())
+        head->RequestMediaFeeds(team, group, feed);
+}
+
 void MainHeaderLink::OnNoticeAction()
 {
     if (HeadWidget* head = Head())
@@ -340,6 +365,13 @@ void MainHeaderLink::OnUpdateNewsCount()
         window->OnUpdateNewsCount();
 }
 
+// When there is one: a test's header has no main window behind it.
+void MainHeaderLink::OpenNewFeedDialog()
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->OpenNewFeedDialog();
+}
+
 void MainHeaderLink::RefreshPresenceViews()
 {
     if (MainWindow* window = MainWindow::existingInstance())
@@ -358,7 +390,91 @@ NotifyWidget* MainHeaderLink::GetNotifyWidget() const
     return window ? window->GetNotifyWidget() : nullptr;
 }
 
+void MainHeaderLink::ShowTrayMessage(const QString& title, const QString& text)
+{
+    constexpr int kBalloonMs = 10000;
+    TrayManager::instance()->ShowMessage(title, text, QSystemTrayIcon::Information, kBalloonMs);
+}
+
 QMetaObject::Connection MainHeaderLink::OnAppUnLock(QObject* context, const std::function<void()>& slot)
 {
     return QObject::connect(MainWindow::instance(), &MainWindow::sig_AppUnLock, context, slot);
+}
+
+void MainHeaderLink::RelayoutFeedLists()
+{
+    if (HeadWidget* head = Head())
+        head->RelayoutFeedLists();
+}
+
+void MainHeaderLink::UpdateMenuActions()
+{
+    if (HeadWidget* head = Head())
+        head->UpdateMenuActions();
+}
+
+void MainHeaderLink::EmitThemeChanged()
+{
+    if (HeadWidget* head = Head())
+        emit head->sig_ThemeChanged();
+}
+
+void MainHeaderLink::RetranslateTrayMenu()
+{
+    TrayManager::instance()->RetranslateMenu();
+}
+
+void MainHeaderLink::SetAwayThreshold(qint64 seconds)
+{
+    MainWindow::SetAwayThreshold(seconds);
+}
+
+void MainHeaderLink::RequestUserAlert()
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RequestUserAlert();
+}
+
+void MainHeaderLink::RefreshRoomRows()
+{
+    HeadWidget* head = Head();
+    if (RoomListDlg* rooms = head ? head->GetRoomListDlg() : nullptr)
+        rooms->RefreshRoomRows();
+}
+
+void MainHeaderLink::RepaintDepartmentTree()
+{
+    HeadWidget* head = Head();
+    if (DepartmentDlg* panel = head ? head->GetDepartmentDlg() : nullptr)
+        panel->RepaintTree();
+}
+
+void MainHeaderLink::ReloadDepartmentTree(qint64 team)
+{
+    HeadWidget* head = Head();
+    if (DepartmentDlg* panel = head ? head->GetDepartmentDlg() : nullptr)
+        panel->ReloadTree(team);
+}
+
+void MainHeaderLink::SaveDepartmentFavorites(bool wait)
+{
+    HeadWidget* head = Head();
+    if (DepartmentDlg* panel = head ? head->GetDepartmentDlg() : nullptr)
+        panel->SaveFavorites(wait);
+}
+
+int MainHeaderLink::ExecSimplePasswordEditDlg(QWidget* parent, QString* password)
+{
+    // Made on the heap: a parent that goes during the dialog's loop takes
+    // the dialog with it, which then answers Cancel.
+    QPointer<SimplePasswordEditDlg> dialog = new SimplePasswordEditDlg(parent);
+    AppConfig* config = AppConfig::instance();
+    dialog->setWindowTitle(config ? config->ApplicationName() : QCoreApplication::applicationName());
+    const int result = dialog->exec();
+    if (!dialog)
+        return QMessageBox::Cancel;
+    if (password)
+        *password = dialog->Password();
+    delete dialog;
+    return result;
 }

@@ -29,6 +29,8 @@ public:
     void ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies) override;
     void ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies) override;
     void ShowPersonalFeed(qint64 team, qint64 user) override;
+    void ShowGroupFeed(qint64 team, qint64 group) override;
+    void ShowNewGroupFeedDlg(qint64 team) override;
     int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day) override;
     int ShowTodo(qint64 team, qint64 todo) override;
     int ShowVote(const vote_info& vote) override;
@@ -50,6 +52,7 @@ public:
     FeedDetailView* GetFeedDetailView() const override;
     void HideFeedDetailView() override;
     void RequestFeedGroups(qint64 group) override;
+    void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed) override;
 
     void OnNoticeAction() override;
     void OnSupportAction() override;
@@ -75,10 +78,24 @@ public:
                              const QVariantMap& customValues) override;
     void GAnalyticsSendScreen(const QString& screenName, const QVariantMap& customValues) override;
     void OnUpdateNewsCount() override;
+    void OpenNewFeedDialog() override;
     void RefreshPresenceViews() override;
     void RequestFeedNews(qint64 team) override;
     NotifyWidget* GetNotifyWidget() const override;
+    void ShowTrayMessage(const QString& title, const QString& text) override;
     QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot) override;
+
+    void RelayoutFeedLists() override;
+    void UpdateMenuActions() override;
+    void EmitThemeChanged() override;
+    void RetranslateTrayMenu() override;
+    void SetAwayThreshold(qint64 seconds) override;
+    void RequestUserAlert() override;
+    void RefreshRoomRows() override;
+    void RepaintDepartmentTree() override;
+    void ReloadDepartmentTree(qint64 team) override;
+    void SaveDepartmentFavorites(bool wait) override;
+    int ExecSimplePasswordEditDlg(QWidget* parent, QString* password) override;
 
 private:
     HeadWidget* Head() const;

@@ -28,6 +28,7 @@
 #include "common/UserActivity.h"
 #include "common/WindowHelpers.h"
 #include "customer/user_extra.h"
+#include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
 #include "login/LoginDlg.h"
@@ -178,6 +179,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), client_(new Zentr
     CreateShortcuts();
     setStyleSheet(QStringLiteral("QMainWindow{border: 1px solid white;}"));
     SetMenuStyle(this);
+    InitFileTypeIcons();
     GAnalyticsInitialize();
 
     // The desktop's session and power notices.
@@ -259,6 +261,11 @@ bool MainWindow::Suspended()
 qint64 MainWindow::AwayThreshold()
 {
     return awayThreshold;
+}
+
+void MainWindow::SetAwayThreshold(qint64 seconds)
+{
+    awayThreshold = seconds;
 }
 
 qint64 MainWindow::CurrentTeamId()
@@ -660,8 +667,7 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     head->InitCustomerButtons();
     head->StartSession();
     // Whether new notes show a toast; unknown (-1) until the answer.
-    get_user_alert_Arg alert;
-    client_->get_user_alert(alert, this, &MainWindow::OnUserAlert);
+    RequestUserAlert();
     RefreshMyTeams();
 
     if (LoginDlg* login = LoginDlg::existingInstance())
@@ -1728,6 +1734,12 @@ void MainWindow::OnUpdateNewsCount()
     TrayManager::instance()->RefreshIcon();
 }
 
+void MainWindow::RequestUserAlert()
+{
+    get_user_alert_Arg alert;
+    client_->get_user_alert(alert, this, &MainWindow::OnUserAlert);
+}
+
 void MainWindow::OnUserAlert(void*, get_user_alert_Ret* record)
 {
     WriteTraceLog(1, QStringLiteral("MainWindow::OnUserAlert"), "[result:%d, note:%d]", record->result,
@@ -1804,7 +1816,7 @@ void MainWindow::OpenTeamAdminPage(qint64 team)
     // Only a user who may manage teams gets the page; without the profile
     // record the right is not known, and not given.
     const user_extra* extra = HeadWidget::instance()->MyProfileInfo();
-    if (!extra || !extra->canManageTeams) {
+    if (!extra || !extra->adminRights) {
         WriteTraceLog(1, QStringLiteral("MainWindow::OpenTeamAdminPage"), "refused [team:%lld, profile:%d]",
                       team, int(extra != nullptr));
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);

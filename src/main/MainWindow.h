@@ -51,6 +51,8 @@ public:
     static bool SessionLocked();
     static bool Suspended();
     static qint64 AwayThreshold(); // seconds
+    // The idle time above which the presence timer reports the user away.
+    static void SetAwayThreshold(qint64 seconds);
     static qint64 CurrentTeamId();
     // With save, also the per-user "CurrentTeam".
     static void SetCurrentTeamId(qint64 team, bool save);
@@ -82,6 +84,8 @@ public:
 
     // ---- teams after sign-in
     void RefreshMyTeams();
+    // The service's note-notification switch read again (GroupInfoCache's noteAlert).
+    void RequestUserAlert();
     void RequestMyTeams();
     void RequestOrganogram();
     void PromptMakeTeam();

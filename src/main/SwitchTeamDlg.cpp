@@ -295,7 +295,7 @@ SwitchTeamDlg::SwitchTeamDlg(QWidget* parent) : QDialog(parent), api_(new Zentro
     // 13. Making a team.
     AppConfig* config = AppConfig::instance();
     const user_extra* extra = header()->MyProfileInfo();
-    if (config && !config->MakeTeamPageUrl().isEmpty() && extra && extra->canManageTeams) {
+    if (config && !config->MakeTeamPageUrl().isEmpty() && extra && extra->adminRights) {
         teamMakeButton_->setText(tr("Create a new team"));
         connect(teamMakeButton_, &QPushButton::clicked, header(), &HeadWidget::OnTeamAction);
     } else {

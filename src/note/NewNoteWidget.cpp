@@ -2,11 +2,16 @@
 
 #include "app/HeaderLink.h"
 #include "common/ServiceText.h"
-#include "widgets/ContentsEdit.h"
 #include "org/TeamPool.h"
+#include "people/AddUserDlg.h"
+#include "people/JoinOtherDlg.h"
+#include "widgets/ContentsEdit.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,6 +43,8 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     for (int i = 0; i < 3; ++i) {
         rows_[i] = new QLabel(this);
         rows_[i]->setWordWrap(true);
+        rows_[i]->setCursor(Qt::PointingHandCursor);
+        rows_[i]->installEventFilter(this);
         auto* label = new QLabel(labels[i], this);
         QFont bold = label->font();
         bold.setBold(true);
@@ -95,6 +102,71 @@ void NewNoteWidget::SetSourceNote(const note_info* note, int mode)
 QString NewNoteWidget::RowText(int row) const
 {
     return row >= 0 && row < 3 ? rows_[row]->text() : QString();
+}
+
+QWidget* NewNoteWidget::RowWidget(int row) const
+{
+    return row >= 0 && row < 3 ? rows_[row] : nullptr;
+}
+
+bool NewNoteWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == rows_[i]) {
+                PickRecipients(i);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NewNoteWidget::OnAddUserButtonClicked()
+{
+    PickRecipients(0);
+}
+
+void NewNoteWidget::OnAddCcButtonClicked()
+{
+    PickRecipients(1);
+}
+
+void NewNoteWidget::OnAddBccButtonClicked()
+{
+    PickRecipients(2);
+}
+
+void NewNoteWidget::PickRecipients(int row)
+{
+    QVector<qint64>* lists[3] = { &toUsers_, &ccUsers_, &bccUsers_ };
+    QVector<qint64>& list = *lists[row];
+    const QString titles[3] = { tr("Recipients"), tr("Cc"), tr("Bcc") };
+    QPointer<NewNoteWidget> self(this);
+    QVector<qint64> chosen;
+    if (list.isEmpty()) {
+        chosen = JoinOtherDlg::PickUsers(teamId_, this, titles[row], false);
+        if (!self || chosen.isEmpty())
+            return;
+    } else {
+        QPointer<AddUserDlg> editor = new AddUserDlg(this);
+        editor->SetUsers(teamId_, list);
+        const int result = editor->exec();
+        if (!self)
+            return;
+        if (!editor || result != QDialog::Accepted) {
+            delete editor;
+            return;
+        }
+        chosen = editor->users;
+        delete editor;
+    }
+    list = chosen;
+    TeamPool* pool = TeamPool::instance();
+    for (qint64 user : qAsConst(list))
+        pool->GetUser(quint64(teamId_), quint64(user), 0, rows_[row]);
+    ShowRows();
 }
 
 void NewNoteWidget::ShowRows()

@@ -36,9 +36,21 @@ public:
 
     // The row's text: the recipients' names.
     QString RowText(int row) const;
+    QWidget* RowWidget(int row) const;
+
+public slots:
+    // A click on a row: the organisation picker while the row is empty, the
+    // member list editor once it holds someone.
+    void OnAddUserButtonClicked();
+    void OnAddCcButtonClicked();
+    void OnAddBccButtonClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowRows();
+    void PickRecipients(int row);
 
     qint64 teamId_ = 0;
     int mode_ = 0;

@@ -18,6 +18,7 @@
 #include "constants/Palette.h"
 #include "org/ColleagueSearchDlg.h"
 #include "org/DepartmentFavoritesNameDlg.h"
+#include "org/DepartmentSearch.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
 #include "org/OrgWindowCalls.h"
@@ -28,15 +29,12 @@
 #include "people/UserBookmarkFolderDlg.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
-#include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QEventLoop>
 #include <QHBoxLayout>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
@@ -48,17 +46,13 @@
 
 namespace {
 
-constexpr int kPhotoSize = 80; // the size the tree's rows read photos at
 constexpr int kMailAddressLimit = 2000;
 const QString kComposePath = QStringLiteral("/common/integration/mail/goMailWrite.hm");
 
-// Process-wide state of the panels' search field and result list.
+// Process-wide state of the panels: the team refresh's cursor and the last
+// accepted "Go to my department".
 struct SearchState
 {
-    QList<QPair<QPersistentModelIndex, QPersistentModelIndex>> visibleRows;
-    bool photosBusy = false;
-    bool returnRunning = false;
-    bool selectRunning = false;
     qint64 lastMyDepartmentClick = 0;
     bool refreshRunning = false;
 };
@@ -69,15 +63,9 @@ SearchState& state()
     return s;
 }
 
-DepartmentDlg::Clock& panelClock()
-{
-    static DepartmentDlg::Clock c;
-    return c;
-}
-
 qint64 now()
 {
-    return panelClock() ? panelClock()() : QDateTime::currentMSecsSinceEpoch();
+    return DepartmentSearch::Now();
 }
 
 QPointer<DepartmentDlg>& existingPanel()
@@ -85,13 +73,6 @@ QPointer<DepartmentDlg>& existingPanel()
     static QPointer<DepartmentDlg> panel;
     return panel;
 }
-
-struct FlagGuard
-{
-    explicit FlagGuard(bool& f) : flag(f) { flag = true; }
-    ~FlagGuard() { flag = false; }
-    bool& flag;
-};
 
 int edition()
 {
@@ -201,6 +182,10 @@ DepartmentDlg::DepartmentDlg(QWidget* parent)
     connect(depTree_, &DepartmentTree::sig_FavoritesEditEnded, this, &DepartmentDlg::OnFavoritesChanged);
     // A favourites reply the tree held back has now been applied; and rows a
     // result row points at may have gone with the old favourites.
+    search_ = new DepartmentSearch(this, searchEdit_, searchWidget_, depTree_, api_,
+                                   &state().lastMyDepartmentClick);
+    search_->takeItem = [this](QTreeWidgetItem* item) { return SuggestChat(item); };
+    searchList_ = search_->ResultList();
     connect(depTree_, &DepartmentTree::sig_FavoritesApplied, this, [this] {
         if (searchList_->isVisible()) {
             searchList_->clear();
@@ -248,12 +233,7 @@ DepartmentDlg::DepartmentDlg(QWidget* parent)
             [this] { QTimer::singleShot(1, this, &DepartmentDlg::OnSearchEditReturnPressed); });
     searchEdit_->setEnabled(false);
 
-    const QPixmap strip = ResourcePixmap(QStringLiteral("btn_contact.png"));
-    const auto cut = [&strip](int top) {
-        // The strip's rows are 24 high at 96 dpi; cut in the scaled image's pixels.
-        const qreal scale = strip.isNull() ? 1.0 : qreal(strip.width()) / 99.0;
-        return strip.copy(QRectF(0, top * scale, 99 * scale, 24 * scale).toRect());
-    };
+    const auto cut = &DepartmentSearch::ContactButtonStrip;
     myBtn_->SetSkinPixmap(cut(0), false);
     myBtn_->hoverText = tr("Go to my department");
     myBtn_->setToolTip(tr("Go to my department"));
@@ -295,13 +275,7 @@ DepartmentDlg::DepartmentDlg(QWidget* parent)
     // The header shows it in the edition whose profile asks for it.
     searchBtn_->hide();
 
-    searchList_ = new QuickChatListWidget(this);
     searchList_->profileClickEnabled = true;
-    searchList_->installEventFilter(this);
-    searchList_->hide();
-    connect(searchList_, &ScrollListWidget::sig_scrollStop, this, &DepartmentDlg::OnSearchListScrollStop);
-    connect(searchList_, &QuickChatListWidget::sig_ReturnPressed, this, &DepartmentDlg::OnSearchListItemSelected);
-    connect(searchList_, &QListWidget::itemDoubleClicked, this, &DepartmentDlg::OnSearchListItemSelected);
     connect(searchList_, &QuickChatListWidget::sig_ProfileClicked, this,
             &DepartmentDlg::OnSearchListItemProfileClicked);
 
@@ -322,7 +296,7 @@ DepartmentDlg* DepartmentDlg::Existing()
 
 void DepartmentDlg::SetClock(const Clock& c)
 {
-    panelClock() = c;
+    DepartmentSearch::SetClock(c);
 }
 
 void DepartmentDlg::SetupForm()
@@ -471,7 +445,7 @@ void DepartmentDlg::SetDetailSearchButtonVisible(bool visible)
 
 void DepartmentDlg::HideSearchList()
 {
-    searchList_->hide();
+    search_->HideList();
 }
 
 // ---------------------------------------------------------------- events
@@ -488,51 +462,8 @@ bool DepartmentDlg::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == searchEdit_)
-        return FilterSearchEdit(event);
-    if (watched == searchList_) {
-        if (event->type() == QEvent::Hide)
-            depTree_->SetSuspended(false);
-        else if (event->type() == QEvent::WindowDeactivate)
-            searchList_->hide();
-    }
+        return search_->FilterSearchEdit(event);
     return false;
-}
-
-bool DepartmentDlg::FilterSearchEdit(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down)
-            return false;
-        event->ignore();
-        QWidget* target = searchList_;
-        if (searchList_->isVisible()) {
-            searchEdit_->clearFocus();
-            searchList_->setFocus(Qt::OtherFocusReason);
-        } else {
-            FocusTree();
-            target = depTree_;
-        }
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key->key(), Qt::NoModifier));
-        return false;
-    }
-    case QEvent::InputMethod: {
-        auto* input = static_cast<QInputMethodEvent*>(event);
-        const bool composing = !searchEdit_->text().isEmpty() || !input->preeditString().isEmpty();
-        if (composing && !input->attributes().isEmpty())
-            searchList_->hide();
-        return false;
-    }
-    default:
-        return false;
-    }
-}
-
-void DepartmentDlg::FocusTree()
-{
-    searchEdit_->clearFocus();
-    depTree_->setFocus(Qt::OtherFocusReason);
 }
 
 void DepartmentDlg::keyPressEvent(QKeyEvent* event)
@@ -572,127 +503,22 @@ void DepartmentDlg::OnSearchEditTextChanged(const QString&)
 
 void DepartmentDlg::OnSearchEditReturnPressed()
 {
-    if (state().returnRunning)
-        return;
-    FlagGuard guard(state().returnRunning);
-    const QString text = searchEdit_->text();
-    if (text.isEmpty())
-        return;
-    if (searchList_->isVisible()) {
-        const QList<QListWidgetItem*> selected = searchList_->selectedItems();
-        if (selected.size() == 1)
-            emit searchList_->sig_ReturnPressed(selected.constFirst());
-        return;
-    }
-    Search(text);
+    search_->OnReturnPressed();
 }
 
 void DepartmentDlg::Search(const QString& text)
 {
-    const auto closeList = [this] {
-        searchList_->clear();
-        HideSearchList();
-        depTree_->SetSuspended(false);
-    };
-    if (text.isEmpty()) {
-        closeList();
-        return;
-    }
-    QList<QuickChatUserEntry> favorites;
-    depTree_->SearchFavorites(text, favorites);
-    // The favourites hits are held as keys across the service search, whose
-    // wait may let the favourites be replaced.
-    QList<QTreeWidgetItem*> favoriteRows;
-    for (const QuickChatUserEntry& hit : qAsConst(favorites))
-        favoriteRows.append(hit.item);
-    const QList<QPersistentModelIndex> favoriteIndexes = depTree_->PersistentIndexes(favoriteRows);
-    QVector<user_info> users;
-    QVector<department_info> departments;
-    QPointer<DepartmentDlg> self(this);
-    const bool searched = depTree_->SearchOrganization(this, text, users, departments);
-    if (!self)
-        return;
-    if (!searched) {
-        closeList();
-        return;
-    }
-    int favoriteCount = 0;
-    for (const QPersistentModelIndex& index : favoriteIndexes)
-        favoriteCount += depTree_->ItemOf(index) ? 1 : 0;
-    if (favoriteCount == 0 && users.isEmpty() && departments.isEmpty()) {
-        information(this, tr("No results were found for your search."));
-        closeList();
-        return;
-    }
-    depTree_->SetSuspended(true);
-    searchList_->clear();
-    searchList_->scrollToTop();
-    for (int i = 0; i < favorites.size(); ++i) {
-        DepartmentTreeItem* row = depTree_->ItemOf(favoriteIndexes.at(i));
-        if (row)
-            searchList_->AddUserItem(favorites.at(i).user, row, DepartmentTree::GetFavoriteGroups(row, true, false));
-    }
-    for (const user_info& user : qAsConst(users))
-        searchList_->AddUserItem(user, nullptr, QStringList());
-    for (const department_info& department : qAsConst(departments))
-        searchList_->AddDepartmentItem(department);
-    searchList_->show();
-    searchList_->raise();
-    searchList_->setCurrentRow(0);
-    searchList_->move(QPoint(searchWidget_->geometry().left(), searchEdit_->geometry().bottom()));
-    searchList_->resize(searchWidget_->width(), searchList_->ContentHeight(this));
-    searchList_->StartVisibleRowsTimer();
+    search_->Search(text);
 }
 
 void DepartmentDlg::OnSearchListScrollStop(const QModelIndex& first, const QModelIndex& last)
 {
-    state().visibleRows.append({ QPersistentModelIndex(first), QPersistentModelIndex(last) });
-    if (state().photosBusy)
-        return;
-    FlagGuard busy(state().photosBusy);
-    LoadSearchListPhotos();
-}
-
-void DepartmentDlg::LoadSearchListPhotos()
-{
-    TeamPool* pool = TeamPool::instance();
-    while (!state().visibleRows.isEmpty()) {
-        const auto range = state().visibleRows.takeFirst();
-        if (!range.first.isValid() || range.first.model() != searchList_->model())
-            return;
-        const int last = range.second.isValid() ? range.second.row() : searchList_->count() - 1;
-        for (int i = range.first.row(); i <= last; ++i) {
-            const QuickChatListItem* row = QuickChatListItem::From(searchList_->item(i));
-            if (!row)
-                return;
-            if (row->kind != QuickChatListItem::User)
-                continue;
-            const user_info& user = pool->GetUser(quint64(row->user.teamIndex), quint64(row->user.index), 0);
-            const QString image = user.index ? user.profile_image : row->user.profile_image;
-            PixPool::Instance()->RequestProfileThumb(api_, image, kPhotoSize, searchList_->viewport());
-        }
-    }
+    search_->OnScrollStop(first, last);
 }
 
 void DepartmentDlg::OnSearchListItemSelected(QListWidgetItem* item)
 {
-    if (state().selectRunning)
-        return;
-    FlagGuard guard(state().selectRunning);
-    const QuickChatListItem* row = QuickChatListItem::From(item);
-    if (!row)
-        return;
-    if (row->treeItem) {
-        SelectTreeItem(row->treeItem);
-        return;
-    }
-    if (row->kind == QuickChatListItem::User) {
-        const user_info user = row->user;
-        SelectUser(user);
-    } else if (row->kind == QuickChatListItem::Department) {
-        const department_info department = row->department;
-        SelectDepartment(department, true);
-    }
+    search_->OnItemSelected(item);
 }
 
 void DepartmentDlg::OnSearchListItemProfileClicked(qint64 team, qint64 user, qint64 organizationIndex)
@@ -703,103 +529,38 @@ void DepartmentDlg::OnSearchListItemProfileClicked(qint64 team, qint64 user, qin
 
 void DepartmentDlg::SelectUser(const user_info& user)
 {
-    QPointer<DepartmentDlg> self(this);
-    depTree_->LoadDepartment(depTree_->FindParentItem(user.department_index), true);
-    if (!self)
-        return;
-    depTree_->InsertUser(user);
-    if (QTreeWidgetItem* item = depTree_->FindUserItem(user.teamIndex, user.index, user.organization_index))
-        SelectTreeItem(item);
+    search_->SelectUser(user);
 }
 
 void DepartmentDlg::SelectDepartment(const department_info& department, bool expand)
 {
-    QPointer<DepartmentDlg> self(this);
-    depTree_->LoadDepartment(depTree_->FindParentItem(department.parent), true);
-    if (!self)
-        return;
-    QTreeWidgetItem* item = depTree_->FindParentItem(department.index);
-    if (!item)
-        return;
-    SelectTreeItem(item);
-    if (expand)
-        item->setExpanded(true);
+    search_->SelectDepartment(department, expand, false);
 }
 
 void DepartmentDlg::SelectTreeItem(QTreeWidgetItem* item)
 {
-    if (!item)
-        return;
-    searchList_->clear();
-    HideSearchList();
+    search_->SelectTreeItem(item);
+}
+
+bool DepartmentDlg::SuggestChat(QTreeWidgetItem* item)
+{
     const tree_item_info* info = infoOf(item);
     UserConfig* config = UserConfig::instance();
-    if (config && config->GetOrgSuggestChatting() && info && info->kind == DepartmentTreeItem::User) {
-        QVector<qint64> users;
-        depTree_->SelectedUsers({ item }, users);
-        users.removeOne(myUserId());
-        if (OrgWindowCalls::Current().startChat)
-            OrgWindowCalls::Current().startChat(info->teamId, users, chat_start_param());
-    } else {
-        depTree_->setCurrentItem(item);
-        depTree_->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-        searchEdit_->clearFocus();
-        depTree_->setFocus(Qt::OtherFocusReason);
-    }
-    if (OrgWindowCalls::Current().analyticsEvent)
-        OrgWindowCalls::Current().analyticsEvent(QStringLiteral("05_Search"), QStringLiteral("0501_Search"),
-                                                 QStringLiteral("050101_Colleagues"));
+    if (!config || !config->GetOrgSuggestChatting() || !info || info->kind != DepartmentTreeItem::User)
+        return false;
+    QVector<qint64> users;
+    depTree_->SelectedUsers({ item }, users);
+    users.removeOne(myUserId());
+    if (OrgWindowCalls::Current().startChat)
+        OrgWindowCalls::Current().startChat(info->teamId, users, chat_start_param());
+    return true;
 }
 
 // ---------------------------------------------------------------- my department, detail search, refresh
 
 void DepartmentDlg::GoToMyDepartment()
 {
-    const qint64 at = now();
-    if (state().lastMyDepartmentClick && at - state().lastMyDepartmentClick < MyDepartmentClickGapMs)
-        return;
-    state().lastMyDepartmentClick = at;
-    const user_info me = Header()->FindMyTeamUser(depTree_->TeamId());
-    get_user_team_Arg arg;
-    arg.teamIndex = me.teamIndex;
-    arg.userIndex = me.index;
-    api_->get_user_team(arg, this, &DepartmentDlg::_get_user_team_finished_callback);
-}
-
-void DepartmentDlg::_get_user_team_finished_callback(void* panel, get_user_team_Ret* reply)
-{
-    auto* self = static_cast<DepartmentDlg*>(panel);
-    if (reply->result != 0)
-        return;
-    QPointer<DepartmentDlg> guard(self);
-    DepartmentTree* tree = self->depTree_;
-    const user_info user = reply->userInfo;
-    tree->InsertUser(user);
-    QTreeWidgetItem* target = nullptr;
-    if (user.department_index != 0) {
-        const department_info* found = TeamPool::instance()->GetDepartment(quint64(user.teamIndex),
-                                                                          quint64(user.department_index));
-        if (!found) {
-            tree->RequestTeamReload();
-            return;
-        }
-        const qint64 parent = found->parent;
-        const qint64 department = found->index;
-        tree->LoadDepartment(tree->FindParentItem(parent), true);
-        if (!guard)
-            return;
-        target = tree->FindParentItem(department);
-    } else {
-        target = tree->FindTeamRoot(user.teamIndex);
-        tree->LoadDepartment(target, false);
-        if (!guard)
-            return;
-        target = tree->FindTeamRoot(user.teamIndex);
-    }
-    if (target) {
-        self->SelectTreeItem(target);
-        target->setExpanded(true);
-    }
+    search_->GoToMyDepartment();
 }
 
 void DepartmentDlg::ShowColleagueSearch()

@@ -16,6 +16,7 @@
 #include <functional>
 
 class ColleagueSearchDlg;
+class DepartmentSearch;
 class DepartmentTree;
 class QHBoxLayout;
 class QListWidgetItem;
@@ -26,7 +27,6 @@ class QuickChatListWidget;
 class SearchEdit;
 class Zentroapi;
 class get_user_bookmark_Ret;
-class get_user_team_Ret;
 class put_user_bookmark_Ret;
 struct chat_start_param;
 
@@ -90,12 +90,11 @@ public:
     static constexpr int SaveDelayMs = 10000;
     static constexpr int SaveWaitMs = 3000;
     static constexpr int RefreshDelayMs = 2000;
-    static constexpr int MyDepartmentClickGapMs = 1500;
+    static constexpr int MyDepartmentClickGapMs = 1500; // DepartmentSearch::MyDepartmentGapMs
 
     // Reply handlers (user data: the panel).
     static void _get_user_bookmark_finished_callback(void* panel, get_user_bookmark_Ret* reply);
     static void _put_user_bookmark_finished_callback(void* panel, put_user_bookmark_Ret* reply);
-    static void _get_user_team_finished_callback(void* panel, get_user_team_Ret* reply);
 
     // Actions: tests read their texts.
     QAction* profileAction() { return &profileAction_; }
@@ -170,10 +169,10 @@ protected:
 private:
     void SetupForm();
     void SetActionTexts();
-    bool FilterSearchEdit(QEvent* event);
-    void FocusTree();
     void HideSearchList();
-    void LoadSearchListPhotos();
+    // The organisation's "suggest chatting": a picked colleague starts a chat
+    // in place of being selected; false when it does not apply.
+    bool SuggestChat(QTreeWidgetItem* item);
     void ApplyFavoritesReply(const get_user_bookmark_Ret& reply);
     void FinishFavoritesLoad();
     void OnSaveTimer();
@@ -204,6 +203,7 @@ private:
     QTimer saveTimer_;
     qint64 saveDue_ = 0; // the clock's time from which the pending save may go
     bool favoritesInit_ = false;
+    DepartmentSearch* search_ = nullptr;
     QuickChatListWidget* searchList_ = nullptr;
     QPointer<ColleagueSearchDlg> colleagueSearchDlg_;
 

@@ -247,36 +247,6 @@ QString phoneDigits(const QString& text)
 
 // ---------------------------------------------------------------- the cursor guard
 
-DepartmentTree::BusyCursor::BusyCursor(bool manual) : manual_(manual)
-{
-    if (!manual_) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        active_ = true;
-    }
-}
-
-DepartmentTree::BusyCursor::~BusyCursor()
-{
-    if (active_)
-        QApplication::restoreOverrideCursor();
-}
-
-void DepartmentTree::BusyCursor::Set()
-{
-    if (active_)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    active_ = true;
-}
-
-void DepartmentTree::BusyCursor::Restore()
-{
-    if (!active_)
-        return;
-    QApplication::restoreOverrideCursor();
-    active_ = false;
-}
-
 // ---------------------------------------------------------------- construction
 
 DepartmentTree::DepartmentTree(QWidget* parent)
@@ -805,7 +775,7 @@ void DepartmentTree::LoadDepartment(QTreeWidgetItem* item, bool withAncestors)
     if (loadDepartmentRunning || !CanLoad(item))
         return;
     FlagGuard guard(loadDepartmentRunning);
-    BusyCursor cursor(false);
+    WaitCursor cursor(false);
     // Keys, not items: the waits below run the event loop, and the rows may
     // be rebuilt meanwhile.
     struct Key
@@ -872,7 +842,7 @@ void DepartmentTree::LoadSubtree(QTreeWidgetItem* item)
         return;
     const tree_item_info* info = infoOf(item);
     FlagGuard guard(loadSubtreeRunning);
-    BusyCursor cursor(false);
+    WaitCursor cursor(false);
     const qint64 team = info->teamId;
     const qint64 top = info->kind == DepartmentTreeItem::Root ? 0 : info->id;
     QVector<quint64> below;
@@ -1379,7 +1349,7 @@ bool DepartmentTree::SearchOrganization(QWidget* parent, const QString& text, QV
         return false;
     }
     FlagGuard guard(searchRunning);
-    BusyCursor cursor(false);
+    WaitCursor cursor(false);
     get_search_Arg arg;
     arg.teamIndex = TeamId();
     arg.limit = kSearchCount;
@@ -1523,7 +1493,7 @@ void DepartmentTree::CollectUsers(QTreeWidgetItem* item, QVector<QTreeWidgetItem
 
 qint64 DepartmentTree::SelectedUsers(const QList<QTreeWidgetItem*>& items, QVector<qint64>& userIds)
 {
-    BusyCursor cursor(false);
+    WaitCursor cursor(false);
     qint64 common = 0;
     QSet<qint64> seen;
     for (QTreeWidgetItem* item : items) {
@@ -2334,27 +2304,6 @@ void DepartmentTree::AutoScrollStep()
 }
 
 // ---------------------------------------------------------------- view state
-
-DepartmentTree::ItemKey DepartmentTree::KeyOf(QTreeWidgetItem* item, bool withOrganizationIndex) const
-{
-    ItemKey key;
-    const DepartmentTreeItem* row = DepartmentTreeItem::From(item);
-    if (!row)
-        return key;
-    key.kind = row->info.kind;
-    key.teamId = row->info.teamId;
-    key.id = row->info.id;
-    if (withOrganizationIndex)
-        key.organizationIndex = row->info.organizationIndex;
-    if (row->info.favorite) {
-        key.groupPath = GetFavoriteGroups(item, false, true);
-    } else if (row->IsLabelGroup()) {
-        key.label = row->info.name;
-        const tree_item_info* up = infoOf(item->parent());
-        key.labelParent = up && up->kind == DepartmentTreeItem::Department ? up->id : 0;
-    }
-    return key;
-}
 
 DepartmentTreeItem* DepartmentTree::FindByKey(const ItemKey& key) const
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "api/records/org_records.h"
+#include "common/WaitCursor.h"
+#include "org/DepartmentTreeItemKey.h"
 #include "org/QuickChatUserEntry.h"
 #include "org/tree_item_info.h"
 
@@ -26,8 +28,7 @@ class get_team_users_Ret;
 // The favourites state of a tree, driven by its owner (SetFavoritesState) and
 // by the tree's own drag start.
 namespace FavoritesState {
-enum Value
-{
+enum Value {
     None = 0,
     Idle = 1,
     Loading = 2,
@@ -50,8 +51,7 @@ class DepartmentTree : public QTreeWidget
 {
     Q_OBJECT
 public:
-    enum TreeMode
-    {
+    enum TreeMode {
         Organization = 0,
         MemberPicker = 1,
         FavoriteGroups = 2,
@@ -97,6 +97,14 @@ public:
     // The position of the department in the last build (the team root is 1);
     // 0 for a department that has no number.
     int DepartmentOrder(qint64 department) const { return departmentOrder_.value(department, 0); }
+    // A row's key, and the row of a key in this tree (null when it is not
+    // there); for owners that keep rows across the event loop.
+    using ItemKey = DepartmentTreeItemKey;
+    static ItemKey KeyOf(QTreeWidgetItem* item, bool withOrganizationIndex)
+    {
+        return ItemKey::Of(item, withOrganizationIndex);
+    }
+    DepartmentTreeItem* FindByKey(const ItemKey& key) const;
     // The row of a model index of this tree (the painter's way to its rows).
     DepartmentTreeItem* ItemOf(const QModelIndex& index) const;
     // Indexes that follow the rows, for owners that hold rows across a
@@ -243,36 +251,6 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    // The application's override cursor, set and restored in pairs.
-    class BusyCursor
-    {
-    public:
-        explicit BusyCursor(bool manual);
-        ~BusyCursor();
-        void Set();
-        void Restore();
-        bool IsActive() const { return active_; }
-
-    private:
-        bool active_ = false;
-        bool manual_ = true;
-    };
-
-    // What identifies an item apart from the item object: the view state
-    // across a rebuild, and the items a nested event loop may replace.
-    struct ItemKey
-    {
-        int kind = 0;
-        QStringList groupPath; // favourites items: the names below the root
-        qint64 teamId = 0;
-        qint64 id = 0;
-        qint64 organizationIndex = 0;
-        QString label; // label groups: their name and their department
-        qint64 labelParent = 0;
-    };
-    ItemKey KeyOf(QTreeWidgetItem* item, bool withOrganizationIndex) const;
-    DepartmentTreeItem* FindByKey(const ItemKey& key) const;
-
     // Keeps the itemChanged (and itemExpanded) handling off for a scope.
     struct SignalPause
     {
@@ -293,8 +271,9 @@ private:
     void ClearItems();
     void ConstructLabelGroups(qint64 team, const QVector<user_info>& users);
     DepartmentTreeItem* NewUserRow(qint64 team, const user_info& user) const;
-    void ApplyMembers(qint64 team, const QVector<department_info>& departments, const QVector<user_info>& users,
-                      const QVector<qint64>& replaced, const QList<DepartmentTree*>& others, bool onlyShowing);
+    void ApplyMembers(qint64 team, const QVector<department_info>& departments,
+                      const QVector<user_info>& users, const QVector<qint64>& replaced,
+                      const QList<DepartmentTree*>& others, bool onlyShowing);
     void RefreshDeferredRows();
     void RefreshPhoto(qint64 team, qint64 user);
     void RepaintPresence();
@@ -313,7 +292,7 @@ private:
     DepartmentTreeItem* favoritesRoot_ = nullptr;
     QMap<qint64, int> departmentOrder_;
     Zentroapi* api_ = nullptr;
-    BusyCursor waitCursor_ { true };
+    WaitCursor waitCursor_ { true };
     QVector<ItemKey> savedExpanded_;
     QVector<ItemKey> savedSelection_;
     QVector<QPersistentModelIndex> expandedBeforeDrag_;

@@ -2,11 +2,10 @@
 
 #include "api/records/chat_records.h"
 #include "api/records/org_records.h"
+#include "org/DepartmentTreeItemKey.h"
 
 #include <QListWidgetItem>
 #include <QStringList>
-
-class QTreeWidgetItem;
 
 // One row of a QuickChatListWidget: a colleague, a department or a chat
 // room, each with a copy of its record taken when the row was made.
@@ -33,9 +32,10 @@ public:
     user_info user;
     department_info department;
     room_info room;
-    // The organisation-tree row a colleague was found at, or null. It belongs
-    // to the tree: read it only while the tree has not been rebuilt.
-    QTreeWidgetItem* treeItem = nullptr;
+    // The key of the organisation-tree row a colleague was found at (null
+    // when none): the tree may rebuild its rows while the list shows, so the
+    // row is found again by its key (DepartmentTree::FindByKey).
+    DepartmentTreeItemKey treeKey;
     // Group or department names shown under a colleague; empty means the
     // department path from TeamPool.
     QStringList path;

@@ -26,7 +26,7 @@ QuickChatListItem* QuickChatListWidget::AddUserItem(const user_info& user, QTree
 {
     auto* row = new QuickChatListItem(QuickChatListItem::User);
     row->user = user;
-    row->treeItem = item;
+    row->treeKey = DepartmentTreeItemKey::Of(item, true);
     row->path = path;
     row->setText(user.name);
     addItem(row);

@@ -6,6 +6,7 @@
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
+#include "customer/user_extra.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -177,6 +178,16 @@ void TeamPool::ClearAll()
                   int(fetches_.size()));
 }
 
+bool TeamPool::IsPrimaryRecord(const user_info& user)
+{
+    return user.is_primary;
+}
+
+bool TeamPool::IsDepartmentRecord(const user_info& user, quint64 department)
+{
+    return quint64(user.organization_index) == department;
+}
+
 QString TeamPool::MakeKey(quint64 first, quint64 second)
 {
     return QStringLiteral("%1|%2").arg(first).arg(second);
@@ -195,12 +206,12 @@ const user_info* TeamPool::FindUser(quint64 team, quint64 user, quint64 orgIndex
         if (records.size() == 1)
             return &records.front();
         for (const user_info& u : records) {
-            if (u.is_primary)
+            if (IsPrimaryRecord(u))
                 return &u;
         }
     }
     for (const user_info& u : records) {
-        if (quint64(u.organization_index) == orgIndex)
+        if (IsDepartmentRecord(u, orgIndex))
             return &u;
     }
     return nullptr;
@@ -322,9 +333,10 @@ void TeamPool::AddUser(user_info& user)
     if (user.index == 0 || user.name.isEmpty())
         return;
     user.ClearNonEmailAccount();
+    ParseUserExtraFlags(user, user.extra);
     QVector<user_info>& records = tables().users[PoolKey { quint64(user.teamIndex), quint64(user.index) }];
     for (user_info& stored : records) {
-        if (stored.organization_index != user.organization_index)
+        if (!IsDepartmentRecord(stored, quint64(user.organization_index)))
             continue;
         user.insertSerial = stored.insertSerial;
         if (user.account.isEmpty())
@@ -342,9 +354,10 @@ void TeamPool::addUser(user_info&& user)
     if (user.index == 0 || user.name.isEmpty())
         return;
     user.ClearNonEmailAccount();
+    ParseUserExtraFlags(user, user.extra);
     QVector<user_info>& records = tables().users[PoolKey { quint64(user.teamIndex), quint64(user.index) }];
     for (user_info& stored : records) {
-        if (stored.organization_index != user.organization_index)
+        if (!IsDepartmentRecord(stored, quint64(user.organization_index)))
             continue;
         user.insertSerial = stored.insertSerial;
         if (user.account.isEmpty())
@@ -366,7 +379,7 @@ void TeamPool::TouchUsers(quint64 team, const QVector<user_info>& users)
         if (it == t.users.end())
             continue;
         for (user_info& stored : it.value()) {
-            if (stored.organization_index == listed.organization_index) {
+            if (IsDepartmentRecord(stored, quint64(listed.organization_index))) {
                 stored.insertSerial = qint64(nextUserSerial());
                 break;
             }

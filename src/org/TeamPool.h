@@ -41,6 +41,10 @@ public:
     static QString MakeKey(quint64 first, quint64 second);
 
     // ---- colleagues
+    // A user has one record per department: the record of the user's
+    // primary department, and the record of a department (all 64 bits).
+    static bool IsPrimaryRecord(const user_info& user);
+    static bool IsDepartmentRecord(const user_info& user, quint64 department);
     const user_info* FindUser(quint64 team, quint64 user, quint64 orgIndex) const;
     // A miss gives the shared empty record; with a requester it also fetches
     // the user once and repaints the requester when it arrives.

@@ -1,6 +1,8 @@
 #include "people/JoinList.h"
 
 #include "common/StyleSheets.h"
+#include "org/DepartmentTree.h"
+#include "org/DepartmentTreeItem.h"
 #include "people/JoinListItem.h"
 #include "people/JoinListItemDelegate.h"
 
@@ -20,12 +22,102 @@ JoinListItem* JoinList::Append(const join_user_info& info)
 {
     auto* row = new JoinListItem;
     row->info = info;
+    row->info.treeItem = nullptr;
     addItem(row);
-    if (info.treeItem)
-        byTreeItem_.insert(info.treeItem, row);
+    if (info.treeItem) {
+        row->treeKey = DepartmentTree::KeyOf(info.treeItem, true);
+        Bind(row, info.treeItem);
+    }
     if (info.id)
         byId_.insert(info.id, row);
     return row;
+}
+
+void JoinList::Bind(JoinListItem* row, QTreeWidgetItem* item)
+{
+    row->info.treeItem = item;
+    byTreeItem_.insert(item, row);
+    bound_.insert(item, row);
+    unbound_.remove(row->treeKey, row);
+}
+
+void JoinList::Unbind(JoinListItem* row)
+{
+    QTreeWidgetItem* item = row->info.treeItem;
+    if (!item)
+        return;
+    if (byTreeItem_.value(item) == row)
+        byTreeItem_.remove(item);
+    bound_.remove(item, row);
+    row->info.treeItem = nullptr;
+    if (!row->treeKey.IsNull())
+        unbound_.insert(row->treeKey, row);
+}
+
+void JoinList::WatchTree(DepartmentTree* tree)
+{
+    if (tree_)
+        disconnect(tree_->model(), nullptr, this, nullptr);
+    tree_ = tree;
+    if (!tree)
+        return;
+    connect(tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            &JoinList::OnTreeRowsAboutToBeRemoved);
+    connect(tree->model(), &QAbstractItemModel::modelAboutToBeReset, this, &JoinList::UnbindAll);
+}
+
+void JoinList::OnTreeRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (bound_.isEmpty() || !tree_)
+        return;
+    // The removed rows take their subtrees with them.
+    QVector<QTreeWidgetItem*> stack;
+    for (int r = first; r <= last; ++r) {
+        if (QTreeWidgetItem* item = tree_->ItemOf(tree_->model()->index(r, 0, parent)))
+            stack.append(item);
+    }
+    while (!stack.isEmpty() && !bound_.isEmpty()) {
+        QTreeWidgetItem* item = stack.takeLast();
+        for (JoinListItem* row : bound_.values(item))
+            Unbind(row);
+        for (int c = 0; c < item->childCount(); ++c)
+            stack.append(item->child(c));
+    }
+}
+
+void JoinList::UnbindAll()
+{
+    const QList<JoinListItem*> rows = bound_.values();
+    for (JoinListItem* row : rows)
+        Unbind(row);
+}
+
+JoinListItem* JoinList::Rebind(QTreeWidgetItem* item)
+{
+    if (unbound_.isEmpty() || !item)
+        return nullptr;
+    const QList<JoinListItem*> waiting = unbound_.values(DepartmentTree::KeyOf(item, true));
+    if (waiting.isEmpty())
+        return nullptr;
+    // The row added first: values() lists the latest insertion first.
+    JoinListItem* row = waiting.constLast();
+    Bind(row, item);
+    return row;
+}
+
+QList<JoinListItem*> JoinList::RebindRows()
+{
+    QList<JoinListItem*> rebound;
+    if (unbound_.isEmpty() || !tree_)
+        return rebound;
+    const QList<JoinListItem*> waiting = unbound_.values();
+    for (JoinListItem* row : waiting) {
+        if (DepartmentTreeItem* found = tree_->FindByKey(row->treeKey)) {
+            Bind(row, found);
+            rebound.append(row);
+        }
+    }
+    return rebound;
 }
 
 JoinListItem* JoinList::AddUser(qint64 team, qint64 user, qint64 organization, int source, QTreeWidgetItem* item,
@@ -57,8 +149,8 @@ void JoinList::RemoveItem(JoinListItem* row)
 {
     if (!row)
         return;
-    if (row->info.treeItem && byTreeItem_.value(row->info.treeItem) == row)
-        byTreeItem_.remove(row->info.treeItem);
+    Unbind(row);
+    unbound_.remove(row->treeKey, row);
     // The id goes even when a later row holds it: the list forgets the id.
     byId_.remove(row->info.id);
     delete takeItem(this->row(row));
@@ -68,6 +160,8 @@ void JoinList::ClearAll()
 {
     byTreeItem_.clear();
     byId_.clear();
+    bound_.clear();
+    unbound_.clear();
     clear();
 }
 

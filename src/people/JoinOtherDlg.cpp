@@ -1,25 +1,34 @@
 #include "people/JoinOtherDlg.h"
 
+#include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
+#include "common/StyleSheets.h"
 #include "common/WaitCursor.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
+#include "org/DepartmentDlg.h"
+#include "org/DepartmentSearch.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
 #include "org/OrgWindowCalls.h"
+#include "org/QuickChatListWidget.h"
 #include "people/JoinList.h"
 #include "people/JoinListItem.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
+#include "widgets/SearchEdit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,6 +57,15 @@ QPushButton* bottomButton(QWidget* parent, const char* name, const QString& text
     return button;
 }
 
+int edition()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->customType : 0;
+}
+
+// The last accepted "Go to my department" of any picker.
+qint64 lastMyDepartmentRun = 0;
+
 } // namespace
 
 JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), teamId(team)
@@ -55,12 +73,33 @@ JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), team
     SetupForm();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    clearButton_->textColor = Qt::black;
-    clearButton_->sliceWidths[0] = 15;
-    clearButton_->sliceWidths[1] = 1;
-    clearButton_->sliceWidths[2] = 15;
-    clearButton_->SetFontPointSize(10);
-    clearButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), false);
+    SetWidgetFont(searchEdit_, 9, false, true);
+    SetLineEditStyle(searchEdit_, LightFillColor, 10, 5, 10, 5, QColor());
+    QString placeholder;
+    searchEdit_->guideText = DepartmentDlg::SearchFieldText(placeholder);
+    search_ = new DepartmentSearch(this, searchEdit_, searchEdit_, depTree_, &api_, &lastMyDepartmentRun);
+    search_->checkPickedDepartments = edition() == 4;
+
+    myBtn_->SetSkinPixmap(DepartmentSearch::ContactButtonStrip(0), false);
+    myBtn_->hoverText = tr("Go to my department");
+    myBtn_->setToolTip(tr("Go to my department"));
+    myBtn_->setCursor(Qt::PointingHandCursor);
+    // The QB edition's detail search and contractor controls; the standard
+    // edition has neither.
+    searchBtn_->SetSkinPixmap(DepartmentSearch::ContactButtonStrip(100), false);
+    searchBtn_->setToolTip(tr("Colleague Detail Search"));
+    searchBtn_->hide();
+    for (QSkinButton* button : { customButton_, clearButton_ }) {
+        button->textColor = Qt::black;
+        button->sliceWidths[0] = 15;
+        button->sliceWidths[1] = 1;
+        button->sliceWidths[2] = 15;
+        button->SetFontPointSize(10);
+        button->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_white_s.png")), false);
+    }
+    if (edition() == 4)
+        customButton_->setText(tr("exclude contractor"));
+    customButton_->hide();
 
     joinList_->setMouseTracking(true);
     joinList_->setDragEnabled(false);
@@ -72,14 +111,42 @@ JoinOtherDlg::JoinOtherDlg(qint64 team, QWidget* parent) : QDialog(parent), team
                        "color: white; }QPushButton:hover { color: black; }QPushButton:pressed { color: black; }")
             .arg(AccentColor.name()));
 
+    connect(searchEdit_, &QLineEdit::returnPressed, this,
+            [this] { QTimer::singleShot(1, this, &JoinOtherDlg::OnSearchEditReturnPressed); });
+    connect(searchEdit_, &QLineEdit::textChanged, this, &JoinOtherDlg::OnTextChanged);
+    connect(myBtn_, &QAbstractButton::clicked, this, &JoinOtherDlg::GoToMyDepartment);
+    // The search's own list: its scroll stops and picks come through the slots below.
+    QuickChatListWidget* results = search_->ResultList();
+    disconnect(results, nullptr, search_, nullptr);
+    connect(results, &ScrollListWidget::sig_scrollStop, this, &JoinOtherDlg::OnSearchListScrollStop);
+    connect(results, &QuickChatListWidget::sig_ReturnPressed, this, &JoinOtherDlg::OnSearchListItemSelected);
+    connect(results, &QListWidget::itemDoubleClicked, this, &JoinOtherDlg::OnSearchListItemSelected);
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    find->setShortcutContext(Qt::WindowShortcut);
+    connect(find, &QAction::triggered, this, [this] {
+        searchEdit_->setFocus(Qt::ShortcutFocusReason);
+        searchEdit_->selectAll();
+    });
+    addAction(find);
+
+    joinList_->WatchTree(depTree_);
+    connect(depTree_->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (retickPending_ || joinList_->count() == 0)
+            return;
+        retickPending_ = true;
+        QTimer::singleShot(0, this, &JoinOtherDlg::RetickRebuiltRows);
+    });
     connect(depTree_, &DepartmentTree::sig_ItemChecked, this, &JoinOtherDlg::OnDepartmentTreeItemChecked);
     connect(depTree_, &DepartmentTree::sig_ItemUnchecked, this, &JoinOtherDlg::OnDepartmentTreeItemUnchecked);
     connect(joinList_, &JoinList::sig_XRectClicked, this, &JoinOtherDlg::OnJoinItemRemoveClicked);
+    connect(customButton_, &QAbstractButton::clicked, this, &JoinOtherDlg::OnCustomButtonClicked);
     connect(clearButton_, &QAbstractButton::clicked, this, &JoinOtherDlg::OnClearButtonClicked);
     connect(applyButton_, &QAbstractButton::clicked, this, &JoinOtherDlg::OnApplyButtonClicked);
     connect(closeButton_, &QAbstractButton::clicked, this, &JoinOtherDlg::OnCloseButtonClicked);
     connect(this, &JoinOtherDlg::sig_Done, this, &JoinOtherDlg::OnDone);
 
+    searchEdit_->installEventFilter(this);
     joinButtonWidget_->installEventFilter(this);
     joinListBaseWidget_->installEventFilter(this);
     departmentTreeBaseWidget_->installEventFilter(this);
@@ -102,12 +169,32 @@ void JoinOtherDlg::SetupForm()
     grid->setContentsMargins(0, 1, 0, 0);
 
     QHBoxLayout* row = nullptr;
-    QWidget* searchWidget = band(this, "searchWidget_", &row);
-    searchWidget->setStyleSheet(QStringLiteral("QWidget#searchWidget_{ background-color: rgb(255, 255, 255); }"));
-    grid->addWidget(searchWidget, 0, 0);
+    searchWidget_ = band(this, "searchWidget_", &row);
+    searchWidget_->setStyleSheet(
+        QStringLiteral("QWidget#searchWidget_{ background-color: rgb(255, 255, 255); }"));
+    searchEdit_ = new SearchEdit(searchWidget_);
+    searchEdit_->setObjectName(QStringLiteral("searchEdit_"));
+    searchEdit_->setMinimumSize(260, 30);
+    searchEdit_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    searchEdit_->setFrame(false);
+    row->addWidget(searchEdit_);
+    const auto smallButton = [this, &row](const char* name) {
+        auto* button = new QSkinButton(searchWidget_);
+        button->setObjectName(QLatin1String(name));
+        button->setFixedSize(24, 24);
+        row->addWidget(button);
+        return button;
+    };
+    searchBtn_ = smallButton("searchBtn_");
+    myBtn_ = smallButton("myBtn_");
+    grid->addWidget(searchWidget_, 0, 0);
 
     joinButtonWidget_ = band(this, "joinButtonWidget_", &row);
     row->addItem(new QSpacerItem(120, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    customButton_ = new QSkinButton(joinButtonWidget_);
+    customButton_->setObjectName(QStringLiteral("customButton_"));
+    customButton_->setFixedSize(100, 30);
+    row->addWidget(customButton_);
     clearButton_ = new QSkinButton(tr("batch deletion"), joinButtonWidget_);
     clearButton_->setObjectName(QStringLiteral("clearButton_"));
     clearButton_->setFixedSize(100, 30);
@@ -159,13 +246,60 @@ void JoinOtherDlg::showEvent(QShowEvent* event)
 {
     if (firstShow) {
         firstShow = false;
-        WaitCursor cursor(false);
-        depTree_->SetShowMyself(includeMyself);
-        depTree_->InitAllDepartment(teamId);
-        depTree_->ExpandRoots();
-        UpdateState();
+        Initialize();
     }
     QDialog::showEvent(event);
+}
+
+void JoinOtherDlg::Initialize()
+{
+    // The wait cursor while the tree is built: the picker opens at once.
+    WaitCursor cursor(false);
+    depTree_->SetShowMyself(includeMyself);
+    depTree_->InitAllDepartment(teamId);
+    if (depTree_->RootItem())
+        depTree_->RootItem()->setExpanded(true);
+    // The organisation panel's favourites: its groups and this team's colleagues.
+    if (DepartmentDlg* panel = DepartmentDlg::Existing()) {
+        QVector<tree_item_info> entries;
+        for (const tree_item_info& entry : panel->CollectFavorites()) {
+            if (entry.teamId == 0 || entry.teamId == teamId)
+                entries.append(entry);
+        }
+        depTree_->SetFavorites(entries);
+        const AppConfig* config = AppConfig::instance();
+        if (config && config->useFavoritesControls && depTree_->FavoritesRoot())
+            depTree_->FavoritesRoot()->setExpanded(true);
+    }
+    UpdateState();
+    if (edition() == 4)
+        GoToMyDepartment();
+    searchEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+QuickChatListWidget* JoinOtherDlg::SearchResultList() const
+{
+    return search_->ResultList();
+}
+
+QVector<qint64> JoinOtherDlg::PickUsers(qint64 team, QWidget* parent, const QString& title,
+                                        bool includeMyself)
+{
+    QPointer<JoinOtherDlg> picker = new JoinOtherDlg(team, parent);
+    picker->setWindowTitle(title);
+    picker->setWindowModality(Qt::WindowModal);
+    picker->setModal(true);
+    picker->SetIncludeMyself(includeMyself);
+    const int result = picker->exec();
+    QVector<qint64> ids;
+    if (picker && result == ApplyResult) {
+        QVector<quint64> chosen;
+        picker->GetJoinUsers(chosen);
+        for (quint64 id : qAsConst(chosen))
+            ids.append(qint64(id));
+    }
+    delete picker;
+    return ids;
 }
 
 int JoinOtherDlg::GetJoinUsers(QVector<quint64>& out) const
@@ -197,7 +331,8 @@ void JoinOtherDlg::OnDepartmentTreeItemChecked(QTreeWidgetItem* item)
     const qint64 me = Header()->MyUserId();
     for (QTreeWidgetItem* person : PersonItems(item)) {
         const DepartmentTreeItem* row = DepartmentTreeItem::From(person);
-        if (!row || (!includeMyself && row->info.id == me) || joinList_->FindByTreeItem(person))
+        if (!row || (!includeMyself && row->info.id == me) || joinList_->FindByTreeItem(person)
+            || joinList_->Rebind(person))
             continue;
         joinList_->AddUser(row->info.teamId, row->info.id, row->info.organizationIndex, 1, person, false);
     }
@@ -211,6 +346,8 @@ void JoinOtherDlg::OnDepartmentTreeItemUnchecked(QTreeWidgetItem* item)
     WaitCursor cursor(false);
     for (QTreeWidgetItem* person : PersonItems(item)) {
         JoinListItem* row = joinList_->FindByTreeItem(person);
+        if (!row)
+            row = joinList_->Rebind(person);
         if (row && row->info.treeItem)
             joinList_->RemoveItem(row);
     }
@@ -221,10 +358,33 @@ void JoinOtherDlg::OnJoinItemRemoveClicked(JoinListItem* item)
 {
     if (!item)
         return;
-    // The tree's unchecked signal takes the row away.
-    if (item->info.source == 1 && item->info.treeItem)
-        item->info.treeItem->setCheckState(0, Qt::Unchecked);
+    QTreeWidgetItem* treeItem = item->info.treeItem;
+    if (item->info.source == 1 && !treeItem)
+        treeItem = depTree_->FindByKey(item->treeKey);
+    if (item->info.source == 1 && treeItem && treeItem->checkState(0) == Qt::Checked) {
+        // The tree's unchecked signal takes the row away.
+        treeItem->setCheckState(0, Qt::Unchecked);
+    } else {
+        // Its tree row is gone (or was never ticked): the row goes by itself.
+        joinList_->RemoveItem(item);
+    }
     UpdateState();
+}
+
+void JoinOtherDlg::RetickRebuiltRows()
+{
+    retickPending_ = false;
+    for (JoinListItem* row : joinList_->RebindRows()) {
+        QTreeWidgetItem* treeItem = row->info.treeItem;
+        if (row->info.source == 1 && treeItem && treeItem->checkState(0) != Qt::Checked)
+            treeItem->setCheckState(0, Qt::Checked);
+    }
+}
+
+void JoinOtherDlg::OnCustomButtonClicked()
+{
+    // The QB edition's "exclude contractor": its contractor check is not in
+    // this build, so the button stays hidden and no row is a contractor.
 }
 
 void JoinOtherDlg::OnClearButtonClicked()
@@ -269,6 +429,57 @@ void JoinOtherDlg::OnDone(int result)
     done(result);
 }
 
+void JoinOtherDlg::reject()
+{
+    if (search_->ResultList()->isVisible()) {
+        search_->HideList();
+        return;
+    }
+    QDialog::reject();
+}
+
+// ---------------------------------------------------------------- search and navigation
+
+void JoinOtherDlg::OnSearchEditReturnPressed()
+{
+    search_->OnReturnPressed();
+}
+
+void JoinOtherDlg::OnTextChanged(const QString&)
+{
+    search_->HideList();
+}
+
+void JoinOtherDlg::OnSearchListScrollStop(const QModelIndex& firstIndex, const QModelIndex& lastIndex)
+{
+    search_->OnScrollStop(firstIndex, lastIndex);
+}
+
+void JoinOtherDlg::OnSearchListItemSelected(QListWidgetItem* item)
+{
+    search_->OnItemSelected(item);
+}
+
+void JoinOtherDlg::SelectTreeItem(QTreeWidgetItem* item)
+{
+    search_->SelectTreeItem(item);
+}
+
+void JoinOtherDlg::LocateUser(const user_info& user)
+{
+    search_->SelectUser(user);
+}
+
+void JoinOtherDlg::LocateDepartment(const department_info& department, bool check, bool expand)
+{
+    search_->SelectDepartment(department, expand, check);
+}
+
+void JoinOtherDlg::GoToMyDepartment()
+{
+    search_->GoToMyDepartment();
+}
+
 void JoinOtherDlg::UpdateState()
 {
     joinButtonWidget_->update();
@@ -292,6 +503,8 @@ void JoinOtherDlg::resizeEvent(QResizeEvent* event)
 
 bool JoinOtherDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == searchEdit_)
+        return search_->FilterSearchEdit(event);
     if (event->type() != QEvent::Paint)
         return QDialog::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -299,13 +512,21 @@ bool JoinOtherDlg::eventFilter(QObject* watched, QEvent* event)
         QPainter painter(widget);
         painter.setPen(LineColor);
         painter.drawLine(0, 0, 0, widget->height() - 1);
-        const QRect label(DpiScaled(10), 0, DpiScaled(30), DpiScaled(50));
-        DrawTextInRect(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, tr("member"), 9, false,
+        // The two boxes are 30 and 50 wide, or as wide as their texts where
+        // those are wider: the texts are never cut.
+        const auto width = [](const QString& text, int least) {
+            const QRect fits = TextBoundingRectBySize(9, false, QRect(0, 0, 1000, DpiScaled(50)),
+                                                      Qt::AlignLeft | Qt::AlignVCenter, text);
+            return qMax(DpiScaled(least), fits.width());
+        };
+        const QString member = tr("member");
+        const QString users = tr("%0users").replace(QLatin1String("%0"), QString::number(joinList_->count()));
+        const QRect label(DpiScaled(10), 0, width(member, 30), DpiScaled(50));
+        DrawTextInRect(&painter, label, Qt::AlignLeft | Qt::AlignVCenter, member, 9, false,
                        widget->palette().color(QPalette::WindowText), false, false);
-        const QRect count(label.right() + 1 + DpiScaled(5), 0, DpiScaled(50), DpiScaled(50));
-        DrawTextInRect(&painter, count, Qt::AlignLeft | Qt::AlignVCenter,
-                       tr("%0users").replace(QLatin1String("%0"), QString::number(joinList_->count())), 9, false,
-                       AccentColor, false, false);
+        const QRect count(label.right() + 1 + DpiScaled(5), 0, width(users, 50), DpiScaled(50));
+        DrawTextInRect(&painter, count, Qt::AlignLeft | Qt::AlignVCenter, users, 9, false, AccentColor, false,
+                       false);
         return true;
     }
     if (watched == joinListBaseWidget_ || watched == departmentTreeBaseWidget_) {

@@ -67,8 +67,20 @@ void MyProfileWidget::OnMyUser(void* self, get_my_user_Ret* record)
 void MyProfileWidget::SetRecords(const QVector<user_info>& records)
 {
     records_ = records;
-    extra_.Reset();
-    extra_.received = true;
+    extra_.Clear();
+    qint64 team = SessionState::CurrentTeamId();
+    if (team == 0 && !records.isEmpty())
+        team = records.first().teamIndex;
+    const user_info mine = FindTeamRecord(team);
+    ParseUserExtraJson(extra_, mine.extra);
+    AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 7) {
+        for (const user_info& record : records) {
+            if (record.role.contains(QLatin1String("admin"))
+                || record.role.contains(QLatin1String("super_admin")))
+                extra_.adminRights = true;
+        }
+    }
     update();
     emit sig_MyProfileLoaded();
 }
@@ -84,7 +96,7 @@ void MyProfileWidget::Clear()
 {
     api_->CancelAllRequests();
     records_.clear();
-    extra_.Reset();
+    extra_.Clear();
     update();
 }
 

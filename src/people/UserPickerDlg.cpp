@@ -8,6 +8,7 @@
 #include "org/TeamPool.h"
 #include "people/UserSelectList.h"
 #include "people/UserSelectListItem.h"
+#include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 #include "widgets/SearchEdit.h"
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kPhotoSize = 80; // the photos the rows paint
 
 QWidget* styledBand(QWidget* parent, const char* name, const char* style)
 {
@@ -79,6 +82,7 @@ UserPickerDlg::UserPickerDlg(QWidget* parent) : QDialog(parent)
     connect(selectAllCheckBox_, &QAbstractButton::clicked, this,
             static_cast<void (UserPickerDlg::*)(bool)>(&UserPickerDlg::OnCheckSelectAll));
     connect(candidatesListWidget_, &QListWidget::itemChanged, this, &UserPickerDlg::OnListItemChanged);
+    connect(candidatesListWidget_, &ScrollListWidget::sig_scrollStop, this, &UserPickerDlg::OnListScrollStop);
 }
 
 UserPickerDlg::~UserPickerDlg() = default;
@@ -220,6 +224,22 @@ void UserPickerDlg::UpdateSelectAllState()
     }
     selectAllCheckBox_->setChecked(all);
     headerWidget_->update();
+}
+
+void UserPickerDlg::OnListScrollStop(const QModelIndex& first, const QModelIndex& last)
+{
+    if (!first.isValid())
+        return;
+    TeamPool* pool = TeamPool::instance();
+    const int end = last.isValid() ? last.row() : candidatesListWidget_->count() - 1;
+    for (int i = first.row(); i <= end; ++i) {
+        const UserSelectListItem* row = UserSelectListItem::From(candidatesListWidget_->item(i));
+        if (!row || row->isHidden())
+            continue;
+        const user_info& user = pool->GetUser(quint64(row->teamId), quint64(row->userId));
+        PixPool::Instance()->RequestProfileThumb(&api_, user.profile_image, kPhotoSize,
+                                                 candidatesListWidget_->viewport());
+    }
 }
 
 void UserPickerDlg::OnSelectButtonClicked()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "api/Zentroapi.h"
+
 #include <QDialog>
+#include <QModelIndex>
 #include <QVector>
 
 class QListWidgetItem;
@@ -42,6 +45,8 @@ public slots:
     void OnListItemChanged(QListWidgetItem* item);
     void OnCheckSelectAll(bool checked);
     void OnCheckSelectAll();
+    // The photos of the rows in view, when the list stops scrolling.
+    void OnListScrollStop(const QModelIndex& first, const QModelIndex& last);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,4 +64,6 @@ private:
     QSkinButton* cancelButton_ = nullptr;
     int checkedCount = 0;
     QVector<qint64> selectedIds;
+    // The requester of the rows' photos; the dialog calls no service itself.
+    Zentroapi api_;
 };

@@ -2,18 +2,24 @@
 
 #include "common/StyleSheets.h"
 #include "people/UserSelectListItem.h"
+#include "people/UserSelectListItemDelegate.h"
+
+#include <QMouseEvent>
 
 UserSelectList::UserSelectList(QWidget* parent) : ScrollListWidget(parent)
 {
+    painter_ = new UserSelectListItemDelegate(this);
+    setItemDelegate(painter_);
+    // First, so that any later receiver sees the row toggled.
+    connect(this, &UserSelectList::sig_CheckBoxClicked, this, &UserSelectList::OnItemCheckBoxClicked);
     SetScrollBarStyle(this);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    // Every row is one line high.
     setUniformItemSizes(true);
 }
 
 UserSelectListItem* UserSelectList::AddUser(qint64 team, qint64 user)
 {
     auto* row = new UserSelectListItem(team, user);
-    row->setSizeHint(QSize(0, 50));
     addItem(row);
     return row;
 }
@@ -26,4 +32,44 @@ UserSelectListItem* UserSelectList::FindUser(qint64 user) const
             return row;
     }
     return nullptr;
+}
+
+void UserSelectList::OnItemCheckBoxClicked(const QModelIndex& index)
+{
+    QListWidgetItem* row = index.isValid() ? item(index.row()) : nullptr;
+    if (!row)
+        return;
+    row->setCheckState(row->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    viewport()->repaint();
+}
+
+void UserSelectList::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid() && painter_->CheckBoxRect(index).contains(event->pos()))
+        armed_ = true;
+    ScrollListWidget::mousePressEvent(event);
+}
+
+void UserSelectList::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (armed_ && index.isValid() && painter_->CheckBoxRect(index).contains(event->pos())) {
+        armed_ = false;
+        emit sig_CheckBoxClicked(index);
+    }
+    if (!index.isValid())
+        return;
+    // Where the toolkit would toggle the row itself, the release goes no further.
+    const QRect own = painter_->StyleCheckBoxRect(index).adjusted(0, 0, 3, 0);
+    if (own.contains(event->pos()))
+        return;
+    ScrollListWidget::mouseReleaseEvent(event);
+}
+
+void UserSelectList::resizeEvent(QResizeEvent* event)
+{
+    // The rows take the new width; no visible-rows report for a resize.
+    QListWidget::resizeEvent(event);
+    doItemsLayout();
 }

@@ -2,9 +2,10 @@
 
 #include <QListWidgetItem>
 
-// A row of a UserSelectList: one user of one team and the row's check box,
-// which is the row's selection. Its text is read from TeamPool when shown,
-// so a user the cache fetches later appears by name then.
+// A row of a UserSelectList: one user of one team and the row's check box.
+// Its texts are read from TeamPool when shown, so a user the cache fetches
+// later appears by name then. extra is the owner's own value (the Part's
+// ownerValue): the list never reads it.
 class UserSelectListItem : public QListWidgetItem
 {
 public:
@@ -13,6 +14,7 @@ public:
 
     static UserSelectListItem* From(QListWidgetItem* item) { return dynamic_cast<UserSelectListItem*>(item); }
 
+    // The name and the department, for accessibility and keyboard search.
     QVariant data(int role) const override;
 
     qint64 teamId = 0;

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "constants/Palette.h"
+#include "widgets/DialogButtonStyles.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinComboBox.h"
@@ -92,14 +93,8 @@ DateTimePickWidget::DateTimePickWidget(QWidget* parent) : QWidget(parent)
     FillDays(date.year(), date.month());
     dayCombo_->setCurrentText(twoDigits(date.day()));
 
-    acceptButton_->setStyleSheet(
-        QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: 3px; background-color: %0; "
-                       "color: white; }")
-            .arg(AccentColor.name())
-        + QStringLiteral("QPushButton:hover { color: black; }")
-        + QStringLiteral("QPushButton:pressed { color: black; }"));
-    closeButton_->setStyleSheet(QStringLiteral("QPushButton{ border: 1px solid lightgray; border-radius: "
-                                               "3px; background-color: white; color: black; }"));
+    SetAccentButtonStyle(acceptButton_);
+    SetWhiteButtonStyle(closeButton_);
     connect(acceptButton_, &QAbstractButton::clicked, this, &DateTimePickWidget::OnAccepted);
     connect(closeButton_, &QAbstractButton::clicked, this, &DateTimePickWidget::OnClosed);
     infoLabel_->setText(tr("Reservations will be sent at the set time."));

@@ -2,14 +2,14 @@
 
 const feedgroup_alert_info* LockedStateMaps::FindByInt(qint64 group) const
 {
-    const auto it = groupAlarms_.constFind(quint32(quint64(group)));
+    const auto it = groupAlarms_.constFind(group);
     return it == groupAlarms_.constEnd() ? nullptr : &it.value();
 }
 
 void LockedStateMaps::SetValue(qint64 group, const feedgroup_alert_info& block)
 {
     QMutexLocker lock(&mutex_);
-    groupAlarms_.insert(quint32(quint64(group)), block);
+    groupAlarms_.insert(group, block);
 }
 
 bool LockedStateMaps::GetFlag(qint64 room) const

@@ -12,7 +12,7 @@
 class LockedStateMaps
 {
 public:
-    // The group's block, keyed by the id's low 32 bits; null when unknown.
+    // The group's block, keyed by the whole id; null when unknown.
     const feedgroup_alert_info* FindByInt(qint64 group) const;
     void SetValue(qint64 group, const feedgroup_alert_info& block);
     // A room never set counts as on.
@@ -23,7 +23,7 @@ public:
     int noteAlert = -1;
 
 private:
-    QMap<quint32, feedgroup_alert_info> groupAlarms_;
+    QMap<qint64, feedgroup_alert_info> groupAlarms_;
     QMap<qint64, bool> roomAlarms_;
     QMutex mutex_;
 };

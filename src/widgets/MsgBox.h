@@ -64,7 +64,7 @@ public:
     void SetCheckBoxText(const QString& text);
     void SetIcon(const QPixmap& icon);
     Qt::CheckState CheckState() const;
-    QString Text() const;
+    Q_INVOKABLE QString Text() const;
     // Title, text and an Ok button; shown without blocking.
     void ShowModeless(const QString& title, const QString& text);
     // The answer button with that code, or null.

@@ -12,7 +12,18 @@ QSkinComboBox::QSkinComboBox(QWidget* parent) : QComboBox(parent)
 {
     arrow = ResourcePixmap(QStringLiteral("icon_dropbox.png"));
     setItemDelegate(new QSkinComboComboItemDelegate(this));
-    SetScrollBarStyle(this);
+}
+
+void QSkinComboBox::showPopup()
+{
+    // The list's scroll bars take the program's look when the list first
+    // opens: a style sheet set when the box is made would restyle it at
+    // once, which costs more than every other control of a window.
+    if (!popupStyled_) {
+        popupStyled_ = true;
+        SetScrollBarStyle(this);
+    }
+    QComboBox::showPopup();
 }
 
 QRect QSkinComboBox::TextRect() const

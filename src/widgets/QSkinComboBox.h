@@ -20,10 +20,13 @@ public:
     bool frameHidden = false;
     QPixmap arrow;
 
+    void showPopup() override;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool hovered_ = false;
+    bool popupStyled_ = false;
 };

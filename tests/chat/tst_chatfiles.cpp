@@ -15,6 +15,7 @@
 #include "feed/PreViewDlg.h"
 #include "image/ScreenCaptureWidget.h"
 #include "storage/MyCloudDlg.h"
+#include "storage/P2P_SessionRequest.h"
 #include "storage/P2P_SessionWidget.h"
 #include "widgets/QSkinButton.h"
 
@@ -611,7 +612,7 @@ private slots:
         if (notice.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1")),
                                      15000);
-            const P2P_SessionWidget::Session* s
+            const P2P_SessionRequest* s
                 = P2P_SessionWidget::instance()->FindSession(QStringLiteral("rk-test-1"));
             QCOMPARE(s->roomId, room_);
             QCOMPARE(s->peerName, colleague.name);

@@ -785,6 +785,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(countPosts(path), posts, 15000);
         if (posts)
             QTRY_COMPARE_WITH_TIMEOUT(storedTexts(room, param.text), 1, 15000);
+        // The files' storage check ends (a missing file uploads nothing):
+        // closed while it runs, the window would ask about the transfer.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsUploading(), 15000);
         QCOMPARE(countPosts(path), posts);
     }
 };

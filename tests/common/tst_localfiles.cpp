@@ -192,6 +192,49 @@ private slots:
         QVERIFY(QFileInfo(ThumbTempDir()).isDir());
     }
 
+    // A cache folder under the program's own root that is not the program's
+    // folder: clearing and measuring leave what lies behind it alone.
+    void plantedCacheIsNotFollowed_data() { addPlantRows(); }
+
+    void plantedCacheIsNotFollowed()
+    {
+        QFETCH(Plant, plant);
+        if (!canPlant(plant))
+            QSKIP("only root can give a folder to another user");
+        const QString root = AppTempDir();
+        QVERIFY(!root.isEmpty());
+        writeFile(ImageTempDir() + "/own.png", 7);
+        plantAt(plant, root + "/thumb", elsewhere());
+        const QString target = plant == Plant::LinkToFolder ? elsewhere() : root + "/thumb";
+        if (plant != Plant::File)
+            writeFile(target + "/keep.png", 100);
+        const QStringList before = plant == Plant::File ? QStringList() : entriesUnder(target);
+
+        QCOMPARE(TempFoldersSize(), quint64(7));
+        // A link or a file goes itself; another user's folder stays as it is.
+        QCOMPARE(ClearTempFolders(), plant != Plant::ForeignFolder);
+        QVERIFY(!QFileInfo::exists(root + "/image"));
+        if (plant == Plant::ForeignFolder) {
+            QCOMPARE(entriesUnder(target), before);
+        } else {
+            QVERIFY(!QFileInfo(root + "/thumb").isSymLink());
+            QVERIFY(!QFileInfo::exists(root + "/thumb"));
+        }
+        if (plant == Plant::LinkToFolder)
+            QCOMPARE(entriesUnder(elsewhere()), before);
+        removePlant(root + "/thumb");
+    }
+
+    void plantedClipIsNotFollowed()
+    {
+        const QString root = AppTempDir();
+        plantAt(Plant::LinkToFolder, root + "/clip", elsewhere());
+        writeFile(elsewhere() + "/keep.png", 10);
+        ClearClipFolder();
+        QVERIFY(!QFileInfo(root + "/clip").isSymLink());
+        QVERIFY(QFile::exists(elsewhere() + "/keep.png"));
+    }
+
     void clearClipFolder()
     {
         writeFile(ClipTempDir() + "/c.png", 10);

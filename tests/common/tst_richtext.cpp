@@ -14,8 +14,6 @@
 #include <QTextDocument>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TagRange)
-
 namespace {
 
 TagRange range(int kind, int start, int end, const QString& text, quint64 id)

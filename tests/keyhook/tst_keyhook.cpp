@@ -546,6 +546,8 @@ private slots:
         press({ "Caps_Lock", "Caps_Lock" }, 120);
         QTRY_VERIFY_WITH_TIMEOUT(
             QuickChatWidget::existingInstance() && QuickChatWidget::existingInstance()->isVisible(), 5000);
+        // Signed out first, as the program quits: the session's windows go with it.
+        Fixture::signOut();
         fixture.stop();
     }
 };

@@ -1,8 +1,13 @@
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <cstring>
 #include <vector>
@@ -29,6 +34,58 @@ bool isCaseFunction(const QByteArray& name)
 {
     return name.startsWith("initTestCase(") || name.startsWith("cleanupTestCase(");
 }
+
+// A modal box nobody answers runs its own loop for ever, and the test hangs
+// until CTest kills it without a word. One that stays up this long fails the
+// running test, says what it asked, and is closed so the run goes on.
+class ModalWatch : public QObject {
+public:
+    ModalWatch()
+    {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return;
+        // Shorter for the kit's own test.
+        bool ok = false;
+        const int limit = qEnvironmentVariableIntValue("ZENTRO_TEST_MODAL_LIMIT_MS", &ok);
+        if (ok && limit > 0)
+            limitMs_ = limit;
+        timer_.setInterval(qMin(1000, limitMs_ / 3));
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { check(); });
+        timer_.start();
+    }
+
+private:
+    void check()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != current_) {
+            current_ = modal;
+            since_.start();
+            return;
+        }
+        if (!modal || since_.elapsed() < limitMs_)
+            return;
+        QString text;
+        if (!QMetaObject::invokeMethod(modal, "Text", Q_RETURN_ARG(QString, text))) {
+            const QList<QLabel*> labels = modal->findChildren<QLabel*>();
+            for (const QLabel* label : labels)
+                text += label->text() + QLatin1Char(' ');
+        }
+        const QByteArray message = QStringLiteral("a modal %1 \"%2\" was left unanswered for %3 s: \"%4\"")
+                                       .arg(QString::fromLatin1(modal->metaObject()->className()),
+                                            modal->windowTitle(), QString::number(limitMs_ / 1000.0),
+                                            text.trimmed())
+                                       .toUtf8();
+        current_ = nullptr;
+        QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    }
+
+    int limitMs_ = 30000;
+    QTimer timer_;
+    QPointer<QWidget> current_;
+    QElapsedTimer since_;
+};
 
 } // namespace
 
@@ -62,6 +119,7 @@ int skipAwareCode(const QByteArray& tap, int code)
 
 int exec(QObject* test, int argc, char** argv)
 {
+    ModalWatch watch;
     if (hasOutputOption(argc, argv))
         return QTest::qExec(test, argc, argv);
     QTemporaryFile log(QDir::tempPath() + QStringLiteral("/zentro-test-XXXXXX.tap"));

@@ -4,6 +4,8 @@
 
 #include "TestMain.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -37,6 +39,14 @@ private slots:
             QSKIP("not here");
         if (mode("fail") && n == 2)
             QFAIL("the second row fails");
+    }
+    void modal()
+    {
+        if (!mode("modal"))
+            QSKIP("not here");
+        QDialog box;
+        box.setWindowTitle(QStringLiteral("Nobody answers"));
+        box.exec();
     }
 };
 
@@ -96,6 +106,8 @@ private slots:
         QTest::newRow("one function chosen, skipped") << "some" << QStringList { "first" } << 77;
         // With an output of the caller's own, the code is QtTest's.
         QTest::newRow("own output option") << "setup" << QStringList { "-o", "-,txt" } << 0;
+        // A box left unanswered fails its test, and the run goes on.
+        QTest::newRow("a box left open") << "modal" << QStringList() << 1;
     }
 
     void exitCodeOfARun()
@@ -106,6 +118,8 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ZENTRO_TESTMAIN_CHILD"), mode);
+        env.insert(QStringLiteral("ZENTRO_TEST_MODAL_LIMIT_MS"), QStringLiteral("1500"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), arguments);
         QVERIFY(child.waitForFinished(60000));
@@ -114,11 +128,21 @@ private slots:
         QVERIFY2(child.exitCode() == expected, output.constData());
         // The usual text output still comes.
         QVERIFY(output.contains("Totals:"));
+        if (mode == QLatin1String("modal")) {
+            QVERIFY2(output.contains("FAIL!  : SkippingCase::modal() a modal QDialog \"Nobody answers\" was left unanswered"),
+                     output.constData());
+            QVERIFY2(output.contains("PASS   : SkippingCase::cleanupTestCase()"), output.constData());
+        }
     }
 };
 
 int main(int argc, char* argv[])
 {
+    if (qgetenv("ZENTRO_TESTMAIN_CHILD") == "modal") {
+        QApplication app(argc, argv);
+        SkippingCase test;
+        return testkit::exec(&test, argc, argv);
+    }
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("ZENTRO_TESTMAIN_CHILD")) {
         SkippingCase test;

@@ -276,8 +276,8 @@ private slots:
         SetEdgeConfig(edge);
         HeadWidget head;
         auto* extra = const_cast<user_extra*>(head.MyProfileInfo());
-        extra->received = true;
-        extra->companyMember = member;
+        extra->loaded = true;
+        extra->regularUser = member;
         extra->companyCode = company;
         ChangeViewWidget* views = head.GetChangeViewWidget();
         views->ShowBanner();

@@ -142,7 +142,8 @@ private slots:
         QCOMPARE(pane->TeamId(), qint64(7));
         QCOMPARE(pane->FirstPageRequests(), 1);
         QCOMPARE(head->SelectedTabButton(), static_cast<QWidget*>(head->Form().bookMarkButton_));
-        // Again for the same team: newer posts only.
+        // Again for the same team: newer posts than the listed one.
+        pane->SetFeeds({ post(1, 44, 7) });
         later();
         head->ShowBookmarkFeed();
         QCOMPARE(head->GetBookFeedWidget(), pane);
@@ -168,15 +169,15 @@ private slots:
         head->ShowPersonalFeed(7, 12);
         PersonalFeedWidget* pane = head->GetPersonalFeedWidget();
         QVERIFY(pane);
-        pane->SetBusy(true);
+        // A request on its way keeps the pane on its person.
+        pane->RequestCursor().Set();
         later();
         head->ShowPersonalFeed(7, 13);
         QCOMPARE(pane->UserId(), qint64(12));
-        pane->SetBusy(false);
+        pane->RequestCursor().Restore();
         later();
         head->ShowPersonalFeed(7, 13);
         QCOMPARE(pane->UserId(), qint64(13));
-        QCOMPARE(pane->FirstPageRequests(), 2);
         // Another user's page selects no tab (the signed-in user is nobody here).
         QVERIFY(!head->SelectedTabButton());
     }

@@ -16,6 +16,7 @@
 #include "chat/room_item_info.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "customer/user_extra.h"
 #include "feed/FeedGroupOrderingDlg.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
@@ -624,21 +625,25 @@ private slots:
     void profileLoadedSetsTheDepartmentSearch_data()
     {
         QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("regularUser");
         QTest::addColumn<bool>("detailSearch");
-        QTest::newRow("standard") << 0 << true;
-        // The edition's department setting (off by default) hides it.
-        QTest::newRow("edition 4") << 4 << false;
+        QTest::newRow("standard") << 0 << false << true;
+        // The edition gives the detail search to its regular staff only.
+        QTest::newRow("edition 4, regular") << 4 << true << true;
+        QTest::newRow("edition 4, not regular") << 4 << false << false;
     }
 
     void profileLoadedSetsTheDepartmentSearch()
     {
         QFETCH(int, edition);
+        QFETCH(bool, regularUser);
         QFETCH(bool, detailSearch);
         config_->customType = edition;
         auto head = freshHeader();
         DepartmentDlg* departments = head->GetDepartmentDlg();
         QVERIFY(departments);
         departments->SetDetailSearchButtonVisible(true);
+        const_cast<user_extra*>(head->MyProfileInfo())->regularUser = regularUser;
         head->OnMyProfileLoaded();
         QCOMPARE(!departments->DetailSearchButton()->isHidden(), detailSearch);
     }

@@ -82,10 +82,14 @@ class TestHeadHelpers : public QObject
     QHash<qint64, ServedPost> posts_;
     qint64 now_ = 1000000;
 
+    // The news feed's own first page is answered before a test fills the panes.
     std::unique_ptr<HeadWidget> shownHeader()
     {
         later();
-        return ::shownHeader();
+        auto head = ::shownHeader();
+        if (head && !testkit::settle(service_))
+            return nullptr;
+        return head;
     }
     // Past every opener's one-second debounce.
     void later() { now_ += 1500; }
@@ -100,6 +104,8 @@ class TestHeadHelpers : public QObject
         later();
         head->ShowBookmarkFeed();
         later();
+        // The panes' own first loads are over before the rows are set.
+        QVERIFY(testkit::settle(service_));
         for (CustomFeedWidget* pane : panes(head))
             pane->SetFeeds({ post(1, kGroup, kTeam, kWriter) });
     }
@@ -504,6 +510,7 @@ private slots:
         auto head = shownHeader();
         QVERIFY(head);
         RecentFeedWidget* recent = head->Form().recentFeedWidget_;
+        QVERIFY(testkit::startCounting(service_));
         recent->SetFeeds({ post(listed ? 40 : 41, kGroup, kTeam) });
         head->RequestMediaFeeds(kTeam, kGroup, 40);
         head->RequestMediaFeeds(kTeam, kGroup, 0);

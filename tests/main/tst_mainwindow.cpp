@@ -42,11 +42,14 @@ private slots:
         new GlobalConfig(this);
         SetTraceLevel(1);
         // A stand-in tray helper beside the program records how it was started.
+        // The other test programs of this folder run beside the same file at
+        // the same time, so it records only the starts this program makes.
         helper_ = MainWindow::TrayHelperProgram();
         record_ = QDir::tempPath() + "/helper-arguments";
         QFile script(helper_);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\necho \"$@\" >> \"" + record_.toUtf8() + "\"\n");
+        script.write("#!/bin/sh\n[ \"$1\" = tst_mainwindow ] || exit 0\necho \"$@\" >> \"" + record_.toUtf8() +
+                     "\"\n");
         script.close();
         script.setPermissions(script.permissions() | QFile::ExeOwner);
     }

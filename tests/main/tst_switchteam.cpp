@@ -212,7 +212,7 @@ private slots:
             return true;
         });
         user_extra extra;
-        extra.canManageTeams = allowed;
+        extra.adminRights = allowed;
         HeadWidget::instance()->Form().profileWidget_->SetExtra(extra);
         MsgBox::ClearShownBoxes();
         MsgBox::AnswerNext(QMessageBox::Ok);

@@ -56,7 +56,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(panel.data()));
         QCOMPARE(panel->ShownTeam(), first);
         const QVector<qulonglong> others = listedTeams(panel);
-        QCOMPARE(others.size(), 1);
+        // The demo account's two other teams (the third has no posts).
+        QCOMPARE(others.size(), 2);
         const qint64 second = qint64(others.first());
         QTRY_VERIFY_WITH_TIMEOUT(storageAsked(first) == 1, 10000);
 
@@ -67,15 +68,19 @@ private slots:
         QCOMPARE(MainWindow::CurrentTeamId(), second);
         QVERIFY(panel);
         QCOMPARE(panel->ShownTeam(), second);
-        QCOMPARE(listedTeams(panel), QVector<qulonglong> { qulonglong(first) });
+        const QVector<qulonglong> afterSwitch = listedTeams(panel);
+        QCOMPARE(afterSwitch.size(), 2);
+        QVERIFY(afterSwitch.contains(qulonglong(first)));
+        QVERIFY(!afterSwitch.contains(qulonglong(second)));
         QTRY_VERIFY_WITH_TIMEOUT(storageAsked(second) == 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!panel->storageUsage()->text().isEmpty(), 10000);
 
-        // The row now offers the team left: Enter goes back.
-        list->setCurrentRow(0);
+        // The list now offers the team left: Enter on its row goes back.
+        list->setCurrentRow(afterSwitch.indexOf(qulonglong(first)));
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(MainWindow::CurrentTeamId(), first);
-        QCOMPARE(listedTeams(panel), QVector<qulonglong> { qulonglong(second) });
+        QVERIFY(listedTeams(panel).contains(qulonglong(second)));
+        QVERIFY(!listedTeams(panel).contains(qulonglong(first)));
         panel->close();
         QTRY_VERIFY(!panel);
     }

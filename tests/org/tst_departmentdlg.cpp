@@ -197,13 +197,13 @@ private slots:
         QCOMPARE(org_.Requests("GET", kSearchRoute), 1);
         QVERIFY(list->count() >= 2);
         const QuickChatListItem* favorite = QuickChatListItem::From(list->item(0));
-        QVERIFY(favorite && favorite->treeItem);
+        QVERIFY(favorite && !favorite->treeKey.IsNull());
         QCOMPARE(favorite->user.index, kMina);
         QCOMPARE(favorite->path.size(), 2);
         QCOMPARE(favorite->path.last(), QStringLiteral("Release crew"));
         const QuickChatListItem* colleague = QuickChatListItem::From(list->item(1));
         QCOMPARE(colleague->kind, int(QuickChatListItem::User));
-        QVERIFY(!colleague->treeItem);
+        QVERIFY(colleague->treeKey.IsNull());
         QCOMPARE(colleague->user.index, kMina);
         // The first row is selected; the list hangs under the field, as wide as the bar.
         QCOMPARE(list->currentRow(), 0);

@@ -347,7 +347,7 @@ private slots:
         QVERIFY(pool()->LoadMyTeams([&done](bool ok) { done = ok ? 1 : 0; }));
         QVERIFY(WaitFor([&] { return done != -1; }, 30000));
         QCOMPARE(done, 1);
-        QCOMPARE(pool()->GetTeamCount(), 2);
+        QCOMPARE(pool()->GetTeamCount(), 3);
         QVector<team_info> teams;
         pool()->GetTeams(teams);
         QCOMPARE(teams.first().name, QString("Bluefield Ltd"));
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(!pool()->GetTeamPlan(1).license_type.isEmpty());
         const QByteArray log = ReadTraceLog();
         QVERIFY(log.contains("TeamPool::LoadMyTeams"));
-        QVERIFY(log.contains("filled (teams:2, departments:"));
+        QVERIFY(log.contains("filled (teams:3, departments:"));
 
         // A logout while the fill runs: its replies fill nothing.
         pool()->ClearAll();

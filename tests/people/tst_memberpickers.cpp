@@ -1,18 +1,29 @@
 // The two member pickers on the demo's first team: the organisation picker
-// (checking people and departments, the chosen list, Apply, Close, and the
-// report-and-wait mode) and the user picker (search, select all, the count,
-// what Select and Close give back).
+// (checking people and departments, the chosen list, Apply, Close, the
+// report-and-wait mode, its search bar with the result list, "Go to my
+// department" and the favourites, and chosen rows across tree rebuilds) and
+// the user picker (search, select all, the count, what Select and Close give
+// back).
 
+#include "PanelTestKit.h"
+#include "PeopleTestKit.h"
+#include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
+#include "main/MainWindow.h"
+#include "org/DepartmentDlg.h"
+#include "org/DepartmentSearch.h"
+#include "org/QuickChatListItem.h"
+#include "org/QuickChatListWidget.h"
 #include "people/JoinList.h"
 #include "people/JoinListItem.h"
 #include "people/JoinOtherDlg.h"
 #include "people/UserPickerDlg.h"
 #include "people/UserSelectList.h"
 #include "people/UserSelectListItem.h"
+#include "people/UserSelectListItemDelegate.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
@@ -24,6 +35,7 @@
 #include <QtTest>
 
 using namespace treekit;
+using panelkit::CallLog;
 
 namespace {
 
@@ -34,6 +46,11 @@ constexpr qint64 kDesktop = 111; // Mina, Kenji, Ahmed and me; Desktop QA below
 constexpr qint64 kDesktopQa = 112; // Sofia, Mateo
 constexpr qint64 kSupport = 130;
 constexpr qint64 kMina = 1002, kPriya = 1004, kKenji = 1011, kSofia = 1012, kMateo = 1013, kAhmed = 1027;
+constexpr qint64 kJonas = 1003; // Management, with Mina in the favourite group "Release crew"
+constexpr qint64 kResearch = 2, kCoatings = 203, kZara = 1033; // the second team
+const QString kSearchRoute = QStringLiteral("/v3/search/{team}/{limit}");
+const QString kUserTeamRoute = QStringLiteral("/v1/user/{user}/team/{team}");
+const QString kChildRoute = QStringLiteral("/v3/team/child/{team}/{department}");
 
 QVector<qint64> chosenIds(JoinList* list)
 {
@@ -67,7 +84,12 @@ class TestMemberPickers : public QObject
 {
     Q_OBJECT
     DemoOrganisation org_;
+    CallLog calls_;
+    // The organisation panel whose favourites the picker shows.
+    std::unique_ptr<DepartmentDlg> panel_;
     std::unique_ptr<JoinOtherDlg> picker_;
+    qint64 now_ = 1'800'000'000'000;
+    QStringList photos_; // asked for, never downloaded
 
     JoinOtherDlg* openPicker(bool includeMyself = false, bool bySignal = false)
     {
@@ -100,6 +122,23 @@ class TestMemberPickers : public QObject
         item->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
     }
 
+    void search(const QString& text)
+    {
+        SearchEdit* field = picker_->SearchField();
+        field->setFocus();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // A person's row in the picker's tree (the main one), once its department is loaded.
+    DepartmentTreeItem* treeRow(qint64 team, qint64 user)
+    {
+        const user_info* u = pool()->FindUser(quint64(team), quint64(user), 0);
+        return u ? picker_->Tree()->FindUserItem(team, user, u->organization_index) : nullptr;
+    }
+
+    JoinListItem* chosenRow(qint64 user) { return picker_->ChosenList()->FindById(user); }
+
 private slots:
     void initTestCase()
     {
@@ -108,19 +147,37 @@ private slots:
         startDemoUserTreeTests(this);
         QVERIFY(org_.Start(0));
         QVERIFY(org_.FillPool());
-        PixPool::SetProfileFetch([](Zentroapi*, const QString&) { return false; });
+        PixPool::SetProfileFetch([this](Zentroapi*, const QString& address) {
+            photos_ << address;
+            return false;
+        });
+        calls_.Install();
+        // The organisation panel with the demo user's favourites: "Release
+        // crew" holds Mina and Jonas.
+        UserConfig::instance()->SetUserFavorites(true);
+        panel_ = std::make_unique<DepartmentDlg>();
+        MainWindow::SetCurrentTeamId(kLtd, false);
+        panel_->ReloadTree(kLtd);
+        QVERIFY(waitUntil([this] { return panel_->Tree()->GetFavoritesState() == FavoritesState::Idle; }));
+        QCOMPARE(panel_->CollectFavorites().size(), 2);
+        DepartmentSearch::SetClock([this] { return now_; });
     }
 
     void cleanupTestCase()
     {
         picker_.reset();
+        panel_.reset();
+        DepartmentSearch::SetClock({});
         PixPool::SetProfileFetch(nullptr);
+        OrgWindowCalls::Reset();
     }
 
     void init()
     {
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
+        calls_.Clear();
+        QVERIFY(testkit::startCounting(*org_.service));
     }
 
     void cleanup()
@@ -191,11 +248,8 @@ private slots:
         QCOMPARE(chosenIds(dlg->ChosenList()), (QVector<qint64> { kMina, kKenji }));
 
         // The remove mark, clicked for real.
-        JoinListItem* row = JoinListItem::From(dlg->ChosenList()->item(0));
-        // The rows are laid out at the next paint.
-        QTRY_VERIFY(!dlg->ChosenList()->RemoveMarkRect(row).isEmpty());
-        const QRect mark = dlg->ChosenList()->RemoveMarkRect(row);
-        QTest::mouseClick(dlg->ChosenList()->viewport(), Qt::LeftButton, Qt::NoModifier, mark.center());
+        QVERIFY(
+            peoplekit::clickRemoveMark(dlg->ChosenList(), JoinListItem::From(dlg->ChosenList()->item(0))));
         QCOMPARE(chosenIds(dlg->ChosenList()), (QVector<qint64> { kKenji }));
         QCOMPARE(mina->checkState(0), Qt::Unchecked);
 
@@ -277,6 +331,272 @@ private slots:
         QCOMPARE(ids, (QVector<quint64> { quint64(kSofia), quint64(kMateo) }));
     }
 
+    // ---- the picker's search
+
+    // Mina is among the favourites (a row of the tree) and found by the
+    // service: she is listed twice, the tree's row first.
+    void searchListsTheTreesHitsThenTheServices()
+    {
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        search(QStringLiteral("Mina"));
+        QuickChatListWidget* list = dlg->SearchResultList();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(org_.Requests("GET", kSearchRoute), 1);
+        QCOMPARE(list->count(), 2);
+        const QuickChatListItem* favorite = QuickChatListItem::From(list->item(0));
+        QVERIFY(!favorite->treeKey.IsNull());
+        QCOMPARE(favorite->user.index, kMina);
+        QCOMPARE(favorite->path.last(), QStringLiteral("Release crew"));
+        const QuickChatListItem* found = QuickChatListItem::From(list->item(1));
+        QVERIFY(found->treeKey.IsNull());
+        QCOMPARE(found->user.index, kMina);
+        // Under the field, as wide as it, the first row selected.
+        const QRect field(dlg->SearchField()->mapTo(dlg, QPoint(0, 0)), dlg->SearchField()->size());
+        QCOMPARE(list->geometry().topLeft(), QPoint(field.left(), field.bottom()));
+        QCOMPARE(list->width(), field.width());
+        QCOMPARE(list->currentRow(), 0);
+
+        // Typing hides the list at once; Escape then closes the dialog.
+        dlg->SearchField()->setText(QStringLiteral("Min"));
+        QVERIFY(!list->isVisible());
+    }
+
+    void searchWithoutHitsOrWithOneCharacterShowsOnlyAMessage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("one character") << "M" << "One character searches are not supported." << 0;
+        QTest::newRow("no hits") << "Nobody by this name" << "No results were found for your search." << 1;
+        QTest::newRow("empty") << "" << "" << 0;
+    }
+
+    void searchWithoutHitsOrWithOneCharacterShowsOnlyAMessage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(int, requests);
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        if (!message.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        dlg->SearchField()->setText(text);
+        dlg->OnSearchEditReturnPressed();
+        QVERIFY(testkit::settle(*org_.service));
+        QCOMPARE(org_.Requests("GET", kSearchRoute), requests);
+        QCOMPARE(MsgBox::ShownBoxes().size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(MsgBox::ShownBoxes().constFirst().text, message);
+        QVERIFY(!dlg->SearchResultList()->isVisible());
+        QVERIFY(dlg->isVisible());
+    }
+
+    void enterOnTheOneSelectedRowLocatesItInTheTree()
+    {
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        search(QStringLiteral("Kenji"));
+        QuickChatListWidget* list = dlg->SearchResultList();
+        QTRY_VERIFY(list->isVisible());
+        // No row selected: Enter does nothing, and searches nothing again.
+        list->clearSelection();
+        dlg->OnSearchEditReturnPressed();
+        QVERIFY(testkit::settle(*org_.service));
+        QVERIFY(list->isVisible());
+        QCOMPARE(org_.Requests("GET", kSearchRoute), 1);
+
+        list->setCurrentRow(0);
+        QTest::keyClick(dlg->SearchField(), Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(dlg->Tree()->currentItem(), treeRow(kLtd, kKenji));
+        QVERIFY(dlg->Tree()->hasFocus());
+        // Locating checks nothing.
+        QCOMPARE(dlg->ChosenList()->count(), 0);
+        QCOMPARE(org_.Requests("GET", kSearchRoute), 1);
+        QCOMPARE(calls_.analytics, QStringList({ "05_Search/0501_Search/050101_Colleagues" }));
+    }
+
+    void upAndDownGoToTheOpenListElseToTheTree()
+    {
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        QTest::keyClick(dlg->SearchField(), Qt::Key_Down);
+        QTRY_VERIFY(dlg->Tree()->hasFocus());
+
+        search(QStringLiteral("Mina"));
+        QuickChatListWidget* list = dlg->SearchResultList();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(dlg->SearchField(), Qt::Key_Down);
+        QTRY_VERIFY(list->hasFocus());
+        QTRY_COMPARE(list->currentRow(), 1);
+    }
+
+    void escapeHidesTheListBeforeItEndsThePicker()
+    {
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        search(QStringLiteral("Mina"));
+        QTRY_VERIFY(dlg->SearchResultList()->isVisible());
+        // In the field, Escape clears the text first, which hides the list.
+        QTest::keyClick(dlg->SearchField(), Qt::Key_Escape);
+        QVERIFY(dlg->SearchField()->text().isEmpty());
+        QVERIFY(!dlg->SearchResultList()->isVisible());
+        QVERIFY(dlg->isVisible());
+
+        search(QStringLiteral("Mina"));
+        QTRY_VERIFY(dlg->SearchResultList()->isVisible());
+        dlg->Tree()->setFocus();
+        QTest::keyClick(dlg->Tree(), Qt::Key_Escape);
+        QVERIFY(!dlg->SearchResultList()->isVisible());
+        QVERIFY(dlg->isVisible());
+        QTest::keyClick(dlg->Tree(), Qt::Key_Escape);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), 0);
+    }
+
+    void goToMyDepartmentRunsOnceWithin1500Ms()
+    {
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        now_ += 60'000;
+        QTest::mouseClick(dlg->MyDepartmentButton(), Qt::LeftButton);
+        now_ += DepartmentSearch::MyDepartmentGapMs - 1;
+        QTest::mouseClick(dlg->MyDepartmentButton(), Qt::LeftButton);
+        QTRY_COMPARE(dlg->Tree()->currentItem(), dlg->Tree()->FindDepartmentItem(kDesktop));
+        QVERIFY(dlg->Tree()->currentItem()->isExpanded());
+        QVERIFY(testkit::settle(*org_.service));
+        QCOMPARE(org_.Requests("GET", kUserTeamRoute), 1);
+        now_ += 1;
+        QTest::mouseClick(dlg->MyDepartmentButton(), Qt::LeftButton);
+        QVERIFY(testkit::settle(*org_.service));
+        QCOMPARE(org_.Requests("GET", kUserTeamRoute), 2);
+    }
+
+    // The panel's favourites of this team and its groups; another team's
+    // colleague filed there stays out.
+    void theFavouritesOfThePanelForThisTeam()
+    {
+        const QVector<tree_item_info> before = panel_->CollectFavorites();
+        QVector<tree_item_info> entries = before;
+        tree_item_info other;
+        other.kind = DepartmentTreeItem::User;
+        other.teamId = kResearch;
+        other.id = kZara;
+        other.path = QStringLiteral("/Release crew/");
+        other.favorite = true;
+        entries.append(other);
+        QVERIFY(panel_->Tree()->SetFavorites(entries));
+        QCOMPARE(panel_->CollectFavorites().size(), 3);
+
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        QSet<qint64> favourites;
+        for (DepartmentTreeItem* row : rowsOf(*dlg->Tree(), DepartmentTreeItem::User, true))
+            favourites.insert(row->info.id);
+        QCOMPARE(favourites, (QSet<qint64> { kMina, kJonas }));
+        QVERIFY(panel_->Tree()->SetFavorites(before));
+    }
+
+    // A colleague the service found but the tree has no row of yet: her
+    // department is loaded, with its ancestors, and her new row selected.
+    void aPickedColleagueWithoutRowLoadsHerDepartment()
+    {
+        pool()->ClearAll();
+        org_.DepartmentsOnly(kResearch);
+        DepartmentTree::ClearLoadedDepartments();
+        picker_ = std::make_unique<JoinOtherDlg>(kResearch);
+        picker_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(picker_.get()));
+        QVERIFY(rowsOf(*picker_->Tree(), DepartmentTreeItem::User, false).isEmpty());
+        search(QStringLiteral("Zara"));
+        QuickChatListWidget* list = picker_->SearchResultList();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->count(), 1);
+        QVERIFY(QuickChatListItem::From(list->item(0))->treeKey.IsNull());
+        QVERIFY(testkit::startCounting(*org_.service));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(treeRow(kResearch, kZara));
+        QCOMPARE(picker_->Tree()->currentItem(), treeRow(kResearch, kZara));
+        // Research, Materials Lab and Coatings: the department and its ancestors.
+        QVERIFY(org_.Requests("GET", kChildRoute) >= 2);
+        picker_.reset();
+        QVERIFY(org_.FillPool());
+    }
+
+    // The picker ends while its search waits for the service (Escape, a
+    // logout): the search stops there.
+    void thePickerGoesWhileItsSearchWaits()
+    {
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        TestReply slow
+            = TestReply::json(QJsonObject { { "users", QJsonArray() }, { "department", QJsonArray() } });
+        slow.delayMs = 400;
+        org_.service->route("GET", QStringLiteral("/v3/search/%1/{limit}").arg(kLtd), slow);
+        QTimer::singleShot(100, this, [this] { picker_.reset(); });
+        search(QStringLiteral("Mina"));
+        QTRY_VERIFY(!picker_);
+        QVERIFY(testkit::settle(*org_.service));
+        org_.service->removeRoute("GET", QStringLiteral("/v3/search/%1/{limit}").arg(kLtd));
+        QCOMPARE(MsgBox::ShownBoxes().size(), 0);
+    }
+
+    // ---- chosen rows across rebuilds of the tree
+
+    // Another window of the team loads Desktop again: the picker's rows of
+    // its colleagues are replaced. The chosen rows let go of the old rows,
+    // find the new ones, tick them again, and their remove marks work.
+    void chosenRowsFollowTheirColleaguesAcrossARefresh()
+    {
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        check(personItem(kDesktop, kMina), true);
+        check(personItem(kDesktop, kKenji), true);
+        QTreeWidgetItem* oldMina = treeRow(kLtd, kMina);
+        QCOMPARE(chosenIds(dlg->ChosenList()), (QVector<qint64> { kMina, kKenji }));
+
+        DepartmentTree::ClearLoadedDepartments();
+        panel_->Tree()->LoadDepartment(panel_->Tree()->FindDepartmentItem(kDesktop), false);
+        QTRY_VERIFY(treeRow(kLtd, kMina) && treeRow(kLtd, kMina) != oldMina);
+        QTRY_COMPARE(chosenRow(kMina)->info.treeItem, static_cast<QTreeWidgetItem*>(treeRow(kLtd, kMina)));
+        QCOMPARE(treeRow(kLtd, kMina)->checkState(0), Qt::Checked);
+        QCOMPARE(treeRow(kLtd, kKenji)->checkState(0), Qt::Checked);
+        QCOMPARE(dlg->ChosenList()->count(), 2);
+
+        QVERIFY(peoplekit::clickRemoveMark(picker_->ChosenList(), chosenRow(kMina)));
+        QCOMPARE(chosenIds(dlg->ChosenList()), (QVector<qint64> { kKenji }));
+        QCOMPARE(treeRow(kLtd, kMina)->checkState(0), Qt::Unchecked);
+        // Ticking her again makes one row, not a second.
+        check(treeRow(kLtd, kMina), true);
+        QCOMPARE(chosenIds(dlg->ChosenList()), (QVector<qint64> { kKenji, kMina }));
+    }
+
+    // The tree is emptied with rows chosen: the rows stay, plain, and their
+    // remove marks take them away.
+    void chosenRowsWhoseTreeRowsAreGoneStayPlain()
+    {
+        JoinOtherDlg* dlg = openPicker();
+        QVERIFY(dlg);
+        check(personItem(kDesktop, kMina), true);
+        check(personItem(kDesktopQa, kSofia), true);
+        dlg->Tree()->ClearTree();
+        QCOMPARE(dlg->ChosenList()->count(), 2);
+        QVERIFY(!chosenRow(kMina)->info.treeItem);
+        QVERIFY(!dlg->ChosenList()->FindByTreeItem(nullptr));
+        QVERIFY(peoplekit::clickRemoveMark(picker_->ChosenList(), chosenRow(kMina)));
+        QCOMPARE(chosenIds(dlg->ChosenList()), (QVector<qint64> { kSofia }));
+
+        // Built again: Sofia's row is bound to her new tree row once it is loaded.
+        dlg->Tree()->InitAllDepartment(kLtd);
+        QTRY_VERIFY(chosenRow(kSofia)->info.treeItem);
+        QCOMPARE(chosenRow(kSofia)->info.treeItem, static_cast<QTreeWidgetItem*>(treeRow(kLtd, kSofia)));
+        QCOMPARE(treeRow(kLtd, kSofia)->checkState(0), Qt::Checked);
+        QVector<quint64> ids;
+        QCOMPARE(dlg->GetJoinUsers(ids), 1);
+    }
+
     // ---- the user picker
 
     void searchNarrowsTheRows_data()
@@ -333,11 +653,7 @@ private slots:
 
         // Mina's check box, clicked for real.
         UserSelectList* list = dlg.Candidates();
-        QStyleOptionViewItem option;
-        option.initFrom(list->viewport());
-        option.rect = list->visualItemRect(list->item(0));
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        const QRect box = list->Painter()->CheckBoxRect(list->model()->index(0, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
         QCOMPARE(list->item(0)->checkState(), Qt::Checked);
         QVERIFY(dlg.SelectButton()->isEnabled());
@@ -381,6 +697,24 @@ private slots:
         dlg.OnCheckSelectAll();
         QCOMPARE(dlg.CheckedCount(), 0);
         QVERIFY(!dlg.SelectButton()->isEnabled());
+    }
+
+    // The rows paint their photos from the cache: the picker asks for those
+    // of the rows in view.
+    void thePhotosOfTheRowsInViewAreAskedFor()
+    {
+        constexpr qint64 kLucas = 1005, kJulia = 1028;
+        photos_.clear();
+        UserPickerDlg dlg;
+        dlg.SetUsers(kLtd, { kLucas, kJulia });
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTRY_COMPARE(photos_.size(), 2);
+        for (qint64 user : { kLucas, kJulia }) {
+            const QString image = pool()->GetUser(quint64(kLtd), quint64(user)).profile_image;
+            QVERIFY(!image.isEmpty());
+            QCOMPARE(photos_.filter(image.section(QLatin1Char('/'), -1)).size(), 1);
+        }
     }
 
     void closeGivesNothingBack()

@@ -58,7 +58,8 @@ protected:
     std::unique_ptr<Zentroapi> client_;
     Tokens demo_tokens_;
 
-private slots:
+    // A test of its own initTestCase or cleanup calls these first.
+protected slots:
     void initTestCase();
     void init();
     void cleanup();

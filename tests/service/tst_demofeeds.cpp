@@ -22,6 +22,7 @@ constexpr qint64 kTeam = 1;
 constexpr qint64 kDesktopGroup = 700; // 1001, 1002, 1003, 1011, 1012
 constexpr qint64 kResearchGroup = 702; // team 2: 1001, 1010
 constexpr qint64 kSeedPost = 9002; // by 1002 in the desktop group, two replies
+constexpr int kSeededNotices = 16; // the demo user's feed notifications in team 1
 
 QVector<qint64> idsOf(const QVector<feed_info>& feeds)
 {
@@ -78,7 +79,18 @@ private slots:
         const get_feeds_Ret newest = page(10, 0, 0);
         QCOMPARE(newest.result, 0);
         // Team 1's posts the demo user may read, newest first; team 2's are not among them.
-        QCOMPARE(idsOf(newest.feeds), (QVector<qint64> { 9003, 9002, 9001 }));
+        QCOMPARE(idsOf(newest.feeds),
+                 (QVector<qint64> { 9003, 9002, 9001, 8932, 8931, 8930, 8929, 8928, 8927, 8926 }));
+        // 35 in all: four pages, then none.
+        QVector<int> sizes;
+        for (qint64 last = 0;;) {
+            const get_feeds_Ret p = last == 0 ? newest : page(10, 1, last);
+            sizes << p.feeds.size();
+            if (p.feeds.isEmpty())
+                break;
+            last = p.feeds.last().feed;
+        }
+        QCOMPARE(sizes, (QVector<int> { 10, 10, 10, 5, 0 }));
         const feed_info& f = newest.feeds.at(1);
         QCOMPARE(f.user, qint64(1002));
         QCOMPARE(f.replycount, 2);
@@ -88,7 +100,8 @@ private slots:
         QVERIFY(!f.removable);
         QCOMPARE(idsOf(page(1, 1, 9003).feeds), QVector<qint64> { 9002 });
         QCOMPARE(idsOf(page(10, 2, 9001).feeds), (QVector<qint64> { 9002, 9003 }));
-        QCOMPARE(idsOf(page(10, 0, 0, kDesktopGroup).feeds), (QVector<qint64> { 9003, 9002 }));
+        QCOMPARE(idsOf(page(10, 0, 0, kDesktopGroup).feeds).mid(0, 3),
+                 (QVector<qint64> { 9003, 9002, 8931 }));
     }
 
     void postThenRead()
@@ -262,12 +275,13 @@ private slots:
         QVERIFY(reply != 0);
         QVERIFY(routes->store().setLike(id, 1011, true));
         get_inform_feeds_Arg arg;
-        arg.pageSize = 20;
+        arg.pageSize = 30;
         arg.direction = 0;
         arg.team = kTeam;
         get_inform_feeds_Ret notices = answer(*client_, &Zentroapi::get_inform_feeds, arg);
         QCOMPARE(notices.result, 0);
-        QCOMPARE(notices.notis.size(), 2);
+        // The seed's own notices follow the two new ones.
+        QCOMPARE(notices.notis.size(), 2 + kSeededNotices);
         QCOMPARE(notices.notis.at(0).type, 2); // like, newest first
         QCOMPARE(notices.notis.at(0).user, qint64(1011));
         QCOMPARE(notices.notis.at(1).type, 1); // reply
@@ -289,7 +303,10 @@ private slots:
         drop.read = 1;
         drop.team = kTeam;
         QCOMPARE(answer(*client_, &Zentroapi::delete_inform_feeds, drop).result, 0);
-        QVERIFY(answer(*client_, &Zentroapi::get_inform_feeds, arg).notis.isEmpty());
+        notices = answer(*client_, &Zentroapi::get_inform_feeds, arg);
+        QVERIFY(!notices.notis.isEmpty());
+        for (const noti_info& n : qAsConst(notices.notis))
+            QVERIFY(n.status != 2);
     }
 
     void bookmarks()
@@ -310,24 +327,28 @@ private slots:
         list.pageSize = 10;
         list.direction = 0;
         list.team = kTeam;
-        // Newest bookmark first, whatever the posts' own order.
+        // Newest bookmark first, whatever the posts' own order; the seed's two come last.
         QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds),
-                 (QVector<qint64> { 9003, 9001 }));
+                 (QVector<qint64> { 9003, 9001, 8915, 8929 }));
         list.direction = 1;
         list.startBookmark = second.bookmark;
         QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds),
-                 QVector<qint64> { 9001 });
+                 (QVector<qint64> { 9001, 8915, 8929 }));
         list.direction = 2;
         list.startBookmark = first.bookmark;
         QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds),
                  QVector<qint64> { 9003 });
+        // Newer ones reach the list oldest first, to be put on top one by one.
+        list.startBookmark = 1;
+        QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds),
+                 (QVector<qint64> { 8915, 9001, 9003 }));
 
         mark.state = 0;
         QCOMPARE(answer(*client_, &Zentroapi::put_feed_bookmark, mark).bookmark, qint64(0));
         list.direction = 0;
         list.startBookmark = 0;
         QCOMPARE(idsOf(answer(*client_, &Zentroapi::get_feeds_bookmark, list).feeds),
-                 QVector<qint64> { 9001 });
+                 (QVector<qint64> { 9001, 8915, 8929 }));
     }
 
     void shortForms()

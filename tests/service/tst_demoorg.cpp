@@ -87,7 +87,7 @@ private slots:
     {
         const get_my_teams_Ret teams = answer(*client_, &Zentroapi::get_my_teams, get_my_teams_Arg());
         QCOMPARE(teams.result, 0);
-        QCOMPARE(teams.teams.size(), 2);
+        QCOMPARE(teams.teams.size(), 3);
         QCOMPARE(teams.teams.at(0).name, QString("Bluefield Ltd"));
         QCOMPARE(teams.teams.at(0).invite_user, QString("all"));
 
@@ -95,7 +95,7 @@ private slots:
         arg.concurrent_position = 1;
         const get_my_user_Ret me = answer(*client_, &Zentroapi::get_my_user, arg);
         QCOMPARE(me.result, 0);
-        QCOMPARE(me.users.size(), 2);
+        QCOMPARE(me.users.size(), 3);
         for (const user_info& u : me.users) {
             QCOMPARE(u.index, kDemoId);
             QCOMPARE(u.name, QString("Alex Morgan"));
@@ -203,7 +203,7 @@ private slots:
     {
         QString error;
         QVERIFY2(demo_->addOrganisation(450, &error), qPrintable(error));
-        const qint64 team = 3;
+        const qint64 team = 4;
         const get_team_all_Ret all = organisation(team, 2);
         QCOMPARE(all.result, 0);
         QCOMPARE(all.users.size(), 451);
@@ -274,7 +274,42 @@ private slots:
         positions.teamIndex = kTeam;
         const get_team_position_Ret ranks = answer(*client_, &Zentroapi::get_team_position, positions);
         QCOMPARE(ranks.result, 0);
-        QVERIFY(!ranks.positions.isEmpty());
+        QCOMPARE(ranks.positions.size(), 10);
+        QCOMPARE(jobTitles.jobTitles.size(), 10);
+        // The team's own lists, in mixed case, for the picker's sort.
+        QVERIFY(titleNames.contains("accountant"));
+        QStringList positionNames;
+        for (const position_info& p : ranks.positions)
+            positionNames << p.name;
+        QVERIFY(positionNames.contains("Staff") && positionNames.contains("senior"));
+    }
+
+    void searchTypes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("anywhere, part of the name") << "anywhere" << "ina pa" << true;
+        QTest::newRow("exact, part of the name") << "exact" << "ina pa" << false;
+        QTest::newRow("exact, the whole name in other case") << "exact" << "mina park" << true;
+        QTest::newRow("start, the beginning") << "start" << "Mina" << true;
+        QTest::newRow("start, the middle") << "start" << "Park" << false;
+    }
+
+    void searchTypes()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, query);
+        QFETCH(bool, found);
+        get_search_Arg search;
+        search.teamIndex = kTeam;
+        search.limit = 200;
+        search.query = query;
+        search.type = type;
+        search.user_search_type = 231;
+        const get_search_Ret reply = answer(*client_, &Zentroapi::get_search, search);
+        QCOMPARE(reply.result, 0);
+        QCOMPARE(idSet(reply.users).contains(kColleagueId), found);
     }
 
     void searchAndMentions()

@@ -130,12 +130,13 @@ private slots:
         DemoUser demo;
         QVERIFY(store().user(1001, &demo));
         QCOMPARE(demo.code, QString("123456"));
-        QCOMPARE(demo.memberships.size(), 2);
+        QCOMPARE(demo.memberships.size(), 3);
 
-        // Two teams, each with its own department tree; the first about 30
-        // members deep in three levels, with titles, phones and pictures.
+        // Three teams, each with its own department tree; the first about 30
+        // members deep in three levels, with titles, phones and pictures; the
+        // third a small one without posts.
         const QVector<DemoTeam> teams = store().teams();
-        QCOMPARE(teams.size(), 2);
+        QCOMPARE(teams.size(), 3);
         const auto first = byId(store().departments(teams.at(0).index));
         const auto second = byId(store().departments(teams.at(1).index));
         QVERIFY(!second.isEmpty());
@@ -439,7 +440,7 @@ private slots:
         QString error;
         QVERIFY(!demo_->addOrganisation(colleagues, &error));
         QVERIFY2(error.contains("1 to 100000"), qPrintable(error));
-        QCOMPARE(store().teams().size(), 2);
+        QCOMPARE(store().teams().size(), 3);
     }
 
     void changesReachTheUsersConcerned()

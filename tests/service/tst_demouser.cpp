@@ -16,6 +16,7 @@
 #include "demo/DemoScheduleRoutes.h"
 #include "demo/DemoScheduleStore.h"
 #include "demo/DemoService.h"
+#include "demo/DemoUserRoutes.h"
 
 #include <QtTest>
 
@@ -102,7 +103,7 @@ private slots:
         QCOMPARE(reminds.result, 0);
         QCOMPARE(reminds.reminds.size(), 3);
         QCOMPARE(reminds.reminds[1].remindType, QString("SCHEDULE"));
-        QCOMPARE(reminds.reminds[1].minute, 15);
+        QCOMPARE(reminds.reminds[1].minute, 30);
     }
 
     void alertWriteThenRead()
@@ -168,7 +169,31 @@ private slots:
         QCOMPARE(reminds.reminds[2].contentView, QString("NO"));
         QCOMPARE(reminds.reminds[2].minute, 60);
         // The others stay as they were.
-        QCOMPARE(reminds.reminds[1].minute, 15);
+        QCOMPARE(reminds.reminds[1].minute, 30);
+    }
+
+    void reminderFailureSwitches()
+    {
+        DemoUserRoutes* routes = nullptr;
+        for (QObject* child : demo_->children()) {
+            if (auto* r = dynamic_cast<DemoUserRoutes*>(child))
+                routes = r;
+        }
+        QVERIFY(routes);
+        remind_info todo;
+        todo.remindType = "TO_DO";
+        todo.minute = 30;
+        post_user_remind_Arg post;
+        post.remindInfoList = { todo };
+        routes->setRemindFailures(true, false);
+        QCOMPARE(answer(*client_, &Zentroapi::get_user_remind, get_user_remind_Arg()).result, 500);
+        QCOMPARE(answer(*client_, &Zentroapi::post_user_remind, post).result, 0);
+        routes->setRemindFailures(false, true);
+        post.remindInfoList[0].minute = 1440;
+        QCOMPARE(answer(*client_, &Zentroapi::post_user_remind, post).result, 500);
+        routes->setRemindFailures(false, false);
+        // The refused write changed nothing.
+        QCOMPARE(answer(*client_, &Zentroapi::get_user_remind, get_user_remind_Arg()).reminds[0].minute, 30);
     }
 
     void calendar()

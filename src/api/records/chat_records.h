@@ -105,6 +105,14 @@ struct room_info
     qint64 created = 0;
     file_info file;
     extras_info extras; // the room replies leave it empty
+
+    // A group room the user is in with at least two members listed.
+    bool IsActiveGroupRoom() const
+    {
+        return team != 0 && room != 0 && state != 0 && roomtype == 2 && users.size() >= 2;
+    }
+    // A one-to-one room the user has left, its one other member listed.
+    bool IsExitedOneToOneRoom() const { return state == 0 && roomtype == 1 && users.size() == 1; }
 };
 
 // One hit of a message search.

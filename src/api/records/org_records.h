@@ -47,6 +47,8 @@ struct user_info
     bool visible_email = true;
     qint64 insertSerial = 0; // given by the organisation cache
     QJsonObject extra;
+    bool contractor = false; // edition 4: extra "qb" / "contractor" is 1
+    bool executives = false; // edition 6: extra "morv" / "executives" is 1
 
     // The service puts sign-in accounts into the e-mail field for members
     // without an address: a text without "@" is no address and is dropped.

@@ -122,6 +122,10 @@ bool DemoAttachmentStore::load(const QJsonObject& seed, QString* error)
         m_details = details;
         m_roomFiles = roomFiles;
     }
+    QHash<QString, DemoFeedFile> feedFiles;
+    for (const DemoAttachment& f : qAsConst(details))
+        feedFiles.insert(f.id, DemoFeedFile { f.name, f.type, f.size });
+    m_feeds.setFileDetails(feedFiles);
     for (const Attached& a : qAsConst(attached)) {
         const DemoFeedPost& p = a.post;
         if (a.reply == 0) {

@@ -67,6 +67,8 @@ DemoColleague::DemoColleague(DemoStore& store, QObject* parent) : QObject(parent
     // Queued: messages are posted on the service's thread, under the store's lock.
     connect(&m_store, &DemoStore::messagePosted, this, &DemoColleague::onMessagePosted, Qt::QueuedConnection);
     connect(&m_groupTimer, &QTimer::timeout, this, &DemoColleague::writeInGroup);
+    m_postTimer.setSingleShot(true);
+    connect(&m_postTimer, &QTimer::timeout, this, &DemoColleague::answerPosts);
     setActInterval(DefaultActIntervalMs);
     setAnswerDelay(DefaultAnswerDelayMs);
     setGroupInterval(DefaultGroupIntervalMs);
@@ -147,6 +149,36 @@ qint64 DemoColleague::botOf(const QVector<qint64>& members) const
 void DemoColleague::setAnswerDelay(int ms)
 {
     m_answerTimer.setInterval(qMax(0, ms));
+    m_postTimer.setInterval(qMax(0, ms));
+}
+
+void DemoColleague::onFeedPosted(qint64 feed, qint64 writer)
+{
+    if (writer == userId() || !userId() || m_postsWaiting.contains(feed))
+        return;
+    m_postsWaiting.append(feed);
+    if (!m_postTimer.isActive())
+        m_postTimer.start();
+}
+
+void DemoColleague::answerPosts()
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
+    const QVector<qint64> posts = m_postsWaiting;
+    m_postsWaiting.clear();
+    if (!feeds)
+        return;
+    const qint64 me = userId();
+    for (qint64 feed : posts) {
+        DemoFeedPost post;
+        if (!feeds->store().post(feed, me, &post))
+            continue;
+        feeds->store().setLike(feed, me, true);
+        qint64 parent = 0;
+        feeds->store().addReply(feed, me, 0, QString::fromUtf8(cycle(kAnswers, m_lines++)), {}, {}, {},
+                                &parent);
+    }
 }
 
 void DemoColleague::act()

@@ -36,6 +36,9 @@ public:
     void setGroupInterval(int ms); // 0 stops the group writer
     void act(); // the next turn of its routine, now
     void writeInGroup(); // the group writer's next line, now
+    // Somebody wrote a post: the colleague likes it and answers it after the
+    // answer delay, when it reads the post's group feed.
+    void onFeedPosted(qint64 feed, qint64 writer);
     // A bot's message: the question of that turn, with the extras of its input mode.
     static QJsonObject botExtras(int turn);
     static QString botQuestion(int turn);
@@ -43,6 +46,7 @@ public:
 private:
     void onMessagePosted(qint64 room, qint64 message, qint64 sender);
     void answerWaiting();
+    void answerPosts();
     qint64 botOf(const QVector<qint64>& members) const; // the first bot among them, 0 for none
     // The other members of its room with the demo account, and the room's team.
     QVector<qint64> roomPartners(qint64* team) const;
@@ -54,6 +58,8 @@ private:
     QTimer m_actTimer;
     QTimer m_answerTimer;
     QTimer m_groupTimer;
+    QTimer m_postTimer;
+    QVector<qint64> m_postsWaiting; // posts to like and answer, oldest first
     QVector<qint64> m_waiting; // rooms with a message to answer, oldest first
     QVector<qint64> m_botWaiting; // rooms whose bot owes its next question
     int m_turn = 0;

@@ -1,11 +1,13 @@
 #include "DemoFeedRoutes.h"
 
+#include "DemoColleague.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
 #include "TestService.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -38,15 +40,6 @@ QJsonArray people(const QMap<qint64, qint64>& whoWhen)
     QJsonArray list;
     for (auto it = whoWhen.constBegin(); it != whoWhen.constEnd(); ++it)
         list.append(QJsonObject { { "user", it.key() }, { "created", it.value() } });
-    return list;
-}
-
-QJsonArray fileList(const QStringList& ids, qint64 owner)
-{
-    QJsonArray list;
-    for (const QString& id : ids)
-        list.append(QJsonObject {
-            { "id", id }, { "owner", owner }, { "type", "normal" }, { "name", id }, { "size", 0 } });
     return list;
 }
 
@@ -168,6 +161,13 @@ DemoFeedRoutes::DemoFeedRoutes(DemoService& demo)
     QString error;
     if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in feeds are broken: %s", qPrintable(error));
+    // Posts may be written on the service's thread: the colleague hears of them on its own.
+    DemoColleague* colleague = &demo.colleague();
+    m_store.setPostAdded([colleague](qint64 feed, qint64 writer) {
+        QMetaObject::invokeMethod(
+            colleague, [colleague, feed, writer] { colleague->onFeedPosted(feed, writer); },
+            Qt::QueuedConnection);
+    });
 }
 
 bool DemoFeedRoutes::loadSeed(const QJsonObject& seed, QString* error)
@@ -188,8 +188,35 @@ QString DemoFeedRoutes::withServiceAddress(QString content) const
     return content.replace(QLatin1String("{service}"), m_demo.service().url().toString());
 }
 
+QJsonArray DemoFeedRoutes::fileList(const QStringList& ids, qint64 owner, int* media) const
+{
+    QJsonArray list;
+    for (const QString& id : ids) {
+        const DemoFeedFile f = m_store.fileDetails(id);
+        QJsonObject o {
+            { "id", id }, { "owner", owner }, { "type", f.type }, { "name", f.name }, { "size", f.size }
+        };
+        if (f.type == QLatin1String("image") || f.type == QLatin1String("video")) {
+            // A picture of the file's own, served by the picture routes.
+            QString name = id.toLower();
+            name.remove(QRegularExpression(QStringLiteral("[^a-z0-9]")));
+            o.insert("thumbnail",
+                     QJsonObject { { "host", m_demo.service().url().toString() },
+                                   { "path", QStringLiteral("/thumb/%1-640x400.png").arg(name) },
+                                   { "width", 640 },
+                                   { "height", 400 } });
+            if (media)
+                ++*media;
+        }
+        list.append(o);
+    }
+    return list;
+}
+
 QJsonObject DemoFeedRoutes::postObject(const DemoFeedPost& p, qint64 user, bool whole) const
 {
+    int media = 0;
+    const QJsonArray files = fileList(p.files, p.user, &media);
     DemoFeedGroup group;
     m_store.group(p.group, &group);
     QJsonObject o { { "feed", p.index },
@@ -206,14 +233,16 @@ QJsonObject DemoFeedRoutes::postObject(const DemoFeedPost& p, qint64 user, bool 
                     { "replycount", p.replies.size() },
                     { "likecount", p.likes.size() },
                     { "filecount", p.files.size() },
-                    { "mediacount", 0 },
+                    { "mediacount", media },
                     { "feedgroup", p.group },
                     { "groupname", group.name },
                     { "team", p.team },
                     { "created", p.created },
-                    { "files", fileList(p.files, p.user) } };
+                    { "files", files } };
     if (whole)
         o.insert("readcount", p.reads.size());
+    if (!p.vote.isEmpty())
+        o.insert("vote", p.vote);
     return o;
 }
 
@@ -231,7 +260,7 @@ QJsonObject DemoFeedRoutes::replyObject(const DemoFeedReply& r, const DemoFeedPo
                          { "tagfeeds", joined(r.tagfeeds) },
                          { "tagusers", joined(r.tagusers) },
                          { "created", r.created },
-                         { "files", fileList(r.files, r.user) } };
+                         { "files", fileList(r.files, r.user, nullptr) } };
 }
 
 void DemoFeedRoutes::installReading()
@@ -294,10 +323,8 @@ void DemoFeedRoutes::installReading()
             const auto mark = [user](const DemoFeedPost& p) { return p.bookmarks.value(user); };
             std::sort(marked.begin(), marked.end(),
                       [&](const DemoFeedPost& a, const DemoFeedPost& b) { return mark(a) > mark(b); });
-            QVector<DemoFeedPost> page = pageOf(marked, int(size), int(direction), start, mark);
-            // Newer bookmarks go out oldest first.
-            if (direction == 2)
-                std::reverse(page.begin(), page.end());
+            // Every direction newest bookmark first; the client turns newer ones round.
+            const QVector<DemoFeedPost> page = pageOf(marked, int(size), int(direction), start, mark);
             QJsonArray list;
             for (const DemoFeedPost& p : page)
                 list.append(postObject(p, user, false));
@@ -495,8 +522,8 @@ void DemoFeedRoutes::installReading()
                                                            { "user", n.user },
                                                            { "len", codePoints(n.content) },
                                                            { "content", head(n.content, 100) },
-                                                           { "joincount", 1 },
-                                                           { "push", 0 },
+                                                           { "joincount", n.joincount },
+                                                           { "push", n.push ? 1 : 0 },
                                                            { "feed", n.feed },
                                                            { "reply", n.reply },
                                                            { "parent", n.parent },

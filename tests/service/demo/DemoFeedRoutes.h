@@ -2,6 +2,7 @@
 
 #include "DemoFeedStore.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 
@@ -35,6 +36,9 @@ private:
     void installWriting();
     QString withServiceAddress(QString content) const;
     QJsonObject postObject(const DemoFeedPost& post, qint64 user, bool whole) const;
+    // The files as the lists send them, pictures with their thumbnails;
+    // media counts the pictures and videos.
+    QJsonArray fileList(const QStringList& ids, qint64 owner, int* media) const;
     QJsonObject replyObject(const DemoFeedReply& reply, const DemoFeedPost& post, qint64 user) const;
 
     DemoService& m_demo;

@@ -43,6 +43,7 @@ bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
     QMap<qint64, DemoFeedPost> posts;
     QMap<qint64, DemoFeedReply> replies;
     qint64 nextReply = 1;
+    qint64 nextBookmark = 1;
     const qint64 now = m_clock.nowSecs();
     auto fail = [error](const QString& where, const char* what) {
         if (error)
@@ -71,14 +72,23 @@ bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
         p.type = o.value("type").toInt(1);
         p.content = o.value("content").toString();
         p.created = now - 60 * o.value("minutes_ago").toInt(0);
-        QVector<qint64> likers;
+        p.push = o.value("push").toBool(false) || o.value("push").toInt(0) == 1;
+        p.vote = o.value("vote").toObject();
+        QVector<qint64> likers, markers;
         if (!p.index || posts.contains(p.index) || !groups.contains(p.group) || !p.user || p.content.isEmpty()
-            || !readIds(o.value("likes"), &likers))
+            || !readIds(o.value("likes"), &likers) || !readIds(o.value("bookmarks"), &markers)
+            || !readIds(o.value("tagusers"), &p.tagusers) || !readIds(o.value("tagfeeds"), &p.tagfeeds))
             return fail(QStringLiteral("posts[%1]").arg(i),
                         "needs a new \"feed\", a known \"feedgroup\", a \"user\" and a \"content\"");
         p.team = groups.value(p.group).team;
+        if (p.vote.contains("minutes_left")) {
+            p.vote.insert("endTime", now + 60 * p.vote.value("minutes_left").toInt());
+            p.vote.remove("minutes_left");
+        }
         for (qint64 liker : likers)
             p.likes.insert(liker, p.created);
+        for (qint64 marker : markers)
+            p.bookmarks.insert(marker, nextBookmark++);
         const QJsonArray replyList = o.value("replies").toArray();
         for (int k = 0; k < replyList.size(); ++k) {
             const QJsonObject ro = replyList.at(k).toObject();
@@ -89,6 +99,10 @@ bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
             r.user = positive(ro, "user");
             r.content = ro.value("content").toString();
             r.created = p.created + 60 * (k + 1);
+            // An answer to an earlier reply (its place, from 1) goes under that reply's thread.
+            const int answers = ro.value("answers").toInt(0);
+            if (answers > 0 && answers <= k)
+                r.parent = replies.value(p.replies.at(answers - 1)).parent;
             if (!r.user || r.content.isEmpty())
                 return fail(QStringLiteral("posts[%1].replies[%2]").arg(i).arg(k),
                             "needs a \"user\" and a \"content\"");
@@ -97,16 +111,85 @@ bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
         }
         posts.insert(p.index, p);
     }
+    QMap<qint64, QVector<DemoFeedNotice>> notices;
+    qint64 nextNotice = 1;
+    const QJsonArray noticeList = feeds.value("notices").toArray();
+    for (int i = 0; i < noticeList.size(); ++i) {
+        const QJsonObject o = noticeList.at(i).toObject();
+        DemoFeedNotice n;
+        const qint64 to = positive(o, "to");
+        n.type = o.value("type").toString();
+        n.user = positive(o, "user");
+        n.feed = positive(o, "feed");
+        n.group = positive(o, "group");
+        n.status = o.value("read").toBool(false) ? 2 : 1;
+        n.joincount = o.value("joincount").toInt(1);
+        n.push = o.value("push").toBool(false);
+        n.created = now - 60 * o.value("minutes_ago").toInt(0);
+        const DemoFeedPost post = posts.value(n.feed);
+        if (n.feed) {
+            n.group = post.group;
+            n.feeduser = post.user;
+            n.content = post.content;
+        }
+        const int place = o.value("reply").toInt(0);
+        if (place > 0 && place <= post.replies.size()) {
+            const DemoFeedReply r = replies.value(post.replies.at(place - 1));
+            n.reply = r.index;
+            n.parent = r.parent;
+            n.replyuser = r.parent != r.index ? replies.value(r.parent).user : 0;
+            n.content = r.content;
+        }
+        if (o.contains("content"))
+            n.content = o.value("content").toString();
+        n.team = groups.value(n.group).team;
+        if (!to || !n.user || !n.team || n.type.isEmpty() || (n.feed && !posts.contains(n.feed))
+            || (o.contains("reply") && !n.reply))
+            return fail(QStringLiteral("notices[%1]").arg(i),
+                        "needs \"to\", a \"type\", a \"user\" and a known \"feed\" (and reply) or \"group\"");
+        notices[to].append(n);
+    }
+    for (auto it = notices.begin(); it != notices.end(); ++it) {
+        std::stable_sort(it->begin(), it->end(), [](const DemoFeedNotice& a, const DemoFeedNotice& b) {
+            return a.created < b.created;
+        });
+        // Ids rise with the time, as the service gives them.
+        for (DemoFeedNotice& n : *it)
+            n.index = nextNotice++;
+    }
     QMutexLocker lock(&m_mutex);
     m_groups = groups;
     m_posts = posts;
     m_replies = replies;
-    m_notices.clear();
+    m_notices = notices;
     m_nextPost = posts.isEmpty() ? 1 : posts.lastKey() + 1;
     m_nextReply = nextReply;
-    m_nextNotice = 1;
-    m_nextBookmark = 1;
+    m_nextNotice = nextNotice;
+    m_nextBookmark = nextBookmark;
     return true;
+}
+
+void DemoFeedStore::setFileDetails(const QHash<QString, DemoFeedFile>& files)
+{
+    QMutexLocker lock(&m_mutex);
+    m_files = files;
+}
+
+DemoFeedFile DemoFeedStore::fileDetails(const QString& id) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_files.constFind(id);
+    if (it != m_files.cend())
+        return *it;
+    DemoFeedFile f;
+    f.name = id;
+    return f;
+}
+
+void DemoFeedStore::setPostAdded(const PostAdded& callback)
+{
+    QMutexLocker lock(&m_mutex);
+    m_postAdded = callback;
 }
 
 QVector<qint64> DemoFeedStore::membersOf(qint64 group) const
@@ -220,7 +303,19 @@ qint64 DemoFeedStore::addPost(qint64 group, qint64 user, int type, const QString
                               const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
                               const QStringList& files)
 {
+    PostAdded added;
+    const qint64 feed = storePost(group, user, type, content, push, tagusers, tagfeeds, files, &added);
+    if (feed && added)
+        added(feed, user);
+    return feed;
+}
+
+qint64 DemoFeedStore::storePost(qint64 group, qint64 user, int type, const QString& content, bool push,
+                                const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                                const QStringList& files, PostAdded* added)
+{
     QMutexLocker lock(&m_mutex);
+    *added = m_postAdded;
     if (!membersOf(group).contains(user))
         return 0;
     DemoFeedPost p;

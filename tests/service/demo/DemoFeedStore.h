@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
@@ -54,14 +55,27 @@ struct DemoFeedPost
     QMap<qint64, qint64> reads; // user -> when
     QMap<qint64, qint64> bookmarks; // user -> bookmark id
     QVector<qint64> replies; // in posting order
+    QJsonObject vote; // the vote's summary as the service sends it; empty for none
+};
+
+// What the feed lists tell of an attached file (the attachment store's seed
+// names them): its name, kind and size.
+struct DemoFeedFile
+{
+    QString name;
+    QString type = QStringLiteral("normal"); // "normal", "image" or "video"
+    qint64 size = 0;
 };
 
 // One feed notification of one user.
 struct DemoFeedNotice
 {
     qint64 index = 0;
-    QString type; // "feed", "reply", "like", "likereply", "tagfeed", "tagreply"
+    QString type; // "feed", "reply", "like", "likereply", "tagfeed", "tagreply"; the seed's
+                  // also "autojoin", "join", "exit", "admin", "rename"
     int status = 1; // 2: read
+    int joincount = 1; // how many users did it
+    bool push = false;
     qint64 user = 0; // who did it
     qint64 feed = 0;
     qint64 reply = 0;
@@ -86,9 +100,20 @@ public:
 
     // The "feeds" key of a seed: {"groups": [{"feedgroup", "team", "name",
     // "users"}], "posts": [{"feed", "feedgroup", "user", "content", "type",
-    // "minutes_ago", "likes": [users], "replies": [{"user", "content"}]}]}.
-    // All or nothing; false with `error` naming the place.
+    // "minutes_ago", "push", "tagusers", "tagfeeds", "likes": [users],
+    // "bookmarks": [users], "vote": {...}, "replies": [{"user", "content"}]}],
+    // "notices": [{"to", "type", "user", "feed", "reply", "group",
+    // "content", "joincount", "push", "read", "minutes_ago"}]}. All or
+    // nothing; false with `error` naming the place.
     bool load(const QJsonObject& feeds, QString* error);
+
+    // The attached files' names, kinds and sizes, by id.
+    void setFileDetails(const QHash<QString, DemoFeedFile>& files);
+    DemoFeedFile fileDetails(const QString& id) const;
+    // Called after a post was added, outside the store's lock, on the
+    // thread that wrote it.
+    using PostAdded = std::function<void(qint64 feed, qint64 writer)>;
+    void setPostAdded(const PostAdded& callback);
 
     QVector<DemoFeedGroup> groupsOf(qint64 user) const;
     bool group(qint64 id, DemoFeedGroup* out) const;
@@ -135,6 +160,9 @@ public:
 
 private:
     bool canRead(const DemoFeedPost& post, qint64 user) const;
+    qint64 storePost(qint64 group, qint64 user, int type, const QString& content, bool push,
+                     const QVector<qint64>& tagusers, const QVector<qint64>& tagfeeds,
+                     const QStringList& files, PostAdded* added);
     QVector<qint64> membersOf(qint64 group) const;
     // Pushes "feed.<name>" to every member of the post's group feed.
     void pushFeedEvent(const DemoFeedPost& post, const QString& name, const QJsonObject& extra = {});
@@ -147,6 +175,8 @@ private:
     QMap<qint64, DemoFeedPost> m_posts;
     QMap<qint64, DemoFeedReply> m_replies;
     QMap<qint64, QVector<DemoFeedNotice>> m_notices; // per user, oldest first
+    QHash<QString, DemoFeedFile> m_files;
+    PostAdded m_postAdded;
     qint64 m_nextPost = 1;
     qint64 m_nextReply = 1;
     qint64 m_nextNotice = 1;

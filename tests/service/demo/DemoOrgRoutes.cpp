@@ -187,6 +187,8 @@ QMap<qint64, DemoDepartment> departmentMap(const QVector<DemoDepartment>& list)
     return map;
 }
 
+// "exact" the whole text, "start" its beginning, "anywhere" (and no type)
+// any part of it; case is ignored.
 bool matches(const QString& text, const QString& query, const QString& type)
 {
     if (type == QLatin1String("exact"))
@@ -560,6 +562,13 @@ void DemoOrgRoutes::installTree()
             DemoTeam t;
             if (!approvedTeam(user, team, &t))
                 return DemoService::notFound();
+            const QVector<DemoRank>& listed = positions ? t.positions : t.jobTitles;
+            if (!listed.isEmpty()) {
+                QJsonArray list;
+                for (const DemoRank& r : listed)
+                    list.append(QJsonObject { { "index", r.index }, { "name", r.name }, { "seq", r.seq } });
+                return TestReply::json(list);
+            }
             const QVector<DemoUser> members = m_store.members(team);
             return rankList(entriesOf(members, team), [positions](const DemoOrgEntry& o) {
                 return positions ? o.position : o.jobTitle;

@@ -28,6 +28,14 @@ struct DemoDepartment
     QString email;
 };
 
+// One job title or position a team lists for its members.
+struct DemoRank
+{
+    qint64 index = 0;
+    QString name;
+    int seq = 0;
+};
+
 struct DemoTeam
 {
     qint64 index = 0;
@@ -37,6 +45,10 @@ struct DemoTeam
     int directWidth = 0;
     int directHeight = 0;
     QVector<DemoUserStatus> userStatuses;
+    // The team's own lists of job titles and positions; without them the
+    // lists are the distinct texts of the members' entries.
+    QVector<DemoRank> jobTitles;
+    QVector<DemoRank> positions;
     // The plan, in the service's units (megabytes).
     int licenseUsers = 50;
     qint64 diskSizeMb = 1024;

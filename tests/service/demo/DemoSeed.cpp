@@ -168,6 +168,13 @@ void Reader::readTeam(const QJsonObject& o, const QString& where, DemoContents& 
         team.userStatuses.append(
             { id(so, "index", at), requiredText(so, "name", at), integer(so, "seq", 0, at) });
     });
+    const auto ranks = [&](const char* key, QVector<DemoRank>& list) {
+        each(o, key, where, false, [&](const QJsonObject& ro, const QString& at) {
+            list.append({ id(ro, "index", at), text(ro, "name", at), integer(ro, "seq", 0, at) });
+        });
+    };
+    ranks("job_titles", team.jobTitles);
+    ranks("positions", team.positions);
     if (o.contains("license")) {
         const QString at = where + QStringLiteral(".license");
         const QJsonObject lo = object(o.value("license"), at);

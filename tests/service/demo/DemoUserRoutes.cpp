@@ -113,6 +113,12 @@ DemoUserRoutes::DemoUserRoutes(DemoService& demo) : QObject(&demo), m_demo(demo)
         qWarning("demo service: the built-in user settings are broken: %s", qPrintable(error));
 }
 
+void DemoUserRoutes::setRemindFailures(bool read, bool write)
+{
+    m_failRemindRead = read;
+    m_failRemindWrite = write;
+}
+
 bool DemoUserRoutes::loadSeed(const QJsonObject& seed, QString* error)
 {
     return m_settings.load(seed.value("user_settings").toObject(), error);
@@ -234,9 +240,13 @@ void DemoUserRoutes::installSettings()
     });
 
     m_demo.routeSignedIn("GET", "/v3/user/remind", [this](qint64 user, const TestRequest&) {
+        if (m_failRemindRead)
+            return DemoService::error("server_error", 500);
         return TestReply::json(QJsonObject { { "result", m_settings.reminds(user) } });
     });
     m_demo.routeSignedIn("POST", "/v3/user/remind", [this](qint64 user, const TestRequest& request) {
+        if (m_failRemindWrite)
+            return DemoService::error("server_error", 500);
         QJsonObject body;
         QJsonArray entries;
         if (!DemoService::readJson(request, &body) || !readReminds(body, &entries))

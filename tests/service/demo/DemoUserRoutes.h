@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class DemoScheduleStore;
 class DemoService;
 class DemoStore;
@@ -27,6 +29,8 @@ public:
     bool loadSeed(const QJsonObject& seed, QString* error);
 
     DemoUserStore& store() { return m_settings; }
+    // Test switches: the reminder settings' read or write answers 500.
+    void setRemindFailures(bool read, bool write);
 
 private:
     void installSettings();
@@ -39,4 +43,6 @@ private:
     DemoStore& m_store;
     DemoScheduleStore* m_items = nullptr; // null when the schedule routes are not installed
     DemoUserStore m_settings;
+    std::atomic<bool> m_failRemindRead { false };
+    std::atomic<bool> m_failRemindWrite { false };
 };

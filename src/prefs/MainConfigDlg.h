@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+
+class FGConfigTabButton;
+class MCPage;
+class QAbstractButton;
+class QButtonGroup;
+class QFrame;
+class QPushButton;
+
+// The preferences window: four pages behind tab buttons ("General",
+// "Notifications", "Messages", "File"), "Apply" and "Close". Apply stores
+// the page on display and closes; Close and Escape close without storing.
+// It opens on "General" every time; a page's service request goes out when
+// its tab is first opened.
+class MainConfigDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit MainConfigDlg(QWidget* parent = nullptr);
+    ~MainConfigDlg() override;
+
+    MCPage* CurrentPage() const { return currentPage_; }
+    MCPage* Page(QAbstractButton* tab) const { return pages_.value(tab); }
+    QAbstractButton* GeneralButton() const;
+    QAbstractButton* NoticeButton() const;
+    QAbstractButton* ChatButton() const;
+    QAbstractButton* FileButton() const;
+    QPushButton* ApplyButton() const { return applyButton_; }
+    QPushButton* CloseButton() const { return closeButton_; }
+
+public slots:
+    void OnTabButtonClicked(QAbstractButton* button);
+    void OnLanguageChanged();
+    void OnApply();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetupForm();
+    void SetTexts();
+
+    QMap<QAbstractButton*, MCPage*> pages_;
+    MCPage* currentPage_ = nullptr;
+    QFrame* line_1 = nullptr;
+    QWidget* tabWidget_ = nullptr;
+    FGConfigTabButton* generalButton_ = nullptr;
+    FGConfigTabButton* noticeButton_ = nullptr;
+    FGConfigTabButton* chatButton_ = nullptr;
+    FGConfigTabButton* fileButton_ = nullptr;
+    QButtonGroup* buttonGroup_ = nullptr;
+    QWidget* pageWidget_ = nullptr;
+    QFrame* line_2 = nullptr;
+    QWidget* buttonWidget_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+};

@@ -1,0 +1,190 @@
+// Takes the pictures of the feed lists for docs/screenshots: the demo
+// account signed in against the demo service in-process, grabbed
+// offscreen. The news feed, the summary tip of a "#" post number, the
+// bookmark pane, the guide of the team without posts and the feed
+// notification list filled from the service.
+//   feed_screenshots OUTPUT_FOLDER
+
+#include "../login/ScreenshotHelpers.h"
+#include "api/records/feed_response_records.h"
+#include "feed/RecentFeedWidget.h"
+#include "feed/list/FeedInformList.h"
+#include "feed/list/FeedInformListItem.h"
+#include "feed/list/FeedListItemDelegate.h"
+#include "feed/list/FeedListModel.h"
+#include "feed/list/FeedListView.h"
+#include "main/HeadWidget.h"
+#include "main/SwitchTeamDlg.h"
+#include "org/TeamPool.h"
+#include "people/ProfileTeamListWidget.h"
+#include "widgets/PixPool.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QToolTip>
+#include <QTranslator>
+
+using namespace screenshots;
+
+namespace {
+
+constexpr qint64 kFirstTeam = 1;
+constexpr qint64 kStudio = 3; // the demo account's team without posts
+
+// The first post with a "#" post number, scrolled to the top; the number's
+// place in the viewport's coordinates.
+QPoint firstFeedTag(FeedListView* view)
+{
+    FeedListModel* model = view->Model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row);
+        view->scrollTo(index, QAbstractItemView::PositionAtTop);
+        QTest::qWait(20);
+        const QRect card = view->Delegate()->ItemRect(index);
+        for (const TagRange& tag : view->Delegate()->TagRegions(card, index)) {
+            if (tag.kind == TagRange::FeedTag && !tag.rects.isEmpty())
+                return tag.rects.first().center();
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+QWidget* shownToolTip()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+QVector<noti_info> notis;
+bool notisArrived = false;
+
+void onInformFeeds(void*, get_inform_feeds_Ret* record)
+{
+    if (record && record->result == 0)
+        notis = record->notis;
+    else
+        std::fprintf(stderr, "the notifications did not come: result %d\n", record ? record->result : -1);
+    notisArrived = true;
+}
+
+bool switchTeam(HeadWidget* head, qint64 team)
+{
+    head->ShowTeamSwitch();
+    SwitchTeamDlg* panel = head->GetSwitchTeamDlg();
+    if (!panel || !waitFor([&] { return panel->teamList()->count() > 0; }))
+        return false;
+    ProfileTeamListWidget* list = panel->teamList();
+    for (int i = 0; i < list->count(); ++i) {
+        if (qint64(ProfileTeamListWidget::TeamIdOf(list->item(i))) == team) {
+            list->setCurrentRow(i);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+    }
+    panel->close();
+    return MainWindow::CurrentTeamId() == team;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Q_INIT_RESOURCE(zentro);
+    // The texts as the program shows them in English.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/Zentro/Zentro_en.qm")))
+        app.installTranslator(&english);
+    QDir out;
+    if (!outputFolder(argc, argv, "feed_screenshots OUTPUT_FOLDER", &out))
+        return 2;
+    DemoSetup setup;
+    if (!setup.start())
+        return 1;
+    MainWindow* window = MainWindow::instance();
+    signIn(kDemoAccount, kDemoPassword);
+    HeadWidget* head = HeadWidget::instance();
+    int failures = 0;
+    RecentFeedWidget* news = head->Form().recentFeedWidget_;
+    failures += !waitFor(
+        [&] { return window->isVisible() && head->MyUserId() != 0 && MainWindow::CurrentTeamId() != 0; });
+    // The first team, whichever team the last run left current.
+    if (MainWindow::CurrentTeamId() != kFirstTeam)
+        failures += !switchTeam(head, kFirstTeam);
+    failures += !waitFor([&] { return news->Feeds().size() >= 10; });
+    window->resize(1200, 800);
+    // The pictures and thumbnails of the first screen.
+    QTest::qWait(1500);
+    const feed_info first = news->Feeds().value(0);
+    const QString photo = PixPool::ResizedImageUrl(
+        TeamPool::instance()->GetUser(quint64(first.team), quint64(first.user), 0, nullptr).profile_image,
+        80);
+    if (!waitFor([&] { return PixPool::Instance()->Contains(photo); }, 8000))
+        std::fprintf(stderr, "the first author's picture did not arrive: %s\n", qPrintable(photo));
+    failures += !save(window, out.filePath("feed-news.png"));
+
+    // The post numbers are on older pages.
+    FeedListView* view = news->List();
+    QPoint tag = firstFeedTag(view);
+    for (int page = 0; page < 4 && tag.x() < 0; ++page) {
+        const int listed = news->Feeds().size();
+        news->RequestOlderFeeds();
+        waitFor([&] { return news->Feeds().size() > listed; });
+        tag = firstFeedTag(view);
+    }
+    if (tag.x() < 0) {
+        std::fprintf(stderr, "no post number on the first screen\n");
+        ++failures;
+    } else {
+        QTest::mouseMove(view->viewport(), tag);
+        QTest::mouseMove(view->viewport(), tag + QPoint(1, 0));
+        failures += !waitFor([&] { return shownToolTip() != nullptr && view->SummaryFeed() != 0; });
+        if (QWidget* tip = shownToolTip())
+            failures += !saveTogether({ window, tip }, out.filePath("feed-tag-tip.png"));
+        QToolTip::hideText();
+    }
+
+    QTest::mouseClick(head->Form().bookMarkButton_, Qt::LeftButton);
+    QTest::qWait(1000);
+    failures += !save(window, out.filePath("pane-bookmarks.png"));
+
+    // The notification list as its panel will hold it.
+    {
+        Zentroapi api(nullptr);
+        get_inform_feeds_Arg arg;
+        arg.pageSize = 20;
+        arg.direction = 0;
+        arg.team = MainWindow::CurrentTeamId();
+        if (!api.get_inform_feeds(arg, &notis, &onInformFeeds) || !waitFor([] { return notisArrived; })) {
+            std::fprintf(stderr, "no answer to the notification request\n");
+            ++failures;
+        }
+        FeedInformList list;
+        list.setMouseTracking(true);
+        list.resize(380, 640);
+        for (const noti_info& n : qAsConst(notis))
+            list.InsertItem(list.count(), new FeedInformListItem(n));
+        list.SetEmptyState(notis.isEmpty());
+        list.show();
+        failures += !QTest::qWaitForWindowExposed(&list);
+        failures += notis.isEmpty() || !save(&list, out.filePath("feed-notifications.png"));
+    }
+
+    QTest::mouseClick(head->Form().newsFeedButton_, Qt::LeftButton);
+    failures += !switchTeam(head, kStudio);
+    failures += !waitFor([&] { return news->Model()->rowCount() == 1 && news->Feeds().isEmpty(); });
+    QTest::qWait(800);
+    failures += !save(window, out.filePath("feed-guide.png"));
+
+    // The next session starts in the first team again.
+    failures += !switchTeam(head, kFirstTeam);
+    window->StartLogOut(MainWindow::LogoutUser);
+    waitFor([&] { return window->PendingLogoutReason() == 0; });
+    delete MainWindow::existingInstance();
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,426 @@
+// The feed list view offscreen: a click on each painted part of a post
+// emits that part's signal and no other; rows without a post take no
+// clicks; the mini list; the row height against what is painted; the
+// "+ N" slot; posts hidden by their group's alerts; the summary tip of a
+// feed-number tag; the visible range and the end of the list.
+
+#include "FeedListKit.h"
+#include "Settle.h"
+#include "TestMain.h"
+#include "TestService.h"
+#include "api/Zentroapi.h"
+#include "api/records/feed_response_records.h"
+#include "app/AppConfig.h"
+#include "app/HeaderLink.h"
+#include "app/UserConfig.h"
+#include "common/RichText.h"
+#include "common/ServiceText.h"
+#include "constants/Palette.h"
+#include "org/TeamPool.h"
+#include "widgets/LockedStateMaps.h"
+#include "widgets/ToolTipHelpers.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolTip>
+
+using namespace feedkit;
+
+namespace {
+
+// The header as the view sees it: the summary tip's text is the post's text.
+class TipHeader : public HeaderLink
+{
+public:
+    QString UserDisplayText(const get_feed_summary_Ret& summary) const override { return summary.content; }
+};
+
+// Every signal of the view that a click can emit, by name.
+struct Spies
+{
+    explicit Spies(FeedListView* view)
+    {
+        const QList<QPair<QString, QSignalSpy*>> list = {
+            { "feed", new QSignalSpy(view, &FeedListView::sig_feed_clicked) },
+            { "profile", new QSignalSpy(view, &FeedListView::sig_UserProfileClicked) },
+            { "group", new QSignalSpy(view, &FeedListView::sig_FeedGroupClicked) },
+            { "like", new QSignalSpy(view, &FeedListView::sig_LikeIconClicked) },
+            { "bookmark", new QSignalSpy(view, &FeedListView::sig_BookmarkIconClicked) },
+            { "number", new QSignalSpy(view, &FeedListView::sig_FeedNumberClicked) },
+            { "window", new QSignalSpy(view, &FeedListView::sig_NewWindowClicked) },
+            { "tag", new QSignalSpy(view, &FeedListView::sig_TagClicked) },
+            { "link", new QSignalSpy(view, &FeedListView::sig_WebLinkURLClicked) },
+        };
+        for (const auto& p : list)
+            spies.insert(p.first, std::shared_ptr<QSignalSpy>(p.second));
+    }
+    // Names of the signals emitted, each with its count.
+    QStringList fired() const
+    {
+        QStringList names;
+        for (auto it = spies.constBegin(); it != spies.constEnd(); ++it) {
+            if (it.value()->count() > 0)
+                names << QStringLiteral("%1:%2").arg(it.key()).arg(it.value()->count());
+        }
+        return names;
+    }
+    QMap<QString, std::shared_ptr<QSignalSpy>> spies;
+};
+
+feed_info fullPost()
+{
+    feed_info f = post(42, "Ask @{1003,Jonas} about #{9002}, notes at https://a.example/notes");
+    f.isTruncated = true;
+    f.tagusers = "1003";
+    f.filecount = 3;
+    f.mediacount = 2;
+    f.files = { picture("one"), picture("two"), picture("doc", 1) };
+    f.vote.title = "Lunch";
+    f.vote.endTime = QDateTime::currentSecsSinceEpoch() + 3600;
+    f.likecount = 4;
+    f.replycount = 2;
+    return f;
+}
+
+// The middle of the first line rectangle of a text in the post's contents.
+QPoint textPoint(FeedListView* view, int row, const QString& text)
+{
+    const QModelIndex index = view->Model()->index(row);
+    QTextDocument* document = view->Model()->GetDocument(index);
+    const QTextCursor found = document->find(text);
+    QVector<QRect> rects;
+    RangeLineRects(document, found.selectionStart(), found.selectionEnd(), &rects);
+    const QRect contents = view->Delegate()->ContentsRect(card(view, row), index);
+    return rects.first().center() + contents.topLeft();
+}
+
+int accentPixels(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.blue() > 200 && c.red() < 80 && c.green() > 120;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+class TestFeedListView : public QObject
+{
+    Q_OBJECT
+
+    TipHeader header_;
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        new AppConfig(this);
+        UserConfig::Create(QStringLiteral("view@zentro.example"), this);
+        HeaderLink::Install(&header_, [this](const QWidget*) { return &header_; });
+    }
+
+    void init()
+    {
+        UserConfig::instance()->SetGroupFeedMini(false);
+        UserConfig::instance()->SetHideNoNotiGroupsOnNewsFeed(false);
+    }
+
+    void clickOnAPartEmitsItsSignalOnly_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("fired");
+        QTest::newRow("avatar") << "profile"
+                                << "profile:1";
+        QTest::newRow("name") << "name"
+                              << "profile:1";
+        QTest::newRow("group name") << "group"
+                                    << "group:1";
+        QTest::newRow("like") << "like"
+                              << "like:1";
+        QTest::newRow("feed number") << "number"
+                                     << "number:1";
+        QTest::newRow("new window") << "window"
+                                    << "window:1";
+        QTest::newRow("mention") << "mention"
+                                 << "tag:1";
+        QTest::newRow("feed tag") << "feedtag"
+                                  << "tag:1";
+        QTest::newRow("link") << "link"
+                              << "link:1";
+        QTest::newRow("more view") << "more"
+                                   << "feed:1";
+        QTest::newRow("files line") << "files"
+                                    << "feed:1";
+        QTest::newRow("reply") << "reply"
+                               << "feed:1";
+        QTest::newRow("bookmark") << "bookmark"
+                                  << "bookmark:1";
+        QTest::newRow("plain contents") << "text"
+                                        << "";
+        QTest::newRow("time") << "time"
+                              << "";
+    }
+
+    void clickOnAPartEmitsItsSignalOnly()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, fired);
+        auto view = shownView();
+        QVERIFY(view);
+        list(view.get(), { fullPost() });
+        FeedListItemDelegate* d = view->Delegate();
+        const QModelIndex index = view->Model()->index(0);
+        const QRect c = card(view.get(), 0);
+        QPoint at;
+        if (part == "profile")
+            at = d->ProfileRect(c, index).center();
+        else if (part == "name")
+            at = d->NameRect(c, index).topLeft() + QPoint(1, 1);
+        else if (part == "group")
+            at = d->GroupNameRect(c, index).center();
+        else if (part == "like")
+            at = d->LikeRect(c, index).center();
+        else if (part == "number")
+            at = d->FeedNumberRect(c, index).center();
+        else if (part == "window")
+            at = d->NewWindowRect(c, index).center();
+        else if (part == "mention")
+            at = textPoint(view.get(), 0, "Jonas");
+        else if (part == "feedtag")
+            at = textPoint(view.get(), 0, "#9002");
+        else if (part == "link")
+            at = textPoint(view.get(), 0, "a.example/notes");
+        else if (part == "more")
+            at = d->MoreViewRect(c, index).center();
+        else if (part == "files")
+            at = d->FilesRect(c, index).center();
+        else if (part == "reply")
+            at = d->ReplyRect(c, index).center();
+        else if (part == "bookmark")
+            at = d->BookmarkRect(c, index).center();
+        else if (part == "text")
+            at = textPoint(view.get(), 0, "Ask");
+        else if (part == "time")
+            at = d->TimeRect(c, index).center();
+        QVERIFY(!at.isNull());
+        Spies spies(view.get());
+        click(view.get(), at);
+        QCOMPARE(spies.fired().join(","), fired);
+        if (part == "reply")
+            QCOMPARE(spies.spies["feed"]->first().at(1).toBool(), true);
+        if (part == "more")
+            QCOMPARE(spies.spies["feed"]->first().at(1).toBool(), false);
+        if (part == "link")
+            QCOMPARE(spies.spies["link"]->first().at(0).toString(), QString("https://a.example/notes"));
+        if (part == "feedtag") {
+            const TagRange tag = spies.spies["tag"]->first().at(1).value<TagRange>();
+            QCOMPARE(tag.kind, 3);
+            QCOMPARE(tag.id, quint64(9002));
+        }
+    }
+
+    void rowsWithoutAPostTakeNoClick()
+    {
+        auto view = shownView();
+        QVERIFY(view);
+        list(view.get(), { post(1) });
+        FeedListModel* model = view->Model();
+        QVERIFY(model->insertRows(model->rowCount(), 1));
+        model->ItemAt(model->index(model->rowCount() - 1))->kind = feed_item::GuideRow;
+        view->doItemsLayout();
+        Spies spies(view.get());
+        for (int row : { 1, 2 })
+            click(view.get(), view->visualRect(model->index(row)).center());
+        QVERIFY(spies.fired().isEmpty());
+    }
+
+    void theMiniListDropsTheCounters()
+    {
+        UserConfig::instance()->SetGroupFeedMini(true);
+        auto view = shownView();
+        QVERIFY(view);
+        list(view.get(), { fullPost() });
+        FeedListItemDelegate* d = view->Delegate();
+        const QModelIndex index = view->Model()->index(0);
+        const QRect c = card(view.get(), 0);
+        for (const QRect& r :
+             { d->LikeRect(c, index), d->ReplyRect(c, index), d->FeedNumberRect(c, index),
+               d->NewWindowRect(c, index), d->MoreViewRect(c, index), d->MediaRect(c, index) })
+            QVERIFY(r.isNull());
+        QCOMPARE(d->ContentsRect(c, index).height(), 17);
+        // The vote box stands right under the one line of contents, the files under it.
+        QCOMPARE(d->VoteRect(c, index).top(), d->ContentsRect(c, index).bottom() + 10);
+        QCOMPARE(d->FilesRect(c, index).top(), d->VoteRect(c, index).bottom() + 10);
+        QVERIFY(!d->BookmarkRect(c, index).isNull());
+    }
+
+    // Every part of a row lies inside its card, the card ends a few pixels
+    // under the last one, and the parts follow each other in order.
+    void rowHeightFollowsThePainting()
+    {
+        auto view = shownView(520);
+        QVERIFY(view);
+        feed_info plain = post(5, "Short");
+        feed_info longText = post(4, QString("word ").repeated(120));
+        feed_info voted = post(3, "A vote");
+        voted.vote.title = "Lunch";
+        voted.vote.endTime = 1;
+        voted.vote.status = "END";
+        feed_info files = post(2, "Files");
+        files.filecount = 1;
+        list(view.get(), { plain, longText, voted, files, fullPost() });
+        FeedListItemDelegate* d = view->Delegate();
+        for (int row = 0; row < 5; ++row) {
+            const QModelIndex index = view->Model()->index(row);
+            const QRect c = card(view.get(), row);
+            int bottom = d->ContentsRect(c, index).bottom();
+            for (const QRect& r : { d->MoreViewRect(c, index), d->VoteRect(c, index), d->MediaRect(c, index),
+                                    d->FilesRect(c, index), d->LikeRect(c, index) }) {
+                if (r.isNull())
+                    continue;
+                QCOMPARE(r.top(), bottom + 10);
+                QVERIFY(c.contains(r));
+                bottom = r.bottom();
+            }
+            const int blank = c.bottom() - bottom;
+            QVERIFY2(blank >= 5 && blank <= 15, qPrintable(QString::number(blank)));
+        }
+    }
+
+    void moreMediaThanSlotsShowsTheirCount()
+    {
+        auto view = shownView(600);
+        QVERIFY(view);
+        feed_info f = post(7, "Pictures");
+        f.mediacount = 5;
+        f.filecount = 5;
+        f.files = { picture("a"), picture("b") };
+        list(view.get(), { f });
+        const QModelIndex index = view->Model()->index(0);
+        const QRect strip = view->Delegate()->MediaRect(card(view.get(), 0), index);
+        QVERIFY(!strip.isNull());
+        const QImage image = view->viewport()->grab().toImage();
+        const int slot = 80;
+        const QRect third(strip.left() + 2 * (slot + 5), strip.top(), slot, slot);
+        const QRect fourth = third.translated(slot + 5, 0);
+        QVERIFY(accentPixels(image, third) > 10);
+        QCOMPARE(accentPixels(image, fourth), 0);
+    }
+
+    // The news feed hides a group's posts when that group's new-post alerts
+    // are off; another group whose id has the same low 32 bits stays shown.
+    void postsOfSilencedGroupsTakeNoRoom()
+    {
+        UserConfig::instance()->SetHideNoNotiGroupsOnNewsFeed(true);
+        const qint64 silenced = (qint64(1) << 32) + 700;
+        feedgroup_alert_info off;
+        off.feedgroup = silenced;
+        off.alertfeed = false;
+        GroupInfoCache::instance()->SetValue(silenced, off);
+        auto view = shownView();
+        QVERIFY(view);
+        view->recentFeeds = true;
+        feed_info pushed = post(3, "Pushed", silenced);
+        pushed.push = true;
+        list(view.get(), { post(1, "Hidden", silenced), post(2, "Shown", 700), pushed });
+        FeedListModel* model = view->Model();
+        QCOMPARE(view->visualRect(model->index(0)).height(), 0);
+        QVERIFY(view->visualRect(model->index(1)).height() > 40);
+        QVERIFY(view->visualRect(model->index(2)).height() > 40);
+        view->recentFeeds = false;
+        view->doItemsLayout();
+        QVERIFY(view->visualRect(model->index(0)).height() > 40);
+    }
+
+    void summaryTipOfAFeedTag()
+    {
+        TestService service;
+        QVERIFY(service.listen());
+        const ServerInfo s { false, service.hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::SetTokens("Bearer", "tok", "ref", 0);
+        service.setRecording(true);
+        service.route("GET", "/v3/feed/summary/{feed}/{flag}", [](const TestRequest& r) {
+            if (r.params.value("feed") == "404")
+                return TestReply::json(QJsonObject { { "error", "not_found" } }, 404);
+            return TestReply::held(
+                "summary", 10000, TestReply::empty(500),
+                [] {
+                    return TestReply::json(
+                        QJsonObject { { "user", 1002 }, { "team", 1 }, { "content", "<b>x</b>" } });
+                },
+                [] { return false; });
+        });
+        TeamPool::instance()->ClearAll();
+        user_info writer;
+        writer.index = 1002;
+        writer.teamIndex = 1;
+        writer.name = "Mina";
+        TeamPool::instance()->AddUser(writer);
+        auto view = shownView();
+        QVERIFY(view);
+        list(view.get(), { post(1, "See #{55}"), post(2, "And #{404}") });
+        const QPoint tag = textPoint(view.get(), 0, "#55");
+        QTest::mouseMove(view->viewport(), tag);
+        QTest::mouseMove(view->viewport(), tag + QPoint(1, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(service.heldCount("summary"), 1, 10000);
+        QVERIFY(view->SummaryPending());
+        QVERIFY(service.wake("summary"));
+        QTRY_COMPARE_WITH_TIMEOUT(view->SummaryFeed(), qint64(55), 10000);
+        QCOMPARE(service.requests("GET", "/v3/feed/summary/{feed}/{flag}").size(), 1);
+        // The post's text is shown as the characters it holds.
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), PlainToolTip("<b>x</b>"), 10000);
+
+        // A deleted post's answer is kept: resting on it again asks nothing.
+        const QPoint gone = textPoint(view.get(), 1, "#404");
+        QTest::mouseMove(view->viewport(), gone);
+        QTRY_COMPARE_WITH_TIMEOUT(view->SummaryFeed(), qint64(404), 10000);
+        QVERIFY(testkit::startCounting(service));
+        QTest::mouseMove(view->viewport(), textPoint(view.get(), 1, "And"));
+        QTest::mouseMove(view->viewport(), gone + QPoint(0, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("the post was deleted."), 10000);
+        QVERIFY(testkit::settle(service));
+        QCOMPARE(service.requests("GET", "/v3/feed/summary/{feed}/{flag}").size(), 0);
+
+        // A request that cannot go out leaves nothing pending.
+        Zentroapi::ClearSession();
+        list(view.get(), { post(3, "Then #{77}") });
+        QTest::mouseMove(view->viewport(), textPoint(view.get(), 0, "#77"));
+        QVERIFY(!view->SummaryPending());
+    }
+
+    void visibleRangeAndTheEnd()
+    {
+        auto view = shownView(600, 800);
+        QVERIFY(view);
+        QSignalSpy range(view.get(), &FeedListView::sig_ScrollVisibleIndex);
+        QSignalSpy end(view.get(), &FeedListView::sig_VerticalScrollEnd);
+        list(view.get(), { post(1) });
+        view->StartVisibleRangeTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(range.count(), 1, 10000);
+        QCOMPARE(range.first().at(0).toModelIndex().row(), 0);
+        // The list is shorter than the view: no row at the bottom, and the end is reached.
+        QVERIFY(!range.first().at(1).toModelIndex().isValid());
+        QCOMPARE(end.count(), 1);
+
+        list(view.get(), page(40, 20));
+        range.clear();
+        end.clear();
+        view->verticalScrollBar()->setValue(0);
+        QTRY_COMPARE_WITH_TIMEOUT(range.count(), 1, 10000);
+        QCOMPARE(end.count(), 0);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        QTRY_COMPARE_WITH_TIMEOUT(end.count(), 1, 10000);
+        QVERIFY(range.last().at(1).toModelIndex().isValid());
+    }
+};
+
+ZENTRO_TEST_MAIN(TestFeedListView)
+#include "tst_feedlistview.moc"

@@ -1,0 +1,23 @@
+#pragma once
+
+// Shared pieces of the people tests.
+
+#include "TreeTestKit.h"
+#include "people/JoinList.h"
+#include "people/JoinListItem.h"
+
+#include <QTest>
+
+namespace peoplekit {
+
+// Clicks a chosen row's remove mark for real, once the list has laid the row
+// out (at its next paint); false when it never did.
+inline bool clickRemoveMark(JoinList* list, JoinListItem* row)
+{
+    if (!row || !treekit::waitUntil([&] { return !list->RemoveMarkRect(row).isEmpty(); }))
+        return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->RemoveMarkRect(row).center());
+    return true;
+}
+
+} // namespace peoplekit
