@@ -393,7 +393,8 @@ private slots:
         QCOMPARE(r.result, 0);
         QCOMPARE(r.feedInfo.type, 2);
         QVERIFY(!r.feedInfo.content.contains(QLatin1String("{service}")));
-        QVERIFY(r.feedInfo.content.contains(service_->url().toString() + QLatin1String("/demo/probe/script.js")));
+        QVERIFY(
+            r.feedInfo.content.contains(service_->url().toString() + QLatin1String("/demo/probe/script.js")));
     }
 
     void signedOutIsRefused()
