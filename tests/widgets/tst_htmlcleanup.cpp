@@ -13,6 +13,8 @@
 
 #include <QElapsedTimer>
 
+#include <thread>
+
 namespace {
 
 std::unique_ptr<TestService> service;
@@ -103,6 +105,20 @@ private slots:
     {
         QCOMPARE(HtmlAsEscapedText("<p>a &amp; b</p><script>x()</script><b>c < d</b>"),
                  QString("a &amp;amp; b</p>").left(0) + "a &amp;amp; bc &lt; d");
+    }
+
+    // Where the page cannot run (here: off the GUI thread) the gate gives
+    // escaped text, never the markup as it came.
+    void failsClosed()
+    {
+        const QString html
+            = QStringLiteral("<p onclick=\"x()\">a &amp; b</p><script>alert(1)</script><img src=x>");
+        QString out;
+        std::thread worker([&] { out = CleanOutsideHtml(html); });
+        worker.join();
+        QCOMPARE(out, HtmlAsEscapedText(html));
+        QVERIFY(!out.contains(QLatin1Char('<')));
+        QVERIFY(!out.contains(QStringLiteral("alert")));
     }
 
     void deepNesting()
