@@ -3,14 +3,18 @@
 // work: one QRegularExpression pass over the text that writes the rendered
 // text, set into a QTextDocument. At 1,000 and 10,000 tokens of both kinds,
 // so that a conversion in more than linear time shows as a ratio that grows
-// with the message, and at 10,000 tokens of one kind only. PairedRuns rows.
+// with the message, and at 10,000 tokens of one kind only (where a kind
+// with no more hits searched for again after every token made it
+// quadratic). The edits through QTextCursor cost a few times the bare pass
+// at every size: any ratio over 10 means the conversion has stopped being
+// linear. PairedRuns rows.
 //
 // The editor's side: the HTML gate on a 100 KB office paste beside a bare
-// QWebPage that only loads and writes out the same text; and two figures
+// QWebPage that only loads and writes out the same text; and figures
 // against budgets: a post of 10,000 characters with 500 tokens loaded into
-// a document (20 ms), and one keystroke in an editor holding 5,000
-// characters with 200 tags (4 ms), and an editor loading 2,000 mentions of
-// two people (50 ms).
+// a document (20 ms), one keystroke in an editor holding 5,000 characters
+// with 200 tags (4 ms), and an editor loading 2,000 mentions of two people
+// (50 ms).
 
 #include "common/RichText.h"
 #include "widgets/ContentsEdit.h"
@@ -178,7 +182,7 @@ private slots:
         QCOMPARE(bare(text), tokens);
         PairedRuns runs(QStringLiteral("rich text: %1, rendered in a document")
                             .arg(QString::fromUtf8(QTest::currentDataTag())),
-                        QStringLiteral("as at 1,000 tokens"));
+                        QStringLiteral("within 10x"));
         runs.Run(
             pairs, [&] { return PairedRuns::TimeMs([&] { ours(text); }); },
             [&] { return PairedRuns::TimeMs([&] { bare(text); }); });

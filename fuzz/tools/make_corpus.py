@@ -248,6 +248,13 @@ rich_seeds = {bytes([m, k]) + t for m in range(10) for k in (0, 1) for t in [
 # after each token (quadratic time) it takes seconds and fails the target.
 many = "".join("#{%d}@{%d,N} " % (i, 42 if i % 3 else 7) for i in range(2500)).encode()
 rich_seeds |= {bytes([5, k]) + many for k in (0, 1)}
+# And a message of one kind of token, as many as fit in the target's 64 KB
+# (16,000 tags, 10,900 mentions), as text and in documents: the kind with no
+# more hits must not be searched for again to the end of the text after
+# every token of the other, nor every range rendered before a tag compared
+# and moved at each tag; either takes seconds here.
+one_kind = [b"#{7}" * 16000, b"@{7,N}" * 10900]
+rich_seeds |= {bytes([m, k]) + t for m in (1, 2, 3, 5, 6) for k in (0, 1) for t in one_kind}
 # The feed list's copy of a changed post: long lines, many lines, a pair at
 # the cut, HTML paragraphs.
 rich_seeds |= {bytes([7, k]) + t for k in (0, 1) for t in [
