@@ -240,8 +240,9 @@ INI = ["[MainConfig]", "[Information]", "[Option]", "@Variant(", "@ByteArray(", 
 write_dict("settings_user", ["src/app/UserConfig.cpp"], INI, json=False)
 write_dict("settings_global", ["src/app/GlobalConfig.cpp"], INI, json=False)
 
-rich_seeds = {bytes([m, k]) + t for m in range(8) for k in (0, 1) for t in [
-    "hi @{42,Mina Park} see #{123}".encode(), b"@{1,a}@{2,b}#{1}#{2}", b"#{", b"@{5,#{1}}", b"#{007}x"]}
+rich_seeds = {bytes([m, k]) + t for m in range(10) for k in (0, 1) for t in [
+    "hi @{42,Mina Park} see #{123}".encode(), b"@{1,a}@{2,b}#{1}#{2}", b"#{", b"@{5,#{1}}", b"#{007}x",
+    "@{5,Kim \U0001F600}\u263a#{1}\U0001F600 @{6,a}b}".encode(), b"@{7,x}@{7,x} \t\n @{8,x y}"]}
 # A message of 5,000 tokens in documents, with and without a member list:
 # converted in one pass it takes a fraction of the 1 s limit; searched again
 # after each token (quadratic time) it takes seconds and fails the target.
@@ -261,6 +262,32 @@ rich_seeds |= {bytes([7, k]) + t for k in (0, 1) for t in [
     b"<p>1</p><p>2</p><p>3</p><p>4</p><p>5</p><p>6</p><img src=\"x.png\">", ("\u00e9" * 150).encode()]}
 write_seeds("rich_text", sorted(rich_seeds))
 write_dict("rich_text", [], ["@{", "#{", "}", ","], json=False)
+
+# The HTML gate: the hostile markup of the gate's tests (tests/support/
+# HostileHtml.h, its addresses on a closed port), an office paste and deep nesting.
+def hostile_html():
+    text = read("tests/support/HostileHtml.h")
+    seeds = []
+    for block in re.findall(r"cases\.append\(\{(.*?)\}\);", text, re.S):
+        literals = re.findall(r'"((?:[^"\\]|\\.)*)"|(QStringList)', block)
+        parts = []
+        for literal, marker in literals[1:]:
+            if marker:
+                break
+            parts.append(literal)
+        html = "".join(parts).encode().decode("unicode_escape").encode("latin-1").decode("utf-8")
+        seeds.append(html.replace("{svc}", "http://127.0.0.1:1").encode())
+    return seeds
+
+
+html_seeds = hostile_html()
+html_seeds += [b"<html xmlns:o=x><head><style>p.MsoNormal{margin:0}</style></head><body><p class=MsoNormal "
+               b"style='color:red;font-family:Calibri'>a<o:p></o:p></p><table border=1><tr><td width=9>b</td></tr>"
+               b"</table></body></html>", b"<div>" * 1000 + b"deep" + b"</div>" * 1000]
+write_seeds("html_cleanup", html_seeds)
+write_dict("html_cleanup", [], ["<", ">", "</", "<script", "<style>", "url(", "expression(", "@import", "javascript:",
+                                "&#", "href=", "style=", "on", "<img src=", "<svg", "<iframe", "\\", "<!--", "-->",
+                                "<scr<script>ipt>"], json=False)
 
 # The scanner reads any reply body: every fixture, and the edges of numbers,
 # escapes and nesting.

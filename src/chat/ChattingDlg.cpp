@@ -446,7 +446,7 @@ void ChattingDlg::SetUpInput()
     inputText_->setAutoFormatting(QTextEdit::AutoNone);
     inputText_->tagSwitches = 2;
     inputText_->SetAcceptImages(true);
-    inputText_->driveAttachAction = true;
+    inputText_->driveAttach = true;
     inputText_->SetTagPopupParent(this);
     inputText_->installEventFilter(this);
     inputText_->viewport()->installEventFilter(this);
@@ -518,7 +518,7 @@ void ChattingDlg::SetUpAttachStrip()
     }
     if (config && !config->useCloudDrive) {
         cloudButton_->hide();
-        inputText_->driveAttachAction = false;
+        inputText_->driveAttach = false;
     }
 }
 
@@ -528,7 +528,7 @@ void ChattingDlg::ApplyEditionControls()
     const int edition = config ? config->customType : 0;
     if (edition == 3) {
         cloudButton_->setToolTip(tr("Open Dovra folder"));
-        inputText_->driveAttachAction = false;
+        inputText_->driveAttach = false;
     } else if (edition == 4) {
         if (!QBMessengerUtil::IsFileAttachAllowed()) {
             fileButton_->hide();
