@@ -97,6 +97,21 @@ You can use the tagging feature.</source>
     </message>
 </context>
 <context>
+    <name>BackupBaseDlg</name>
+    <message>
+        <source>OpenFolder</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>

@@ -88,6 +88,21 @@ You can use the tagging feature.</source>
     </message>
 </context>
 <context>
+    <name>BackupBaseDlg</name>
+    <message>
+        <source>OpenFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
