@@ -103,6 +103,77 @@ You can use the tagging feature.</source>
     </message>
 </context>
 <context>
+    <name>BackupFeedDlg</name>
+    <message>
+        <source>Backup Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not create file. Please check the download path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Deleted file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This comment has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>

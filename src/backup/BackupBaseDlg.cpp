@@ -1,6 +1,7 @@
 #include "backup/BackupBaseDlg.h"
 
 #include "app/HeaderLink.h"
+#include "common/LocalFileName.h"
 #include "common/PaintHelpers.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kWidth = 450;
 constexpr int kHeight = 170;
 constexpr int kStatusPointSize = 9;
+constexpr int kMaxBackupNameBytes = 200;
 
 void styleButton(QSkinButton* button, const char* image, const QColor& text)
 {
@@ -129,6 +131,26 @@ QString BackupBaseDlg::TimeText(const QDateTime& time)
     return QStringLiteral("%0-%1-%2-%3-%4-%5")
         .arg(QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0')), two(d.month()), two(d.day()),
              two(t.hour()), two(t.minute()), two(t.second()));
+}
+
+QString BackupBaseDlg::BackupFileName(const QString& stem, const QString& extension)
+{
+    QString clean = stem;
+    for (QChar& c : clean) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7f || QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    }
+    int dots = 0;
+    while (dots < clean.size() && clean.at(dots) == QLatin1Char('.'))
+        ++dots;
+    if (dots > 0)
+        clean.replace(0, dots, QString(dots, QLatin1Char('_')));
+    const QString tail = QLatin1Char('.') + extension;
+    clean = CutToUtf8Bytes(clean, kMaxBackupNameBytes - tail.toUtf8().size());
+    // What is left of other systems' rules (a lone surrogate, a trailing
+    // space) the one local-name function settles.
+    return LocalFileName(clean + tail);
 }
 
 const user_info& BackupBaseDlg::FindUser(qint64 team, qint64 user)

@@ -35,6 +35,10 @@ public:
     // "2024-03-07-09-05-01": the time stamp of backup file and folder names.
     static QString CurrentTimeText();
     static QString TimeText(const QDateTime& time);
+    // A backup file's name from its filled template (titles from outside):
+    // the characters other systems refuse and control characters as "_",
+    // no leading dot, at most 200 bytes with the extension, one plain name.
+    static QString BackupFileName(const QString& stem, const QString& extension);
     // The directory's record of the user; TeamPool's empty one when it has
     // none. Backups load their users with LoadUsers before they write, so a
     // lookup never waits on the service while a file is being written.
