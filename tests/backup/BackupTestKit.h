@@ -28,7 +28,8 @@ constexpr qint64 kDemoUser = 1001;
 class NameLink : public HeaderLink
 {
 public:
-    qint64 MyUserId() const override { return kDemoUser; }
+    qint64 myId = kDemoUser;
+    qint64 MyUserId() const override { return myId; }
     QString UserDetailText(const user_info& user) const override { return user.name; }
 };
 
@@ -52,6 +53,7 @@ public:
         Zentroapi::SetServers(false, s, s, s, s, s);
         const DemoSessions::Tokens tokens = demo->sessions().issue(kDemoUser);
         Zentroapi::SetTokens(QStringLiteral("Bearer"), tokens.access, tokens.refresh, tokens.expiresIn);
+        link.myId = kDemoUser;
         HeaderLink::Install(&link, [this](const QWidget*) -> HeaderLink* { return &link; });
         TeamPool::instance()->ClearAll();
         team_info team;
