@@ -272,19 +272,6 @@ You can use the tagging feature.</source>
 <context>
     <name>BackupRoomDlg</name>
     <message>
-        <source>Chat room backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%0
-to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Conversation</source>
         <translation>Conversations</translation>
     </message>
@@ -307,6 +294,18 @@ to %1</source>
     <message>
         <source>No conversation history.</source>
         <translation>No conversation history.</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is in progress.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

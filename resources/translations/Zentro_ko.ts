@@ -271,16 +271,39 @@ You can use the tagging feature.</source>
 <context>
     <name>BackupRoomDlg</name>
     <message>
-        <source>Chat room backup</source>
+        <source>RoomBackupDlg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%0
-to %1</source>
+        <source>Could not create file. Please check the download path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversation participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No conversation history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is in progress.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
