@@ -27,7 +27,9 @@ QString dateText(qint64 seconds)
 // in time order, whichever way the service lists them (newest or oldest
 // first): numbering in listing order would put an answer under the wrong
 // thread. Answers whose thread is not listed come first.
-QVector<reply_info> threadOrder(const QVector<reply_info>& listed)
+} // namespace
+
+QVector<reply_info> BackupFeedDlg::ThreadOrder(const QVector<reply_info>& listed)
 {
     QVector<reply_info> replies;
     for (auto it = listed.crbegin(); it != listed.crend(); ++it)
@@ -56,8 +58,6 @@ QVector<reply_info> threadOrder(const QVector<reply_info>& listed)
     }
     return ordered;
 }
-
-} // namespace
 
 BackupFeedDlg::BackupFeedDlg(qint64 feedId, const QString& folder, QWidget* parent)
     : BackupBaseDlg(folder, parent), feedId_(feedId)
@@ -156,7 +156,7 @@ void BackupFeedDlg::OnGetFeedReply(void* self, get_feed_reply_Ret* record)
 void BackupFeedDlg::StoreFeed(const feed_info& feed, const QVector<reply_info>& replies)
 {
     feed_ = feed;
-    replies_ = threadOrder(replies);
+    replies_ = ThreadOrder(replies);
     for (const reply_info& reply : replies_) {
         if (reply.isTruncated)
             pendingReplyIds_.append(reply.reply);
@@ -207,29 +207,40 @@ void BackupFeedDlg::WriteWithUsers()
 
 bool BackupFeedDlg::WriteDocument(QString* why)
 {
+    const QString written = WriteNewFile(Folder(), fileName_, DocumentHtml(feedId_, feed_, replies_), why);
+    if (written.isEmpty())
+        return false;
+    filePath_ = written;
+    fileName_ = QFileInfo(written).fileName();
+    return true;
+}
+
+QByteArray BackupFeedDlg::DocumentHtml(qint64 feedId, const feed_info& feed,
+                                       const QVector<reply_info>& replies)
+{
     BackupDocument document;
-    const qint64 team = feed_.team;
-    document.AddHeaderLine(tr("Post number"), QStringLiteral("#%1").arg(quint64(feedId_)));
-    document.AddHeaderLine(tr("Post author"), UserText(team, feed_.user));
-    document.AddHeaderLine(tr("Post date"), dateText(feed_.created));
+    const qint64 team = feed.team;
+    document.AddHeaderLine(tr("Post number"), QStringLiteral("#%1").arg(quint64(feedId)));
+    document.AddHeaderLine(tr("Post author"), UserText(team, feed.user));
+    document.AddHeaderLine(tr("Post date"), dateText(feed.created));
     document.AddSection(tr("Contents"));
-    if (feed_.type == 2)
-        document.AddHtmlContents(feed_.content);
+    if (feed.type == 2)
+        document.AddHtmlContents(feed.content);
     else
-        document.AddPlainContents(feed_.content);
-    document.ApplyTagFormats(feed_.tagusers);
+        document.AddPlainContents(feed.content);
+    document.ApplyTagFormats(feed.tagusers);
     document.AddText(QStringLiteral("\n"));
     const QString deleted = tr(" (Deleted file)");
-    if (!feed_.files.isEmpty()) {
+    if (!feed.files.isEmpty()) {
         document.AddSection(tr("attach"));
-        for (const file_info& file : feed_.files)
+        for (const file_info& file : feed.files)
             document.AddPlainLine(BackupDocument::AttachmentText(file, deleted));
     }
-    if (!replies_.isEmpty()) {
+    if (!replies.isEmpty()) {
         document.AddSection(tr("reply"));
         int thread = 0;
         int answer = 0;
-        for (const reply_info& reply : replies_) {
+        for (const reply_info& reply : replies) {
             QString label;
             if (reply.reply == reply.parent) {
                 ++thread;
@@ -259,12 +270,7 @@ bool BackupFeedDlg::WriteDocument(QString* why)
             document.AddText(QStringLiteral("\n"));
         }
     }
-    const QString written = WriteNewFile(Folder(), fileName_, document.ToHtml(), why);
-    if (written.isEmpty())
-        return false;
-    filePath_ = written;
-    fileName_ = QFileInfo(written).fileName();
-    return true;
+    return document.ToHtml();
 }
 
 QString BackupFeedDlg::ResultText(int result) const

@@ -20,6 +20,12 @@ class BackupFeedDlg : public BackupBaseDlg
 public:
     BackupFeedDlg(qint64 feedId, const QString& folder, QWidget* parent = nullptr);
 
+    // The backup file of a post and its replies (in thread order).
+    static QByteArray DocumentHtml(qint64 feedId, const feed_info& feed, const QVector<reply_info>& replies);
+    // The replies as the file numbers them: threads in time order, each
+    // followed by its answers.
+    static QVector<reply_info> ThreadOrder(const QVector<reply_info>& listed);
+
     QString FilePath() const { return filePath_; }
     QString FileName() const { return fileName_; }
 

@@ -255,12 +255,16 @@ void BackupRoomDlg::WriteHeader(const RoomBackupItem& room)
 
 void BackupRoomDlg::WriteMessages(const RoomBackupItem& room, QVector<msg_info>& messages)
 {
-    if (!file_.isOpen())
-        return;
+    if (file_.isOpen())
+        WritePage(stream_, room.team, room.room, messages);
+}
+
+void BackupRoomDlg::WritePage(QTextStream& stream, qint64 team, qint64 room, QVector<msg_info>& messages)
+{
     for (msg_info& m : messages) {
-        m.team = room.team;
-        m.room = room.room;
-        WriteLine(messageLine(m));
+        m.team = team;
+        m.room = room;
+        stream << crlfLines(messageLine(m)) << "\r\n";
     }
 }
 

@@ -26,6 +26,9 @@ public:
     BackupRoomDlg(const QVector<room_item_info>& rooms, const QString& folder, QWidget* parent = nullptr);
     ~BackupRoomDlg() override;
 
+    // One page of a room's messages as the file holds them, CR LF ended.
+    static void WritePage(QTextStream& stream, qint64 team, qint64 room, QVector<msg_info>& messages);
+
     const QVector<room_item_info>& Rooms() const { return rooms_; }
     QString TargetFolder() const { return Folder(); }
     QString OutputFolder() const { return outputFolder_; }
