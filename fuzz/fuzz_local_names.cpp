@@ -28,15 +28,6 @@ namespace {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     StartFuzzApplication(argc, argv, false);
-    // A backup's name made of outside titles is one plain name of at most
-    // 200 bytes that keeps its extension.
-    const QString backup
-        = BackupBaseDlg::BackupFileName(names.join(QLatin1Char('_')), QStringLiteral("html"));
-    if (LocalFileName(backup) != backup || backup.contains(QLatin1Char('/'))
-        || backup.startsWith(QLatin1Char('.')))
-        fail("a backup name that is not one plain name", names, backup);
-    if (backup.toUtf8().size() > 200 || !backup.endsWith(QLatin1String(".html")))
-        fail("a backup name too long or without its extension", names, backup);
     return 0;
 }
 

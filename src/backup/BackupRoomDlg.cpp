@@ -145,14 +145,20 @@ bool BackupRoomDlg::OpenRoomFile(const RoomBackupItem& room, QString* why)
     return true;
 }
 
-void BackupRoomDlg::_get_messages_count_finished_callback(void* self, get_messages_count_Ret* record)
+BackupRoomDlg* BackupRoomDlg::Answered(void* self, const common_Ret& record)
 {
     auto* dialog = static_cast<BackupRoomDlg*>(self);
-    if (record->result != 0) {
+    if (record.result != 0) {
         dialog->FinishWithError(tr("An error occurred while communicating with the server."));
-        return;
+        return nullptr;
     }
-    if (dialog->pending_.isEmpty())
+    return dialog->pending_.isEmpty() ? nullptr : dialog;
+}
+
+void BackupRoomDlg::_get_messages_count_finished_callback(void* self, get_messages_count_Ret* record)
+{
+    BackupRoomDlg* dialog = Answered(self, *record);
+    if (!dialog)
         return;
     if (record->cnt == 0) {
         dialog->PassEmptyRoom();
@@ -190,12 +196,8 @@ void BackupRoomDlg::RequestMessagesList()
 
 void BackupRoomDlg::_get_messages_finished_callback(void* self, get_messages_Ret* record)
 {
-    auto* dialog = static_cast<BackupRoomDlg*>(self);
-    if (record->result != 0) {
-        dialog->FinishWithError(tr("An error occurred while communicating with the server."));
-        return;
-    }
-    if (dialog->pending_.isEmpty())
+    BackupRoomDlg* dialog = Answered(self, *record);
+    if (!dialog)
         return;
     if (record->msgs.isEmpty()) {
         // The room is whole only at an empty page, whatever was counted.

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class common_Ret;
 class get_messages_Ret;
 class get_messages_count_Ret;
 struct msg_info;
@@ -56,6 +57,9 @@ private:
         qint64 lastMessage = 0;
     };
 
+    // The window when the answer is a success for a room still being
+    // written; a failure ends the backup.
+    static BackupRoomDlg* Answered(void* self, const common_Ret& record);
     static void _get_messages_count_finished_callback(void* self, get_messages_count_Ret* record);
     static void _get_messages_finished_callback(void* self, get_messages_Ret* record);
 

@@ -159,9 +159,9 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         BackupNoteDlg dialog(note, folder.path());
-        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<testkit::FileSizeLimit> limit;
         if (fullDisk)
-            limit = std::make_unique<FileSizeLimit>(2048);
+            limit = std::make_unique<testkit::FileSizeLimit>(2048);
         QVERIFY(runToEnd(&dialog));
         limit.reset();
         QVERIFY2(dialog.Message().startsWith(message), qPrintable(dialog.Message()));

@@ -168,7 +168,7 @@ private slots:
             = new BackupFeedDlg(how == QLatin1String("missing post") ? 9999999 : kRepliesPost, folder.path());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<BackupFeedDlg> alive(dialog);
-        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<testkit::FileSizeLimit> limit;
         if (how == QLatin1String("close")) {
             dialog->show();
             // The first cut reply asked for; the next waits on the clock.
@@ -193,7 +193,7 @@ private slots:
         if (how == QLatin1String("full disk")) {
             dialog->show();
             QTRY_VERIFY(!dialog->FileName().isEmpty());
-            limit = std::make_unique<FileSizeLimit>(4096);
+            limit = std::make_unique<testkit::FileSizeLimit>(4096);
         }
         clock.setMode(testkit::TestClock::Automatic);
         QVERIFY(runToEnd(dialog));

@@ -173,9 +173,9 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         BackupRoomDlg dialog({ everyKind(), quarterPlan() }, folder.path());
-        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<testkit::FileSizeLimit> limit;
         if (how == QLatin1String("full disk"))
-            limit = std::make_unique<FileSizeLimit>(1024);
+            limit = std::make_unique<testkit::FileSizeLimit>(1024);
         QVERIFY(runToEnd(&dialog));
         limit.reset();
         QVERIFY2(dialog.Message().startsWith(message), qPrintable(dialog.Message()));

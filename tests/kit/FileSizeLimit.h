@@ -5,7 +5,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace backupkit {
+namespace testkit {
 
 // Bytes past which writes of this process fail (EFBIG), the way a full disk
 // or a quota fails a write halfway; root ignores a read-only folder, not
@@ -33,4 +33,4 @@ private:
     void (*previousSignal_)(int) = nullptr;
 };
 
-} // namespace backupkit
+} // namespace testkit
