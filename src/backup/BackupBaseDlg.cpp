@@ -148,6 +148,9 @@ QString BackupBaseDlg::BackupFileName(const QString& stem, const QString& extens
         clean.replace(0, dots, QString(dots, QLatin1Char('_')));
     const QString tail = QLatin1Char('.') + extension;
     clean = CutToUtf8Bytes(clean, kMaxBackupNameBytes - tail.toUtf8().size());
+    // Without a stem the extension would read as a hidden name.
+    if (clean.trimmed().isEmpty())
+        clean = QStringLiteral("_");
     // What is left of other systems' rules (a lone surrogate, a trailing
     // space) the one local-name function settles.
     return LocalFileName(clean + tail);

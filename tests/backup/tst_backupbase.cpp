@@ -208,6 +208,43 @@ private slots:
                     .hasMatch());
     }
 
+    // Titles from outside make one plain name in the folder.
+    void backupFileName_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "[Feed] Team_Group_#1_2024"
+                               << "[Feed] Team_Group_#1_2024.html";
+        QTest::newRow("other systems' characters") << "a/b:c\\d*e?f\"g<h>i|j"
+                                                   << "a_b_c_d_e_f_g_h_i_j.html";
+        QTest::newRow("control characters") << "a\nb\tc\x01"
+                                            << "a_b_c_.html";
+        QTest::newRow("leading dots") << "..hidden"
+                                      << "__hidden.html";
+        QTest::newRow("parent") << ".."
+                                << "__.html";
+        QTest::newRow("empty") << ""
+                               << "_.html";
+        QTest::newRow("spaces only") << "   "
+                                     << "_.html";
+    }
+
+    void backupFileName()
+    {
+        QFETCH(QString, stem);
+        QFETCH(QString, name);
+        QCOMPARE(BackupBaseDlg::BackupFileName(stem, QStringLiteral("html")), name);
+    }
+
+    void longBackupNameIsCut()
+    {
+        const QString name
+            = BackupBaseDlg::BackupFileName(QString(150, QChar(0xAC00)), QStringLiteral("txt"));
+        QVERIFY(name.endsWith(QLatin1String(".txt")));
+        QVERIFY(name.toUtf8().size() <= 200);
+        QVERIFY(name.toUtf8().size() > 190);
+    }
+
     // "Open Folder" selects the file; after a failure before any file was
     // named it opens the backup folder, never the working folder.
     void openFolder_data()
