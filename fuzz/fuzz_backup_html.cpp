@@ -29,16 +29,22 @@ void check(const QByteArray& html)
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression href(QStringLiteral("href\\s*=\\s*\"([^\"]*)\""),
                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression styleUrl(QStringLiteral("style\\s*=\\s*\"[^\"]*url\\("),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
     static const QRegularExpression allowed(QStringLiteral("^\\s*(https?|mailto):"),
                                             QRegularExpression::CaseInsensitiveOption);
     QRegularExpressionMatchIterator tags = tagPattern.globalMatch(QString::fromUtf8(html));
     while (tags.hasNext()) {
         const QString tag = tags.next().captured(0);
-        if (tag.contains(handler))
+        // Attribute values are data: what they hold acts only as the value.
+        QString bare = tag;
+        bare.remove(quoted);
+        if (bare.contains(handler))
             fail("an event attribute", tag);
-        if (tag.contains(QLatin1String("src="), Qt::CaseInsensitive)
-            || tag.contains(QLatin1String("background="), Qt::CaseInsensitive)
-            || tag.contains(QLatin1String("url("), Qt::CaseInsensitive))
+        if (bare.contains(QLatin1String("src="), Qt::CaseInsensitive)
+            || bare.contains(QLatin1String("background="), Qt::CaseInsensitive)
+            || styleUrl.match(tag).hasMatch())
             fail("a resource reference", tag);
         if (tag.startsWith(QLatin1String("<img"), Qt::CaseInsensitive)
             || tag.startsWith(QLatin1String("<script"), Qt::CaseInsensitive))

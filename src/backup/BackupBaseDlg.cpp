@@ -141,8 +141,11 @@ QString BackupBaseDlg::BackupFileName(const QString& stem, const QString& extens
         if (u < 0x20 || u == 0x7f || QStringLiteral("\\/:*?\"<>|").contains(c))
             c = QLatin1Char('_');
     }
+    // Spaces and dots at its start would leave the name, and a dot would hide it.
+    while (!clean.isEmpty() && clean.at(0) == QLatin1Char(' '))
+        clean.remove(0, 1);
     int dots = 0;
-    while (dots < clean.size() && clean.at(dots) == QLatin1Char('.'))
+    while (dots < clean.size() && (clean.at(dots) == QLatin1Char('.') || clean.at(dots) == QLatin1Char(' ')))
         ++dots;
     if (dots > 0)
         clean.replace(0, dots, QString(dots, QLatin1Char('_')));
