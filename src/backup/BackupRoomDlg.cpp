@@ -3,6 +3,7 @@
 #include "api/records/chat_records.h"
 #include "app/HeaderLink.h"
 #include "chat/MsgListModel.h"
+#include "common/DateTexts.h"
 #include "common/DelayedCall.h"
 #include "common/LocalFiles.h"
 #include "common/PaintHelpers.h"
@@ -13,9 +14,11 @@
 #include "org/TeamPool.h"
 #include "widgets/RoomMembersText.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -36,6 +39,28 @@ QString crlfLines(QString text)
     return text;
 }
 
+// The text line of a message as MsgListModel::TextMessageLine words it,
+// without a text document for each message: its plain-text round trip
+// only turns the line ends into line feeds and no-break spaces into
+// spaces, and the feed-number tokens become "#" and their digits.
+QString textLine(const msg_info& m)
+{
+    static const QRegularExpression token(QStringLiteral("#\\{(\\d+)\\}"));
+    QString content = m.content;
+    if (m.isTruncated)
+        content += QStringLiteral("...");
+    content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    content.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    content.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    content.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    content.replace(QChar::Nbsp, QLatin1Char(' '));
+    if (content.contains(QLatin1String("#{")))
+        content.replace(token, QStringLiteral("#\\1"));
+    return QStringLiteral("[%1] [%2] %3")
+        .arg(TeamPool::instance()->GetUserName(quint64(m.team), quint64(m.user)),
+             DateTimeDashText(QDateTime::fromSecsSinceEpoch(m.created)), content);
+}
+
 QString messageLine(const msg_info& m)
 {
     switch (m.type) {
@@ -48,7 +73,7 @@ QString messageLine(const msg_info& m)
     case 5:
         return MsgListModel::DeletedMessageLine(m);
     default:
-        return MsgListModel::TextMessageLine(m);
+        return textLine(m);
     }
 }
 
@@ -259,6 +284,11 @@ void BackupRoomDlg::WriteMessages(const RoomBackupItem& room, QVector<msg_info>&
 {
     if (file_.isOpen())
         WritePage(stream_, room.team, room.room, messages);
+}
+
+QString BackupRoomDlg::MessageLine(const msg_info& message)
+{
+    return messageLine(message);
 }
 
 void BackupRoomDlg::WritePage(QTextStream& stream, qint64 team, qint64 room, QVector<msg_info>& messages)

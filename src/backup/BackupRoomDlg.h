@@ -27,6 +27,8 @@ public:
     BackupRoomDlg(const QVector<room_item_info>& rooms, const QString& folder, QWidget* parent = nullptr);
     ~BackupRoomDlg() override;
 
+    // A message's line in the file (line ends as line feeds).
+    static QString MessageLine(const msg_info& message);
     // One page of a room's messages as the file holds them, CR LF ended.
     static void WritePage(QTextStream& stream, qint64 team, qint64 room, QVector<msg_info>& messages);
 

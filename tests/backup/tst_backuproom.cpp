@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "backup/BackupRoomDlg.h"
+#include "chat/MsgListModel.h"
 
 #include <QPointer>
 #include <QProgressBar>
@@ -69,6 +70,39 @@ private slots:
     void initTestCase() { new AppConfig(this); }
     void init() { fixture_.start(); }
     void cleanup() { fixture_.stop(); }
+
+    // A text message's line is the message list's copy text, however its
+    // text is made.
+    void textLineIsTheCopyText_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("plain") << "Hello there" << false;
+        QTest::newRow("cut") << "The head of a long one" << true;
+        QTest::newRow("line ends") << "a\r\nb\rc\nd\n\n" << false;
+        QTest::newRow("no-break space") << QStringLiteral("a\u00a0b") << false;
+        QTest::newRow("separators") << QStringLiteral("a\u2029b\u2028c") << false;
+        QTest::newRow("feed tokens") << "see #{123} and #{abc} and #{12" << false;
+        QTest::newRow("token over a line end") << "#{1\n2}" << false;
+        QTest::newRow("mention markup") << "@{1003,Jonas Weber} hi" << false;
+        QTest::newRow("markup characters") << "<b>x</b> & y" << false;
+        QTest::newRow("emoji") << QStringLiteral("ok \U0001F600") << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void textLineIsTheCopyText()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, cut);
+        msg_info m;
+        m.type = 1;
+        m.team = kTeam;
+        m.user = 1003;
+        m.created = 1700000000;
+        m.content = content;
+        m.isTruncated = cut;
+        QCOMPARE(BackupRoomDlg::MessageLine(m), MsgListModel::TextMessageLine(m));
+    }
 
     // Several rooms go into a folder named by the time of the start.
     void twoRooms()
