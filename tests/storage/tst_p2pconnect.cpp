@@ -1,0 +1,255 @@
+// Two clients' sessions in one process, each with its own registry,
+// listener and token, meet and move a tree: directly when a path works,
+// through the test relay when none does (also when the only paths lead
+// back to ourselves), and never through a peer that takes the connection
+// but does not answer, answers for another key, or a relay that refuses
+// the pairing or does not prove who it is.
+
+#include "P2PClientKit.h"
+#include "P2PWindowKit.h"
+#include "TestClock.h"
+#include "TestMain.h"
+#include "TestRelay.h"
+#include "storage/FileRecvDlg.h"
+#include "storage/FileSendDlg.h"
+#include "storage/P2P_SessionRequest.h"
+
+#include <QSslSocket>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace p2ptest;
+
+namespace {
+const QString kKey = QStringLiteral("relay-key-1");
+const QString kLoopback = QStringLiteral("127.0.0.1");
+} // namespace
+
+class TestP2PConnect : public QObject
+{
+    Q_OBJECT
+
+    QTranslator english_;
+    QTemporaryDir work_;
+    QString source_;
+    QString target_;
+    QMap<QString, QByteArray> sourceTree_;
+
+    QString src(const QString& relative) const { return source_ + QLatin1Char('/') + relative; }
+
+    struct Transfer
+    {
+        Client sender { QStringLiteral("token-sender") };
+        Client receiver { QStringLiteral("token-receiver") };
+        QPointer<FileSendDlg> send;
+        QPointer<FileRecvDlg> recv;
+        P2P_SessionRequest* sending() { return sender.registry->FindSession(kKey); }
+        P2P_SessionRequest* receiving() { return receiver.registry->FindSession(kKey); }
+
+        // Both sides registered and asked to connect; each reaches the
+        // other at the port given.
+        void start(int toReceiver, int toSender, const QString& relay, const QStringList& files)
+        {
+            sender.registry->AddSession(kRoom, kReceiverName, kKey, P2P_SessionWidget::type_file_sender,
+                                        kLoopback, kLoopback, toReceiver, files, relay);
+            receiver.registry->AddSession(0, kSenderName, kKey, P2P_SessionWidget::type_file_receiver,
+                                          kLoopback, kLoopback, toSender, {}, relay);
+            sender.registry->RequestSession(kKey);
+            receiver.registry->RequestSession(kKey);
+        }
+        bool windowsOpen()
+        {
+            const bool open = waitUntil([this] { return sending()->sendDialog && receiving()->recvDialog; });
+            if (open) {
+                send = sending()->sendDialog;
+                recv = receiving()->recvDialog;
+            }
+            return open;
+        }
+        bool complete()
+        {
+            return waitUntil([this] { return send && recv && send->Completed() && recv->Completed(); },
+                             60000);
+        }
+    };
+
+    void verifyArrived()
+    {
+        QCOMPARE(snapshot(target_), sourceTree_);
+        QVERIFY(temporaryFiles(target_).isEmpty());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        startWindowsProgram(english_, this);
+        QVERIFY(QSslSocket::supportsSsl());
+        QVERIFY(work_.isValid());
+        QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/Downloads")));
+        source_ = work_.filePath(QStringLiteral("source"));
+        target_ = work_.filePath(QStringLiteral("target"));
+        QVERIFY(writeFile(src("Project/empty.txt"), QByteArray()));
+        QVERIFY(QDir().mkpath(src("Project/empty folder")));
+        QVERIFY(writeFile(src("Project/sub/data.bin"), randomBytes(300000, 1)));
+        QVERIFY(writeFile(src("Project/한국어 이름.txt"), QStringLiteral("안녕하세요").toUtf8()));
+        sourceTree_ = rebased(snapshot(src("Project")), QStringLiteral("Project/"));
+        sourceTree_.insert(QStringLiteral("Project"), "<dir>");
+    }
+
+    void init()
+    {
+        QDir(target_).removeRecursively();
+        QVERIFY(QDir().mkpath(target_));
+        setReceiverConfig(true, false, target_, false);
+    }
+
+    void cleanup() { closeNotices(); }
+
+    void direct()
+    {
+        Transfer t;
+        QVERIFY(t.sender.listen());
+        QVERIFY(t.receiver.listen());
+        t.start(t.receiver.port(), t.sender.port(), QStringLiteral("127.0.0.1:%1").arg(closedPort()),
+                { src("Project") });
+        QVERIFY(t.windowsOpen());
+        QVERIFY(t.complete());
+        verifyArrived();
+        QVERIFY(!t.sending()->relayMode);
+        QVERIFY(!t.receiving()->relayMode);
+        QCOMPARE(t.send->PayloadMode(), int(P2P_FrameCodec::mode_cipher));
+    }
+
+    // Nothing listens where the peer is said to be: after the paths' 5 s
+    // the relay pairs the two.
+    void relayWhenTheDirectPathsFail()
+    {
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        TestRelay relay;
+        QVERIFY(relay.start());
+        Transfer t;
+        t.start(closedPort(), closedPort(), relay.hostPort(), { src("Project") });
+        QVERIFY(!t.sending()->relayMode);
+        clock.advance(P2P_SessionRequest::kPathCheckMs);
+        QVERIFY(t.sending()->relayMode);
+        QVERIFY(t.receiving()->relayMode);
+        QVERIFY(t.windowsOpen());
+        QCOMPARE(relay.pairedCount(), 1);
+        QVERIFY(t.complete());
+        verifyArrived();
+        QCOMPARE(t.send->PayloadMode(), int(P2P_FrameCodec::mode_relay));
+    }
+
+    // The peer's addresses are our own: no path to try, the relay at once.
+    void bothPathsSkippedGoStraightToTheRelay()
+    {
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        TestRelay relay;
+        QVERIFY(relay.start());
+        Transfer t;
+        const QString relayText = relay.hostPort();
+        t.sender.registry->AddSession(kRoom, kReceiverName, kKey, P2P_SessionWidget::type_file_sender,
+                                      kOwnAddress, kOwnAddress, 1, { src("Project") }, relayText);
+        t.receiver.registry->AddSession(0, kSenderName, kKey, P2P_SessionWidget::type_file_receiver,
+                                        kOwnAddress, kOwnAddress, 1, {}, relayText);
+        t.sender.registry->RequestSession(kKey);
+        t.receiver.registry->RequestSession(kKey);
+        QVERIFY(t.sending()->InternalCheckDone() && t.sending()->ExternalCheckDone());
+        QVERIFY(t.sending()->relayMode);
+        QVERIFY(t.windowsOpen());
+        QVERIFY(t.complete());
+        verifyArrived();
+    }
+
+    // A peer that takes the connection and never answers, or answers for
+    // another key, is no path: the relay follows.
+    void badHandshakeAnswers_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("never answers") << false;
+        QTest::newRow("answers for another key") << true;
+    }
+
+    void badHandshakeAnswers()
+    {
+        QFETCH(bool, answers);
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        TestRelay relay;
+        QVERIFY(relay.start());
+        QTcpServer peer;
+        QVERIFY(peer.listen(QHostAddress::LocalHost, 0));
+        QByteArray request;
+        QPointer<QTcpSocket> accepted;
+        connect(&peer, &QTcpServer::newConnection, &peer, [&] {
+            accepted = peer.nextPendingConnection();
+            connect(accepted, &QTcpSocket::readyRead, accepted, [&] {
+                request += accepted->readAll();
+                if (answers)
+                    accepted->write(handshakeFrame(cmd_session_establish, "another-key"));
+            });
+        });
+        Client sender(QStringLiteral("token-sender"));
+        sender.registry->AddSession(kRoom, kReceiverName, kKey, P2P_SessionWidget::type_file_sender,
+                                    kLoopback, kLoopback, peer.serverPort(), {}, relay.hostPort());
+        sender.registry->RequestSession(kKey);
+        P2P_SessionRequest* session = sender.registry->FindSession(kKey);
+        QVERIFY(waitUntil([&] { return request == handshakeFrame(cmd_session_request, kKey.toUtf8()); }));
+        if (!answers) {
+            QVERIFY(!session->relayMode);
+            clock.advance(P2P_SessionRequest::kPathCheckMs);
+        }
+        QVERIFY(waitUntil([&] { return session->relayMode; }));
+        QVERIFY(!session->DialogCreated());
+        QVERIFY(
+            waitUntil([&] { return !accepted || accepted->state() == QAbstractSocket::UnconnectedState; }));
+    }
+
+    // A relay that refuses the token ends the session without a word; one
+    // whose certificate does not verify is left, and the sender hears of
+    // the failed pairing after 15 s.
+    void relayFailures_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<bool>("sender");
+        QTest::newRow("refused, sender") << true << true;
+        QTest::newRow("refused, receiver") << true << false;
+        QTest::newRow("certificate not trusted, sender") << false << true;
+        QTest::newRow("certificate not trusted, receiver") << false << false;
+    }
+
+    void relayFailures()
+    {
+        QFETCH(bool, trusted);
+        QFETCH(bool, sender);
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        TestRelay relay;
+        QVERIFY(relay.start(trusted));
+        relay.setTokenCheck([](const QString&, const QString&) { return false; });
+        Client client(QStringLiteral("token"));
+        client.registry->AddSession(kRoom, kReceiverName, kKey,
+                                    sender ? P2P_SessionWidget::type_file_sender
+                                           : P2P_SessionWidget::type_file_receiver,
+                                    kOwnAddress, kOwnAddress, 1, {}, relay.hostPort());
+        client.registry->RequestSession(kKey);
+        P2P_SessionRequest* session = client.registry->FindSession(kKey);
+        QVERIFY(session->relayMode);
+        if (trusted) {
+            QVERIFY(waitUntil([&] { return session->mustRemove; }));
+            QCOMPARE(relay.refusedCount(), 1);
+        } else {
+            QVERIFY(waitUntil([&] { return !session->RelaySocket(); }));
+            QCOMPARE(relay.refusedCount(), 0);
+            QVERIFY(!session->mustRemove);
+        }
+        clock.advance(P2P_SessionRequest::kRelayCheckMs);
+        QVERIFY(session->mustRemove);
+        QVERIFY(!session->DialogCreated());
+        QCOMPARE(noticeBoxes().size(), !trusted && sender ? 1 : 0);
+        // The reaper takes it on its next tick.
+        clock.advance(P2P_SessionWidget::kRemoveTickMs);
+        QCOMPARE(client.registry->SessionCount(), 0);
+    }
+};
+
+ZENTRO_TEST_MAIN(TestP2PConnect)
+#include "tst_p2pconnect.moc"
