@@ -458,17 +458,15 @@ void P2P_SessionWidget::OnConnectedRecv()
     QByteArray bytes;
     if (!P2P_ReadSocket(socket, bytes))
         return;
-    const int had = p->codec.Buffered().size() + bytes.size();
-    if (!p->codec.ReadFrame(bytes, true)) {
-        // The codec drops a frame announcing more than the limit.
-        const bool dropped = had >= P2P_FrameCodec::kLengthBytes && p->codec.Buffered().isEmpty();
-        if (p->codec.Malformed() || dropped) {
-            // Not a session request: a length that is no number, or one over
-            // the limit (the codec dropped its bytes).
-            WriteTraceLog(1, fn("OnConnectedRecv"), "[ERROR] first frame refused");
-            DropPending(index);
-        }
+    switch (p->codec.ReadFirstFrame(bytes)) {
+    case P2P_FrameCodec::FirstWaiting:
         return;
+    case P2P_FrameCodec::FirstRefused:
+        WriteTraceLog(1, fn("OnConnectedRecv"), "[ERROR] first frame refused");
+        DropPending(index);
+        return;
+    case P2P_FrameCodec::FirstWhole:
+        break;
     }
     QByteArray command;
     QByteArray data;
