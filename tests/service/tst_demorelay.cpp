@@ -67,7 +67,8 @@ private slots:
         const post_relay_Ret opened = answer(*client_, &Zentroapi::post_relay, relayTo(kTeam, kMina));
         QCOMPARE(opened.result, 0);
         QVERIFY(!opened.relaykey.isEmpty());
-        QCOMPARE(opened.relayhost, service_->hostAndPort());
+        QCOMPARE(opened.relayhost, demo_->findChild<DemoRelayRoutes*>()->relayHostPort());
+        QVERIFY(opened.relayhost != service_->hostAndPort());
         QCOMPARE(opened.clientip, DemoRelayStore::insideAddress(kDemoId));
         QCOMPARE(opened.remoteip, QString("127.0.0.1"));
         QCOMPARE(opened.others.size(), 1);

@@ -1,6 +1,7 @@
 #include "DemoRelayRoutes.h"
 
 #include "DemoService.h"
+#include "TestRelay.h"
 #include "TestService.h"
 
 #include <QJsonDocument>
@@ -29,8 +30,14 @@ TestReply conferenceAnswer(const char* code, const QString& message, const QJson
 } // namespace
 
 DemoRelayRoutes::DemoRelayRoutes(DemoService& demo)
-    : QObject(&demo), m_demo(demo), m_relays(demo.store(), demo.events())
+    : QObject(&demo), m_demo(demo), m_relays(demo.store(), demo.events()), m_relay(new TestRelay(this))
 {
+    m_relay->setTokenCheck([this](const QString& key, const QString& token) {
+        const qint64 user = m_demo.sessions().userOfAccess(token);
+        DemoRelay relay;
+        return user != 0 && m_relays.find(key, user, &relay) == DemoRelayStore::Ok;
+    });
+    m_relayHostPort = m_relay->start() ? m_relay->hostPort() : m_demo.service().hostAndPort();
 }
 
 void DemoRelayRoutes::install()
@@ -48,7 +55,7 @@ void DemoRelayRoutes::install()
         const QJsonObject other { { "remoteip", DemoRelayStore::outsideAddress(peer) },
                                   { "clientip", DemoRelayStore::insideAddress(peer) } };
         return TestReply::json(QJsonObject { { "relaykey", relay.key },
-                                             { "relayhost", m_demo.service().hostAndPort() },
+                                             { "relayhost", m_relayHostPort },
                                              { "remoteip", DemoRelayStore::outsideAddress(user) },
                                              { "clientip", DemoRelayStore::insideAddress(user) },
                                              { "others", QJsonArray { other } } });
@@ -64,7 +71,7 @@ void DemoRelayRoutes::install()
                                              { "user", other },
                                              { "remoteip", DemoRelayStore::outsideAddress(other) },
                                              { "clientip", DemoRelayStore::insideAddress(other) },
-                                             { "relayhost", m_demo.service().hostAndPort() } });
+                                             { "relayhost", m_relayHostPort } });
     });
     m_demo.routeTunnelled("DELETE", "/v3/relay/{key}", [this](qint64 user, const TestRequest& request) {
         const DemoRelayStore::Result result = m_relays.close(request.params.value("key"), user);
