@@ -120,6 +120,47 @@ private slots:
         QCOMPARE(t.send->PayloadMode(), int(P2P_FrameCodec::mode_cipher));
     }
 
+    // The peer reached us before we knew the key: registering it answers on
+    // that connection and opens the window; the key no longer expires, and
+    // a second connection for it is refused.
+    void earlyPeerCompletesOnRegistration()
+    {
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        Client sender(QStringLiteral("token-sender"));
+        QVERIFY(sender.listen());
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress::LocalHost, quint16(sender.port()));
+        QVERIFY(peer.waitForConnected(5000));
+        peer.write(handshakeFrame(cmd_session_request, kKey.toUtf8()));
+        peer.flush();
+        QVERIFY(waitUntil([&] { return sender.registry->SessionCount() == 1; }));
+        P2P_SessionRequest* session = sender.registry->FindSession(kKey);
+        QCOMPARE(session->type, int(P2P_SessionWidget::type_unknown));
+        QVERIFY(!session->DialogCreated());
+        sender.registry->AddSession(kRoom, kReceiverName, kKey, P2P_SessionWidget::type_file_sender,
+                                    kOwnAddress, kOwnAddress, 1, { src("Project") },
+                                    QStringLiteral("127.0.0.1:1"));
+        QVERIFY(session->established);
+        QVERIFY(session->sendDialog);
+        const QByteArray answer = handshakeFrame(cmd_session_establish, kKey.toUtf8());
+        QByteArray got;
+        QVERIFY(waitUntil([&] {
+            got += peer.readAll();
+            return got.size() >= answer.size();
+        }));
+        QCOMPARE(got.left(answer.size()), answer);
+        clock.advance(P2P_SessionWidget::kUnknownKeyMs);
+        QCOMPARE(sender.registry->SessionCount(), 1);
+        QTcpSocket second;
+        second.connectToHost(QHostAddress::LocalHost, quint16(sender.port()));
+        QVERIFY(second.waitForConnected(5000));
+        second.write(handshakeFrame(cmd_session_request, kKey.toUtf8()));
+        second.flush();
+        QVERIFY(waitUntil([&] { return second.state() == QAbstractSocket::UnconnectedState; }));
+        QCOMPARE(sender.registry->FindSession(kKey), session);
+        QVERIFY(session->sendDialog);
+    }
+
     // Nothing listens where the peer is said to be: after the paths' 5 s
     // the relay pairs the two.
     void relayWhenTheDirectPathsFail()
