@@ -1,5 +1,6 @@
 #include "storage/P2P_SessionWidget.h"
 
+#include "DeploymentConfig.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 #include "app/AppConfig.h"
@@ -58,6 +59,10 @@ P2P_SessionWidget::P2P_SessionWidget(QWidget* parent) : QWidget(parent), lock_(Q
     resize(464, 292);
     api = new Zentroapi(this);
     ownsApi_ = true;
+    // A build for a local service trusts that service's relay authority.
+    const QString caFile = QStringLiteral(ZENTRO_RELAY_CA_FILE);
+    if (!caFile.isEmpty())
+        relayCas_ = QSslCertificate::fromPath(caFile, QSsl::Pem);
     // The reaper: one marked session a tick.
     removeTimer_ = new QObject(this);
     std::function<void()>* tick = new std::function<void()>;
