@@ -113,9 +113,23 @@ void TestRelay::readHello(QSslSocket* socket)
 void TestRelay::pipe(QSslSocket* from)
 {
     QSslSocket* to = peers_.value(from);
-    const QByteArray bytes = from->readAll();
-    if (to)
+    QByteArray bytes = from->readAll();
+    if (holdAfter_ >= 0 && piped_ + bytes.size() > holdAfter_) {
+        const qint64 pass = qMax<qint64>(0, holdAfter_ - piped_);
+        held_ += bytes.size() - pass;
+        bytes.truncate(int(pass));
+    }
+    piped_ += bytes.size();
+    if (to && !bytes.isEmpty())
         to->write(bytes);
+}
+
+void TestRelay::cutAll()
+{
+    for (const QPointer<QSslSocket>& s : qAsConst(sockets_)) {
+        if (s)
+            s->abort();
+    }
 }
 
 void TestRelay::dropped(QSslSocket* socket)

@@ -34,6 +34,14 @@ public:
     int refusedCount() const { return refused_; }
     // Connections still open.
     int openCount() const;
+    // From now on the bytes piped past this count (both ways together) are
+    // kept back, so a test can cut a transfer in the middle; negative
+    // pipes everything.
+    void holdAfter(qint64 bytes) { holdAfter_ = bytes; }
+    qint64 pipedBytes() const { return piped_; }
+    qint64 heldBytes() const { return held_; }
+    // Every connection goes at once, as when the relay fails.
+    void cutAll();
 
 protected:
     void incomingConnection(qintptr handle) override;
@@ -49,6 +57,9 @@ private:
     QHash<QSslSocket*, QPointer<QSslSocket>> peers_;
     QHash<QSslSocket*, QByteArray> lines_;
     QList<QPointer<QSslSocket>> sockets_;
+    qint64 holdAfter_ = -1;
+    qint64 piped_ = 0;
+    qint64 held_ = 0;
     int paired_ = 0;
     int refused_ = 0;
 };

@@ -181,6 +181,34 @@ private slots:
         QCOMPARE(t.send->PayloadMode(), int(P2P_FrameCodec::mode_relay));
     }
 
+    // The relay goes in the middle of a file: the receiver names what did
+    // not arrive and keeps nothing partial; the sender says the connection
+    // closed.
+    void relayCutMidFile()
+    {
+        testkit::TestClock clock(testkit::TestClock::Manual);
+        QVERIFY(writeFile(src("cut/small.txt"), "whole"));
+        QVERIFY(writeFile(src("cut/big.bin"), randomBytes(8 * 1024 * 1024, 9)));
+        TestRelay relay;
+        QVERIFY(relay.start());
+        Transfer t;
+        t.start(closedPort(), closedPort(), relay.hostPort(), { src("cut/small.txt"), src("cut/big.bin") });
+        clock.advance(P2P_SessionRequest::kPathCheckMs);
+        QVERIFY(t.windowsOpen());
+        relay.holdAfter(relay.pipedBytes() + 1024 * 1024);
+        QVERIFY(waitUntil([&] { return relay.heldBytes() > 0 && t.recv->DoneBytes() > 65536; }));
+        relay.cutAll();
+        QVERIFY(waitUntil([&] { return t.recv->Cancelled(); }, 10000));
+        // The sender says so and waits for the user to close it.
+        QVERIFY(waitUntil(
+            [&] { return t.send->windowTitle().contains(QStringLiteral("Closed the connection")); }, 10000));
+        QVERIFY(!t.send->Completed());
+        QVERIFY(!t.recv->Completed());
+        QCOMPARE(t.recv->MissingNames(), QStringList { "big.bin" });
+        QVERIFY(QFile::exists(target_ + QStringLiteral("/small.txt")));
+        QVERIFY(temporaryFiles(target_).isEmpty());
+    }
+
     // The peer's addresses are our own: no path to try, the relay at once.
     void bothPathsSkippedGoStraightToTheRelay()
     {
