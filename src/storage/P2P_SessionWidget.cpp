@@ -60,7 +60,7 @@ P2P_SessionWidget::P2P_SessionWidget(QWidget* parent) : QWidget(parent), lock_(Q
     api = new Zentroapi(this);
     ownsApi_ = true;
     // A build for a local service trusts that service's relay authority.
-    const QString caFile = QStringLiteral(ZENTRO_RELAY_CA_FILE);
+    const QString caFile = QString::fromUtf8(ZENTRO_RELAY_CA_FILE);
     if (!caFile.isEmpty())
         relayCas_ = QSslCertificate::fromPath(caFile, QSsl::Pem);
     // The reaper: one marked session a tick.
