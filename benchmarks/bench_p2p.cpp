@@ -168,10 +168,10 @@ double relayCopy(TestRelay& relay, const QString& source, const QString& target,
     p2ptest::Client sender(QStringLiteral("a"));
     p2ptest::Client receiver(QStringLiteral("b"));
     const QString own = p2ptest::kOwnAddress;
-    sender.registry->AddSession(1, QStringLiteral("receiver"), key, P2P_SessionWidget::type_file_sender, own, own,
-                                1, { source }, relay.hostPort());
-    receiver.registry->AddSession(0, QStringLiteral("sender"), key, P2P_SessionWidget::type_file_receiver, own,
-                                  own, 1, {}, relay.hostPort());
+    sender.registry->AddSession(1, QStringLiteral("receiver"), key, P2P_SessionWidget::type_file_sender, own,
+                                own, 1, { source }, relay.hostPort());
+    receiver.registry->AddSession(0, QStringLiteral("sender"), key, P2P_SessionWidget::type_file_receiver,
+                                  own, own, 1, {}, relay.hostPort());
     QElapsedTimer clock;
     clock.start();
     sender.registry->RequestSession(key);
@@ -222,11 +222,13 @@ double bareRelayCopy(TestRelay& relay, const QString& source, const QString& tar
     std::unique_ptr<QSslSocket> second = relaySide(relay, key);
     QByteArray a;
     QByteArray b;
-    if (!p2ptest::waitUntil([&] {
-            a += first->readAll();
-            b += second->readAll();
-            return a == "1\r\n" && b == "2\r\n";
-        }, 10000))
+    if (!p2ptest::waitUntil(
+            [&] {
+                a += first->readAll();
+                b += second->readAll();
+                return a == "1\r\n" && b == "2\r\n";
+            },
+            10000))
         qFatal("bare TLS: the relay did not pair");
     const double copyMs = ackedCopy(first.get(), second.get(), source, target, size);
     return copyMs < 0 ? -1 : double(clock.nsecsElapsed()) / 1e6;
@@ -242,10 +244,10 @@ double directHandshake()
     if (!sender.listen() || !receiver.listen())
         qFatal("cannot listen on 127.0.0.1");
     const QString loopback = QStringLiteral("127.0.0.1");
-    sender.registry->AddSession(1, QStringLiteral("receiver"), key, P2P_SessionWidget::type_file_sender, loopback,
-                                loopback, receiver.port(), {}, QStringLiteral("127.0.0.1:1"));
-    receiver.registry->AddSession(0, QStringLiteral("sender"), key, P2P_SessionWidget::type_file_receiver, loopback,
-                                  loopback, sender.port(), {}, QStringLiteral("127.0.0.1:1"));
+    sender.registry->AddSession(1, QStringLiteral("receiver"), key, P2P_SessionWidget::type_file_sender,
+                                loopback, loopback, receiver.port(), {}, QStringLiteral("127.0.0.1:1"));
+    receiver.registry->AddSession(0, QStringLiteral("sender"), key, P2P_SessionWidget::type_file_receiver,
+                                  loopback, loopback, sender.port(), {}, QStringLiteral("127.0.0.1:1"));
     P2P_SessionRequest* sending = sender.registry->FindSession(key);
     P2P_SessionRequest* receiving = receiver.registry->FindSession(key);
     QElapsedTimer clock;
@@ -321,7 +323,8 @@ int main(int argc, char** argv)
     TestRelay relay;
     if (!relay.start())
         qFatal("no test relay");
-    PairedRuns relayRuns(QStringLiteral("p2p %1 MiB, sessions through the relay").arg(mb), QStringLiteral("<= 1.5x"));
+    PairedRuns relayRuns(QStringLiteral("p2p %1 MiB, sessions through the relay").arg(mb),
+                         QStringLiteral("<= 1.5x"));
     relayRuns.Run(
         pairs,
         [&] {
@@ -344,7 +347,8 @@ int main(int argc, char** argv)
     double slowest = 0;
     for (int i = 0; i < kHandshakes; ++i)
         slowest = qMax(slowest, directHandshake());
-    PairedRuns::ReportAgainstBudget(QStringLiteral("p2p direct connection, slowest of %1").arg(kHandshakes), slowest,
-                                    50, QStringLiteral("ms"), QStringLiteral("< 50 ms"), kHandshakes);
+    PairedRuns::ReportAgainstBudget(QStringLiteral("p2p direct connection, slowest of %1").arg(kHandshakes),
+                                    slowest, 50, QStringLiteral("ms"), QStringLiteral("< 50 ms"),
+                                    kHandshakes);
     return 0;
 }

@@ -40,6 +40,8 @@ void dropSocket(QTcpSocket*& socket, QObject* receiver)
     if (!socket)
         return;
     QObject::disconnect(socket, nullptr, receiver, nullptr);
+    // Not with its parent: what it still has to write goes out first.
+    socket->setParent(nullptr);
     socket->disconnectFromHost();
     socket->deleteLater();
     socket = nullptr;
@@ -81,7 +83,6 @@ P2P_SessionRequest::~P2P_SessionRequest()
         WriteTraceLog(2, fn("~P2P_SessionRequest"), "~ ssl socket close");
         QTcpSocket* relay = relaySocket;
         relaySocket = nullptr;
-        relay->setParent(nullptr);
         dropSocket(relay, this);
     }
 }

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 QPointer<P2P_SessionWidget>& theWidget()
@@ -64,15 +65,10 @@ P2P_SessionWidget::P2P_SessionWidget(QWidget* parent) : QWidget(parent), lock_(Q
     if (!caFile.isEmpty())
         relayCas_ = QSslCertificate::fromPath(caFile, QSsl::Pem);
     // The reaper: one marked session a tick.
-    removeTimer_ = new QObject(this);
-    std::function<void()>* tick = new std::function<void()>;
-    QObject* token = removeTimer_;
-    *tick = [this, token, tick] {
-        OnTimerRequestRemove();
-        DelayedCall::Start(kRemoveTickMs, token, *tick);
-    };
-    connect(token, &QObject::destroyed, [tick] { delete tick; });
-    DelayedCall::Start(kRemoveTickMs, token, *tick);
+    removeTimer_ = new QTimer(this);
+    removeTimer_->setInterval(kRemoveTickMs);
+    connect(removeTimer_, &QTimer::timeout, this, &P2P_SessionWidget::OnTimerRequestRemove);
+    removeTimer_->start();
 }
 
 P2P_SessionWidget::~P2P_SessionWidget()
@@ -355,8 +351,7 @@ void P2P_SessionWidget::RemoveSession(P2P_SessionRequest* session)
 
 void P2P_SessionWidget::RemoveAllSessions()
 {
-    delete removeTimer_;
-    removeTimer_ = nullptr;
+    removeTimer_->stop();
     QList<P2P_SessionRequest*> sessions;
     {
         QWriteLocker locker(&lock_);

@@ -15,6 +15,7 @@
 class P2P_SessionRequest;
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
 class Zentroapi;
 class get_relay_user_Ret;
 
@@ -142,7 +143,7 @@ private:
     QTcpServer* server = nullptr;
     QList<Pending*> pending_;
     QList<P2P_SessionRequest*> sessions_;
-    QObject* removeTimer_ = nullptr; // ticking while it lives
+    QTimer* removeTimer_ = nullptr; // repeating, kRemoveTickMs
     Zentroapi* api = nullptr;
     bool ownsApi_ = false;
     QHostAddress listenAddress_ = QHostAddress::Any;

@@ -315,7 +315,7 @@ private slots:
         QVERIFY(!session->DialogCreated());
         QCOMPARE(noticeBoxes().size(), !trusted && sender ? 1 : 0);
         // The reaper takes it on its next tick.
-        clock.advance(P2P_SessionWidget::kRemoveTickMs);
+        client.registry->OnTimerRequestRemove();
         QCOMPARE(client.registry->SessionCount(), 0);
     }
 };

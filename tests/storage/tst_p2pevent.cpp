@@ -5,7 +5,6 @@
 
 #include "P2PClientKit.h"
 #include "Settle.h"
-#include "TestClock.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -143,19 +142,18 @@ private slots:
     // The reaper takes one marked session a tick.
     void reaperTakesOneATick()
     {
-        testkit::TestClock clock(testkit::TestClock::Manual);
         Client client(QStringLiteral("t"));
         for (const char* key : { "a", "b", "c" })
             client.registry->AddSession(0, QStringLiteral("Peer"), QString::fromLatin1(key),
                                         P2P_SessionWidget::type_file_receiver, QString(), QString(), 1, {});
+        client.registry->OnTimerRequestRemove();
+        QCOMPARE(client.registry->SessionCount(), 3);
         client.registry->SetRequestMustRemove(QStringLiteral("a"));
         client.registry->SetRequestMustRemove(QStringLiteral("c"));
-        clock.advance(P2P_SessionWidget::kRemoveTickMs - 1);
-        QCOMPARE(client.registry->SessionCount(), 3);
-        clock.advance(1);
+        client.registry->OnTimerRequestRemove();
         QCOMPARE(client.registry->SessionCount(), 2);
         QVERIFY(!client.registry->FindSession(QStringLiteral("a")));
-        clock.advance(P2P_SessionWidget::kRemoveTickMs);
+        client.registry->OnTimerRequestRemove();
         QCOMPARE(client.registry->SessionCount(), 1);
         QVERIFY(client.registry->FindSession(QStringLiteral("b")));
     }

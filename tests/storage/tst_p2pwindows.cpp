@@ -278,10 +278,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(dst("zz")));
         QCOMPARE(pair.recv->MissingNames(), QStringList { "zz/huge.bin" });
         QVERIFY(cancelling);
-        // The window's one-second close, beside the registry's reaper.
-        QVector<int> delays = clock.pendingDelays();
-        std::sort(delays.begin(), delays.end());
-        QCOMPARE(delays, (QVector<int> { 1000, P2P_SessionWidget::kRemoveTickMs }));
+        QCOMPARE(clock.pendingDelays(), QVector<int> { 1000 });
         clock.runNext();
         QTRY_VERIFY(!cancelling);
         // The cancelling side released its session.
