@@ -12,6 +12,7 @@
 #include "TestRelay.h"
 #include "storage/FileRecvDlg.h"
 #include "storage/FileSendDlg.h"
+#include "storage/P2P_RelayAnswer.h"
 #include "storage/P2P_SessionRequest.h"
 
 #include <QSslSocket>
@@ -104,6 +105,45 @@ private slots:
     }
 
     void cleanup() { closeNotices(); }
+
+    // The relay's answer line, whole or in pieces: what pairs, what
+    // refuses, and the transfer's bytes that came along.
+    void relayAnswers_data()
+    {
+        QTest::addColumn<QByteArrayList>("reads");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QByteArray>("rest");
+        QTest::newRow("refused") << QByteArrayList { "0\r\n" } << int(P2P_RelayAnswer::Refused)
+                                 << QByteArray();
+        QTest::newRow("first side") << QByteArrayList { "1\r\n" } << int(P2P_RelayAnswer::Paired)
+                                    << QByteArray();
+        QTest::newRow("second side, frames along") << QByteArrayList { "2\r\n0000", "90003" }
+                                                   << int(P2P_RelayAnswer::Paired) << QByteArray("000090003");
+        QTest::newRow("cut in the line end")
+            << QByteArrayList { "1\r", "\nab" } << int(P2P_RelayAnswer::Paired) << QByteArray("ab");
+        QTest::newRow("not yet whole")
+            << QByteArrayList { "1" } << int(P2P_RelayAnswer::Waiting) << QByteArray();
+        QTest::newRow("another answer")
+            << QByteArrayList { "12\r\n" } << int(P2P_RelayAnswer::Bad) << QByteArray();
+        QTest::newRow("a line with no end")
+            << QByteArrayList { QByteArray(P2P_RelayAnswer::kMaxLineBytes + 1, '1') }
+            << int(P2P_RelayAnswer::Bad) << QByteArray();
+        QTest::newRow("nothing counts after a refusal")
+            << QByteArrayList { "0\r\n1\r\n" } << int(P2P_RelayAnswer::Refused) << QByteArray();
+    }
+
+    void relayAnswers()
+    {
+        QFETCH(QByteArrayList, reads);
+        QFETCH(int, state);
+        QFETCH(QByteArray, rest);
+        P2P_RelayAnswer answer;
+        for (const QByteArray& bytes : reads)
+            answer.Feed(bytes);
+        QCOMPARE(int(answer.Current()), state);
+        QCOMPARE(answer.TakeRest(), rest);
+        QVERIFY(answer.TakeRest().isEmpty());
+    }
 
     void direct()
     {
