@@ -1,7 +1,9 @@
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "common/TraceLog.h"
+#include "customer/EditionObjects.h"
 #include "main/MainWindow.h"
+#include "platform/AdapterWatch.h"
 #include "platform/TerminationSignals.h"
 
 #include <QMessageBox>
@@ -14,10 +16,16 @@ int main(int argc, char* argv[])
     // top-levels the desktop's OpenGL driver is never loaded, which was the
     // largest part of the time to the first window.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    // The adapters are watched, not scanned every 10 seconds (which woke
+    // the idle program): before the first network access manager.
+    platform::AdapterWatch::StopQtPolling();
     Application app(argc, argv);
     // From here SIGTERM, SIGINT and SIGHUP end the program through its own
     // quit (settings written, the shared command block let go), not at once.
     platform::TerminationSignals::instance();
+    if (!platform::AdapterWatch::instance()->Start())
+        WriteTraceLog(1, QStringLiteral("main"),
+                      "no adapter watch: the online state stays as found at start");
 
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         WriteTraceLog(1, QStringLiteral("main"), "no notification area");
@@ -38,6 +46,8 @@ int main(int argc, char* argv[])
         return 0;
 
     MainWindow* window = MainWindow::instance();
+    // The edition's objects: its data object needs the main window.
+    CreateEditionObjects(*AppConfig::instance());
     window->QuitOnTerminationSignals();
     window->Start();
     const int rc = app.exec();

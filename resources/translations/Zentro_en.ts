@@ -44,6 +44,59 @@
     </message>
 </context>
 <context>
+    <name>AgreementDlg</name>
+    <message>
+        <source>Tarvo user guide message.</source>
+        <translation>1. It is prohibited to share and transmit trade secrets and important information within the company other than those concerned with the business.
+2. It is not possible to view and download the original file distribution (feed, conversation) and outside without permission from the inside staff.
+3. When you use captured images, you can not hold, transmit or distribute it without permission.
+4. When creating a group feed, it is necessary to clearly indicate the purpose of the business (title) and not to use it for private purposes (gathering, hobbies, etc.).
+
+I have been aware of the above, and will continue to observe when using TarvoTalk Plus.</translation>
+    </message>
+    <message>
+        <source>Tarvo user guide title</source>
+        <translation>TarvoTalk Plus User Guide</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Agree</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Disagree</translation>
+    </message>
+</context>
+<context>
+    <name>AtTagListItemDelegate</name>
+    <message>
+        <source>If you select a team
+You can use the tagging feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you select a group Feeds
+You can use the tagging feature.</source>
+        <translation>You may tag post after selecting group.</translation>
+    </message>
+    <message>
+        <source>colleague</source>
+        <translation>Colleague</translation>
+    </message>
+    <message>
+        <source>member</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>not colleague</source>
+        <translation>Not colleague</translation>
+    </message>
+    <message>
+        <source>not member</source>
+        <translation>Not member</translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -3625,6 +3678,59 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
 </context>
 <context>
+    <name>PIIInspectionDlg</name>
+    <message>
+        <source>PIIInspectionDlg</source>
+        <translation>Privacy Detection Program</translation>
+    </message>
+    <message>
+        <source>Checking Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that cannot detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program does not respond.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program cannot be run.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with passwords.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach open or denied access files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that do not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with detected personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Reasons for file attachment restrictions *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that fail to detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeWidget</name>
     <message>
         <source>You cannot log in with a temporary password.
@@ -3940,7 +4046,11 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This file type can not be attached.</source>
+        <source>WensoTalk cannot attach the following types of files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the person in charge for the files necessary for the job.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4108,6 +4218,10 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>%0 new notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4554,6 +4668,13 @@ Do you exit the chatting room?</source>
         <source>If you select a team
 You can use the tagging feature.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShapTagWidget</name>
+    <message>
+        <source>ShapTagWidget</source>
+        <translation>Post numbers</translation>
     </message>
 </context>
 <context>

@@ -8,9 +8,22 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
+
+// A mention search finds a colleague by the start of the name or of any of
+// its words ("mi" finds "Mina Park", "pa" too).
+bool namePrefixMatch(const QString& name, const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return name.startsWith(text, Qt::CaseInsensitive)
+        || std::any_of(words.cbegin(), words.cend(),
+                       [&](const QString& word) { return word.startsWith(text, Qt::CaseInsensitive); });
+}
 
 // A seed's team link that starts with "/" lies on this service.
 QString linkAddress(const QString& address, const TestRequest& request)
@@ -108,7 +121,7 @@ QJsonObject longMember(qint64 viewer, const Entry& e, const QMap<qint64, DemoDep
           QJsonObject { { "index", o.department }, { "name", departments.value(o.department).name } } },
         { "visible_mobile", m.visibleMobile },
         { "visible_email", m.visibleEmail },
-        { "extra", QJsonObject() },
+        { "extra", u.extra },
     };
 }
 
@@ -142,14 +155,14 @@ QJsonObject shortMember(qint64 viewer, const Entry& e)
         { "ustat", m.userStatus },
         { "did", o.department },
         { "department", QJsonObject { { "index", o.department } } },
-        { "extra", QJsonObject() },
+        { "extra", u.extra },
     };
 }
 
 QJsonObject departmentObject(const DemoDepartment& d)
 {
-    return QJsonObject { { "index", d.index },   { "name", d.name },   { "parent", d.parent },
-                         { "phone", d.phone },   { "email", d.email }, { "extra", QJsonObject() } };
+    return QJsonObject { { "index", d.index }, { "name", d.name },   { "parent", d.parent },
+                         { "phone", d.phone }, { "email", d.email }, { "extra", d.extra } };
 }
 
 // Every approved organisation entry of the team, in member and entry order.
@@ -325,7 +338,7 @@ TestReply DemoOrgRoutes::myUser(qint64 user, qint64 onlyTeam) const
                                          { "name", u.name },
                                          { "email", u.email },
                                          { "account", u.account },
-                                         { "extra", QJsonObject() },
+                                         { "extra", u.extra },
                                          { "teams", teams } });
 }
 
@@ -695,7 +708,7 @@ TestReply DemoOrgRoutes::candidates(qint64 viewer, qint64 team, const TestReques
     int skipped = 0;
     for (const DemoUser& u : m_store.members(team)) {
         const DemoMembership* m = u.membership(team);
-        if (!m || m->status != QLatin1String("approval") || !u.name.contains(text, Qt::CaseInsensitive))
+        if (!m || m->status != QLatin1String("approval") || !namePrefixMatch(u.name, text))
             continue;
         if (skipped++ < offset)
             continue;
@@ -706,5 +719,7 @@ TestReply DemoOrgRoutes::candidates(qint64 viewer, qint64 team, const TestReques
             candidate.insert("joined", group->contains(u.index) ? 1 : 0);
         users.append(candidate);
     }
-    return TestReply::json(QJsonObject { { "users", users } });
+    TestReply reply = TestReply::json(QJsonObject { { "users", users } });
+    reply.withDelay(m_demo.tagSearchDelay());
+    return reply;
 }
