@@ -201,7 +201,9 @@ std::unique_ptr<QSslSocket> relaySide(TestRelay& relay, const QString& key)
     config.setCaCertificates(cas);
     socket->setSslConfiguration(config);
     socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), relay.serverPort());
-    if (!socket->waitForEncrypted(10000))
+    // The relay runs on this thread: the handshake needs the event loop.
+    QSslSocket* tls = socket.get();
+    if (!p2ptest::waitUntil([tls] { return tls->isEncrypted(); }, 10000))
         qFatal("bare TLS: no connection to the relay");
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket->write((key + QStringLiteral("/t\r\n")).toUtf8());
