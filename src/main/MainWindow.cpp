@@ -682,7 +682,13 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
 void MainWindow::StartP2PListener()
 {
     const AppConfig* config = AppConfig::instance();
-    const int builtIn = config ? config->p2pPort : 0;
+    int builtIn = config ? config->p2pPort : 0;
+    // The test runner sets 0 here: test programs run side by side and none
+    // may take a fixed port or reach another one's listener.
+    bool fromEnvironment = false;
+    const int environmentPort = qEnvironmentVariableIntValue("ZENTRO_P2P_PORT", &fromEnvironment);
+    if (fromEnvironment)
+        builtIn = environmentPort;
     QString address;
     int listenPort = builtIn;
     int peerPort = builtIn;

@@ -90,12 +90,14 @@ P2P_SessionRequest::~P2P_SessionRequest()
 void P2P_SessionRequest::StartConnect()
 {
     const QString own = owner ? owner->OwnAddress() : Zentroapi::LocalAddress();
-    // An address we would only reach ourselves at, or none at all, is no path.
-    if (inip.isEmpty() || inip == own)
+    // An address we would only reach ourselves at, or none at all, is no
+    // path; nor is any address without a port to reach it at.
+    const bool noPort = peerPort <= 0 || peerPort > 65535;
+    if (noPort || inip.isEmpty() || inip == own)
         internal_.checkDone = true;
     else
         ConnectInternal(inip, peerPort);
-    if (exip.isEmpty() || exip == inip || exip == own)
+    if (noPort || exip.isEmpty() || exip == inip || exip == own)
         external_.checkDone = true;
     else
         ConnectExternal(exip, peerPort);

@@ -249,18 +249,30 @@ private slots:
         QVERIFY(temporaryFiles(target_).isEmpty());
     }
 
-    // The peer's addresses are our own: no path to try, the relay at once.
+    // The peer's addresses are our own, or no port reaches the peer (the
+    // test runner's setting): no path to try, the relay at once.
+    void bothPathsSkippedGoStraightToTheRelay_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("port");
+        QTest::newRow("own address") << kOwnAddress << 1;
+        QTest::newRow("no port") << kLoopback << 0;
+        QTest::newRow("port out of range") << kLoopback << 65536;
+    }
+
     void bothPathsSkippedGoStraightToTheRelay()
     {
+        QFETCH(QString, address);
+        QFETCH(int, port);
         testkit::TestClock clock(testkit::TestClock::Manual);
         TestRelay relay;
         QVERIFY(relay.start());
         Transfer t;
         const QString relayText = relay.hostPort();
         t.sender.registry->AddSession(kRoom, kReceiverName, kKey, P2P_SessionWidget::type_file_sender,
-                                      kOwnAddress, kOwnAddress, 1, { src("Project") }, relayText);
-        t.receiver.registry->AddSession(0, kSenderName, kKey, P2P_SessionWidget::type_file_receiver,
-                                        kOwnAddress, kOwnAddress, 1, {}, relayText);
+                                      address, address, port, { src("Project") }, relayText);
+        t.receiver.registry->AddSession(0, kSenderName, kKey, P2P_SessionWidget::type_file_receiver, address,
+                                        address, port, {}, relayText);
         t.sender.registry->RequestSession(kKey);
         t.receiver.registry->RequestSession(kKey);
         QVERIFY(t.sending()->InternalCheckDone() && t.sending()->ExternalCheckDone());
