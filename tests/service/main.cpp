@@ -6,8 +6,13 @@
 // zentro-testservice --act KIND --port N: has the demo colleague of the
 // service running on that port take one turn of that kind now ("tag",
 // "forced", "todo-remind", ...; an unknown kind lists them).
+// Its colleague takes peer-to-peer transfers and offers a folder 20 s after
+// each sign-in and on "POST /demo/act/p2p-offer"; --peer-part-alone makes
+// that peer speak the bare protocol.
 
 #include "TestService.h"
+#include "demo/DemoPeer.h"
+#include "demo/DemoRelayRoutes.h"
 #include "demo/DemoService.h"
 
 #include <QCommandLineParser>
@@ -111,8 +116,12 @@ int main(int argc, char* argv[])
         QStringLiteral("Have the demo colleague of the service already running on --port take one turn of "
                        "KIND now (tag, forced, todo-remind, ...), and exit."),
         QStringLiteral("KIND"));
+    const QCommandLineOption peerPartAloneOption(
+        QStringLiteral("peer-part-alone"),
+        QStringLiteral(
+            "The colleague's transfer peer speaks the bare protocol, without the client's additions."));
     parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption, maintenanceOption,
-                        tagDelayOption, kickOption, reasonOption, actOption });
+                        tagDelayOption, kickOption, reasonOption, actOption, peerPartAloneOption });
     parser.process(app);
     if (parser.isSet(kickOption))
         return kick(parser.value(portOption).toUShort(), parser.value(kickOption),
@@ -148,6 +157,12 @@ int main(int argc, char* argv[])
     if (parser.isSet(maintenanceOption))
         demo->setMaintenance(QStringLiteral("The service is under maintenance from 00:00 to 06:00 (UTC). "
                                             "Please sign in again afterwards."));
+    // The colleague takes transfers and offers its folder 20 s after each sign-in.
+    if (auto* relays = demo->findChild<DemoRelayRoutes*>()) {
+        relays->peer().setActive(true);
+        relays->peer().setOfferDelay(DemoPeer::DefaultOfferDelayMs);
+        relays->peer().setPartAlone(parser.isSet(peerPartAloneOption));
+    }
     const bool everyRequest = parser.isSet(logOption);
     demo->setLog(
         [everyRequest](const QString& line) {

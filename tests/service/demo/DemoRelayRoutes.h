@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class DemoPeer;
 class DemoService;
 class TestRelay;
 
@@ -26,10 +27,14 @@ public:
     // access token.
     TestRelay& relay() { return *m_relay; }
     QString relayHostPort() const { return m_relayHostPort; }
+    // The colleague's side of transfers ("POST /demo/act/p2p-offer" asks
+    // it to offer its folder).
+    DemoPeer& peer() { return *m_peer; }
 
 private:
     DemoService& m_demo;
     DemoRelayStore m_relays;
     TestRelay* m_relay = nullptr;
+    DemoPeer* m_peer = nullptr;
     QString m_relayHostPort;
 };
