@@ -243,6 +243,35 @@ private slots:
         off->deleteLater();
     }
 
+    // Armed, the first presence report of a sign-in brings the offer a
+    // while later; a second report of the same sign-in brings none.
+    void offerAfterSignIn()
+    {
+        peer().setOfferDelay(1);
+        QNetworkAccessManager web;
+        QNetworkRequest request(service_->url().resolved(QUrl(QStringLiteral("/v3/events/1"))));
+        request.setRawHeader("Authorization", "Bearer " + demo_tokens_.access.toUtf8());
+        const auto report = [&](const QString& token) {
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+            QNetworkReply* reply = web.put(request, QByteArray());
+            const bool answered = waitUntil([&] { return reply->isFinished(); })
+                && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+            reply->deleteLater();
+            return answered;
+        };
+        QVERIFY(report(demo_tokens_.access));
+        QVERIFY(waitUntil([&] { return relayRoutes().store().count() == 1; }));
+        QVERIFY(report(demo_tokens_.access));
+        // The marker: a new sign-in's offer comes after anything the second
+        // report could have started.
+        const Tokens again = SignIn(QStringLiteral("demo@zentro.example"), QStringLiteral("zentro-demo-1"));
+        QVERIFY(!again.access.isEmpty());
+        QVERIFY(report(again.access));
+        QVERIFY(waitUntil([&] { return relayRoutes().store().count() >= 2; }));
+        QCOMPARE(relayRoutes().store().count(), 2);
+        QCOMPARE(peer().openTransfers(), 2);
+    }
+
     // A sender that lies is refused with a cancel; nothing of it is kept.
     void lyingSender_data()
     {
