@@ -1,6 +1,6 @@
 // zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--log] [--maintenance]
-// [--tag-delay MS]: the demo service as a program, to run the client against by hand. Serves until
-// SIGINT or SIGTERM; every change lives in memory until then.
+// [--tag-delay MS] [--peer-part-alone] [--peer-large-file MB]: the demo service as a program, to run the
+// client against by hand. Serves until SIGINT or SIGTERM; every change lives in memory until then.
 // zentro-testservice --kick ACCOUNT [--reason R] --port N: tells the demo
 // service running on that port to sign the account out from "another device".
 // zentro-testservice --act KIND --port N: has the demo colleague of the
@@ -8,7 +8,8 @@
 // "forced", "todo-remind", ...; an unknown kind lists them).
 // Its colleague takes peer-to-peer transfers and offers a folder 20 s after
 // each sign-in and on "POST /demo/act/p2p-offer"; --peer-part-alone makes
-// that peer speak the bare protocol.
+// that peer speak the bare protocol, --peer-large-file MB sizes the offer's
+// large file.
 
 #include "TestService.h"
 #include "demo/DemoPeer.h"
@@ -120,8 +121,14 @@ int main(int argc, char* argv[])
         QStringLiteral("peer-part-alone"),
         QStringLiteral(
             "The colleague's transfer peer speaks the bare protocol, without the client's additions."));
+    const QCommandLineOption peerLargeFileOption(
+        QStringLiteral("peer-large-file"),
+        QStringLiteral(
+            "The size of the large file in the colleague's offered folder, in MB (50 by default)."),
+        QStringLiteral("MB"), QStringLiteral("50"));
     parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption, maintenanceOption,
-                        tagDelayOption, kickOption, reasonOption, actOption, peerPartAloneOption });
+                        tagDelayOption, kickOption, reasonOption, actOption, peerPartAloneOption,
+                        peerLargeFileOption });
     parser.process(app);
     if (parser.isSet(kickOption))
         return kick(parser.value(portOption).toUShort(), parser.value(kickOption),
@@ -162,6 +169,9 @@ int main(int argc, char* argv[])
         relays->peer().setActive(true);
         relays->peer().setOfferDelay(DemoPeer::DefaultOfferDelayMs);
         relays->peer().setPartAlone(parser.isSet(peerPartAloneOption));
+        const qint64 megabytes
+            = qBound(qint64(0), parser.value(peerLargeFileOption).toLongLong(), qint64(100000));
+        relays->peer().setLargeFileSize(megabytes * 1024 * 1024);
     }
     const bool everyRequest = parser.isSet(logOption);
     demo->setLog(
