@@ -141,7 +141,9 @@ int P2P_SessionWidget::PeerPort() const
 
 QString P2P_SessionWidget::AccessToken() const
 {
-    return tokenSource_ ? tokenSource_() : Zentroapi::AccessToken();
+    if (tokenSource_)
+        return tokenSource_();
+    return api ? api->CallAccessToken() : Zentroapi::AccessToken();
 }
 
 void P2P_SessionWidget::SplitRelayHostPort(const QString& relayHostPort, QString* host, int* port)

@@ -68,8 +68,8 @@ public:
     // unless set).
     int PeerPort() const;
     void SetPeerPort(int port) { peerPort_ = port; }
-    // The access token the relay's hello line carries (the client's own
-    // unless set).
+    // The access token the relay's hello line carries (that of the
+    // registry's service client unless set).
     QString AccessToken() const;
     void SetAccessTokenSource(const std::function<QString()>& source) { tokenSource_ = source; }
     // Authorities trusted for the relay beside the system's.
