@@ -27,8 +27,13 @@
 #include "widgets/QSkinButton.h"
 
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTranslator>
 #include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace p2ptest;
 
@@ -38,11 +43,62 @@ constexpr qint64 kDemoId = 1001;
 constexpr qint64 kMina = 1002;
 } // namespace
 
+// The receiving side in a process of its own: this test program started
+// again with the service, her token, the key, the sender's port and the
+// folder in its environment. It hears of the key as her header would, takes
+// the tree and exits 0 once it arrived (1 when it did not in time).
+int runReceiverProcess()
+{
+    QTranslator english;
+    QObject owner;
+    const auto fail = [](const char* why) {
+        std::fprintf(stderr, "receiver process: %s\n", why);
+        return 1;
+    };
+    startWindowsProgram(english, &owner);
+    if (QTest::currentTestFailed())
+        return fail("the program did not start");
+    const ServerInfo s { false, qEnvironmentVariable("ZENTRO_P2P_CHILD_SERVICE") };
+    Zentroapi::SetServers(false, s, s, s, s, s);
+    const QString token = qEnvironmentVariable("ZENTRO_P2P_CHILD_TOKEN");
+    Zentroapi::SetTokens(QStringLiteral("Bearer"), token, QString(), 3600);
+    const QString key = qEnvironmentVariable("ZENTRO_P2P_CHILD_KEY");
+    const QString target = qEnvironmentVariable("ZENTRO_P2P_CHILD_TARGET");
+    setReceiverConfig(true, false, target, false);
+    user_info demo;
+    demo.teamIndex = kTeam;
+    demo.index = kDemoId;
+    demo.name = QStringLiteral("Alex Morgan");
+    TeamPool::instance()->AddUser(demo);
+    Client her(token);
+    if (!her.listen())
+        return fail("cannot listen");
+    her.registry->SetPeerPort(qEnvironmentVariableIntValue("ZENTRO_P2P_CHILD_PEER_PORT"));
+    get_events_Ret::Event_Etc event;
+    event.EventType = 64;
+    event.relaykey = key;
+    her.registry->OnEventInfoP2P(&event);
+    const bool arrived = waitUntil(
+        [&] {
+            P2P_SessionRequest* session = her.registry->FindSession(key);
+            return session && session->recvDialog && session->recvDialog->Completed();
+        },
+        60000);
+    if (!arrived)
+        return fail("the tree did not arrive");
+    FileRecvDlg* window = her.registry->FindSession(key)->recvDialog;
+    return window->MissingNames().isEmpty() ? 0 : fail("files missing");
+}
+
 class TestP2PTransfer : public DemoClientTest
 {
     Q_OBJECT
 public:
-    TestP2PTransfer() : DemoClientTest({ kMina }) { }
+    TestP2PTransfer() : DemoClientTest({ kMina })
+    {
+        if (qEnvironmentVariableIsSet("ZENTRO_P2P_CHILD_KEY"))
+            std::exit(runReceiverProcess());
+    }
 
 private:
     QTranslator english_;
@@ -174,6 +230,52 @@ private slots:
         QVERIFY(waitUntil([&] { return u.send->Completed() && u.recv->Completed(); }, 60000));
         verifyArrived();
         QCOMPARE(relayRoutes().relay().pairedCount(), 0);
+    }
+
+    // The same with her client in a second process: the sender's own paths
+    // find nobody, hers reaches the sender's listener.
+    void receiverInSecondProcess()
+    {
+        Users u(demo_tokens_.access, SignInColleague());
+        QVERIFY(u.me.listen());
+        u.me.registry->SetPeerPort(closedPort());
+        post_relay_Arg arg;
+        arg.team = kTeam;
+        arg.user = kMina;
+        arg.files = { src("Project") };
+        const post_relay_Ret opened = answer(*client_, &Zentroapi::post_relay, arg);
+        QCOMPARE(opened.result, 0);
+        u.key = opened.relaykey;
+        u.me.registry->AddSession(7, QStringLiteral("Mina Park"), u.key, P2P_SessionWidget::type_file_sender,
+                                  opened.others.first().clientip, opened.others.first().remoteip,
+                                  u.me.registry->PeerPort(), arg.files, opened.relayhost);
+        u.me.registry->RequestSession(u.key);
+
+        QTemporaryDir childHome;
+        QVERIFY(childHome.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), childHome.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), childHome.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), childHome.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("ZENTRO_P2P_CHILD_SERVICE"), service_->hostAndPort());
+        environment.insert(QStringLiteral("ZENTRO_P2P_CHILD_TOKEN"), u.herApi.CallAccessToken());
+        environment.insert(QStringLiteral("ZENTRO_P2P_CHILD_KEY"), u.key);
+        environment.insert(QStringLiteral("ZENTRO_P2P_CHILD_PEER_PORT"), QString::number(u.me.port()));
+        environment.insert(QStringLiteral("ZENTRO_P2P_CHILD_TARGET"), target_);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted(10000));
+        // The service answers her calls from this process's event loop.
+        QVERIFY(waitUntil([&] { return child.state() == QProcess::NotRunning; }, 60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        P2P_SessionRequest* sending = u.sending();
+        QVERIFY(sending && sending->sendDialog);
+        QVERIFY(!sending->relayMode);
+        QVERIFY(waitUntil([&] { return sending->sendDialog->Completed(); }));
+        verifyArrived();
     }
 
     // Nobody listens where they look: after the paths' wait both meet at
