@@ -1,5 +1,5 @@
 // zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--log] [--maintenance]
-// [--tag-delay MS] [--peer-part-alone] [--peer-large-file MB]: the demo service as a program, to run the
+// [--tag-delay MS] [--peer-bare-protocol] [--peer-large-file MB]: the demo service as a program, to run the
 // client against by hand. Serves until SIGINT or SIGTERM; every change lives in memory until then.
 // zentro-testservice --kick ACCOUNT [--reason R] --port N: tells the demo
 // service running on that port to sign the account out from "another device".
@@ -7,7 +7,7 @@
 // service running on that port take one turn of that kind now ("tag",
 // "forced", "todo-remind", ...; an unknown kind lists them).
 // Its colleague takes peer-to-peer transfers and offers a folder 20 s after
-// each sign-in and on "POST /demo/act/p2p-offer"; --peer-part-alone makes
+// each sign-in and on "POST /demo/act/p2p-offer"; --peer-bare-protocol makes
 // that peer speak the bare protocol, --peer-large-file MB sizes the offer's
 // large file.
 
@@ -117,8 +117,8 @@ int main(int argc, char* argv[])
         QStringLiteral("Have the demo colleague of the service already running on --port take one turn of "
                        "KIND now (tag, forced, todo-remind, ...), and exit."),
         QStringLiteral("KIND"));
-    const QCommandLineOption peerPartAloneOption(
-        QStringLiteral("peer-part-alone"),
+    const QCommandLineOption peerBareProtocolOption(
+        QStringLiteral("peer-bare-protocol"),
         QStringLiteral(
             "The colleague's transfer peer speaks the bare protocol, without the client's additions."));
     const QCommandLineOption peerLargeFileOption(
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
             "The size of the large file in the colleague's offered folder, in MB (50 by default)."),
         QStringLiteral("MB"), QStringLiteral("50"));
     parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption, maintenanceOption,
-                        tagDelayOption, kickOption, reasonOption, actOption, peerPartAloneOption,
+                        tagDelayOption, kickOption, reasonOption, actOption, peerBareProtocolOption,
                         peerLargeFileOption });
     parser.process(app);
     if (parser.isSet(kickOption))
@@ -168,7 +168,7 @@ int main(int argc, char* argv[])
     if (auto* relays = demo->findChild<DemoRelayRoutes*>()) {
         relays->peer().setActive(true);
         relays->peer().setOfferDelay(DemoPeer::DefaultOfferDelayMs);
-        relays->peer().setPartAlone(parser.isSet(peerPartAloneOption));
+        relays->peer().setBareProtocol(parser.isSet(peerBareProtocolOption));
         const qint64 megabytes
             = qBound(qint64(0), parser.value(peerLargeFileOption).toLongLong(), qint64(100000));
         relays->peer().setLargeFileSize(megabytes * 1024 * 1024);

@@ -127,15 +127,15 @@ private slots:
     // her peer meets the client at the relay and keeps every file, verified.
     void peerReceives_data()
     {
-        QTest::addColumn<bool>("partAlone");
+        QTest::addColumn<bool>("bareProtocol");
         QTest::newRow("with the additions") << false;
-        QTest::newRow("the Part alone") << true;
+        QTest::newRow("the bare protocol") << true;
     }
 
     void peerReceives()
     {
-        QFETCH(bool, partAlone);
-        peer().setPartAlone(partAlone);
+        QFETCH(bool, bareProtocol);
+        peer().setBareProtocol(bareProtocol);
         post_relay_Arg arg;
         arg.team = kTeam;
         arg.user = demo_->store().colleague();
@@ -176,15 +176,15 @@ private slots:
     // 50 MB, names beyond ASCII); the client's window takes it, identical.
     void peerOffers_data()
     {
-        QTest::addColumn<bool>("partAlone");
+        QTest::addColumn<bool>("bareProtocol");
         QTest::newRow("with the additions") << false;
-        QTest::newRow("the Part alone") << true;
+        QTest::newRow("the bare protocol") << true;
     }
 
     void peerOffers()
     {
-        QFETCH(bool, partAlone);
-        peer().setPartAlone(partAlone);
+        QFETCH(bool, bareProtocol);
+        peer().setBareProtocol(bareProtocol);
         QString key;
         QVERIFY2(peer().offer(kDemoId, &key), qPrintable(key));
         // The demo account hears of it as of any transfer.

@@ -132,7 +132,7 @@ private:
             if (sending_)
                 send(FileReady);
         }
-        // With the additions every whole frame of a read; the Part alone one.
+        // With the additions every whole frame of a read; the bare protocol one.
         do {
             if (buffer_.size() < 9)
                 return;
@@ -153,7 +153,7 @@ private:
             }
             if (!handle(commandField.toInt(), payload.mid(4)))
                 return;
-        } while (!peer_.partAlone_);
+        } while (!peer_.bareProtocol_);
         if (!buffer_.isEmpty())
             QMetaObject::invokeMethod(
                 this, [this] { read(); }, Qt::QueuedConnection);
@@ -237,7 +237,7 @@ private:
                                      .arg(e.parent);
             const int itemBytes = item.toUtf8().size();
             // The addition: the payload (command field and part) fits the length field.
-            if (!peer_.partAlone_ && !text.isEmpty() && 4 + bytes + itemBytes > kLengthFieldMax)
+            if (!peer_.bareProtocol_ && !text.isEmpty() && 4 + bytes + itemBytes > kLengthFieldMax)
                 break;
             text += item;
             bytes += itemBytes;

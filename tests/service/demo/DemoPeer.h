@@ -25,7 +25,7 @@ struct TestRequest;
 //
 // It speaks the protocol with the client's additions (every whole frame of
 // a read handled, list parts kept within the frame's length field); the
-// Part-alone switch drops them. Quiet until made active: other tests of the
+// bare-protocol switch drops them. Quiet until made active: other tests of the
 // demo service open relays to the colleague and expect nobody there. Lives
 // on the thread of the demo service.
 class DemoPeer : public QObject
@@ -65,7 +65,7 @@ public:
     bool active() const { return active_; }
     // Offers follow each sign-in after this long; 0 (the default) never.
     void setOfferDelay(int ms) { offerDelayMs_ = ms; }
-    void setPartAlone(bool on) { partAlone_ = on; }
+    void setBareProtocol(bool on) { bareProtocol_ = on; }
     void setLargeFileSize(qint64 bytes) { largeFileSize_ = bytes; }
     // Authorities trusted for the relay; the test service's by default.
     void setCaCertificates(const QList<QSslCertificate>& cas) { cas_ = cas; }
@@ -100,7 +100,7 @@ private:
     quint16 relayPort_ = 0;
     QList<QSslCertificate> cas_;
     bool active_ = false;
-    bool partAlone_ = false;
+    bool bareProtocol_ = false;
     int offerDelayMs_ = 0;
     qint64 largeFileSize_ = DefaultLargeFileSize;
     QSet<QByteArray> armed_; // access tokens whose sign-in was seen
