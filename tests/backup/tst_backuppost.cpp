@@ -46,7 +46,11 @@ class TestBackupPost : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { new AppConfig(this); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        new AppConfig(this);
+    }
     void init() { fixture_.start(); }
     void cleanup() { fixture_.stop(); }
 
@@ -57,6 +61,10 @@ private slots:
         BackupFeedDlg dialog(kRepliesPost, folder.path());
         QVERIFY(runToEnd(&dialog));
         QCOMPARE(dialog.Message(), QString());
+        // The finished window for the README's pictures, when asked for.
+        const QString pictures = qEnvironmentVariable("ZENTRO_BACKUP_SCREENSHOTS");
+        if (!pictures.isEmpty())
+            QVERIFY(dialog.grab().save(pictures + QStringLiteral("/backup-post.png")));
         QCOMPARE(entries(folder.path()), QStringList { dialog.FileName() });
         QVERIFY2(QRegularExpression(
                      QStringLiteral(
