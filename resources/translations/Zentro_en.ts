@@ -3235,6 +3235,13 @@ Please check the default web browser of your desktop.</source>
     </message>
 </context>
 <context>
+    <name>MonthlyScheduleWidget</name>
+    <message>
+        <source>See more</source>
+        <translation>See more</translation>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>Copy</source>
@@ -4525,6 +4532,13 @@ Do you exit the chatting room?</source>
     </message>
 </context>
 <context>
+    <name>ScheduleAlldayDlg</name>
+    <message>
+        <source>AlldaySchedule</source>
+        <translation>All-day schedules</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleDetailDlg</name>
     <message>
         <source>Schedule</source>
@@ -4787,6 +4801,32 @@ Please enter again.</source>
     <message>
         <source>PM</source>
         <translation>PM</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineFrameWidget</name>
+    <message>
+        <source>all day</source>
+        <translation>all day</translation>
+    </message>
+    <message>
+        <source>AM %0</source>
+        <translation>AM %0</translation>
+    </message>
+    <message>
+        <source>PM %0</source>
+        <translation>PM %0</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineHeaderWidget</name>
+    <message>
+        <source>%0 piece</source>
+        <translation>%0 piece</translation>
+    </message>
+    <message>
+        <source>See more</source>
+        <translation>See more</translation>
     </message>
 </context>
 <context>

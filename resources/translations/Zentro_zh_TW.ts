@@ -3144,6 +3144,13 @@ Please check the default web browser of your desktop.</source>
     </message>
 </context>
 <context>
+    <name>MonthlyScheduleWidget</name>
+    <message>
+        <source>See more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>Copy</source>
@@ -4277,6 +4284,13 @@ Do you exit the chatting room?</source>
     </message>
 </context>
 <context>
+    <name>ScheduleAlldayDlg</name>
+    <message>
+        <source>AlldaySchedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScheduleDetailDlg</name>
     <message>
         <source>Schedule</source>
@@ -4510,6 +4524,32 @@ Please enter again.</source>
     </message>
     <message>
         <source>PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimelineFrameWidget</name>
+    <message>
+        <source>all day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AM %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimelineHeaderWidget</name>
+    <message>
+        <source>%0 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See more</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
