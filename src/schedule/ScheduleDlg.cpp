@@ -1,6 +1,7 @@
 #include "schedule/ScheduleDlg.h"
 
-ScheduleDlg::ScheduleDlg(qint64 team, QWidget* parent) : PlaceholderWindow(tr("Schedule"), parent), team_(team)
+ScheduleDlg::ScheduleDlg(qint64 team, QWidget* parent)
+    : PlaceholderWindow(tr("Schedule"), parent), team_(team)
 {
 }
 
