@@ -4300,7 +4300,115 @@ Do you exit the chatting room?</source>
 <context>
     <name>ScheduleDlg</name>
     <message>
-        <source>Schedule</source>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to previous calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to next calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View monthly calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View weekly calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View daily calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to today date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m %2d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m ~ %2y %3m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m ~ %2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -774,10 +774,15 @@ private slots:
         QFETCH(bool, refreshed);
         QFETCH(int, news);
         QFETCH(bool, detail);
+        service_.route("GET", "/v3/user/schedule",
+                       TestReply::json(QJsonObject { { "result", QJsonArray() } }));
+        service_.route("GET", "/v3/schedule/holiday", TestReply::empty(204));
         auto head = shownHeader();
         QVERIFY(head);
         head->ShowScheduleDlg(kTeam);
         ScheduleDlg* calendar = head->GetScheduleDlg();
+        QVERIFY(testkit::settle(service_));
+        const int loads = service_.requests("GET", "/v3/user/schedule").size();
         config_->useSchedule = offered;
         schedule_info record;
         record.teamSeq = kTeam;
@@ -789,7 +794,9 @@ private slots:
             head->OnScheduleSaved(record);
         else
             head->OnScheduleCreated(record);
-        QCOMPARE(calendar->History().contains("refresh [reload:1]"), refreshed);
+        QVERIFY(testkit::settle(service_));
+        // A refresh asks for the calendar's range again.
+        QCOMPARE(service_.requests("GET", "/v3/user/schedule").size() - loads, refreshed ? 1 : 0);
         ScheduleDetailDlg* opened = head->FindScheduleDetail(812);
         QCOMPARE(opened != nullptr, detail);
         if (opened) {
