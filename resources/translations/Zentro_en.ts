@@ -4653,7 +4653,7 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error occurred.</translation>
     </message>
     <message>
         <source>%0y %1m %2d</source>
