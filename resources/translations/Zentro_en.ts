@@ -4683,6 +4683,10 @@ Do you exit the chatting room?</source>
         <source>Daily</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScrollButtonWidget</name>

@@ -4411,6 +4411,10 @@ Do you exit the chatting room?</source>
         <source>Daily</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScrollButtonWidget</name>

@@ -2,6 +2,7 @@
 
 #include "api/records/schedule_records.h"
 
+#include <QDateTime>
 #include <QDialog>
 
 class QLineEdit;
@@ -18,6 +19,9 @@ public:
     // 0: create ("Schedule Create").
     void SetEditMode(int mode);
     void SetScheduleData(const schedule_info& entry);
+    // The proposed start of a new schedule.
+    void SetStartTime(const QDateTime& start) { start_ = start; }
+    QDateTime StartTime() const { return start_; }
 
     qint64 Team() const { return team_; }
     int EditMode() const { return mode_; }
@@ -27,6 +31,7 @@ private:
     qint64 team_;
     int mode_ = 0;
     schedule_info entry_;
+    QDateTime start_;
     QLineEdit* title_ = nullptr;
     QPlainTextEdit* content_ = nullptr;
 };

@@ -5,15 +5,19 @@
 #include "app/UserConfig.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
+#include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "schedule/MonthlyScheduleWidget.h"
+#include "schedule/NewScheduleDlg.h"
 #include "schedule/TimelineFrameWidget.h"
+#include "widgets/DatePickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinCheckButton.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +26,16 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr qint64 kRefreshGapMs = 2000;
+// Shared by every schedule window: a refresh is accepted once in two seconds.
+qint64 lastRefreshMs = 0;
+ScheduleDlg::Clock refreshClock;
+
+qint64 NowMs()
+{
+    return refreshClock ? refreshClock() : QDateTime::currentMSecsSinceEpoch();
+}
 
 QSkinButton* SkinButton(QWidget* parent, const char* name, const QSize& size, const QString& tip)
 {
@@ -203,7 +217,16 @@ void ScheduleDlg::BuildForm()
         currentDate_ = QDate::currentDate();
         SetViewMode(viewMode_, true);
     });
-    connect(refreshButton_, &QPushButton::clicked, this, [this] { RefreshViews(true); });
+    connect(refreshButton_, &QPushButton::clicked, this, [this] { Refresh(); });
+    connect(dateButton_, &QPushButton::clicked, this, [this] { ShowDatePicker(); });
+    addButton_ = new QSkinButton(this);
+    addButton_->setObjectName(QStringLiteral("addButton_"));
+    addButton_->setAutoDefault(false);
+    addButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_floating_add.png")), false);
+    addButton_->resize(DpiScaled(52), DpiScaled(52));
+    addButton_->setToolTip(tr("Add Schedule"));
+    addButton_->show();
+    connect(addButton_, &QPushButton::clicked, this, [this] { ShowScheduleEditor(); });
     connect(calendarWidget_, &MonthlyScheduleWidget::sig_showTimeline, this, [this](const QDate& date) {
         currentDate_ = date;
         RequestDaySchedules();
@@ -507,4 +530,86 @@ void ScheduleDlg::PaintDateButton()
         = DrawTextInRect(&painter, rect, Qt::AlignLeft | Qt::AlignVCenter,
                          DateHeaderText(viewMode_, currentDate_), 10, true, Qt::black, true, true);
     painter.drawPixmap(QPoint(bounds.right() + DpiScaled(5), bounds.top()), arrowPixmap_);
+}
+
+void ScheduleDlg::SetClock(const Clock& clock)
+{
+    refreshClock = clock;
+}
+
+DatePickWidget* ScheduleDlg::DatePicker() const
+{
+    return datePicker_.data();
+}
+
+NewScheduleDlg* ScheduleDlg::ScheduleEditor() const
+{
+    return scheduleEditor_.data();
+}
+
+void ScheduleDlg::Refresh()
+{
+    const qint64 now = NowMs();
+    if (quint64(now - lastRefreshMs) < quint64(kRefreshGapMs))
+        return;
+    lastRefreshMs = now;
+    SetViewMode(viewMode_, false);
+}
+
+void ScheduleDlg::ShowDatePicker()
+{
+    if (!datePicker_) {
+        datePicker_ = new DatePickWidget();
+        datePicker_->SetPeriodMode(false);
+        datePicker_->setAttribute(Qt::WA_DeleteOnClose);
+        datePicker_->setWindowFlags(datePicker_->windowFlags() & ~Qt::WindowMinimizeButtonHint);
+        datePicker_->setWindowTitle(tr("Select date"));
+        DatePickWidget* picker = datePicker_;
+        connect(picker, &DatePickWidget::sig_singleSelected, this, [this](const QDate& date) {
+            currentDate_ = date;
+            SetViewMode(viewMode_, false);
+            if (datePicker_)
+                datePicker_->close();
+        });
+        connect(picker, &DatePickWidget::sig_Deativate, this, [this] {
+            if (datePicker_)
+                datePicker_->close();
+        });
+    }
+    datePicker_->SetDate(currentDate_);
+    const QPoint corner = dateButton_->mapToGlobal(dateButton_->rect().bottomLeft());
+    datePicker_->move(corner.x() - DpiScaled(8), corner.y());
+    datePicker_->show();
+    FitWindowToScreen(datePicker_);
+}
+
+void ScheduleDlg::ShowScheduleEditor()
+{
+    if (!scheduleEditor_) {
+        scheduleEditor_ = new NewScheduleDlg(teamId_, this);
+        NewScheduleDlg* editor = scheduleEditor_;
+        connect(this, &QObject::destroyed, editor, &QWidget::close);
+        scheduleEditor_->setAttribute(Qt::WA_DeleteOnClose);
+        scheduleEditor_->SetStartTime(QDateTime(currentDate_, QTime::currentTime()));
+    }
+    scheduleEditor_->raise();
+    scheduleEditor_->activateWindow();
+    scheduleEditor_->show();
+}
+
+void ScheduleDlg::resizeEvent(QResizeEvent* event)
+{
+    if (addButton_) {
+        const QRect r = rect();
+        addButton_->move(r.right() - (DpiScaled(20) + addButton_->width()),
+                         r.bottom() - (DpiScaled(20) + addButton_->height()));
+    }
+    QDialog::resizeEvent(event);
+}
+
+void ScheduleDlg::closeEvent(QCloseEvent* event)
+{
+    if (datePicker_)
+        datePicker_->close();
+    QDialog::closeEvent(event);
 }

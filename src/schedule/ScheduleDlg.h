@@ -8,10 +8,15 @@
 #include <QDialog>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QVector>
 
+#include <functional>
+
+class DatePickWidget;
 class MonthlyScheduleWidget;
+class NewScheduleDlg;
 class QPushButton;
 class QSkinButton;
 class QSkinCheckButton;
@@ -60,9 +65,18 @@ public:
     static QDate WeekStart(const QDate& date);
     static QDate WeekEnd(const QDate& date);
 
+    using Clock = std::function<qint64()>; // milliseconds since the epoch
+    // The refresh throttle's clock; empty: the system's.
+    static void SetClock(const Clock& clock);
+    DatePickWidget* DatePicker() const;
+    NewScheduleDlg* ScheduleEditor() const;
+    QSkinButton* AddButton() const { return addButton_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct Range
@@ -88,6 +102,9 @@ private:
     void ShowPage(int mode);
     void PaintViewButton(QSkinButton* button, int mode, const QString& label);
     void PaintDateButton();
+    void Refresh();
+    void ShowDatePicker();
+    void ShowScheduleEditor();
 
     bool firstShow_ = true;
     qint64 teamId_ = 0;
@@ -118,4 +135,7 @@ private:
     QSkinButton* refreshButton_ = nullptr;
     QSkinButton* searchButton_ = nullptr;
     QSkinButton* alarmButton_ = nullptr;
+    QSkinButton* addButton_ = nullptr;
+    QPointer<DatePickWidget> datePicker_;
+    QPointer<NewScheduleDlg> scheduleEditor_;
 };

@@ -5,11 +5,14 @@
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "schedule/MonthlyScheduleWidget.h"
+#include "schedule/NewScheduleDlg.h"
 #include "schedule/ScheduleDlg.h"
 #include "schedule/TimelineContentsWidget.h"
 #include "schedule/TimelineFrameWidget.h"
 #include "schedule/TimelineHeaderWidget.h"
+#include "widgets/DatePickWidget.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
 #include "Settle.h"
 #include "TestMain.h"
@@ -39,6 +42,7 @@ class TestScheduleDlg : public DemoClientTest
     Q_OBJECT
 
     std::unique_ptr<ScheduleDlg> dlg_;
+    qint64 nowMs_ = 1000000000;
 
     QStringList ranges() const
     {
@@ -77,6 +81,7 @@ private slots:
         team.index = kTeam;
         team.name = QStringLiteral("Bluefield Ltd");
         TeamPool::instance()->AddTeam(team);
+        ScheduleDlg::SetClock([this] { return nowMs_; });
     }
 
     void cleanup()
@@ -267,6 +272,57 @@ private slots:
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(ranges().size(), before + 1);
         QCOMPARE(dlg_->CurrentDate(), QDate::currentDate());
+    }
+
+    void refreshAtMostOnceInTwoSeconds()
+    {
+        QVERIFY(open(kDecember));
+        nowMs_ += 100000;
+        const int before = ranges().size();
+        click(button("refreshButton_"));
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(ranges().size(), before + 1);
+        nowMs_ += 1999;
+        click(button("refreshButton_"));
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(ranges().size(), before + 1);
+        nowMs_ += 1;
+        click(button("refreshButton_"));
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(ranges().size(), before + 2);
+    }
+
+    void pickedDateShowsItsMonth()
+    {
+        QVERIFY(open(kDecember));
+        click(button("dateButton_"));
+        QPointer<DatePickWidget> picker = dlg_->DatePicker();
+        QVERIFY(picker);
+        click(button("dateButton_"));
+        QCOMPARE(dlg_->DatePicker(), picker.data());
+        emit picker->sig_singleSelected(QDate(2027, 3, 9));
+        QTRY_VERIFY(!picker);
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(ranges().last(), QStringLiteral("20270301-20270331"));
+        QCOMPARE(dlg_->Calendar()->monthShown(), 3);
+    }
+
+    void addButtonOpensOneEditorAtTheShownDate()
+    {
+        QVERIFY(open(kDecember));
+        QSkinButton* add = dlg_->AddButton();
+        const QRect r = dlg_->rect();
+        QCOMPARE(add->geometry().bottomRight(),
+                 QPoint(r.right() - DpiScaled(20) - 1, r.bottom() - DpiScaled(20) - 1));
+        click(add);
+        QPointer<NewScheduleDlg> editor = dlg_->ScheduleEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->Team(), kTeam);
+        QCOMPARE(editor->StartTime().date(), kDecember);
+        click(add);
+        QCOMPARE(dlg_->ScheduleEditor(), editor.data());
+        dlg_.reset();
+        QTRY_VERIFY(!editor);
     }
 };
 
