@@ -3475,6 +3475,139 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <source>Schedule Create</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify current schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify after schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a description about schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0m %1d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0m %1th %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repeat end date must be set after the schedule start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end date must be set after the schedule start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can set up to %0 attendees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recurring schedule has been turned off.
+Are you sure you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add attendees by clicking the [+]button.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewVoteDlg</name>

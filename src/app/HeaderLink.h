@@ -20,6 +20,7 @@ class get_feed_summary_Ret;
 class note_info;
 struct chat_start_param;
 struct user_extra;
+struct schedule_info;
 struct vote_info;
 
 // The header (HeadWidget) and its main window as the windows below main/
@@ -59,6 +60,12 @@ public:
     virtual void OpenVoteBox(qint64 team);
     virtual void ShowTodoBox(qint64 team);
     virtual void ShowScheduleDlg(qint64 team);
+    // A schedule this client created, changed or deleted: the calendar
+    // reloads and the team's schedule counts are asked again.
+    virtual void OnScheduleCreated(const schedule_info& record);
+    virtual void OnScheduleSaved(const schedule_info& record);
+    virtual void OnScheduleDeleted(const schedule_info& record);
+    virtual void CloseScheduleDetail(qint64 schedule);
     // The room's chat window, for a room the room list holds.
     virtual void OpenChatRoom(qint64 team, qint64 room, qint64 value);
     virtual void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);

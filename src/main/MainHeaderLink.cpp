@@ -176,6 +176,30 @@ void MainHeaderLink::ShowScheduleDlg(qint64 team)
         head->ShowScheduleDlg(team);
 }
 
+void MainHeaderLink::OnScheduleCreated(const schedule_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->OnScheduleCreated(record);
+}
+
+void MainHeaderLink::OnScheduleSaved(const schedule_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->OnScheduleSaved(record);
+}
+
+void MainHeaderLink::OnScheduleDeleted(const schedule_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->OnScheduleDeleted(record);
+}
+
+void MainHeaderLink::CloseScheduleDetail(qint64 schedule)
+{
+    if (HeadWidget* head = Head())
+        head->CloseScheduleDetail(schedule);
+}
+
 void MainHeaderLink::OpenChatRoom(qint64 team, qint64 room, qint64 value)
 {
     if (HeadWidget* head = Head())

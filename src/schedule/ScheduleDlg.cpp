@@ -590,7 +590,7 @@ void ScheduleDlg::ShowScheduleEditor()
         NewScheduleDlg* editor = scheduleEditor_;
         connect(this, &QObject::destroyed, editor, &QWidget::close);
         scheduleEditor_->setAttribute(Qt::WA_DeleteOnClose);
-        scheduleEditor_->SetStartTime(QDateTime(currentDate_, QTime::currentTime()));
+        scheduleEditor_->SetStartDateTime(QDateTime(currentDate_, QTime::currentTime()));
     }
     scheduleEditor_->raise();
     scheduleEditor_->activateWindow();
