@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/records/event_records.h"
 #include "api/records/org_records.h"
 #include "app/SessionState.h"
 
@@ -66,6 +67,10 @@ public:
     virtual void OnScheduleSaved(const schedule_info& record);
     virtual void OnScheduleDeleted(const schedule_info& record);
     virtual void CloseScheduleDetail(qint64 schedule);
+    // A schedule event as the event channel would hand it to the header (an
+    // opened schedule marks its notifications read with type 58).
+    virtual void OnEventSchedule(const get_events_Ret::Event_Schedule& event);
+    virtual void RequestScheduleNews(qint64 team);
     // The room's chat window, for a room the room list holds.
     virtual void OpenChatRoom(qint64 team, qint64 room, qint64 value);
     virtual void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);

@@ -200,6 +200,18 @@ void MainHeaderLink::CloseScheduleDetail(qint64 schedule)
         head->CloseScheduleDetail(schedule);
 }
 
+void MainHeaderLink::OnEventSchedule(const get_events_Ret::Event_Schedule& event)
+{
+    if (HeadWidget* head = Head())
+        head->OnEventSchedule(&event);
+}
+
+void MainHeaderLink::RequestScheduleNews(qint64 team)
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RequestScheduleNews(team);
+}
+
 void MainHeaderLink::OpenChatRoom(qint64 team, qint64 room, qint64 value)
 {
     if (HeadWidget* head = Head())

@@ -43,6 +43,8 @@ public:
     void OnScheduleSaved(const schedule_info& record) override;
     void OnScheduleDeleted(const schedule_info& record) override;
     void CloseScheduleDetail(qint64 schedule) override;
+    void OnEventSchedule(const get_events_Ret::Event_Schedule& event) override;
+    void RequestScheduleNews(qint64 team) override;
     void OpenChatRoom(qint64 team, qint64 room, qint64 value) override;
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused) override;
     void ShowSearch(bool filter, const QString& text, qint64 team) override;
