@@ -144,6 +144,8 @@ void MonthlyScheduleWidget::paintCell(QPainter* painter, const QRect& rect, cons
     if (date.month() != month_)
         return;
     cellRects_.insert(date, rect);
+    // The selected day is marked by its circle, not by the view's highlight.
+    painter->fillRect(rect, Qt::white);
     PaintDayHeader(painter, rect, date);
     if (layoutPending_)
         return;

@@ -189,6 +189,8 @@ void ScheduleDlg::BuildForm()
     calendarWidget_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendarWidget_->setNavigationBarVisible(false);
     calendarWidget_->setDateEditEnabled(true);
+    // Weeks run from Sunday, as the weekday labels above the grid do.
+    calendarWidget_->setFirstDayOfWeek(Qt::Sunday);
     monthLayout->addWidget(weekdays);
     monthLayout->addWidget(calendarWidget_);
     weeklyWidget_ = new TimelineFrameWidget(pages);

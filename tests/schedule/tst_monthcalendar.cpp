@@ -113,6 +113,7 @@ class TestMonthCalendar : public QObject
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         calendar_->setNavigationBarVisible(false);
         calendar_->setDateEditEnabled(true);
+        calendar_->setFirstDayOfWeek(Qt::Sunday);
         calendar_->setSelectedDate(selected);
         calendar_->resize(size);
         calendar_->show();

@@ -107,6 +107,8 @@ private slots:
         // The month view holds the same rows.
         QCOMPARE(dlg_->Calendar()->DayItems().value(QDate(2026, 12, 25)).first().schedule.title,
                  QStringLiteral("Christmas Day"));
+        // Weeks run from Sunday, under the labels "Sun" to "Sat".
+        QCOMPARE(dlg_->Calendar()->firstDayOfWeek(), Qt::Sunday);
         // The mode already shown asks nothing.
         service_->clearRequests();
         click(button("monthlyButton_"));
