@@ -11,6 +11,7 @@
 #include "org/TeamPool.h"
 #include "schedule/MonthlyScheduleWidget.h"
 #include "schedule/NewScheduleDlg.h"
+#include "schedule/ScheduleSearchDlg.h"
 #include "schedule/TimelineFrameWidget.h"
 #include "widgets/DatePickWidget.h"
 #include "widgets/MsgBox.h"
@@ -221,6 +222,7 @@ void ScheduleDlg::BuildForm()
     });
     connect(refreshButton_, &QPushButton::clicked, this, [this] { Refresh(); });
     connect(dateButton_, &QPushButton::clicked, this, [this] { ShowDatePicker(); });
+    connect(searchButton_, &QPushButton::clicked, this, [this] { ShowSearchDlg(); });
     addButton_ = new QSkinButton(this);
     addButton_->setObjectName(QStringLiteral("addButton_"));
     addButton_->setAutoDefault(false);
@@ -599,6 +601,25 @@ void ScheduleDlg::ShowScheduleEditor()
     scheduleEditor_->show();
 }
 
+ScheduleSearchDlg* ScheduleDlg::SearchDlg() const
+{
+    return searchDlg_.data();
+}
+
+void ScheduleDlg::ShowSearchDlg()
+{
+    if (!searchDlg_) {
+        searchDlg_ = new ScheduleSearchDlg(teamId_);
+        searchDlg_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (searchDlg_->isMinimized())
+        searchDlg_->showNormal();
+    else
+        searchDlg_->show();
+    searchDlg_->raise();
+    searchDlg_->activateWindow();
+}
+
 void ScheduleDlg::resizeEvent(QResizeEvent* event)
 {
     if (addButton_) {
@@ -613,5 +634,7 @@ void ScheduleDlg::closeEvent(QCloseEvent* event)
 {
     if (datePicker_)
         datePicker_->close();
+    if (searchDlg_)
+        searchDlg_->close();
     QDialog::closeEvent(event);
 }

@@ -17,6 +17,7 @@
 class DatePickWidget;
 class MonthlyScheduleWidget;
 class NewScheduleDlg;
+class ScheduleSearchDlg;
 class QPushButton;
 class QSkinButton;
 class QSkinCheckButton;
@@ -70,6 +71,7 @@ public:
     static void SetClock(const Clock& clock);
     DatePickWidget* DatePicker() const;
     NewScheduleDlg* ScheduleEditor() const;
+    ScheduleSearchDlg* SearchDlg() const;
     QSkinButton* AddButton() const { return addButton_; }
 
 protected:
@@ -105,6 +107,7 @@ private:
     void Refresh();
     void ShowDatePicker();
     void ShowScheduleEditor();
+    void ShowSearchDlg();
 
     bool firstShow_ = true;
     qint64 teamId_ = 0;
@@ -138,4 +141,5 @@ private:
     QSkinButton* addButton_ = nullptr;
     QPointer<DatePickWidget> datePicker_;
     QPointer<NewScheduleDlg> scheduleEditor_;
+    QPointer<ScheduleSearchDlg> searchDlg_;
 };

@@ -7,6 +7,7 @@
 #include "schedule/MonthlyScheduleWidget.h"
 #include "schedule/NewScheduleDlg.h"
 #include "schedule/ScheduleDlg.h"
+#include "schedule/ScheduleSearchDlg.h"
 #include "schedule/TimelineContentsWidget.h"
 #include "schedule/TimelineFrameWidget.h"
 #include "schedule/TimelineHeaderWidget.h"
@@ -325,6 +326,19 @@ private slots:
         QCOMPARE(dlg_->ScheduleEditor(), editor.data());
         dlg_.reset();
         QTRY_VERIFY(!editor);
+    }
+
+    void searchOpensOnceAndClosesWithTheCalendar()
+    {
+        QVERIFY(open(kDecember));
+        click(button("searchButton_"));
+        QPointer<ScheduleSearchDlg> search = dlg_->SearchDlg();
+        QVERIFY(search);
+        QVERIFY(search->isVisible());
+        click(button("searchButton_"));
+        QCOMPARE(dlg_->SearchDlg(), search.data());
+        dlg_->close();
+        QTRY_VERIFY(!search);
     }
 };
 
