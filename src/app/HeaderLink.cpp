@@ -62,6 +62,8 @@ void HeaderLink::ShowFeedPage(qint64, qint64, bool) { }
 void HeaderLink::ShowPersonalFeed(qint64, qint64) { }
 void HeaderLink::ShowGroupFeed(qint64, qint64) { }
 void HeaderLink::ShowNewGroupFeedDlg(qint64) { }
+void HeaderLink::ToggleFeedGroupStar(const feedgroups_info*) { }
+void HeaderLink::ShowFeedGroupOrdering(const feedgroups_info*) { }
 void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
 void HeaderLink::OpenNewFeedDialog() { }
 

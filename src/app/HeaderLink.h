@@ -17,6 +17,7 @@ class QObject;
 class QWidget;
 class RoomListDlg;
 class get_feed_summary_Ret;
+struct feedgroups_info;
 class note_info;
 struct chat_start_param;
 struct vote_info;
@@ -47,6 +48,10 @@ public:
     virtual void ShowPersonalFeed(qint64 team, qint64 user);
     virtual void ShowGroupFeed(qint64 team, qint64 group);
     virtual void ShowNewGroupFeedDlg(qint64 team);
+    // Out of the favourites, or into them through the ordering window.
+    virtual void ToggleFeedGroupStar(const feedgroups_info* record);
+    // The favourites' ordering window, with a group to add (may be null).
+    virtual void ShowFeedGroupOrdering(const feedgroups_info* record);
     virtual int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day);
     virtual int ShowTodo(qint64 team, qint64 todo);
     virtual int ShowVote(const vote_info& vote);

@@ -128,6 +128,18 @@ void MainHeaderLink::ShowNewGroupFeedDlg(qint64 team)
         head->ShowNewGroupFeedDlg(team);
 }
 
+void MainHeaderLink::ToggleFeedGroupStar(const feedgroups_info* record)
+{
+    if (HeadWidget* head = Head())
+        head->ToggleFeedGroupStar(record);
+}
+
+void MainHeaderLink::ShowFeedGroupOrdering(const feedgroups_info* record)
+{
+    if (HeadWidget* head = Head())
+        head->ShowFeedGroupOrdering(record);
+}
+
 int MainHeaderLink::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
 {
     HeadWidget* head = Head();

@@ -31,6 +31,8 @@ public:
     void ShowPersonalFeed(qint64 team, qint64 user) override;
     void ShowGroupFeed(qint64 team, qint64 group) override;
     void ShowNewGroupFeedDlg(qint64 team) override;
+    void ToggleFeedGroupStar(const feedgroups_info* record) override;
+    void ShowFeedGroupOrdering(const feedgroups_info* record) override;
     int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day) override;
     int ShowTodo(qint64 team, qint64 todo) override;
     int ShowVote(const vote_info& vote) override;
