@@ -108,6 +108,19 @@ QVector<feedgroup_star_entry> FeedGroupOrderingDlg::Entries() const
         entry.feedgroup = item->type() == FolderRowType ? 0 : record.feedgroup;
         entries.append(entry);
     }
+    // Written whole, the arrangement would otherwise lose what this session cannot show.
+    // They join the end of their folder, or of the list.
+    for (const feedgroups_info& record : unlisted_) {
+        feedgroup_star_entry entry;
+        entry.tag = record.tag;
+        entry.feedgroup = record.feedgroup;
+        int at = entries.size();
+        for (int i = 0; i < entries.size(); ++i) {
+            if (!record.tag.isEmpty() && entries.at(i).tag == record.tag)
+                at = i + 1;
+        }
+        entries.insert(at, entry);
+    }
     return entries;
 }
 

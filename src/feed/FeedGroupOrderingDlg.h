@@ -29,6 +29,9 @@ public:
     qint64 TeamId() const { return team_; }
     // The folder and favourite rows of the group list, in their order.
     void SetFavoriteRows(const QVector<GroupListWidget::Row>& rows);
+    // The favourites of teams the list does not show: Save keeps them, each
+    // in its folder.
+    void SetUnlistedFavorites(const QVector<feedgroups_info>& records) { unlisted_ = records; }
     // In front of the first group in no folder; the window then counts as changed.
     void AddGroup(const feedgroups_info& record);
     // What Save sends: a folder as (name, 0), a group as (its folder, its id), in row order.
@@ -51,4 +54,5 @@ private:
     Zentroapi* api_ = nullptr;
     QListWidget* list_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    QVector<feedgroups_info> unlisted_;
 };

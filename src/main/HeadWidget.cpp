@@ -255,7 +255,6 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
     });
     connect(ui_.profileWidget_, &MyProfileWidget::sig_MyProfileLoaded, this, &HeadWidget::OnMyProfileLoaded);
     connect(ui_.profileWidget_, &MyProfileWidget::sig_Clicked, this, &HeadWidget::ShowTeamSwitch);
-    connect(ui_.groupListWidget_, &GroupListWidget::sig_OpenFeedGroup, this, &HeadWidget::ShowGroupFeed);
 
     ui_.buttonWidget_->hide();
     ui_.groupWidget_->hide();
@@ -2518,6 +2517,12 @@ void HeadWidget::ShowFeedGroupOrdering(const feedgroups_info* record)
         feedGroupOrderingDlg_->activateWindow();
         return;
     }
+    // Saving writes the arrangement whole: without the favourites it would wipe them.
+    if (!ui_.groupListWidget_->FavoritesLoaded()) {
+        WriteTraceLog(1, QStringLiteral("HeadWidget::ShowFeedGroupOrdering"), "[favourites not loaded]");
+        ui_.groupListWidget_->RequestStarTags();
+        return;
+    }
     auto* dlg = new FeedGroupOrderingDlg(MainWindow::CurrentTeamId(), this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     feedGroupOrderingDlg_ = dlg;
@@ -2526,6 +2531,7 @@ void HeadWidget::ShowFeedGroupOrdering(const feedgroups_info* record)
             groupFeedWidget_->RequestFeedGroup();
     });
     dlg->SetFavoriteRows(ui_.groupListWidget_->FavoriteRows());
+    dlg->SetUnlistedFavorites(ui_.groupListWidget_->UnlistedFavorites());
     if (record)
         dlg->AddGroup(*record);
     dlg->show();
