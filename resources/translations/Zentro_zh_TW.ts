@@ -3693,22 +3693,6 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is new feed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is new note.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is new message.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%0 assigned %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3761,19 +3745,79 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are todo notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Todo closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 todo notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are schedule notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Schedule closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 schedule notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are voting notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Voting has closed. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Voting closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 voting notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>There is new schedule.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%0 assigned %1 schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deleted %1 schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 updated %1 schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>There is new todo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The vote has ended.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

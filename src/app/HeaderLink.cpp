@@ -83,6 +83,9 @@ int HeaderLink::ShowVote(const vote_info&)
 }
 
 void HeaderLink::OpenVoteBox(qint64) { }
+void HeaderLink::ShowTodoBox(qint64) { }
+void HeaderLink::ShowScheduleDlg(qint64) { }
+void HeaderLink::OpenChatRoom(qint64, qint64, qint64) { }
 void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
 void HeaderLink::ShowSearch(bool, const QString&, qint64) { }
 void HeaderLink::CloseSearchWindow() { }
@@ -160,6 +163,7 @@ bool HeaderLink::CheckConnection(const QString&, quint16)
 void HeaderLink::CheckLockPassword(const QString&, bool) { }
 void HeaderLink::EndAppLock() { }
 void HeaderLink::ShowLockScreen() { }
+void HeaderLink::ShowTrayMessage(const QString&, const QString&) { }
 void HeaderLink::OnTrayShowMainAction() { }
 
 bool HeaderLink::HandleCommandUrl()
@@ -177,8 +181,6 @@ NotifyWidget* HeaderLink::GetNotifyWidget() const
 {
     return nullptr;
 }
-
-void HeaderLink::ShowTrayMessage(const QString&, const QString&) { }
 
 QMetaObject::Connection HeaderLink::OnAppUnLock(QObject*, const std::function<void()>&)
 {

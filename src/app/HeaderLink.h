@@ -56,6 +56,10 @@ public:
     virtual int ShowTodo(qint64 team, qint64 todo);
     virtual int ShowVote(const vote_info& vote);
     virtual void OpenVoteBox(qint64 team);
+    virtual void ShowTodoBox(qint64 team);
+    virtual void ShowScheduleDlg(qint64 team);
+    // The room's chat window, for a room the room list holds.
+    virtual void OpenChatRoom(qint64 team, qint64 room, qint64 value);
     virtual void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);
     virtual void ShowSearch(bool filter, const QString& text, qint64 team);
     virtual void CloseSearchWindow();
@@ -103,6 +107,10 @@ public:
     virtual void CheckLockPassword(const QString& account, bool startLocked);
     virtual void EndAppLock();
     virtual void ShowLockScreen();
+    // The notification-area balloon for any window (the notification
+    // factory's ShowTrayMessage): the information icon for 10 seconds;
+    // nothing while the program is locked or has no tray icon.
+    virtual void ShowTrayMessage(const QString& title, const QString& text);
     virtual void OnTrayShowMainAction();
     virtual bool HandleCommandUrl();
     virtual void GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,
@@ -115,8 +123,6 @@ public:
     virtual void RefreshPresenceViews();
     virtual void RequestFeedNews(qint64 team);
     virtual NotifyWidget* GetNotifyWidget() const;
-    // A balloon of the notification area (information icon, 10 s).
-    virtual void ShowTrayMessage(const QString& title, const QString& text);
     // The app lock ends (sig_AppUnLock).
     virtual QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot);
 

@@ -37,6 +37,9 @@ public:
     int ShowTodo(qint64 team, qint64 todo) override;
     int ShowVote(const vote_info& vote) override;
     void OpenVoteBox(qint64 team) override;
+    void ShowTodoBox(qint64 team) override;
+    void ShowScheduleDlg(qint64 team) override;
+    void OpenChatRoom(qint64 team, qint64 room, qint64 value) override;
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused) override;
     void ShowSearch(bool filter, const QString& text, qint64 team) override;
     void CloseSearchWindow() override;
@@ -74,6 +77,7 @@ public:
     void CheckLockPassword(const QString& account, bool startLocked) override;
     void EndAppLock() override;
     void ShowLockScreen() override;
+    void ShowTrayMessage(const QString& title, const QString& text) override;
     void OnTrayShowMainAction() override;
     bool HandleCommandUrl() override;
     void GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,
@@ -84,7 +88,6 @@ public:
     void RefreshPresenceViews() override;
     void RequestFeedNews(qint64 team) override;
     NotifyWidget* GetNotifyWidget() const override;
-    void ShowTrayMessage(const QString& title, const QString& text) override;
     QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot) override;
 
     void RelayoutFeedLists() override;

@@ -926,11 +926,26 @@ void MainWindow::OnAllNews(void* self, get_news_team_Ret* record)
     static_cast<MainWindow*>(self)->OnUpdateNewsCount();
 }
 
-void MainWindow::RequestFeedNews(qint64 team) { RequestNews(team, 4); }
-void MainWindow::RequestNoteNews(qint64 team) { RequestNews(team, 16); }
-void MainWindow::RequestVoteNews(qint64 team) { RequestNews(team, 32); }
-void MainWindow::RequestTodoNews(qint64 team) { RequestNews(team, 64); }
-void MainWindow::RequestScheduleNews(qint64 team) { RequestNews(team, 128); }
+void MainWindow::RequestFeedNews(qint64 team)
+{
+    RequestNews(team, 4);
+}
+void MainWindow::RequestNoteNews(qint64 team)
+{
+    RequestNews(team, 16);
+}
+void MainWindow::RequestVoteNews(qint64 team)
+{
+    RequestNews(team, 32);
+}
+void MainWindow::RequestTodoNews(qint64 team)
+{
+    RequestNews(team, 64);
+}
+void MainWindow::RequestScheduleNews(qint64 team)
+{
+    RequestNews(team, 128);
+}
 
 void MainWindow::RequestNews(qint64 team, int category)
 {
@@ -1401,11 +1416,13 @@ void MainWindow::ClearSession()
     HeadWidget* head = HeadWidget::instance();
     head->EndSession();
     head->UpdateMenuPermissions();
-    GroupInfoCache::instance()->noteAlert = -1;
+    GroupInfoCache::instance()->Clear();
     NotificationCenter* toasts = NotificationCenter::instance();
     toasts->closeArimiNotify();
     toasts->closeAllTodoRemindNotify();
     toasts->closeAllVoteRemindNotify();
+    // The session's other toasts (schedule reminders, event toasts) go too.
+    toasts->closeAllNotify();
     emit sig_Logout();
 }
 
@@ -1691,7 +1708,8 @@ void MainWindow::OnPcStatusSent(void* self, put_user_pcstatus_Ret* record)
     for (const qint64 team : head->MyTeamIds()) {
         const user_info me = head->FindMyTeamUser(team);
         const user_info* held = pool->FindUser(quint64(team), quint64(me.index), 0);
-        pool->SetUserStatus(quint64(team), quint64(me.index), record->arg.pc, held ? held->mobile_status : QString());
+        pool->SetUserStatus(quint64(team), quint64(me.index), record->arg.pc,
+                            held ? held->mobile_status : QString());
     }
     window->RefreshPresenceViews();
     TrayManager::instance()->RefreshIcon();
