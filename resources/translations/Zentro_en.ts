@@ -1247,6 +1247,41 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</translation>
     </message>
 </context>
 <context>
+    <name>FeedGroupListItemDelegate</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Functional-Unit]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupListWidget</name>
+    <message>
+        <source>There are no favorite group feeds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try group feed favorites
+from the entire group feed list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no group feed created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedGroupOrderingDlg</name>
     <message>
         <source>FeedGroupOrderingCation</source>
@@ -1824,6 +1859,18 @@ You do not have permission or the file is deleted.</translation>
     <name>GroupListWidget</name>
     <message>
         <source>GroupFeed Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupFeed, Folder Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Feedgroups</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
