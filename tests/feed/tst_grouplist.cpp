@@ -1,7 +1,9 @@
 // The group-feed list's rows: built from the three replies, shown by view,
 // folder and search, clicked, and painted.
 
+#include "../main/HeaderTestKit.h"
 #include "TestMain.h"
+#include "TestService.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
@@ -11,8 +13,10 @@
 #include "feed/list/FeedGroupListItemDelegate.h"
 #include "feed/list/FeedGroupListWidget.h"
 #include "org/TeamPool.h"
+#include "widgets/PixPool.h"
 #include "widgets/SearchEdit.h"
 
+#include <QBuffer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -443,6 +447,55 @@ private slots:
         QVERIFY(panel.HasNewMark());
         panel.RemoveTeam(kTeam);
         QVERIFY(!panel.HasNewMark());
+    }
+
+    // Each panel loads the covers of its own visible rows once scrolling stops.
+    void panelsLoadTheCoversOfTheirVisibleRows()
+    {
+        TestService service;
+        QVERIFY(serveClient(service));
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        service.route("GET", "/r720x720/cover/{file}", TestReply::raw(png, 200, "image/png"));
+        auto covered = [&service](const QString& prefix) {
+            QVector<feedgroups_info> records;
+            for (int i = 0; i < 40; ++i) {
+                feedgroups_info g
+                    = group(kTeam, 100 + i, QStringLiteral("%1 %2").arg(prefix).arg(i, 2, 10, QChar('0')));
+                g.host = QStringLiteral("http://") + service.hostAndPort();
+                g.path = QStringLiteral("/cover/%1%2.png").arg(prefix).arg(i);
+                records.append(g);
+            }
+            return records;
+        };
+        UserConfig::instance()->SetGroupFeedListTab(1);
+        GroupListWidget first;
+        GroupListWidget second;
+        for (GroupListWidget* panel : { &first, &second }) {
+            panel->resize(300, 400);
+            panel->show();
+            QVERIFY(QTest::qWaitForWindowExposed(panel));
+        }
+        first.SetFeedGroups(covered("a"), 0, 0);
+        second.SetFeedGroups(covered("b"), 0, 0);
+        auto asked = [&service](const QString& prefix) {
+            int n = 0;
+            for (const TestRequest& r : service.requests("GET", "/r720x720/cover/{file}"))
+                n += r.path.startsWith(QStringLiteral("/r720x720/cover/") + prefix);
+            return n;
+        };
+        // Only the rows on screen: 400 pixels of 30-pixel rows, not all 40.
+        QTRY_VERIFY_WITH_TIMEOUT(asked("a") > 0 && asked("b") > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            PixPool::Instance()->Contains(
+                PixPool::ImageUrl(QStringLiteral("http://") + service.hostAndPort(), "/cover/a0.png", 720)),
+            10000);
+        QVERIFY(asked("a") < 20);
+        QVERIFY(asked("b") < 20);
     }
 
     void rowsChangeInPlace()
