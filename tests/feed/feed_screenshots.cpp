@@ -1,12 +1,13 @@
 // Takes the pictures of the feed lists for docs/screenshots: the demo
 // account signed in against the demo service in-process, grabbed
 // offscreen. The news feed, the summary tip of a "#" post number, the
-// bookmark pane, the guide of the team without posts and the feed
+// bookmark pane, the group-feed list's two tabs, the guide of the team without posts and the feed
 // notification list filled from the service.
 //   feed_screenshots OUTPUT_FOLDER
 
 #include "../login/ScreenshotHelpers.h"
 #include "api/records/feed_response_records.h"
+#include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
 #include "feed/list/FeedInformList.h"
 #include "feed/list/FeedInformListItem.h"
@@ -18,6 +19,7 @@
 #include "org/TeamPool.h"
 #include "people/ProfileTeamListWidget.h"
 #include "widgets/PixPool.h"
+#include "widgets/QSkinButton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -152,6 +154,19 @@ int main(int argc, char* argv[])
     QTest::mouseClick(head->Form().bookMarkButton_, Qt::LeftButton);
     QTest::qWait(1000);
     failures += !save(window, out.filePath("pane-bookmarks.png"));
+
+    // The group-feed list's two tabs.
+    {
+        head->Form().groupListBtn_->click();
+        GroupListWidget* groups = head->Form().groupListWidget_;
+        failures += !waitFor([&] { return groups->FavoritesLoaded(); });
+        QTest::mouseClick(groups->FavoritesButton(), Qt::LeftButton);
+        QTest::qWait(800);
+        failures += !save(window, out.filePath("group-list-favorites.png"));
+        QTest::mouseClick(groups->AllButton(), Qt::LeftButton);
+        QTest::qWait(800);
+        failures += !save(window, out.filePath("group-list-all.png"));
+    }
 
     // The notification list as its panel will hold it.
     {
