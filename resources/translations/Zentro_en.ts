@@ -44,6 +44,30 @@
     </message>
 </context>
 <context>
+    <name>AgreementDlg</name>
+    <message>
+        <source>Tarvo user guide message.</source>
+        <translation>1. It is prohibited to share and transmit trade secrets and important information within the company other than those concerned with the business.
+2. It is not possible to view and download the original file distribution (feed, conversation) and outside without permission from the inside staff.
+3. When you use captured images, you can not hold, transmit or distribute it without permission.
+4. When creating a group feed, it is necessary to clearly indicate the purpose of the business (title) and not to use it for private purposes (gathering, hobbies, etc.).
+
+I have been aware of the above, and will continue to observe when using TarvoTalk Plus.</translation>
+    </message>
+    <message>
+        <source>Tarvo user guide title</source>
+        <translation>TarvoTalk Plus User Guide</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Agree</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Disagree</translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -3668,6 +3692,59 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
 </context>
 <context>
+    <name>PIIInspectionDlg</name>
+    <message>
+        <source>PIIInspectionDlg</source>
+        <translation>Privacy Detection Program</translation>
+    </message>
+    <message>
+        <source>Checking Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that cannot detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program does not respond.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program cannot be run.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with passwords.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach open or denied access files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that do not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with detected personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Reasons for file attachment restrictions *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that fail to detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeWidget</name>
     <message>
         <source>You cannot log in with a temporary password.
@@ -3983,7 +4060,11 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This file type can not be attached.</source>
+        <source>WensoTalk cannot attach the following types of files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the person in charge for the files necessary for the job.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4151,6 +4232,10 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>%0 new notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

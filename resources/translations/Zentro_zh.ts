@@ -40,6 +40,25 @@
     </message>
 </context>
 <context>
+    <name>AgreementDlg</name>
+    <message>
+        <source>Tarvo user guide message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo user guide title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -3462,6 +3481,59 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
 </context>
 <context>
+    <name>PIIInspectionDlg</name>
+    <message>
+        <source>PIIInspectionDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that cannot detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program does not respond.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program cannot be run.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with passwords.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach open or denied access files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that do not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with detected personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Reasons for file attachment restrictions *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that fail to detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeWidget</name>
     <message>
         <source>You cannot log in with a temporary password.
@@ -3701,7 +3773,11 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This file type can not be attached.</source>
+        <source>WensoTalk cannot attach the following types of files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the person in charge for the files necessary for the job.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3869,6 +3945,10 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>%0 new notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

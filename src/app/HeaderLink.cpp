@@ -45,6 +45,16 @@ user_info HeaderLink::FindMyTeamUser(qint64) const
     return user_info();
 }
 
+const QVector<user_info>* HeaderLink::MyUserRecords() const
+{
+    return nullptr;
+}
+
+const user_extra* HeaderLink::MyProfileInfo() const
+{
+    return nullptr;
+}
+
 void HeaderLink::RequestMyUser() { }
 void HeaderLink::ShowProfile(QWidget*, qint64, qint64, qint64) { }
 void HeaderLink::ShowNewNote(qint64, const QVector<qint64>&, const QVector<qint64>&, const QVector<qint64>&,

@@ -20,6 +20,7 @@ class get_feed_summary_Ret;
 struct feedgroups_info;
 class note_info;
 struct chat_start_param;
+struct user_extra;
 struct vote_info;
 
 // The header (HeadWidget) and its main window as the windows below main/
@@ -36,6 +37,11 @@ public:
     // ---- the signed-in user
     virtual qint64 MyUserId() const;
     virtual user_info FindMyTeamUser(qint64 team) const;
+    // The user's records, one per team and department; null before main/
+    // links the header.
+    virtual const QVector<user_info>* MyUserRecords() const;
+    // The user's edition data held by the profile card; null likewise.
+    virtual const user_extra* MyProfileInfo() const;
     virtual void RequestMyUser();
 
     // ---- windows the header opens

@@ -35,6 +35,7 @@
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "customer/EditionChecks.h"
+#include "customer/QBMessengerUtil.h"
 #include "customer/user_extra.h"
 #include "feed/BookFeedWidget.h"
 #include "feed/CustomFeedWidget.h"
@@ -65,7 +66,6 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "people/ProfileDlg.h"
-#include "platform/Registry.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
@@ -1040,6 +1040,7 @@ void HeadWidget::EndSession()
     FinalEventThread();
     CloseAllWindows();
     ui_.profileWidget_->Clear();
+    QBMessengerUtil::ClearRelatedInfos();
     // No conversation of the ended session stays on screen.
     ui_.changeViewWidget_->ResetForLogout();
     // The news feed loads again when it is next shown.
@@ -1081,10 +1082,8 @@ void HeadWidget::OnEdgeConfig(void* self, get_edge_config_Ret* record)
     config.file_max_total_size = answer.file_max_total_size;
     config.file_extension_whitelist = answer.file_extension_whitelist;
     config.search_company = answer.search_company;
-    // A tester's switch that lifts the upload limits.
-    const platform::RegistryKey key(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0").arg(QCoreApplication::applicationName()));
-    if (key.value(QStringLiteral("test_disable_file_upload_check")).toInt() == 1) {
+    // A tester's switch that lifts the upload limits (only in builds with tests).
+    if (QBMessengerUtil::IsFileUploadCheckDisabled()) {
         config.file_max_count = 1000;
         config.file_max_size = 4294967296LL;
         config.file_max_total_size = 4294967296LL;
@@ -2241,6 +2240,7 @@ QString HeadWidget::DeviceText() const
 {
     if (edition() != 3)
         return QStringLiteral("pc");
+    // The Tarvo edition names the user's company as the device.
     const user_extra* extra = MyProfileInfo();
     return extra ? extra->companyCode : QString();
 }
@@ -2575,7 +2575,7 @@ void HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVect
 
 void HeadWidget::InitCustomerButtons()
 {
-    const QVector<QSkinButton*> buttons = { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
+    const QVector<QPushButton*> buttons = { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
                                             ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_ };
     AppConfig* config = AppConfig::instance();
     if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr) {
@@ -2584,7 +2584,7 @@ void HeadWidget::InitCustomerButtons()
         controller->ShowButtons();
         return;
     }
-    for (QSkinButton* button : buttons)
+    for (QPushButton* button : buttons)
         button->hide();
 }
 
@@ -2606,7 +2606,10 @@ void HeadWidget::UpdateTeamLinkMenu()
 
 void HeadWidget::OnMyProfileLoaded()
 {
-    if (MyUserRecords()->isEmpty()) {
+    // The QB edition asks for its organogram, which depends on the user's
+    // record, before the teams.
+    const bool organogramDue = edition() == 4 && !TeamPool::instance()->HasTeams();
+    if (MyUserRecords()->isEmpty() || organogramDue) {
         if (MainWindow* window = MainWindow::existingInstance())
             window->RequestOrganogram();
     }
@@ -2620,7 +2623,7 @@ void HeadWidget::OnMyProfileLoaded()
     if (!GetEdgeConfig().banner_footer.isEmpty())
         ui_.changeViewWidget_->ShowBanner();
     if (edition() == 4) {
-        // The edition's department setting offers the detail search.
+        // Regular staff get the detail search.
         if (DepartmentDlg* departments = GetDepartmentDlg())
             departments->SetDetailSearchButtonVisible(extra->regularUser);
     }
@@ -3026,7 +3029,7 @@ void HeadWidget::ShowNewGroupFeedDlg(qint64 team)
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }
-    if (!ConfirmUsageAgreement())
+    if (!ConfirmUsageAgreement(this))
         return;
     // The group naming dialog comes with the group feed dialogs.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowNewGroupFeedDlg"), "[team:%lld]", team);
@@ -4086,7 +4089,7 @@ void HeadWidget::ShowNotices(bool inWindow)
 
 bool HeadWidget::SelectImageFiles(QWidget* parent, QString* path)
 {
-    if (!ConfirmUsageAgreement())
+    if (!ConfirmUsageAgreement(parent ? parent : this))
         return false;
     UserConfig* settings = UserConfig::instance();
     QString start = settings ? settings->GetLastOpenDirPath() : QString();
@@ -4255,11 +4258,16 @@ void HeadWidget::UpdateNotificationButtonBadge()
     const int e = edition();
     if (e != 4 && e != 6)
         return;
-    // The edition's side buttons carry the notification centre's count.
+    // The edition's first side button carries the notification centre's
+    // count, when the controller holds more than two buttons.
     AppConfig* config = AppConfig::instance();
-    if (config && config->ButtonController())
-        WriteTraceLog(2, QStringLiteral("HeadWidget::UpdateNotificationButtonBadge"), "[unread:%d]",
-                      ArimiWidget::instance()->UnreadCount());
+    HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr;
+    if (!controller || controller->ButtonCount() <= 2)
+        return;
+    const int unread = ArimiWidget::instance()->UnreadCount();
+    WriteTraceLog(2, QStringLiteral("HeadWidget::UpdateNotificationButtonBadge"), "[unread:%d]", unread);
+    ui_.customerBtn1_->count = unread;
+    ui_.customerBtn1_->update();
 }
 
 // ---------------------------------------------------------------- the signed-in user's rights

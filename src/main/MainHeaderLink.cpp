@@ -73,6 +73,18 @@ user_info MainHeaderLink::FindMyTeamUser(qint64 team) const
     return head ? head->FindMyTeamUser(team) : user_info();
 }
 
+const QVector<user_info>* MainHeaderLink::MyUserRecords() const
+{
+    const HeadWidget* head = Head();
+    return head ? head->MyUserRecords() : nullptr;
+}
+
+const user_extra* MainHeaderLink::MyProfileInfo() const
+{
+    const HeadWidget* head = Head();
+    return head ? head->MyProfileInfo() : nullptr;
+}
+
 void MainHeaderLink::RequestMyUser()
 {
     if (HeadWidget* head = Head())

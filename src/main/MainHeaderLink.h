@@ -20,6 +20,8 @@ public:
 
     qint64 MyUserId() const override;
     user_info FindMyTeamUser(qint64 team) const override;
+    const QVector<user_info>* MyUserRecords() const override;
+    const user_extra* MyProfileInfo() const override;
     void RequestMyUser() override;
 
     void ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 department) override;

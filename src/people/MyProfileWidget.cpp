@@ -5,6 +5,7 @@
 #include "app/AppConfig.h"
 #include "app/SessionState.h"
 #include "common/TraceLog.h"
+#include "customer/CustomerAdmin.h"
 #include "org/TeamPool.h"
 
 #include <QMouseEvent>
@@ -81,6 +82,9 @@ void MyProfileWidget::SetRecords(const QVector<user_info>& records)
                 extra_.adminRights = true;
         }
     }
+    // Edition 5's administrators are those of its own organisation's team.
+    if (config && config->customType == 5)
+        extra_.adminRights = IsCustomerAdmin(records);
     update();
     emit sig_MyProfileLoaded();
 }
