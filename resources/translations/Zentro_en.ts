@@ -1330,6 +1330,35 @@ Would you like to close the window?</translation>
     </message>
 </context>
 <context>
+    <name>FeedGroupOrderingList</name>
+    <message>
+        <source>Enter a folder name.</source>
+        <translation>Please enter the folder name.</translation>
+    </message>
+    <message>
+        <source>The folder name you entered is already in use.
+Try using a different name.</source>
+        <translation>The folder name you enter is already in use.
+Try other names.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Create a folder</translation>
+    </message>
+    <message>
+        <source>Edit Folder</source>
+        <translation>Modifying a folder</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the folder?
+When you delete a folder,
+all sub-items are released from Favorites.</source>
+        <translation>Do you want to delete folders?
+If you delete a folder
+Both subtips are released from your favorites.</translation>
+    </message>
+</context>
+<context>
     <name>FeedInformList</name>
     <message>
         <source>DeleteRead</source>

@@ -1234,6 +1234,36 @@ from the entire group feed list.</source>
         <source>Would you like to close the window without saving your changes?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupOrderingList</name>
+    <message>
+        <source>Enter a folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder name you entered is already in use.
+Try using a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the folder?
+When you delete a folder,
+all sub-items are released from Favorites.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FeedInformList</name>
