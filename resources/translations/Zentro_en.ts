@@ -1904,7 +1904,11 @@ You do not have permission or the file is deleted.</translation>
 <context>
     <name>GroupFeedWidget</name>
     <message>
-        <source>Back</source>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1774,7 +1774,11 @@ all sub-items are released from Favorites.</source>
 <context>
     <name>GroupFeedWidget</name>
     <message>
-        <source>Back</source>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -97,6 +97,12 @@ void HeaderLink::ShowTodoBox(qint64) { }
 void HeaderLink::ShowScheduleDlg(qint64) { }
 void HeaderLink::OpenChatRoom(qint64, qint64, qint64) { }
 void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
+void HeaderLink::ShowFeedGroupUserDlg(const feedgroup_info&) { }
+void HeaderLink::ToggleGroupFeedSubscription(QWidget*, qint64, qint64, bool, const QString&) { }
+void HeaderLink::UpdateFeedGroup(const feedgroups_info&) { }
+void HeaderLink::SetFeedGroupNewCount(qint64, int) { }
+void HeaderLink::RemoveFeedGroup(qint64, qint64, bool) { }
+void HeaderLink::ShowNewsFeed(bool) { }
 void HeaderLink::ShowSearch(bool, const QString&, qint64) { }
 void HeaderLink::CloseSearchWindow() { }
 void HeaderLink::ShowDebugDlg() { }

@@ -2932,7 +2932,7 @@ void HeadWidget::ShowGroupFeed(qint64 team, qint64 group)
         pane->RequestNewerFeeds();
         pane->ScrollToTop();
     } else if (pane) {
-        pane->SetGroup(team, group);
+        pane->SetFeedGroup(team, group);
         pane->RequestFeeds();
     } else {
         pane = new GroupFeedWidget(ui_.recentFeedWidget_, team, group);
@@ -2943,7 +2943,7 @@ void HeadWidget::ShowGroupFeed(qint64 team, qint64 group)
             SelectFeedPane(7, 0);
             AfterPaneSelection();
         });
-        pane->RequestFeeds();
+        // Its first show asks for the first page.
     }
     SelectFeedPane(6, group);
     PresentPane(pane);
@@ -3499,7 +3499,7 @@ void HeadWidget::SetGroupRecordInPane(const feedgroup_info& record)
 {
     if (!groupFeedWidget_ || groupFeedWidget_->GroupId() != record.feedgroup)
         return;
-    groupFeedWidget_->SetGroupRecord(record);
+    groupFeedWidget_->UpdateGroupInfo(record);
     groupFeedWidget_->RelayoutList();
 }
 
@@ -3507,7 +3507,7 @@ bool HeadWidget::GetSelectedGroup(feedgroup_info& record) const
 {
     if (!groupFeedWidget_)
         return false;
-    groupFeedWidget_->GetGroupRecord(record);
+    record = groupFeedWidget_->GroupRecord();
     return true;
 }
 
@@ -3618,7 +3618,7 @@ FeedDetailView* HeadWidget::FindFeedDetailWindow(qint64 feed) const
 }
 
 void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name,
-                                          int value)
+                                          int)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::ApplyFeedGroupMembership"),
                   "[team:%lld, feedgroup:%lld, joined:%d, named:%d]", team, group, int(joined),
@@ -3642,7 +3642,7 @@ void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined
     if (MainWindow* main = MainWindow::existingInstance())
         main->RequestFeedNews(team);
     if (groupFeedWidget_)
-        groupFeedWidget_->OnGroupMembershipChanged(team, group, joined, name, value);
+        groupFeedWidget_->OnFeedGroupStateChanged(team, group, joined, -1, -1);
 }
 
 void HeadWidget::OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int count, int value)

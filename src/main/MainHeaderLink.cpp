@@ -200,6 +200,37 @@ void MainHeaderLink::ShowStorageFileView(qint64 team, qint64 group, qint64 room,
         head->ShowStorageFileView(team, group, room, unused);
 }
 
+void MainHeaderLink::ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
+                                                 const QString& groupName)
+{
+    if (HeadWidget* head = Head())
+        head->ToggleGroupFeedSubscription(parent, team, group, subscribe, groupName);
+}
+
+void MainHeaderLink::UpdateFeedGroup(const feedgroups_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->UpdateFeedGroup(record);
+}
+
+void MainHeaderLink::SetFeedGroupNewCount(qint64 group, int count)
+{
+    if (HeadWidget* head = Head())
+        head->SetFeedGroupNewCount(group, count);
+}
+
+void MainHeaderLink::RemoveFeedGroup(qint64 team, qint64 group, bool showNews)
+{
+    if (HeadWidget* head = Head())
+        head->RemoveFeedGroup(team, group, showNews);
+}
+
+void MainHeaderLink::ShowNewsFeed(bool bringForward)
+{
+    if (HeadWidget* head = Head())
+        head->ShowNewsFeed(bringForward);
+}
+
 void MainHeaderLink::ShowSearch(bool filter, const QString& text, qint64 team)
 {
     if (HeadWidget* head = Head())

@@ -43,6 +43,12 @@ public:
     void ShowScheduleDlg(qint64 team) override;
     void OpenChatRoom(qint64 team, qint64 room, qint64 value) override;
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused) override;
+    void ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
+                                     const QString& groupName) override;
+    void UpdateFeedGroup(const feedgroups_info& record) override;
+    void SetFeedGroupNewCount(qint64 group, int count) override;
+    void RemoveFeedGroup(qint64 team, qint64 group, bool showNews) override;
+    void ShowNewsFeed(bool bringForward) override;
     void ShowSearch(bool filter, const QString& text, qint64 team) override;
     void CloseSearchWindow() override;
     void ShowDebugDlg() override;
