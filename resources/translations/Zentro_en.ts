@@ -1359,6 +1359,17 @@ Both subtips are released from your favorites.</translation>
     </message>
 </context>
 <context>
+    <name>FeedGroupUserListItemDelegate</name>
+    <message>
+        <source>myself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedInformList</name>
     <message>
         <source>DeleteRead</source>

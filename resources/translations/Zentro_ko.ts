@@ -1274,6 +1274,17 @@ all sub-items are released from Favorites.</source>
     </message>
 </context>
 <context>
+    <name>FeedGroupUserListItemDelegate</name>
+    <message>
+        <source>myself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedInformList</name>
     <message>
         <source>DeleteRead</source>
