@@ -95,6 +95,12 @@ int HeaderLink::ShowVote(const vote_info&)
 void HeaderLink::OpenVoteBox(qint64) { }
 void HeaderLink::ShowTodoBox(qint64) { }
 void HeaderLink::ShowScheduleDlg(qint64) { }
+void HeaderLink::OnScheduleCreated(const schedule_info&) { }
+void HeaderLink::OnScheduleSaved(const schedule_info&) { }
+void HeaderLink::OnScheduleDeleted(const schedule_info&) { }
+void HeaderLink::CloseScheduleDetail(qint64) { }
+void HeaderLink::OnEventSchedule(const get_events_Ret::Event_Schedule&) { }
+void HeaderLink::RequestScheduleNews(qint64) { }
 void HeaderLink::OpenChatRoom(qint64, qint64, qint64) { }
 void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
 void HeaderLink::ShowFeedGroupUserDlg(const feedgroup_info&) { }

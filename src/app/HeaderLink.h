@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/records/event_records.h"
 #include "api/records/org_records.h"
 #include "app/SessionState.h"
 
@@ -22,6 +23,7 @@ struct feedgroups_info;
 class note_info;
 struct chat_start_param;
 struct user_extra;
+struct schedule_info;
 struct vote_info;
 
 // The header (HeadWidget) and its main window as the windows below main/
@@ -70,6 +72,16 @@ public:
     virtual void OpenVoteBox(qint64 team);
     virtual void ShowTodoBox(qint64 team);
     virtual void ShowScheduleDlg(qint64 team);
+    // A schedule this client created, changed or deleted: the calendar
+    // reloads and the team's schedule counts are asked again.
+    virtual void OnScheduleCreated(const schedule_info& record);
+    virtual void OnScheduleSaved(const schedule_info& record);
+    virtual void OnScheduleDeleted(const schedule_info& record);
+    virtual void CloseScheduleDetail(qint64 schedule);
+    // A schedule event as the event channel would hand it to the header (an
+    // opened schedule marks its notifications read with type 58).
+    virtual void OnEventSchedule(const get_events_Ret::Event_Schedule& event);
+    virtual void RequestScheduleNews(qint64 team);
     // The room's chat window, for a room the room list holds.
     virtual void OpenChatRoom(qint64 team, qint64 room, qint64 value);
     virtual void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);

@@ -1857,8 +1857,9 @@ void HeadWidget::ContinueSchedule(const QVariant& record)
     if (e.EventType == 62)
         info.detailType = e.logType;
     NotificationCenter::instance()->showScheduleNotify(info);
+    // Another member's change repaints; the calendar reloads after this client's own.
     if (scheduleDlg_)
-        scheduleDlg_->RefreshViews(true);
+        scheduleDlg_->RefreshViews(false);
     if (ScheduleDetailDlg* open = scheduleDetailDlgs_.value(e.schedule)) {
         if (e.EventType == 61)
             open->close();

@@ -188,6 +188,42 @@ void MainHeaderLink::ShowScheduleDlg(qint64 team)
         head->ShowScheduleDlg(team);
 }
 
+void MainHeaderLink::OnScheduleCreated(const schedule_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->OnScheduleCreated(record);
+}
+
+void MainHeaderLink::OnScheduleSaved(const schedule_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->OnScheduleSaved(record);
+}
+
+void MainHeaderLink::OnScheduleDeleted(const schedule_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->OnScheduleDeleted(record);
+}
+
+void MainHeaderLink::CloseScheduleDetail(qint64 schedule)
+{
+    if (HeadWidget* head = Head())
+        head->CloseScheduleDetail(schedule);
+}
+
+void MainHeaderLink::OnEventSchedule(const get_events_Ret::Event_Schedule& event)
+{
+    if (HeadWidget* head = Head())
+        head->OnEventSchedule(&event);
+}
+
+void MainHeaderLink::RequestScheduleNews(qint64 team)
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RequestScheduleNews(team);
+}
+
 void MainHeaderLink::OpenChatRoom(qint64 team, qint64 room, qint64 value)
 {
     if (HeadWidget* head = Head())
