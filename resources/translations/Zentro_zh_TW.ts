@@ -4819,9 +4819,133 @@ Download it from our website.</source>
     </message>
 </context>
 <context>
+    <name>VoteCheckWidget</name>
+    <message>
+        <source>1st. %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People who voted(%0people)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VoteWidget</name>
     <message>
         <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save vote to my pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your vote?
+If you delete a vote, the vote you created will be deleted and participants will not be able to vote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end voting in progress now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[vote end] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>people</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
