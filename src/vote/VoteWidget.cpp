@@ -2,9 +2,11 @@
 
 #include "api/records/storage_records.h"
 #include "app/HeaderLink.h"
+#include "app/UserConfig.h"
 #include "common/AppFont.h"
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
+#include "common/LocalFiles.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -14,6 +16,7 @@
 #include "org/TeamPool.h"
 #include "vote/VoteCheckWidget.h"
 #include "vote/VoteRemindNotifyDlg.h"
+#include "vote/VoteResultExport.h"
 #include "widgets/DialogPositioner.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -21,6 +24,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -131,6 +135,7 @@ VoteWidget::VoteWidget(const qint64& vote, QWidget* parent) : QDialog(parent), v
     connect(voteButton_, &QPushButton::clicked, this, [this] { OnVoteButtonClicked(); });
     connect(revoteButton_, &QPushButton::clicked, this, [this] { OnRevoteButtonClicked(); });
     connect(finishButton_, &QPushButton::clicked, this, [this] { OnFinishButtonClicked(); });
+    connect(downloadButton_, &QPushButton::clicked, this, [this] { ExportResult(); });
 }
 
 VoteWidget::~VoteWidget() = default;
@@ -668,6 +673,9 @@ bool VoteWidget::eventFilter(QObject* watched, QEvent* e)
         voteList_->doItemsLayout();
         visibleTimer->start();
         return true;
+    } else if (watched == downloadButton_ && e->type() == QEvent::Paint) {
+        PaintDownloadButton();
+        return true;
     } else if (watched == addButton_ && e->type() == QEvent::Paint) {
         QPainter painter(addButton_);
         painter.fillRect(addButton_->rect(), Qt::white);
@@ -787,6 +795,97 @@ void VoteWidget::PaintPeopleButton()
     word(QString::number(participants.size()), AccentColor, DpiScaled(2));
     word(tr("people"), Qt::black, 0);
     painter.drawPixmap(r.right() - morePixmap.width(), DpiScaled(4), morePixmap);
+}
+
+void VoteWidget::PaintDownloadButton()
+{
+    static const QPixmap line = ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(31, 0, 30, 30));
+    static const QPixmap icon = ResourcePixmap(QStringLiteral("ico_save_mypc.png"), QRect(0, 0, 20, 20));
+    QPainter painter(downloadButton_);
+    const QRect r = downloadButton_->rect();
+    DrawThreeSlicePixmap(&painter, r, line, 10, 1, 5);
+    const QString text = downloadButton_->text();
+    const int textWidth = downloadButton_->fontMetrics().horizontalAdvance(text);
+    const int left = r.center().x() - (icon.width() + DpiScaled(5) + textWidth) / 2 - DpiScaled(5);
+    const int top = r.center().y() + DpiScaled(2) - icon.height() / 2;
+    painter.drawPixmap(left, top, icon);
+    painter.setPen(Qt::black);
+    painter.setFont(downloadButton_->font());
+    painter.drawText(QRect(left + icon.width() + DpiScaled(5), 0, r.width(), r.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+QStringList VoteWidget::ResultHeader() const
+{
+    return { tr("name"), tr("job"), tr("position"), tr("department"), tr("vote") };
+}
+
+QVector<QStringList> VoteWidget::ResultRows() const
+{
+    QMap<qint64, QString> titles;
+    for (const vote_item_info& item : voteData.voteItemInfoList)
+        titles.insert(item.itemSeq, item.itemTitle);
+    TeamPool* pool = TeamPool::instance();
+    QVector<QStringList> rows;
+    for (const vote_participant_info& p : participants) {
+        const user_info* user = pool->FindUser(quint64(teamId), quint64(p.userSeq), 0);
+        if (!user)
+            continue;
+        const QString department = pool->GetDepartmentName(quint64(teamId), quint64(user->department_index));
+        for (qint64 item : p.userItemInfoList)
+            rows.append({ user->name, user->job_title, user->position, department, titles.value(item) });
+    }
+    return rows;
+}
+
+QString VoteWidget::ResultFileName() const
+{
+    return VoteResultExport::FileName(tr("vote end"), voteData.title);
+}
+
+void VoteWidget::ExportResult()
+{
+    UserConfig* config = UserConfig::instance();
+    QString start = config ? config->GetLastOpenDirPath() : QString();
+    if (start.isEmpty())
+        start = DefaultDownloadPath();
+    QFileDialog dialog(this, tr("Select Files"), start);
+    dialog.setOption(QFileDialog::ReadOnly, true);
+    dialog.setFileMode(QFileDialog::Directory);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString folder = dialog.directory().absolutePath();
+    if (folder.isEmpty())
+        return;
+    if (config)
+        config->SetLastOpenDirPath(folder);
+    // Participants the organisation cache does not hold yet are fetched
+    // first, so that the file lists everyone who voted.
+    QVector<quint64> users;
+    for (const vote_participant_info& p : qAsConst(participants))
+        users.append(quint64(p.userSeq));
+    TeamPool::LoadContext context;
+    context.receiver = this;
+    const QPointer<VoteWidget> guard(this);
+    TeamPool::instance()->LoadUsers(quint64(teamId), users, context, [guard, folder](TeamPool::LoadContext&) {
+        if (guard)
+            guard->WriteResult(folder);
+    });
+}
+
+void VoteWidget::WriteResult(const QString& folder)
+{
+    // A new file beside any of the same name ("name(1)", ...), written in
+    // full before it gets its name.
+    QString why;
+    const QString path = WriteNewFile(folder, ResultFileName(),
+                                      VoteResultExport::CsvFile(ResultHeader(), ResultRows()), &why);
+    WriteTraceLog(1, QStringLiteral("VoteWidget::WriteResult"), "[vote:%lld, written:%d] %s", voteSeq,
+                  int(!path.isEmpty()), qPrintable(why));
+    if (path.isEmpty())
+        return;
+    MsgBox::InformationWithIcon(this, ConfiguredApplicationName(), tr("Download has ended."), QMessageBox::Ok,
+                                QMessageBox::NoButton, QPixmap());
 }
 
 void VoteWidget::showEvent(QShowEvent* e)

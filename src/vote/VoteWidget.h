@@ -65,6 +65,14 @@ public:
     QString SendType() const { return sendType; }
     bool IsLoaded() const { return loads > 0; }
     int Loads() const { return loads; }
+    // Saves who voted for what into a folder the user picks.
+    void ExportResult();
+    // The result file's lines as ExportResult writes them, from what the
+    // window loaded and the organisation cache.
+    QVector<QStringList> ResultRows() const;
+    QStringList ResultHeader() const;
+    // The result file's name for the loaded title.
+    QString ResultFileName() const;
     // The texts the header and the title line paint.
     QString TitleText() const;
     QString OptionsText() const;
@@ -93,6 +101,8 @@ private:
     void PaintTitle();
     void PaintOptions();
     void PaintPeopleButton();
+    void PaintDownloadButton();
+    void WriteResult(const QString& folder);
 
     static void OnGetVote(void* self, get_vote_Ret* record);
     static void OnPickResult(void* self, post_vote_user_pick_Ret* record);
