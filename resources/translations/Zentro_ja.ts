@@ -3472,19 +3472,99 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
 <context>
     <name>NewVoteDlg</name>
     <message>
-        <source>New vote</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Create</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title</source>
+        <source>Input vote title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End</source>
+        <source>Input the content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadline *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymous vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you change the voting item type, your input will be reset. Are you sure you want to change it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used in voting titles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input at least 2 votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are duplicate votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deadline can be set at now and within a month at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel voting?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4826,6 +4906,45 @@ Download it from our website.</source>
     </message>
     <message>
         <source>People who voted(%0people)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteListItemWidget</name>
+    <message>
+        <source>Attach Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.png *.jpg *.bmp *.jpeg *.gif *.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

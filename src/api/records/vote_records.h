@@ -20,6 +20,7 @@ struct vote_file_info
     qint64 team = 0;
     QString voteFileType = QStringLiteral("ITEM");
     file_info fileInfo;
+    QString localImagePath; // the client's own: the picture on this disk, never sent
 };
 
 // One item of a vote.
