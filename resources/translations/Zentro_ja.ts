@@ -5099,6 +5099,22 @@ If you delete a vote, the vote you created will be deleted and participants will
         <source>Download has ended.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Input vote title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are duplicate votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to add vote item.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WebView</name>

@@ -15,6 +15,7 @@
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "vote/VoteCheckWidget.h"
+#include "vote/VoteListItemWidget.h"
 #include "vote/VoteRemindNotifyDlg.h"
 #include "vote/VoteResultExport.h"
 #include "widgets/DialogPositioner.h"
@@ -136,6 +137,9 @@ VoteWidget::VoteWidget(const qint64& vote, QWidget* parent) : QDialog(parent), v
     connect(revoteButton_, &QPushButton::clicked, this, [this] { OnRevoteButtonClicked(); });
     connect(finishButton_, &QPushButton::clicked, this, [this] { OnFinishButtonClicked(); });
     connect(downloadButton_, &QPushButton::clicked, this, [this] { ExportResult(); });
+    connect(addButton_, &QPushButton::clicked, this, [this] { OnAddButtonClicked(); });
+    connect(okButton_, &QPushButton::clicked, this, [this] { OnOkButtonClicked(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { SetItemEditorHidden(true); });
 }
 
 VoteWidget::~VoteWidget() = default;
@@ -352,6 +356,8 @@ void VoteWidget::OnGetVote(void* self, get_vote_Ret* record)
     }
     if (!record->voteItemInfoList.isEmpty()) {
         w->voteList_->clear();
+        w->itemEditor = nullptr;
+        w->itemEditorConnected = false;
         for (const vote_item_info& item : qAsConst(record->voteItemInfoList)) {
             if (!item.voteFileInfo.fileId.isEmpty())
                 w->imageVote = true;
@@ -591,6 +597,127 @@ void VoteWidget::OnEndVoteResult(void* self, put_vote_end_Ret* record)
         MsgBox::Information(w, ConfiguredApplicationName(), tr("Unknown error has occurred."));
         return;
     }
+    w->RequestVote();
+}
+
+VoteListItemWidget* VoteWidget::ItemEditor() const
+{
+    return itemEditor;
+}
+
+void VoteWidget::SetItemEditorHidden(bool hidden)
+{
+    if (!hidden) {
+        if (itemEditor)
+            return;
+        auto* entry = new QListWidgetItem(voteList_);
+        entry->setSizeHint(QSize(0, rowHeight()));
+        auto* row = new VoteListItemWidget(entry, voteList_);
+        row->setFixedHeight(DpiScaled(42));
+        if (voteData.itemType == QLatin1String("TEXT_TYPE"))
+            row->SetItemType(0);
+        else if (voteData.itemType == QLatin1String("DATE_TYPE"))
+            row->SetItemType(1);
+        row->HideCancelButton();
+        voteList_->setItemWidget(entry, row);
+        voteList_->setFixedHeight(voteList_->count() * rowHeight());
+        itemEditor = row;
+        itemEditorConnected = false;
+        addButton_->hide();
+        okButton_->show();
+        cancelButton_->show();
+        row->SetEditFocus();
+        return;
+    }
+    addButton_->show();
+    okButton_->hide();
+    cancelButton_->hide();
+    if (itemEditor) {
+        const int last = voteList_->count() - 1;
+        QListWidgetItem* entry = voteList_->item(last);
+        voteList_->removeItemWidget(entry);
+        delete voteList_->takeItem(last);
+        itemEditor = nullptr;
+    }
+    voteList_->setFixedHeight(voteList_->count() * rowHeight());
+}
+
+void VoteWidget::OnAddButtonClicked()
+{
+    SetItemEditorHidden(false);
+    const QPointer<VoteWidget> guard(this);
+    QTimer::singleShot(100, this, [guard] {
+        if (!guard)
+            return;
+        QScrollBar* bar = guard->scrollArea_->verticalScrollBar();
+        if (bar->isVisible())
+            bar->setValue(bar->maximum());
+    });
+}
+
+void VoteWidget::OnOkButtonClicked()
+{
+    VoteListItemWidget* row = itemEditor;
+    if (!row || voteList_->itemWidget(voteList_->item(voteList_->count() - 1)) != row)
+        return;
+    row->SetTeamId(teamId);
+    const QString title = row->GetItemTitle();
+    // A title of blanks is no title.
+    if (title.trimmed().isEmpty()) {
+        MsgBox::Information(this, ConfiguredApplicationName(), tr("Input vote title."));
+        return;
+    }
+    for (const vote_item_info& item : qAsConst(voteData.voteItemInfoList)) {
+        if (item.itemTitle == title) {
+            MsgBox::Information(this, ConfiguredApplicationName(), tr("There are duplicate votes."));
+            return;
+        }
+    }
+    if (row->HasImage() && row->GetFileId().isEmpty()) {
+        if (!itemEditorConnected) {
+            connect(row, &VoteListItemWidget::sig_UploadImageComplete, this,
+                    [this] { OnUploadImageComplete(); });
+            connect(row, &VoteListItemWidget::sig_UploadImageFail, this, [this] { waitCursor.Restore(); });
+            itemEditorConnected = true;
+        }
+        waitCursor.Set();
+        if (!row->StartUpload()) {
+            waitCursor.Restore();
+            MsgBox::Information(this, ConfiguredApplicationName(),
+                                tr("File upload is fail. Please try again."));
+        }
+        return;
+    }
+    PostVoteItem(title, row->GetFileId());
+}
+
+void VoteWidget::OnUploadImageComplete()
+{
+    waitCursor.Restore();
+    if (itemEditor)
+        PostVoteItem(itemEditor->GetItemTitle(), itemEditor->GetFileId());
+}
+
+void VoteWidget::PostVoteItem(const QString& title, const QString& fileId)
+{
+    post_vote_item_Arg arg;
+    arg.voteSeq = voteSeq;
+    arg.itemTitle = title;
+    arg.voteFileInfo.fileId = fileId;
+    arg.voteFileInfo.team = teamId;
+    arg.voteFileInfo.voteFileType = QStringLiteral("ITEM");
+    api.post_vote_item(arg, this, &VoteWidget::OnPostVoteItemResult);
+}
+
+void VoteWidget::OnPostVoteItemResult(void* self, post_vote_item_Ret* record)
+{
+    auto* w = static_cast<VoteWidget*>(self);
+    WriteTraceLog(1, QStringLiteral("VoteWidget::OnPostVoteItemResult"), "[result:%d, item:%lld]",
+                  record->result, record->resultSeq);
+    if (record->result != 0)
+        MsgBox::Information(w, ConfiguredApplicationName(), tr("Fail to add vote item."));
+    else
+        w->SetItemEditorHidden(true);
     w->RequestVote();
 }
 

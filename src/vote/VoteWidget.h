@@ -20,8 +20,10 @@ class QScrollArea;
 class QSkinButton;
 class QTimer;
 class VoteCheckWidget;
+class VoteListItemWidget;
 class delete_vote_Ret;
 class get_vote_Ret;
+class post_vote_item_Ret;
 class post_vote_user_pick_Ret;
 class put_vote_end_Ret;
 
@@ -46,6 +48,9 @@ public:
     qint64 TeamId() const { return teamId; }
     void SetMode(const QString& mode);
     void SetVoteButtonEnabled(bool enabled);
+    // Opens (false) or closes (true) the row in which a new item is written.
+    void SetItemEditorHidden(bool hidden);
+    void PostVoteItem(const QString& title, const QString& fileId);
 
     // What tests read.
     QString Mode() const { return mode; }
@@ -58,6 +63,11 @@ public:
     QPushButton* DownloadButton() const { return downloadButton_; }
     QPushButton* PeopleButton() const { return peopleButton_; }
     QWidget* AddWidget() const { return addWidget_; }
+    QPushButton* AddButton() const { return addButton_; }
+    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+    // The open add-item row, or null.
+    VoteListItemWidget* ItemEditor() const;
     QMenu* MoreMenu() const { return moreMenu; }
     QSkinButton* MoreViewButton() const { return moreViewButton_; }
     QLabel* DescriptionLabel() const { return descriptionText_; }
@@ -94,6 +104,9 @@ private:
     void OnMoveTriggered();
     void OnDeleteTriggered();
     void OnFinishButtonClicked();
+    void OnAddButtonClicked();
+    void OnOkButtonClicked();
+    void OnUploadImageComplete();
     void RequestThumbnails();
     void CreateMenuActions();
     bool IsOwner() const;
@@ -108,6 +121,7 @@ private:
     static void OnPickResult(void* self, post_vote_user_pick_Ret* record);
     static void OnDeleteVoteResult(void* self, delete_vote_Ret* record);
     static void OnEndVoteResult(void* self, put_vote_end_Ret* record);
+    static void OnPostVoteItemResult(void* self, post_vote_item_Ret* record);
 
     bool shownOnce = false;
 
@@ -162,6 +176,8 @@ private:
     // Restarted by every scroll and resize: the visible rows' thumbnails
     // are asked for once scrolling rests.
     QTimer* visibleTimer = nullptr;
+    QPointer<VoteListItemWidget> itemEditor;
+    bool itemEditorConnected = false;
     WaitCursor waitCursor { true };
     Zentroapi api;
     QString mode;

@@ -4,17 +4,21 @@
 
 #include "TestMain.h"
 #include "VoteTestKit.h"
+#include "vote/VoteListItemWidget.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace votekit;
 
@@ -341,6 +345,96 @@ private slots:
         QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Vote has been deleted."));
         DemoVote gone;
         QVERIFY(!demo_.notes().vote(kOpenOwn, kMe, &gone));
+    }
+
+    void addItem_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message"); // empty: the item is added
+        QTest::newRow("empty") << ""
+                               << "Input vote title.";
+        QTest::newRow("blanks") << "   "
+                                << "Input vote title.";
+        QTest::newRow("an existing title") << "Pizza place"
+                                           << "There are duplicate votes.";
+        QTest::newRow("another letter case") << "pizza place"
+                                             << "";
+    }
+
+    void addItem()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        VoteWidget* w = openVote(kOpenOwn, &window_);
+        QVERIFY(w);
+        const int rows = w->RowCount();
+        QTest::mouseClick(w->AddButton(), Qt::LeftButton);
+        QVERIFY(w->ItemEditor());
+        QCOMPARE(w->RowCount(), rows + 1);
+        QVERIFY(w->OkButton()->isVisible());
+        QVERIFY(!w->AddButton()->isVisible());
+        w->ItemEditor()->LineEdit()->setText(title);
+        MsgBox::ClearShownBoxes();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const int loads = w->Loads();
+        QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+        if (!message.isEmpty()) {
+            QCOMPARE(MsgBox::ShownBoxes().last().text, message);
+            QVERIFY(demo_.settle());
+            QCOMPARE(demo_.requests("POST", "/v3/vote/item").size(), 0);
+            QVERIFY(w->ItemEditor()); // open for another try
+            return;
+        }
+        MsgBox::ClearPendingAnswers();
+        QVERIFY(waitLoads(window_, loads + 1));
+        QCOMPARE(demo_.requests("POST", "/v3/vote/item").size(), 1);
+        QVERIFY(!w->ItemEditor());
+        QCOMPARE(w->RowCount(), rows + 1);
+        QCOMPARE(w->Row(rows)->DisplayText(), title);
+        QVERIFY(w->AddButton()->isVisible());
+        QVERIFY(!w->OkButton()->isVisible());
+    }
+
+    void addItemRefused()
+    {
+        VoteWidget* w = openVote(kMultiOther, &window_);
+        QVERIFY(w);
+        const int rows = w->RowCount();
+        // The vote ends meanwhile: the service refuses the item.
+        QVERIFY(demo_.notes().endVote(kMultiOther, 1002));
+        QTest::mouseClick(w->AddButton(), Qt::LeftButton);
+        w->ItemEditor()->LineEdit()->setText(QStringLiteral("Dates"));
+        MsgBox::ClearShownBoxes();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const int loads = w->Loads();
+        QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+        QVERIFY(waitLoads(window_, loads + 1));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Fail to add vote item."));
+        QVERIFY(!w->ItemEditor());
+        QCOMPARE(w->RowCount(), rows);
+        QCOMPARE(w->Mode(), QStringLiteral("END"));
+    }
+
+    void addItemWithPicture()
+    {
+        VoteWidget* w = openVote(kOpenOwn, &window_);
+        QVERIFY(w);
+        QTemporaryDir dir;
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString path = dir.filePath(QStringLiteral("item.png"));
+        QVERIFY(image.save(path, "PNG"));
+        QTest::mouseClick(w->AddButton(), Qt::LeftButton);
+        w->ItemEditor()->LineEdit()->setText(QStringLiteral("Curry house"));
+        w->ItemEditor()->SetLocalImage(path);
+        const int loads = w->Loads();
+        QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+        QVERIFY(waitLoads(window_, loads + 1));
+        const QList<TestRequest> sent = demo_.requests("POST", "/v3/vote/item");
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body = QJsonDocument::fromJson(sent.first().body).object();
+        QVERIFY(!body.value("voteFileInfo").toObject().value("fileId").toString().isEmpty());
+        QCOMPARE(body.value("itemTitle").toString(), QStringLiteral("Curry house"));
     }
 
     void unknownVoteCloses()
