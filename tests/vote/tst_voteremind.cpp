@@ -1,13 +1,19 @@
 // The vote reminder pop-up: its sentence as a table (locked, one, several,
 // ended, contents hidden), one toast per team, a reminder replaced by the
-// end of the same vote, removal; and a vote window that loads its vote
-// takes the vote out of the pop-up.
+// end of the same vote, removal; a vote window that loads its vote takes
+// the vote out of the pop-up. And the attached-vote summary box.
 
 #include "TestMain.h"
 #include "VoteTestKit.h"
 #include "common/DateTexts.h"
 #include "notify/NotificationCenter.h"
+#include "vote/BoxInfoWidget.h"
 #include "vote/VoteRemindNotifyDlg.h"
+#include "widgets/QSkinButton.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QSignalSpy>
 
 using namespace votekit;
 
@@ -127,6 +133,85 @@ private slots:
         center()->showVoteRemindNotify(remindOf(5, 0, QStringLiteral("x"), 1), false, true);
         VoteRemindNotifyDlg* toast = center()->voteRemindNotifyDlg(kTeam);
         QVERIFY(!toast || toast->Entries().isEmpty());
+    }
+
+    void summaryBox_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("options"); // type=status
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("optionsText");
+        QTest::addColumn<bool>("deadlineShown");
+        QTest::newRow("open, no option") << "YES" << QStringList { "MULTI_CHOICE=NO" } << "[Vote] Lunch"
+                                         << ""
+                                         << "" << true;
+        QTest::newRow("open, options in list order")
+            << "YES" << QStringList { "ANONYMOUS=YES", "OTHER=YES", "ITEM_ADD=YES", "MULTI_CHOICE=YES" }
+            << "[Vote] Lunch"
+            << ""
+            << "AnonymousVote, Optional items Available, MultiChoice" << true;
+        QTest::newRow("ended") << "END" << QStringList { "ANONYMOUS=YES" } << "[Vote] Lunch"
+                               << "Vote has been ended. Check out the results."
+                               << "" << false;
+        QTest::newRow("deleted") << "NO" << QStringList() << "Deleted votes."
+                                 << ""
+                                 << "" << false;
+    }
+
+    void summaryBox()
+    {
+        QFETCH(QString, status);
+        QFETCH(QStringList, options);
+        QFETCH(QString, title);
+        QFETCH(QString, info);
+        QFETCH(QString, optionsText);
+        QFETCH(bool, deadlineShown);
+        BoxInfoWidget box;
+        vote_info v = remindOf(3, kTeam, QStringLiteral("Lunch"),
+                               QDateTime(QDate(2030, 5, 6), QTime(12, 0)).toSecsSinceEpoch());
+        v.status = status;
+        for (const QString& o : options)
+            v.voteOptionInfoList.append({ o.section('=', 0, 0), o.section('=', 1) });
+        box.SetVoteInfo(v);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.TitleText(), title);
+        QCOMPARE(box.InfoText(), info);
+        QCOMPARE(box.DeadlineLabel()->isVisible(), deadlineShown);
+        if (deadlineShown) {
+            QCOMPARE(box.DeadlineLabel()->text(),
+                     QStringLiteral("%1 deadline").arg(DateTextWithWeekdayFromTime(v.endTime)));
+            QCOMPARE(box.OptionsLabel()->text(), optionsText);
+            QCOMPARE(box.SeparateLine()->isVisible(), !optionsText.isEmpty());
+        }
+        QCOMPARE(box.InfoWidget()->isVisible(), status != "NO");
+        QVERIFY(!box.grab().isNull());
+    }
+
+    void summaryBoxClicks()
+    {
+        QWidget host;
+        auto* box = new BoxInfoWidget(&host);
+        host.resize(600, 80);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QSignalSpy clicks(box, &BoxInfoWidget::sig_click);
+        QSignalSpy closes(box, &BoxInfoWidget::sig_close);
+        // Read-only: no X, and a click is left to the host.
+        QVERIFY(!box->CloseWidget()->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(100, 30));
+        QCOMPARE(clicks.size(), 0);
+        box->SetReadOnly(false);
+        QVERIFY(box->CloseWidget()->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(100, 30));
+        QCOMPARE(clicks.size(), 1);
+        QTest::mouseClick(box->CloseButton(), Qt::LeftButton);
+        QCOMPARE(closes.size(), 1);
+        // A later empty title keeps the earlier one.
+        box->SetTitle(QStringLiteral("First"));
+        box->SetTitle(QString());
+        QCOMPARE(box->TitleText(), QStringLiteral("[Vote] First"));
     }
 
     void openingTheVoteTakesItOut()
