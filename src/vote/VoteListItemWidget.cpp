@@ -237,7 +237,7 @@ void VoteListItemWidget::OnAttachImageTriggered()
     QString start = config ? config->GetLastOpenDirPath() : QString();
     if (start.isEmpty())
         start = DefaultDownloadPath();
-    QFileDialog dialog(this, tr("Select Files"), start,
+    QFileDialog dialog(this, tr("Select Files"), NearestExistingFolder(start),
                        tr("Image Files(*.png *.jpg *.bmp *.jpeg *.gif *.tif)"));
     dialog.setOption(QFileDialog::ReadOnly, true);
     dialog.setFileMode(QFileDialog::ExistingFile);

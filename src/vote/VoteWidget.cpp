@@ -976,7 +976,9 @@ void VoteWidget::ExportResult()
     QString start = config ? config->GetLastOpenDirPath() : QString();
     if (start.isEmpty())
         start = DefaultDownloadPath();
-    QFileDialog dialog(this, tr("Select Files"), start);
+    // A folder that has gone (or a Downloads folder never made) would stop
+    // the dialog with a message: it opens at the nearest folder that exists.
+    QFileDialog dialog(this, tr("Select Files"), NearestExistingFolder(start));
     dialog.setOption(QFileDialog::ReadOnly, true);
     dialog.setFileMode(QFileDialog::Directory);
     if (dialog.exec() != QDialog::Accepted)

@@ -283,6 +283,52 @@ private slots:
             QVERIFY(!item.voteFileInfo.fileId.isEmpty());
     }
 
+    void rowUploadReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message"); // empty: the upload succeeded
+        QTest::newRow("a success that names no file")
+            << 200 << QByteArray("{}") << "File upload is fail. Please try again.";
+        QTest::newRow("too large") << 413 << QByteArray("{}")
+                                   << "You can not upload capacity is insufficient.";
+        QTest::newRow("service error") << 500 << QByteArray("{}") << "File upload is fail. Please try again.";
+    }
+
+    void rowUploadReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        for (const char* path : { "/v3/files/{team}", "/v3/files/premium/{team}" })
+            demo_.session.service->route("POST", QLatin1String(path), TestReply::raw(body, status));
+        QListWidget list;
+        auto* item = new QListWidgetItem(&list);
+        auto* row = new VoteListItemWidget(item, &list);
+        list.setItemWidget(item, row);
+        row->SetTeamId(kTeam);
+        row->SetLocalImage(picture(QStringLiteral("row.png")));
+        QVERIFY(row->HasImage());
+        QSignalSpy done(row, &VoteListItemWidget::sig_UploadImageComplete);
+        QSignalSpy failed(row, &VoteListItemWidget::sig_UploadImageFail);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(row->StartUpload());
+        QTRY_COMPARE(done.size() + failed.size(), 1);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(lastMessage(), message);
+        QVERIFY(row->GetFileId().isEmpty());
+        QVERIFY(row->HasImage()); // a later upload tries again
+    }
+
+    void rowWithoutPictureSendsNothing()
+    {
+        QListWidget list;
+        auto* item = new QListWidgetItem(&list);
+        VoteListItemWidget row(item, &list);
+        row.SetTeamId(kTeam);
+        QVERIFY(!row.StartUpload());
+    }
+
     void reEditing()
     {
         vote_info vote;
