@@ -41,6 +41,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent, const char* name)
     label->setObjectName(QLatin1String(name));
     QFont font = label->font();
     font.setWeight(75);
+    font.setPointSize(9);
     label->setFont(font);
     label->setFixedWidth(80);
     return label;
@@ -228,6 +229,9 @@ void NewVoteDlg::SetupForm()
     middleLayout->addWidget(deadlineRow);
     auto* optionRow = new QWidget(middle);
     optionRow->setFixedHeight(40);
+    // The three options are wider than the narrowest window: they are cut at
+    // its right edge rather than widening the whole form past it.
+    optionRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* optionLayout = new QHBoxLayout(optionRow);
     optionLayout->setContentsMargins(0, 0, 0, 0);
     optionLayout->addWidget(boldLabel(tr("Option"), optionRow, "optionLabel_"));
