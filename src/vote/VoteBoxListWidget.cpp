@@ -13,6 +13,8 @@ VoteBoxListWidget::VoteBoxListWidget(QWidget* parent) : QTreeWidget(parent)
 {
     setItemDelegate(new VoteBoxListItemDelegate(this));
     setRootIsDecorated(false);
+    // Every row is as tall as the next: the view lays out thousands without asking each.
+    setUniformRowHeights(true);
     columnWidths = { DpiScaled(300), DpiScaled(175), DpiScaled(175), DpiScaled(80), DpiScaled(110) };
     columnResizeModes = { QHeaderView::Stretch, QHeaderView::Fixed, QHeaderView::Fixed, QHeaderView::Fixed,
                           QHeaderView::Fixed };
@@ -54,16 +56,18 @@ int VoteBoxListWidget::FirstVisibleRow() const
 
 void VoteBoxListWidget::InsertVotes(int index, const QVector<vote_box_info>& votes)
 {
+    if (votes.isEmpty())
+        return;
     const int first = FirstVisibleRow();
     const int value = verticalScrollBar()->value();
-    int offset = 0;
-    for (int i = votes.size() - 1; i >= 0; --i) {
-        auto* row = new VoteBoxListItem(votes.at(i));
-        insertTopLevelItem(index, row);
-        if (index < first)
-            offset += visualItemRect(row).height();
-    }
-    verticalScrollBar()->setValue(value + offset);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(votes.size());
+    for (const vote_box_info& v : votes)
+        rows << new VoteBoxListItem(v);
+    // One insertion and, rows being of one height, one measure for all.
+    insertTopLevelItems(index, rows);
+    if (index < first)
+        verticalScrollBar()->setValue(value + rows.size() * visualItemRect(rows.first()).height());
 }
 
 void VoteBoxListWidget::RemoveVote(qint64 voteSeq)
