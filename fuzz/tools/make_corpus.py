@@ -361,6 +361,13 @@ markups = sorted({m.encode("utf-8").decode("unicode_escape").encode("utf-8")
 write_seeds("backup_html", [b"\0".join([n, b"Plain https://x.example @{1,Kim} #{12}", m, b"1|2", b"<b>reply</b>"])
                             for n in names[:4] + [b""] for m in markups + [b""]])
 
+# The vote result file: names and titles with commas, quotes, breaks and
+# formula starts, five fields to a line; the hostile names as titles.
+vote_fields = ["Morgan, Alex", 'Lead "QA"', "line\nbreak", "=SUM(A1)", "+1", "-1", "@cmd", "\tx", "\rx",
+               "Room 3, east", "\u00dcn\u00efcode \uac1c\ubc1c", "..hidden", "a:b"]
+write_seeds("vote_export", [b"\0".join(f.encode("utf-8") for f in vote_fields), b"a\0b\0c\0d\0e\0f"]
+            + names)
+
 # The inspector's outputs that the inspection test scripts (its result rows
 # and the outputs its test inspector prints).
 pii_test = read("tests/customer/tst_piiinspection.cpp")
