@@ -3818,6 +3818,32 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>PeopleDetailView</name>
+    <message>
+        <source>Name search</source>
+        <translation>Name Search</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Not read</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleListItemDelegate</name>
+    <message>
+        <source>myself</source>
+        <translation>myself</translation>
+    </message>
+    <message>
+        <source>Retrieved</source>
+        <translation>Recovered</translation>
+    </message>
+</context>
+<context>
     <name>PersonalFeedWidget</name>
     <message>
         <source>You do not have permission.</source>

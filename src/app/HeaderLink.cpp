@@ -40,6 +40,11 @@ qint64 HeaderLink::MyUserId() const
     return 0;
 }
 
+bool HeaderLink::IsMyUserId(qint64 user) const
+{
+    return user != 0 && user == MyUserId();
+}
+
 user_info HeaderLink::FindMyTeamUser(qint64) const
 {
     return user_info();

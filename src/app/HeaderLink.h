@@ -34,6 +34,9 @@ public:
 
     // ---- the signed-in user
     virtual qint64 MyUserId() const;
+    // The user is the signed-in one; never 0, which MyUserId answers until
+    // the user's records arrive.
+    bool IsMyUserId(qint64 user) const;
     virtual user_info FindMyTeamUser(qint64 team) const;
     virtual void RequestMyUser();
 

@@ -1392,7 +1392,7 @@ void HeadWidget::NewFeedAfterGroup(const get_events_Ret::Event_Feed& e)
     if (e.team == 0 || e.team == MainWindow::CurrentTeamId())
         RefreshPanesForNewFeed(0, 0, 0, false);
     RefreshPanesForNewFeed(e.feedgroup, e.user, e.team, true);
-    if (e.user == MyUserId())
+    if (IsMyUserId(e.user))
         return;
     SetFeedGroupNewCount(e.feedgroup, 1);
     const feedgroup_alert_info* alert = GroupInfoCache::instance()->FindByInt(e.feedgroup);
@@ -1435,7 +1435,7 @@ void HeadWidget::NewReplyAfterGroup(const get_events_Ret::Event_Feed& e)
     RefreshFeedDetail(e.feed);
     if (!IsFeedShownInDetail(e.feed))
         RequestReplyCount(e.feed);
-    if (e.user == MyUserId() || e.inform != 1)
+    if (IsMyUserId(e.user) || e.inform != 1)
         return;
     const feedgroup_alert_info* alert = GroupInfoCache::instance()->FindByInt(e.feedgroup);
     if (alert && !alert->alertreply)
@@ -1597,7 +1597,7 @@ void HeadWidget::ContinueNewNote(const QVariant& record)
     const auto e = record.value<get_events_Ret::Event_Note>();
     if (noteBoxDlg_)
         noteBoxDlg_->NewNote(e.team);
-    if (GroupInfoCache::instance()->noteAlert != 1 || e.user == MyUserId())
+    if (GroupInfoCache::instance()->noteAlert != 1 || IsMyUserId(e.user))
         return;
     get_note_summary_Arg arg;
     arg.note = e.note;
@@ -1900,12 +1900,11 @@ void HeadWidget::ShowReplyNotify(const get_feed_reply_summary_Ret* summary)
     const QString postAuthor = pool->GetUserName(team, quint64(summary->feeduser));
     // The cache answers an unknown user with a blank placeholder.
     const QString commentAuthor = pool->GetUserName(team, quint64(summary->replyuser)).trimmed();
-    const qint64 me = MyUserId();
     feed_notify_info info;
     if (summary->arg.reply == summary->parent) {
-        info.text = summary->feeduser == me ? tr("%0 was reply in your posting.").arg(replier)
+        info.text = IsMyUserId(summary->feeduser) ? tr("%0 was reply in your posting.").arg(replier)
                                             : tr("%0 was reply in %1's posting.").arg(replier).arg(postAuthor);
-    } else if (summary->replyuser == me) {
+    } else if (IsMyUserId(summary->replyuser)) {
         info.text = tr("%0 replied to your comment.").arg(replier);
     } else if (!commentAuthor.isEmpty()) {
         info.text = tr("%0 replied to %1's comment.").arg(replier).arg(commentAuthor);
@@ -1956,7 +1955,7 @@ void HeadWidget::ShowReplyTagNotify(const get_feed_reply_summary_Ret* summary)
 
 void HeadWidget::ShowNoteNotify(const get_note_summary_Ret* summary)
 {
-    if (!summary || !MainWindow::SignedIn() || summary->note.user == MyUserId())
+    if (!summary || !MainWindow::SignedIn() || IsMyUserId(summary->note.user))
         return;
     NotificationCenter::instance()->showNoteNotify(summary->note);
     if (!noteWidgets_.value(summary->note.note))
@@ -1970,6 +1969,11 @@ qint64 HeadWidget::MyUserId() const
 {
     const QVector<user_info>* records = MyUserRecords();
     return records->isEmpty() ? 0 : records->first().index;
+}
+
+bool HeadWidget::IsMyUserId(qint64 user) const
+{
+    return user != 0 && user == MyUserId();
 }
 
 QString HeadWidget::MyUserName() const
@@ -2957,7 +2961,7 @@ void HeadWidget::ShowPersonalFeed(qint64 team, qint64 user)
         pane->setAttribute(Qt::WA_DeleteOnClose);
         personalFeedWidget_ = pane;
     }
-    SelectFeedPane(user == MyUserId() ? 3 : 4, 0);
+    SelectFeedPane(IsMyUserId(user) ? 3 : 4, 0);
     PresentPane(pane);
 }
 
@@ -3869,6 +3873,9 @@ void HeadWidget::ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 d
 {
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowProfile"), "[team:%lld, user:%lld, department:%lld]",
                   team, user, department);
+    // A group header of a people list names nobody.
+    if (team == 0 || user == 0)
+        return;
     for (ProfileDlg* open : ProfileDlgs()) {
         if (open->TeamId() == team && open->UserId() == user
             && (department == 0 || open->DepartmentId() == department)) {
@@ -4242,7 +4249,7 @@ bool HeadWidget::IsTeamAdmin(qint64 team) const
     AppConfig* config = AppConfig::instance();
     if (!config || config->AdminPageUrl().isEmpty() || team == 0)
         return false;
-    return ui_.profileWidget_->HasAdminRole(team);
+    return ui_.profileWidget_->IsTeamAdmin(team);
 }
 
 bool HeadWidget::CanInviteMembers(qint64 team) const

@@ -110,6 +110,8 @@ public:
 
     // ---- the signed-in user
     qint64 MyUserId() const;
+    // Never true for 0: MyUserId is 0 until the user's records arrive.
+    bool IsMyUserId(qint64 user) const;
     QString MyUserName() const;
     const QVector<user_info>* MyUserRecords() const;
     user_info FindMyTeamUser(qint64 team) const;
