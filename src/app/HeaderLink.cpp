@@ -65,6 +65,8 @@ qint64 HeaderLink::ShowNote(qint64)
 void HeaderLink::ShowFeedDetail(qint64, qint64, bool) { }
 void HeaderLink::ShowFeedPage(qint64, qint64, bool) { }
 void HeaderLink::ShowPersonalFeed(qint64, qint64) { }
+
+void HeaderLink::ShowProfileEdit(qint64) { }
 void HeaderLink::ShowGroupFeed(qint64, qint64) { }
 void HeaderLink::ShowNewGroupFeedDlg(qint64) { }
 void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
@@ -98,6 +100,13 @@ RoomListDlg* HeaderLink::GetRoomListDlg() const
 {
     return nullptr;
 }
+
+qint64 HeaderLink::FindPrivateRoom(qint64, qint64) const
+{
+    return 0;
+}
+
+void HeaderLink::OpenRoomById(qint64, qint64, const chat_start_param&) { }
 
 QWidget* HeaderLink::GetChangeViewWidget() const
 {

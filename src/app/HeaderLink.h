@@ -42,6 +42,8 @@ public:
 
     // ---- windows the header opens
     virtual void ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 department);
+    // The signed-in user's profile editor for the team.
+    virtual void ShowProfileEdit(qint64 team);
     virtual void ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
                              const QVector<qint64>& bcc, int mode, const note_info* source);
     virtual qint64 ShowNote(qint64 note);
@@ -65,6 +67,9 @@ public:
     // The header is made when there is none yet.
     virtual void EnsureHeader();
     virtual RoomListDlg* GetRoomListDlg() const;
+    // The room list's one-to-one room with the user; 0 when it lists none.
+    virtual qint64 FindPrivateRoom(qint64 team, qint64 user) const;
+    virtual void OpenRoomById(qint64 team, qint64 room, const chat_start_param& param);
     // The view switcher, and its views repainted (while signed in).
     virtual QWidget* GetChangeViewWidget() const;
     virtual void RepaintViews();
