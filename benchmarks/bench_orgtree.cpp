@@ -10,6 +10,9 @@
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "app/SessionState.h"
+#include "customer/QBMessengerUtil.h"
+#include "customer/user_extra.h"
 #include "image/DpiScale.h"
 #include "org/DepartmentTree.h"
 #include "org/DepartmentTreeItem.h"
@@ -26,6 +29,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -334,6 +338,87 @@ private slots:
             50, [&] { return PairedRuns::TimeMs([&] { tree.viewport()->render(&screen); }); },
             [&] { return PairedRuns::TimeMs([&] { bare.viewport()->render(&bareScreen); }); });
         runs.Report();
+    }
+
+    // The QB edition's two questions (may the department show, may the
+    // colleague show under it) for every node of the tree, as a user who is
+    // not regular staff asks them: the hardest path, the organogram
+    // relating 250 colleagues. Within one 16 ms frame.
+    void qbVisibilityOfEveryNode()
+    {
+        AppConfig* config = AppConfig::instance();
+        config->customType = 4;
+        fillPool(true);
+        TeamPool* pool = TeamPool::instance();
+        QVector<department_info> list = departments();
+        for (department_info& d : list) {
+            if (d.index % 5 == 0) {
+                d.extra = QJsonObject { { "qb", QJsonObject { { "contractor", 1 } } } };
+                pool->AddDepartment(d);
+            }
+        }
+        user_extra extra;
+        extra.regularUser = false;
+        HeadWidget::instance()->Form().profileWidget_->SetExtra(extra);
+        SessionState::MainWindowValues().currentTeam = kTeam;
+        QVector<organogram_info> regular;
+        QVector<organogram_info> contractor;
+        for (int i = 0; i < 250; ++i) {
+            const int colleague = (i * 37) % kColleagues;
+            (i % 5 ? regular : contractor).append({ kFirstUser + colleague, departmentOf(colleague) });
+        }
+        QBMessengerUtil::SetOrganogramInfos(true, contractor, regular);
+        QBMessengerUtil::InitRelatedInfos();
+
+        QVector<user_info> users;
+        pool->GetUsers(quint64(kTeam), users);
+        QVector<double> times;
+        int shown = 0;
+        for (int run = 0; run < 15; ++run) {
+            shown = 0;
+            times.append(PairedRuns::TimeMs([&] {
+                for (const department_info& d : qAsConst(list))
+                    shown += QBMessengerUtil::IsDepartmentVisible(kTeam, d.index);
+                for (const user_info& u : qAsConst(users))
+                    shown += QBMessengerUtil::IsUserVisible(kTeam, u.department_index, u.index);
+            }));
+        }
+        std::sort(times.begin(), times.end());
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral(
+                "QB edition: both visibility questions for 10,000 colleagues in 500 departments, median"),
+            times.at(times.size() / 2), 16.0, QStringLiteral("ms"), QStringLiteral("one 16 ms frame"),
+            int(times.size()));
+        QVERIFY(shown > 0 && shown < int(list.size() + users.size()));
+        QBMessengerUtil::ClearRelatedInfos();
+        config->customType = 0;
+    }
+
+    // The personal-information test on a 10,000-character text that holds
+    // none (every pattern tried), beside one bare match of one prebuilt
+    // expression on the same text. Within 2x.
+    void personalInfoOfLongText()
+    {
+        AppConfig* config = AppConfig::instance();
+        config->customType = 4;
+        QString text;
+        while (text.size() < 10000)
+            text += QStringLiteral("Call 010-1234-5678 about order 20261219 before 5 pm, room B12. ");
+        text.truncate(10000);
+        const QRegularExpression bare(QStringLiteral("([0-9]{6})[- ,~]([1-4][0-9]{6})"));
+        bool found = false;
+        PairedRuns runs(QStringLiteral("QB edition: personal information in 10,000 characters"),
+                        QStringLiteral("within 2x"));
+        runs.Run(
+            31,
+            [&] {
+                return PairedRuns::TimeMs(
+                    [&] { found |= QBMessengerUtil::ContainsPersonalInfo(nullptr, text, 2); });
+            },
+            [&] { return PairedRuns::TimeMs([&] { found |= bare.match(text).hasMatch(); }); });
+        runs.Report();
+        QVERIFY(!found);
+        config->customType = 0;
     }
 };
 

@@ -42,6 +42,27 @@ set(ZENTRO_QB_DOMAIN_SUFFIX ".qb.zentro.example" CACHE STRING "Domain suffix tha
 set(ZENTRO_UPDATE_PUBLIC_KEY "" CACHE FILEPATH "PEM public key that signs downloaded setup programs")
 
 zentro_secret(ZENTRO_CLIENT_SECRET 64 "OAuth client secret (64 lowercase hex digits)")
+
+# The customer edition of the build: 0 the standard edition, 1 rosbi, 2
+# Kessatalk, 3 Tarvo, 4 QB, 5 and 7 the two editions without a customer of
+# their own, 6 Morv. Fixed for the run; the values below are the editions'
+# own addresses (each edition reads only its own).
+set(ZENTRO_EDITION "0" CACHE STRING "Customer edition code (0 to 7)")
+if(NOT ZENTRO_EDITION MATCHES "^[0-7]$")
+    message(FATAL_ERROR "ZENTRO_EDITION must be a number from 0 to 7")
+endif()
+set(ZENTRO_TARVO_GROUPWARE_URL "https://groupware.tarvo.example/" CACHE STRING "Tarvo edition: start page of the groupware")
+set(ZENTRO_QB_MEETING_URLS
+    "http://sso1.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso2.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso3.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso4.qb.zentro.example:8000/sso/qb/auth.jsp"
+    CACHE STRING "QB edition: the video-meeting sign-on pages, one per on-premise server, in their order")
+set(ZENTRO_MORV_SERVER "https://morv.zentro.example" CACHE STRING "Morv edition: server of the login gate and the conferences")
+set(ZENTRO_KESSATALK_ENDPOINT "https://directory.kessatalk.example/service.asmx" CACHE STRING "Kessatalk edition: directory web-service endpoint")
+set(ZENTRO_KESSATALK_CA_FILE "" CACHE FILEPATH "Kessatalk edition: CA file that the directory's TLS certificate is checked against (empty: the system's)")
+set(ZENTRO_KESSATALK_NAMESPACE "http://directory.kessatalk.example/" CACHE STRING "Kessatalk edition: target namespace of the directory web service")
+set(ZENTRO_KESSATALK_STATUS_HOST "status.kessatalk.example" CACHE STRING "Kessatalk edition: hotline status server")
+set(ZENTRO_KESSATALK_CALL_BASE "https://call.kessatalk.example" CACHE STRING "Kessatalk edition: click-to-call base address")
+zentro_secret(ZENTRO_ROSBI_LINK_KEY 16 "rosbi edition: groupware link key (16 characters)")
+zentro_secret(ZENTRO_MORV_GATE_PASSPHRASE 7 "Morv edition: login-gate pass phrase (7 characters)")
 foreach(i RANGE 0 3)
     zentro_secret(ZENTRO_CIPHER_KEY${i} 64 "Built-in cipher key ${i} (32 bytes as hex)")
 endforeach()
@@ -77,6 +98,15 @@ foreach(i RANGE 0 3)
     set(ZENTRO_CIPHER_KEY${i}_MASK ${_mask})
 endforeach()
 zentro_masked_bytes(ZENTRO_CLIENT_SECRET_BYTES "${ZENTRO_CLIENT_SECRET}" 77)
+# The editions' keys are texts: their characters are masked the same way.
+foreach(_name ROSBI_LINK_KEY MORV_GATE_PASSPHRASE)
+    string(HEX "${ZENTRO_${_name}}" _hex)
+    zentro_masked_bytes(ZENTRO_${_name}_BYTES "${_hex}" 77)
+endforeach()
+set(ZENTRO_QB_MEETING_URLS_C "")
+foreach(_url IN LISTS ZENTRO_QB_MEETING_URLS)
+    string(APPEND ZENTRO_QB_MEETING_URLS_C "\"${_url}\", ")
+endforeach()
 
 if(ZENTRO_UPDATE_PUBLIC_KEY AND EXISTS "${ZENTRO_UPDATE_PUBLIC_KEY}")
     file(READ "${ZENTRO_UPDATE_PUBLIC_KEY}" ZENTRO_UPDATE_PUBLIC_KEY_PEM)

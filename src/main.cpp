@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 #include "app/Application.h"
 #include "common/TraceLog.h"
+#include "customer/EditionObjects.h"
 #include "main/MainWindow.h"
 #include "platform/TerminationSignals.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char* argv[])
         return 0;
 
     MainWindow* window = MainWindow::instance();
+    // The edition's objects: its data object needs the main window.
+    CreateEditionObjects(*AppConfig::instance());
     window->QuitOnTerminationSignals();
     window->Start();
     const int rc = app.exec();

@@ -310,3 +310,30 @@ write_seeds("local_names", [b"\0".join(names), b"docs\0sub\0in.txt", b"..\0..\0e
             + names)
 # The one local-name function takes the same names one at a time.
 write_seeds("local_file_name", names)
+
+# The inspector's outputs that the inspection test scripts (its result rows
+# and the outputs its test inspector prints).
+pii_test = read("tests/customer/tst_piiinspection.cpp")
+pii_seeds = set()
+for literal in re.findall(r'"((?:[^"\\]|\\.)*== pii result(?:[^"\\]|\\.)*)"', pii_test):
+    pii_seeds.add(literal.encode("utf-8").decode("unicode_escape").encode("latin-1"))
+pii_seeds |= {b"", b"== pii result ==\n", b"== pii result end ==\n== pii result ==\n"}
+write_seeds("pii_result", sorted(pii_seeds))
+write_dict("pii_result", [], ["== pii result ==", "== pii result end ==", ":", "\r\n"], json=False)
+
+
+# The Windows image headers of the content-check test (tests/customer/PeFiles.h).
+def pe_image(characteristics, offset=0x40, cut=None):
+    dos = bytearray(0x40)
+    dos[0:2] = b"MZ"
+    dos[0x3C:0x40] = offset.to_bytes(4, "little")
+    pe = bytearray(32)
+    pe[0:4] = b"PE\0\0"
+    pe[22:24] = characteristics.to_bytes(2, "little")
+    image = bytes(dos + pe)
+    return image[:cut] if cut else image
+
+
+write_seeds("pe_header", [pe_image(0x0102), pe_image(0x2102), pe_image(0x0100), pe_image(0x0102, cut=0x54),
+                          pe_image(0x0102, cut=0x3E), pe_image(0x0102, 0x7FFFFFF0, 0x40),
+                          pe_image(0x0102, 0xFFFFFFFF, 0x40), pe_image(0x0102, 0x02), b"", b"MZ"])

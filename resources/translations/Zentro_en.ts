@@ -44,6 +44,30 @@
     </message>
 </context>
 <context>
+    <name>AgreementDlg</name>
+    <message>
+        <source>Tarvo user guide message.</source>
+        <translation>1. It is prohibited to share and transmit trade secrets and important information within the company other than those concerned with the business.
+2. It is not possible to view and download the original file distribution (feed, conversation) and outside without permission from the inside staff.
+3. When you use captured images, you can not hold, transmit or distribute it without permission.
+4. When creating a group feed, it is necessary to clearly indicate the purpose of the business (title) and not to use it for private purposes (gathering, hobbies, etc.).
+
+I have been aware of the above, and will continue to observe when using TarvoTalk Plus.</translation>
+    </message>
+    <message>
+        <source>Tarvo user guide title</source>
+        <translation>TarvoTalk Plus User Guide</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>Agree</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Disagree</translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -3621,6 +3645,59 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
 </context>
 <context>
+    <name>PIIInspectionDlg</name>
+    <message>
+        <source>PIIInspectionDlg</source>
+        <translation>Privacy Detection Program</translation>
+    </message>
+    <message>
+        <source>Checking Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that cannot detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program does not respond.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program cannot be run.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with passwords.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach open or denied access files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that do not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with detected personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Reasons for file attachment restrictions *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that fail to detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeWidget</name>
     <message>
         <source>You cannot log in with a temporary password.
@@ -4022,7 +4099,11 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This file type can not be attached.</source>
+        <source>WensoTalk cannot attach the following types of files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the person in charge for the files necessary for the job.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4059,22 +4140,6 @@ Cannot reset password.</source>
     <message>
         <source>[hold] %0</source>
         <translation>[hold] %0</translation>
-    </message>
-    <message>
-        <source>There is new feed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is new note.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is new message.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%0 assigned %1.</source>
@@ -4129,23 +4194,87 @@ Cannot reset password.</source>
         <translation>Repeat settings Modification</translation>
     </message>
     <message>
+        <source>There are todo notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Todo closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 todo notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are schedule notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Schedule closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 schedule notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are voting notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Voting has closed. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Voting closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 voting notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>There is new schedule.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 assigned %1 schedule.</source>
+        <translation>%0 assigned %1 schedule.</translation>
+    </message>
+    <message>
+        <source>%0 deleted %1 schedule.</source>
+        <translation>%0 deleted %1 schedule.</translation>
+    </message>
+    <message>
+        <source>%0 updated %1 schedule.</source>
+        <translation>%0 updated %1 schedule.</translation>
     </message>
     <message>
         <source>There is new todo.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reminder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The vote has ended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%0 new notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -40,6 +40,25 @@
     </message>
 </context>
 <context>
+    <name>AgreementDlg</name>
+    <message>
+        <source>Tarvo user guide message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo user guide title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -3415,6 +3434,59 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
 </context>
 <context>
+    <name>PIIInspectionDlg</name>
+    <message>
+        <source>PIIInspectionDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that cannot detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program does not respond.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program cannot be run.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with passwords.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach open or denied access files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that do not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with detected personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Reasons for file attachment restrictions *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that fail to detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeWidget</name>
     <message>
         <source>You cannot log in with a temporary password.
@@ -3792,7 +3864,11 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This file type can not be attached.</source>
+        <source>WensoTalk cannot attach the following types of files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the person in charge for the files necessary for the job.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3828,22 +3904,6 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>[hold] %0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is new feed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is new note.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is new message.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3899,7 +3959,75 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are todo notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Todo closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 todo notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are schedule notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Schedule closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 schedule notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are voting notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Voting has closed. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Voting closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 voting notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>There is new schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 assigned %1 schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deleted %1 schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 updated %1 schedule.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3907,15 +4035,11 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reminder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The vote has ended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%0 new notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

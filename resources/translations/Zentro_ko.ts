@@ -40,6 +40,33 @@
     </message>
 </context>
 <context>
+    <name>AgreementDlg</name>
+    <message>
+        <source>Tarvo user guide message.</source>
+        <translation>1. 영업 비밀 및 사내 중요 정보를 업무 관계자 외 공유 및 전달하는 행위는
+증권거래지침 상 금지되어 있습니다.
+2. 사내 직원들 간에 원본파일 유통(피드, 대화) 및 외부에서 무단으로 조회,
+다운로드 할 수 없습니다.
+3. 캡쳐 이미지 사용 시 이를 외부에 무단으로 보유, 전송, 배포할 수 없습니다.
+4. 그룹피드 생성 시 반드시 업무목적을 명확히 표기(제목)하며, 사적인 목적
+(모임,취미 등)으로 사용 할 수 없습니다.
+
+위의 사항을 인지하였고, 타르보톡 플러스 이용 시 준수토록 하겠습니다.</translation>
+    </message>
+    <message>
+        <source>Tarvo user guide title</source>
+        <translation>타르보톡 플러스 사용 가이드</translation>
+    </message>
+    <message>
+        <source>Agree</source>
+        <translation>동의함</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>동의하지 않음</translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -3415,6 +3442,59 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
 </context>
 <context>
+    <name>PIIInspectionDlg</name>
+    <message>
+        <source>PIIInspectionDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that cannot detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program does not respond.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal information detection program cannot be run.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with passwords.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach open or denied access files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that do not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files with detected personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Reasons for file attachment restrictions *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk does not attach files that fail to detect personal information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordChangeWidget</name>
     <message>
         <source>You cannot log in with a temporary password.
@@ -3792,7 +3872,11 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This file type can not be attached.</source>
+        <source>WensoTalk cannot attach the following types of files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact the person in charge for the files necessary for the job.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3828,22 +3912,6 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>[hold] %0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is new feed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is new note.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is new message.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3899,7 +3967,75 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>There are todo notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Todo closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 todo notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are schedule notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Schedule closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 schedule notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are voting notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Voting has closed. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 Voting closes at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are %0 voting notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is new note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>There is new schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 assigned %1 schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deleted %1 schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 updated %1 schedule.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3907,15 +4043,11 @@ Cannot reset password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reminder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The vote has ended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%0 new notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupware</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

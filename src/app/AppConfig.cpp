@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 
 #include "DeploymentConfig.h"
+#include "app/CustomData.h"
 #include "app/HCustomBtnController_base.h"
 #include "common/ConfigValues.h"
 #include "common/TraceLog.h"
@@ -9,7 +10,30 @@
 
 namespace {
 AppConfig* currentConfig = nullptr;
+
+// A key of the build, rebuilt from its masked bytes on each use.
+template<int N> QByteArray unmasked(const unsigned char (&masked)[N], int mask)
+{
+    QByteArray bytes;
+    bytes.reserve(N);
+    for (int i = 0; i < N; ++i)
+        bytes.append(char(masked[i] ^ ((mask + i * 37) & 0xff)));
+    return bytes;
 }
+
+// The branded images of the editions that have their own.
+QString imageFolderOf(int edition)
+{
+    switch (edition) {
+    case 3:
+        return QStringLiteral("customer/tarvotalk/");
+    case 4:
+        return QStringLiteral("customer/qbmessenger/");
+    default:
+        return QString();
+    }
+}
+} // namespace
 
 AppConfig::AppConfig(QObject* parent) : QObject(parent)
 {
@@ -43,7 +67,25 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     enterpriseUrl_ = webServer_ + QStringLiteral("/enterprise");
     urlScheme_ = QStringLiteral("zentro:");
     qbDomainSuffix_ = QStringLiteral(ZENTRO_QB_DOMAIN_SUFFIX);
+
+    customType = ZENTRO_EDITION;
+    imageFolder_ = imageFolderOf(customType);
+    // Click-to-call belongs to the editions with a telephone system.
+    useClickToCall = customType == 2 || customType == 4;
+    tarvoGroupwareUrl_ = QStringLiteral(ZENTRO_TARVO_GROUPWARE_URL);
+    static const char* const meetings[] = ZENTRO_QB_MEETING_URLS;
+    for (const char* address : meetings)
+        qbMeetingUrls_ << QString::fromUtf8(address);
+    morvServer_ = QStringLiteral(ZENTRO_MORV_SERVER);
+    kessatalkEndpoint_ = QStringLiteral(ZENTRO_KESSATALK_ENDPOINT);
+    kessatalkCaFile_ = QStringLiteral(ZENTRO_KESSATALK_CA_FILE);
+    kessatalkNamespace_ = QStringLiteral(ZENTRO_KESSATALK_NAMESPACE);
+    kessatalkStatusHost_ = QStringLiteral(ZENTRO_KESSATALK_STATUS_HOST);
+    kessatalkCallBase_ = QStringLiteral(ZENTRO_KESSATALK_CALL_BASE);
+
     AddTraceSecret(ClientSecret());
+    AddTraceSecret(RosbiLinkKey());
+    AddTraceSecret(MorvGatePassphrase());
 }
 
 QStringList AppConfig::ServiceHosts() const
@@ -73,6 +115,14 @@ void AppConfig::SetButtonController(HCustomBtnController_base* controller)
     buttonController_ = controller;
 }
 
+void AppConfig::SetCustomData(::CustomData* data)
+{
+    if (data == customData_)
+        return;
+    delete customData_;
+    customData_ = data;
+}
+
 AppConfig::~AppConfig()
 {
     delete buttonController_;
@@ -92,11 +142,19 @@ QString AppConfig::ClientSecret() const
 {
     // Rebuilt from masked bytes on each use rather than kept as one string.
     static const unsigned char masked[] = ZENTRO_CLIENT_SECRET_BYTES;
-    QByteArray bytes;
-    bytes.reserve(int(sizeof(masked)));
-    for (int i = 0; i < int(sizeof(masked)); ++i)
-        bytes.append(char(masked[i] ^ ((ZENTRO_CLIENT_SECRET_MASK + i * 37) & 0xff)));
-    return QString::fromLatin1(bytes.toHex());
+    return QString::fromLatin1(unmasked(masked, ZENTRO_CLIENT_SECRET_MASK).toHex());
+}
+
+QString AppConfig::RosbiLinkKey() const
+{
+    static const unsigned char masked[] = ZENTRO_ROSBI_LINK_KEY_BYTES;
+    return QString::fromLatin1(unmasked(masked, ZENTRO_CLIENT_SECRET_MASK));
+}
+
+QString AppConfig::MorvGatePassphrase() const
+{
+    static const unsigned char masked[] = ZENTRO_MORV_GATE_PASSPHRASE_BYTES;
+    return QString::fromLatin1(unmasked(masked, ZENTRO_CLIENT_SECRET_MASK));
 }
 
 void AppConfig::SetOnPremiseAddresses(const QString& host, quint16 port)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class CustomData;
 class HCustomBtnController_base;
 
 // One external tool listed in the header's tools menu.
@@ -76,6 +77,19 @@ public:
     // method tunnelling on.
     QString QbDomainSuffix() const { return qbDomainSuffix_; }
 
+    // The editions' own addresses and keys (each edition reads its own).
+    QString TarvoGroupwareUrl() const { return tarvoGroupwareUrl_; }
+    // One sign-on page per on-premise server address, in their order.
+    QStringList QbMeetingUrls() const { return qbMeetingUrls_; }
+    QString MorvServer() const { return morvServer_; }
+    QString MorvGatePassphrase() const;
+    QString RosbiLinkKey() const;
+    QString KessatalkEndpoint() const { return kessatalkEndpoint_; }
+    QString KessatalkCaFile() const { return kessatalkCaFile_; }
+    QString KessatalkNamespace() const { return kessatalkNamespace_; }
+    QString KessatalkStatusHost() const { return kessatalkStatusHost_; }
+    QString KessatalkCallBase() const { return kessatalkCallBase_; }
+
     QList<ServerAddress> OnPremiseAddresses() const { return onPremiseAddresses_; }
     void SetOnPremiseAddresses(const QString& host, quint16 port);
     QString VersionInfoUrl(const QString& host, quint16 port) const;
@@ -83,10 +97,13 @@ public:
     HCustomBtnController_base* ButtonController() const { return buttonController_; }
     // The edition's side-button controller, owned from here on (null: none).
     void SetButtonController(HCustomBtnController_base* controller);
-    QObject* CustomData() const { return customData_; }
+    // The edition's data object, owned from here on (null: none).
+    void SetCustomData(::CustomData* data);
+    ::CustomData* CustomData() const { return customData_; }
     QList<ToolLauncher> ToolLaunchers() const { return toolLaunchers_; }
 
-    // Edition code: 0 standard; other values select a customer edition.
+    // Edition code: 0 standard; other values select a customer edition. The
+    // build gives it (ZENTRO_EDITION); it never changes while the program runs.
     int customType = 0;
     bool useAnalytics = false;
     bool useAutoUpdate = false;
@@ -161,8 +178,16 @@ private:
     QString urlScheme_;
     QString imageFolder_;
     QString qbDomainSuffix_;
+    QString tarvoGroupwareUrl_;
+    QStringList qbMeetingUrls_;
+    QString morvServer_;
+    QString kessatalkEndpoint_;
+    QString kessatalkCaFile_;
+    QString kessatalkNamespace_;
+    QString kessatalkStatusHost_;
+    QString kessatalkCallBase_;
     QList<ServerAddress> onPremiseAddresses_;
     HCustomBtnController_base* buttonController_ = nullptr;
-    QObject* customData_ = nullptr;
+    ::CustomData* customData_ = nullptr;
     QList<ToolLauncher> toolLaunchers_;
 };

@@ -1,7 +1,23 @@
 #include "app/HCustomBtnController_base.h"
 
-void HCustomBtnController_base::SetButtonList(const QVector<QSkinButton*>& buttons)
+#include <QPushButton>
+
+void HCustomBtnController_base::SetButtonList(const QVector<QPushButton*>& buttons)
 {
     btns_.clear();
-    btns_ = buttons;
+    for (QPushButton* button : buttons)
+        btns_.append(QPointer<QPushButton>(button));
+}
+
+QVector<QPushButton*> HCustomBtnController_base::Buttons() const
+{
+    QVector<QPushButton*> buttons;
+    for (const QPointer<QPushButton>& button : btns_)
+        buttons.append(button.data());
+    return buttons;
+}
+
+QPushButton* HCustomBtnController_base::Button(int index) const
+{
+    return index >= 0 && index < btns_.size() ? btns_.at(index).data() : nullptr;
 }

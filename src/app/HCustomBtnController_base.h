@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QVector>
 
-class QSkinButton;
+class QPushButton;
 
 // The side-button controller of a customer edition: it gives the header's
 // six customer buttons their pictures, tips, visibility, badges and click
-// actions. The buttons stay the header's; the controller never deletes them.
-// The standard edition has none.
+// actions. The buttons stay the header's; the controller never deletes them,
+// and holds them guarded, so a header that goes first leaves it nothing to
+// touch. The standard edition has none.
 class HCustomBtnController_base : public QObject
 {
     Q_OBJECT
@@ -16,17 +18,21 @@ public:
     HCustomBtnController_base() = default;
 
     // The six buttons in order (index 0 is the first).
-    virtual void SetButtons(const QVector<QSkinButton*>& buttons) = 0;
+    virtual void SetButtons(const QVector<QPushButton*>& buttons) = 0;
     // The action of the button at the index, 0 to 5.
     virtual void OnClickButton(int index) = 0;
     // Visibility, badges and counters again.
     virtual void ShowButtons() = 0;
 
-    const QVector<QSkinButton*>& Buttons() const { return btns_; }
+    // The buttons as given; one whose widget is gone reads null.
+    QVector<QPushButton*> Buttons() const;
+    int ButtonCount() const { return btns_.size(); }
+    // Null for an index out of range or a button that is gone.
+    QPushButton* Button(int index) const;
 
 protected:
-    void SetButtonList(const QVector<QSkinButton*>& buttons);
+    void SetButtonList(const QVector<QPushButton*>& buttons);
 
 private:
-    QVector<QSkinButton*> btns_;
+    QVector<QPointer<QPushButton>> btns_;
 };

@@ -50,6 +50,16 @@ user_info HeaderLink::FindMyTeamUser(qint64) const
     return user_info();
 }
 
+const QVector<user_info>* HeaderLink::MyUserRecords() const
+{
+    return nullptr;
+}
+
+const user_extra* HeaderLink::MyProfileInfo() const
+{
+    return nullptr;
+}
+
 void HeaderLink::RequestMyUser() { }
 void HeaderLink::ShowProfile(QWidget*, qint64, qint64, qint64) { }
 void HeaderLink::ShowNewNote(qint64, const QVector<qint64>&, const QVector<qint64>&, const QVector<qint64>&,
@@ -88,6 +98,9 @@ int HeaderLink::ShowVote(const vote_info&)
 }
 
 void HeaderLink::OpenVoteBox(qint64) { }
+void HeaderLink::ShowTodoBox(qint64) { }
+void HeaderLink::ShowScheduleDlg(qint64) { }
+void HeaderLink::OpenChatRoom(qint64, qint64, qint64) { }
 void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
 void HeaderLink::ShowSearch(bool, const QString&, qint64) { }
 void HeaderLink::CloseSearchWindow() { }
@@ -172,6 +185,7 @@ bool HeaderLink::CheckConnection(const QString&, quint16)
 void HeaderLink::CheckLockPassword(const QString&, bool) { }
 void HeaderLink::EndAppLock() { }
 void HeaderLink::ShowLockScreen() { }
+void HeaderLink::ShowTrayMessage(const QString&, const QString&) { }
 void HeaderLink::OnTrayShowMainAction() { }
 
 bool HeaderLink::HandleCommandUrl()
@@ -189,8 +203,6 @@ NotifyWidget* HeaderLink::GetNotifyWidget() const
 {
     return nullptr;
 }
-
-void HeaderLink::ShowTrayMessage(const QString&, const QString&) { }
 
 QMetaObject::Connection HeaderLink::OnAppUnLock(QObject*, const std::function<void()>&)
 {

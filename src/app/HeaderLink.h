@@ -19,6 +19,7 @@ class RoomListDlg;
 class get_feed_summary_Ret;
 class note_info;
 struct chat_start_param;
+struct user_extra;
 struct vote_info;
 
 // The header (HeadWidget) and its main window as the windows below main/
@@ -38,6 +39,11 @@ public:
     // the user's records arrive.
     bool IsMyUserId(qint64 user) const;
     virtual user_info FindMyTeamUser(qint64 team) const;
+    // The user's records, one per team and department; null before main/
+    // links the header.
+    virtual const QVector<user_info>* MyUserRecords() const;
+    // The user's edition data held by the profile card; null likewise.
+    virtual const user_extra* MyProfileInfo() const;
     virtual void RequestMyUser();
 
     // ---- windows the header opens
@@ -56,6 +62,10 @@ public:
     virtual int ShowTodo(qint64 team, qint64 todo);
     virtual int ShowVote(const vote_info& vote);
     virtual void OpenVoteBox(qint64 team);
+    virtual void ShowTodoBox(qint64 team);
+    virtual void ShowScheduleDlg(qint64 team);
+    // The room's chat window, for a room the room list holds.
+    virtual void OpenChatRoom(qint64 team, qint64 room, qint64 value);
     virtual void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);
     virtual void ShowSearch(bool filter, const QString& text, qint64 team);
     virtual void CloseSearchWindow();
@@ -106,6 +116,10 @@ public:
     virtual void CheckLockPassword(const QString& account, bool startLocked);
     virtual void EndAppLock();
     virtual void ShowLockScreen();
+    // The notification-area balloon for any window (the notification
+    // factory's ShowTrayMessage): the information icon for 10 seconds;
+    // nothing while the program is locked or has no tray icon.
+    virtual void ShowTrayMessage(const QString& title, const QString& text);
     virtual void OnTrayShowMainAction();
     virtual bool HandleCommandUrl();
     virtual void GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,
@@ -118,8 +132,6 @@ public:
     virtual void RefreshPresenceViews();
     virtual void RequestFeedNews(qint64 team);
     virtual NotifyWidget* GetNotifyWidget() const;
-    // A balloon of the notification area (information icon, 10 s).
-    virtual void ShowTrayMessage(const QString& title, const QString& text);
     // The app lock ends (sig_AppUnLock).
     virtual QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot);
 

@@ -8,6 +8,7 @@
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
+#include "app/CustomData.h"
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
@@ -33,7 +34,6 @@
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
-#include "customer/CustomData.h"
 #include "customer/EditionChecks.h"
 #include "customer/QBMessengerUtil.h"
 #include "feed/PreViewDlg.h"
@@ -2568,7 +2568,7 @@ void ChattingDlg::OnFileButtonClicked()
         AddNoticeAtEnd(tr("Other files are already transferred."));
         return;
     }
-    if (editionCode() == 3 && !ConfirmUsageAgreement())
+    if (!ConfirmUsageAgreement(this))
         return;
     UserConfig* config = UserConfig::instance();
     QString folder = config ? config->GetLastOpenDirPath() : QString();

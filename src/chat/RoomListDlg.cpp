@@ -478,8 +478,8 @@ room_item_info* RoomListDlg::FindGroupRoomByMembers(qint64 team, const QVector<q
 {
     for (int i = 0; i < Model()->rowCount(); ++i) {
         room_item_info* row = Model()->RoomAt(Model()->index(i));
-        if (row->team != team || row->room == 0 || row->state == 0 || row->roomtype != 2 || row->users.size() <= 1
-            || row->users.size() != users.size())
+        if (row->team != team || row->room == 0 || row->state == 0 || row->roomtype != 2
+            || row->users.size() <= 1 || row->users.size() != users.size())
             continue;
         const bool all = std::all_of(row->users.cbegin(), row->users.cend(),
                                      [&users](qint64 member) { return users.contains(member); });
@@ -549,7 +549,8 @@ void RoomListDlg::CloseAllChats()
         window->close();
 }
 
-ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimized, const chat_start_param& param)
+ChattingDlg* RoomListDlg::OpenChatWindow(const room_item_info& row, bool minimized,
+                                         const chat_start_param& param)
 {
     WriteTraceLog(1, QStringLiteral("RoomListDlg::OpenChatWindow"), "[team:%lld, room:%lld, minimized:%d]",
                   row.team, row.room, int(minimized));
@@ -660,10 +661,11 @@ void RoomListDlg::OnRoomListDoubleClick(const QModelIndex& index)
     }
 }
 
-void RoomListDlg::StartChatting(qint64 team, qint64 room, const QVector<qint64>& users, const chat_start_param& param)
+void RoomListDlg::StartChatting(qint64 team, qint64 room, const QVector<qint64>& users,
+                                const chat_start_param& param)
 {
-    WriteTraceLog(1, QStringLiteral("RoomListDlg::StartChatting"), "[team:%lld, room:%lld, users:%d]", team, room,
-                  int(users.size()));
+    WriteTraceLog(1, QStringLiteral("RoomListDlg::StartChatting"), "[team:%lld, room:%lld, users:%d]", team,
+                  room, int(users.size()));
     QVector<qint64> members = users;
     const room_item_info* row = room == 0 ? nullptr : FindRoomItem(room);
     bool open = false;
@@ -749,8 +751,9 @@ void RoomListDlg::_post_room_finished_callback(void* key, post_room_Ret* record)
         const QString name = record->arg.name;
         const QPointer<RoomListDlg> guard(dialog);
         const int answer = MsgBox::QuestionWithButtonTexts(
-            dialog, applicationName(), tr("Someone can not be invited. Are you sure you want to proceed except this user?"),
-            tr("yes"), tr("no"));
+            dialog, applicationName(),
+            tr("Someone can not be invited. Are you sure you want to proceed except this user?"), tr("yes"),
+            tr("no"));
         // The box ran a nested loop: the dialog and its rows are looked up again.
         if (!guard || answer != QMessageBox::Yes)
             return;
@@ -844,7 +847,8 @@ void RoomListDlg::OnScrollVisibleUser(const QModelIndex& first, const QModelInde
             const qint64 member = row->users.first();
             const user_info& user = pool->GetUser(quint64(row->team), quint64(member));
             if (!user.profile_image.isEmpty())
-                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80, roomList_->viewport());
+                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80,
+                                                         roomList_->viewport());
             if (row->state == 1 && !presence.contains(member))
                 presence.append(member);
         }
@@ -908,7 +912,8 @@ void RoomListDlg::OnEventUpdateRoomMsg(const get_events_Ret::Event_Chat* e)
 {
     if (!e)
         return;
-    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomMsg"), "[room:%lld, msg:%lld]", e->room, e->msg);
+    WriteTraceLog(2, QStringLiteral("RoomListDlg::OnEventUpdateRoomMsg"), "[room:%lld, msg:%lld]", e->room,
+                  e->msg);
     SendGetRoom(e->room, false);
 }
 
@@ -956,13 +961,13 @@ void RoomListDlg::UpdateRoom(const get_room_Ret& reply)
         if (!own && alert && !window->IsEmojiPickerShown()) {
             QApplication::alert(window, 0);
             if (QApplication::activeWindow() != window)
-                NotificationCenter::instance()->showMsgNotify(room);
+                NotificationCenter::instance()->showMessageNotify(room);
         }
         return;
     }
     if (own || !alert)
         return;
-    NotificationCenter::instance()->showMsgNotify(room);
+    NotificationCenter::instance()->showMessageNotify(room);
     const room_item_info* row = FindRoomItem(room.room);
     const room_item_info copy = row ? *row : room_item_info(room);
     if (ChattingDlg* window = OpenChatWindow(copy, true, chat_start_param()))
@@ -1142,7 +1147,8 @@ void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
 {
     if (!index.isValid())
         return;
-    const room_item_info* row = Model()->RoomAt(roomList_->indexAt(roomList_->viewport()->mapFromGlobal(globalPt)));
+    const room_item_info* row
+        = Model()->RoomAt(roomList_->indexAt(roomList_->viewport()->mapFromGlobal(globalPt)));
     if (!row)
         return;
     WriteTraceLog(2, QStringLiteral("RoomListDlg::OnRButtonClicked"), "[room:%lld]", row->room);
@@ -1176,7 +1182,8 @@ void RoomListDlg::OnRButtonClicked(QPoint globalPt, QModelIndex index)
 
 bool RoomListDlg::AskYesNo(const QString& text)
 {
-    return MsgBox::QuestionWithButtonTexts(this, applicationName(), text, tr("yes"), tr("no")) == QMessageBox::Yes;
+    return MsgBox::QuestionWithButtonTexts(this, applicationName(), text, tr("yes"), tr("no"))
+        == QMessageBox::Yes;
 }
 
 void RoomListDlg::OnSetAlert()
@@ -1426,7 +1433,8 @@ void RoomListDlg::_delete_room_finished_callback(void* key, delete_room_Ret* rec
         dialog->exitTimer_->start(dialog->exitStepMs);
 }
 
-// ---------------------------------------------------------------- room actions: drops, new chat, transfer report
+// ---------------------------------------------------------------- room actions: drops, new chat, transfer
+// report
 
 void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
 {
@@ -1442,8 +1450,8 @@ void RoomListDlg::OnDropFile(qint64 room, QList<QUrl>& urls)
     if (param.files.isEmpty())
         return;
     const QPointer<RoomListDlg> self(this);
-    const bool yes = AskYesNo(tr("Are you sure you want to send the file to %0?").replace(QLatin1String("%0"),
-                                                                                         RoomMembersText(*row)));
+    const bool yes = AskYesNo(tr("Are you sure you want to send the file to %0?")
+                                  .replace(QLatin1String("%0"), RoomMembersText(*row)));
     if (!self || !yes)
         return;
     const room_item_info* again = FindRoomItem(room);
@@ -1553,7 +1561,8 @@ void RoomListDlg::SetupRoomSearch()
     connect(searchEdit_, &QLineEdit::textChanged, this, &RoomListDlg::OnSearchEditTextChanged);
     connect(searchEdit_, &QLineEdit::returnPressed, this, &RoomListDlg::OnSearchEditReturnPressed);
     connect(searchList_, &ScrollListWidget::sig_scrollStop, this, &RoomListDlg::OnSearchListScrollStop);
-    connect(searchList_, &QuickChatListWidget::sig_ReturnPressed, this, &RoomListDlg::OnSearchListItemSelected);
+    connect(searchList_, &QuickChatListWidget::sig_ReturnPressed, this,
+            &RoomListDlg::OnSearchListItemSelected);
     connect(searchList_, &QListWidget::itemDoubleClicked, this, &RoomListDlg::OnSearchListItemSelected);
     connect(searchList_, &QuickChatListWidget::sig_ProfileClicked, this,
             &RoomListDlg::OnSearchListItemProfileClicked);
@@ -1604,7 +1613,8 @@ void RoomListDlg::SearchRooms(const QString& text, QVector<room_info>& results) 
             hits.append(i);
     }
     // Sorted as row numbers: the records are copied once, at the end.
-    std::sort(hits.begin(), hits.end(), [&rows](int a, int b) { return searchOrderLess(rows.at(a), rows.at(b)); });
+    std::sort(hits.begin(), hits.end(),
+              [&rows](int a, int b) { return searchOrderLess(rows.at(a), rows.at(b)); });
     results.reserve(results.size() + hits.size());
     for (int i : qAsConst(hits))
         results.append(rows.at(i));
@@ -1698,10 +1708,12 @@ void RoomListDlg::OnSearchListScrollStop(const QModelIndex& first, const QModelI
             if (!row || !row->HasProfilePicture())
                 continue;
             const qint64 team = row->kind == QuickChatListItem::Room ? row->room.team : row->user.teamIndex;
-            const qint64 member = row->kind == QuickChatListItem::Room ? row->room.users.first() : row->user.index;
+            const qint64 member
+                = row->kind == QuickChatListItem::Room ? row->room.users.first() : row->user.index;
             const user_info& user = pool->GetUser(quint64(team), quint64(member));
             if (!user.profile_image.isEmpty())
-                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80, searchList_->viewport());
+                PixPool::Instance()->RequestProfileThumb(client_, user.profile_image, 80,
+                                                         searchList_->viewport());
         }
     }
 }

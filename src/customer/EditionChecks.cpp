@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
+#include "customer/AgreementDlg.h"
 #include "customer/QBMessengerUtil.h"
 
 namespace {
@@ -14,14 +15,15 @@ int editionCode()
 
 } // namespace
 
-bool ConfirmUsageAgreement()
+bool ConfirmUsageAgreement(QWidget* parent)
 {
     if (editionCode() != 3)
         return true;
-    // The edition's agreement dialog is not part of this program yet; without
-    // the user's consent the edition must not start.
-    WriteTraceLog(1, QStringLiteral("ConfirmUsageAgreement"), "no usage agreement dialog, refused");
-    return false;
+    // Asked every time: an earlier answer is never kept.
+    AgreementDlg dialog(parent);
+    const int result = dialog.exec();
+    WriteTraceLog(1, QStringLiteral("ConfirmUsageAgreement"), "[result:%d]", result);
+    return result == 1;
 }
 
 bool CheckOnPremiseServers(const QList<ServerAddress>& addresses)

@@ -1,18 +1,119 @@
 #include "customer/QBMessengerUtil.h"
 
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "common/LocalFiles.h"
+#include "common/NameTexts.h"
 #include "common/TraceLog.h"
+#include "customer/PIIInspectionDlg.h"
+#include "customer/user_extra.h"
 #include "login/LoadingSplash.h"
+#include "org/TeamPool.h"
 #include "platform/PrivateFiles.h"
+#include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
+#include <QtEndian>
+
+bool QBMessengerUtil::isOrganogramSet_ = false;
+bool QBMessengerUtil::isFilterRegular_ = false;
+QVector<organogram_info> QBMessengerUtil::contractorInfos_;
+QVector<organogram_info> QBMessengerUtil::regularInfos_;
+QSet<qint64> QBMessengerUtil::relatedUsers_;
+QSet<qint64> QBMessengerUtil::relatedDepartments_;
+
+namespace {
+
+bool isQbEdition()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config && config->customType == 4;
+}
+
+QString applicationName()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->ApplicationName() : QCoreApplication::applicationName();
+}
+
+void inform(QWidget* parent, const QString& text)
+{
+    if (parent)
+        MsgBox::Information(parent->window(), applicationName(), text, QMessageBox::Ok);
+}
+
+// A foreign (seventh digit 5 to 8) or resident (1 to 4) registration
+// number, or a passport number (a letter and 8 digits, two letters and 7,
+// or a letter, 3 digits, a letter and 4). Which of them matches changes
+// nothing (the message is the kind's), so they are one expression: one pass
+// over the text instead of three. Compiled once, at first use.
+const QRegularExpression& personalInfoPattern()
+{
+    static const QRegularExpression pattern = [] {
+        QRegularExpression p(
+            QStringLiteral("[0-9]{6}[- ,~][1-8][0-9]{6}"
+                           "|[a-zA-Z](?:[0-9]{8}|[a-zA-Z][0-9]{7}|[0-9]{3}[a-zA-Z][0-9]{4})"));
+        p.optimize();
+        return p;
+    }();
+    return pattern;
+}
+
+bool registrySwitch(const char* name)
+{
+#ifdef ZENTRO_TEST_SWITCHES
+    const platform::RegistryKey key(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0").arg(QCoreApplication::applicationName()));
+    return key.value(QLatin1String(name), QVariant()).toInt() == 1;
+#else
+    Q_UNUSED(name)
+    return false;
+#endif
+}
+
+bool signedInUserIsRegular()
+{
+    const user_extra* extra = Header()->MyProfileInfo();
+    return !extra || extra->regularUser;
+}
+
+bool isOwnDepartment(qint64 team, qint64 department)
+{
+    const QVector<user_info>* records = Header()->MyUserRecords();
+    if (!records)
+        return false;
+    for (const user_info& record : *records) {
+        if (record.teamIndex == team && record.department_index == department)
+            return true;
+    }
+    return false;
+}
+
+bool isSystemAdmin(qint64 team)
+{
+    return Header()->FindMyTeamUser(team).role.contains(QStringLiteral("system_admin"));
+}
+
+// 1 open, 0 closed (a contractor department), -1 unknown to the cache.
+int openness(qint64 team, qint64 department)
+{
+    if (department == 0)
+        return 1;
+    const department_info* d = TeamPool::instance()->GetDepartment(quint64(team), quint64(department));
+    if (!d)
+        return -1;
+    return d->extraFlags.contractor ? 0 : 1;
+}
+
+} // namespace
 
 QString QBMessengerUtil::IeModeRedirectPage(const QString& url)
 {
@@ -52,8 +153,7 @@ void QBMessengerUtil::OpenUrlInIeMode(const QString& url)
 
 bool QBMessengerUtil::IsPartnerNumber(const QString& text)
 {
-    AppConfig* config = AppConfig::instance();
-    if (!config || config->customType != 4)
+    if (!isQbEdition())
         return false;
     return text.startsWith(QLatin1String("CS"), Qt::CaseSensitive)
         || text.startsWith(QLatin1String("NM"), Qt::CaseSensitive);
@@ -73,32 +173,14 @@ bool QBMessengerUtil::ConnectWithSplash(const QVector<QPair<QString, quint16>>& 
 
 bool QBMessengerUtil::ContainsPersonalInfo(QWidget* parent, const QString& text, int kind)
 {
-    const AppConfig* config = AppConfig::instance();
-    if (!config || config->customType != 4)
+    if (!isQbEdition())
         return false;
-    // Foreign and resident registration numbers, then passport numbers.
-    static const QRegularExpression patterns[] = {
-        QRegularExpression(QStringLiteral("([0-9]{6})[- ,~]([5-8][0-9]{6})")),
-        QRegularExpression(QStringLiteral("([0-9]{6})[- ,~]([1-4][0-9]{6})")),
-        QRegularExpression(QStringLiteral("([a-zA-Z]{1})([0-9]{8})|([a-zA-Z]{2})([0-9]{7})|"
-                                          "([a-zA-Z]{1})([0-9]{3})([a-zA-Z]{1})([0-9]{4})")),
-    };
-    bool found = false;
-    for (const QRegularExpression& pattern : patterns) {
-        if (pattern.match(text).hasMatch()) {
-            found = true;
-            break;
-        }
-    }
-    if (!found)
+    if (!personalInfoPattern().match(text).hasMatch())
         return false;
-    QString warning;
     if (kind == 0 || kind == 1)
-        warning = tr("Can't post because it contains personal information.");
+        inform(parent, tr("Can't post because it contains personal information."));
     else if (kind == 2 || kind == 3)
-        warning = tr("Can't send because it contains personal information.");
-    if (parent && !warning.isEmpty())
-        MsgBox::Information(parent->window(), config->ApplicationName(), warning, QMessageBox::Ok);
+        inform(parent, tr("Can't send because it contains personal information."));
     return true;
 }
 
@@ -107,57 +189,193 @@ bool QBMessengerUtil::IsFileAttachAllowed()
     return true;
 }
 
-namespace {
-bool isQbEdition()
-{
-    const AppConfig* config = AppConfig::instance();
-    return config && config->customType == 4;
-}
-} // namespace
-
 bool QBMessengerUtil::CheckAttachFileTypes(QWidget* parent, const QStringList& paths,
-                                           const QStringList& extensions)
+                                           const QStringList& whitelist)
 {
-    if (!isQbEdition())
+    if (!isQbEdition() || IsFileUploadCheckDisabled())
         return true;
-    static const QStringList executables { QStringLiteral("exe"), QStringLiteral("com"),
-                                           QStringLiteral("bat"), QStringLiteral("cmd"),
-                                           QStringLiteral("msi"), QStringLiteral("scr"),
-                                           QStringLiteral("dll"), QStringLiteral("vbs"),
-                                           QStringLiteral("js") };
     for (const QString& path : paths) {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        bool listed = extensions.isEmpty();
-        for (const QString& e : extensions)
-            listed = listed || e.compare(suffix, Qt::CaseInsensitive) == 0;
-        if (executables.contains(suffix) || !listed) {
-            MsgBox::Information(parent, QString(),
-                                tr("This file type can not be attached.") + QStringLiteral("\n")
-                                    + QFileInfo(path).fileName(),
-                                QMessageBox::Ok);
-            return false;
-        }
+        const bool executable = IsExe(path);
+        // A name without an extension is tested as the dot alone.
+        const QString extension = (QStringLiteral(".") + FileExtension(path)).toLower();
+        if (!executable && whitelist.contains(extension, Qt::CaseSensitive))
+            continue;
+        inform(parent,
+               QStringLiteral("%0\n\n%1\n\n%3")
+                   .arg(tr("WensoTalk cannot attach the following types of files."),
+                        tr("Please contact the person in charge for the files necessary for the job."),
+                        path));
+        return false;
     }
     return true;
+}
+
+bool QBMessengerUtil::IsExeImage(QIODevice& device)
+{
+    // The DOS header's "MZ" and, at 0x3C, where the PE header begins: its
+    // "PE\0\0", then the file header, whose characteristics word lies 22
+    // bytes after the signature. Only those bytes are read, each after a
+    // check that the file holds them.
+    const qint64 size = device.size();
+    if (size < 0x40 || !device.seek(0))
+        return false;
+    const QByteArray dos = device.read(0x40);
+    if (dos.size() != 0x40 || dos.at(0) != 'M' || dos.at(1) != 'Z')
+        return false;
+    const quint64 offset = qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(dos.constData()) + 0x3C);
+    if (offset + 24 > quint64(size) || !device.seek(qint64(offset)))
+        return false;
+    const QByteArray pe = device.read(24);
+    if (pe.size() != 24 || pe.left(4) != QByteArray("PE\0\0", 4))
+        return false;
+    const quint16 characteristics
+        = qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(pe.constData()) + 22);
+    return (characteristics & 0x0002) != 0 && (characteristics & 0x2000) == 0;
+}
+
+bool QBMessengerUtil::IsExe(const QString& path)
+{
+    QFile file(path);
+    const bool executable = file.open(QIODevice::ReadOnly) && IsExeImage(file);
+    WriteTraceLog(2, QStringLiteral("QBMessengerUtil::IsExe"), "%ls return %d", qUtf16Printable(path),
+                  int(executable));
+    return executable;
 }
 
 bool QBMessengerUtil::InspectAttachments(QWidget* parent, const QStringList& paths)
 {
+    if (!isQbEdition() || IsPiiCheckDisabled() || paths.isEmpty())
+        return true;
+    PIIInspectionDlg dialog(paths, parent);
+    if (dialog.exec() != 0)
+        return true;
+    const QString message = dialog.ResultMessage();
+    if (!message.isEmpty() && !dialog.IsCanceled())
+        inform(parent, message);
+    return false;
+}
+
+bool QBMessengerUtil::IsFileUploadCheckDisabled()
+{
+    return registrySwitch("test_disable_file_upload_check");
+}
+
+bool QBMessengerUtil::IsPiiCheckDisabled()
+{
+    return registrySwitch("test_disable_pii_check");
+}
+
+// ---------------------------------------------------------------- organisation visibility
+
+void QBMessengerUtil::SetOrganogramInfos(bool isFilterRegular, const QVector<organogram_info>& contractor,
+                                         const QVector<organogram_info>& regular)
+{
+    if (!isQbEdition())
+        return;
+    isFilterRegular_ = isFilterRegular;
+    contractorInfos_ = contractor;
+    if (isFilterRegular)
+        regularInfos_ = regular;
+    isOrganogramSet_ = true;
+}
+
+void QBMessengerUtil::AddRelatedDepartments(qint64 team, qint64 department)
+{
+    // A department already related has had its way up walked: stopping
+    // there also ends a walk that the parents would lead in a circle.
+    TeamPool* pool = TeamPool::instance();
+    while (department != 0 && !relatedDepartments_.contains(department)) {
+        relatedDepartments_.insert(department);
+        const department_info* d = pool->GetDepartment(quint64(team), quint64(department));
+        if (!d)
+            break;
+        department = d->parent;
+    }
+}
+
+void QBMessengerUtil::InitRelatedInfos()
+{
+    if (!isQbEdition() || !isOrganogramSet_)
+        return;
+    const qint64 team = SessionState::CurrentTeamId();
+    if (team == 0)
+        return;
+    relatedDepartments_.clear();
+    relatedUsers_.clear();
+    for (const QVector<organogram_info>* list : { &regularInfos_, &contractorInfos_ }) {
+        for (const organogram_info& entry : *list) {
+            relatedUsers_.insert(entry.user_index);
+            AddRelatedDepartments(team, entry.department_index);
+        }
+    }
+    const user_info me = Header()->FindMyTeamUser(team);
+    relatedUsers_.insert(me.index);
+    AddRelatedDepartments(team, me.department_index);
+
+    const QString name = QStringLiteral("QBMessengerUtil::InitRelatedInfos");
+    for (const organogram_info& entry : qAsConst(regularInfos_))
+        WriteTraceLog(3, name, "regular department[%lld] userindex[%lld]", entry.department_index,
+                      entry.user_index);
+    for (const organogram_info& entry : qAsConst(contractorInfos_))
+        WriteTraceLog(3, name, "contractor department[%lld] userindex[%lld]", entry.department_index,
+                      entry.user_index);
+    for (qint64 user : qAsConst(relatedUsers_))
+        WriteTraceLog(3, name, "related user[%lld]", user);
+    for (qint64 department : qAsConst(relatedDepartments_))
+        WriteTraceLog(3, name, "related department[%lld]", department);
+}
+
+void QBMessengerUtil::ClearRelatedInfos()
+{
+    isFilterRegular_ = false;
+    contractorInfos_.clear();
+    regularInfos_.clear();
+    isOrganogramSet_ = false;
+    relatedUsers_.clear();
+    relatedDepartments_.clear();
+}
+
+bool QBMessengerUtil::IsDepartmentVisible(qint64 team, qint64 department)
+{
     if (!isQbEdition())
         return true;
-    const qint64 kLargestInspected = 1024 * 1024;
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (!info.isFile() || info.size() > kLargestInspected)
-            continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = file.readAll();
-        if (bytes.contains('\0'))
-            continue;
-        if (ContainsPersonalInfo(parent, QString::fromUtf8(bytes), 2))
-            return false;
-    }
-    return true;
+    if (!isOrganogramSet_)
+        return false;
+    if (isSystemAdmin(team))
+        return true;
+    const int open = openness(team, department);
+    if (open < 0)
+        return false;
+    if (isOwnDepartment(team, department))
+        return true;
+    if (open == 1 && (signedInUserIsRegular() || !isFilterRegular_))
+        return true;
+    return relatedDepartments_.contains(department);
+}
+
+bool QBMessengerUtil::IsUserVisible(qint64 team, qint64 department, qint64 user)
+{
+    if (!isQbEdition())
+        return true;
+    if (!isOrganogramSet_)
+        return false;
+    if (isSystemAdmin(team) || isOwnDepartment(team, department))
+        return true;
+    const int open = openness(team, department);
+    if (open < 0)
+        return false;
+    if (open == 1 && (signedInUserIsRegular() || !isFilterRegular_))
+        return true;
+    return relatedUsers_.contains(user);
+}
+
+bool QBMessengerUtil::IsContractor(qint64 team, qint64 user, qint64 department)
+{
+    if (!isQbEdition())
+        return false;
+    const user_info* record
+        = TeamPool::instance()->FindUser(quint64(team), quint64(user), quint64(department));
+    if (!record || !IsPartnerNumber(record->account))
+        return false;
+    return !record->is_primary;
 }

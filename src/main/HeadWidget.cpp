@@ -35,6 +35,7 @@
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "customer/EditionChecks.h"
+#include "customer/QBMessengerUtil.h"
 #include "customer/user_extra.h"
 #include "feed/BookFeedWidget.h"
 #include "feed/CustomFeedWidget.h"
@@ -65,7 +66,6 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "people/ProfileDlg.h"
-#include "platform/Registry.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
@@ -291,8 +291,8 @@ QPushButton* HeadWidget::WriteButton() const
 
 void HeadWidget::CreateActions()
 {
-    auto make = [this](QAction*& member, const char* name, const QKeySequence& key, Qt::ShortcutContext context,
-                       bool onHeader) {
+    auto make = [this](QAction*& member, const char* name, const QKeySequence& key,
+                       Qt::ShortcutContext context, bool onHeader) {
         member = new QAction(this);
         member->setObjectName(QLatin1String(name));
         if (!key.isEmpty()) {
@@ -331,7 +331,8 @@ void HeadWidget::CreateActions()
     connect(homepageAction_, &QAction::triggered, this, &HeadWidget::OnHomePageAction);
     connect(noticeAction_, &QAction::triggered, this, &HeadWidget::OnNoticeAction);
     connect(aboutAction_, &QAction::triggered, this, &HeadWidget::OnVersionAction);
-    connect(updateAction_, &QAction::triggered, this, [] { MainWindow::instance()->OnAppUpdateCheckTimer(true); });
+    connect(updateAction_, &QAction::triggered, this,
+            [] { MainWindow::instance()->OnAppUpdateCheckTimer(true); });
     connect(searchAction_, &QAction::triggered, this, &HeadWidget::RequestHeaderSearch);
     connect(configAction_, &QAction::triggered, this, &HeadWidget::OnOptionAction);
     connect(adminAction_, &QAction::triggered, this, &HeadWidget::OnEnterpriseAdminPageAction);
@@ -520,8 +521,9 @@ void HeadWidget::CreateTopBar()
                                  ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_ };
     const int customerTops[] = { 0, 31, 62, 93, 124, 154 };
     void (HeadWidget::*const customerSlots[])() = {
-        &HeadWidget::OnCustomerBtn1Action, &HeadWidget::OnCustomerBtn2Action, &HeadWidget::OnCustomerBtn3Action,
-        &HeadWidget::OnCustomerBtn4Action, &HeadWidget::OnCustomerBtn5Action, &HeadWidget::OnCustomerBtn6Action,
+        &HeadWidget::OnCustomerBtn1Action, &HeadWidget::OnCustomerBtn2Action,
+        &HeadWidget::OnCustomerBtn3Action, &HeadWidget::OnCustomerBtn4Action,
+        &HeadWidget::OnCustomerBtn5Action, &HeadWidget::OnCustomerBtn6Action,
     };
     for (int i = 0; i < 6; ++i) {
         skin(customers[i], stripRows(customer, customerTops[i], customerTops[i] + 29));
@@ -659,7 +661,8 @@ bool HeadWidget::FilterTitleWidget(QObject*, QEvent* event)
     }
     const QString name = TeamPool::instance()->GetTeamName(MainWindow::CurrentTeamId());
     if (!name.isEmpty())
-        DrawTextInRect(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, name, 13, true, Qt::white, true, false);
+        DrawTextInRect(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, name, 13, true, Qt::white, true,
+                       false);
     return true;
 }
 
@@ -879,7 +882,8 @@ bool HeadWidget::PaintGroupButton(QObject* watched, QEvent* event, bool makeGrou
     if (!button)
         return true;
     const TabPictures& pictures = tabPictures();
-    DrawGroupButton(button, pictures.groupBackground, makeGroup ? pictures.makeGroupIcon : pictures.publicGroupIcon);
+    DrawGroupButton(button, pictures.groupBackground,
+                    makeGroup ? pictures.makeGroupIcon : pictures.publicGroupIcon);
     return true;
 }
 
@@ -1037,6 +1041,7 @@ void HeadWidget::EndSession()
     FinalEventThread();
     CloseAllWindows();
     ui_.profileWidget_->Clear();
+    QBMessengerUtil::ClearRelatedInfos();
     // No conversation of the ended session stays on screen.
     ui_.changeViewWidget_->ResetForLogout();
     // The news feed loads again when it is next shown.
@@ -1078,10 +1083,8 @@ void HeadWidget::OnEdgeConfig(void* self, get_edge_config_Ret* record)
     config.file_max_total_size = answer.file_max_total_size;
     config.file_extension_whitelist = answer.file_extension_whitelist;
     config.search_company = answer.search_company;
-    // A tester's switch that lifts the upload limits.
-    const platform::RegistryKey key(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0").arg(QCoreApplication::applicationName()));
-    if (key.value(QStringLiteral("test_disable_file_upload_check")).toInt() == 1) {
+    // A tester's switch that lifts the upload limits (only in builds with tests).
+    if (QBMessengerUtil::IsFileUploadCheckDisabled()) {
         config.file_max_count = 1000;
         config.file_max_size = 4294967296LL;
         config.file_max_total_size = 4294967296LL;
@@ -1250,8 +1253,8 @@ bool inRange(int code, int first, int last)
 void logFeedEvent(const char* slot, const get_events_Ret::Event_Feed* e)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)),
-                  "[type:%d, team:%lld, feedgroup:%lld, feed:%lld, reply:%lld, user:%lld]", e->EventType, e->team,
-                  e->feedgroup, e->feed, e->reply, e->user);
+                  "[type:%d, team:%lld, feedgroup:%lld, feed:%lld, reply:%lld, user:%lld]", e->EventType,
+                  e->team, e->feedgroup, e->feed, e->reply, e->user);
 }
 
 // The group's alert record, as the group feed list and the settings pages know it.
@@ -1577,7 +1580,8 @@ void HeadWidget::OnEventFeedGroupNewFeed(const get_events_Ret::Event_FeedGroup* 
     if (!e)
         return;
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventFeedGroupNewFeed"), "[feedgroup:%ls, newfeed:%ls]",
-                  qUtf16Printable(QString::number(e->feedgroup)), qUtf16Printable(QString::number(e->newfeed)));
+                  qUtf16Printable(QString::number(e->feedgroup)),
+                  qUtf16Printable(QString::number(e->newfeed)));
     SetFeedGroupNewCount(e->feedgroup, e->newfeed);
 }
 
@@ -1587,8 +1591,8 @@ void HeadWidget::OnEventNewNote(const get_events_Ret::Event_Note* e)
 {
     if (!e || !MainWindow::SignedIn())
         return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventNewNote"), "[note:%lld, team:%lld, user:%lld]", e->note,
-                  e->team, e->user);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventNewNote"), "[note:%lld, team:%lld, user:%lld]",
+                  e->note, e->team, e->user);
     AfterUserLoaded(e->team, e->user, QVariant::fromValue(*e), &HeadWidget::ContinueNewNote);
 }
 
@@ -1645,8 +1649,8 @@ namespace {
 
 void logVoteEvent(const char* slot, const get_events_Ret::Event_Vote* e)
 {
-    WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)), "[type:%d, team:%lld, vote:%lld]",
-                  e->EventType, e->team, e->vote);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::%1").arg(QLatin1String(slot)),
+                  "[type:%d, team:%lld, vote:%lld]", e->EventType, e->team, e->vote);
 }
 
 vote_info voteRecord(const get_events_Ret::Event_Vote* e)
@@ -1734,7 +1738,8 @@ void HeadWidget::OnEventVoteRemind(const get_events_Ret::Event_Vote* e)
         return;
     logVoteEvent("OnEventVoteRemind", e);
     const bool show = e->contentView == QLatin1String("YES");
-    if (e->team == 0 || e->vote == 0 || e->contentView.isEmpty() || e->endTime == 0 || (show && e->title.isEmpty()))
+    if (e->team == 0 || e->vote == 0 || e->contentView.isEmpty() || e->endTime == 0
+        || (show && e->title.isEmpty()))
         return;
     NotificationCenter::instance()->showVoteRemindNotify(voteRecord(e), false, show);
 }
@@ -1746,8 +1751,8 @@ void HeadWidget::OnEventTodo(const get_events_Ret::Event_Todo* e)
     AppConfig* config = AppConfig::instance();
     if ((config && !config->useTodo) || !e || e->team == 0)
         return;
-    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventTodo"), "[type:%d, team:%lld, todo:%lld]", e->EventType,
-                  e->team, e->todo);
+    WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventTodo"), "[type:%d, team:%lld, todo:%lld]",
+                  e->EventType, e->team, e->todo);
     switch (e->EventType) {
     case 52:
         if (todoBox_)
@@ -1831,9 +1836,9 @@ void HeadWidget::OnEventSchedule(const get_events_Ret::Event_Schedule* e)
         schedule.teamSeq = e->team;
         schedule.scheduleSeq = e->schedule;
         schedule.title = e->title;
-        schedule.start = QDateTime::fromMSecsSinceEpoch(e->startTime);
-        NotificationCenter::instance()->showScheduleRemindNotify(schedule, e->contentView == QLatin1String("YES"),
-                                                                 e->startDate);
+        schedule.start = QDateTime::fromSecsSinceEpoch(e->startTime); // Unix seconds
+        NotificationCenter::instance()->showScheduleRemindNotify(
+            schedule, e->contentView == QLatin1String("YES"), e->startDate);
         break;
     }
     default:
@@ -1902,8 +1907,9 @@ void HeadWidget::ShowReplyNotify(const get_feed_reply_summary_Ret* summary)
     const QString commentAuthor = pool->GetUserName(team, quint64(summary->replyuser)).trimmed();
     feed_notify_info info;
     if (summary->arg.reply == summary->parent) {
-        info.text = IsMyUserId(summary->feeduser) ? tr("%0 was reply in your posting.").arg(replier)
-                                            : tr("%0 was reply in %1's posting.").arg(replier).arg(postAuthor);
+        info.text = IsMyUserId(summary->feeduser)
+            ? tr("%0 was reply in your posting.").arg(replier)
+            : tr("%0 was reply in %1's posting.").arg(replier).arg(postAuthor);
     } else if (IsMyUserId(summary->replyuser)) {
         info.text = tr("%0 replied to your comment.").arg(replier);
     } else if (!commentAuthor.isEmpty()) {
@@ -1961,7 +1967,6 @@ void HeadWidget::ShowNoteNotify(const get_note_summary_Ret* summary)
     if (!noteWidgets_.value(summary->note.note))
         ShowNoteMinimized(summary->note);
 }
-
 
 // ---------------------------------------------------------------- the signed-in user
 
@@ -2240,6 +2245,7 @@ QString HeadWidget::DeviceText() const
 {
     if (edition() != 3)
         return QStringLiteral("pc");
+    // The Tarvo edition names the user's company as the device.
     const user_extra* extra = MyProfileInfo();
     return extra ? extra->companyCode : QString();
 }
@@ -2275,8 +2281,7 @@ QString HeadWidget::UserDisplayText(const get_feed_summary_Ret& summary) const
     return QStringLiteral("#%0 %1%2 : %3%4")
         .arg(QString::number(summary.arg.feed), user->name,
              context.trimmed().isEmpty() ? QString() : QStringLiteral("(") + context + QStringLiteral(")"),
-             summary.content,
-             summary.isTruncated ? QStringLiteral("...") : QString());
+             summary.content, summary.isTruncated ? QStringLiteral("...") : QString());
 }
 
 QString HeadWidget::UserDetailText(const user_info& user) const
@@ -2313,7 +2318,8 @@ QPixmap atSize(const QPixmap& picture, int size)
 {
     if (picture.isNull() || size <= 0)
         return picture;
-    const QPixmap filled = picture.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPixmap filled
+        = picture.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return filled.copy((filled.width() - size) / 2, (filled.height() - size) / 2, size, size);
 }
 
@@ -2567,7 +2573,7 @@ void HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVect
 
 void HeadWidget::InitCustomerButtons()
 {
-    const QVector<QSkinButton*> buttons = { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
+    const QVector<QPushButton*> buttons = { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
                                             ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_ };
     AppConfig* config = AppConfig::instance();
     if (HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr) {
@@ -2576,7 +2582,7 @@ void HeadWidget::InitCustomerButtons()
         controller->ShowButtons();
         return;
     }
-    for (QSkinButton* button : buttons)
+    for (QPushButton* button : buttons)
         button->hide();
 }
 
@@ -2598,7 +2604,10 @@ void HeadWidget::UpdateTeamLinkMenu()
 
 void HeadWidget::OnMyProfileLoaded()
 {
-    if (MyUserRecords()->isEmpty()) {
+    // The QB edition asks for its organogram, which depends on the user's
+    // record, before the teams.
+    const bool organogramDue = edition() == 4 && !TeamPool::instance()->HasTeams();
+    if (MyUserRecords()->isEmpty() || organogramDue) {
         if (MainWindow* window = MainWindow::existingInstance())
             window->RequestOrganogram();
     }
@@ -2612,7 +2621,7 @@ void HeadWidget::OnMyProfileLoaded()
     if (!GetEdgeConfig().banner_footer.isEmpty())
         ui_.changeViewWidget_->ShowBanner();
     if (edition() == 4) {
-        // The edition's department setting offers the detail search.
+        // Regular staff get the detail search.
         if (DepartmentDlg* departments = GetDepartmentDlg())
             departments->SetDetailSearchButtonVisible(extra->regularUser);
     }
@@ -3018,7 +3027,7 @@ void HeadWidget::ShowNewGroupFeedDlg(qint64 team)
         MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
         return;
     }
-    if (!ConfirmUsageAgreement())
+    if (!ConfirmUsageAgreement(this))
         return;
     // The group naming dialog comes with the group feed dialogs.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowNewGroupFeedDlg"), "[team:%lld]", team);
@@ -3220,8 +3229,8 @@ void HeadWidget::ShowSearch(bool filter, const QString& text, qint64 team)
         return;
     }
     // The search text is the user's own and stays out of the log.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowSearch"), "[filter:%d, team:%lld, length:%d]", int(filter),
-                  team, int(text.size()));
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowSearch"), "[filter:%d, team:%lld, length:%d]",
+                  int(filter), team, int(text.size()));
     auto* window = new SearchWidget(team);
     window->setAttribute(Qt::WA_DeleteOnClose);
     searchWindow_ = window;
@@ -3267,7 +3276,8 @@ void HeadWidget::ShowTeamSwitch()
         ShowProfileEdit(MainWindow::CurrentTeamId());
         return;
     }
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowTeamSwitch"), "[team:%lld]", MainWindow::CurrentTeamId());
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowTeamSwitch"), "[team:%lld]",
+                  MainWindow::CurrentTeamId());
     if (switchTeamDlg_) {
         BringForward(switchTeamDlg_);
         return;
@@ -3671,7 +3681,8 @@ void HeadWidget::OnPublicJoin(void* self, post_feedgroup_public_join_Ret* record
 {
     auto* head = static_cast<HeadWidget*>(self);
     if (record->result == 0)
-        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, true, head->subscriptionName_);
+        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, true,
+                                       head->subscriptionName_);
 }
 
 void HeadWidget::OnLeavePrepare(void* self, delete_feedgroup_user_prepare_Ret* record)
@@ -3708,7 +3719,8 @@ void HeadWidget::OnLeave(void* self, delete_feedgroup_public_join_Ret* record)
     if (record->arg.removegroup)
         head->RemoveFeedGroup(record->arg.team, record->arg.feedgroup, false);
     else
-        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, false, head->subscriptionName_);
+        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, false,
+                                       head->subscriptionName_);
 }
 
 // ---------------------------------------------------------------- windows opened through the header
@@ -3718,8 +3730,8 @@ namespace {
 // A window of one item (a note, a to-do, ...): kept in the map under its id
 // while it is open, deleted on close, closed at logout.
 template<class W>
-W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id, const std::function<W*()>& make,
-                  bool* created = nullptr)
+W* openItemWindow(HeadWidget* head, QMap<qint64, QPointer<W>>& map, qint64 id,
+                  const std::function<W*()>& make, bool* created = nullptr)
 {
     if (W* open = map.value(id)) {
         if (created)
@@ -3799,7 +3811,8 @@ void HeadWidget::ShowNoteMinimized(const notes_info& note)
 {
     if (note.note == 0 || noteWidgets_.value(note.note))
         return;
-    NoteWidget* window = openItemWindow<NoteWidget>(this, noteWidgets_, note.note, [] { return new NoteWidget; });
+    NoteWidget* window
+        = openItemWindow<NoteWidget>(this, noteWidgets_, note.note, [] { return new NoteWidget; });
     window->SetNote(note);
     if (noteBoxDlg_)
         connect(window, &NoteWidget::sig_NoteDeleted, noteBoxDlg_.data(), &NoteBoxDlg::OnNoteDeleted);
@@ -3845,8 +3858,10 @@ int HeadWidget::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& da
 {
     if (schedule == 0)
         return 0;
-    ScheduleDetailDlg* window = openItemWindow<ScheduleDetailDlg>(
-        this, scheduleDetailDlgs_, schedule, [team, schedule] { return new ScheduleDetailDlg(team, schedule); });
+    ScheduleDetailDlg* window
+        = openItemWindow<ScheduleDetailDlg>(this, scheduleDetailDlgs_, schedule, [team, schedule] {
+              return new ScheduleDetailDlg(team, schedule);
+          });
     if (day.isValid())
         window->SetDate(day);
     BringForward(window);
@@ -3857,7 +3872,8 @@ int HeadWidget::ShowTodo(qint64 team, qint64 todo)
 {
     if (todo == 0)
         return 0;
-    BringForward(openItemWindow<TodoWidget>(this, todoWidgets_, todo, [team, todo] { return new TodoWidget(team, todo); }));
+    BringForward(openItemWindow<TodoWidget>(this, todoWidgets_, todo,
+                                            [team, todo] { return new TodoWidget(team, todo); }));
     return 1;
 }
 
@@ -3865,7 +3881,8 @@ int HeadWidget::ShowVote(const vote_info& vote)
 {
     if (vote.voteSeq == 0)
         return 0;
-    BringForward(openItemWindow<VoteWidget>(this, voteWidgets_, vote.voteSeq, [vote] { return new VoteWidget(vote); }));
+    BringForward(openItemWindow<VoteWidget>(this, voteWidgets_, vote.voteSeq,
+                                            [vote] { return new VoteWidget(vote); }));
     return 1;
 }
 
@@ -3901,7 +3918,8 @@ void HeadWidget::ShowNoteBoxDlg(bool activate)
 {
     const qint64 team = MainWindow::CurrentTeamId();
     const bool existed = noteBoxDlg_;
-    NoteBoxDlg* box = openOnce<NoteBoxDlg>(this, noteBoxDlg_, [team] { return new NoteBoxDlg(team); }, true);
+    NoteBoxDlg* box = openOnce<NoteBoxDlg>(
+        this, noteBoxDlg_, [team] { return new NoteBoxDlg(team); }, true);
     if (!activate) {
         if (!existed)
             box->showMinimized();
@@ -3914,28 +3932,31 @@ void HeadWidget::ShowScheduleDlg(qint64 team)
 {
     if (team == 0)
         return;
-    BringForward(openOnce<ScheduleDlg>(this, scheduleDlg_, [team] { return new ScheduleDlg(team); }, true));
+    BringForward(openOnce<ScheduleDlg>(
+        this, scheduleDlg_, [team] { return new ScheduleDlg(team); }, true));
 }
 
 void HeadWidget::ShowTodoBox(qint64 team)
 {
     if (team == 0)
         return;
-    BringForward(openOnce<TodoBox>(this, todoBox_, [team] { return new TodoBox(team); }, true));
+    BringForward(openOnce<TodoBox>(
+        this, todoBox_, [team] { return new TodoBox(team); }, true));
 }
 
 void HeadWidget::OpenVoteBox(qint64 team)
 {
     if (team == 0)
         return;
-    BringForward(openOnce<VoteBoxDlg>(this, voteBoxDlg_, [team] { return new VoteBoxDlg(team); }, true));
+    BringForward(openOnce<VoteBoxDlg>(
+        this, voteBoxDlg_, [team] { return new VoteBoxDlg(team); }, true));
 }
 
 void HeadWidget::ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString&)
 {
     // The shared files window comes with the storage windows.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowStorageFileView"), "[team:%lld, feedgroup:%lld, room:%lld]",
-                  team, group, room);
+    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowStorageFileView"),
+                  "[team:%lld, feedgroup:%lld, room:%lld]", team, group, room);
     MainWindow::instance()->GAnalyticsSendScreen(QStringLiteral("SharedFiles"),
                                                  QVariantMap { { QStringLiteral("cd1"), team } });
 }
@@ -4069,7 +4090,7 @@ void HeadWidget::ShowNotices(bool inWindow)
 
 bool HeadWidget::SelectImageFiles(QWidget* parent, QString* path)
 {
-    if (!ConfirmUsageAgreement())
+    if (!ConfirmUsageAgreement(parent ? parent : this))
         return false;
     UserConfig* settings = UserConfig::instance();
     QString start = settings ? settings->GetLastOpenDirPath() : QString();
@@ -4092,11 +4113,13 @@ bool HeadWidget::CheckImageFileSize(QWidget* parent, const QString& file, QStrin
 {
     const qint64 size = QFileInfo(file).size();
     if (size == 0) {
-        MsgBox::Information(parent, applicationName(), tr("The file size is zero. Please try again."), QMessageBox::Ok);
+        MsgBox::Information(parent, applicationName(), tr("The file size is zero. Please try again."),
+                            QMessageBox::Ok);
         return false;
     }
     if (size > MaxImageFileBytes) {
-        MsgBox::Information(parent, applicationName(), tr("Please select below the 100MB file."), QMessageBox::Ok);
+        MsgBox::Information(parent, applicationName(), tr("Please select below the 100MB file."),
+                            QMessageBox::Ok);
         return false;
     }
     if (path)
@@ -4110,9 +4133,10 @@ void HeadWidget::OpenChatRoom(qint64 team, qint64 room, qint64 value)
     if (!rooms)
         return;
     // The chat window's value rides with the start record once it has a place there.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::OpenChatRoom"), "[team:%lld, room:%lld, value:%lld]", team, room,
-                  value);
-    rooms->StartChatting(team, room, {}, chat_start_param());
+    WriteTraceLog(1, QStringLiteral("HeadWidget::OpenChatRoom"), "[team:%lld, room:%lld, value:%lld]", team,
+                  room, value);
+    // Only a room the list holds: a room unknown here is not made anew.
+    rooms->OpenRoomById(team, room, false, chat_start_param());
 }
 
 void HeadWidget::StartEventTokenTimer()
@@ -4235,11 +4259,16 @@ void HeadWidget::UpdateNotificationButtonBadge()
     const int e = edition();
     if (e != 4 && e != 6)
         return;
-    // The edition's side buttons carry the notification centre's count.
+    // The edition's first side button carries the notification centre's
+    // count, when the controller holds more than two buttons.
     AppConfig* config = AppConfig::instance();
-    if (config && config->ButtonController())
-        WriteTraceLog(2, QStringLiteral("HeadWidget::UpdateNotificationButtonBadge"), "[unread:%d]",
-                      ArimiWidget::instance()->UnreadCount());
+    HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr;
+    if (!controller || controller->ButtonCount() <= 2)
+        return;
+    const int unread = ArimiWidget::instance()->UnreadCount();
+    WriteTraceLog(2, QStringLiteral("HeadWidget::UpdateNotificationButtonBadge"), "[unread:%d]", unread);
+    ui_.customerBtn1_->count = unread;
+    ui_.customerBtn1_->update();
 }
 
 // ---------------------------------------------------------------- the signed-in user's rights
@@ -4399,7 +4428,8 @@ void HeadWidget::OnLogOutAction()
         return;
     }
     LoginDlg* login = LoginDlg::existingInstance();
-    QWidget* parent = login && login->isVisible() ? static_cast<QWidget*>(login) : static_cast<QWidget*>(this);
+    QWidget* parent
+        = login && login->isVisible() ? static_cast<QWidget*>(login) : static_cast<QWidget*>(this);
     logoutQuestionOver_ = parent->window();
     const int answer = MsgBox::Question(parent, applicationName(), tr("Are you sure you want to log out?"));
     logoutQuestionOver_ = nullptr;
@@ -4437,7 +4467,8 @@ void HeadWidget::OnTeamAction()
     makeTeamView_ = view;
     QUrl url(config->MakeTeamPageUrl());
     QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("token"), QString::fromLatin1(QUrl::toPercentEncoding(Zentroapi::AccessToken())));
+    query.addQueryItem(QStringLiteral("token"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(Zentroapi::AccessToken())));
     url.setQuery(query);
     view->Open(url);
     view->show();
@@ -4540,12 +4571,30 @@ void HeadWidget::OnCustomerButton(int index)
         controller->OnClickButton(index);
 }
 
-void HeadWidget::OnCustomerBtn1Action() { OnCustomerButton(0); }
-void HeadWidget::OnCustomerBtn2Action() { OnCustomerButton(1); }
-void HeadWidget::OnCustomerBtn3Action() { OnCustomerButton(2); }
-void HeadWidget::OnCustomerBtn4Action() { OnCustomerButton(3); }
-void HeadWidget::OnCustomerBtn5Action() { OnCustomerButton(4); }
-void HeadWidget::OnCustomerBtn6Action() { OnCustomerButton(5); }
+void HeadWidget::OnCustomerBtn1Action()
+{
+    OnCustomerButton(0);
+}
+void HeadWidget::OnCustomerBtn2Action()
+{
+    OnCustomerButton(1);
+}
+void HeadWidget::OnCustomerBtn3Action()
+{
+    OnCustomerButton(2);
+}
+void HeadWidget::OnCustomerBtn4Action()
+{
+    OnCustomerButton(3);
+}
+void HeadWidget::OnCustomerBtn5Action()
+{
+    OnCustomerButton(4);
+}
+void HeadWidget::OnCustomerBtn6Action()
+{
+    OnCustomerButton(5);
+}
 
 QString HeadWidget::ToolProgram(const QString& program)
 {

@@ -89,7 +89,7 @@ void InstallLayerHooks()
     DebugDlg::SetSettings(debugSettings());
     SetEditionUrlLauncher(&QBMessengerUtil::OpenUrlInIeMode);
     ResponseEventThread::SetNoticesOnlyCheck(&noticesOnly);
-    Application::SetEditionChecks({ &CheckOnPremiseServers, &ConfirmUsageAgreement });
+    Application::SetEditionChecks({ &CheckOnPremiseServers, [] { return ConfirmUsageAgreement(nullptr); } });
 }
 
 // The build asks every program of the layers for this symbol (zentro_core,

@@ -74,6 +74,18 @@ user_info MainHeaderLink::FindMyTeamUser(qint64 team) const
     return head ? head->FindMyTeamUser(team) : user_info();
 }
 
+const QVector<user_info>* MainHeaderLink::MyUserRecords() const
+{
+    const HeadWidget* head = Head();
+    return head ? head->MyUserRecords() : nullptr;
+}
+
+const user_extra* MainHeaderLink::MyProfileInfo() const
+{
+    const HeadWidget* head = Head();
+    return head ? head->MyProfileInfo() : nullptr;
+}
+
 void MainHeaderLink::RequestMyUser()
 {
     if (HeadWidget* head = Head())
@@ -151,6 +163,24 @@ void MainHeaderLink::OpenVoteBox(qint64 team)
 {
     if (HeadWidget* head = Head())
         head->OpenVoteBox(team);
+}
+
+void MainHeaderLink::ShowTodoBox(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowTodoBox(team);
+}
+
+void MainHeaderLink::ShowScheduleDlg(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowScheduleDlg(team);
+}
+
+void MainHeaderLink::OpenChatRoom(qint64 team, qint64 room, qint64 value)
+{
+    if (HeadWidget* head = Head())
+        head->OpenChatRoom(team, room, value);
 }
 
 void MainHeaderLink::ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused)
@@ -357,6 +387,14 @@ void MainHeaderLink::ShowLockScreen()
     MainWindow::instance()->ShowLockScreen();
 }
 
+void MainHeaderLink::ShowTrayMessage(const QString& title, const QString& text)
+{
+    // A balloon tells what it is about: nothing of it while locked.
+    if (MainWindow::AppLocked())
+        return;
+    TrayManager::instance()->ShowMessage(title, text, QSystemTrayIcon::Information, 10000);
+}
+
 void MainHeaderLink::OnTrayShowMainAction()
 {
     MainWindow::instance()->OnTrayShowMainAction();
@@ -408,12 +446,6 @@ NotifyWidget* MainHeaderLink::GetNotifyWidget() const
 {
     const MainWindow* window = MainWindow::existingInstance();
     return window ? window->GetNotifyWidget() : nullptr;
-}
-
-void MainHeaderLink::ShowTrayMessage(const QString& title, const QString& text)
-{
-    constexpr int kBalloonMs = 10000;
-    TrayManager::instance()->ShowMessage(title, text, QSystemTrayIcon::Information, kBalloonMs);
 }
 
 QMetaObject::Connection MainHeaderLink::OnAppUnLock(QObject* context, const std::function<void()>& slot)

@@ -20,6 +20,8 @@ public:
 
     qint64 MyUserId() const override;
     user_info FindMyTeamUser(qint64 team) const override;
+    const QVector<user_info>* MyUserRecords() const override;
+    const user_extra* MyProfileInfo() const override;
     void RequestMyUser() override;
 
     void ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 department) override;
@@ -36,6 +38,9 @@ public:
     int ShowTodo(qint64 team, qint64 todo) override;
     int ShowVote(const vote_info& vote) override;
     void OpenVoteBox(qint64 team) override;
+    void ShowTodoBox(qint64 team) override;
+    void ShowScheduleDlg(qint64 team) override;
+    void OpenChatRoom(qint64 team, qint64 room, qint64 value) override;
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused) override;
     void ShowSearch(bool filter, const QString& text, qint64 team) override;
     void CloseSearchWindow() override;
@@ -75,6 +80,7 @@ public:
     void CheckLockPassword(const QString& account, bool startLocked) override;
     void EndAppLock() override;
     void ShowLockScreen() override;
+    void ShowTrayMessage(const QString& title, const QString& text) override;
     void OnTrayShowMainAction() override;
     bool HandleCommandUrl() override;
     void GAnalyticsSendEvent(const QString& category, const QString& action, const QString& label,
@@ -85,7 +91,6 @@ public:
     void RefreshPresenceViews() override;
     void RequestFeedNews(qint64 team) override;
     NotifyWidget* GetNotifyWidget() const override;
-    void ShowTrayMessage(const QString& title, const QString& text) override;
     QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot) override;
 
     void RelayoutFeedLists() override;

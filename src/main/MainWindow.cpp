@@ -12,6 +12,7 @@
 #include "api/records/user_settings_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
+#include "app/CustomData.h"
 #include "app/GAnalytics.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
@@ -27,6 +28,7 @@
 #include "common/TraceLog.h"
 #include "common/UserActivity.h"
 #include "common/WindowHelpers.h"
+#include "customer/QBMessengerUtil.h"
 #include "customer/user_extra.h"
 #include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
@@ -664,7 +666,6 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
 
     HeadWidget* head = HeadWidget::instance();
     head->UpdateMenuPermissions();
-    head->InitCustomerButtons();
     head->StartSession();
     // Whether new notes show a toast; unknown (-1) until the answer.
     RequestUserAlert();
@@ -685,8 +686,56 @@ void MainWindow::RefreshMyTeams()
 
 void MainWindow::RequestOrganogram()
 {
-    // Only the customer edition with an organogram asks for it first.
-    RequestMyTeams();
+    if (!signedIn)
+        return;
+    // Only the QB edition asks for its organogram first, before it holds any
+    // team: which one depends on whether the user is regular staff, so it
+    // waits for the user's own record.
+    if (edition() != 4 || TeamPool::instance()->HasTeams()) {
+        RequestMyTeams();
+        return;
+    }
+    const QString name = QStringLiteral("MainWindow::RequestOrganogram");
+    const user_extra* extra = HeadWidget::instance()->MyProfileInfo();
+    if (!extra || !extra->loaded) {
+        WriteTraceLog(2, name, "%s", "waits for the user's record");
+        return;
+    }
+    if (organogramPending_)
+        return;
+    get_enterprise_organogram_Arg arg;
+    arg.organogramType = extra->regularUser ? 0 : 1;
+    organogramPending_ = client_ && client_->get_enterprise_organogram(arg, this, &MainWindow::OnOrganogram);
+    WriteTraceLog(1, name, "[type:%d, sent:%d]", arg.organogramType, int(organogramPending_));
+    if (!organogramPending_)
+        StartLogOut(LogoutNetwork);
+}
+
+void MainWindow::OnOrganogram(void* self, get_enterprise_organogram_Ret* record)
+{
+    auto* window = static_cast<MainWindow*>(self);
+    // An answer the ended session asked for is not this session's.
+    if (!window->organogramPending_)
+        return;
+    window->organogramPending_ = false;
+    WriteTraceLog(1, QStringLiteral("MainWindow::OnOrganogram"), "[result:%d, contractor:%d, regular:%d]",
+                  record->result, int(record->contractor.size()), int(record->regular.size()));
+    if (!signedIn)
+        return;
+    if (record->result != 0) {
+        window->StartLogOut(LogoutNetwork);
+        return;
+    }
+    QBMessengerUtil::SetOrganogramInfos(record->is_filter_regular, record->contractor, record->regular);
+    window->RequestMyTeams();
+}
+
+void MainWindow::StartEditionViews()
+{
+    HeadWidget::instance()->InitCustomerButtons();
+    AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 2 && config->CustomData())
+        config->CustomData()->StartSync();
 }
 
 void MainWindow::RequestMyTeams()
@@ -723,6 +772,8 @@ void MainWindow::RequestMyTeams()
         }
         SetCurrentTeamId(team, true);
         self->ShowCurrentTeam(team);
+        if (team != 0)
+            self->StartEditionViews();
         self->PromptMakeTeam();
         if (pool->HasTeams() && !sessionShown) {
             sessionShown = true;
@@ -804,9 +855,10 @@ void MainWindow::RefreshTeam(qint64 team)
             return;
         HeadWidget* head = HeadWidget::instance();
         if (team == currentTeam) {
+            QBMessengerUtil::InitRelatedInfos();
             if (DepartmentDlg* panel = DepartmentDlg::Existing())
                 panel->ReloadTree(team);
-            head->InitCustomerButtons();
+            self->StartEditionViews();
             self->HandleCommandUrl();
             self->OnTrayShowMainAction();
             if (signedIn && !appLocked)
@@ -874,6 +926,8 @@ void MainWindow::OnJoinedUsers(void* self, get_team_users_Ret* record)
 
 void MainWindow::ShowCurrentTeam(qint64 team)
 {
+    // What the QB edition's trees may show follows the team shown.
+    QBMessengerUtil::InitRelatedInfos();
     if (DepartmentDlg* panel = DepartmentDlg::Existing())
         panel->ReloadTree(team);
     HeadWidget* head = HeadWidget::instance();
@@ -926,11 +980,26 @@ void MainWindow::OnAllNews(void* self, get_news_team_Ret* record)
     static_cast<MainWindow*>(self)->OnUpdateNewsCount();
 }
 
-void MainWindow::RequestFeedNews(qint64 team) { RequestNews(team, 4); }
-void MainWindow::RequestNoteNews(qint64 team) { RequestNews(team, 16); }
-void MainWindow::RequestVoteNews(qint64 team) { RequestNews(team, 32); }
-void MainWindow::RequestTodoNews(qint64 team) { RequestNews(team, 64); }
-void MainWindow::RequestScheduleNews(qint64 team) { RequestNews(team, 128); }
+void MainWindow::RequestFeedNews(qint64 team)
+{
+    RequestNews(team, 4);
+}
+void MainWindow::RequestNoteNews(qint64 team)
+{
+    RequestNews(team, 16);
+}
+void MainWindow::RequestVoteNews(qint64 team)
+{
+    RequestNews(team, 32);
+}
+void MainWindow::RequestTodoNews(qint64 team)
+{
+    RequestNews(team, 64);
+}
+void MainWindow::RequestScheduleNews(qint64 team)
+{
+    RequestNews(team, 128);
+}
 
 void MainWindow::RequestNews(qint64 team, int category)
 {
@@ -1186,6 +1255,9 @@ void MainWindow::OnSystemSuspend()
     // logout or a second notice under this call, and a sleeping GUI thread
     // would hold the report back instead of sending it.
     CheckUserActivity();
+    AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 2 && config->CustomData())
+        config->CustomData()->CloseSocket();
 }
 
 void MainWindow::OnSystemResume()
@@ -1195,6 +1267,9 @@ void MainWindow::OnSystemResume()
         CheckUserActivity();
         Zentroapi::SetSuspended(false);
         DelayedCall::Start(1000, this, [this] { OnResumeRefresh(); });
+        AppConfig* config = AppConfig::instance();
+        if (config && config->customType == 2 && config->CustomData())
+            config->CustomData()->Refresh();
     }
 }
 
@@ -1383,6 +1458,7 @@ void MainWindow::ClearSession()
     userAway = false;
     SetUserActive(false);
     appLocked = false;
+    organogramPending_ = false;
     putAway.clear();
     if (notifyWidget_)
         notifyWidget_->close();
@@ -1401,11 +1477,13 @@ void MainWindow::ClearSession()
     HeadWidget* head = HeadWidget::instance();
     head->EndSession();
     head->UpdateMenuPermissions();
-    GroupInfoCache::instance()->noteAlert = -1;
+    GroupInfoCache::instance()->Clear();
     NotificationCenter* toasts = NotificationCenter::instance();
     toasts->closeArimiNotify();
     toasts->closeAllTodoRemindNotify();
     toasts->closeAllVoteRemindNotify();
+    // The session's other toasts (schedule reminders, event toasts) go too.
+    toasts->closeAllNotify();
     emit sig_Logout();
 }
 
@@ -1652,6 +1730,8 @@ void MainWindow::OnPresenceTimer()
 {
     if (!signedIn)
         return;
+    if (!appLocked && !systemSuspended)
+        HeadWidget::instance()->RefreshCustomerButtons();
     const int e = edition();
     if (e == 4)
         UpdatePcStatus(QStringLiteral("on_line"), 0);
@@ -1691,7 +1771,8 @@ void MainWindow::OnPcStatusSent(void* self, put_user_pcstatus_Ret* record)
     for (const qint64 team : head->MyTeamIds()) {
         const user_info me = head->FindMyTeamUser(team);
         const user_info* held = pool->FindUser(quint64(team), quint64(me.index), 0);
-        pool->SetUserStatus(quint64(team), quint64(me.index), record->arg.pc, held ? held->mobile_status : QString());
+        pool->SetUserStatus(quint64(team), quint64(me.index), record->arg.pc,
+                            held ? held->mobile_status : QString());
     }
     window->RefreshPresenceViews();
     TrayManager::instance()->RefreshIcon();

@@ -20,6 +20,7 @@ class get_enterprise_password_simple_Ret;
 class get_sso_token_Ret;
 class get_team_users_Ret;
 class get_user_alert_Ret;
+class get_enterprise_organogram_Ret;
 class post_token_refresh_Ret;
 class put_events_Ret;
 class put_user_pcstatus_Ret;
@@ -260,6 +261,10 @@ private:
     void RequestNews(qint64 team, int category);
     static void OnSsoToken(void* self, get_sso_token_Ret* record);
     static void OnUserAlert(void* self, get_user_alert_Ret* record);
+    static void OnOrganogram(void* self, get_enterprise_organogram_Ret* record);
+    // After the current team's organisation is in: the edition's buttons and
+    // directory.
+    void StartEditionViews();
 
     Zentroapi* client_ = nullptr;
     QPointer<NotifyWidget> notifyWidget_;
@@ -271,6 +276,7 @@ private:
     quint16 connectionPort_ = 0;
     bool firstShow_ = true;
     bool busy_ = false;
+    bool organogramPending_ = false;
     bool endingForTheSystem_ = false;
     bool quitRequested_ = false;
     static constexpr int kQuitSendWaitMs = 10000;

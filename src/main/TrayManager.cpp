@@ -8,6 +8,7 @@
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "notify/ArimiWidget.h"
+#include "notify/NotificationCenter.h"
 #include "org/TeamPool.h"
 
 #include <QAction>
@@ -30,8 +31,6 @@ QPixmap loadIcon(const QString& name, int edge)
     const QString path = QStringLiteral(":/Zentro/image/%1/%2").arg(folder, name);
     return QIcon(path).pixmap(QSize(edge, edge), QIcon::Normal, QIcon::Off);
 }
-
-bool reentered = false;
 
 } // namespace
 
@@ -167,8 +166,10 @@ void TrayManager::RefreshIcon()
 void TrayManager::ShowMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
                               int ms)
 {
-    if (trayIcon_)
-        trayIcon_->showMessage(title, text, icon, ms);
+    if (!trayIcon_)
+        return;
+    shownMessages_.append(title + QStringLiteral(": ") + text);
+    trayIcon_->showMessage(title, text, icon, ms);
 }
 
 void TrayManager::RetranslateMenu()
@@ -241,12 +242,5 @@ void TrayManager::OnActivate(QSystemTrayIcon::ActivationReason reason)
 
 void TrayManager::OnMessageClicked()
 {
-    if (reentered)
-        return;
-    reentered = true;
-    if (MainWindow::SignedIn() && !MainWindow::AppLocked()) {
-        if (MainWindow* window = MainWindow::existingInstance())
-            window->OnTrayShowMainAction();
-    }
-    reentered = false;
+    NotificationCenter::instance()->onTrayMessageClicked();
 }

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
+#include <QStringList>
 #include <QSystemTrayIcon>
 
 class QAction;
@@ -33,6 +34,9 @@ public:
     static bool IsTrayIconWindow(const QWidget* window);
     void RefreshIcon();
     void ShowMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon, int ms);
+    // The balloons handed to the icon, "title: text": what a test can check
+    // where no notification area shows them.
+    QStringList ShownMessages() const { return shownMessages_; }
     void RetranslateMenu();
     void ShowSwitchUserAction();
     void Finish();
@@ -71,4 +75,5 @@ private:
     QSystemTrayIcon* trayIcon_ = nullptr;
     int edge_ = 16;
     int shownState_ = -1;
+    QStringList shownMessages_;
 };

@@ -10,32 +10,37 @@
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
-#include "chat/RoomListDlg.h"
 #include "chat/RoomListItemDelegate.h"
+#include "common/ScopedFlag.h"
 #include "common/TraceLog.h"
-#include "notify/NotifyDlg.h"
+#include "notify/FeedNotifyDlg.h"
+#include "notify/MsgNotifyDlg.h"
 #include "notify/PlayNotifySound.h"
+#include "notify/TextNotifyDlg.h"
+#include "notify/TodoNotifyDlg.h"
+#include "notify/TodoRemindNotifyDlg.h"
 #include "notify/notify_records.h"
 #include "org/TeamPool.h"
+#include "schedule/ScheduleNotifyDlg.h"
+#include "schedule/ScheduleRemindNotifyDlg.h"
+#include "vote/VoteRemindNotifyDlg.h"
 
 #include <QCoreApplication>
 #include <QMap>
-#include <QPointer>
+
+#include <functional>
 
 namespace {
 
 QList<NotificationCenter::ShownToast> shown;
 QPointer<NotifyDlg> lastToast;
-QPointer<NotifyDlg> arimiToast;
+QPointer<TextNotifyDlg> arimiToast;
 int arimiCount = 0;
 
-// One reminder toast of a kind and team, with its entries by item id.
-struct Reminder
-{
-    QPointer<NotifyDlg> toast;
-    QMap<qint64, QString> lines;
-};
-QMap<QString, QMap<qint64, Reminder>> reminders; // kind -> team -> toast
+// The reminder toasts by team; each leaves its map when it is destroyed.
+QMap<qint64, ScheduleRemindNotifyDlg*> scheduleReminds;
+QMap<qint64, TodoRemindNotifyDlg*> todoReminds;
+QMap<qint64, VoteRemindNotifyDlg*> voteReminds;
 
 QString applicationName()
 {
@@ -51,6 +56,11 @@ QString teamName(qint64 team)
 QString userName(qint64 team, qint64 user)
 {
     return TeamPool::instance()->GetUserName(quint64(team), quint64(user));
+}
+
+QString fixed(const char* sentence)
+{
+    return QCoreApplication::translate("QObject", sentence);
 }
 
 QString firstLine(const QString& text)
@@ -78,6 +88,62 @@ QString joinKinds(const QVector<int>& kinds, const std::function<QString(int)>& 
     return text;
 }
 
+// A click handler's frame: a click that arrives while the same handler
+// runs is dropped, and while the program is locked only the lock screen
+// comes up.
+void handleClick(bool& busy, const std::function<void()>& open)
+{
+    if (busy)
+        return;
+    ScopedFlag flag(busy);
+    if (SessionState::AppLocked()) {
+        Header()->ShowLockScreen();
+        return;
+    }
+    open();
+}
+
+void sendAnalytics(const char* label)
+{
+    Header()->GAnalyticsSendEvent(QStringLiteral("01_Notifications"), QStringLiteral("0101_Push_Start"),
+                                  QLatin1String(label), QVariantMap());
+}
+
+// The team's toast of a registry, made (and registered) when it has none.
+template<class Toast> Toast* remindToast(QMap<qint64, Toast*>& registry, qint64 team)
+{
+    Toast*& toast = registry[team];
+    if (!toast)
+        toast = new Toast;
+    return toast;
+}
+
+template<class Toast> void removeRemind(QMap<qint64, Toast*>& registry, qint64 team, qint64 item)
+{
+    Toast* toast = team && item ? registry.value(team) : nullptr;
+    if (!toast || !toast->Entries().contains(item))
+        return;
+    toast->Entries().remove(item);
+    if (toast->Entries().isEmpty())
+        toast->close();
+    else
+        toast->update();
+}
+
+template<class Toast> void closeRemind(QMap<qint64, Toast*>& registry, qint64 team)
+{
+    if (Toast* toast = team ? registry.value(team) : nullptr)
+        toast->close();
+}
+
+// A closed toast is deleted later and only then leaves the registry, so
+// the walk sees every toast.
+template<class Toast> void closeAllRemind(const QMap<qint64, Toast*>& registry)
+{
+    for (Toast* toast : registry)
+        toast->close();
+}
+
 } // namespace
 
 NotificationCenter* NotificationCenter::instance()
@@ -87,6 +153,11 @@ NotificationCenter* NotificationCenter::instance()
 }
 
 NotificationCenter::NotificationCenter() = default;
+
+QString NotificationCenter::WanderText()
+{
+    return QStringLiteral("zentrowanderdemo");
+}
 
 QList<NotificationCenter::ShownToast> NotificationCenter::ShownToasts()
 {
@@ -103,110 +174,170 @@ NotifyDlg* NotificationCenter::LastToast() const
     return lastToast.data();
 }
 
-NotifyDlg* NotificationCenter::Show(const QString& kind, const QString& caption, const QString& headline,
-                                    const QStringList& names, const QString& body, bool autoClose)
+QList<NotifyDlg*> NotificationCenter::LiveToasts() const
 {
-    auto* toast = new NotifyDlg;
-    toast->setAttribute(Qt::WA_DeleteOnClose);
-    toast->SetAutoClose(autoClose);
-    toast->SetTexts(caption, headline, names, body);
-    toast->show();
+    QList<NotifyDlg*> toasts;
+    for (const QPointer<NotifyDlg>& toast : live_) {
+        if (toast)
+            toasts.append(toast.data());
+    }
+    return toasts;
+}
+
+void NotificationCenter::Record(const ShownToast& record)
+{
+    shown.append(record);
+    WriteTraceLog(2, QStringLiteral("NotificationCenter::Record"), "[kind:%ls]",
+                  qUtf16Printable(record.kind));
+}
+
+NotifyDlg* NotificationCenter::Track(NotifyDlg* toast, const ShownToast& record)
+{
+    // Toasts of a session go with it (closeAllNotify): kept by guarded pointer.
+    live_.removeAll(QPointer<NotifyDlg>());
+    live_.append(toast);
     lastToast = toast;
-    shown.append({ kind, caption, headline, names, body });
-    WriteTraceLog(2, QStringLiteral("NotificationCenter::Show"), "[kind:%ls]", qUtf16Printable(kind));
+    toast->show();
+    Record(record);
     return toast;
 }
 
-bool NotificationCenter::ClickAllowed()
+// ---------------------------------------------------------------- creation
+
+MsgNotifyDlg* NotificationCenter::createMsgNotifyDlg(qint64 team, qint64 room, qint64 sender,
+                                                     const QString& teamName, const QString& senderName,
+                                                     const QString& body)
 {
-    if (!SessionState::AppLocked())
-        return true;
-    Header()->ShowLockScreen();
-    return false;
+    if (team == 0 || room == 0 || sender == 0)
+        return nullptr;
+    auto* toast = new MsgNotifyDlg(team, room, sender, teamName, senderName, body);
+    toast->debugMode = body == WanderText();
+    toast->setAttribute(Qt::WA_DeleteOnClose);
+    return toast;
+}
+
+FeedNotifyDlg* NotificationCenter::createFeedNotifyDlg(int eventType, qint64 team, qint64 group, qint64 feed,
+                                                       qint64 reply, qint64 sender, const QString& teamName,
+                                                       const QString& groupName, const QString& sentence,
+                                                       const QStringList& names, const QString& body,
+                                                       bool forced)
+{
+    if (eventType == 0 || team == 0 || group == 0 || feed == 0 || sender == 0)
+        return nullptr;
+    auto* toast = new FeedNotifyDlg(eventType, team, group, feed, reply, sender, teamName, groupName,
+                                    sentence, names, body, forced);
+    toast->setAttribute(Qt::WA_DeleteOnClose);
+    return toast;
+}
+
+TextNotifyDlg* NotificationCenter::createNoteNotifyDlg(const notes_info&, qint64 noteId, qint64 sender,
+                                                       const QString& teamName, const QString& senderName,
+                                                       const QString& body)
+{
+    if (noteId == 0 || sender == 0)
+        return nullptr;
+    auto* toast = new TextNotifyDlg;
+    toast->SetTexts(teamName, senderName, body);
+    toast->SetClickHandler([noteId] { NotificationCenter::instance()->onNoteNotifyClicked(noteId); });
+    toast->setAttribute(Qt::WA_DeleteOnClose);
+    return toast;
+}
+
+ScheduleNotifyDlg* NotificationCenter::createScheduleNotifyDlg(qint64 team, qint64 user, qint64 schedule,
+                                                               const QDate& startDate,
+                                                               const QString& headline,
+                                                               const QStringList& names,
+                                                               const QString& detail)
+{
+    if (team == 0 || user == 0 || headline.isEmpty())
+        return nullptr;
+    auto* toast = new ScheduleNotifyDlg(team, user, schedule, startDate, headline, names, detail);
+    toast->setAttribute(Qt::WA_DeleteOnClose);
+    return toast;
+}
+
+TodoNotifyDlg* NotificationCenter::createTodoNotifyDlg(qint64 team, qint64 user, qint64 todo,
+                                                       const QString& headline, const QStringList& names,
+                                                       const QString& detail)
+{
+    if (team == 0 || user == 0 || headline.isEmpty())
+        return nullptr;
+    auto* toast = new TodoNotifyDlg(team, user, todo, headline, names, detail);
+    toast->setAttribute(Qt::WA_DeleteOnClose);
+    return toast;
 }
 
 // ---------------------------------------------------------------- event toasts
 
-void NotificationCenter::showFeedNotify(const feed_notify_info& info)
+void NotificationCenter::showMessageNotify(const room_info& room)
 {
-    const bool locked = SessionState::AppLocked();
-    const QString caption = locked ? QString() : teamName(info.team);
-    const QString sentence = locked ? applicationName() : info.text;
-    const QStringList names = locked ? QStringList() : info.names;
-    const QString body = !locked && settingOn(&UserConfig::GetPushFeedContents)
-        ? firstLine(info.content)
-        : QCoreApplication::translate("QObject", "There is new feed.");
-    if (info.eventType == 0 || info.team == 0 || info.feedgroup == 0 || info.feed == 0 || info.user == 0)
-        return;
-    NotifyDlg* toast = Show(QStringLiteral("feed"), caption, sentence, names, body, true);
-    const qint64 feed = info.feed;
-    const qint64 reply = info.reply;
-    toast->SetClickHandler([feed, reply] {
-        static bool busy = false;
-        if (busy)
-            return;
-        busy = true;
-        if (ClickAllowed()) {
-            Header()->ShowFeedDetail(feed, reply, reply != 0);
-            Header()->GAnalyticsSendEvent(QStringLiteral("01_Notifications"),
-                                          QStringLiteral("0101_Push_Start"),
-                                          QStringLiteral("010102_Push_Groupfeed"));
-        }
-        busy = false;
-    });
-}
-
-void NotificationCenter::showNoteNotify(const notes_info& note)
-{
-    const bool locked = SessionState::AppLocked();
-    QString body = QStringLiteral("[%0] ").arg(QCoreApplication::translate("QObject", "Note"));
+    QString team;
     QString sender = applicationName();
-    QString caption;
-    if (locked) {
-        body += QCoreApplication::translate("QObject", "There is new note.");
-    } else {
-        sender = userName(note.team, note.user);
-        caption = teamName(note.team);
-        body += settingOn(&UserConfig::GetPushNoteContents)
-            ? note.title
-            : QCoreApplication::translate("QObject", "There is new note.");
-    }
-    if (note.note == 0 || note.user == 0)
-        return;
-    NotifyDlg* toast = Show(QStringLiteral("note"), caption, sender, { sender }, body, true);
-    const qint64 id = note.note;
-    toast->SetClickHandler([id] {
-        if (ClickAllowed())
-            Header()->ShowNote(id);
-    });
-}
-
-void NotificationCenter::showMsgNotify(const room_info& room)
-{
-    if (room.room == 0)
-        return;
-    const QString none = QCoreApplication::translate("QObject", "There is new message.");
-    const bool locked = SessionState::AppLocked();
-    QString caption;
-    QString sender = applicationName();
-    QString body = none;
-    if (!locked) {
-        caption = teamName(room.team);
+    QString body = QCoreApplication::translate("QObject", "There is new message.");
+    if (!SessionState::AppLocked()) {
+        team = teamName(room.team);
         sender = userName(room.team, room.user);
         if (settingOn(&UserConfig::GetPushChattingContents))
             body = RoomListItemDelegate::LastMessageText(room.msgtype, room.content, room.file);
     }
-    NotifyDlg* toast = Show(QStringLiteral("chat"), caption, sender, { sender }, body, true);
+    MsgNotifyDlg* toast = createMsgNotifyDlg(room.team, room.room, room.user, team, sender, body);
+    if (!toast)
+        return;
+    ShownToast record;
+    record.kind = QStringLiteral("chat");
+    record.caption = team;
+    record.headline = sender;
+    record.names = QStringList { sender };
+    record.body = body;
+    Track(toast, record);
     if (settingOn(&UserConfig::GetMessageSoundOn))
         PlayNotifySound(0);
-    const qint64 team = room.team;
-    const qint64 id = room.room;
-    toast->SetClickHandler([team, id] {
-        if (!ClickAllowed())
-            return;
-        if (RoomListDlg* rooms = Header()->GetRoomListDlg())
-            rooms->OpenRoomById(team, id, false, chat_start_param());
-    });
+}
+
+void NotificationCenter::showFeedNotify(const feed_notify_info& info)
+{
+    ShownToast record;
+    record.kind = QStringLiteral("feed");
+    if (SessionState::AppLocked()) {
+        // Nothing of the post: not its group, not who wrote it.
+        record.headline = applicationName();
+        record.body = QCoreApplication::translate("QObject", "There is new feed.");
+    } else {
+        record.caption = teamName(info.team);
+        record.headline = info.text;
+        record.names = info.names;
+        record.body = settingOn(&UserConfig::GetPushFeedContents)
+            ? firstLine(info.content)
+            : QCoreApplication::translate("QObject", "There is new feed.");
+        record.group = info.groupname;
+        record.forced = info.push;
+    }
+    FeedNotifyDlg* toast = createFeedNotifyDlg(info.eventType, info.team, info.feedgroup, info.feed,
+                                               info.reply, info.user, record.caption, record.group,
+                                               record.headline, record.names, record.body, record.forced);
+    if (toast)
+        Track(toast, record);
+}
+
+void NotificationCenter::showNoteNotify(const notes_info& note)
+{
+    ShownToast record;
+    record.kind = QStringLiteral("note");
+    record.body = QStringLiteral("[%0] ").arg(QCoreApplication::translate("QObject", "Note"));
+    if (SessionState::AppLocked()) {
+        record.headline = applicationName();
+        record.body += QCoreApplication::translate("QObject", "There is new note.");
+    } else {
+        record.headline = userName(note.team, note.user);
+        record.caption = teamName(note.team);
+        record.body += settingOn(&UserConfig::GetPushNoteContents)
+            ? note.title
+            : QCoreApplication::translate("QObject", "There is new note.");
+    }
+    record.names = QStringList { record.headline };
+    if (TextNotifyDlg* toast
+        = createNoteNotifyDlg(note, note.note, note.user, record.caption, record.headline, record.body))
+        Track(toast, record);
 }
 
 QString NotificationCenter::ActionText(int action, const QString& userName, const QString& title)
@@ -271,143 +402,208 @@ QString NotificationCenter::ScheduleChangeKindsText(const QVector<int>& kinds)
 void NotificationCenter::showScheduleNotify(const schedule_inform_info& info)
 {
     const QString user = userName(info.teamSeq, info.createdUser);
-    QString headline;
-    QString detail;
+    ShownToast record;
+    record.kind = QStringLiteral("schedule");
     if (SessionState::AppLocked() || !settingOn(&UserConfig::GetPushScheduleContents)) {
-        headline = QCoreApplication::translate("QObject", "There is new schedule.");
+        record.headline = QCoreApplication::translate("QObject", "There is new schedule.");
     } else {
-        static const char* const sentences[] = { nullptr, "%0 assigned %1 schedule.", "%0 deleted %1 schedule.",
-                                                 "%0 updated %1 schedule.", "%0 updated %1 schedule." };
+        static const char* const sentences[]
+            = { nullptr, QT_TRANSLATE_NOOP("QObject", "%0 assigned %1 schedule."),
+                QT_TRANSLATE_NOOP("QObject", "%0 deleted %1 schedule."),
+                QT_TRANSLATE_NOOP("QObject", "%0 updated %1 schedule."),
+                QT_TRANSLATE_NOOP("QObject", "%0 updated %1 schedule.") };
         if (info.type >= 1 && info.type <= 4)
-            headline = QCoreApplication::translate("QObject", sentences[info.type]).arg(user).arg(info.title);
-        detail = ScheduleChangeKindsText(info.detailType);
+            record.headline = fixed(sentences[info.type]).arg(user).arg(info.title);
+        record.body = ScheduleChangeKindsText(info.detailType);
     }
-    if (info.teamSeq == 0 || info.createdUser == 0 || headline.isEmpty())
-        return;
-    NotifyDlg* toast
-        = Show(QStringLiteral("schedule"), teamName(info.teamSeq), headline, { info.title, user }, detail, true);
-    const qint64 team = info.teamSeq, schedule = info.scheduleSeq;
-    const QDate day = info.startDate;
-    toast->SetClickHandler([team, schedule, day] {
-        if (ClickAllowed())
-            Header()->ShowScheduleDetail(team, schedule, day);
-    });
+    if (!SessionState::AppLocked()) {
+        record.caption = teamName(info.teamSeq);
+        record.names = QStringList { info.title, user };
+    }
+    if (ScheduleNotifyDlg* toast
+        = createScheduleNotifyDlg(info.teamSeq, info.createdUser, info.scheduleSeq, info.startDate,
+                                  record.headline, record.names, record.body))
+        Track(toast, record);
 }
 
 void NotificationCenter::showTodoNotify(const todo_inform_info& info)
 {
     const QString user = userName(info.teamSeq, info.createdUserSeq);
-    QString headline;
-    QString detail;
+    ShownToast record;
+    record.kind = QStringLiteral("todo");
     if (SessionState::AppLocked() || !settingOn(&UserConfig::GetPushTodoContents)) {
-        headline = QCoreApplication::translate("QObject", "There is new todo.");
+        record.headline = QCoreApplication::translate("QObject", "There is new todo.");
     } else {
-        headline = ActionText(info.type, user, info.title);
-        detail = TodoChangeKindsText(info.detailType);
+        record.headline = ActionText(info.type, user, info.title);
+        record.body = TodoChangeKindsText(info.detailType);
     }
-    if (info.teamSeq == 0 || info.createdUserSeq == 0 || headline.isEmpty())
-        return;
-    NotifyDlg* toast
-        = Show(QStringLiteral("todo"), teamName(info.teamSeq), headline, { info.title, user }, detail, true);
-    const qint64 team = info.teamSeq, todo = info.todoSeq;
-    toast->SetClickHandler([team, todo] {
-        if (ClickAllowed())
-            Header()->ShowTodo(team, todo);
-    });
+    if (!SessionState::AppLocked()) {
+        record.caption = teamName(info.teamSeq);
+        record.names = QStringList { info.title, user };
+    }
+    if (TodoNotifyDlg* toast = createTodoNotifyDlg(info.teamSeq, info.createdUserSeq, info.todoSeq,
+                                                   record.headline, record.names, record.body))
+        Track(toast, record);
 }
 
 // ---------------------------------------------------------------- reminders
 
-NotifyDlg* NotificationCenter::Remind(const QString& kind, qint64 team, qint64 item, const QString& line)
+ScheduleRemindNotifyDlg* NotificationCenter::scheduleRemindNotifyDlg(qint64 team)
 {
-    Reminder& reminder = reminders[kind][team];
-    reminder.lines.insert(item, line);
-    const QString body = QStringList(reminder.lines.values()).join(QLatin1Char('\n'));
-    const QString headline = QCoreApplication::translate("QObject", "Reminder");
-    if (reminder.toast) {
-        // Repainted in place: only the first show slides in.
-        reminder.toast->SetTexts(teamName(team), headline, {}, body);
-        reminder.toast->show();
-    } else {
-        reminder.toast = Show(kind, teamName(team), headline, {}, body, false);
-        NotifyDlg* toast = reminder.toast;
-        connect(toast, &QObject::destroyed, toast, [kind, team, toast] {
-            auto it = reminders[kind].find(team);
-            if (it != reminders[kind].end() && (!it->toast || it->toast == toast))
-                reminders[kind].erase(it);
-        });
-        return toast;
-    }
-    shown.append({ kind, teamName(team), headline, {}, body });
-    return reminder.toast;
+    return remindToast(scheduleReminds, team);
 }
 
-void NotificationCenter::showScheduleRemindNotify(const schedule_info& schedule, bool showContents,
+TodoRemindNotifyDlg* NotificationCenter::todoRemindNotifyDlg(qint64 team)
+{
+    return remindToast(todoReminds, team);
+}
+
+VoteRemindNotifyDlg* NotificationCenter::voteRemindNotifyDlg(qint64 team)
+{
+    return remindToast(voteReminds, team);
+}
+
+void NotificationCenter::ShowAgain(NotifyDlg* toast, const ShownToast& record)
+{
+    // Shown again it stays in place and only repaints.
+    if (live_.contains(toast)) {
+        lastToast = toast;
+        toast->show();
+        Record(record);
+    } else {
+        Track(toast, record);
+    }
+    toast->repaint();
+}
+
+NotificationCenter::ShownToast NotificationCenter::RemindRecord(const QString& kind, qint64 team,
+                                                                const QString& text)
+{
+    ShownToast record;
+    record.kind = kind;
+    record.caption = SessionState::AppLocked() ? QString() : teamName(team);
+    record.headline = text;
+    return record;
+}
+
+void NotificationCenter::showScheduleRemindNotify(const schedule_info& schedule, bool yes,
                                                   const QDate& startDate)
 {
     if (schedule.teamSeq == 0 || schedule.scheduleSeq == 0) {
-        WriteTraceLog(1, QStringLiteral("NotificationCenter::showScheduleRemindNotify"), "ERROR [team:%lld, schedule:%lld]",
-                      schedule.teamSeq, schedule.scheduleSeq);
+        WriteTraceLog(1, QStringLiteral("NotificationCenter::showScheduleRemindNotify"),
+                      "ERROR [team:%ls, schedule:%ls]", qUtf16Printable(QString::number(schedule.teamSeq)),
+                      qUtf16Printable(QString::number(schedule.scheduleSeq)));
         return;
     }
-    const QString line = showContents ? schedule.title
-                                      : QCoreApplication::translate("QObject", "There is new schedule.");
-    NotifyDlg* toast = Remind(QStringLiteral("schedule-remind"), schedule.teamSeq, schedule.scheduleSeq, line);
-    const qint64 team = schedule.teamSeq, id = schedule.scheduleSeq;
-    toast->SetClickHandler([team, id, startDate] {
-        if (ClickAllowed())
-            Header()->ShowScheduleDetail(team, id, startDate);
-    });
+    ScheduleRemindItem item;
+    item.scheduleSeq = schedule.scheduleSeq;
+    item.startDate = startDate;
+    item.startTime = schedule.start.isValid() ? schedule.start.toSecsSinceEpoch() : 0;
+    item.title = schedule.title;
+    ScheduleRemindNotifyDlg* toast = scheduleRemindNotifyDlg(schedule.teamSeq);
+    toast->AddReminder(schedule.teamSeq, yes, item);
+    ShowAgain(toast, RemindRecord(QStringLiteral("schedule-remind"), schedule.teamSeq, toast->Text()));
 }
 
-void NotificationCenter::showTodoRemindNotify(const todo_info& todo, bool showContents)
+void NotificationCenter::showTodoRemindNotify(const todo_info& todo, bool yes)
 {
     if (todo.teamSeq == 0 || todo.todoSeq == 0) {
-        WriteTraceLog(1, QStringLiteral("NotificationCenter::showTodoRemindNotify"), "ERROR [team:%lld, todo:%lld]",
-                      todo.teamSeq, todo.todoSeq);
+        WriteTraceLog(1, QStringLiteral("NotificationCenter::showTodoRemindNotify"),
+                      "ERROR [team:%ls, todo:%ls]", qUtf16Printable(QString::number(todo.teamSeq)),
+                      qUtf16Printable(QString::number(todo.todoSeq)));
         return;
     }
-    const QString line = showContents ? todo.title : QCoreApplication::translate("QObject", "There is new todo.");
-    NotifyDlg* toast = Remind(QStringLiteral("todo-remind"), todo.teamSeq, todo.todoSeq, line);
-    const qint64 team = todo.teamSeq, id = todo.todoSeq;
-    toast->SetClickHandler([team, id] {
-        if (ClickAllowed())
-            Header()->ShowTodo(team, id);
-    });
+    TodoRemindInfo entry;
+    entry.todo = todo.todoSeq;
+    entry.deadline = todo.deadline;
+    entry.title = todo.title;
+    TodoRemindNotifyDlg* toast = todoRemindNotifyDlg(todo.teamSeq);
+    toast->AddRemind(todo.teamSeq, yes, entry);
+    ShowAgain(toast, RemindRecord(QStringLiteral("todo-remind"), todo.teamSeq, toast->Text()));
 }
 
-void NotificationCenter::showVoteRemindNotify(const vote_info& vote, bool ended, bool showContents)
+void NotificationCenter::showVoteRemindNotify(const vote_info& vote, bool ended, bool yes)
 {
     if (vote.team == 0 || vote.voteSeq == 0) {
-        WriteTraceLog(1, QStringLiteral("NotificationCenter::showVoteRemindNotify"), "ERROR [team:%lld, vote:%lld]",
-                      vote.team, vote.voteSeq);
+        WriteTraceLog(1, QStringLiteral("NotificationCenter::showVoteRemindNotify"),
+                      "ERROR [team:%ls, vote:%ls]", qUtf16Printable(QString::number(vote.team)),
+                      qUtf16Printable(QString::number(vote.voteSeq)));
         return;
     }
-    QString line = showContents ? vote.title : QString();
-    if (ended)
-        line = QCoreApplication::translate("QObject", "The vote has ended.") + QLatin1Char(' ') + line;
-    NotifyDlg* toast = Remind(QStringLiteral("vote-remind"), vote.team, vote.voteSeq, line.trimmed());
-    const vote_info copy = vote;
-    toast->SetClickHandler([copy] {
-        if (ClickAllowed())
-            Header()->ShowVote(copy);
-    });
+    VoteRemindInfo info;
+    info.vote = vote.voteSeq;
+    info.endTime = ended ? 0 : vote.endTime;
+    info.title = vote.title;
+    VoteRemindNotifyDlg* toast = voteRemindNotifyDlg(vote.team);
+    toast->SetReminder(vote.team, yes, info);
+    ShowAgain(toast, RemindRecord(QStringLiteral("vote-remind"), vote.team, toast->Text()));
+}
+
+void NotificationCenter::removeScheduleRemind(qint64 team, qint64 schedule)
+{
+    removeRemind(scheduleReminds, team, schedule);
+}
+
+void NotificationCenter::removeTodoRemind(qint64 team, qint64 todo)
+{
+    removeRemind(todoReminds, team, todo);
+}
+
+void NotificationCenter::removeVoteRemind(qint64 team, qint64 vote)
+{
+    removeRemind(voteReminds, team, vote);
+}
+
+void NotificationCenter::closeScheduleRemindNotify(qint64 team)
+{
+    closeRemind(scheduleReminds, team);
+}
+
+void NotificationCenter::closeTodoRemindNotify(qint64 team)
+{
+    closeRemind(todoReminds, team);
+}
+
+void NotificationCenter::closeVoteRemindNotify(qint64 team)
+{
+    closeRemind(voteReminds, team);
+}
+
+void NotificationCenter::closeAllScheduleRemindNotify()
+{
+    closeAllRemind(scheduleReminds);
 }
 
 void NotificationCenter::closeAllTodoRemindNotify()
 {
-    for (const Reminder& r : reminders.value(QStringLiteral("todo-remind"))) {
-        if (r.toast)
-            r.toast->close();
-    }
+    closeAllRemind(todoReminds);
 }
 
 void NotificationCenter::closeAllVoteRemindNotify()
 {
-    for (const Reminder& r : reminders.value(QStringLiteral("vote-remind"))) {
-        if (r.toast)
-            r.toast->close();
+    closeAllRemind(voteReminds);
+}
+
+void NotificationCenter::closeAllNotify()
+{
+    const QList<QPointer<NotifyDlg>> toasts = live_;
+    live_.clear();
+    for (const QPointer<NotifyDlg>& toast : toasts) {
+        if (toast)
+            toast->close();
     }
+    WriteTraceLog(2, QStringLiteral("NotificationCenter::closeAllNotify"), "[toasts:%d]", toasts.size());
+}
+
+void NotificationCenter::forgetRemindNotify(QObject* toast)
+{
+    // By the toast, not by team: the registry may hold a newer toast of the team.
+    for (auto it = scheduleReminds.begin(); it != scheduleReminds.end();)
+        it = it.value() == toast ? scheduleReminds.erase(it) : it + 1;
+    for (auto it = todoReminds.begin(); it != todoReminds.end();)
+        it = it.value() == toast ? todoReminds.erase(it) : it + 1;
+    for (auto it = voteReminds.begin(); it != voteReminds.end();)
+        it = it.value() == toast ? voteReminds.erase(it) : it + 1;
 }
 
 // ---------------------------------------------------------------- notification centre
@@ -415,20 +611,24 @@ void NotificationCenter::closeAllVoteRemindNotify()
 void NotificationCenter::showArimiNotify(const system_notice_info& notice)
 {
     ++arimiCount;
-    const QString caption = notice.categoryname.isEmpty() ? applicationName() : notice.categoryname;
-    const QString headline = arimiCount > 1
+    ShownToast record;
+    record.kind = QStringLiteral("notice");
+    record.caption = notice.categoryname.isEmpty() ? applicationName() : notice.categoryname;
+    record.headline = arimiCount > 1
         ? QCoreApplication::translate("QObject", "%0 new notifications").arg(arimiCount)
         : notice.title;
-    const QString body = arimiCount > 1 ? notice.title : notice.content;
+    record.body = arimiCount > 1 ? notice.title : notice.content;
     if (arimiToast) {
-        arimiToast->SetTexts(caption, headline, {}, body);
-        arimiToast->show();
-        shown.append({ QStringLiteral("notice"), caption, headline, {}, body });
+        arimiToast->SetTexts(record.caption, record.headline, record.body);
+        ShowAgain(arimiToast, record);
     } else {
+        arimiToast = new TextNotifyDlg;
+        arimiToast->setAttribute(Qt::WA_DeleteOnClose);
         UserConfig* settings = UserConfig::instance();
-        arimiToast = Show(QStringLiteral("notice"), caption, headline, {}, body,
-                          !settings || settings->GetArimiAutoHideAlarm());
+        arimiToast->SetAutoClose(!settings || settings->GetArimiAutoHideAlarm());
+        arimiToast->SetTexts(record.caption, record.headline, record.body);
         connect(arimiToast.data(), &QObject::destroyed, [] { arimiCount = 0; });
+        Track(arimiToast, record);
     }
     if (settingOn(&UserConfig::GetArimiSoundOn))
         PlayNotifySound(0);
@@ -438,4 +638,97 @@ void NotificationCenter::closeArimiNotify()
 {
     if (arimiToast)
         arimiToast->close();
+}
+
+// ---------------------------------------------------------------- clicks
+
+void NotificationCenter::onMsgNotifyClicked(qint64 team, qint64 room)
+{
+    static bool busy = false;
+    handleClick(busy, [team, room] {
+        Header()->OpenChatRoom(team, room, 0);
+        sendAnalytics("010101_Push_Conversations");
+    });
+}
+
+void NotificationCenter::onFeedNotifyClicked(qint64 feed)
+{
+    static bool busy = false;
+    handleClick(busy, [feed] {
+        Header()->ShowFeedPage(feed, 0, false);
+        sendAnalytics("010102_Push_Groupfeed");
+    });
+}
+
+void NotificationCenter::onFeedReplyNotifyClicked(qint64 feed, qint64 reply)
+{
+    static bool busy = false;
+    handleClick(busy, [feed, reply] {
+        Header()->ShowFeedPage(feed, reply, false);
+        sendAnalytics("010102_Push_Groupfeed");
+    });
+}
+
+void NotificationCenter::onNoteNotifyClicked(qint64 note)
+{
+    static bool busy = false;
+    handleClick(busy, [note] { Header()->ShowNote(note); });
+}
+
+void NotificationCenter::onScheduleNotifyClicked(qint64 team, qint64 schedule, const QDate& startDate)
+{
+    static bool busy = false;
+    handleClick(busy,
+                [team, schedule, startDate] { Header()->ShowScheduleDetail(team, schedule, startDate); });
+}
+
+void NotificationCenter::onScheduleRemindNotifyClicked(qint64 team, qint64 schedule, const QDate& date)
+{
+    static bool busy = false;
+    handleClick(busy, [team, schedule, date] { Header()->ShowScheduleDetail(team, schedule, date); });
+}
+
+void NotificationCenter::onTodoNotifyClicked(qint64 team, qint64 todo)
+{
+    static bool busy = false;
+    handleClick(busy, [team, todo] { Header()->ShowTodo(team, todo); });
+}
+
+void NotificationCenter::onTodoRemindNotifyClicked(qint64 team, qint64 todo)
+{
+    static bool busy = false;
+    handleClick(busy, [team, todo] { Header()->ShowTodo(team, todo); });
+}
+
+void NotificationCenter::onVoteRemindNotifyClicked(const vote_info& vote)
+{
+    static bool busy = false;
+    handleClick(busy, [vote] { Header()->ShowVote(vote); });
+}
+
+void NotificationCenter::onScheduleDlgNotifyClicked(qint64 team)
+{
+    static bool busy = false;
+    handleClick(busy, [team] { Header()->ShowScheduleDlg(team); });
+}
+
+void NotificationCenter::onTodoBoxNotifyClicked(qint64 team)
+{
+    static bool busy = false;
+    handleClick(busy, [team] { Header()->ShowTodoBox(team); });
+}
+
+void NotificationCenter::onVoteBoxNotifyClicked(qint64 team)
+{
+    static bool busy = false;
+    handleClick(busy, [team] { Header()->OpenVoteBox(team); });
+}
+
+void NotificationCenter::onTrayMessageClicked()
+{
+    static bool busy = false;
+    if (busy || !SessionState::SignedIn() || SessionState::AppLocked())
+        return;
+    ScopedFlag flag(busy);
+    Header()->OnTrayShowMainAction();
 }

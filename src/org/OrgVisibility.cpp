@@ -1,13 +1,15 @@
 #include "org/OrgVisibility.h"
 
-bool IsDepartmentVisible(qint64, qint64)
+#include "customer/QBMessengerUtil.h"
+
+bool IsDepartmentVisible(qint64 team, qint64 department)
 {
-    return true;
+    return QBMessengerUtil::IsDepartmentVisible(team, department);
 }
 
-bool IsUserVisible(qint64, qint64, qint64)
+bool IsUserVisible(qint64 team, qint64 department, qint64 user)
 {
-    return true;
+    return QBMessengerUtil::IsUserVisible(team, department, user);
 }
 
 bool IsDepartmentHidden(qint64, qint64)

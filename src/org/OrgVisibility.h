@@ -3,11 +3,11 @@
 #include <QtGlobal>
 
 // The customer editions' rules for which departments and colleagues the
-// organisation views may show. In the standard edition everything is shown.
+// organisation views may show. In the standard edition everything is shown;
+// the QB edition (4) shows what its organogram relates to the user.
 //
-// The QB edition (4) filters by its organogram and the Morv edition (6)
-// hides executives' departments; neither rule is built yet, so both editions
-// show everything here as well.
+// The Morv edition (6) hides executives' departments; that rule is not built
+// yet, so it shows everything.
 bool IsDepartmentVisible(qint64 team, qint64 department);
 bool IsUserVisible(qint64 team, qint64 department, qint64 user);
 bool IsDepartmentHidden(qint64 team, qint64 department);

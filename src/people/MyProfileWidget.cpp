@@ -9,6 +9,7 @@
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "customer/CustomerAdmin.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/PixPool.h"
@@ -136,6 +137,9 @@ void MyProfileWidget::SetRecords(const QVector<user_info>& records)
                 extra_.adminRights = true;
         }
     }
+    // Edition 5's administrators are those of its own organisation's team.
+    if (config && config->customType == 5)
+        extra_.adminRights = IsCustomerAdmin(records);
     if (!records.isEmpty()) {
         broadcasting_ = true;
         Link()->EmitProfileChanged(records_);

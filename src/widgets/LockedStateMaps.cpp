@@ -23,6 +23,14 @@ void LockedStateMaps::SetFlag(qint64 room, bool on)
     roomAlarms_.insert(room, on);
 }
 
+void LockedStateMaps::Clear()
+{
+    QMutexLocker lock(&mutex_);
+    groupAlarms_.clear();
+    roomAlarms_.clear();
+    noteAlert = -1;
+}
+
 LockedStateMaps* GroupInfoCache::instance()
 {
     static LockedStateMaps* holder = new LockedStateMaps;

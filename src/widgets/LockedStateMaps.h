@@ -19,7 +19,11 @@ public:
     bool GetFlag(qint64 room) const;
     void SetFlag(qint64 room, bool on);
 
-    // -1 not known yet, 0 off, 1 on; logout puts it back to -1.
+    // The logout clean-up: what one account learned is not the next one's.
+    // Empties both maps and puts noteAlert back to -1.
+    void Clear();
+
+    // -1 not known yet, 0 off, 1 on.
     int noteAlert = -1;
 
 private:

@@ -215,8 +215,19 @@ private slots:
     void editionChecks()
     {
         QVERIFY(app()->CheckCustomerEdition());
-        AppConfig::instance()->customType = 3; // its agreement cannot be asked here
-        QVERIFY(!app()->CheckCustomerEdition());
+        // Edition 3 asks its agreement: closing the question refuses, Return agrees.
+        AppConfig::instance()->customType = 3;
+        for (const bool agree : { false, true }) {
+            QTimer::singleShot(0, this, [agree] {
+                QWidget* question = QApplication::activeModalWidget();
+                QVERIFY(question);
+                if (agree)
+                    QTest::keyClick(question, Qt::Key_Return);
+                else
+                    question->close();
+            });
+            QCOMPARE(app()->CheckCustomerEdition(), agree);
+        }
         AppConfig::instance()->customType = 0;
     }
 

@@ -6,8 +6,8 @@
 // changes, the message sound, and what an open window does with what it is
 // handed on a second opening.
 
-#include "RoomListSession.h"
 #include "RoomListKit.h"
+#include "RoomListSession.h"
 #include "Settle.h"
 #include "TestMain.h"
 
@@ -29,12 +29,12 @@
 #include "widgets/LockedStateMaps.h"
 
 #include <QElapsedTimer>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSound>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSound>
 
 using namespace login_test;
 using namespace roomkit;
@@ -112,7 +112,8 @@ class TestRoomList : public QObject
 
     void serveRoom(const room_info& r, int status = 200, int delayMs = 0)
     {
-        TestReply reply = status == 200 ? TestReply::json(roomJson(r)) : TestReply::json(QJsonObject {}, status);
+        TestReply reply
+            = status == 200 ? TestReply::json(roomJson(r)) : TestReply::json(QJsonObject {}, status);
         reply.delayMs = delayMs;
         service().route("GET", QStringLiteral("/v3/room/%1").arg(r.room), reply);
     }
@@ -319,8 +320,8 @@ private slots:
         QTest::newRow("same users as a group") << QVector<room_item_info> { room(team_, 920, 2, { kA, kB }) }
                                                << QVector<qint64> { kB, kA } << qint64(920) << false << "";
         QTest::newRow("one-to-one asks the service")
-            << QVector<room_item_info> { room(team_, 921, 1, { kA }) } << QVector<qint64> { kA } << qint64(0) << true
-            << "";
+            << QVector<room_item_info> { room(team_, 921, 1, { kA }) } << QVector<qint64> { kA } << qint64(0)
+            << true << "";
         QTest::newRow("201 users") << QVector<room_item_info> {} << many << qint64(0) << false
                                    << "You can not invite more than 200 people.";
         many.removeLast();
@@ -365,8 +366,8 @@ private slots:
         QTest::newRow("limit") << 413 << QByteArray(R"({"max_usercount":5})")
                                << "You can not invite more than 5 people.";
         QTest::newRow("too many") << 413 << QByteArray("{}") << "Too many users in room.";
-        QTest::newRow("nobody invitable") << 403 << QByteArray(R"({"invalid_users":["5001","5002"]})")
-                                          << "This user can not be invited.";
+        QTest::newRow("nobody invitable")
+            << 403 << QByteArray(R"({"invalid_users":["5001","5002"]})") << "This user can not be invited.";
         QTest::newRow("refused") << 403 << QByteArray("{}") << "You do not have permission.";
         QTest::newRow("failed") << 500 << QByteArray("{}") << "Unknown error has occurred.";
         QTest::newRow("made") << 200 << QByteArray(R"({"room":930})") << "";
@@ -400,13 +401,14 @@ private slots:
     void partlyRefusedInvitation()
     {
         QVERIFY(load({}));
-        service().routeSequence("POST", "/v3/room/{team}",
-                                { TestReply::raw(R"({"invalid_users":["5002"]})", 403),
-                                  TestReply::raw(R"({"room":931})", 200) });
+        service().routeSequence(
+            "POST", "/v3/room/{team}",
+            { TestReply::raw(R"({"invalid_users":["5002"]})", 403), TestReply::raw(R"({"room":931})", 200) });
         MsgBox::AnswerNext(QMessageBox::Yes);
         list()->StartChatting(team_, 0, { kA, kB }, chat_start_param());
         QTRY_VERIFY_WITH_TIMEOUT(list()->FindChattingDlg(931), 10000);
-        QVERIFY(boxShown(QStringLiteral("Someone can not be invited. Are you sure you want to proceed except this user?")));
+        QVERIFY(boxShown(QStringLiteral(
+            "Someone can not be invited. Are you sure you want to proceed except this user?")));
         const QList<TestRequest> posts = service().requests("POST", "/v3/room/{team}");
         QCOMPARE(posts.size(), 2);
         QCOMPARE(postedUsers(posts.last()), QVector<qint64> { kA });
@@ -511,7 +513,8 @@ private slots:
     {
         QVERIFY(load({ room(team_, 953, 2, { kA, kB }) }));
         serveRoom(room(team_, 953, 2, { kA, kB }));
-        QPointer<ChattingDlg> window = list()->OpenChatWindow(*list()->FindRoomItem(953), false, chat_start_param());
+        QPointer<ChattingDlg> window
+            = list()->OpenChatWindow(*list()->FindRoomItem(953), false, chat_start_param());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         MsgBox::AnswerNext(QMessageBox::Ok);
@@ -538,9 +541,11 @@ private slots:
         QFETCH(bool, meAmongThem);
         QVERIFY(load({ room(team_, 954, 2, { kA, kB }) }));
         serveRoom(room(team_, 954, 2, { kA, kB }));
-        QPointer<ChattingDlg> window = list()->OpenChatWindow(*list()->FindRoomItem(954), minimized, chat_start_param());
+        QPointer<ChattingDlg> window
+            = list()->OpenChatWindow(*list()->FindRoomItem(954), minimized, chat_start_param());
         QVERIFY(window);
-        const auto e = chatEvent(4, team_, 954, kA, meAmongThem ? QVector<qint64> { me_ } : QVector<qint64> { kB });
+        const auto e
+            = chatEvent(4, team_, 954, kA, meAmongThem ? QVector<qint64> { me_ } : QVector<qint64> { kB });
         list()->OnEventUpdateBanishRoom(&e);
         QTRY_COMPARE_WITH_TIMEOUT(roomRequests(954), 1, 10000);
         QVERIFY(testkit::settle(service()));
@@ -566,7 +571,8 @@ private slots:
         room_item_info now = room(team_, 955, 2, { kA, kB }, 100, 0);
         now.state = state;
         serveRoom(now, status);
-        QPointer<ChattingDlg> window = list()->OpenChatWindow(*list()->FindRoomItem(955), true, chat_start_param());
+        QPointer<ChattingDlg> window
+            = list()->OpenChatWindow(*list()->FindRoomItem(955), true, chat_start_param());
         QVERIFY(window);
         const auto e = chatEvent(3, team_, 955, kA);
         list()->OnEventUpdateRoomState(&e);
@@ -583,7 +589,8 @@ private slots:
         QVERIFY(load({ room(team_, 956, 1, { kA }, 100, 1) }));
         service().routeSequence("GET", "/v3/room/956",
                                 { [] {
-                                     TestReply slow = TestReply::json(roomJson(room(0, 956, 1, { kA }, 100, 7)));
+                                     TestReply slow
+                                         = TestReply::json(roomJson(room(0, 956, 1, { kA }, 100, 7)));
                                      slow.delayMs = 1500;
                                      return slow;
                                  }(),
@@ -773,14 +780,16 @@ private slots:
         service().removeRoute("GET", "/v3/rooms");
         list()->LoadRooms();
         QTRY_VERIFY_WITH_TIMEOUT(list()->HasRoom(room), 15000);
-        QPointer<ChattingDlg> window = list()->OpenChatWindow(*list()->FindRoomItem(room), false, chat_start_param());
+        QPointer<ChattingDlg> window
+            = list()->OpenChatWindow(*list()->FindRoomItem(room), false, chat_start_param());
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(window->PagingEnabled(), 15000);
         QVERIFY(!window->ListView()->Model()->IndexOfMessage(ids.first()).isValid());
         QVERIFY(testkit::startCounting(service()));
         QCOMPARE(list()->OpenChatWindow(*list()->FindRoomItem(room), false, param), window.data());
         if (showsOldest)
-            QTRY_VERIFY_WITH_TIMEOUT(window->ListView()->Model()->IndexOfMessage(ids.first()).isValid(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(window->ListView()->Model()->IndexOfMessage(ids.first()).isValid(),
+                                     15000);
         const QString path = QStringLiteral("/v3/message/%1/1").arg(room);
         QTRY_COMPARE_WITH_TIMEOUT(countPosts(path), posts, 15000);
         if (posts)

@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     for (int turn = 0; turn < 3; ++turn)
         demo->colleague().act();
     QTest::qWait(500);
-    failures += !takeToast(demo, QStringLiteral("feed"), out.filePath(QStringLiteral("toast-post.png")));
+    // The feed toast's picture is the live one (toast-post.png, taken under scripts/run).
     failures += !takeToast(demo, QStringLiteral("notice"), out.filePath(QStringLiteral("toast-notice.png")));
     failures += !takeToast(demo, QStringLiteral("note"), out.filePath(QStringLiteral("toast-note.png")));
 

@@ -24,6 +24,7 @@
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "note/NewNoteWidget.h"
+#include "notify/ArimiWidget.h"
 #include "org/DepartmentDlg.h"
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
@@ -90,7 +91,7 @@ QStringList rowSummary(const GroupListWidget* list)
 class RecordingController : public HCustomBtnController_base
 {
 public:
-    void SetButtons(const QVector<QSkinButton*>& buttons) override
+    void SetButtons(const QVector<QPushButton*>& buttons) override
     {
         SetButtonList(buttons);
         calls << "set";
@@ -612,7 +613,7 @@ private slots:
         QCOMPARE(controller->calls, (QStringList { "set", "show" }));
         const HeadWidgetForm& ui = head->Form();
         QCOMPARE(controller->Buttons(),
-                 (QVector<QSkinButton*> { ui.customerBtn1_, ui.customerBtn2_, ui.customerBtn3_,
+                 (QVector<QPushButton*> { ui.customerBtn1_, ui.customerBtn2_, ui.customerBtn3_,
                                           ui.customerBtn4_, ui.customerBtn5_, ui.customerBtn6_ }));
         head->OnMyProfileLoaded();
         head->RefreshCustomerButtons();
@@ -620,6 +621,37 @@ private slots:
         ui.customerBtn3_->click();
         QCOMPARE(controller->calls.last(), QString("click 2"));
         config_->SetButtonController(nullptr);
+    }
+
+    void notificationBadgeNeedsMoreThanTwoButtons_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("edition 4, six buttons") << 4 << 6 << true;
+        QTest::newRow("edition 4, two buttons") << 4 << 2 << false;
+        QTest::newRow("edition 6, three buttons") << 6 << 3 << true;
+        QTest::newRow("edition 3, six buttons") << 3 << 6 << false;
+    }
+
+    void notificationBadgeNeedsMoreThanTwoButtons()
+    {
+        QFETCH(int, edition);
+        QFETCH(int, buttons);
+        QFETCH(bool, counted);
+        config_->customType = edition;
+        auto* controller = new RecordingController;
+        config_->SetButtonController(controller);
+        auto head = freshHeader();
+        const HeadWidgetForm& ui = head->Form();
+        const QVector<QPushButton*> all = { ui.customerBtn1_, ui.customerBtn2_, ui.customerBtn3_,
+                                            ui.customerBtn4_, ui.customerBtn5_, ui.customerBtn6_ };
+        controller->SetButtons(all.mid(0, buttons));
+        ui.customerBtn1_->count = -5; // a mark the badge replaces
+        head->UpdateNotificationButtonBadge();
+        QCOMPARE(ui.customerBtn1_->count, counted ? ArimiWidget::instance()->UnreadCount() : -5);
+        config_->SetButtonController(nullptr);
+        config_->customType = 0;
     }
 
     void profileLoadedSetsTheDepartmentSearch_data()

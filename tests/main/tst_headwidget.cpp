@@ -16,6 +16,7 @@
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "common/AppFont.h"
+#include "customer/user_extra.h"
 #include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
 #include "image/DpiScale.h"
@@ -711,7 +712,11 @@ private slots:
         auto head = freshHeader();
         QCOMPARE(head->DeviceText(), QString("pc"));
         config_->customType = 3;
-        QCOMPARE(head->DeviceText(), QString()); // no customer text received
+        QCOMPARE(head->DeviceText(), QString()); // no company received
+        user_extra extra;
+        extra.companyCode = QStringLiteral("TV01");
+        head->Form().profileWidget_->SetExtra(extra);
+        QCOMPARE(head->DeviceText(), QString("TV01"));
     }
 
     void teamLinks()

@@ -13,6 +13,7 @@
 #include "org/ColleagueSearchDlg.h"
 #include "org/ColleagueSearchTree.h"
 #include "org/ColleagueSearchTreeItem.h"
+#include "customer/QBMessengerUtil.h"
 #include "org/DepartmentDlg.h"
 #include "org/QuickChatListItem.h"
 #include "org/QuickChatListWidget.h"
@@ -97,6 +98,10 @@ class TestDepartmentDlg : public QObject
     {
         AppConfig::instance()->customType = edition;
         AppConfig::instance()->useClickToCall = calls;
+        // The QB edition shows nothing before its organogram: an open one.
+        QBMessengerUtil::ClearRelatedInfos();
+        if (edition == 4)
+            QBMessengerUtil::SetOrganogramInfos(false, {}, {});
     }
 
     void typeAndSearch(const QString& text)

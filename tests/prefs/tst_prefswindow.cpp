@@ -261,7 +261,7 @@ private slots:
         room.room = 2001;
         room.user = 1002;
         room.content = QStringLiteral("Lunch at noon?");
-        NotificationCenter::instance()->showMsgNotify(room);
+        NotificationCenter::instance()->showMessageNotify(room);
         const QList<NotificationCenter::ShownToast> toasts = NotificationCenter::ShownToasts();
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first().body, QString("There is new message."));

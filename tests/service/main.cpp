@@ -3,6 +3,9 @@
 // SIGINT or SIGTERM; every change lives in memory until then.
 // zentro-testservice --kick ACCOUNT [--reason R] --port N: tells the demo
 // service running on that port to sign the account out from "another device".
+// zentro-testservice --act KIND --port N: has the demo colleague of the
+// service running on that port take one turn of that kind now ("tag",
+// "forced", "todo-remind", ...; an unknown kind lists them).
 
 #include "TestService.h"
 #include "demo/DemoService.h"
@@ -32,19 +35,16 @@ int fail(const QString& message)
     return 2;
 }
 
-// One plain request to the running service; prints its answer.
-int kick(quint16 port, const QString& account, const QString& reason)
+// One plain POST to the running service; prints its answer.
+int postToRunning(quint16 port, const QString& option, const QString& path, const QUrlQuery& query)
 {
     if (port == 0)
-        return fail(QStringLiteral("--kick needs the --port of the running demo service"));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("account"), account);
-    query.addQueryItem(QStringLiteral("reason"), reason);
+        return fail(QStringLiteral("%1 needs the --port of the running demo service").arg(option));
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     if (!socket.waitForConnected(5000))
         return fail(QStringLiteral("no demo service on port %1: %2").arg(port).arg(socket.errorString()));
-    socket.write("POST /demo/kick?" + query.toString(QUrl::FullyEncoded).toUtf8()
+    socket.write("POST " + path.toUtf8() + "?" + query.toString(QUrl::FullyEncoded).toUtf8()
                  + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     QByteArray answer;
     while (socket.waitForReadyRead(5000))
@@ -53,6 +53,21 @@ int kick(quint16 port, const QString& account, const QString& reason)
     const QByteArray status = answer.left(answer.indexOf('\r'));
     std::printf("%s\n%s\n", status.constData(), answer.mid(answer.indexOf("\r\n\r\n") + 4).constData());
     return status.contains(" 200 ") ? 0 : 1;
+}
+
+int kick(quint16 port, const QString& account, const QString& reason)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("account"), account);
+    query.addQueryItem(QStringLiteral("reason"), reason);
+    return postToRunning(port, QStringLiteral("--kick"), QStringLiteral("/demo/kick"), query);
+}
+
+int act(quint16 port, const QString& kind)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("kind"), kind);
+    return postToRunning(port, QStringLiteral("--act"), QStringLiteral("/demo/act"), query);
 }
 
 } // namespace
@@ -88,12 +103,19 @@ int main(int argc, char* argv[])
     const QCommandLineOption reasonOption(
         QStringLiteral("reason"), QStringLiteral("With --kick: multilogin (default), password or drop."),
         QStringLiteral("R"), QStringLiteral("multilogin"));
+    const QCommandLineOption actOption(
+        QStringLiteral("act"),
+        QStringLiteral("Have the demo colleague of the service already running on --port take one turn of "
+                       "KIND now (tag, forced, todo-remind, ...), and exit."),
+        QStringLiteral("KIND"));
     parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption, maintenanceOption,
-                        kickOption, reasonOption });
+                        kickOption, reasonOption, actOption });
     parser.process(app);
     if (parser.isSet(kickOption))
         return kick(parser.value(portOption).toUShort(), parser.value(kickOption),
                     parser.value(reasonOption));
+    if (parser.isSet(actOption))
+        return act(parser.value(portOption).toUShort(), parser.value(actOption));
 
     bool ok = false;
     const uint port = parser.value(portOption).toUInt(&ok);

@@ -215,7 +215,8 @@ void DemoAuthRoutes::installServers()
                                  { "reply_file_max_count", 5 },
                                  { "file_max_size", 100 },
                                  { "file_max_total_size", 500 },
-                                 { "file_extension_whitelist", QJsonArray { "txt", "png", "jpg", "pdf" } },
+                                 { "file_extension_whitelist",
+                                   QJsonArray { ".txt", ".png", ".jpg", ".pdf" } },
                                  { "search_company", QJsonArray() } };
         return dated(TestReply::json(QJsonObject { { "data", data } }), m_demo.clock());
     });
@@ -378,9 +379,19 @@ void DemoAuthRoutes::installPasswords()
         return dated(TestReply::json(QJsonObject { { "expires_time", double(me.passwordExpiresMs) } }),
                      m_demo.clock());
     });
-    m_demo.routeSignedIn("GET", "/enterprise/organogram/{type}", [](qint64, const TestRequest&) {
+    m_demo.routeSignedIn("GET", "/enterprise/organogram/{type}", [this](qint64, const TestRequest& request) {
+        // The seed's chart of the type (0 regular staff, 1 the others); none is empty.
+        const QJsonObject chart = m_store.organogram(request.params.value(QStringLiteral("type")));
+        if (!chart.isEmpty())
+            return TestReply::json(chart);
         return TestReply::json(QJsonObject {
             { "is_filter_regular", false }, { "contractor", QJsonArray() }, { "regular", QJsonArray() } });
+    });
+    // The Tarvo edition's groupware, which its side button opens in the browser.
+    m_demo.route("GET", "/web/groupware", [](const TestRequest&) {
+        return TestReply::raw("<html><body><h3>Bluefield groupware</h3><p>Mail, approvals and the board.</p>"
+                              "</body></html>",
+                              200, "text/html; charset=utf-8");
     });
     m_demo.route("POST", "/enterprise/log/notice", [](const TestRequest&) { return TestReply::empty(204); });
 }

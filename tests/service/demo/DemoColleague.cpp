@@ -1,10 +1,15 @@
 #include "DemoColleague.h"
 
+#include "DemoClock.h"
+#include "DemoEvents.h"
 #include "DemoFeedRoutes.h"
 #include "DemoNoteRoutes.h"
+#include "DemoRecords.h"
+#include "DemoScheduleRoutes.h"
 #include "DemoService.h"
 #include "DemoStore.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 
 namespace {
@@ -38,6 +43,21 @@ const char* const kNotes[] = {
     "The customer call moved to 4 pm.",
 };
 
+const char* const kTwoLines[] = {
+    "Quick update on the release:\nthe installer is signed and uploaded.",
+    "Two things for tomorrow:\nthe slides and the demo laptop.",
+};
+
+const char* const kTagPosts[] = {
+    "Could you have a look at the crash reports from last night?",
+    "Thanks for the quick fix on the login screen!",
+};
+
+const char* const kForcedPosts[] = {
+    "Everyone: the office is closed on Monday for maintenance.",
+    "Please install the security update before Friday.",
+};
+
 const char* const kGroupLines[] = {
     "Stand-up in five minutes.",
     "Who is taking notes today?",
@@ -61,7 +81,7 @@ template<std::size_t N> const char* cycle(const char* const (&lines)[N], int n)
 
 DemoColleague::DemoColleague(DemoStore& store, QObject* parent) : QObject(parent), m_store(store)
 {
-    connect(&m_actTimer, &QTimer::timeout, this, &DemoColleague::act);
+    connect(&m_actTimer, &QTimer::timeout, this, [this] { act(); });
     m_answerTimer.setSingleShot(true);
     connect(&m_answerTimer, &QTimer::timeout, this, &DemoColleague::answerWaiting);
     // Queued: messages are posted on the service's thread, under the store's lock.
@@ -181,37 +201,80 @@ void DemoColleague::answerPosts()
     }
 }
 
+QStringList DemoColleague::ActKinds()
+{
+    return { QStringLiteral("presence"),    QStringLiteral("status"),
+             QStringLiteral("message"),     QStringLiteral("post"),
+             QStringLiteral("notice"),      QStringLiteral("note"),
+             QStringLiteral("two-lines"),   QStringLiteral("file"),
+             QStringLiteral("tag-post"),    QStringLiteral("forced"),
+             QStringLiteral("reply"),       QStringLiteral("tag"),
+             QStringLiteral("todo"),        QStringLiteral("todo-change"),
+             QStringLiteral("todo-remind"), QStringLiteral("schedule-remind"),
+             QStringLiteral("vote-remind"), QStringLiteral("vote-end") };
+}
+
 void DemoColleague::act()
 {
+    if (!userId())
+        return;
+    const QStringList kinds = ActKinds();
+    act(kinds.at(m_turn++ % kinds.size()));
+}
+
+bool DemoColleague::act(const QString& kind)
+{
+    if (!ActKinds().contains(kind))
+        return false;
     const qint64 me = userId();
     if (!me)
-        return;
+        return true;
     DemoUser self;
     m_store.user(me, &self);
-    const int round = m_turn / 6;
-    switch (m_turn++ % 6) {
-    case 0:
+    const int round = m_acted[kind]++;
+    if (kind == QLatin1String("presence")) {
         m_store.setPresence(me,
                             self.pcStatus == QLatin1String("on_line") ? QStringLiteral("left_seat")
                                                                       : QStringLiteral("on_line"));
-        break;
-    case 1:
+    } else if (kind == QLatin1String("status")) {
         for (const DemoMembership& m : qAsConst(self.memberships))
-            m_store.setStatusMessage(me, m.team, QString::fromUtf8(cycle(kStatusMessages, m_turn / 3)));
-        break;
-    case 2:
-        m_store.postMessage(m_store.colleagueRoom(), me, QString::fromUtf8(cycle(kRemarks, m_turn / 3)));
-        break;
-    case 3:
+            m_store.setStatusMessage(me, m.team, QString::fromUtf8(cycle(kStatusMessages, round)));
+    } else if (kind == QLatin1String("message")) {
+        m_store.postMessage(m_store.colleagueRoom(), me, QString::fromUtf8(cycle(kRemarks, round)));
+    } else if (kind == QLatin1String("post")) {
         post(QString::fromUtf8(cycle(kPosts, round)));
-        break;
-    case 4:
+    } else if (kind == QLatin1String("notice")) {
         sendNotice(round);
-        break;
-    default:
+    } else if (kind == QLatin1String("note")) {
         sendNote(QString::fromUtf8(cycle(kNotes, round)));
-        break;
+    } else if (kind == QLatin1String("two-lines")) {
+        m_store.postMessage(m_store.colleagueRoom(), me, QString::fromUtf8(cycle(kTwoLines, round)));
+    } else if (kind == QLatin1String("file")) {
+        DemoMessage message;
+        message.type = 2;
+        message.attached.insert(QStringLiteral("file"),
+                                QJsonObject { { "id", QStringLiteral("file-demo-agenda-%1").arg(round) },
+                                              { "owner", me },
+                                              { "type", "normal" },
+                                              { "name", "Agenda.pdf" },
+                                              { "size", "20480" } });
+        m_store.postMessage(m_store.colleagueRoom(), me, message);
+    } else if (kind == QLatin1String("tag-post")) {
+        postInGroup(QString::fromUtf8(cycle(kTagPosts, round)), false, true);
+    } else if (kind == QLatin1String("forced")) {
+        postInGroup(QString::fromUtf8(cycle(kForcedPosts, round)), true, false);
+    } else if (kind == QLatin1String("reply")) {
+        replyToPartner();
+    } else if (kind == QLatin1String("tag")) {
+        replyTagging();
+    } else if (kind == QLatin1String("todo")) {
+        assignTodo();
+    } else if (kind == QLatin1String("todo-change")) {
+        changeTodo();
+    } else {
+        remind(kind, round);
     }
+    return true;
 }
 
 QVector<qint64> DemoColleague::roomPartners(qint64* team) const
@@ -227,24 +290,218 @@ QVector<qint64> DemoColleague::roomPartners(qint64* team) const
     return others;
 }
 
+qint64 DemoColleague::sharedGroup(qint64 team) const
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
+    if (!feeds)
+        return 0;
+    const QVector<qint64> partners = roomPartners(nullptr);
+    for (const DemoFeedGroup& group : feeds->store().groupsOf(userId())) {
+        bool shared = group.team == team;
+        for (qint64 partner : partners)
+            shared = shared && group.users.contains(partner);
+        if (shared)
+            return group.index;
+    }
+    return 0;
+}
+
 void DemoColleague::post(const QString& text)
+{
+    postInGroup(text, false, false);
+}
+
+void DemoColleague::postInGroup(const QString& text, bool push, bool tagPartners)
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
+    qint64 team = 0;
+    const QVector<qint64> partners = roomPartners(&team);
+    if (const qint64 group = feeds ? sharedGroup(team) : 0)
+        feeds->store().addPost(group, userId(), 1, text, push, tagPartners ? partners : QVector<qint64>(), {},
+                               {});
+}
+
+void DemoColleague::replyToPartner()
 {
     auto* demo = qobject_cast<DemoService*>(parent());
     auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
     if (!feeds)
         return;
-    const qint64 me = userId();
+    // The partners' newest post it can read; without one there is nothing to answer.
+    const QVector<qint64> partners = roomPartners(nullptr);
+    DemoFeedPost newest;
+    for (const DemoFeedPost& p : feeds->store().postsSeenBy(userId())) {
+        if (partners.contains(p.user) && p.index > newest.index)
+            newest = p;
+    }
+    qint64 parent = 0;
+    if (newest.index)
+        feeds->store().addReply(newest.index, userId(), 0, QStringLiteral("Good idea, count me in."), {}, {},
+                                {}, &parent);
+}
+
+void DemoColleague::replyTagging()
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
     qint64 team = 0;
     const QVector<qint64> partners = roomPartners(&team);
-    // The first group of the room's team that the room's partners read too.
-    for (const DemoFeedGroup& group : feeds->store().groupsOf(me)) {
-        bool shared = group.team == team;
-        for (qint64 partner : partners)
-            shared = shared && group.users.contains(partner);
-        if (shared) {
-            feeds->store().addPost(group.index, me, 1, text, false, {}, {}, {});
-            return;
+    const qint64 group = feeds ? sharedGroup(team) : 0;
+    if (!group)
+        return;
+    // The group's newest post, answered with its partners tagged.
+    DemoFeedPost newest;
+    for (const DemoFeedPost& p : feeds->store().postsSeenBy(userId())) {
+        if (p.group == group && p.index > newest.index)
+            newest = p;
+    }
+    qint64 parent = 0;
+    if (newest.index)
+        feeds->store().addReply(newest.index, userId(), 0, QStringLiteral("Could you take this one?"),
+                                partners, {}, {}, &parent);
+}
+
+void DemoColleague::assignTodo()
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* items = demo ? demo->findChild<DemoScheduleRoutes*>() : nullptr;
+    qint64 team = 0;
+    const QVector<qint64> partners = roomPartners(&team);
+    if (!items || partners.isEmpty())
+        return;
+    QJsonArray assigned;
+    for (qint64 partner : partners)
+        assigned.append(partner);
+    assigned.append(userId());
+    m_todo = items->store().addTodo(userId(),
+                                    QJsonObject { { "teamSeq", team },
+                                                  { "title", "Prepare the customer demo" },
+                                                  { "describe", "Slides, demo account and a spare laptop." },
+                                                  { "deadline", demo->clock().nowSecs() + 2 * 3600 },
+                                                  { "todoType", "PLAN" },
+                                                  { "assignUsers", assigned } });
+}
+
+void DemoColleague::changeTodo()
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* items = demo ? demo->findChild<DemoScheduleRoutes*>() : nullptr;
+    if (!items)
+        return;
+    if (!m_todo || items->store().todo(m_todo).isEmpty())
+        assignTodo();
+    const QJsonObject todo = items->store().todo(m_todo);
+    if (todo.isEmpty())
+        return;
+    // Its state, its deadline and who is in charge: it takes itself off, or back on.
+    QJsonArray users;
+    bool mine = false;
+    for (const QJsonValue& id : todo.value("assignUsers").toArray()) {
+        if (qint64(id.toDouble()) == userId())
+            mine = true;
+        else
+            users.append(id);
+    }
+    if (!mine)
+        users.append(userId());
+    items->store().changeTodo(
+        userId(), m_todo,
+        QJsonObject { { "todoType", todo.value("todoType") == QLatin1String("PLAN") ? "PROGRESS" : "PLAN" },
+                      { "deadline", todo.value("deadline").toDouble() + 24 * 3600 },
+                      { "users", users } });
+}
+
+QVector<qint64> DemoColleague::partnerTeams() const
+{
+    const QVector<qint64> partners = roomPartners(nullptr);
+    DemoUser partner;
+    QVector<qint64> teams;
+    if (partners.isEmpty() || !m_store.user(partners.first(), &partner))
+        return teams;
+    for (const DemoMembership& m : qAsConst(partner.memberships))
+        teams.append(m.team);
+    return teams;
+}
+
+void DemoColleague::remind(const QString& kind, int round)
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    const QVector<qint64> partners = roomPartners(nullptr);
+    const QVector<qint64> teams = partnerTeams();
+    if (!demo || partners.isEmpty() || teams.isEmpty())
+        return;
+    // Two reminders of a team, then two of the next; contents shown, then not.
+    const qint64 team = teams.at((round / 2) % teams.size());
+    const QString view = round % 2 == 0 ? QStringLiteral("YES") : QStringLiteral("NO");
+    const qint64 partner = partners.first();
+    const qint64 now = demo->clock().nowSecs();
+    DemoScheduleStore* items
+        = demo->findChild<DemoScheduleRoutes*>() ? &demo->findChild<DemoScheduleRoutes*>()->store() : nullptr;
+    if (kind == QLatin1String("todo-remind") && items) {
+        // The partner's own to-dos of the team, two made quietly where it has fewer.
+        QVector<QJsonObject> todos = items->todosOf(partner, team);
+        while (todos.size() < 2) {
+            items->addTodo(
+                partner,
+                QJsonObject { { "teamSeq", team },
+                              { "title", todos.isEmpty() ? "Send the weekly report" : "Renew the licences" },
+                              { "deadline", now + 3600 },
+                              { "todoType", "PLAN" },
+                              { "assignUsers", QJsonArray { partner } } });
+            todos = items->todosOf(partner, team);
         }
+        const QJsonObject todo = todos.at(round % 2);
+        demo->events().push(partners,
+                            DemoEvents::record(QStringLiteral("todo"), QStringLiteral("remind"),
+                                               QJsonObject { { "team", team },
+                                                             { "todo", todo.value("todoSeq") },
+                                                             { "title", todo.value("title") },
+                                                             { "contentView", view },
+                                                             { "endTime", todo.value("deadline") } }));
+    } else if (kind == QLatin1String("schedule-remind") && items) {
+        QVector<QJsonObject> schedules = items->schedulesOf(partner, team);
+        while (schedules.size() < 2) {
+            const QDate day = QDateTime::fromSecsSinceEpoch(now).date();
+            items->addSchedule(
+                partner,
+                QJsonObject { { "teamSeq", team },
+                              { "title", schedules.isEmpty() ? "Design review" : "Team lunch" },
+                              { "startDate", day.toString("yyyyMMdd") },
+                              { "startTime", "1500" },
+                              { "endDate", day.toString("yyyyMMdd") },
+                              { "endTime", "1600" },
+                              { "attendees", QJsonArray() } });
+            schedules = items->schedulesOf(partner, team);
+        }
+        const QJsonObject schedule = schedules.at(round % 2);
+        demo->events().push(partners,
+                            DemoEvents::record(QStringLiteral("schedule"), QStringLiteral("remind"),
+                                               QJsonObject { { "team", team },
+                                                             { "schedule", schedule.value("scheduleSeq") },
+                                                             { "startDate", schedule.value("startDate") },
+                                                             { "title", schedule.value("title") },
+                                                             { "contentView", view },
+                                                             { "startTime", now + 30 * 60 } }));
+    } else if (auto* notes = demo->findChild<DemoNoteRoutes*>()) {
+        // Votes of the team, else of any team the partner votes in.
+        QVector<DemoVote> votes = notes->store().votesOf(partner, team);
+        for (int i = 0; votes.isEmpty() && i < teams.size(); ++i)
+            votes = notes->store().votesOf(partner, teams.at(i));
+        if (votes.isEmpty())
+            return;
+        const DemoVote& vote = votes.at(round % votes.size());
+        const bool ended = kind == QLatin1String("vote-end");
+        QJsonObject data {
+            { "team", vote.team }, { "vote", vote.index }, { "title", vote.title }, { "contentView", view }
+        };
+        if (!ended)
+            data.insert("endTime", vote.endTime);
+        demo->events().push(partners,
+                            DemoEvents::record(QStringLiteral("vote"),
+                                               ended ? QStringLiteral("end") : QStringLiteral("remind"),
+                                               data));
     }
 }
 
@@ -263,8 +520,9 @@ void DemoColleague::sendNotice(int round)
         notice.categoryName = QStringLiteral("Service");
         notice.title = round % 2 == 0 ? QStringLiteral("New version available")
                                       : QStringLiteral("Network maintenance tonight");
-        notice.content = round % 2 == 0 ? QStringLiteral("Version 2.4 of the desktop client is ready to install.")
-                                        : QStringLiteral("The office network is down from 22:00 to 23:00.");
+        notice.content = round % 2 == 0
+            ? QStringLiteral("Version 2.4 of the desktop client is ready to install.")
+            : QStringLiteral("The office network is down from 22:00 to 23:00.");
         notice.sender = userId();
         notice.senderName = self.name;
         notes->store().addNotice(notice);

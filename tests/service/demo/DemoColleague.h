@@ -1,16 +1,24 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QMap>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <QVector>
 
 class DemoStore;
+struct DemoMessage;
 
 // The seed's colleague, a second demo user who makes the service feel alive:
 // on a timer it takes turns to change its presence, change its status
 // message, say something in its room with the demo account, write a post in
 // a group feed they share, send them a system notice and send them a note;
+// then, for the toasts, a message of two lines and a file message, a post
+// that tags them and one sent with compulsory notification, a reply to their
+// newest post and a reply that tags them, a to-do it assigns them and then
+// changes, and the reminders of to-dos, schedules and votes (turn by turn
+// with and without their contents, two of a team before the other team's);
 // and it answers every message that somebody else writes in a room it is in.
 // It also plays the seed's group writer, another member who says something
 // in a group room now and then, and the bots: a bot answers every message in
@@ -35,6 +43,10 @@ public:
     void setAnswerDelay(int ms); // 0 answers as soon as the event loop runs
     void setGroupInterval(int ms); // 0 stops the group writer
     void act(); // the next turn of its routine, now
+    // The turn of that kind now (one of ActKinds(), as "POST /demo/act?kind="
+    // names it); false for a kind it does not know.
+    bool act(const QString& kind);
+    static QStringList ActKinds(); // in the order of its routine
     void writeInGroup(); // the group writer's next line, now
     // Somebody wrote a post: the colleague likes it and answers it after the
     // answer delay, when it reads the post's group feed.
@@ -53,6 +65,16 @@ private:
     void post(const QString& text);
     void sendNotice(int round);
     void sendNote(const QString& text);
+    // The turns that raise the client's toasts.
+    void sayInRoom(const DemoMessage& message);
+    void postInGroup(const QString& text, bool push, bool tagPartners);
+    void replyToPartner();
+    void replyTagging();
+    void assignTodo();
+    void changeTodo();
+    void remind(const QString& kind, int round);
+    qint64 sharedGroup(qint64 team) const; // the first group of the team that its partners read too
+    QVector<qint64> partnerTeams() const; // the teams of its room partner, in order
 
     DemoStore& m_store;
     QTimer m_actTimer;
@@ -66,4 +88,6 @@ private:
     int m_lines = 0;
     int m_groupLines = 0;
     int m_botTurn = 1; // the seed's bot rooms end with question 0
+    qint64 m_todo = 0; // the newest to-do it assigned
+    QMap<QString, int> m_acted; // turns taken, by kind
 };

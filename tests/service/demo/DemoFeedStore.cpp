@@ -280,13 +280,19 @@ QVector<DemoFeedNotice> DemoFeedStore::notices(qint64 user) const
 
 void DemoFeedStore::pushFeedEvent(const DemoFeedPost& post, const QString& name, const QJsonObject& extra)
 {
+    pushFeedEventTo(membersOf(post.group), post, name, extra);
+}
+
+void DemoFeedStore::pushFeedEventTo(const QVector<qint64>& users, const DemoFeedPost& post,
+                                    const QString& name, const QJsonObject& extra)
+{
     QJsonObject data { { "team", post.team },
                        { "feedgroup", post.group },
                        { "feed", post.index },
                        { "push", post.push ? 1 : 0 } };
     for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
         data.insert(it.key(), it.value());
-    m_events.push(membersOf(post.group), DemoEvents::record(QStringLiteral("feed"), name, data));
+    m_events.push(users, DemoEvents::record(QStringLiteral("feed"), name, data));
 }
 
 void DemoFeedStore::notify(qint64 to, DemoFeedNotice notice)
@@ -347,6 +353,14 @@ qint64 DemoFeedStore::storePost(qint64 group, qint64 user, int type, const QStri
             notify(tagged, n);
     }
     pushFeedEvent(p, QStringLiteral("feed"), { { "user", user } });
+    // The tagged members hear of it as a tag as well.
+    QVector<qint64> tagged;
+    for (qint64 member : tagusers) {
+        if (member != user && membersOf(group).contains(member))
+            tagged.append(member);
+    }
+    if (!tagged.isEmpty())
+        pushFeedEventTo(tagged, p, QStringLiteral("tagfeed"), { { "user", user } });
     return p.index;
 }
 
@@ -497,8 +511,26 @@ qint64 DemoFeedStore::addReply(qint64 feed, qint64 user, qint64 answered, const 
         if (canRead(*it, tagged))
             notify(tagged, n);
     }
-    pushFeedEvent(*it, QStringLiteral("reply"),
-                  { { "reply", r.index }, { "parent", r.parent }, { "user", user } });
+    // The post's writer and the answered comment's writer are told of it
+    // ("inform"); the other members only see their counts change.
+    const QJsonObject reply { { "reply", r.index }, { "parent", r.parent }, { "user", user } };
+    QVector<qint64> informed;
+    QVector<qint64> others;
+    for (qint64 member : membersOf(it->group)) {
+        const bool told = member != user && (member == it->user || member == n.replyuser);
+        (told ? informed : others).append(member);
+    }
+    QJsonObject inform = reply;
+    inform.insert("inform", 1);
+    pushFeedEventTo(informed, *it, QStringLiteral("reply"), inform);
+    pushFeedEventTo(others, *it, QStringLiteral("reply"), reply);
+    QVector<qint64> tagged;
+    for (qint64 member : tagusers) {
+        if (member != user && canRead(*it, member))
+            tagged.append(member);
+    }
+    if (!tagged.isEmpty())
+        pushFeedEventTo(tagged, *it, QStringLiteral("tagreply"), reply);
     *parent = r.parent;
     return r.index;
 }

@@ -166,6 +166,9 @@ private:
     QVector<qint64> membersOf(qint64 group) const;
     // Pushes "feed.<name>" to every member of the post's group feed.
     void pushFeedEvent(const DemoFeedPost& post, const QString& name, const QJsonObject& extra = {});
+    // The same to some of the members only.
+    void pushFeedEventTo(const QVector<qint64>& users, const DemoFeedPost& post, const QString& name,
+                         const QJsonObject& extra);
     void notify(qint64 to, DemoFeedNotice notice);
 
     const DemoClock& m_clock;

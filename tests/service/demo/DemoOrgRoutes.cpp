@@ -108,7 +108,7 @@ QJsonObject longMember(qint64 viewer, const Entry& e, const QMap<qint64, DemoDep
           QJsonObject { { "index", o.department }, { "name", departments.value(o.department).name } } },
         { "visible_mobile", m.visibleMobile },
         { "visible_email", m.visibleEmail },
-        { "extra", QJsonObject() },
+        { "extra", u.extra },
     };
 }
 
@@ -142,14 +142,14 @@ QJsonObject shortMember(qint64 viewer, const Entry& e)
         { "ustat", m.userStatus },
         { "did", o.department },
         { "department", QJsonObject { { "index", o.department } } },
-        { "extra", QJsonObject() },
+        { "extra", u.extra },
     };
 }
 
 QJsonObject departmentObject(const DemoDepartment& d)
 {
-    return QJsonObject { { "index", d.index },   { "name", d.name },   { "parent", d.parent },
-                         { "phone", d.phone },   { "email", d.email }, { "extra", QJsonObject() } };
+    return QJsonObject { { "index", d.index }, { "name", d.name },   { "parent", d.parent },
+                         { "phone", d.phone }, { "email", d.email }, { "extra", d.extra } };
 }
 
 // Every approved organisation entry of the team, in member and entry order.
@@ -325,7 +325,7 @@ TestReply DemoOrgRoutes::myUser(qint64 user, qint64 onlyTeam) const
                                          { "name", u.name },
                                          { "email", u.email },
                                          { "account", u.account },
-                                         { "extra", QJsonObject() },
+                                         { "extra", u.extra },
                                          { "teams", teams } });
 }
 

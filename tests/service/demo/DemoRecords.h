@@ -26,6 +26,7 @@ struct DemoDepartment
     qint64 parent = 0; // 0 at the top of the team
     QString phone;
     QString email;
+    QJsonObject extra; // the customer editions' flags ("qb": "contractor")
 };
 
 // One job title or position a team lists for its members.
@@ -109,6 +110,7 @@ struct DemoUser
     QString pcStatus = QStringLiteral("off_line"); // "on_line", "left_seat", "on_notice", "off_line"
     QString mobileStatus = QStringLiteral("not_installed"); // "installed", "not_installed"
     QVector<DemoMembership> memberships;
+    QJsonObject extra; // the customer editions' data ("tarvo", "qb", "vesk", "morv")
 
     const DemoMembership* membership(qint64 team) const
     {
@@ -203,4 +205,5 @@ struct DemoContents
     qint64 colleagueRoom = 0; // where it talks on its own
     qint64 groupWriter = 0; // a member who writes in a group room now and then, 0 for none
     qint64 groupRoom = 0;
+    QJsonObject organograms; // the QB edition's charts by type ("0", "1")
 };

@@ -17,8 +17,8 @@ struct TestRequest;
 // answers for; it loads its part of the built-in seed.
 class DemoScheduleRoutes : public QObject
 {
-public:
-    explicit DemoScheduleRoutes(DemoService& demo);
+    Q_OBJECT // found among the service's children by its type
+        public : explicit DemoScheduleRoutes(DemoService& demo);
     void install();
     // Replaces this family's data with the seed's (its part of the whole seed object).
     bool loadSeed(const QJsonObject& seed, QString* error);

@@ -192,6 +192,8 @@ void Reader::readTeam(const QJsonObject& o, const QString& where, DemoContents& 
         dept.parent = id(dobj, "parent", at, false);
         dept.phone = text(dobj, "phone", at);
         dept.email = text(dobj, "email", at);
+        if (dobj.contains("extra"))
+            dept.extra = object(dobj.value("extra"), at);
         insertOnce(c.departments, dept.index, dept, at, "department");
     });
 }
@@ -288,6 +290,8 @@ void Reader::readUser(const QJsonObject& o, const QString& where, DemoContents& 
     accounts.insert(user.account.toLower());
     each(o, "teams", where, false,
          [&](const QJsonObject& mo, const QString& at) { readMembership(mo, at, c, user); });
+    if (o.contains("extra"))
+        user.extra = object(o.value("extra"), where);
     insertOnce(c.users, user.index, user, where, "user");
 }
 
@@ -539,6 +543,12 @@ void Reader::readExtras(const QJsonObject& seed, DemoContents& c)
         const QString where = QStringLiteral("password_manager");
         const QJsonObject o = object(seed.value("password_manager"), where);
         c.manager = { text(o, "name", where), text(o, "department", where), text(o, "position", where) };
+    }
+    if (seed.contains("customer_editions")) {
+        const QString where = QStringLiteral("customer_editions");
+        const QJsonObject o = object(seed.value("customer_editions"), where);
+        if (o.contains("organogram"))
+            c.organograms = object(o.value("organogram"), where);
     }
     readActor(seed, "colleague", c, &c.colleague, &c.colleagueRoom);
     readActor(seed, "group_writer", c, &c.groupWriter, &c.groupRoom);

@@ -115,6 +115,20 @@ DemoService::DemoService(TestService& service, QObject* parent)
             return DemoService::badRequest();
         return TestReply::json(QJsonObject { { "kicked", user }, { "reason", reason } });
     });
+    // One turn of the demo colleague now: "POST /demo/act?kind=..", a kind of
+    // DemoColleague::ActKinds() ("tag", "forced", "todo-remind", ...).
+    route("POST", "/demo/act", [this](const TestRequest& request) {
+        const QString kind = request.query.queryItemValue("kind");
+        if (!DemoColleague::ActKinds().contains(kind))
+            return TestReply::json(
+                QJsonObject { { "error", "unknown kind" },
+                              { "kinds", QJsonArray::fromStringList(DemoColleague::ActKinds()) } },
+                400);
+        // On the colleague's own thread, after this answer.
+        QMetaObject::invokeMethod(
+            &colleague(), [this, kind] { colleague().act(kind); }, Qt::QueuedConnection);
+        return TestReply::json(QJsonObject { { "acted", kind } });
+    });
 }
 
 bool DemoService::kick(qint64 user, const QString& reason)

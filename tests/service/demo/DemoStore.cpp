@@ -95,6 +95,12 @@ QVector<DemoTeam> DemoStore::teams() const
     return m_data.teams.values().toVector();
 }
 
+QJsonObject DemoStore::organogram(const QString& type) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_data.organograms.value(type).toObject();
+}
+
 QVector<DemoDepartment> DemoStore::departments(qint64 team) const
 {
     QMutexLocker lock(&m_mutex);

@@ -31,6 +31,8 @@ public:
     bool team(qint64 id, DemoTeam* out) const;
     QVector<DemoTeam> teams() const;
     QVector<DemoDepartment> departments(qint64 team) const; // in id order
+    // The QB edition's organogram of the type ("0", "1"); empty for none.
+    QJsonObject organogram(const QString& type) const;
     QVector<DemoUser> members(qint64 team) const; // in id order
     DemoManager manager() const;
     qint64 colleague() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customer/custom_user_info.h"
+#include "app/custom_user_info.h"
 
 #include <QObject>
 

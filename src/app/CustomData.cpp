@@ -1,4 +1,4 @@
-#include "customer/CustomData.h"
+#include "app/CustomData.h"
 
 custom_user_info CustomData::FindUser(qint64, qint64) const
 {

@@ -1,0 +1,173 @@
+// The demo colleague's turns that raise the client's toasts, one at a time
+// through "POST /demo/act": each pushes its event to the demo account, the
+// reminders two of a team at a time, with and without their contents.
+
+#include "DemoClientTest.h"
+#include "TestMain.h"
+#include "TestService.h"
+#include "demo/DemoColleague.h"
+#include "demo/DemoEvents.h"
+#include "demo/DemoFeedRoutes.h"
+#include "demo/DemoFeedStore.h"
+#include "demo/DemoService.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kDemoId = 1001;
+constexpr qint64 kOther = 1003; // in the shared group, not in the colleague's room
+
+} // namespace
+
+class TestDemoActs : public DemoClientTest
+{
+    Q_OBJECT
+public:
+    TestDemoActs() : DemoClientTest({ kDemoId, kOther }) { }
+
+private:
+    // POST /demo/act?kind=..: the status and the answer.
+    QPair<int, QJsonObject> act(const QString& kind)
+    {
+        QNetworkAccessManager manager;
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://%1/demo/act?kind=%2").arg(service_->hostAndPort(), kind)));
+        QNetworkReply* reply = manager.post(request, QByteArray());
+        QEventLoop loop;
+        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return { status, body };
+    }
+
+    // The demo account's events of that type after the turn of the kind.
+    QList<QJsonObject> eventsAfter(const QString& kind, const QString& type)
+    {
+        const int before = demo_->events().queued(kDemoId).size();
+        const auto answer = act(kind);
+        if (answer.first != 200)
+            return {};
+        // The turn runs on the colleague's thread after the answer.
+        QList<QJsonObject> found;
+        (void)QTest::qWaitFor(
+            [&] {
+                found.clear();
+                const QList<QJsonObject> all = demo_->events().queued(kDemoId);
+                for (int i = before; i < all.size(); ++i) {
+                    if (all.at(i).value("type").toString() == type)
+                        found.append(all.at(i));
+                }
+                return !found.isEmpty();
+            },
+            5000);
+        return found;
+    }
+
+private slots:
+    void everyKindRaisesItsEvent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("two-lines") << "two-lines"
+                                   << "chat.message";
+        QTest::newRow("file") << "file"
+                              << "chat.message";
+        QTest::newRow("tag-post") << "tag-post"
+                                  << "feed.tagfeed";
+        QTest::newRow("forced") << "forced"
+                                << "feed.feed";
+        QTest::newRow("tag") << "tag"
+                             << "feed.tagreply";
+        QTest::newRow("todo") << "todo"
+                              << "todo.todo";
+        QTest::newRow("todo-change") << "todo-change"
+                                     << "todo.edit";
+        QTest::newRow("todo-remind") << "todo-remind"
+                                     << "todo.remind";
+        QTest::newRow("schedule-remind") << "schedule-remind"
+                                         << "schedule.remind";
+        QTest::newRow("vote-remind") << "vote-remind"
+                                     << "vote.remind";
+        QTest::newRow("vote-end") << "vote-end"
+                                  << "vote.end";
+    }
+
+    void everyKindRaisesItsEvent()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, type);
+        const QList<QJsonObject> events = eventsAfter(kind, type);
+        QCOMPARE(events.size(), 1);
+        const QJsonObject data = events.first().value(type.section('.', 0, 0)).toObject();
+        if (kind == "forced")
+            QCOMPARE(data.value("push").toInt(), 1);
+        if (kind == "todo-change") {
+            QCOMPARE(data.value("logType").toArray(), (QJsonArray { "STATUS", "EXPIRED", "USER" }));
+        }
+        if (kind.endsWith("remind") || kind == "vote-end") {
+            QVERIFY(data.value("team").toDouble() != 0);
+            QCOMPARE(data.value("contentView").toString(), QString("YES"));
+            QVERIFY(!data.value("title").toString().isEmpty());
+        }
+    }
+
+    // Two of a team, contents shown and then not; then the other team's.
+    void remindersTakeTurns()
+    {
+        QList<QJsonObject> seen;
+        for (int i = 0; i < 4; ++i)
+            seen += eventsAfter("todo-remind", "todo.remind");
+        QCOMPARE(seen.size(), 4);
+        auto at = [&](int i) { return seen.at(i).value("todo").toObject(); };
+        QCOMPARE(at(0).value("team").toInt(), 1);
+        QCOMPARE(at(1).value("team").toInt(), 1);
+        QCOMPARE(at(2).value("team").toInt(), 2);
+        QCOMPARE(at(3).value("team").toInt(), 2);
+        QCOMPARE(at(0).value("contentView").toString(), QString("YES"));
+        QCOMPARE(at(1).value("contentView").toString(), QString("NO"));
+        QVERIFY(at(0).value("todo") != at(1).value("todo"));
+        QVERIFY(at(0).value("endTime").toDouble() > 0);
+    }
+
+    // A reply to the user's post tells them; the group's others only see
+    // it counted, and only the tagged hear of a tag.
+    void repliesInformTheWriterAndTagTheTagged()
+    {
+        DemoFeedRoutes* feeds = demo_->findChild<DemoFeedRoutes*>();
+        QVERIFY(feeds);
+        QVERIFY(feeds->store().addPost(700, kDemoId, 1, QStringLiteral("Who reviews the installer?"), false,
+                                       {}, {}, {}));
+        const int otherBefore = demo_->events().queued(kOther).size();
+        const QList<QJsonObject> replies = eventsAfter("reply", "feed.reply");
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(replies.first().value("feed").toObject().value("inform").toInt(), 1);
+        QTRY_VERIFY(demo_->events().queued(kOther).size() > otherBefore);
+        const QJsonObject toOther = demo_->events().queued(kOther).last();
+        QCOMPARE(toOther.value("type").toString(), QString("feed.reply"));
+        QVERIFY(!toOther.value("feed").toObject().contains("inform"));
+
+        const int otherBeforeTag = demo_->events().queued(kOther).size();
+        QCOMPARE(eventsAfter("tag", "feed.tagreply").size(), 1);
+        // The others' reply event is the marker: no tag came with it.
+        QTRY_VERIFY(demo_->events().queued(kOther).size() > otherBeforeTag);
+        QCOMPARE(TypesOf(demo_->events().queued(kOther).mid(otherBeforeTag)), QStringList { "feed.reply" });
+    }
+
+    void unknownKindIsRefused()
+    {
+        const auto answer = act(QStringLiteral("dance"));
+        QCOMPARE(answer.first, 400);
+        QVERIFY(answer.second.value("kinds").toArray().contains(QJsonValue("todo-remind")));
+    }
+};
+
+ZENTRO_TEST_MAIN(TestDemoActs)
+#include "tst_demoacts.moc"
