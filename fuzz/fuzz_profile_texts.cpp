@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int mode = data[0] % 3;
     const QJsonObject json
-        = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1))).object();
+        = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1)))
+              .object();
     user_info user;
     user.birthday = json.value(QStringLiteral("birthday")).toString();
     user.message = json.value(QStringLiteral("message")).toString();
