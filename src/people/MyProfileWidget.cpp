@@ -112,13 +112,6 @@ void MyProfileWidget::SetRecords(const QVector<user_info>& records)
 {
     records_ = records;
     extra_.Clear();
-    TeamPool* pool = TeamPool::instance();
-    for (const user_info& record : records) {
-        if (record.teamIndex != 0) {
-            user_info copy = record;
-            pool->AddUser(copy);
-        }
-    }
     qint64 team = SessionState::CurrentTeamId();
     if (team == 0 && !records.isEmpty())
         team = records.first().teamIndex;

@@ -14,7 +14,7 @@ class get_my_user_Ret;
 // The signed-in user's profile card in the header bar: it holds the user's
 // records (one per team) and the extra record, and shows the round photo of
 // the current team's record with a badge counting the unread items of the
-// other teams. New records go to TeamPool and out through the header's
+// other teams. New records go out through the header's
 // profile broadcast; changes other windows broadcast are copied in.
 class MyProfileWidget : public QWidget
 {

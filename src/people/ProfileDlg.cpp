@@ -513,6 +513,12 @@ void ProfileDlg::OnMessageTextClicked()
     Header()->ShowTrayMessage(tr("Notice"), tr("Copied to clipboard."));
 }
 
+void ProfileDlg::closeEvent(QCloseEvent* event)
+{
+    api_.CancelAllRequests();
+    QDialog::closeEvent(event);
+}
+
 void ProfileDlg::keyPressEvent(QKeyEvent* event)
 {
     // Return and Enter press no default button here.

@@ -151,7 +151,7 @@ private slots:
         QVERIFY(!card()->IsTeamAdmin(kTeamB));
     }
 
-    void newRecordsReachThePoolAndTheBroadcastOnce()
+    void newRecordsReachTheBroadcastOnce()
     {
         QSignalSpy broadcast(HeadWidget::instance(), &HeadWidget::sig_ProfileChanged);
         user_info mine = record(kTeamB);
@@ -159,7 +159,6 @@ private slots:
         card()->SetRecords({ record(kTeamA), mine });
         QCOMPARE(broadcast.count(), 1);
         QCOMPARE(broadcast.first().first().value<QVector<user_info>>().size(), 2);
-        QCOMPARE(pool()->GetUserName(kTeamB, kMe), QStringLiteral("Me, renamed"));
         // Its own broadcast is not taken back in: a listener that changes the
         // broadcast's copy would otherwise see the card copy it.
         QCOMPARE(card()->Records()->at(1).name, QStringLiteral("Me, renamed"));

@@ -14,6 +14,7 @@
 #include "widgets/PixPool.h"
 #include "widgets/SearchEdit.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -497,6 +498,25 @@ private slots:
         };
         QVERIFY(greenIn(3));
         QVERIFY(!greenIn(0));
+    }
+
+    // The readers' pop-up of a note, for docs/screenshots when
+    // ZENTRO_PEOPLE_SCREENSHOTS names a folder.
+    void readersPicture()
+    {
+        const QString folder = qEnvironmentVariable("ZENTRO_PEOPLE_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("ZENTRO_PEOPLE_SCREENSHOTS not set");
+        PeopleDetailView view(kTeam);
+        view.SetNoteReadLists({ noteUser(kMe, 1700000000), noteUser(901, 1700003600) },
+                              { noteUser(904), noteUser(902, 0, 1700007200), noteUser(903) });
+        view.SetFirstTabText(QStringLiteral("Read (2)"));
+        view.SetSecondTabText(QStringLiteral("Unread (3)"));
+        view.SetCurrentTab(0);
+        view.setWindowTitle(QStringLiteral("People who read"));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.grab().save(QDir(folder).filePath(QStringLiteral("people-popup.png"))));
     }
 };
 

@@ -392,7 +392,9 @@ TestReply DemoOrgRoutes::userOfTeam(qint64 viewer, const TestRequest& request) c
     const qint64 department = request.params.contains("department") ? idParam(request, "department") : 0;
     const DemoOrgEntry* chosen = nullptr;
     for (const DemoOrgEntry& o : m->entries) {
-        if (department ? o.department == department : (o.primary || !chosen))
+        // The client names the record by its organisation index (older callers
+        // by its department).
+        if (department ? (o.index == department || o.department == department) : (o.primary || !chosen))
             chosen = &o;
     }
     if (!chosen)
