@@ -7,7 +7,8 @@
 // screen of 800 x 1000 painted warm and cold; a page scrolled with its
 // paint; hover moves with their hit tests; a width change until the rows in
 // view are laid out, and the slices that measure the rest against a frame
-// of 16 ms. Every figure is a PairedRuns row, printed as it is measured.
+// of 16 ms (on the wall and in processor time). Every figure is a
+// PairedRuns row, printed as it is measured.
 
 #include "api/records/chat_records.h"
 #include "chat/MsgKind.h"
@@ -513,6 +514,10 @@ private slots:
         bare_->scrollToBottom();
         MsgListItemDelegate* painter = view_->Painter();
         QVector<double> slices;
+        // The same slices in the main thread's processor time: on a loaded
+        // machine a slice's wall time also holds the time other programs
+        // had the core.
+        QVector<double> sliceCpu;
         int stale = 0;
         int oursWidth = 400;
         int bareWidth = 400;
@@ -529,9 +534,12 @@ private slots:
                 oursWidth = oursWidth == 400 ? 800 : 400;
                 stale = qMax(stale, painter->StaleRowCount());
                 // The same slices the view's timer runs, timed one by one.
-                while (view_->MeasuringStaleRows() && painter->StaleRowCount() > 0)
+                while (view_->MeasuringStaleRows() && painter->StaleRowCount() > 0) {
+                    const double cpu = PairedRuns::ThreadCpuMs();
                     slices.append(
                         PairedRuns::TimeMs([&] { painter->MeasureStaleRows(MsgListView::kMeasureSliceMs); }));
+                    sliceCpu.append(PairedRuns::ThreadCpuMs() - cpu);
+                }
                 QElapsedTimer finish;
                 finish.start();
                 while (view_->MeasuringStaleRows() && finish.elapsed() < 60000)
@@ -561,6 +569,10 @@ private slots:
         PairedRuns::ReportAgainstBudget(
             QStringLiteral("message list: width change, median slice, against a 16 ms frame"), median(slices),
             16, QStringLiteral("ms"), QStringLiteral("under 16 ms"), int(slices.size()));
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral(
+                "message list: width change, longest slice in processor time, against a 16 ms frame"),
+            maximum(sliceCpu), 16, QStringLiteral("ms"), QStringLiteral("under 16 ms"), int(sliceCpu.size()));
     }
 };
 

@@ -3,15 +3,34 @@
 // work: one QRegularExpression pass over the text that writes the rendered
 // text, set into a QTextDocument. At 1,000 and 10,000 tokens of both kinds,
 // so that a conversion in more than linear time shows as a ratio that grows
-// with the message, and at 10,000 tokens of one kind only. PairedRuns rows.
+// with the message, and at 10,000 tokens of one kind only (where a kind
+// with no more hits searched for again after every token made it
+// quadratic). The edits through QTextCursor cost a few times the bare pass
+// at every size: any ratio over 10 means the conversion has stopped being
+// linear. PairedRuns rows.
+//
+// The editor's side: the HTML gate on a 100 KB office paste beside a bare
+// QWebPage that only loads and writes out the same text; and figures
+// against budgets: a post of 10,000 characters with 500 tokens loaded into
+// a document (20 ms), one keystroke in an editor holding 5,000 characters
+// with 200 tags (4 ms), and an editor loading 2,000 mentions of two people
+// (50 ms).
 
 #include "common/RichText.h"
+#include "widgets/ContentsEdit.h"
+#include "widgets/HtmlCleanup.h"
 
 #include "PairedRuns.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +84,74 @@ int bare(const QString& text)
     return found;
 }
 
+// What an office suite puts on the clipboard: namespaced tags, class and
+// style soup, spans around every run, empty "o:p" paragraphs and a table.
+QString officePaste(int bytes)
+{
+    QString html = QStringLiteral(
+        "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+        "xmlns:w=\"urn:schemas-microsoft-com:office:word\">"
+        "<head><meta http-equiv=Content-Type content=\"text/html; charset=utf-8\"><meta name=Generator "
+        "content=\"Microsoft Word 15\"><style><!-- p.MsoNormal {margin:0cm; font-size:11.0pt; "
+        "font-family:\"Calibri\",sans-serif;} span.Heading1Char {color:#2F5496;} @page WordSection1 "
+        "{size:595.3pt 841.9pt;} --></style></head><body lang=EN-GB link=\"#0563C1\" vlink=\"#954F72\">"
+        "<!--StartFragment--><div class=WordSection1>");
+    int row = 0;
+    while (html.size() < bytes) {
+        html += QStringLiteral(
+                    "<p class=MsoNormal style='margin-bottom:6.0pt;line-height:115%%'><span lang=EN-GB "
+                    "style='font-size:11.0pt;color:#1F497D'>Quarterly figures, line %1: revenue rose in "
+                    "<b>every region</b> but one.</span><span style='mso-spacerun:yes'> "
+                    "</span><o:p></o:p></p>")
+                    .arg(row);
+        if (row % 20 == 0)
+            html += QStringLiteral(
+                "<table class=MsoTableGrid border=1 cellspacing=0 cellpadding=0 "
+                "style='border-collapse:collapse'>"
+                "<tr><td width=200 valign=top style='width:150pt;padding:0cm 5.4pt'><p class=MsoNormal>Region"
+                "<o:p></o:p></p></td><td width=200 valign=top style='width:150pt'><p class=MsoNormal>"
+                "<span style='color:red'>12.5 %</span><o:p></o:p></p></td></tr></table>");
+        ++row;
+    }
+    return html + QStringLiteral("</div><!--EndFragment--></body></html>");
+}
+
+// What the gate's page costs at least: load the text and write it out.
+int barePage(const QString& html)
+{
+    QWebPage page;
+    page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    page.mainFrame()->setHtml(html, QUrl());
+    return page.mainFrame()->toHtml().size();
+}
+
+// A post of `characters` with `tokens` mentions and feed numbers spread over it.
+QString tokenPost(int characters, int tokens)
+{
+    QStringList marks;
+    int markLength = 0;
+    for (int i = 0; i < tokens; ++i) {
+        marks << (i % 2 ? QStringLiteral("@{%1,Mina Park}").arg(1000 + i)
+                        : QStringLiteral("#{%1}").arg(9000 + i));
+        markLength += marks.last().size();
+    }
+    const int gap = qMax(1, (characters - markLength) / qMax(tokens, 1));
+    const QString filler = QStringLiteral("plain words between the tags ").repeated(gap / 29 + 1).left(gap);
+    QString text;
+    for (const QString& mark : qAsConst(marks))
+        text += mark + filler;
+    while (text.size() < characters)
+        text += QLatin1Char('.');
+    return text;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
 } // namespace
 
 class BenchRichText : public QObject
@@ -95,7 +182,7 @@ private slots:
         QCOMPARE(bare(text), tokens);
         PairedRuns runs(QStringLiteral("rich text: %1, rendered in a document")
                             .arg(QString::fromUtf8(QTest::currentDataTag())),
-                        QStringLiteral("as at 1,000 tokens"));
+                        QStringLiteral("within 10x"));
         runs.Run(
             pairs, [&] { return PairedRuns::TimeMs([&] { ours(text); }); },
             [&] { return PairedRuns::TimeMs([&] { bare(text); }); });
@@ -103,5 +190,89 @@ private slots:
     }
 };
 
-QTEST_MAIN(BenchRichText)
+// The rows the editor's issue added.
+class BenchRichTextEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gateOnOfficePaste()
+    {
+        const QString html = officePaste(100 * 1024);
+        QVERIFY(!CleanOutsideHtml(html).contains(QLatin1String("o:p")));
+        QVERIFY(barePage(html) > 0);
+        PairedRuns runs(
+            QStringLiteral("HTML gate: 100 KB office paste, beside a bare QWebPage setHtml and toHtml"),
+            QStringLiteral("within 3x"));
+        runs.Run(
+            9, [&] { return PairedRuns::TimeMs([&] { CleanOutsideHtml(html); }); },
+            [&] { return PairedRuns::TimeMs([&] { barePage(html); }); });
+        runs.Report();
+    }
+
+    void loadTokens()
+    {
+        const QString text = tokenPost(10000, 500);
+        QVector<double> times;
+        for (int i = 0; i < 31; ++i) {
+            QTextDocument document;
+            document.setPlainText(text);
+            QVector<TagRange> ranges;
+            times << PairedRuns::TimeMs([&] { ConvertTagMarkup(&document, kMembers, &ranges); });
+            QCOMPARE(ranges.size(), 500);
+        }
+        PairedRuns::ReportAgainstBudget(QStringLiteral("tokens of a post of 10,000 characters and 500 tokens "
+                                                       "rendered in a document, median"),
+                                        median(times), 20, QStringLiteral("ms"),
+                                        QStringLiteral("under 20 ms"), int(times.size()));
+    }
+
+    // Every tag has a format of its own; tags alike but for their number
+    // must not make the document compare each new format with all the others.
+    void loadManyAlikeTags()
+    {
+        QString text;
+        for (int i = 0; i < 2000; ++i)
+            text += QStringLiteral("@{%1,N} ").arg(i % 2 ? 42 : 7);
+        QVector<double> times;
+        for (int i = 0; i < 9; ++i) {
+            ContentsEdit edit;
+            edit.tagSwitches = 0xFFFF;
+            times << PairedRuns::TimeMs([&] { edit.SetContentsText(text, nullptr, true); });
+        }
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("an editor loading a post of 2,000 mentions of two people, median"), median(times),
+            50, QStringLiteral("ms"), QStringLiteral("under 50 ms"), int(times.size()));
+    }
+
+    void keystroke()
+    {
+        ContentsEdit edit;
+        edit.tagSwitches = 0xFFFF;
+        edit.resize(600, 400);
+        edit.show();
+        edit.SetContentsText(tokenPost(5000, 200), nullptr, true);
+        edit.moveCursor(QTextCursor::End);
+        QVector<double> times;
+        for (int i = 0; i < 200; ++i)
+            times << PairedRuns::TimeMs([&] { QTest::keyClick(&edit, Qt::Key_A); });
+        QVector<double> sorted = times;
+        std::sort(sorted.begin(), sorted.end());
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("one keystroke in a post of 5,000 characters with 200 tags, median"),
+            median(times), 4, QStringLiteral("ms"), QStringLiteral("under 4 ms"), int(times.size()));
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("one keystroke in a post of 5,000 characters with 200 tags, 95th percentile"),
+            sorted.at(sorted.size() * 95 / 100), 4, QStringLiteral("ms"), QStringLiteral("under 4 ms"),
+            int(times.size()));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    BenchRichText tokens;
+    BenchRichTextEditor editor;
+    return QTest::qExec(&tokens, argc, argv) | QTest::qExec(&editor, argc, argv);
+}
 #include "bench_richtext.moc"

@@ -3,6 +3,7 @@
 #include "common/TraceLog.h"
 #include "customer/EditionObjects.h"
 #include "main/MainWindow.h"
+#include "platform/AdapterWatch.h"
 #include "platform/TerminationSignals.h"
 
 #include <QMessageBox>
@@ -15,10 +16,16 @@ int main(int argc, char* argv[])
     // top-levels the desktop's OpenGL driver is never loaded, which was the
     // largest part of the time to the first window.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    // The adapters are watched, not scanned every 10 seconds (which woke
+    // the idle program): before the first network access manager.
+    platform::AdapterWatch::StopQtPolling();
     Application app(argc, argv);
     // From here SIGTERM, SIGINT and SIGHUP end the program through its own
     // quit (settings written, the shared command block let go), not at once.
     platform::TerminationSignals::instance();
+    if (!platform::AdapterWatch::instance()->Start())
+        WriteTraceLog(1, QStringLiteral("main"),
+                      "no adapter watch: the online state stays as found at start");
 
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         WriteTraceLog(1, QStringLiteral("main"), "no notification area");

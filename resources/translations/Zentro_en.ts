@@ -68,6 +68,35 @@ I have been aware of the above, and will continue to observe when using TarvoTal
     </message>
 </context>
 <context>
+    <name>AtTagListItemDelegate</name>
+    <message>
+        <source>If you select a team
+You can use the tagging feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you select a group Feeds
+You can use the tagging feature.</source>
+        <translation>You may tag post after selecting group.</translation>
+    </message>
+    <message>
+        <source>colleague</source>
+        <translation>Colleague</translation>
+    </message>
+    <message>
+        <source>member</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>not colleague</source>
+        <translation>Not colleague</translation>
+    </message>
+    <message>
+        <source>not member</source>
+        <translation>Not member</translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -4721,6 +4750,13 @@ Do you exit the chatting room?</source>
         <source>If you select a team
 You can use the tagging feature.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShapTagWidget</name>
+    <message>
+        <source>ShapTagWidget</source>
+        <translation>Post numbers</translation>
     </message>
 </context>
 <context>

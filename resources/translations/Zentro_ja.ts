@@ -59,6 +59,35 @@
     </message>
 </context>
 <context>
+    <name>AtTagListItemDelegate</name>
+    <message>
+        <source>If you select a team
+You can use the tagging feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you select a group Feeds
+You can use the tagging feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colleague</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not colleague</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not member</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackupRoomDlg</name>
     <message>
         <source>Chat room backup</source>
@@ -577,6 +606,46 @@ Notifications from other teams will appear on your profile icon.</source>
     <name>ContentsEdit</name>
     <message>
         <source>Attach From Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text paste</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4456,6 +4525,13 @@ Do you exit the chatting room?</source>
     <message>
         <source>If you select a team
 You can use the tagging feature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShapTagWidget</name>
+    <message>
+        <source>ShapTagWidget</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

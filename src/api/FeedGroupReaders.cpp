@@ -9,7 +9,7 @@ namespace FeedGroupReaders {
 
 bool FlagValue(const QJsonValue& v)
 {
-    return v.isDouble() && v.toDouble() == 1.0;
+    return FlagReading(v);
 }
 
 template<class Cover> void ReadCover(const QJsonValue& v, Cover& c)
@@ -35,37 +35,6 @@ namespace {
 using FeedGroupReaders::FlagValue;
 using FeedGroupReaders::ReadCover;
 
-// ---------------------------------------------------------------- value readings of a scanner
-
-bool flagValue(JsonScanner& s)
-{
-    JsonScanner::Number n;
-    return s.Peek() == JsonScanner::Type::Number && s.ReadNumber(n) && n.value == 1.0;
-}
-
-// A cover from a scanner. An absent key reads as the empty value, so each
-// cover can start empty: the last of a repeated "thumbnail" counts.
-template<class Cover> void scanCover(JsonScanner& s, Cover& c)
-{
-    c.host.clear();
-    c.path.clear();
-    c.width = 0;
-    c.height = 0;
-    if (!s.EnterObject())
-        return;
-    JsonScanner::Key key;
-    while (s.NextMember(key)) {
-        if (s.KeyIs(key, "host"))
-            c.host = TextValue(s);
-        else if (s.KeyIs(key, "path"))
-            c.path = TextValue(s);
-        else if (s.KeyIs(key, "width"))
-            c.width = StrictIntValue(s, 0);
-        else if (s.KeyIs(key, "height"))
-            c.height = StrictIntValue(s, 0);
-    }
-}
-
 // ---------------------------------------------------------------- groups
 
 using ListFields = JsonFields<feedgroups_info>;
@@ -75,7 +44,7 @@ using LF = ListFields::Field;
 #define GROUP_FLAG(key, member)                                                                              \
     LF::Read(                                                                                                \
         key, [](const QJsonValue& v, feedgroups_info& g) { g.member = FlagValue(v); },                       \
-        [](JsonScanner& s, feedgroups_info& g) { g.member = flagValue(s); })
+        [](JsonScanner& s, feedgroups_info& g) { g.member = FlagReading(s); })
 #define GROUP_ID(key, member)                                                                                \
     LF::Read(                                                                                                \
         key, [](const QJsonValue& v, feedgroups_info& g) { g.member = IdReading(v); },                       \
@@ -95,7 +64,7 @@ const ListFields kListGroup {
     GROUP_FLAG("star", star),
     GROUP_FLAG("freeze", freeze),
     LF::StrictInt("newfeed", &feedgroups_info::newfeed),
-    LF::Read("thumbnail", &ReadCover<feedgroups_info>, &scanCover<feedgroups_info>),
+    LF::Read("thumbnail", &ReadCover<feedgroups_info>, &ScanCover<feedgroups_info>),
 };
 
 #undef GROUP_FLAG
@@ -128,7 +97,7 @@ const FileFields kFile {
     FILE_ID("size", size),
     FF::Read(
         "thumbnail", [](const QJsonValue& v, file_info& f) { ReadThumbnail(v.toObject(), f.thumbnail); },
-        [](JsonScanner& s, file_info& f) { scanCover(s, f.thumbnail); }),
+        [](JsonScanner& s, file_info& f) { ScanCover(s, f.thumbnail); }),
     FILE_ID("created", created),
     FILE_ID("msg", msg),
     FILE_ID("user", user),

@@ -293,7 +293,11 @@ unsigned int ReadCount(const QJsonObject& o, const char* key)
 
 bool ReadFlag(const QJsonObject& o, const char* key)
 {
-    const QJsonValue v = o.value(QLatin1String(key));
+    return FlagReading(o.value(QLatin1String(key)));
+}
+
+bool FlagReading(const QJsonValue& v)
+{
     return v.isDouble() && v.toDouble() == 1.0;
 }
 
@@ -345,6 +349,12 @@ qint64 IdReading(JsonScanner& s)
     default:
         return 0;
     }
+}
+
+bool FlagReading(JsonScanner& s)
+{
+    JsonScanner::Number n;
+    return s.Peek() == JsonScanner::Type::Number && s.ReadNumber(n) && n.value == 1.0;
 }
 
 QString LooseText(JsonScanner& s)

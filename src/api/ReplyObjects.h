@@ -4,12 +4,14 @@
 // one way to read an id, a count, a file object with its thumbnail and the
 // short vote summary, wherever they stand.
 
+#include "api/JsonScanner.h"
+#include "api/JsonValues.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QVector>
 
 class JsonMembers;
-class JsonScanner;
 class file_info;
 struct vote_info;
 
@@ -27,13 +29,15 @@ qint64 ReadIdOrNone(const QJsonObject& o, const char* key);
 unsigned int ReadCount(const QJsonObject& o, const char* key);
 // True only for the number 1.
 bool ReadFlag(const QJsonObject& o, const char* key);
+bool FlagReading(const QJsonValue& v);
 // A text as it is, a number as its decimal text, true and false as words.
 QString LooseText(const QJsonValue& v);
 // Each element read as an id, in order; anything but an array is empty.
 QVector<qint64> IdArray(const QJsonValue& v);
-// The same three for the value a scanner stands at, as the QJsonValue of the
+// The same four for the value a scanner stands at, as the QJsonValue of the
 // same bytes reads; a value of another kind is left for the scanner to skip.
 qint64 IdReading(JsonScanner& s);
+bool FlagReading(JsonScanner& s);
 QString LooseText(JsonScanner& s);
 QVector<qint64> IdArray(JsonScanner& s);
 // "12|34||x": empty parts skipped, a part that is no number gives 0.
@@ -63,6 +67,30 @@ enum FileKey : unsigned {
 void ReadFileObject(const QJsonObject& o, file_info& file, unsigned keys = 0);
 // The same from an object's members in the text.
 void ReadFileObject(const JsonMembers& o, file_info& file, unsigned keys = 0);
+// A picture's place and size ("host", "path", "width", "height": a
+// thumbnail, a group's cover) from a scanner at its value. An absent key
+// reads as the empty value, so each cover starts empty: the last of a
+// repeated key counts.
+template<class Cover> void ScanCover(JsonScanner& s, Cover& c)
+{
+    c.host.clear();
+    c.path.clear();
+    c.width = 0;
+    c.height = 0;
+    if (!s.EnterObject())
+        return;
+    JsonScanner::Key key;
+    while (s.NextMember(key)) {
+        if (s.KeyIs(key, "host"))
+            c.host = TextValue(s);
+        else if (s.KeyIs(key, "path"))
+            c.path = TextValue(s);
+        else if (s.KeyIs(key, "width"))
+            c.width = StrictIntValue(s, 0);
+        else if (s.KeyIs(key, "height"))
+            c.height = StrictIntValue(s, 0);
+    }
+}
 // The short vote summary of a feed, message or note; nothing when "vote" is
 // not an object with keys.
 void ReadVoteSummary(const QJsonValue& vote, vote_info& out);

@@ -552,8 +552,8 @@ public:
                             void (*callback)(void*, post_storage_trash_Ret*));
     static void get_storage_finished(const ReplyContext& reply, get_storage_Ret* record);
     static void get_storage_file_finished(const QJsonObject& reply, get_storage_file_Ret* record);
-    static void get_storage_files_finished(const QJsonObject& reply, get_storage_files_Ret* record);
-    static void get_storage_stash_finished(const QJsonObject& reply, get_storage_stash_Ret* record);
+    static void get_storage_files_finished(JsonScanner& reply, get_storage_files_Ret* record);
+    static void get_storage_stash_finished(JsonScanner& reply, get_storage_stash_Ret* record);
     static void post_storage_files_finished(const QJsonObject& reply, post_storage_files_Ret* record);
     static void post_storage_folder_finished(const QJsonObject& reply, post_storage_folder_Ret* record);
     // The folder tree of a storage reply, to any depth; empty elements are skipped.
@@ -582,7 +582,7 @@ public:
                            void (*callback)(void*, delete_force_room_Ret*));
     bool get_room_backup(get_room_backup_Arg& arg, void* userData,
                          void (*callback)(void*, get_room_backup_Ret*));
-    static void get_rooms_finished(const QJsonObject& reply, get_rooms_Ret* record);
+    static void get_rooms_finished(JsonScanner& reply, get_rooms_Ret* record);
     static void get_room_finished(const QJsonObject& reply, get_room_Ret* record);
     static void post_room_finished(const QJsonObject& reply, post_room_Ret* record);
     static void post_room_join_finished(const QJsonObject& reply, post_room_join_Ret* record);

@@ -634,6 +634,10 @@ QByteArray UserConfig::GetChattingDlgGeometry()
 
 void UserConfig::SetChattingDlgGeometry(const QByteArray& geometry)
 {
+    // Every chat window saves its geometry as it closes, most often the one
+    // already stored: the file is written again only for a change.
+    if (geometry == GetChattingDlgGeometry())
+        return;
     Save_ConfigVal(kMain, QStringLiteral("ChattingDlgGeometry"), geometry);
 }
 

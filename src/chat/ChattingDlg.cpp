@@ -157,6 +157,9 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     room_.team = teamId;
     api_ = new Zentroapi(this);
     positioner_ = new DialogPositioner(this, &s_chatWindowRect);
+    // Before the children: each is polished once under the window's sheet,
+    // not polished and then polished again when the sheet arrives.
+    SetMenuStyle(this);
     BuildForm();
     merger_ = new MsgPageMerger(msgListView_->Model());
 
@@ -206,7 +209,6 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
                              + QStringLiteral("QSplitter::handle{ background-color: white; border: 1px solid "
                                               "#DBDBDB; width: 5px; }QSplitter::handle { image: "
                                               "url(:/Zentro/image/divider_w.png); }"));
-    SetMenuStyle(this);
 }
 
 ChattingDlg::~ChattingDlg()
@@ -359,10 +361,6 @@ void ChattingDlg::BuildForm()
     auto* horizontalLayout_5 = new QHBoxLayout(dateWidget_);
     horizontalLayout_5->setSpacing(0);
     horizontalLayout_5->setContentsMargins(0, 0, 0, 0);
-    datePickWidget_ = new DatePickWidget(dateWidget_);
-    datePickWidget_->setObjectName(QStringLiteral("datePickWidget_"));
-    datePickWidget_->setFixedWidth(340);
-    horizontalLayout_5->addWidget(datePickWidget_);
     verticalLayout->addWidget(dateWidget_);
 
     attachButtonWidget_ = new MsgAttachWidget(this);
@@ -397,6 +395,19 @@ void ChattingDlg::BuildForm()
     horizontalLayout_4->addWidget(emoticonButton_);
     horizontalLayout_4->addWidget(emojiButton_);
     verticalLayout_2->addWidget(attachButtonWidget_);
+}
+
+void ChattingDlg::EnsureDatePicker()
+{
+    if (datePickWidget_)
+        return;
+    datePickWidget_ = new DatePickWidget(dateWidget_);
+    datePickWidget_->setObjectName(QStringLiteral("datePickWidget_"));
+    datePickWidget_->setFixedWidth(340);
+    ScaleWidgetTreeForDpi(datePickWidget_);
+    dateWidget_->layout()->addWidget(datePickWidget_);
+    datePickWidget_->SetSendBarVisible(true);
+    connect(datePickWidget_, &DatePickWidget::sig_selected, this, &ChattingDlg::OnClickedDate);
 }
 
 void ChattingDlg::SetUpHeader()
@@ -435,7 +446,7 @@ void ChattingDlg::SetUpInput()
     inputText_->setAutoFormatting(QTextEdit::AutoNone);
     inputText_->tagSwitches = 2;
     inputText_->SetAcceptImages(true);
-    inputText_->driveAttachAction = true;
+    inputText_->driveAttach = true;
     inputText_->SetTagPopupParent(this);
     inputText_->installEventFilter(this);
     inputText_->viewport()->installEventFilter(this);
@@ -481,8 +492,6 @@ void ChattingDlg::SetUpAttachStrip()
     connect(bottomButtonsWidget_, &BottomButtonsWidget::sig_ButtonClicked, this,
             &ChattingDlg::OnBottomButtonClicked);
     bottomButtonsWidget_->hide();
-    datePickWidget_->SetSendBarVisible(true);
-    connect(datePickWidget_, &DatePickWidget::sig_selected, this, &ChattingDlg::OnClickedDate);
     dateWidget_->hide();
     const AppConfig* config = AppConfig::instance();
     const int edition = config ? config->customType : 0;
@@ -509,7 +518,7 @@ void ChattingDlg::SetUpAttachStrip()
     }
     if (config && !config->useCloudDrive) {
         cloudButton_->hide();
-        inputText_->driveAttachAction = false;
+        inputText_->driveAttach = false;
     }
 }
 
@@ -519,7 +528,7 @@ void ChattingDlg::ApplyEditionControls()
     const int edition = config ? config->customType : 0;
     if (edition == 3) {
         cloudButton_->setToolTip(tr("Open Dovra folder"));
-        inputText_->driveAttachAction = false;
+        inputText_->driveAttach = false;
     } else if (edition == 4) {
         if (!QBMessengerUtil::IsFileAttachAllowed()) {
             fileButton_->hide();
@@ -662,7 +671,7 @@ void ChattingDlg::PaintHeader()
             PixPool::Instance()->RequestProfileThumb(api_, user->profile_image, 80, titleWidget_);
     }
     headerPictureRect_ = QRect(10, 10, DpiScaled(40), DpiScaled(40));
-    DrawRoundPixmap(&painter, headerPictureRect_, picture);
+    painter.drawPixmap(headerPictureRect_.topLeft(), RoundPixmap(picture, headerPictureRect_.size()));
     if (active && room_.roomtype == 1 && room_.users.size() == 1) {
         const QPixmap& icon =
             PixPool::Instance()->StateIcon(TeamPool::instance()->GetUserStatus(quint64(room_.team), quint64(person)));
@@ -1701,6 +1710,7 @@ void ChattingDlg::UpdateInputMode()
         inputWidget_->hide();
         attachButtonWidget_->hide();
         bottomButtonsWidget_->hide();
+        EnsureDatePicker();
         datePickWidget_->Clear();
         datePickWidget_->SetPeriodMode(deciding->extras.range);
         datePickWidget_->SetTag(deciding->extras.id);

@@ -180,6 +180,7 @@ public:
     TranslucentMsgNoticeDlg* MsgNotice() const { return msgNotice_; }
     qint64 NoticeReturnPoint() const { return noticeReturnPointMsgId_; }
     qint64 ReturnPoint() const { return returnPointMsgId_; }
+    // Built the first time a bot asks for a date; null before.
     DatePickWidget* DatePicker() const { return datePickWidget_; }
     QWidget* DateArea() const { return dateWidget_; }
     ScrollButtonWidget* ScrollButtons() const;
@@ -257,6 +258,8 @@ protected:
 
 private:
     void BuildForm();
+    // The date picker a bot's date question shows, in the date area.
+    void EnsureDatePicker();
     void SetUpHeader();
     void SetUpInput();
     void SetUpAttachStrip();

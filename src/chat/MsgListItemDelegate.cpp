@@ -211,6 +211,59 @@ QString voteOptionLine(const msg_info& m)
     return options.join(QStringLiteral(", "));
 }
 
+using TextSize = MsgTextSize;
+
+TextSize documentSize(QTextDocument* doc)
+{
+    return { DocumentUsedRect(doc).size(), int(doc->size().height()) };
+}
+
+// The same for a text whose document would hold nothing but the plain text:
+// laid out line by line, without the document (a fraction of its cost).
+TextSize plainSize(const QString& text, const QFont& font, int width)
+{
+    const QSizeF size = PlainTextLayoutSize(text, font, width);
+    return { QRectF(QPointF(0, 0), size).toRect().size(), int(size.height()) };
+}
+
+bool measureByDocuments = false;
+
+// A text whose document is only its plain text in the row's font: no emoji
+// images, and (for a message) no feed tags or addresses made into links.
+bool plainText(const QString& text)
+{
+    return !measureByDocuments && IsPlainLayoutText(text) && !ContainsEmoji(text);
+}
+
+bool plainMessage(const QString& text)
+{
+    return plainText(text) && !text.contains(QLatin1String("#{")) && !text.contains(QLatin1String("://"))
+        && !text.contains(QLatin1String("www."));
+}
+
+// The row's text font, as setPlainDocument gives it to a document.
+QFont rowTextFont()
+{
+    return TextScaledFont(AppFont().ToFont());
+}
+
+QString messageText(const msg_info& message)
+{
+    QString text = message.type == MsgKind::Deleted ? MsgListModel::DeletedMessageText() : message.content;
+    if (message.isTruncated)
+        text += QStringLiteral("...");
+    return text;
+}
+
+QString quotedText(const msg_info& m)
+{
+    QString quoted = m.parentMsg.content;
+    StripTagBraces(&quoted);
+    if (m.parentMsg.isTruncated)
+        quoted += QStringLiteral("...");
+    return quoted;
+}
+
 // A plain-text document in the row's text font: emoji become images, and
 // nothing in the text is read as markup.
 void setPlainDocument(QTextDocument* doc, const QString& text, int width)
@@ -519,10 +572,7 @@ void MsgListItemDelegate::FillMessageDocument(QTextDocument* document, const msg
 {
     if (!document)
         return;
-    QString text = message.type == MsgKind::Deleted ? MsgListModel::DeletedMessageText() : message.content;
-    if (message.isTruncated)
-        text += QStringLiteral("...");
-    setPlainDocument(document, text, width);
+    setPlainDocument(document, messageText(message), width);
     QVector<TagRange> tags;
     ConvertTagTokensInDocument(document, &tags);
     LinkifyDocumentUrls(document);
@@ -558,12 +608,8 @@ void MsgListItemDelegate::buildDocuments(Documents& docs, const msg_info& m, con
     if (answers(m)) {
         // The quoted text is the answered message's own plain text: nothing
         // in it is read as markup.
-        QString quoted = m.parentMsg.content;
-        StripTagBraces(&quoted);
-        if (m.parentMsg.isTruncated)
-            quoted += QStringLiteral("...");
         docs.answer = std::make_unique<MessageTextDocument>();
-        setPlainDocument(docs.answer.get(), quoted, textWidth);
+        setPlainDocument(docs.answer.get(), quotedText(m), textWidth);
         colourDocument(docs.answer.get(), kQuoteColor);
     }
     if (hasButtons(m)) {
@@ -582,10 +628,49 @@ void MsgListItemDelegate::buildDocuments(Documents& docs, const msg_info& m, con
 
 // ---- measuring a row
 
+MsgTextSizes MsgListItemDelegate::measureTexts(const msg_info& m, int textWidth) const
+{
+    // Each text measured as its document lays it out; a document is built
+    // only for a text that is more than plain text.
+    MsgTextSizes sizes;
+    sizes.textWidth = textWidth;
+    sizes.textScale = AppFont::TextScale();
+    sizes.highlightSerial = highlightSerial_;
+    const QFont font = rowTextFont();
+    const auto measure = [&](const QString& text) {
+        if (plainText(text))
+            return plainSize(text, font, textWidth);
+        MessageTextDocument doc;
+        setPlainDocument(&doc, text, textWidth);
+        return documentSize(&doc);
+    };
+    const QString text = messageText(m);
+    if (highlight_.isEmpty() && plainMessage(text)) {
+        sizes.message = plainSize(text, font, textWidth);
+    } else {
+        MessageTextDocument doc;
+        FillMessageDocument(&doc, m, textWidth, nullptr);
+        sizes.message = documentSize(&doc);
+    }
+    if (hasButtons(m)) {
+        for (const extra_button_info& button : m.extras.msgButtons)
+            sizes.buttons.append(measure(buttonText(button)));
+    }
+    if (answers(m))
+        sizes.answer = measure(quotedText(m));
+    return sizes;
+}
+
 void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int width) const
 {
     if (g.stale)
         --staleCount_;
+    // The texts' sizes of the record as it stands outlive the measure.
+    MsgTextSizes texts[2];
+    if (sameInputs(g.inputs, m)) {
+        texts[0] = std::move(g.texts[0]);
+        texts[1] = std::move(g.texts[1]);
+    }
     g = MsgRowGeometry();
     g.width = width;
     g.inputs = m;
@@ -630,10 +715,25 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
     };
 
     if (isTextLike(m.type)) {
-        Documents docs;
-        buildDocuments(docs, m, g);
+        const int textWidth = textWidthIn(width);
+        const auto fits = [&](const MsgTextSizes& t) {
+            return t.textWidth == textWidth && t.textScale == AppFont::TextScale()
+                && t.highlightSerial == highlightSerial_;
+        };
+        if (fits(texts[0])) {
+            g.texts[0] = std::move(texts[0]);
+            g.texts[1] = std::move(texts[1]);
+        } else if (fits(texts[1])) {
+            g.texts[0] = std::move(texts[1]);
+            g.texts[1] = std::move(texts[0]);
+        } else {
+            g.texts[0] = measureTexts(m, textWidth);
+            g.texts[1] = std::move(texts[0]);
+        }
+        const MsgTextSizes& sizes = g.texts[0];
+        const TextSize& message = sizes.message;
         const bool vote = showsVote(m);
-        QSize content = DocumentUsedRect(docs.message.get()).size();
+        QSize content = message.used;
         if (vote) {
             // The block is as tall as its icon beside the title, and as wide
             // as the title standing beside the icon.
@@ -655,12 +755,13 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
         int extrasHeight = 0;
         if (hasButtons(m)) {
             int widest = 0;
-            for (size_t i = 0; i < docs.buttons.size(); ++i) {
-                QTextDocument* doc = docs.buttons.at(i).get();
-                int bw = DocumentUsedRect(doc).width();
-                if (m.extras.msgButtons.at(int(i)).type == QLatin1String("url"))
+            for (int i = 0; i < m.extras.msgButtons.size(); ++i) {
+                const extra_button_info& button = m.extras.msgButtons.at(i);
+                const TextSize& size = sizes.buttons.at(i);
+                int bw = size.used.width();
+                if (button.type == QLatin1String("url"))
                     bw += botLinkIcon_.width() + DpiScaled(6);
-                const int bh = qMax(int(doc->size().height()), botLinkIcon_.height()) + DpiScaled(21);
+                const int bh = qMax(size.height, botLinkIcon_.height()) + DpiScaled(21);
                 widest = qMax(widest, bw);
                 extrasHeight += bh;
                 g.extrasRowHeights.append(bh);
@@ -670,12 +771,13 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
             h += extrasHeight;
         }
         int answerHeight = 0;
-        if (docs.answer) {
+        if (answers(m)) {
             g.answerTitle = answerTitle(m);
             const QRect title = TextBoundingRect(answerTitleFont(), viewportRect,
                                                  Qt::AlignLeft | Qt::AlignTop, g.answerTitle);
-            const QSize quoted = DocumentUsedRect(docs.answer.get()).size();
-            answerHeight = int(docs.answer->size().height()) + DpiScaled(40);
+            const TextSize& answer = sizes.answer;
+            const QSize quoted = answer.used;
+            answerHeight = answer.height + DpiScaled(40);
             // Never wider than a text of the bubble: the title is elided to it.
             g.answerSize
                 = QSize(qMin(qMax(title.width() + pad.left + pad.right, quoted.width()), textWidthIn(width)),
@@ -725,7 +827,7 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
                 = QRect(bubble.left() - DpiScaled(5) - size.width() + 1,
                         bubble.bottom() - DpiScaled(2) - size.height() + 1, size.width(), size.height());
         }
-        const int docHeight = int(docs.message->size().height());
+        const int docHeight = message.height;
         if (m.type == MsgKind::Text) {
             const int actions = hasActionStrip(m) ? strip : 0;
             g.height = nameBlock + content.height() + pad.top + pad.bottom + actions + answerHeight
@@ -839,6 +941,11 @@ void MsgListItemDelegate::measureInto(MsgRowGeometry& g, const msg_info& m, int 
     }
 }
 
+void MsgListItemDelegate::MeasureTextsByDocuments(bool on)
+{
+    measureByDocuments = on;
+}
+
 MsgRowGeometry MsgListItemDelegate::MeasureRow(const msg_info& message, int viewportWidth) const
 {
     MsgRowGeometry g;
@@ -893,7 +1000,15 @@ bool MsgListItemDelegate::MeasureStaleRows(int budgetMs)
     QElapsedTimer clock;
     clock.start();
     const int width = viewportWidth();
-    while (staleHead_ < staleQueue_.size() && clock.elapsed() < budgetMs) {
+    // A row is begun only when it would end within the budget, judged by the
+    // slowest row of this slice, so that a slice never runs far past it; at
+    // least one row is measured.
+    const qint64 budget = qint64(budgetMs) * 1000000;
+    qint64 slowest = -1;
+    while (staleHead_ < staleQueue_.size()) {
+        const qint64 started = clock.nsecsElapsed();
+        if (slowest >= 0 && started + slowest > budget)
+            break;
         const msg_info* record = staleQueue_.at(staleHead_++);
         MsgRowGeometry& g = MsgListModel::LayoutOf(*record);
         if (!g.stale)
@@ -904,6 +1019,7 @@ bool MsgListItemDelegate::MeasureStaleRows(int budgetMs)
         } else {
             measureInto(g, *record, width);
         }
+        slowest = qMax(slowest, clock.nsecsElapsed() - started);
     }
     if (staleCount_ == 0 || staleHead_ >= staleQueue_.size()) {
         staleQueue_.clear();

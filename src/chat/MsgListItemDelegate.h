@@ -75,6 +75,10 @@ public:
     const MsgRowGeometry* Geometry(const QModelIndex& index) const;
     // A fresh measure of the record for a viewport width, kept nowhere.
     MsgRowGeometry MeasureRow(const msg_info& message, int viewportWidth) const;
+    // A text that is only plain text is measured line by line, without its
+    // document; on, every text is measured by its document (the tests
+    // compare the two).
+    static void MeasureTextsByDocuments(bool on);
     // While deferring, rows whose layout is out of date (another width)
     // answer their old height and wait for MeasureStaleRows, except the
     // rows from first to last, which are measured at once.
@@ -122,6 +126,7 @@ private:
     QRect rowRect(const QModelIndex& index) const;
     QRect placed(const QModelIndex& index, QRect MsgRowGeometry::*part) const;
     void measureInto(MsgRowGeometry& g, const msg_info& message, int width) const;
+    MsgTextSizes measureTexts(const msg_info& message, int textWidth) const;
     Documents* documentsFor(const msg_info* key, const MsgRowGeometry& g) const;
     void buildDocuments(Documents& docs, const msg_info& message, const MsgRowGeometry& g) const;
     bool namesChanged(const MsgRowGeometry& g) const;

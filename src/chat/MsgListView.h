@@ -121,8 +121,8 @@ public:
     // Rows measured per slice after a width change, for tests and benchmarks.
     bool MeasuringStaleRows() const;
     // Each slice's budget: a row begun near its end still ends inside a
-    // 16 ms frame.
-    static constexpr int kMeasureSliceMs = 10;
+    // 16 ms frame, with room for a long row or a busy core.
+    static constexpr int kMeasureSliceMs = 8;
 
 signals:
     void sig_FileUploadCancel(const QModelIndex& index);

@@ -7,6 +7,25 @@
 #include <QString>
 #include <QVector>
 
+// A row's text as its document lays it out: the widest line and the height.
+struct MsgTextSize
+{
+    QSize used;
+    int height = 0;
+};
+
+// The sizes of a row's texts (message, answered message, bot buttons) for
+// one text width.
+struct MsgTextSizes
+{
+    int textWidth = -1;
+    int textScale = 0;
+    int highlightSerial = 0;
+    MsgTextSize message;
+    MsgTextSize answer;
+    QVector<MsgTextSize> buttons;
+};
+
 // The measured layout of one chat row for one viewport width: its height
 // and the rectangles the painter draws in and the list view hit-tests, all
 // relative to the row's top-left corner. Null rectangles for parts the row
@@ -44,4 +63,7 @@ struct MsgRowGeometry
     QString noticeText;
     int serial = 0; // renewed at every measure; the cached documents follow it
     bool stale = false; // waiting in the painter's queue of rows to measure again
+    // The texts' sizes for the last two text widths, the latest first: a
+    // width change and back measures no text again.
+    MsgTextSizes texts[2];
 };

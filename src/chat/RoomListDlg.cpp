@@ -11,6 +11,7 @@
 #include "backup/BackupRoomDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatSearchField.h"
+#include "chat/RoomListItemDelegate.h"
 #include "chat/RoomListModel.h"
 #include "chat/RoomListView.h"
 #include "common/SkinImages.h"
@@ -1557,6 +1558,9 @@ void RoomListDlg::SetupRoomSearch()
     searchList_ = new QuickChatListWidget(this);
     searchList_->setObjectName(QStringLiteral("searchList_"));
     searchList_->profileClickEnabled = true;
+    // Opaque, so that showing, resizing or repainting it paints no room
+    // row of the list beneath.
+    searchList_->setAutoFillBackground(true);
     searchList_->hide();
     connect(searchEdit_, &QLineEdit::textChanged, this, &RoomListDlg::OnSearchEditTextChanged);
     connect(searchEdit_, &QLineEdit::returnPressed, this, &RoomListDlg::OnSearchEditReturnPressed);
@@ -1591,21 +1595,19 @@ void RoomListDlg::SearchRooms(const QString& text, QVector<room_info>& results) 
     for (int i = 0; i < rows.size(); ++i) {
         const room_item_info& row = rows.at(i);
         // Rows of other teams and hidden rows have no place in the view.
-        if (!roomList_->visualRect(model->index(i)).isValid())
-            continue;
-        if (row.state == 0 && !showLeft)
+        if (!RoomListItemDelegate::RowShown(row, showLeft))
             continue;
         bool match = false;
         if (row.name.isEmpty() && row.roomtype != 0 && !row.users.isEmpty()) {
             // The title of an unnamed room is the head of its all-members
             // text, cut with "...": only a text with a dot can match the
             // title alone. This runs on every keystroke.
-            match = RoomAllMembersText(row.team, row.users).contains(text, Qt::CaseInsensitive)
+            match = searchTexts_.AllMembersText(row).contains(text, Qt::CaseInsensitive)
                 || (text.contains(QLatin1Char('.'))
                     && ::RoomMembersText(row, nullptr).contains(text, Qt::CaseInsensitive));
         } else {
             match = ::RoomMembersText(row, nullptr).contains(text, Qt::CaseInsensitive)
-                || RoomAllMembersText(row.team, row.users).contains(text, Qt::CaseInsensitive);
+                || searchTexts_.AllMembersText(row).contains(text, Qt::CaseInsensitive);
         }
         if (!match && row.roomtype == 0)
             match = Header()->FindMyTeamUser(row.team).name.contains(text, Qt::CaseSensitive);

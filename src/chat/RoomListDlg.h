@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/records/event_records.h"
+#include "chat/RoomSearchTexts.h"
 #include "chat/chat_start_param.h"
 #include "chat/room_item_info.h"
 
@@ -265,4 +266,5 @@ private:
     bool searchReturnRunning_ = false;
     QList<QPair<QPersistentModelIndex, QPersistentModelIndex>> searchRanges_;
     bool searchRangePassRunning_ = false;
+    mutable RoomSearchTexts searchTexts_;
 };

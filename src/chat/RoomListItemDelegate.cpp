@@ -19,7 +19,6 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -51,26 +50,6 @@ const RoomListModel* modelOf(const QModelIndex& index)
     return qobject_cast<const RoomListModel*>(index.model());
 }
 
-// The avatar clipped to its circle, made once per picture and size: the
-// clip path and the scaling cost more than the rest of a row.
-QPixmap roundAvatar(const QPixmap& picture, const QSize& size)
-{
-    static QHash<QPair<qint64, quint64>, QPixmap> cache;
-    const QPair<qint64, quint64> key(picture.cacheKey(), (quint64(size.width()) << 32) | quint64(size.height()));
-    const auto found = cache.constFind(key);
-    if (found != cache.cend())
-        return *found;
-    if (cache.size() > 512)
-        cache.clear();
-    QPixmap round(size);
-    round.fill(Qt::transparent);
-    QPainter painter(&round);
-    DrawRoundPixmap(&painter, QRect(QPoint(0, 0), size), picture);
-    painter.end();
-    cache.insert(key, round);
-    return round;
-}
-
 // The text drawn and its bounding rectangle, shaped once.
 QRect drawText(QPainter* painter, const QRect& rect, int flags, const QString& text, const QFont& font,
                const QColor& colour)
@@ -82,16 +61,23 @@ QRect drawText(QPainter* painter, const QRect& rect, int flags, const QString& t
     return bounds;
 }
 
-bool rowShown(const room_item_info& row)
-{
-    UserConfig* config = UserConfig::instance();
-    const bool showLeft = !config || config->GetShowExitRoom();
-    return (showLeft || row.state != 0) && row.team == SessionState::CurrentTeamId();
-}
-
 } // namespace
 
-RoomListItemDelegate::RoomListItemDelegate(QObject* parent) : QStyledItemDelegate(parent) { }
+RoomListItemDelegate::RoomListItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
+{
+    ReadSettings();
+}
+
+void RoomListItemDelegate::ReadSettings()
+{
+    UserConfig* config = UserConfig::instance();
+    showLeft_ = !config || config->GetShowExitRoom();
+}
+
+bool RoomListItemDelegate::RowShown(const room_info& row, bool showLeftRooms)
+{
+    return (showLeftRooms || row.state != 0) && row.team == SessionState::CurrentTeamId();
+}
 
 QRect RoomListItemDelegate::AvatarRect(const QModelIndex& index) const
 {
@@ -110,7 +96,7 @@ QSize RoomListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
     const room_item_info* row = model ? model->RoomAt(index) : nullptr;
     // A hidden row stays 0 high even when asked with its own empty
     // rectangle, as the view does for its visual rectangle.
-    if (row && !rowShown(*row))
+    if (row && !RowShown(*row, showLeft_))
         return QSize(0, 0);
     if (option.rect.right() < option.rect.left() || option.rect.bottom() < option.rect.top())
         return QSize(20, 20);
@@ -176,7 +162,7 @@ void RoomListItemDelegate::PaintRoom(QPainter* painter, const QStyleOptionViewIt
         picture = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(address, 80), true);
     if (picture.isNull())
         picture = row->roomtype == 2 ? pics.group : pics.person;
-    painter->drawPixmap(avatar.topLeft(), roundAvatar(picture, avatar.size()));
+    painter->drawPixmap(avatar.topLeft(), RoundPixmap(picture, avatar.size()));
     if (active && direct) {
         const QPixmap& state =
             PixPool::Instance()->StateIcon(pool->GetUserStatus(quint64(row->team), quint64(row->users.first())));

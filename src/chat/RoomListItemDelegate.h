@@ -13,7 +13,16 @@ class RoomListItemDelegate : public QStyledItemDelegate
 public:
     explicit RoomListItemDelegate(QObject* parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Reads the setting the row heights follow (whether left rooms show),
+    // once, not for every row: at construction and before each layout of
+    // the view.
+    void ReadSettings();
+    // A room of the current team, and a left one only when left rooms show:
+    // the rows that have a place in the view.
+    static bool RowShown(const room_info& row, bool showLeftRooms);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     // Rows of other teams, and left rooms when they are not shown, are 0 high.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -27,4 +36,7 @@ public:
 
     // The one-line preview of a room's last message.
     static QString LastMessageText(int msgtype, const QString& content, const struct file_info& file);
+
+private:
+    bool showLeft_ = true;
 };

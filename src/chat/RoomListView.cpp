@@ -73,6 +73,12 @@ void RoomListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
     scheduleDelayedItemsLayout();
 }
 
+void RoomListView::doItemsLayout()
+{
+    delegate_->ReadSettings();
+    QListView::doItemsLayout();
+}
+
 void RoomListView::paintEvent(QPaintEvent* event)
 {
     executeDelayedItemsLayout();

@@ -26,6 +26,8 @@ public:
     void EmitVisibleRange();
     QModelIndexList SelectedIndexes() const { return selectedIndexes(); }
     bool VisibleRangeTimerRunning() const { return rangeTimer_ != 0; }
+    // The row painter reads its settings once for the whole layout.
+    void doItemsLayout() override;
 
     bool loading = false; // the room list is being fetched: "Loading..." when empty
 

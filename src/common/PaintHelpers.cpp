@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
@@ -200,6 +201,25 @@ void DrawRoundPixmap(QPainter* painter, const QRect& rect, const QPixmap& pixmap
     painter->setClipPath(ellipse);
     painter->drawPixmap(rect, filled);
     painter->restore();
+}
+
+QPixmap RoundPixmap(const QPixmap& pixmap, const QSize& size)
+{
+    static QHash<QPair<qint64, quint64>, QPixmap> cache;
+    const QPair<qint64, quint64> key(pixmap.cacheKey(),
+                                     (quint64(size.width()) << 32) | quint64(size.height()));
+    const auto found = cache.constFind(key);
+    if (found != cache.cend())
+        return *found;
+    if (cache.size() > 512)
+        cache.clear();
+    QPixmap round(size);
+    round.fill(Qt::transparent);
+    QPainter painter(&round);
+    DrawRoundPixmap(&painter, QRect(QPoint(0, 0), size), pixmap);
+    painter.end();
+    cache.insert(key, round);
+    return round;
 }
 
 QPainter* DrawRoundedRect(QPainter* painter, const QColor& penColour, int penWidth, int radius,

@@ -30,6 +30,10 @@ QString ElidedTextBySize(int pointSize, bool bold, const QString& text, Qt::Text
 
 // The avatar: the pixmap filling the rectangle, clipped to its inscribed ellipse.
 void DrawRoundPixmap(QPainter* painter, const QRect& rect, const QPixmap& pixmap);
+// The same drawn once into a transparent picture of the size and kept per
+// picture and size (the scaling and the clip cost more than the rest of a
+// row): lists and headers that paint the same avatars again draw this.
+QPixmap RoundPixmap(const QPixmap& pixmap, const QSize& size);
 // A rounded outline of the pen inside the rectangle, filled when fill is valid.
 QPainter* DrawRoundedRect(QPainter* painter, const QColor& penColour, int penWidth, int radius,
                           const QRect& rect, const QColor& fill);

@@ -14,6 +14,8 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -57,6 +59,31 @@ bool isLinkableAddress(const QString& address)
         || address.startsWith(QLatin1String("www."));
 }
 
+// One pattern's next hit in a text at or after a position, searched for
+// again only once the position has passed it; none is kept once the
+// pattern has no more hits.
+struct NextHit
+{
+    NextHit(QRegExp* exp, const QString& text) : exp_(exp), text_(text) { }
+
+    void From(int from)
+    {
+        if (done_ || (at >= 0 && at >= from))
+            return;
+        at = exp_ ? exp_->indexIn(text_, from) : -1;
+        length = at >= 0 ? exp_->matchedLength() : 0;
+        done_ = at < 0;
+    }
+
+    int at = -1;
+    int length = 0;
+
+private:
+    QRegExp* exp_;
+    const QString& text_;
+    bool done_ = false;
+};
+
 void convertDocument(QTextDocument* document, const QVector<quint64>* members, QVector<TagRange>* ranges)
 {
     // Every block is read once and its tokens found in one pass, as
@@ -64,7 +91,9 @@ void convertDocument(QTextDocument* document, const QVector<quint64>* members, Q
     // block, without regard to case, a no-break space read as a space); the
     // replacements go in afterwards, last first, so that the earlier
     // positions stay. Searching the edited document again after each token
-    // took quadratic time on a message of many tokens.
+    // took quadratic time on a message of many tokens, and so did searching
+    // again for a kind that lies further on (or has no more hits) after each
+    // token of the other: each kind's next hit is kept until `from` passes it.
     QRegExp mentionExp(MentionMarkupPattern, Qt::CaseInsensitive);
     QRegExp tagExp(FeedTagMarkupPattern, Qt::CaseInsensitive);
     struct Hit {
@@ -79,14 +108,16 @@ void convertDocument(QTextDocument* document, const QVector<quint64>* members, Q
         QString text = raw;
         text.replace(QChar::Nbsp, QLatin1Char(' '));
         int from = 0;
+        NextHit mention(members ? &mentionExp : nullptr, text);
+        NextHit tag(&tagExp, text);
         while (from <= text.size()) {
-            const int mention = members ? mentionExp.indexIn(text, from) : -1;
-            const int tag = tagExp.indexIn(text, from);
-            if (mention < 0 && tag < 0)
+            mention.From(from);
+            tag.From(from);
+            if (mention.at < 0 && tag.at < 0)
                 break;
-            const bool takeTag = mention < 0 || (tag >= 0 && tag < mention);
-            const int at = takeTag ? tag : mention;
-            const int length = takeTag ? tagExp.matchedLength() : mentionExp.matchedLength();
+            const bool takeTag = mention.at < 0 || (tag.at >= 0 && tag.at < mention.at);
+            const int at = takeTag ? tag.at : mention.at;
+            const int length = takeTag ? tag.length : mention.length;
             const QString token = raw.mid(at, length);
             TagRange range;
             if (takeTag) {
@@ -174,6 +205,29 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
     if (!out || !ranges)
         return false;
     QRegExp exp(FeedTagMarkupPattern);
+    // The ranges given (a mention's, measured on the text that still holds
+    // the tags) move two to the left for every tag rendered before them.
+    // Taken in order of their start, those a tag does not move are never
+    // moved again: they are set once, and only the common move of the rest
+    // is counted, so a message of many tags takes linear time.
+    const int given = ranges->size();
+    QVector<int> order(given);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [ranges](int a, int b) { return ranges->at(a).start < ranges->at(b).start; });
+    int settled = 0;
+    int moved = 0;
+    int settledEnd = std::numeric_limits<int>::min();
+    const auto settleBefore = [&](int position) {
+        for (; settled < given; ++settled) {
+            TagRange& r = (*ranges)[order.at(settled)];
+            if (r.start - moved >= position)
+                break;
+            r.start -= moved;
+            r.end -= moved;
+            settledEnd = qMax(settledEnd, r.end);
+        }
+    };
     bool found = false;
     int from = 0;
     int pos = 0;
@@ -184,9 +238,14 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
         // and the range stays inside what is shown.
         const int tokenStart = out->length();
         const int tokenEnd = tokenStart + exp.matchedLength() - 1;
-        const bool overlaps = std::any_of(ranges->cbegin(), ranges->cend(), [&](const TagRange& r) {
-            return r.start <= tokenEnd && r.end >= tokenStart;
-        });
+        settleBefore(tokenStart);
+        bool overlaps = settledEnd >= tokenStart;
+        for (int i = settled; !overlaps && i < given; ++i) {
+            const TagRange& r = ranges->at(order.at(i));
+            if (r.start - moved > tokenEnd)
+                break;
+            overlaps = r.end - moved >= tokenStart;
+        }
         if (overlaps) {
             out->append(text.at(pos));
             from = pos + 1;
@@ -199,20 +258,16 @@ bool TagTokensToText(const QString& text, QString* out, QVector<TagRange>* range
         range.id = digits.toULongLong();
         range.start = out->length();
         range.end = range.start + range.text.length() - 1;
-        // The token is two characters longer than what is shown: ranges
-        // measured on the text that still held it move left.
-        for (TagRange& earlier : *ranges) {
-            if (earlier.start >= range.start) {
-                earlier.start -= 2;
-                earlier.end -= 2;
-            }
-        }
+        // The token is two characters longer than what is shown: every
+        // range given that starts here or later moves left.
+        moved += 2;
         out->append(range.text);
         ranges->append(range);
         found = true;
         from = pos + exp.matchedLength();
     }
     out->append(text.mid(from));
+    settleBefore(std::numeric_limits<int>::max());
     return found;
 }
 
@@ -420,18 +475,20 @@ void SetupPlainTextDocument(QTextDocument* document, const QString& text, const 
     cursor.mergeCharFormat(black);
 }
 
+QFont TextScaledFont(QFont font)
+{
+    if (font.pointSize() <= 0)
+        return font;
+    const int points = AppFont::ScaledSize(font.pointSize(), true);
+    if (points > 0)
+        font.setPointSize(points);
+    return font;
+}
+
 void ApplyTextScale(QTextDocument* document)
 {
-    if (!document)
-        return;
-    QFont font = document->defaultFont();
-    if (font.pointSize() <= 0)
-        return;
-    const int points = AppFont::ScaledSize(font.pointSize(), true);
-    if (points <= 0)
-        return;
-    font.setPointSize(points);
-    document->setDefaultFont(font);
+    if (document)
+        document->setDefaultFont(TextScaledFont(document->defaultFont()));
 }
 
 QString WrapRichTextHtml(const QString& body)
@@ -456,6 +513,60 @@ QRect DocumentUsedRect(QTextDocument* document)
             widest = qMax(widest, layout->lineAt(i).naturalTextRect().width());
     }
     return QRectF(0, 0, widest, height).toRect();
+}
+
+bool IsPlainLayoutText(const QString& text)
+{
+    for (const QChar ch : text) {
+        const ushort c = ch.unicode();
+        if (c < 0x20) {
+            if (c != '\n')
+                return false;
+            continue;
+        }
+        // Scripts broken into lines by the same rules in both (Latin, Greek,
+        // Cyrillic, Hebrew, Arabic, punctuation and symbols, Hangul, the CJK
+        // ideographs, kana, full-width forms); scripts broken at dictionary
+        // words (Thai and its neighbours) and every other take the document.
+        const bool known = (c < 0x0700 && !(c >= 0x7f && c < 0xa0)) || (c >= 0x1100 && c < 0x1200)
+            || (c >= 0x1e00 && c < 0x2028) || (c > 0x2029 && c < 0x2c00) || (c >= 0x2e80 && c < 0xa000)
+            || (c >= 0xac00 && c < 0xd7b0) || (c >= 0xf900 && c < 0xfdd0) || (c >= 0xfe30 && c < 0xfff0);
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
+QSizeF PlainTextLayoutSize(const QString& text, const QFont& font, qreal width)
+{
+    // As QTextDocumentLayout lays out each block (a line of the text): the
+    // document's default wrapping, every line under the one before by its
+    // ascent, descent and leading, but for the last line of a block, whose
+    // leading counts only when it is positive.
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal widest = 0;
+    qreal height = 0;
+    int from = 0;
+    for (;;) {
+        const int end = text.indexOf(QLatin1Char('\n'), from);
+        QTextLayout layout(text.mid(from, end < 0 ? -1 : end - from), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal leading = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            widest = qMax(widest, line.naturalTextRect().width());
+            height += line.ascent() + line.descent() + line.leading();
+            leading = line.leading();
+        }
+        layout.endLayout();
+        height -= qMin<qreal>(leading, 0);
+        if (end < 0)
+            break;
+        from = end + 1;
+    }
+    return QSizeF(widest, height);
 }
 
 QRect DocumentCursorRect(QTextDocument* document, const QTextCursor& cursor)

@@ -2,6 +2,7 @@
 
 #include "common/TagRange.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
@@ -12,7 +13,6 @@
 #include <QVector>
 
 class Highlighter;
-class QFont;
 class QPoint;
 class QTextCursor;
 class QTextDocument;
@@ -73,10 +73,24 @@ void SetDocumentLineHeight(QTextDocument* document, qreal height, int heightType
 void SetupPlainTextDocument(QTextDocument* document, const QString& text, const QFont& font);
 // The default font's point size x the user's text-scale percent, truncated.
 void ApplyTextScale(QTextDocument* document);
+// The font as ApplyTextScale makes a document's default font of it.
+QFont TextScaledFont(QFont font);
 QString WrapRichTextHtml(const QString& body);
 
 // (0, 0, widest laid-out line, document height), rounded.
 QRect DocumentUsedRect(QTextDocument* document);
+// Whether a plain text lays out in a document (setPlainText) line for line
+// as each of its lines does in a QTextLayout of its own: only the scripts
+// broken into lines alike in both, no tab, no control character but the
+// line end, no paragraph or line separator, no object or frame mark, no
+// surrogate. Tokens, addresses and emoji are the caller's to rule out (they
+// change the document).
+bool IsPlainLayoutText(const QString& text);
+// The widest line and the height of a plain text of that kind as a document
+// of margin 0 in the font lays it out at the width (its size().height() and
+// the width DocumentUsedRect takes), without building the document: a
+// fraction of its cost, for lists that measure many rows.
+QSizeF PlainTextLayoutSize(const QString& text, const QFont& font, qreal width);
 // The text cursor's rectangle in document coordinates; null when the
 // position has no laid-out line.
 QRect DocumentCursorRect(QTextDocument* document, const QTextCursor& cursor);

@@ -18,20 +18,35 @@ QString d(int designPixels)
     return QString::number(DpiScaled(designPixels));
 }
 
-} // namespace
-
-void SetMenuStyle(QWidget* widget)
+// The rules depend only on the scale factor, the skin and the theme's
+// accent: each is built once per such state and reused, since every window
+// and many of their children ask for them (the menu's indicator pictures
+// are looked up in the resources each time it is built).
+struct SheetKey
 {
-    if (!widget)
-        return;
-    QString style = widget->styleSheet();
+    float factor = 0.0f;
+    QString skin;
+    QRgb accent = 0;
+    bool operator==(const SheetKey& o) const
+    {
+        return factor == o.factor && skin == o.skin && accent == o.accent;
+    }
+};
+
+SheetKey currentKey()
+{
+    return SheetKey { DpiScaleFactor(), SkinFolder(), AccentLightColor.rgba() };
+}
+
+QString buildMenuRules()
+{
+    QString style;
     style += QStringLiteral("QMenu { background-color: white; border: %1px solid rgb(237, 237, 237); }\n")
                  .arg(d(1));
     style += QStringLiteral("QMenu::item { padding: %1px %2px %3px %4px; border: %5px solid transparent; }\n")
                  .arg(d(5), d(25), d(5), d(25), d(1));
     style += QStringLiteral("QMenu::item:selected { background: %1; }\n").arg(AccentLightColor.name());
-    style
-        += QStringLiteral("QMenu::separator { height: %1px; background: rgb(237, 237, 237); }\n").arg(d(1));
+    style += QStringLiteral("QMenu::separator { height: %1px; background: rgb(237, 237, 237); }\n").arg(d(1));
     style += QStringLiteral("QMenu::indicator { width: %1px; height: %2px; }\n").arg(d(22), d(13));
     style += QStringLiteral("QMenu::indicator:non-exclusive:unchecked { image: url(%1); }\n")
                  .arg(ResourceImagePath(QStringLiteral("menu_button_uncheck.png")));
@@ -41,18 +56,16 @@ void SetMenuStyle(QWidget* widget)
                  .arg(ResourceImagePath(QStringLiteral("menu_radio_uncheck.png")));
     style += QStringLiteral("QMenu::indicator:exclusive:checked { image: url(%1); }\n")
                  .arg(ResourceImagePath(QStringLiteral("menu_radio_check.png")));
-    widget->setStyleSheet(style);
+    return style;
 }
 
-void SetScrollBarStyle(QWidget* widget)
+QString buildScrollBarRules()
 {
-    if (!widget)
-        return;
     const QString handle
         = QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0  rgb(192,192,192), "
                          "stop: 0.5 rgb(192,192,192),  "
                          "stop:1 rgb(192,192,192)); min-height: %1px; border-radius: %2px; }\n");
-    QString style = widget->styleSheet();
+    QString style;
     style
         += QStringLiteral("QScrollBar:vertical { border: %1px solid #F0F0F0; background:#F0F0F0; width:%2px; "
                           "margin: %3px 0px %4px 0px;}\n")
@@ -88,7 +101,38 @@ void SetScrollBarStyle(QWidget* widget)
         "QScrollBar::left-arrow:horizontal {border-image: url(:/Zentro/image/scroll_left.png) 1;}");
     style += QStringLiteral(
         "QScrollBar::right-arrow:horizontal {border-image: url(:/Zentro/image/scroll_right.png) 1;}");
-    widget->setStyleSheet(style);
+    return style;
+}
+
+// The rules built for the current state, rebuilt when the state changed.
+const QString& cachedRules(QString (*build)(), SheetKey& key, QString& rules)
+{
+    const SheetKey now = currentKey();
+    if (!(key == now) || rules.isEmpty()) {
+        rules = build();
+        key = now;
+    }
+    return rules;
+}
+
+} // namespace
+
+void SetMenuStyle(QWidget* widget)
+{
+    if (!widget)
+        return;
+    static SheetKey key;
+    static QString rules;
+    widget->setStyleSheet(widget->styleSheet() + cachedRules(&buildMenuRules, key, rules));
+}
+
+void SetScrollBarStyle(QWidget* widget)
+{
+    if (!widget)
+        return;
+    static SheetKey key;
+    static QString rules;
+    widget->setStyleSheet(widget->styleSheet() + cachedRules(&buildScrollBarRules, key, rules));
 }
 
 void SetSplitterStyle(QSplitter* splitter)

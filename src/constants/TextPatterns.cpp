@@ -6,3 +6,6 @@ const QString UrlPattern = QStringLiteral(
     "(http://|https://|file://|ftp://|www\\.)[0-9a-zA-Z./\\xac00-\\xd7a3\\-_:~?=#&;+%!\\{\\}\\|\\[\\],@]+");
 const QString HangulPattern = QStringLiteral("[\\x3131-\\x314e|\\x314f-\\x3163|\\xac00-\\xd7a3]");
 const QString FileNameForbiddenCharsPattern = QStringLiteral("[\\\\/:*?\"<>|]");
+const QString SpecialCharsPattern = QStringLiteral("[~`!/\\#$%<>^&*\\()\\-=+_\\|?.,\\{\\}\\[\\]]");
+const QString NonDigitPattern = QStringLiteral("[^(0-9)]");
+const QString HtmlTagStripPattern = QStringLiteral("<(?!\\s*\\/?(%0)\\b)[^>]+>");

@@ -16,3 +16,11 @@ extern const QString UrlPattern;
 extern const QString HangulPattern;
 // One of the nine characters a Windows file name cannot hold.
 extern const QString FileNameForbiddenCharsPattern;
+// One of the 26 characters that end a mention search after "@".
+extern const QString SpecialCharsPattern;
+// One character that is neither a digit nor a parenthesis: a "#" word with
+// none of them is a feed number.
+extern const QString NonDigitPattern;
+// Every tag but the start and end tags of the names put in place of "%0"
+// (HtmlTagWhitelist); matched without regard to case.
+extern const QString HtmlTagStripPattern;

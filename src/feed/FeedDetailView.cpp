@@ -5,8 +5,11 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/DateTexts.h"
+#include "common/RichText.h"
 #include "common/ServiceText.h"
+#include "common/ShellHelpers.h"
 #include "common/TraceLog.h"
+#include "feed/FeedContentsBrowser.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/ContentsEdit.h"
@@ -16,7 +19,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,15 +62,21 @@ FeedDetailView::FeedDetailView(qint64 feed, QWidget* parent)
     writerLabel_ = new QLabel(this);
     writerLabel_->setObjectName(QStringLiteral("writerLabel_"));
     layout->addWidget(writerLabel_);
-    contentView_ = new QTextBrowser(this);
+    contentView_ = new FeedContentsBrowser(this);
     contentView_->setObjectName(QStringLiteral("contentView_"));
     contentView_->setFrameShape(QFrame::NoFrame);
-    contentView_->setOpenLinks(false);
     layout->addWidget(contentView_, 1);
     replyEdit_ = new ContentsEdit(this);
     replyEdit_->setObjectName(QStringLiteral("replyEdit_"));
     replyEdit_->setFixedHeight(DpiScaled(60));
+    replyEdit_->tagSwitches = 0xFFFF;
+    replyEdit_->SetTagPopupParent(this);
     layout->addWidget(replyEdit_);
+    connect(contentView_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
+        if (!url.isEmpty())
+            OpenUrl(url.toString());
+    });
+    connect(contentView_, &FeedContentsBrowser::sig_TagClicked, this, &FeedDetailView::OnTagClicked);
     connect(closeButton_, &QSkinButton::clicked, this, &QWidget::close);
     connect(backButton_, &QSkinButton::clicked, this, &FeedDetailView::OnPrevButtonClicked);
     connect(searchEdit_, &QLineEdit::returnPressed, this, &FeedDetailView::SearchNext);
@@ -209,6 +218,17 @@ QString FeedDetailView::ContentText() const
     return contentView_->toPlainText();
 }
 
+void FeedDetailView::OnTagClicked(const TagRange& tag)
+{
+    HeaderLink* head = owningHeader(this);
+    if (!head)
+        head = Header();
+    if (tag.kind == TagRange::FeedTag && tag.id != 0)
+        head->ShowFeedPage(qint64(tag.id), 0, false);
+    else if (tag.kind != TagRange::FeedTag && tag.id != 0)
+        head->ShowProfile(this, team_, qint64(tag.id), 0);
+}
+
 void FeedDetailView::OnFeedReply(void* self, get_feed_Ret* record)
 {
     auto* view = static_cast<FeedDetailView*>(self);
@@ -231,8 +251,26 @@ void FeedDetailView::ShowPost(const get_feed_Ret& record)
         SetGroupName(post.groupname);
     const QString writer = TeamPool::instance()->GetUserName(quint64(post.team), quint64(post.user));
     SetPlainLabelText(writerLabel_, QStringLiteral("%1  %2").arg(writer, RelativeTimeText(post.created)));
-    // Plain text: a post's markup is loaded apart and never run as HTML here.
-    contentView_->setPlainText(post.content);
+    replyEdit_->teamId = post.team;
+    replyEdit_->groupId = post.feedgroup;
+    // A type-2 post is HTML: it reaches the view only through the gate.
+    if (post.type == 2)
+        contentView_->SetContentsHtml(post.content);
+    else
+        contentView_->setPlainText(post.content);
+    QTextDocument* doc = contentView_->document();
+    InsertEmojiImages(doc, 18, 18);
+    QVector<TagRange> tags;
+    ConvertTagMarkup(doc, QVector<quint64>(), &tags);
+    if (post.type != 2)
+        LinkifyDocumentUrls(doc);
+    for (const TagRange& tag : qAsConst(tags)) {
+        QTextCursor cursor(doc);
+        cursor.setPosition(tag.start);
+        cursor.setPosition(tag.end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(MentionCharFormat(tag.kind != TagRange::OtherMention));
+    }
+    contentView_->SetTagRanges(tags);
     if (viewMode_ != 1)
         contentView_->setFocus(Qt::OtherFocusReason);
     ClearSearch();

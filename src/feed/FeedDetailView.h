@@ -4,13 +4,14 @@
 #include <QWidget>
 
 class ContentsEdit;
+class FeedContentsBrowser;
 class QLabel;
-class QTextBrowser;
 class QSkinButton;
 class SearchEdit;
 class Zentroapi;
 class get_feed_Ret;
 struct feed_info;
+struct TagRange;
 
 // One group-feed post with its replies. It loads nothing until RequestFeed;
 // the search pane embeds it in mode 1, the header lays it over its feed
@@ -75,6 +76,7 @@ public:
     void SearchNext();
     // The shown post's text; empty until it has loaded.
     QString ContentText() const;
+    FeedContentsBrowser* ContentView() const { return contentView_; }
     Zentroapi* Client() const { return api_; }
 
     // Goes with the post request as "query" so the service marks the words.
@@ -90,6 +92,8 @@ signals:
 private:
     static void OnFeedReply(void* self, get_feed_Ret* record);
     void ShowPost(const get_feed_Ret& record);
+    // A feed number opens that post; a mention the user's profile.
+    void OnTagClicked(const TagRange& tag);
 
     Zentroapi* api_ = nullptr;
     qint64 feed_ = 0;
@@ -104,7 +108,7 @@ private:
     QSkinButton* closeButton_ = nullptr;
     QLabel* groupLabel_ = nullptr;
     QLabel* writerLabel_ = nullptr;
-    QTextBrowser* contentView_ = nullptr;
+    FeedContentsBrowser* contentView_ = nullptr;
     QWidget* searchWidget_ = nullptr;
     SearchEdit* searchEdit_ = nullptr;
     ContentsEdit* replyEdit_ = nullptr;

@@ -56,6 +56,8 @@ ChangeViewWidget::ChangeViewWidget(QWidget* parent) : QWidget(parent)
         setObjectName(QStringLiteral("ChangeViewWidget"));
     resize(300, 570);
     setMinimumSize(280, 400);
+    // Before the children: each is polished once under the menu sheet.
+    SetMenuStyle(this);
     auto* verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -117,7 +119,6 @@ ChangeViewWidget::ChangeViewWidget(QWidget* parent) : QWidget(parent)
 
     if (Application* app = Application::instance())
         connect(app, SIGNAL(sig_languageChanged()), this, SLOT(OnLanguageChanged()));
-    SetMenuStyle(this);
 
     bannerWidget_->hide();
 

@@ -931,7 +931,6 @@ void HeadWidget::InitView()
 {
     WriteTraceLog(1, QStringLiteral("HeadWidget::InitView"), "%s", "start");
     ui_.splitter->setHandleWidth(DpiScaled(3));
-    SetSplitterStyle(ui_.splitter);
     HideFeedDetailView();
     for (CustomFeedWidget* pane : CoveringPanes()) {
         pane->hide();

@@ -1,5 +1,6 @@
 #include "main/HeadWidgetForm.h"
 
+#include "common/StyleSheets.h"
 #include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
 #include "main/ChangeViewWidget.h"
@@ -154,6 +155,8 @@ void HeadWidgetForm::setupUi(QWidget* head)
     horizontalLayout_7->addWidget(miniButtonWidget_);
 
     splitter = named<QSplitter>(contentsWidget_, "splitter");
+    // Before the panes: each is polished once under the handle's sheet.
+    SetSplitterStyle(splitter);
     splitter->setOrientation(Qt::Horizontal);
 
     groupWidget_ = named<QWidget>(splitter, "groupWidget_");

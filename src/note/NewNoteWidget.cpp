@@ -61,6 +61,11 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     inputEdit_ = new ContentsEdit(this);
     inputEdit_->setObjectName(QStringLiteral("inputEdit_"));
     inputEdit_->setPlaceholderText(tr("Leave a note for your colleagues."));
+    // Mentions and feed numbers of the whole team.
+    inputEdit_->tagSwitches = 0xFFFF;
+    inputEdit_->teamId = teamId_;
+    inputEdit_->SetTagPopupDisplayMode(0);
+    inputEdit_->SetTagPopupParent(this);
     layout->addWidget(inputEdit_, 1);
     sendButton_ = new QPushButton(tr("Send"), this);
     sendButton_->setObjectName(QStringLiteral("sendButton_"));
@@ -88,8 +93,10 @@ void NewNoteWidget::SetSourceNote(const note_info* note, int mode)
         return;
     sourceNote_ = *note;
     mode_ = mode;
-    if (note->team != 0)
+    if (note->team != 0) {
         teamId_ = note->team;
+        inputEdit_->teamId = teamId_;
+    }
 }
 
 QString NewNoteWidget::RowText(int row) const

@@ -53,6 +53,7 @@ struct Tables
     quint32 userSerial = 0;
     quint32 departmentSerial = 0;
     quint64 session = 1; // a new one at every ClearAll
+    quint64 usersRevision = 0; // a new one at every write of a colleague's record
 };
 
 Tables& tables()
@@ -168,6 +169,7 @@ void TeamPool::ClearAll()
     t.plans.clear();
     t.departments.clear();
     t.users.clear();
+    ++t.usersRevision;
     t.presence.clear();
     t.fetching.clear();
     t.fetched.clear();
@@ -333,6 +335,7 @@ void TeamPool::AddUser(user_info& user)
     if (user.index == 0 || user.name.isEmpty())
         return;
     user.ClearNonEmailAccount();
+    ++tables().usersRevision;
     ParseUserExtraFlags(user, user.extra);
     QVector<user_info>& records = tables().users[PoolKey { quint64(user.teamIndex), quint64(user.index) }];
     for (user_info& stored : records) {
@@ -354,6 +357,7 @@ void TeamPool::addUser(user_info&& user)
     if (user.index == 0 || user.name.isEmpty())
         return;
     user.ClearNonEmailAccount();
+    ++tables().usersRevision;
     ParseUserExtraFlags(user, user.extra);
     QVector<user_info>& records = tables().users[PoolKey { quint64(user.teamIndex), quint64(user.index) }];
     for (user_info& stored : records) {
@@ -367,6 +371,11 @@ void TeamPool::addUser(user_info&& user)
     }
     user.insertSerial = qint64(nextUserSerial());
     records.append(std::move(user));
+}
+
+quint64 TeamPool::UsersRevision() const
+{
+    return tables().usersRevision;
 }
 
 void TeamPool::TouchUsers(quint64 team, const QVector<user_info>& users)

@@ -56,6 +56,9 @@ public:
     QString GetUserNames(quint64 team, const QVector<quint64>& ids, int max) const;
 
     void AddUser(user_info& user);
+    // Changes at every write of a colleague's record (a name among them):
+    // texts made from the records hold while it stays.
+    quint64 UsersRevision() const;
     void TouchUsers(quint64 team, const QVector<user_info>& users);
     // Fetches the listed users that are neither cached nor being fetched, in
     // one request, and calls back (when the context's receiver still exists)

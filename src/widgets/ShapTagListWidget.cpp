@@ -9,8 +9,8 @@ ShapTagListWidget::ShapTagListWidget(QWidget* parent) : QListWidget(parent)
     SetScrollBarStyle(this);
 }
 
-void ShapTagListWidget::SetNoTeamHintHidden(int value)
+void ShapTagListWidget::SetTagMode(int mode)
 {
     if (auto* painter = qobject_cast<ShapTagListItemDelegate*>(itemDelegate()))
-        painter->noTeamHintHidden = value;
+        painter->tagMode = mode;
 }

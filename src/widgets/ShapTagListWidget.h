@@ -2,16 +2,17 @@
 
 #include <QListWidget>
 
-// The #tag suggestions of the post and note editors' tag picker. It holds
-// the team whose tags it shows; its painter shows a hint while that is 0.
+// The list of the feed-number picker. It holds the team of the last
+// search; its painter shows a hint while that is 0.
 class ShapTagListWidget : public QListWidget
 {
     Q_OBJECT
 public:
     explicit ShapTagListWidget(QWidget* parent = nullptr);
 
-    // Non-zero: rows are left blank while no team is set, instead of the hint.
-    void SetNoTeamHintHidden(int value);
+    // 0: a team-wide composer, whose empty row asks to choose a team first;
+    // 1: a group-feed composer, whose empty row is blank.
+    void SetTagMode(int mode);
 
     qint64 teamId = 0;
 };

@@ -12,6 +12,7 @@ namespace {
 struct Module
 {
     bool tried = false;
+    QLibrary* library = nullptr; // kept for the life of the process
     WebContentFactory factory = nullptr;
     QString error;
 };
@@ -47,19 +48,19 @@ WebContentFactory loadFactory()
     for (const QString& path : candidates()) {
         if (!QFileInfo(path).isFile())
             continue;
-        QLibrary library(path);
+        auto* library = new QLibrary(path);
         // Kept loaded for the life of the process: its pages live as long.
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        if (!library.load()) {
-            m.error = library.errorString();
-            continue;
-        }
-        m.factory = reinterpret_cast<WebContentFactory>(library.resolve(ZENTRO_WEB_FACTORY));
+        library->setLoadHints(QLibrary::PreventUnloadHint);
+        if (library->load())
+            m.factory = reinterpret_cast<WebContentFactory>(library->resolve(ZENTRO_WEB_FACTORY));
         if (m.factory) {
-            WriteTraceLog(2, QStringLiteral("WebContent::Create"), "module loaded: %ls", qUtf16Printable(path));
+            WriteTraceLog(2, QStringLiteral("WebContent::Create"), "module loaded: %ls",
+                          qUtf16Printable(path));
+            m.library = library;
             return m.factory;
         }
-        m.error = library.errorString();
+        m.error = library->errorString();
+        delete library;
     }
     if (m.error.isEmpty())
         m.error = QStringLiteral("no %1 beside the program").arg(QStringLiteral(ZENTRO_WEB_MODULE_NAME));
@@ -74,6 +75,13 @@ WebContent* WebContent::Create(QWidget* window, const WebContentHost& host)
 {
     WebContentFactory factory = loadFactory();
     return factory ? factory(window, &host) : nullptr;
+}
+
+QFunctionPointer WebContent::ModuleEntry(const char* name)
+{
+    if (!loadFactory())
+        return nullptr;
+    return module().library->resolve(name);
 }
 
 QString WebContent::LoadError()

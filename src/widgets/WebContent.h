@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFunctionPointer>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -47,6 +48,9 @@ public:
     // module is loaded on the first call, so a start that shows no web page
     // does not load the web engine.
     static WebContent* Create(QWidget* window, const WebContentHost& host);
+    // Another entry of the module by its name (loading the module first);
+    // null when the module or the entry is missing.
+    static QFunctionPointer ModuleEntry(const char* name);
     static QString LoadError();
 };
 

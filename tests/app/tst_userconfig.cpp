@@ -214,6 +214,24 @@ private slots:
         open();
     }
 
+    // A chat window closing with the stored geometry leaves the file as it
+    // is; a new geometry is written.
+    void chatGeometryWrittenOnlyWhenChanged()
+    {
+        UserConfig* config = UserConfig::instance();
+        config->SetChattingDlgGeometry(QByteArray("first"));
+        config->sync();
+        const QString path = config->fileName();
+        QVERIFY(QFile::remove(path));
+
+        config->SetChattingDlgGeometry(QByteArray("first"));
+        config->sync();
+        QVERIFY2(!QFileInfo::exists(path), "the same geometry wrote the file again");
+
+        config->SetChattingDlgGeometry(QByteArray("second"));
+        QCOMPARE(raw("MainConfig", "ChattingDlgGeometry").toByteArray(), QByteArray("second"));
+    }
+
     void noStoreBeforeSignIn()
     {
         delete UserConfig::instance();

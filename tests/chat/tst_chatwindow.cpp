@@ -552,7 +552,7 @@ private slots:
         const qint64 room = makeRoom({ colleague_ });
         open(row(room, 1, { colleague_ }), false);
         QCOMPARE(part<QWidget>("cloudButton_")->toolTip(), cloudTip);
-        QCOMPARE(dlg_->InputEdit()->driveAttachAction, driveAttach);
+        QCOMPARE(dlg_->InputEdit()->driveAttach, driveAttach);
         QCOMPARE(part<QWidget>("videoMeetButton_")->isVisibleTo(dlg_), video);
         QCOMPARE(part<QWidget>("captureButton_")->isVisibleTo(dlg_), capture);
         QCOMPARE(part<QWidget>("fileButton_")->isVisibleTo(dlg_), true);

@@ -263,6 +263,42 @@ private slots:
         }
     }
 
+    // Texts that are only plain text are measured line by line, without
+    // their documents: every row of every kind measures the same as by its
+    // documents, texts that wrap, break anywhere and hold line ends among them.
+    void plainTextsMeasureAsTheirDocuments_data() { everyKind_data(); }
+
+    void plainTextsMeasureAsTheirDocuments()
+    {
+        QFETCH(int, width);
+        QFETCH(int, scale);
+        setScale(scale);
+        QVector<Named> named = chatkit::everyKind();
+        named.append(
+            { "lines", text(40, kOther, QStringLiteral("first line\n\nthird line, after an empty one\n")) });
+        named.append({ "one long word", text(41, kMe, QString(300, QLatin1Char('w'))) });
+        named.append(
+            { "Hangul and ideographs",
+              text(42, kOther,
+                   QStringLiteral("한국어 메시지가 여러 줄에 걸쳐 나뉘는지 봅니다 中文的句子也会换行吗 "
+                                  "日本語の文も、長く続けば折り返します。")) });
+        named.append({ "plain answer to a long quote",
+                       answer(43, kOther, QStringLiteral("Agreed"),
+                              text(44, kMe,
+                                   QStringLiteral("A question long enough to take a few lines when it is "
+                                                  "quoted above the answer in the bubble."))) });
+        Fixture f = makeList(width, recordsOf(named));
+        for (int row = 0; row < named.size(); ++row) {
+            const msg_info& m = *f.model()->MessageAtRow(row);
+            const MsgRowGeometry lines = f.painter()->MeasureRow(m, width);
+            MsgListItemDelegate::MeasureTextsByDocuments(true);
+            const MsgRowGeometry documents = f.painter()->MeasureRow(m, width);
+            MsgListItemDelegate::MeasureTextsByDocuments(false);
+            QString what;
+            QVERIFY2(sameGeometry(lines, documents, &what), qPrintable(named.at(row).name + ": " + what));
+        }
+    }
+
     void cacheFollowsItsInputs()
     {
         Fixture f = makeList(400, { text(1, kOther, QStringLiteral("short")) });
@@ -297,6 +333,60 @@ private slots:
         QCOMPARE(f.painter()->CachedRowCount(), 1);
         f.model()->RemoveRowAt(0);
         QCOMPARE(f.painter()->CachedRowCount(), 0);
+    }
+
+    // The texts' sizes are kept for the last two widths: back at a width,
+    // a row measures as a fresh measure does, unless what was measured
+    // changed since (the text, the text scale, the highlight).
+    void textSizesKeptPerWidth()
+    {
+        const QString wrapping
+            = QStringLiteral("a text long enough to wrap onto a few lines in a narrow list, "
+                             "and onto fewer in a wide one");
+        Fixture f = makeList(400, { text(1, kOther, wrapping) });
+        const QModelIndex index = f.at(0);
+        const auto keptEqualsFresh = [&](int width) {
+            const MsgRowGeometry* kept = f.painter()->Geometry(index);
+            const MsgRowGeometry fresh = f.painter()->MeasureRow(*f.model()->MessageAt(index), width);
+            QString what;
+            const bool same = kept && kept->width == width && sameGeometry(*kept, fresh, &what);
+            if (!same)
+                qWarning("at %d: %s", width, qPrintable(what));
+            return same;
+        };
+        const auto widen = [&](int width) {
+            f.view->resize(width, 600);
+            return waitFor([&] { return f.view->viewport()->width() == width; }, 2000);
+        };
+        const int narrow = f.painter()->Geometry(index)->height;
+        QVERIFY(widen(800));
+        QVERIFY(keptEqualsFresh(800));
+        const int wide = f.painter()->Geometry(index)->height;
+        QVERIFY(wide < narrow);
+        QVERIFY(widen(400));
+        QVERIFY(keptEqualsFresh(400));
+        QCOMPARE(f.painter()->Geometry(index)->height, narrow);
+        // The text changes at 400: back at 800 it is measured again.
+        f.model()->MessageAt(index)->content = wrapping + wrapping + wrapping;
+        QVERIFY(keptEqualsFresh(400));
+        QVERIFY(widen(800));
+        QVERIFY(keptEqualsFresh(800));
+        QVERIFY(f.painter()->Geometry(index)->height > wide);
+        // Another text scale at a kept width.
+        QVERIFY(widen(400));
+        AppFont::SetTextScale(200);
+        QVERIFY(keptEqualsFresh(400));
+        QVERIFY(widen(800));
+        QVERIFY(keptEqualsFresh(800));
+        AppFont::SetTextScale(100);
+        QVERIFY(keptEqualsFresh(800));
+        // A highlight that makes the text bold.
+        f.view->SetHighlightText(QStringLiteral("wrap"));
+        QVERIFY(keptEqualsFresh(800));
+        QVERIFY(widen(400));
+        QVERIFY(keptEqualsFresh(400));
+        f.view->SetHighlightText(QString());
+        QVERIFY(keptEqualsFresh(400));
     }
 
     void namesAreCheckedWhenPainted()

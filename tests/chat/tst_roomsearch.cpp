@@ -268,6 +268,34 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // The members' names are kept from one keystroke to the next: a room
+    // whose members change, or a colleague whose name changes, is found by
+    // the new names at once and no longer by the old ones.
+    void memberTextsFollowChanges()
+    {
+        const auto found = [this](const QString& text) {
+            QVector<room_info> rooms;
+            list()->SearchRooms(text, rooms);
+            return ids(rooms);
+        };
+        QCOMPARE(found(QStringLiteral("xab")), QVector<qint64> { kTwelve });
+        room_item_info* twelve = list()->Model()->FindRoom(kTwelve);
+        QVERIFY(twelve);
+        const QVector<qint64> members = twelve->users;
+        twelve->users.removeAll(kXab);
+        twelve->users.append(kTabitha);
+        QCOMPARE(found(QStringLiteral("xab")), QVector<qint64> {});
+        QVERIFY(found(QStringLiteral("tabitha")).contains(kTwelve));
+        list()->Model()->FindRoom(kTwelve)->users = members;
+        QCOMPARE(found(QStringLiteral("xab")), QVector<qint64> { kTwelve });
+
+        addUser(kXab, QStringLiteral("Yannick"));
+        QCOMPARE(found(QStringLiteral("xab")), QVector<qint64> {});
+        QCOMPARE(found(QStringLiteral("yannick")), QVector<qint64> { kTwelve });
+        addUser(kXab, QStringLiteral("Xab"));
+        QCOMPARE(found(QStringLiteral("xab")), QVector<qint64> { kTwelve });
+    }
+
     // ---- the field and its pop-up
 
     void typingShowsPopupBelowField()

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -149,6 +150,11 @@ private slots:
             << "#{5} @{9,Ann} #{6}" << QVector<quint64> {} << true << "#5 Ann #6"
             << QVector<TagRange> { range(1, 3, 5, "Ann", 9), range(3, 0, 1, "#5", 5),
                                    range(3, 7, 8, "#6", 6) };
+        QTest::newRow("each mention moved by the tags before it alone")
+            << "#{1} @{9,Ann} #{2} #{3} @{8,Bo} #{4}" << QVector<quint64> {} << true << "#1 Ann #2 #3 Bo #4"
+            << QVector<TagRange> { range(1, 3, 5, "Ann", 9),  range(1, 13, 14, "Bo", 8),
+                                   range(3, 0, 1, "#1", 1),   range(3, 7, 8, "#2", 2),
+                                   range(3, 10, 11, "#3", 3), range(3, 16, 17, "#4", 4) };
         QTest::newRow("name with commas and blanks")
             << "@{3,Lee, Kim}!" << QVector<quint64> { 3 } << true << "Lee, Kim!"
             << QVector<TagRange> { range(1, 0, 7, "Lee, Kim", 3) };
@@ -192,6 +198,105 @@ private slots:
             QCOMPARE(out.mid(r.start, r.end - r.start + 1), r.text);
         if (withMentions)
             QCOMPARE(rebuildMarkup(out, got, false), markup);
+    }
+
+    // A plain text measured without its document: the same widest line
+    // and height as the document lays out, for every kind of line break.
+    void plainTextLayoutSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("scale");
+        const QString longLatin = QStringLiteral(
+            "A longer message that wraps over a few lines in the bubble and more words after it, then some.");
+        const QString cjk = QStringLiteral(
+            "한국어 메시지가 여러 줄에 걸쳐 나뉘는지 봅니다 中文的句子也会换行吗 日本語の文も");
+        const QStringList texts {
+            QString(),
+            QStringLiteral("a"),
+            QStringLiteral("Hello world"),
+            longLatin,
+            QStringLiteral("averyveryveryverylongwordwithoutanyspacethatmustbreakanywhereinthemiddle"),
+            QStringLiteral("a\n\nb"),
+            QStringLiteral("ends with a line end\n"),
+            QStringLiteral("\n"),
+            QStringLiteral("   "),
+            QStringLiteral("word      "),
+            QStringLiteral("  leading spaces"),
+            cjk,
+            QStringLiteral("mixed Latin 한국어 and 中文 text, with punctuation! (and brackets) \"quotes\""),
+            QStringLiteral("مرحبا بالعالم، هذه رسالة"),
+            QStringLiteral("English then עברית then English"),
+            QStringLiteral("no\u00a0break\u00a0spaces\u00a0between\u00a0these\u00a0words\u00a0at\u00a0all"),
+            QStringLiteral("combining e\u0301 marks a\u0308"),
+        };
+        for (int scale : { 100, 200 }) {
+            for (int width : { 40, 150, 517 }) {
+                for (int i = 0; i < texts.size(); ++i)
+                    QTest::addRow("text %d, %d px, %d %%", i, width, scale) << texts.at(i) << width << scale;
+            }
+        }
+        // Generated lines of words of every length and script.
+        const QStringList words { "a",         "ok",     "release", "plan,",
+                                  "Thursday?", "#1",     "x",       "antidisestablishment",
+                                  "한국어",    "中文",   "日本",    "—",
+                                  "(yes)",     "\u00a0", "",        "ℕ",
+                                  "Ünïcödé" };
+        QRandomGenerator random(53);
+        for (int n = 0; n < 200; ++n) {
+            QString text;
+            const int count = random.bounded(30);
+            for (int i = 0; i < count; ++i) {
+                text += words.at(random.bounded(words.size()));
+                text += random.bounded(8) == 0 ? QStringLiteral("\n")
+                    : random.bounded(5) == 0   ? QStringLiteral("  ")
+                                               : QStringLiteral(" ");
+            }
+            QTest::addRow("generated %d", n) << text << 20 + random.bounded(600) << (n % 3 == 0 ? 150 : 100);
+        }
+    }
+
+    void plainTextLayoutSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, scale);
+        AppFont::SetTextScale(scale);
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(AppFont().ToFont());
+        ApplyTextScale(&document);
+        document.setTextWidth(width);
+        document.setPlainText(text);
+        QVERIFY(IsPlainLayoutText(text));
+        const QSizeF size = PlainTextLayoutSize(text, document.defaultFont(), width);
+        AppFont::SetTextScale(100);
+        QCOMPARE(size.height(), document.size().height());
+        QCOMPARE(QRectF(QPointF(0, 0), size).toRect(), DocumentUsedRect(&document));
+    }
+
+    void plainLayoutText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("words and line ends") << QStringLiteral("one\ntwo three") << true;
+        QTest::newRow("tab") << QStringLiteral("a\tb") << false;
+        QTest::newRow("carriage return") << QStringLiteral("a\r\nb") << false;
+        QTest::newRow("line separator") << QStringLiteral("a\u2028b") << false;
+        QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << false;
+        QTest::newRow("object mark") << QStringLiteral("a\ufffcb") << false;
+        QTest::newRow("control character") << QStringLiteral("a\u0007b") << false;
+        QTest::newRow("surrogate pair") << QStringLiteral("ok \U0001F44D") << false;
+        // Broken at dictionary words, which a document does otherwise.
+        QTest::newRow("Thai") << QStringLiteral("สวัสดีครับ") << false;
+        QTest::newRow("Latin, Hangul and ideographs") << QStringLiteral("Kim 김 金 キム") << true;
+    }
+
+    void plainLayoutText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, plain);
+        QCOMPARE(IsPlainLayoutText(text), plain);
     }
 
     void documentConversion_data()

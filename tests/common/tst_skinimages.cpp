@@ -86,6 +86,22 @@ private slots:
         QCOMPARE(ResourcePixmap("scroll_up.png", QRect(10, 10, 5, 8)).size(), QSize(7, 12));
     }
 
+    // Pictures are kept between calls: a later factor, skin or cut of the
+    // same name still gives its own picture.
+    void keptPicturesFollowFactorSkinAndCut()
+    {
+        QCOMPARE(ResourcePixmap("scroll_up.png").size(), QSize(13, 15));
+        SetSkinFolder("customer/test/");
+        QCOMPARE(ResourcePixmap("scroll_up.png").size(), QSize(40, 40));
+        SetDpiScaleFactor(2.0f);
+        QCOMPARE(ResourcePixmap("scroll_up.png").size(), QSize(80, 80));
+        QCOMPARE(ResourcePixmap("scroll_up.png", QRect(0, 0, 10, 20)).size(), QSize(20, 40));
+        QCOMPARE(ResourcePixmap("scroll_up.png", QRect(0, 0, 20, 10)).size(), QSize(40, 20));
+        SetSkinFolder(QString());
+        SetDpiScaleFactor(1.0f);
+        QCOMPARE(ResourcePixmap("scroll_up.png").size(), QSize(13, 15));
+    }
+
     void dpiScaling_data()
     {
         QTest::addColumn<float>("factor");

@@ -87,6 +87,32 @@ private slots:
         QVERIFY(style.contains("QMenu::indicator { width: 33px; height: 19px; }\n"));
     }
 
+    // The rules are kept between calls: a text-scale or theme change after
+    // a first window must still give the new sizes and colours.
+    void rulesRebuiltAfterAScaleOrThemeChange()
+    {
+        QWidget first;
+        SetMenuStyle(&first);
+        SetScrollBarStyle(&first);
+        QCOMPARE(first.styleSheet(), QString(kMenuAtOne) + kScrollBarAtOne);
+
+        MultiplyDpiFactor(200);
+        QWidget doubled;
+        SetMenuStyle(&doubled);
+        SetScrollBarStyle(&doubled);
+        QVERIFY(doubled.styleSheet().contains(
+            "QMenu::item { padding: 10px 50px 10px 50px; border: 2px solid transparent; }\n"));
+        QVERIFY(doubled.styleSheet().contains("QScrollBar:vertical { border: 6px solid #F0F0F0; "
+                                              "background:#F0F0F0; width:26px;"));
+
+        SetDpiScaleFactor(1.0f);
+        AccentLightColor = QColor(213, 242, 227);
+        QWidget themed;
+        SetMenuStyle(&themed);
+        QCOMPARE(themed.styleSheet(),
+                 QString(kMenuAtOne).replace("background: #daf0ff;", "background: #d5f2e3;"));
+    }
+
     void scrollBarRules()
     {
         QWidget widget;

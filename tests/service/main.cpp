@@ -1,5 +1,5 @@
-// zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--log] [--maintenance]: the
-// demo service as a program, to run the client against by hand. Serves until
+// zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--log] [--maintenance]
+// [--tag-delay MS]: the demo service as a program, to run the client against by hand. Serves until
 // SIGINT or SIGTERM; every change lives in memory until then.
 // zentro-testservice --kick ACCOUNT [--reason R] --port N: tells the demo
 // service running on that port to sign the account out from "another device".
@@ -94,6 +94,9 @@ int main(int argc, char* argv[])
         QStringLiteral("N"));
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("Print one line per request: method, path, status."));
+    const QCommandLineOption tagDelayOption(
+        QStringLiteral("tag-delay"), QStringLiteral("Answer the mention and feed-number searches MS later."),
+        QStringLiteral("MS"), QStringLiteral("0"));
     const QCommandLineOption maintenanceOption(
         QStringLiteral("maintenance"), QStringLiteral("Server discovery announces a maintenance window."));
     const QCommandLineOption kickOption(
@@ -109,7 +112,7 @@ int main(int argc, char* argv[])
                        "KIND now (tag, forced, todo-remind, ...), and exit."),
         QStringLiteral("KIND"));
     parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption, maintenanceOption,
-                        kickOption, reasonOption, actOption });
+                        tagDelayOption, kickOption, reasonOption, actOption });
     parser.process(app);
     if (parser.isSet(kickOption))
         return kick(parser.value(portOption).toUShort(), parser.value(kickOption),
@@ -141,6 +144,7 @@ int main(int argc, char* argv[])
         if (!demo->addOrganisation(colleagues, &error))
             return fail(QStringLiteral("--org: ") + error);
     }
+    demo->setTagSearchDelay(qBound(0, parser.value(tagDelayOption).toInt(), 60000));
     if (parser.isSet(maintenanceOption))
         demo->setMaintenance(QStringLiteral("The service is under maintenance from 00:00 to 06:00 (UTC). "
                                             "Please sign in again afterwards."));

@@ -386,6 +386,17 @@ private slots:
         QCOMPARE(r.feedInfo.feed, kSeedPost);
     }
 
+    // The seeded markup that points at the service names its real address.
+    void hostilePostPointsHere()
+    {
+        const get_feed_Ret r = detail(9101);
+        QCOMPARE(r.result, 0);
+        QCOMPARE(r.feedInfo.type, 2);
+        QVERIFY(!r.feedInfo.content.contains(QLatin1String("{service}")));
+        QVERIFY(
+            r.feedInfo.content.contains(service_->url().toString() + QLatin1String("/demo/probe/script.js")));
+    }
+
     void signedOutIsRefused()
     {
         Zentroapi::SetTokens("Bearer", "stale", "stale", 3600);

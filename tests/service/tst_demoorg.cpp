@@ -359,6 +359,18 @@ private slots:
         QVERIFY(!groupCandidates.users.isEmpty());
         for (const tag_user_info& c : groupCandidates.users)
             QCOMPARE(c.joined, c.user == kColleagueId);
+
+        // By the start of the name or of one of its words, not inside a word.
+        team.searchText = "ark";
+        QVERIFY(answer(*client_, &Zentroapi::get_tag_team_users, team).users.isEmpty());
+        // The delay switch holds the answer back.
+        demo_->setTagSearchDelay(300);
+        team.searchText = "mina";
+        QElapsedTimer slow;
+        slow.start();
+        QCOMPARE(answer(*client_, &Zentroapi::get_tag_team_users, team).users.size(), 1);
+        QVERIFY(slow.elapsed() >= 300);
+        demo_->setTagSearchDelay(0);
     }
 
     void otherTeamsAreClosed()

@@ -2,9 +2,10 @@
 // by real mouse events offscreen.
 
 #include "TestMain.h"
-#include "widgets/ShapTagListItemDelegate.h"
 #include "image/DpiScale.h"
 #include "widgets/PopupListWidget.h"
+#include "widgets/ShapTagListItem.h"
+#include "widgets/ShapTagListItemDelegate.h"
 #include "widgets/ShapTagListWidget.h"
 #include "widgets/SimpleCheckListItemDelegate.h"
 #include "widgets/SimpleCheckListWidget.h"
@@ -193,11 +194,15 @@ private slots:
         QCOMPARE(clicked.size(), 1);
     }
 
-    // Without a team the rows show the hint, or nothing when it is switched off.
+    // Without a team the rows show the hint in a team-wide composer (mode
+    // 0), nothing in a group-feed one (mode 1, the default).
     void tagListWithoutTeam()
     {
         ShapTagListWidget list;
-        list.addItem(QStringLiteral("release"));
+        tag_feed_info post;
+        post.feed = 9001;
+        post.content = QStringLiteral("release");
+        list.addItem(new ShapTagListItem(post));
         list.resize(300, 100);
         auto* painter = qobject_cast<ShapTagListItemDelegate*>(list.itemDelegate());
         QVERIFY(painter);
@@ -215,12 +220,13 @@ private slots:
                         return true;
             return false;
         };
+        QCOMPARE(painter->tagMode, 1);
+        QVERIFY(!hasInk(rowImage()));
+        list.SetTagMode(0);
+        QCOMPARE(painter->tagMode, 0);
+        list.viewport()->update();
         const QImage hint = rowImage();
         QVERIFY(hasInk(hint));
-        list.SetNoTeamHintHidden(1);
-        QCOMPARE(painter->noTeamHintHidden, 1);
-        list.viewport()->update();
-        QVERIFY(!hasInk(rowImage()));
         list.teamId = 3;
         list.viewport()->update();
         const QImage tag = rowImage();

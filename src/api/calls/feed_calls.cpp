@@ -48,13 +48,6 @@ void stampFiles(QVector<file_info>& files, qint64 feed, qint64 feedgroup, qint64
     }
 }
 
-// A JSON number equal to 1, as QJsonValue::toDouble() == 1.0 reads it.
-bool isOne(JsonScanner& s)
-{
-    JsonScanner::Number n;
-    return s.Peek() == JsonScanner::Type::Number && s.ReadNumber(n) && n.value == 1.0;
-}
-
 using FeedFields = JsonFields<feed_info>;
 using FF = FeedFields::Field;
 
@@ -70,7 +63,7 @@ using FF = FeedFields::Field;
 #define FEED_ONE(key, member)                                                                                \
     FF::Read(                                                                                                \
         key, [](const QJsonValue& v, feed_info& f) { f.member = v.toDouble() == 1.0; },                      \
-        [](JsonScanner& s, feed_info& f) { f.member = isOne(s); })
+        [](JsonScanner& s, feed_info& f) { f.member = FlagReading(s); })
 
 // Every key of a post, read in one pass over its object; what a call does not
 // read is put back after the pass (see readFeed), which costs less than a

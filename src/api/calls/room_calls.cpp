@@ -4,6 +4,9 @@
 
 #include "api/ApiCall.h"
 #include "api/JsonFields.h"
+#include "api/JsonMembers.h"
+#include "api/JsonTree.h"
+#include "api/ListReaders.h"
 #include "api/RefusalReaders.h"
 #include "api/ReplyObjects.h"
 #include "api/records/chat_records.h"
@@ -30,26 +33,45 @@ QJsonArray idTexts(const QVector<qint64>& ids)
 using RoomFields = JsonFields<room_info>;
 using RF = RoomFields::Field;
 
+// An id member in both forms of the table.
+#define ROOM_ID(key, member)                                                                                 \
+    RF::Read(                                                                                                \
+        key, [](const QJsonValue& v, room_info& r) { r.member = IdReading(v); },                             \
+        [](JsonScanner& s, room_info& r) { r.member = IdReading(s); })
+
 // Every key of a room is read the same way in the list and the single room;
 // only "room" differs, so it is read apart.
 const RoomFields kRoom {
-    RF::Read("team", [](const QJsonValue& v, room_info& r) { r.team = IdReading(v); }),
+    ROOM_ID("team", team),
     RF::StrictInt("roomtype", &room_info::roomtype),
     RF::StrictInt("state", &room_info::state),
     RF::NumberFlag("pinstate", &room_info::pinstate),
-    RF::Read("alert",
-             [](const QJsonValue& v, room_info& r) { r.alert = v.isDouble() && v.toDouble() == 1.0; }),
+    RF::Read(
+        "alert", [](const QJsonValue& v, room_info& r) { r.alert = FlagReading(v); },
+        [](JsonScanner& s, room_info& r) { r.alert = FlagReading(s); }),
     RF::Text("name", &room_info::name),
     RF::StrictInt("msgtype", &room_info::msgtype),
-    RF::Read("msg", [](const QJsonValue& v, room_info& r) { r.msg = IdReading(v); }),
-    RF::Read("user", [](const QJsonValue& v, room_info& r) { r.user = IdReading(v); }),
+    ROOM_ID("msg", msg),
+    ROOM_ID("user", user),
     RF::StrictInt("len", &room_info::len),
     RF::Text("content", &room_info::content),
     RF::StrictInt("newcount", &room_info::newcount),
-    RF::Read("newmsg", [](const QJsonValue& v, room_info& r) { r.newmsg = IdReading(v); }),
-    RF::Read("users", [](const QJsonValue& v, room_info& r) { r.users = IdArray(v); }),
-    RF::Read("created", [](const QJsonValue& v, room_info& r) { r.created = IdReading(v); }),
+    ROOM_ID("newmsg", newmsg),
+    RF::Read(
+        "users", [](const QJsonValue& v, room_info& r) { r.users = IdArray(v); },
+        [](JsonScanner& s, room_info& r) { r.users = IdArray(s); }),
+    ROOM_ID("created", created),
 };
+
+#undef ROOM_ID
+
+// The attachment of the last message takes the room's and the message's ids.
+template<class File> void readRoomFile(const File& file, room_info& room)
+{
+    room.file.msg = room.msg;
+    room.file.room = room.room;
+    ReadFileObject(file, room.file);
+}
 
 // One room object; the room id is set by the caller. A room without
 // "roomtype" or "state" reads 0 for them, not the record's own 1.
@@ -61,10 +83,34 @@ void readRoom(const QJsonValue& value, room_info& room)
     kRoom.Read(o, room);
     room.isTruncated = IsCutShort(room.content, room.len);
     const QJsonObject file = ReadObject(o, "file");
-    if (!file.isEmpty()) {
-        room.file.msg = room.msg;
-        room.file.room = room.room;
-        ReadFileObject(file, room.file);
+    if (!file.isEmpty())
+        readRoomFile(file, room);
+}
+
+// The same for an element of the room list, from a scanner at its value,
+// its "room" read with the rest; the attachment after the plain keys.
+void scanRoom(JsonScanner& s, room_info& room)
+{
+    room.roomtype = 0;
+    room.state = 0;
+    if (!s.EnterObject())
+        return;
+    qsizetype file = -1;
+    JsonScanner::Key key;
+    while (s.NextMember(key)) {
+        if (kRoom.ReadMember(s, key, room))
+            continue;
+        if (s.KeyIs(key, "room"))
+            room.room = IdReading(s);
+        else if (s.KeyIs(key, "file"))
+            file = s.Offset();
+    }
+    room.isTruncated = IsCutShort(room.content, room.len);
+    if (file >= 0) {
+        JsonScanner v = s.At(file);
+        const JsonTree tree(v);
+        if (!tree.Root().IsEmpty())
+            readRoomFile(tree.Root(), room);
     }
 }
 
@@ -95,7 +141,7 @@ bool Zentroapi::get_rooms(get_rooms_Arg& arg, void* userData, void (*callback)(v
     return Send<&Zentroapi::get_rooms, &Zentroapi::get_rooms_finished>(r, arg, userData, callback);
 }
 
-void Zentroapi::get_rooms_finished(const QJsonObject& reply, get_rooms_Ret* record)
+void ListReaders::ReadRooms(const QJsonObject& reply, get_rooms_Ret* record)
 {
     const QJsonArray rooms = ReadArray(reply, "rooms");
     record->rooms.resize(rooms.size());
@@ -105,6 +151,17 @@ void Zentroapi::get_rooms_finished(const QJsonObject& reply, get_rooms_Ret* reco
         readRoom(v, *room);
         ++room;
     }
+}
+
+void Zentroapi::get_rooms_finished(JsonScanner& reply, get_rooms_Ret* record)
+{
+    QVector<room_info>& rooms = record->rooms;
+    ScanListAt(
+        reply, { "rooms" }, [&rooms] { rooms.clear(); },
+        [&rooms](JsonScanner& element) {
+            rooms.append(room_info());
+            scanRoom(element, rooms.last());
+        });
 }
 
 bool Zentroapi::get_room(get_room_Arg& arg, void* userData, void (*callback)(void*, get_room_Ret*))

@@ -4,6 +4,8 @@
 
 #include "api/ApiCall.h"
 #include "api/JsonFields.h"
+#include "api/ListReaders.h"
+#include "api/ReplyObjects.h"
 #include "api/records/storage_records.h"
 #include "common/TraceLog.h"
 
@@ -17,34 +19,46 @@ void readKind(const QJsonValue& v, file_info& f)
     f.type = FileTypeFromText(v.toString(), true);
 }
 
+void scanKind(JsonScanner& s, file_info& f)
+{
+    f.type = FileTypeFromText(TextValue(s), true);
+}
+
 void readThumbnail(const QJsonValue& v, file_info& f)
 {
     ReadThumbnail(v.toObject(), f.thumbnail);
 }
 
+// An entry's thumbnail starts empty, so the cover reader's clearing keeps
+// what the object path reads.
+void scanThumbnail(JsonScanner& s, file_info& f)
+{
+    ScanCover(s, f.thumbnail);
+}
+
 // An entry of a folder page.
 const EntryFields kFolderEntry {
     F::Text("id", &file_info::id),
-    F::Read("type", readKind),
+    F::Read("type", readKind, scanKind),
     F::Text("name", &file_info::name),
     F::Id("created", &file_info::created),
     F::Id("modified", &file_info::modified),
     F::Id("size", &file_info::size),
     F::StrictInt("feedcount", &file_info::feedcount),
     F::StrictInt("chatcount", &file_info::chatcount),
-    F::Read("thumbnail", readThumbnail),
+    F::Read("thumbnail", readThumbnail, scanThumbnail),
 };
 
 // An entry of the stash: the same without the modification time.
 const EntryFields kStashEntry {
     F::Text("id", &file_info::id),
-    F::Read("type", readKind),
+    F::Read("type", readKind, scanKind),
     F::Text("name", &file_info::name),
     F::Id("created", &file_info::created),
     F::Id("size", &file_info::size),
     F::StrictInt("feedcount", &file_info::feedcount),
     F::StrictInt("chatcount", &file_info::chatcount),
-    F::Read("thumbnail", readThumbnail),
+    F::Read("thumbnail", readThumbnail, scanThumbnail),
 };
 
 // A page: every element takes its place, one that is not an object with
@@ -60,6 +74,32 @@ template<class Ret> void readPage(const QJsonObject& reply, Ret* record, const E
         if (v.isObject())
             fields.Read(v.toObject(), *entry);
         ++entry;
+    }
+}
+
+// The same from the reply's bytes, the last of a repeated key counting.
+template<class Ret> void scanPage(JsonScanner& reply, Ret* record, const EntryFields& fields)
+{
+    record->cnt = 0;
+    record->files.clear();
+    if (!reply.EnterObject())
+        return;
+    JsonScanner::Key key;
+    while (reply.NextMember(key)) {
+        if (reply.KeyIs(key, "cnt")) {
+            record->cnt = StrictIntValue(reply, 0);
+        } else if (reply.KeyIs(key, "files")) {
+            record->files.clear();
+            if (!reply.EnterArray())
+                continue;
+            while (reply.NextElement()) {
+                record->files.append(file_info());
+                file_info& entry = record->files.last();
+                entry.owner = record->arg.owner;
+                if (reply.EnterObject())
+                    fields.Read(reply, entry);
+            }
+        }
     }
 }
 
@@ -228,9 +268,14 @@ bool Zentroapi::get_storage_files(get_storage_files_Arg& arg, void* userData,
                                                                                        callback);
 }
 
-void Zentroapi::get_storage_files_finished(const QJsonObject& reply, get_storage_files_Ret* record)
+void ListReaders::ReadStorageFiles(const QJsonObject& reply, get_storage_files_Ret* record)
 {
     readPage(reply, record, kFolderEntry);
+}
+
+void Zentroapi::get_storage_files_finished(JsonScanner& reply, get_storage_files_Ret* record)
+{
+    scanPage(reply, record, kFolderEntry);
 }
 
 bool Zentroapi::get_storage_stash(get_storage_stash_Arg& arg, void* userData,
@@ -246,9 +291,14 @@ bool Zentroapi::get_storage_stash(get_storage_stash_Arg& arg, void* userData,
                                                                                        callback);
 }
 
-void Zentroapi::get_storage_stash_finished(const QJsonObject& reply, get_storage_stash_Ret* record)
+void ListReaders::ReadStorageStash(const QJsonObject& reply, get_storage_stash_Ret* record)
 {
     readPage(reply, record, kStashEntry);
+}
+
+void Zentroapi::get_storage_stash_finished(JsonScanner& reply, get_storage_stash_Ret* record)
+{
+    scanPage(reply, record, kStashEntry);
 }
 
 bool Zentroapi::delete_storage_trash(delete_storage_trash_Arg& arg, void* userData,

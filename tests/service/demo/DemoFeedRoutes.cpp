@@ -181,6 +181,13 @@ void DemoFeedRoutes::install()
     installWriting();
 }
 
+QString DemoFeedRoutes::withServiceAddress(QString content) const
+{
+    // Seeded markup that points at the service itself (the hostile post):
+    // a client that loads anything of it shows up in the service's log.
+    return content.replace(QLatin1String("{service}"), m_demo.service().url().toString());
+}
+
 QJsonArray DemoFeedRoutes::fileList(const QStringList& ids, qint64 owner, int* media) const
 {
     QJsonArray list;
@@ -217,7 +224,7 @@ QJsonObject DemoFeedRoutes::postObject(const DemoFeedPost& p, qint64 user, bool 
                     { "user", p.user },
                     { "push", p.push ? 1 : 0 },
                     { "len", codePoints(p.content) },
-                    { "content", whole ? p.content : head(p.content, ListContent) },
+                    { "content", withServiceAddress(whole ? p.content : head(p.content, ListContent)) },
                     { "removable", p.user == user ? 1 : 0 },
                     { "liked", p.likes.contains(user) ? 1 : 0 },
                     { "bookmark", p.bookmarks.value(user) },
@@ -486,7 +493,9 @@ void DemoFeedRoutes::installReading()
                                  if (size > 0 && list.size() == size)
                                      break;
                              }
-                             return TestReply::json(QJsonObject { { "feeds", list } });
+                             TestReply reply = TestReply::json(QJsonObject { { "feeds", list } });
+                             reply.withDelay(m_demo.tagSearchDelay());
+                             return reply;
                          });
 
     m_demo.routeSignedIn("GET", "/v3/inform/feeds/0/{size}/{direction}/{start}",

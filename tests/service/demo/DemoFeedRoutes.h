@@ -34,6 +34,7 @@ public:
 private:
     void installReading();
     void installWriting();
+    QString withServiceAddress(QString content) const;
     QJsonObject postObject(const DemoFeedPost& post, qint64 user, bool whole) const;
     // The files as the lists send them, pictures with their thumbnails;
     // media counts the pictures and videos.

@@ -8,9 +8,22 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
+
+// A mention search finds a colleague by the start of the name or of any of
+// its words ("mi" finds "Mina Park", "pa" too).
+bool namePrefixMatch(const QString& name, const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return name.startsWith(text, Qt::CaseInsensitive)
+        || std::any_of(words.cbegin(), words.cend(),
+                       [&](const QString& word) { return word.startsWith(text, Qt::CaseInsensitive); });
+}
 
 // A seed's team link that starts with "/" lies on this service.
 QString linkAddress(const QString& address, const TestRequest& request)
@@ -697,7 +710,7 @@ TestReply DemoOrgRoutes::candidates(qint64 viewer, qint64 team, const TestReques
     int skipped = 0;
     for (const DemoUser& u : m_store.members(team)) {
         const DemoMembership* m = u.membership(team);
-        if (!m || m->status != QLatin1String("approval") || !u.name.contains(text, Qt::CaseInsensitive))
+        if (!m || m->status != QLatin1String("approval") || !namePrefixMatch(u.name, text))
             continue;
         if (skipped++ < offset)
             continue;
@@ -708,5 +721,7 @@ TestReply DemoOrgRoutes::candidates(qint64 viewer, qint64 team, const TestReques
             candidate.insert("joined", group->contains(u.index) ? 1 : 0);
         users.append(candidate);
     }
-    return TestReply::json(QJsonObject { { "users", users } });
+    TestReply reply = TestReply::json(QJsonObject { { "users", users } });
+    reply.withDelay(m_demo.tagSearchDelay());
+    return reply;
 }

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -61,6 +62,10 @@ public:
 
     void setMaintenance(const QString& notice);
     QString maintenance() const;
+    // The mention and feed-number searches answer this much later (ms), so
+    // that a late reply to an older word can be seen; 0 by default.
+    void setTagSearchDelay(int ms) { m_tagSearchDelay = ms; }
+    int tagSearchDelay() const { return m_tagSearchDelay; }
 
     // Requests without a route always go to the sink; with everyRequest, one
     // line for each request (method, path, status). No line carries a token,
@@ -103,6 +108,7 @@ private:
     LogSink m_log;
     bool m_logEveryRequest = false;
     QString m_maintenance; // guarded by m_logMutex
+    std::atomic<int> m_tagSearchDelay { 0 };
     std::unique_ptr<DemoAuthRoutes> m_authRoutes;
     std::unique_ptr<DemoEventRoutes> m_eventRoutes;
     std::unique_ptr<DemoOrgRoutes> m_orgRoutes;

@@ -1,15 +1,18 @@
-// The scanner readers of the group list and the attachment lists against
-// their object form: the same records from every body, fixtures, edge cases
-// and generated ones alike.
+// The scanner readers of the list replies (the group list, the attachment
+// lists, the room list, the storage pages) against their object form: the
+// same records from every body, fixtures, edge cases and generated ones
+// alike.
 
 #include "JsonScrambler.h"
 #include "TestMain.h"
 #include "api/ApiBinding.h"
 #include "api/FeedGroupReaders.h"
+#include "api/ListReaders.h"
 #include "api/ReplyObjects.h"
 #include "api/Zentroapi.h"
 #include "api/records/chat_records.h"
 #include "api/records/feed_group_records.h"
+#include "api/records/storage_records.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -45,9 +48,10 @@ QString dump(const feedgroups_info& g)
 QString dump(const file_info& f)
 {
     QStringList ids;
-    for (qint64 id :
-         { f.owner, f.size, f.created, f.msg, f.user, f.feed, f.reply, f.feedgroup, f.parent, f.room })
+    for (qint64 id : { f.owner, f.size, f.created, f.modified, f.msg, f.user, f.feed, f.reply, f.feedgroup,
+                       f.parent, f.room })
         ids << QString::number(id);
+    ids << QString::number(f.feedcount) << QString::number(f.chatcount);
     return QStringLiteral("[%1] [%2] t%3 %4 [%5] %6 %7 %8x%9")
         .arg(f.id, f.name)
         .arg(f.type)
@@ -55,6 +59,27 @@ QString dump(const file_info& f)
         .arg(f.groupname, f.thumbnail.host, f.thumbnail.path)
         .arg(f.thumbnail.width)
         .arg(f.thumbnail.height);
+}
+
+QString dump(const room_info& r)
+{
+    QStringList ids;
+    for (qint64 id : { r.team, r.room, r.msg, r.user, r.newmsg, r.created })
+        ids << QString::number(id);
+    for (qint64 id : r.users)
+        ids << QString::number(id);
+    return QStringLiteral("%1 t%2 s%3 p%4 a%5 [%6] m%7 l%8 c%9 n%10 [%11] %12")
+        .arg(ids.join(','))
+        .arg(r.roomtype)
+        .arg(r.state)
+        .arg(r.pinstate)
+        .arg(r.alert)
+        .arg(r.name)
+        .arg(r.msgtype)
+        .arg(r.len)
+        .arg(r.isTruncated)
+        .arg(r.newcount)
+        .arg(r.content, dump(r.file));
 }
 
 template<class List> QStringList dumpAll(const List& list)
@@ -81,15 +106,30 @@ public:
         return Body("feedgroups", kKeys, int(std::size(kKeys)));
     }
 
-    QByteArray Files()
+    QByteArray Files() { return Body("files", kFileKeys, int(std::size(kFileKeys))); }
+
+    // The storage pages read a few more keys than the attachment lists.
+    QByteArray StorageFiles()
     {
         static const char* const kKeys[]
-            = { "id",   "owner", "type",      "name",      "size",   "thumbnail", "created",  "msg",  "user",
-                "feed", "reply", "feedgroup", "groupname", "parent", "room",      "modified", "other" };
+            = { "id",      "owner",    "type",      "name",      "size", "thumbnail",
+                "created", "modified", "feedcount", "chatcount", "other" };
         return Body("files", kKeys, int(std::size(kKeys)));
     }
 
+    QByteArray Rooms()
+    {
+        static const char* const kKeys[]
+            = { "team", "room", "roomtype", "state",    "pinstate", "alert", "name",    "msgtype", "msg",
+                "user", "len",  "content",  "newcount", "newmsg",   "users", "created", "file",    "other" };
+        return Body("rooms", kKeys, int(std::size(kKeys)));
+    }
+
 private:
+    static constexpr const char* kFileKeys[]
+        = { "id",   "owner", "type",      "name",      "size",   "thumbnail", "created",  "msg",  "user",
+            "feed", "reply", "feedgroup", "groupname", "parent", "room",      "modified", "other" };
+
     QByteArray Body(const char* listKey, const char* const* keys, int keyCount)
     {
         QList<QByteArray> top { key(listKey) + ":" + list(keys, keyCount) };
@@ -121,9 +161,11 @@ private:
         for (int i = 0; i < n; ++i) {
             const QByteArray k = keys[random_.bounded(keyCount)];
             members << key(k) + ":"
-                    + (k == "thumbnail" && chance(70)  ? cover()
-                           : k == "type" && chance(60) ? kind()
-                                                       : value());
+                    + (k == "thumbnail" && chance(70)   ? cover()
+                           : k == "type" && chance(60)  ? kind()
+                           : k == "users" && chance(70) ? ids()
+                           : k == "file" && chance(70)  ? element(kFileKeys, int(std::size(kFileKeys)))
+                                                        : value());
         }
         return "{" + join(members) + "}";
     }
@@ -136,6 +178,15 @@ private:
         for (int i = 0; i < n; ++i)
             members << key(kKeys[random_.bounded(int(std::size(kKeys)))]) + ":" + value();
         return "{" + join(members) + "}";
+    }
+
+    QByteArray ids()
+    {
+        QList<QByteArray> elements;
+        const int n = int(random_.bounded(5));
+        for (int i = 0; i < n; ++i)
+            elements << value();
+        return "[" + join(elements) + "]";
     }
 
     QByteArray kind()
@@ -224,7 +275,7 @@ void addEdgeRows(const char* listKey)
 
 } // namespace
 
-class TestFeedGroupReaders : public QObject
+class TestListReaders : public QObject
 {
     Q_OBJECT
 private slots:
@@ -299,7 +350,68 @@ private slots:
             checkFileList<&Zentroapi::get_feed_files_finished>(body, r, context, FileCreated, false);
         }
     }
+
+    void roomList_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("fixture") << fixture("rooms.json");
+        addEdgeRows("rooms");
+        QTest::newRow("file before the ids it takes") << QByteArray(
+            R"({"rooms":[{"file":{"id":"f","name":"a.pdf"},"msg":7,"room":9,"file":{"id":"g"}}]})");
+        QTest::newRow("file no object, then empty")
+            << QByteArray(R"({"rooms":[{"room":1,"file":[{"id":"f"}]},{"room":2,"file":{}}]})");
+        QTest::newRow("flags and types of every kind") << QByteArray(
+            R"({"rooms":[{"alert":1.0,"pinstate":2.5,"roomtype":"2","state":true},)"
+            R"({"alert":true,"pinstate":-1,"users":"1|2"},{"alert":"1","pinstate":"1","users":[true,null]}]})");
+        for (quint32 seed = 1; seed <= 300; ++seed)
+            QTest::addRow("generated %u", seed) << ListScrambler(seed).Rooms();
+    }
+
+    void roomList()
+    {
+        QFETCH(QByteArray, body);
+        get_rooms_Ret scanned;
+        ParseAcceptedBody<&Zentroapi::get_rooms_finished>(body, &scanned);
+        get_rooms_Ret read;
+        ListReaders::ReadRooms(objectOf(body), &read);
+        QCOMPARE(dumpAll(scanned.rooms), dumpAll(read.rooms));
+    }
+
+    void storagePages_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("fixture") << fixture("storage_files.json");
+        addEdgeRows("files");
+        for (quint32 seed = 1; seed <= 300; ++seed)
+            QTest::addRow("generated %u", seed) << ListScrambler(seed).StorageFiles();
+    }
+
+    // A folder page and the stash, each element with the request's owner.
+    void storagePages()
+    {
+        QFETCH(QByteArray, body);
+        {
+            get_storage_files_Ret scanned;
+            scanned.arg.owner = 77;
+            get_storage_files_Ret read;
+            read.arg.owner = 77;
+            ParseAcceptedBody<&Zentroapi::get_storage_files_finished>(body, &scanned);
+            ListReaders::ReadStorageFiles(objectOf(body), &read);
+            QCOMPARE(dumpAll(scanned.files), dumpAll(read.files));
+            QCOMPARE(scanned.cnt, read.cnt);
+        }
+        {
+            get_storage_stash_Ret scanned;
+            scanned.arg.owner = 77;
+            get_storage_stash_Ret read;
+            read.arg.owner = 77;
+            ParseAcceptedBody<&Zentroapi::get_storage_stash_finished>(body, &scanned);
+            ListReaders::ReadStorageStash(objectOf(body), &read);
+            QCOMPARE(dumpAll(scanned.files), dumpAll(read.files));
+            QCOMPARE(scanned.cnt, read.cnt);
+        }
+    }
 };
 
-ZENTRO_TEST_GUILESS_MAIN(TestFeedGroupReaders)
-#include "tst_feedgroupreaders.moc"
+ZENTRO_TEST_GUILESS_MAIN(TestListReaders)
+#include "tst_listreaders.moc"

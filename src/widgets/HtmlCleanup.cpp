@@ -1,0 +1,136 @@
+#include "widgets/HtmlCleanup.h"
+
+#include "common/TraceLog.h"
+#include "constants/HtmlWhitelists.h"
+#include "constants/TextPatterns.h"
+#include "widgets/HtmlCleanupRules.h"
+#include "widgets/WebContent.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace {
+
+// "h[1-6]" and the like become their names.
+QStringList tagNames(const QString& alternation)
+{
+    static const QRegularExpression range(QStringLiteral("^([a-z]*)\\[([0-9])-([0-9])\\]$"));
+    QStringList names;
+    for (const QString& part : alternation.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = range.match(part);
+        if (!m.hasMatch()) {
+            names << part;
+            continue;
+        }
+        for (int digit = m.captured(2).toInt(); digit <= m.captured(3).toInt(); ++digit)
+            names << m.captured(1) + QString::number(digit);
+    }
+    return names;
+}
+
+const HtmlCleanupRules& rules()
+{
+    static const HtmlCleanupRules r {
+        tagNames(HtmlTagWhitelist),
+        { QStringLiteral("script"),   QStringLiteral("iframe"),   QStringLiteral("frame"),
+          QStringLiteral("frameset"), QStringLiteral("noframes"), QStringLiteral("object"),
+          QStringLiteral("embed"),    QStringLiteral("applet"),   QStringLiteral("param"),
+          QStringLiteral("svg"),      QStringLiteral("math"),     QStringLiteral("template"),
+          QStringLiteral("form"),     QStringLiteral("input"),    QStringLiteral("button"),
+          QStringLiteral("select"),   QStringLiteral("option"),   QStringLiteral("optgroup"),
+          QStringLiteral("textarea"), QStringLiteral("datalist"), QStringLiteral("keygen"),
+          QStringLiteral("output"),   QStringLiteral("meta"),     QStringLiteral("link"),
+          QStringLiteral("base"),     QStringLiteral("title"),    QStringLiteral("xml"),
+          QStringLiteral("noscript"), QStringLiteral("noembed"),  QStringLiteral("img"),
+          QStringLiteral("picture"),  QStringLiteral("audio"),    QStringLiteral("video"),
+          QStringLiteral("source"),   QStringLiteral("track"),    QStringLiteral("canvas") },
+        HtmlAttributeWhitelist,
+        { QStringLiteral("color"), QStringLiteral("face"), QStringLiteral("size") },
+        HtmlStylePropertyWhitelist,
+        { QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto") },
+    };
+    return r;
+}
+
+// One element pass on the module's page; false when it could not run.
+bool runElementPass(const QString& html, bool final, QString* out)
+{
+    // The page needs the widgets application and its thread.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())
+        || QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        WriteTraceLog(1, QStringLiteral("CleanOutsideHtml"),
+                      "[ERROR] not on the GUI thread of a widgets program");
+        return false;
+    }
+    static const auto entry
+        = reinterpret_cast<HtmlCleanupEntry>(WebContent::ModuleEntry(ZENTRO_WEB_HTML_CLEANUP));
+    if (!entry) {
+        WriteTraceLog(1, QStringLiteral("CleanOutsideHtml"), "[ERROR] no clean-up in the web module: %ls",
+                      qUtf16Printable(WebContent::LoadError()));
+        return false;
+    }
+    if (!entry(&rules(), &html, final, out)) {
+        WriteTraceLog(1, QStringLiteral("CleanOutsideHtml"), "[ERROR] refused [final:%d, length:%d]",
+                      int(final), int(html.size()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString StripHtmlFormatting(const QString& html)
+{
+    QString out;
+    return runElementPass(html, false, &out) ? out : HtmlAsEscapedText(html);
+}
+
+QString RemoveHtmlBlocks(const QString& text, const QString& start, const QString& end)
+{
+    const QRegularExpression open(start, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression close(end, QRegularExpression::CaseInsensitiveOption);
+    QString out = text;
+    QRegularExpressionMatch first = open.match(out);
+    while (first.hasMatch()) {
+        const QRegularExpressionMatch last = close.match(out, first.capturedStart());
+        if (!last.hasMatch())
+            break;
+        out.remove(first.capturedStart(), last.capturedEnd() - first.capturedStart());
+        first = open.match(out, first.capturedStart());
+    }
+    return out;
+}
+
+QString StripHtmlTags(const QString& html)
+{
+    static const QRegularExpression tags(HtmlTagStripPattern.arg(HtmlTagWhitelist),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString text = RemoveHtmlBlocks(html, QStringLiteral("<xml>"), QStringLiteral("<\\/xml>"));
+    text = RemoveHtmlBlocks(text, QStringLiteral("<title>"), QStringLiteral("<\\/title>"));
+    text = RemoveHtmlBlocks(text, QStringLiteral("<script"), QStringLiteral("<\\/script>"));
+    return text.remove(tags);
+}
+
+QString CleanOutsideHtml(const QString& html)
+{
+    if (html.isEmpty())
+        return QString();
+    QString page;
+    if (!runElementPass(html, false, &page))
+        return HtmlAsEscapedText(html);
+    QString checked;
+    if (!runElementPass(StripHtmlTags(page), true, &checked))
+        return HtmlAsEscapedText(html);
+    return checked;
+}
+
+QString HtmlAsEscapedText(const QString& html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    QString text = html;
+    for (const char* name : { "script", "style", "title", "xml" })
+        text = RemoveHtmlBlocks(text, QStringLiteral("<%1").arg(QLatin1String(name)),
+                                QStringLiteral("<\\/%1>").arg(QLatin1String(name)));
+    return text.remove(tag).toHtmlEscaped();
+}

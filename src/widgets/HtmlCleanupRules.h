@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the web pages' module keeps of outside HTML. The program passes its
+// own lists, so the module (which links the web engine and Qt only) holds
+// none of them.
+struct HtmlCleanupRules
+{
+    QStringList allowedTags; // lower-case element names that stay
+    QStringList droppedTags; // go together with everything inside them
+    QStringList allowedAttributes; // on every element, compared without regard to case
+    QStringList fontAttributes; // further ones on font elements
+    QStringList styleProperties; // a style declaration holding one stays (case-sensitive)
+    QStringList linkSchemes; // of an href that stays, lower case
+};
+
+// The module's element pass: parses html in a page that loads and runs
+// nothing, drops the dropped elements with their content and the attributes,
+// style declarations and links the rules do not keep, and writes out the
+// page. With final set it also unwraps every element the rules do not
+// allow, checks that nothing else is left, and writes out only the head's
+// style elements and the body's content. False (out untouched) when the page
+// has no document element or, with final, the check fails.
+using HtmlCleanupEntry
+    = bool (*)(const HtmlCleanupRules* rules, const QString* html, bool final, QString* out);
+#define ZENTRO_WEB_HTML_CLEANUP "zentro_web_clean_html"

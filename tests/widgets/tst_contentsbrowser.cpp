@@ -1,0 +1,371 @@
+// The read-only contents views: hit-testing tags on one and on several
+// lines, hover and click signals, Ctrl+wheel; and the hostile markup of the
+// gate's table shown in the feed contents browser and pasted into the
+// editor, with nothing reaching the test service.
+
+#include "CallTestKit.h"
+#include "HostileHtml.h"
+#include "Settle.h"
+#include "TestMain.h"
+#include "common/RichText.h"
+#include "feed/FeedContentsBrowser.h"
+#include "feed/FeedDetailView.h"
+#include "widgets/ContentsBrowser.h"
+#include "widgets/ContentsEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEventLoop>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+void moveTo(QWidget* viewport, const QPoint& pos)
+{
+    QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
+// A text whose one tag (a long name) wraps over the given number of lines.
+template<class Browser> QVector<TagRange> loadTag(Browser& browser, const QString& before, int lines)
+{
+    browser.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    QTextDocument* doc = browser.document();
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    doc->setDefaultTextOption(option);
+    QVector<TagRange> tags;
+    for (int length = 1; length < 2000; ++length) {
+        doc->setPlainText(QStringLiteral("%1@{7,%2} tail").arg(before, QString(length, QLatin1Char('m'))));
+        doc->setTextWidth(browser.viewport()->width());
+        ConvertTagMarkup(doc, QVector<quint64>(), &tags);
+        QVector<QRect> rects;
+        RangeLineRects(doc, tags.first().start, tags.first().end, &rects);
+        if (rects.size() == lines)
+            break;
+    }
+    browser.SetTagRanges(tags);
+    return tags;
+}
+
+// The middle of each visual line the range covers, in viewport coordinates.
+QVector<QPoint> lineMiddles(QTextEdit& view, const TagRange& tag)
+{
+    QVector<QRect> rects;
+    RangeLineRects(view.document(), tag.start, tag.end, &rects);
+    QVector<QPoint> points;
+    for (const QRect& r : qAsConst(rects))
+        points << r.center();
+    return points;
+}
+
+} // namespace
+
+class TestContentsBrowser : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestService> service_;
+
+    QString withService(QString html) const
+    {
+        return html.replace(QLatin1String("{svc}"), service_->url().toString());
+    }
+
+private slots:
+    void init() { QVERIFY(StartLocalService(service_)); }
+    void cleanup() { service_.reset(); }
+
+    void findTagOnLines_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<bool>>("hit"); // per line of the tag
+        QTest::newRow("one line") << 1 << QList<bool> { true };
+        QTest::newRow("two lines") << 2 << QList<bool> { true, true };
+        QTest::newRow("three lines: not the middle") << 3 << QList<bool> { true, false, true };
+    }
+
+    void findTagOnLines()
+    {
+        QFETCH(int, lines);
+        QFETCH(QList<bool>, hit);
+        ContentsBrowser browser;
+        browser.resize(200, 300);
+        browser.show();
+        const QVector<TagRange> tags = loadTag(browser, QStringLiteral("ab "), lines);
+        QCOMPARE(tags.size(), 1);
+        browser.document()->setTextWidth(browser.viewport()->width());
+        const QVector<QPoint> middles = lineMiddles(browser, tags.first());
+        QCOMPARE(middles.size(), lines);
+        for (int i = 0; i < lines; ++i) {
+            TagRange found;
+            browser.FindTagAt(middles.at(i), &found);
+            QCOMPARE(found.kind != 0, hit.at(i));
+            if (hit.at(i))
+                QCOMPARE(found.rects.size(), lines == 1 ? 1 : 2);
+        }
+        // Before the tag, on its first line: nothing.
+        TagRange none;
+        browser.FindTagAt(QPoint(1, middles.first().y()), &none);
+        QCOMPARE(none.kind, 0);
+    }
+
+    void hoverSignals()
+    {
+        ContentsBrowser browser;
+        browser.resize(300, 100);
+        browser.show();
+        const QVector<TagRange> tags = loadTag(browser, QStringLiteral("ab "), 1);
+        const QPoint onTag = lineMiddles(browser, tags.first()).first();
+        QList<int> kinds;
+        connect(&browser, &ContentsBrowser::sig_TagOver, this,
+                [&kinds](const QPoint&, const TagRange& tag) { kinds << tag.kind; });
+        moveTo(browser.viewport(), onTag);
+        QCOMPARE(kinds, QList<int> { 1 });
+        QCOMPARE(browser.viewport()->cursor().shape(), Qt::PointingHandCursor);
+        moveTo(browser.viewport(), QPoint(2, 60));
+        moveTo(browser.viewport(), QPoint(3, 61));
+        QCOMPARE(kinds, (QList<int> { 1, 0 }));
+        QCOMPARE(browser.viewport()->cursor().shape(), Qt::IBeamCursor);
+
+        // Without tags, moves report nothing.
+        browser.SetTagRanges({});
+        moveTo(browser.viewport(), onTag);
+        QCOMPARE(kinds.size(), 2);
+    }
+
+    void clicks()
+    {
+        ContentsBrowser browser;
+        browser.resize(300, 100);
+        browser.show();
+        const QVector<TagRange> tags = loadTag(browser, QStringLiteral("ab "), 1);
+        const QPoint onTag = lineMiddles(browser, tags.first()).first();
+        QStringList heard;
+        connect(&browser, &ContentsBrowser::sig_TagClicked, this,
+                [&heard](const TagRange& tag) { heard << QStringLiteral("tag %1").arg(tag.id); });
+        connect(&browser, &ContentsBrowser::sig_TextClicked, this,
+                [&heard](const QString&) { heard << "text"; });
+        QTest::mouseClick(browser.viewport(), Qt::LeftButton, Qt::NoModifier, onTag);
+        QCOMPARE(heard, (QStringList { "tag 7", "text" }));
+        heard.clear();
+        // A drag of 20 pixels or more is no click.
+        QTest::mousePress(browser.viewport(), Qt::LeftButton, Qt::NoModifier, onTag);
+        QTest::mouseRelease(browser.viewport(), Qt::LeftButton, Qt::NoModifier, onTag + QPoint(12, 8));
+        QCOMPARE(heard, QStringList());
+        // A press at the origin counts as none (QTest reads (0, 0) as the centre).
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent event(
+                type, QPointF(0, 0), browser.viewport()->mapToGlobal(QPoint(0, 0)), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(browser.viewport(), &event);
+        }
+        QCOMPARE(heard, QStringList());
+        QTest::mouseClick(browser.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 60));
+        QCOMPARE(heard, QStringList { "text" });
+    }
+
+    void ctrlWheel()
+    {
+        ContentsBrowser browser;
+        FeedContentsBrowser feed;
+        for (QTextEdit* view : { static_cast<QTextEdit*>(&browser), static_cast<QTextEdit*>(&feed) }) {
+            view->setPlainText(QStringLiteral("text"));
+            const qreal size = view->document()->defaultFont().pointSizeF();
+            QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(view->viewport(), &wheel);
+            QVERIFY(!wheel.isAccepted());
+            QCOMPARE(view->document()->defaultFont().pointSizeF(), size);
+        }
+    }
+
+    void feedHoverOnEveryLine()
+    {
+        FeedContentsBrowser browser;
+        browser.resize(200, 300);
+        browser.show();
+        const QVector<TagRange> tags = loadTag(browser, QStringLiteral("ab "), 3);
+        browser.document()->setTextWidth(browser.viewport()->width());
+        const QVector<QPoint> middles = lineMiddles(browser, tags.first());
+        QCOMPARE(middles.size(), 3);
+        QList<QPoint> positions;
+        connect(&browser, &FeedContentsBrowser::sig_TagOver, this,
+                [&positions](const QPoint& pt, const TagRange& tag) {
+                    if (tag.kind != 0)
+                        positions << pt;
+                });
+        for (const QPoint& p : middles)
+            moveTo(browser.viewport(), p);
+        // Viewport positions, one report per line.
+        QCOMPARE(positions, (QList<QPoint> { middles.at(0), middles.at(1), middles.at(2) }));
+    }
+
+    void feedClicks()
+    {
+        FeedContentsBrowser browser;
+        browser.resize(300, 100);
+        browser.show();
+        const QVector<TagRange> tags = loadTag(browser, QStringLiteral("ab "), 1);
+        const QPoint onTag = lineMiddles(browser, tags.first()).first();
+        int clicks = 0;
+        QMetaObject::Connection counting
+            = connect(&browser, &FeedContentsBrowser::sig_TagClicked, this, [&clicks] { ++clicks; });
+        QTest::mouseClick(browser.viewport(), Qt::LeftButton, Qt::NoModifier, onTag);
+        QCOMPARE(clicks, 1);
+        // One pixel between press and release, or plain text: nothing.
+        QTest::mousePress(browser.viewport(), Qt::LeftButton, Qt::NoModifier, onTag);
+        QTest::mouseRelease(browser.viewport(), Qt::LeftButton, Qt::NoModifier, onTag + QPoint(1, 0));
+        QTest::mouseClick(browser.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 60));
+        QCOMPARE(clicks, 1);
+
+        // A release that comes while a slot still runs (its modal box) is no
+        // second click.
+        disconnect(counting);
+        connect(&browser, &FeedContentsBrowser::sig_TagClicked, this, [&] {
+            ++clicks;
+            QTest::mouseClick(browser.viewport(), Qt::LeftButton, Qt::NoModifier, onTag);
+        });
+        QTest::mouseClick(browser.viewport(), Qt::LeftButton, Qt::NoModifier, onTag);
+        QCOMPARE(clicks, 2);
+    }
+
+    // The slot's modal loop lets the owner delete the view; the next click
+    // on another view still counts.
+    void feedViewGoneInSlot()
+    {
+        auto* browser = new FeedContentsBrowser;
+        browser->resize(300, 100);
+        browser->show();
+        const QPoint onTag
+            = lineMiddles(*browser, loadTag(*browser, QStringLiteral("ab "), 1).first()).first();
+        connect(browser, &FeedContentsBrowser::sig_TagClicked, this, [browser] {
+            QEventLoop modal;
+            QTimer::singleShot(0, browser, [browser] { browser->deleteLater(); });
+            QTimer::singleShot(20, &modal, &QEventLoop::quit);
+            modal.exec();
+        });
+        const QPointer<FeedContentsBrowser> guard(browser);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, onTag);
+        QVERIFY(!guard);
+
+        FeedContentsBrowser other;
+        other.resize(300, 100);
+        other.show();
+        const QPoint point = lineMiddles(other, loadTag(other, QStringLiteral("ab "), 1).first()).first();
+        int clicks = 0;
+        connect(&other, &FeedContentsBrowser::sig_TagClicked, this, [&clicks] { ++clicks; });
+        QTest::mouseClick(other.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QCOMPARE(clicks, 1);
+    }
+
+    void hostileShown_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("gone");
+        for (const HostileHtml& c : HostileHtmlCases())
+            QTest::newRow(c.name) << c.html << c.gone;
+    }
+
+    // Shown in the feed contents browser and pasted into a styled editor:
+    // nothing loads, and nothing of what the gate drops is shown.
+    void hostileShown()
+    {
+        QFETCH(QString, html);
+        QFETCH(QStringList, gone);
+        QVERIFY(testkit::startCounting(*service_));
+        FeedContentsBrowser browser;
+        browser.resize(400, 300);
+        browser.SetContentsHtml(withService(html));
+        browser.show();
+        browser.grab();
+        ContentsEdit edit;
+        edit.resize(400, 300);
+        edit.SetStyledMode(true);
+        auto* mime = new QMimeData;
+        mime->setHtml(withService(html));
+        QApplication::clipboard()->setMimeData(mime);
+        edit.paste();
+        edit.show();
+        edit.grab();
+        for (QTextEdit* view : { static_cast<QTextEdit*>(&browser), static_cast<QTextEdit*>(&edit) }) {
+            const QString shown = view->toPlainText();
+            for (const QString& text : qAsConst(gone))
+                QVERIFY2(!shown.contains(withService(text), Qt::CaseInsensitive), qPrintable(shown));
+            QVERIFY(!view->toHtml().contains(QStringLiteral("<img")));
+        }
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(service_->requestCount(), 0);
+    }
+
+    // A type-2 post from the service is shown through the gate: its tags
+    // are clickable, its script and pictures never load.
+    void feedDetailShowsMarkupPost()
+    {
+        Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
+        const QString probe = service_->url("/probe").toString();
+        const QJsonObject post { { "feed", 9101 },
+                                 { "type", 2 },
+                                 { "user", 1010 },
+                                 { "len", 10 },
+                                 { "content",
+                                   QStringLiteral(
+                                       "<p>See #{9004} <b onclick=\"x()\">now</b></p>"
+                                       "<script src=\"%1/s.js\"></script>"
+                                       "<img src=\"%1/p.png\"><p style=\"background: url(%1/b.png)\">"
+                                       "bg</p><a href=\"javascript:alert(1)\">j</a>")
+                                       .arg(probe) },
+                                 { "feedgroup", 702 },
+                                 { "groupname", "Research notes" },
+                                 { "team", 2 },
+                                 { "created", 1700000000 } };
+        // The newest matching route wins: the catch-all (users and the like) first.
+        service_->route("GET", "/{*rest}", TestReply::json(QJsonObject {}));
+        service_->route("GET", "/v3/feed/9101", TestReply::json(post));
+        QVERIFY(testkit::startCounting(*service_));
+        FeedDetailView view(9101);
+        view.resize(500, 400);
+        view.show();
+        view.RequestFeed(true);
+        QTRY_VERIFY(view.IsLoaded());
+        view.grab();
+        QVERIFY(testkit::settle(*service_));
+        for (const TestRequest& r : service_->requests())
+            QVERIFY2(!r.path.startsWith(QLatin1String("/probe")), qPrintable(r.path));
+        const QString shown = view.ContentText();
+        QVERIFY2(shown.contains(QStringLiteral("See #9004 now")), qPrintable(shown));
+        QCOMPARE(view.ContentView()->TagRanges().size(), 1);
+        QCOMPARE(view.ContentView()->TagRanges().first().id, quint64(9004));
+        QVERIFY(!view.ContentView()->toHtml().contains(QStringLiteral("javascript")));
+        QCOMPARE(view.ReplyEdit()->teamId, qint64(2));
+        QCOMPARE(view.ReplyEdit()->groupId, qint64(702));
+        Zentroapi::ClearSession();
+    }
+
+    // Only the document's own images and the program's are loaded.
+    void resources()
+    {
+        FeedContentsBrowser browser;
+        ContentsBrowser contents;
+        ContentsEdit edit;
+        const QString local = QDir::temp().filePath(QStringLiteral("zentro-browser-test.png"));
+        QImage(4, 4, QImage::Format_RGB32).save(local);
+        for (QTextEdit* view : { static_cast<QTextEdit*>(&browser), static_cast<QTextEdit*>(&contents),
+                                 static_cast<QTextEdit*>(&edit) }) {
+            QTextDocument* doc = view->document();
+            QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(local)).isValid());
+            QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl(local)).isValid());
+            QVERIFY(!doc->resource(QTextDocument::ImageResource, service_->url("/p.png")).isValid());
+        }
+        QFile::remove(local);
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(service_->requestCount(), 0);
+    }
+};
+
+ZENTRO_TEST_MAIN(TestContentsBrowser)
+#include "tst_contentsbrowser.moc"

@@ -1,0 +1,156 @@
+// The gate of outside HTML: the element pass on the web module's closed
+// page, the text pass, and the final parse and check. Hostile markup from a
+// table; what comes out is read again by a parser of the test's own
+// (tests/support/HtmlCheck.h), and the test service that every address in
+// the markup points at must see no request.
+
+#include "CallTestKit.h"
+#include "HostileHtml.h"
+#include "HtmlCheck.h"
+#include "Settle.h"
+#include "TestMain.h"
+#include "widgets/HtmlCleanup.h"
+
+#include <QElapsedTimer>
+
+#include <thread>
+
+namespace {
+
+std::unique_ptr<TestService> service;
+
+// "{svc}" in a row stands for the test service's address.
+QString withService(QString html)
+{
+    return html.replace(QLatin1String("{svc}"), service->url().toString());
+}
+
+} // namespace
+
+class TestHtmlCleanup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(StartLocalService(service));
+        service->route("GET", "/{*rest}", TestReply::raw("<p>loaded</p>", 200, "text/html"));
+    }
+
+    void cleanupTestCase() { service.reset(); }
+
+    void hostile_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("kept"); // texts that stay in the output
+        QTest::addColumn<QStringList>("gone"); // texts that must not
+        for (const HostileHtml& c : HostileHtmlCases())
+            QTest::newRow(c.name) << c.html << c.kept << c.gone;
+    }
+
+    void hostile()
+    {
+        QFETCH(QString, html);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        QVERIFY(testkit::startCounting(*service));
+        const QString input = withService(html);
+        const QString out = CleanOutsideHtml(input);
+        QCOMPARE(htmlcheck::faults(out), QStringList());
+        for (const QString& text : qAsConst(kept))
+            QVERIFY2(out.contains(withService(text)), qPrintable(out));
+        for (const QString& text : qAsConst(gone))
+            QVERIFY2(!out.contains(withService(text), Qt::CaseInsensitive), qPrintable(out));
+        QVERIFY(testkit::settle(*service));
+        QCOMPARE(service->requestCount(), 0);
+    }
+
+    // The passes alone, as the clean-up's own steps.
+    void elementPass()
+    {
+        const QString out = StripHtmlFormatting(
+            "<p style=\"color: red; margin: 0px\" id=\"x\">t</p><p style=\"margin: 2px\">u</p>"
+            "<strong style=\"margin: 1px\">s</strong>");
+        QVERIFY2(out.contains("<p style=\"color: red;\">t</p>"), qPrintable(out));
+        // Whatever the element: margins go, the whole page comes back.
+        QVERIFY2(!out.contains("margin") && !out.contains("id="), qPrintable(out));
+        QVERIFY2(out.contains("<html>") && out.contains("<body>"), qPrintable(out));
+    }
+
+    void textPass_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blocks") << "a<xml>x</xml>b<TITLE>t</TITLE>c<script type=\"x\">s</script>d"
+                                << "abcd";
+        QTest::newRow("two scripts") << "<script>1</script>a<script>2</script>b"
+                                     << "ab";
+        QTest::newRow("script without end") << "a<script>s"
+                                            << "as";
+        QTest::newRow("allowed tags stay") << "<B>b</B><br/><td>c</td><h6>h</h6>"
+                                           << "<B>b</B><br/><td>c</td><h6>h</h6>";
+        QTest::newRow("others go") << "<i>i</i><abbr>a</abbr><body>b</body><!--StartFragment-->"
+                                   << "iab";
+    }
+
+    void textPass()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, expected);
+        QCOMPARE(StripHtmlTags(html), expected);
+    }
+
+    void escapedText()
+    {
+        QCOMPARE(HtmlAsEscapedText("<p>a &amp; b</p><script>x()</script><b>c < d</b>"),
+                 QString("a &amp;amp; b</p>").left(0) + "a &amp;amp; bc &lt; d");
+    }
+
+    // Where the page cannot run (here: off the GUI thread) the gate gives
+    // escaped text, never the markup as it came.
+    void failsClosed()
+    {
+        const QString html
+            = QStringLiteral("<p onclick=\"x()\">a &amp; b</p><script>alert(1)</script><img src=x>");
+        QString out;
+        std::thread worker([&] { out = CleanOutsideHtml(html); });
+        worker.join();
+        QCOMPARE(out, HtmlAsEscapedText(html));
+        QVERIFY(!out.contains(QLatin1Char('<')));
+        QVERIFY(!out.contains(QStringLiteral("alert")));
+    }
+
+    void deepNesting()
+    {
+        QString html;
+        for (int i = 0; i < 10000; ++i)
+            html += "<div>";
+        html += "deep";
+        for (int i = 0; i < 10000; ++i)
+            html += "</div>";
+        QElapsedTimer timer;
+        timer.start();
+        const QString out = CleanOutsideHtml(html);
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(out.contains("deep"));
+        QCOMPARE(htmlcheck::faults(out), QStringList());
+    }
+
+    // A page parses its markup in slices between events once it has been at
+    // it a while; the gate reads the whole paste all the same.
+    void longPasteKeepsItsEnd()
+    {
+        QString html = QStringLiteral("<html><head><style>p{margin:0}</style></head><body>");
+        for (int i = 0; i < 200000; ++i)
+            html += QStringLiteral("<p><b>%1</b></p>").arg(i);
+        html += QStringLiteral("<p>the end</p></body></html>");
+        const QString out = CleanOutsideHtml(html);
+        QVERIFY2(out.contains("<b>199999</b>"), qPrintable(out.right(200)));
+        QVERIFY(out.contains("the end"));
+        QVERIFY(out.startsWith("<style>p{margin:0}</style>"));
+    }
+};
+
+ZENTRO_TEST_MAIN(TestHtmlCleanup)
+#include "tst_htmlcleanup.moc"
