@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <openssl/crypto.h>
+
 #include <atomic>
 
 namespace {
@@ -212,6 +214,11 @@ void PIIInspectionDlg::HandOver(bool accepted)
 
 void PIIInspectionDlg::InspectFiles(QStringList paths, PIIInspectionDlg* dialog)
 {
+    // The signature check leaves OpenSSL's state on this pool thread, which
+    // may outlive the program's end: it goes with the task.
+    struct OpenSslThreadState {
+        ~OpenSslThreadState() { OPENSSL_thread_stop(); }
+    } threadState;
     const QString name = QStringLiteral("PIIInspectionDlg::InspectFiles");
     for (const QString& path : qAsConst(paths)) {
         if (path.isEmpty())

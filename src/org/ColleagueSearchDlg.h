@@ -43,7 +43,7 @@ public:
 
     static constexpr int PageSize = 200;
 
-    // Parts, for tests.
+    // Its child widgets, for tests.
     SearchEdit* SearchField() const { return searchEdit_; }
     ColleagueSearchTree* ResultList() const { return treeWidget_; }
     QSkinButton* SearchButton() const { return searchButton_; }

@@ -36,7 +36,7 @@ public:
     static bool HasAncestorIn(QTreeWidgetItem* item, const QList<QTreeWidgetItem*>& list);
     void UpdateAddButtonText(int count);
 
-    // Parts, for tests.
+    // Its child widgets, for tests.
     DepartmentTree* Tree() const { return depTreeWidget_; }
     JoinList* ChosenList() const { return joinList_; }
     SearchEdit* SearchField() const { return searchEdit_; }

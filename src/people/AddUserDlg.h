@@ -30,7 +30,7 @@ public:
     // Before exec(): the rows are made at the first show.
     void SetUsers(qint64 team, const QVector<qint64>& userIds);
 
-    // Parts, for tests.
+    // Its child widgets, for tests.
     JoinList* List() const { return userList_; }
     SearchEdit* SearchField() const { return searchEdit_; }
     QWidget* SearchBar() const { return searchWidget_; }

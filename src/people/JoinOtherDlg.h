@@ -61,7 +61,7 @@ public:
     void LocateUser(const user_info& user);
     void LocateDepartment(const department_info& department, bool check, bool expand);
 
-    // Parts, for tests.
+    // Its child widgets, for tests.
     DepartmentTree* Tree() const { return depTree_; }
     JoinList* ChosenList() const { return joinList_; }
     SearchEdit* SearchField() const { return searchEdit_; }

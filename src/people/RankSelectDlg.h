@@ -30,7 +30,7 @@ public:
                   QWidget* parent = nullptr);
     ~RankSelectDlg() override;
 
-    // Parts, for tests.
+    // Its child widgets, for tests.
     SimpleCheckListWidget* JobTitleList() const { return jobtitleListWidget_; }
     SimpleCheckListWidget* PositionList() const { return positionListWidget_; }
     QSkinButton* SelectButton() const { return okButton_; }

@@ -29,7 +29,7 @@ public:
     QVector<qint64> SelectedUserIds() const { return selectedIds; }
     int CheckedCount() const { return checkedCount; }
 
-    // Parts, for tests.
+    // Its child widgets, for tests.
     SearchEdit* SearchField() const { return searchEdit_; }
     QSkinCheckButton* SelectAllBox() const { return selectAllCheckBox_; }
     UserSelectList* Candidates() const { return candidatesListWidget_; }

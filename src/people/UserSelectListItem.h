@@ -4,8 +4,8 @@
 
 // A row of a UserSelectList: one user of one team and the row's check box.
 // Its texts are read from TeamPool when shown, so a user the cache fetches
-// later appears by name then. extra is the owner's own value (the Part's
-// ownerValue): the list never reads it.
+// later appears by name then. extra is the owner's own value: the list
+// never reads it.
 class UserSelectListItem : public QListWidgetItem
 {
 public:

@@ -168,6 +168,7 @@ void FileTransDlg::AttachSocket(QTcpSocket* socket, bool relay)
 void FileTransDlg::SetSessionWidget(P2P_SessionWidget* sessionWidget, const QString& sessionKey)
 {
     sessionWidget_ = sessionWidget;
+    sessionObject_ = sessionWidget;
     sessionKey_ = sessionKey;
     if (sessionWidget)
         connect(sessionWidget, &QObject::destroyed, this, &FileTransDlg::OnDestroyedSessionWidget);
@@ -396,8 +397,11 @@ void FileTransDlg::OnSocketDisconnected()
 
 void FileTransDlg::OnDestroyedSessionWidget(QObject* object)
 {
-    if (object == sessionWidget_.data() || !sessionWidget_)
+    // Compared as objects: while it goes, the registry is no longer one.
+    if (object == sessionObject_) {
         sessionWidget_ = nullptr;
+        sessionObject_ = nullptr;
+    }
 }
 
 bool FileTransDlg::eventFilter(QObject* watched, QEvent* event)

@@ -121,6 +121,7 @@ protected:
     QPointer<QTcpSocket> socket_; // the session's: not owned
     QString sessionKey_;
     QPointer<P2P_SessionWidget> sessionWidget_;
+    const QObject* sessionObject_ = nullptr;
     FileTreeList fileList_;
     bool completed_ = false;
     bool cancelled_ = false;
