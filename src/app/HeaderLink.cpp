@@ -77,6 +77,11 @@ void HeaderLink::ShowFeedPage(qint64, qint64, bool) { }
 void HeaderLink::ShowPersonalFeed(qint64, qint64) { }
 
 void HeaderLink::ShowProfileEdit(qint64) { }
+
+bool HeaderLink::SelectImageFiles(QWidget*, QString*)
+{
+    return false;
+}
 void HeaderLink::ShowGroupFeed(qint64, qint64) { }
 void HeaderLink::ShowNewGroupFeedDlg(qint64) { }
 void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }

@@ -50,6 +50,8 @@ public:
     virtual void ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 department);
     // The signed-in user's profile editor for the team.
     virtual void ShowProfileEdit(qint64 team);
+    // The image file dialog: true with the chosen file's path.
+    virtual bool SelectImageFiles(QWidget* parent, QString* path);
     virtual void ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
                              const QVector<qint64>& bcc, int mode, const note_info* source);
     virtual qint64 ShowNote(qint64 note);

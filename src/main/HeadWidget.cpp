@@ -66,6 +66,7 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "people/ProfileDlg.h"
+#include "people/ProfileEditWidget.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
@@ -2175,6 +2176,7 @@ void HeadWidget::CloseProfileDlgs()
     // Taken first: each window's going changes the list.
     const QVector<QPointer<QObject>> open = profileDlgs_;
     profileDlgs_.clear();
+    delete profileEditWidget_.data();
     for (const QPointer<QObject>& entry : open) {
         if (auto* dlg = qobject_cast<ProfileDlg*>(entry.data())) {
             dlg->close();
@@ -3965,6 +3967,22 @@ void HeadWidget::ShowProfileEdit(qint64 team)
     if (team == 0 || Debounced(profileEditMs_, 1000))
         return;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowProfileEdit"), "[team:%lld]", team);
+    if (profileEditWidget_) {
+        BringWindowToFront(profileEditWidget_, true);
+        return;
+    }
+    auto* editor = new ProfileEditWidget(FindMyTeamUser(team), this);
+    editor->setWindowFlags(Qt::Window);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    // The card and the header photo follow the saved profile.
+    connect(editor, &ProfileEditWidget::sig_myProfileChanged, this, &HeadWidget::RequestMyUser);
+    profileEditWidget_ = editor;
+    editor->show();
+}
+
+ProfileEditWidget* HeadWidget::GetProfileEditWidget() const
+{
+    return profileEditWidget_.data();
 }
 
 void HeadWidget::ShowUrlShortcutDlg(const QPoint& anchor)

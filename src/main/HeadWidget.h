@@ -20,6 +20,7 @@ class FeedDetailView;
 class FeedGroupOrderingDlg;
 class MainConfigDlg;
 class ProfileDlg;
+class ProfileEditWidget;
 class CoachMarkWidget;
 class CustomFeedWidget;
 class DebugDlg;
@@ -215,6 +216,8 @@ public:
     void OpenVoteBox(qint64 team);
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);
     void ShowProfileEdit(qint64 team);
+    // The open own-profile editor, or null.
+    ProfileEditWidget* GetProfileEditWidget() const;
     void ShowUrlShortcutDlg(const QPoint& anchor);
     UrlShortcutDlg* GetUrlShortcutDlg() const;
     void ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first, const QString& second);
@@ -568,6 +571,7 @@ private:
     // Held as QObjects: a window's destroyed() slot finds it by address
     // while it is no longer a ProfileDlg.
     QVector<QPointer<QObject>> profileDlgs_;
+    QPointer<ProfileEditWidget> profileEditWidget_;
     QPointer<FeedGroupOrderingDlg> feedGroupOrderingDlg_;
     QPointer<GroupFeedWidget> groupFeedWidget_;
     QPointer<PersonalFeedWidget> personalFeedWidget_;

@@ -219,6 +219,12 @@ void MainHeaderLink::ShowProfileEdit(qint64 team)
         head->ShowProfileEdit(team);
 }
 
+bool MainHeaderLink::SelectImageFiles(QWidget* parent, QString* path)
+{
+    HeadWidget* head = Head();
+    return head && head->SelectImageFiles(parent, path);
+}
+
 void MainHeaderLink::EnsureHeader()
 {
     Head();

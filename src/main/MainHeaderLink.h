@@ -32,6 +32,7 @@ public:
     void ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies) override;
     void ShowPersonalFeed(qint64 team, qint64 user) override;
     void ShowProfileEdit(qint64 team) override;
+    bool SelectImageFiles(QWidget* parent, QString* path) override;
     void ShowGroupFeed(qint64 team, qint64 group) override;
     void ShowNewGroupFeedDlg(qint64 team) override;
     int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day) override;
