@@ -5054,6 +5054,17 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
 </context>
 <context>
+    <name>UserShortcutWidget</name>
+    <message>
+        <source>Go to chatbot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VersionDlg</name>
     <message>
         <source>Program Info</source>

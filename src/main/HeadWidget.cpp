@@ -67,6 +67,7 @@
 #include "people/MyProfileWidget.h"
 #include "people/ProfileDlg.h"
 #include "people/ProfileEditWidget.h"
+#include "people/UserShortcutWidget.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
@@ -4011,12 +4012,32 @@ UrlShortcutDlg* HeadWidget::GetUrlShortcutDlg() const
     return urlShortcutDlg_.data();
 }
 
-void HeadWidget::ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString&, const QString&)
+void HeadWidget::ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first,
+                                        const QString& second)
 {
     if (Debounced(userShortcutMs_, 1500))
         return;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowUserShortcutWidget"), "[user:%lld, x:%d, y:%d]", user,
                   anchor.x(), anchor.y());
+    if (userShortcutWidget_)
+        return;
+    // The card reads the number as the team whose cache and search find the accounts.
+    auto* card = new UserShortcutWidget;
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    card->SetAccounts(user, first, second);
+    userShortcutWidget_ = card;
+    if (MainWindow* main = MainWindow::existingInstance())
+        connect(main, &MainWindow::sig_Logout, card, &QWidget::close);
+    connect(this, &QObject::destroyed, card, &QWidget::close);
+    card->move(anchor);
+    card->show();
+    if (userShortcutWidget_)
+        FitWindowToScreen(card);
+}
+
+UserShortcutWidget* HeadWidget::GetUserShortcutWidget() const
+{
+    return userShortcutWidget_.data();
 }
 
 void HeadWidget::ShowInviteTeam(qint64 team)

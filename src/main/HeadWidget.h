@@ -21,6 +21,7 @@ class FeedGroupOrderingDlg;
 class MainConfigDlg;
 class ProfileDlg;
 class ProfileEditWidget;
+class UserShortcutWidget;
 class CoachMarkWidget;
 class CustomFeedWidget;
 class DebugDlg;
@@ -221,6 +222,8 @@ public:
     void ShowUrlShortcutDlg(const QPoint& anchor);
     UrlShortcutDlg* GetUrlShortcutDlg() const;
     void ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first, const QString& second);
+    // The open short-cut card, or null.
+    UserShortcutWidget* GetUserShortcutWidget() const;
     void ShowInviteTeam(qint64 team);
     void ShowNotices(bool inWindow);
     // True and the chosen image's path, or false.
@@ -572,6 +575,7 @@ private:
     // while it is no longer a ProfileDlg.
     QVector<QPointer<QObject>> profileDlgs_;
     QPointer<ProfileEditWidget> profileEditWidget_;
+    QPointer<UserShortcutWidget> userShortcutWidget_;
     QPointer<FeedGroupOrderingDlg> feedGroupOrderingDlg_;
     QPointer<GroupFeedWidget> groupFeedWidget_;
     QPointer<PersonalFeedWidget> personalFeedWidget_;
