@@ -4,6 +4,7 @@
 // the links of its views, and the status-message copy of edition 3.
 
 #include "Settle.h"
+#include "PeopleTestKit.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "chat/RoomListDlg.h"
@@ -94,11 +95,7 @@ private slots:
 
     void init()
     {
-        service_ = std::make_unique<TestService>();
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
+        QVERIFY(peoplekit::serveScripted(service_));
         addTeam(kTeam, QStringLiteral("Harbour team"));
         store(department(kTeam, kDepartment, 0, QStringLiteral("Harbour")));
         signInAs(kMe, { kTeam });

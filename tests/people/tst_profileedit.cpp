@@ -4,6 +4,7 @@
 // left alone, the photo controls only on the primary record, and the header
 // opening one editor.
 
+#include "PeopleTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
@@ -160,11 +161,7 @@ private slots:
 
     void init()
     {
-        service_ = std::make_unique<TestService>();
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
+        QVERIFY(peoplekit::serveScripted(service_));
         AppConfig::instance()->SetImagesServer(service_->hostAndPort());
         addTeam(kTeam, QStringLiteral("Harbour team"));
         store(department(kTeam, kDepartment, 0, QStringLiteral("Harbour")));

@@ -4,6 +4,7 @@
 // blocking search runs. (The team list of the team switch is tested with
 // the switch, tests/main/tst_switchteam.)
 
+#include "PeopleTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
@@ -62,11 +63,7 @@ private slots:
 
     void init()
     {
-        service_ = std::make_unique<TestService>();
-        QVERIFY(service_->listen());
-        const ServerInfo s { false, service_->hostAndPort() };
-        Zentroapi::SetServers(false, s, s, s, s, s);
-        Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
+        QVERIFY(peoplekit::serveScripted(service_));
         addTeam(kTeam, QStringLiteral("Dock team"));
         store(department(kTeam, kDepartment, 0, QStringLiteral("Dock")));
     }
