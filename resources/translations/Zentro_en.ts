@@ -3680,6 +3680,10 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <source>relay server pairing error.</source>
         <translation>An error has been occurred while transferring large file. If the problem continues, contact the admin.</translation>
     </message>
+    <message>
+        <source>This system does not support SSL.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>P2P_SessionWidget</name>
