@@ -2640,6 +2640,21 @@ In Preferences Please check the path.</source>
     </message>
 </context>
 <context>
+    <name>ImageCropDlg</name>
+    <message>
+        <source>ImageCropDlg</source>
+        <translation>Crop Photo</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Crop</translation>
+    </message>
+</context>
+<context>
     <name>JoinOtherDlg</name>
     <message>
         <source>batch deletion</source>
@@ -4434,6 +4449,32 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>PeopleDetailView</name>
+    <message>
+        <source>Name search</source>
+        <translation>Name Search</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Not read</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleListItemDelegate</name>
+    <message>
+        <source>myself</source>
+        <translation>myself</translation>
+    </message>
+    <message>
+        <source>Retrieved</source>
+        <translation>Recovered</translation>
+    </message>
+</context>
+<context>
     <name>PersonalFeedWidget</name>
     <message>
         <source>You do not have permission.</source>
@@ -4532,6 +4573,213 @@ Cannot reset password.</source>
     <message>
         <source>deny</source>
         <translation>Joining denied user</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dormant user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0year %1 %2day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditWidget</name>
+    <message>
+        <source>Input state message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main business</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Main business.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday/Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Business history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CompanyPhone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Responsibility task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete your %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file open error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set profile image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit my profile</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5855,6 +6103,17 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>%0People</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserShortcutWidget</name>
+    <message>
+        <source>Go to chatbot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
