@@ -37,6 +37,7 @@
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/TrayManager.h"
+#include "notify/ArimiWidget.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotifyWidget.h"
 #include "org/DepartmentDlg.h"
@@ -1480,6 +1481,8 @@ void MainWindow::ClearSession()
     GroupInfoCache::instance()->Clear();
     NotificationCenter* toasts = NotificationCenter::instance();
     toasts->closeArimiNotify();
+    // The next account starts with a panel of its own.
+    ArimiWidget::DestroyInstance();
     toasts->closeAllTodoRemindNotify();
     toasts->closeAllVoteRemindNotify();
     // The session's other toasts (schedule reminders, event toasts) go too.

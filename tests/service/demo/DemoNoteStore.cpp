@@ -102,6 +102,7 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         notice.categoryName = o.value("categoryname").toString();
         notice.title = o.value("title").toString();
         notice.content = o.value("content").toString();
+        notice.sender = o.value("sender").toVariant().toLongLong();
         notice.senderName = o.value("sendername").toString();
         notice.displayType = o.value("displaytype").toInt();
         notice.readType = o.value("read").toBool() ? 2 : 1;
