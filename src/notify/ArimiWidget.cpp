@@ -293,7 +293,8 @@ bool ArimiWidget::IsIdle() const
 
 bool ArimiWidget::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // Shown minimised for a new notice it is not yet what the user looks at.
+    if (event->type() == QEvent::WindowActivate && !isMinimized())
         NotificationCenter::instance()->closeArimiNotify();
     return QWidget::event(event);
 }

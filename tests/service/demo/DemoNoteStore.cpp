@@ -373,7 +373,10 @@ bool DemoNoteStore::setNoticeRead(qint64 id, qint64 user, int readType)
     if (it == m_notices.end() || it->user != user)
         return false;
     it->readType = readType;
-    push({ user }, "notice", "readnotice", QJsonObject { { "notice", id }, { "category", it->category } });
+    // The event channel tells of a notice read; marking one unread has no event.
+    if (readType == 2)
+        push({ user }, "notice", "readnotice",
+             QJsonObject { { "notice", id }, { "category", it->category } });
     return true;
 }
 
