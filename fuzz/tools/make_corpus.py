@@ -14,6 +14,7 @@ fuzz/corpus/<target>/, merged down (libFuzzer -merge=1) to those that add
 coverage."""
 import argparse
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -344,6 +345,22 @@ write_seeds("local_names", [b"\0".join(names), b"docs\0sub\0in.txt", b"..\0..\0e
             + names)
 # The one local-name function takes the same names one at a time.
 write_seeds("local_file_name", names)
+
+# The notices of the demo seed as the service sends them, and the notice
+# texts of the list's test (long and multi-byte contents, links).
+seed = json.loads(read("tests/service/demo/seed.json"))
+notice_seeds = []
+for n in seed["notes_votes_notices"]["notices"]:
+    reply = {k: v for k, v in n.items() if k not in ("links", "user", "minutes_ago", "read")}
+    reply["url"] = n.get("links", [])
+    reply["created"] = 1766080800
+    notice_seeds.append(json.dumps(reply, ensure_ascii=False).encode("utf-8"))
+for literal in re.findall(r'<< "((?:[^"\\]|\\.)*)"', read("tests/notify/tst_arimilist.cpp")):
+    notice_seeds.append(literal.encode("utf-8"))
+notice_seeds += ["ü".encode("utf-8") * 600, "\U0001F600".encode("utf-8") * 300]
+write_seeds("notice_text", sorted(set(notice_seeds)))
+write_dict("notice_text", ["src/api/calls/notice_calls.cpp"],
+           ["password/reset", "password/unlock", "javascript:", "https://", "&", "#", "%", "?"])
 
 # The inspector's outputs that the inspection test scripts (its result rows
 # and the outputs its test inspector prints).

@@ -3676,6 +3676,21 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
 </context>
 <context>
+    <name>NotifyWidget</name>
+    <message>
+        <source>FeedNotification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete all item in feed list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete the read item in feed list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PIIInspectionDlg</name>
     <message>
         <source>PIIInspectionDlg</source>

@@ -772,6 +772,8 @@ void MainWindow::RequestMyTeams()
             }
         }
         SetCurrentTeamId(team, true);
+        if (self->notifyWidget_)
+            self->notifyWidget_->ReloadList();
         self->ShowCurrentTeam(team);
         if (team != 0)
             self->StartEditionViews();
@@ -799,6 +801,8 @@ void MainWindow::SwitchTeam(qint64 team)
     if (panel)
         panel->SaveFavorites(true);
     SetCurrentTeamId(team, true);
+    if (notifyWidget_)
+        notifyWidget_->ReloadList();
     if (QuickChatWidget* quickChat = QuickChatWidget::existingInstance())
         quickChat->HideAndReset();
     HeadWidget* head = HeadWidget::instance();
@@ -1462,7 +1466,7 @@ void MainWindow::ClearSession()
     organogramPending_ = false;
     putAway.clear();
     if (notifyWidget_)
-        notifyWidget_->close();
+        notifyWidget_->ForceClose();
     notifyWidget_ = nullptr;
     hide();
     QuickChatWidget::DestroyInstance();
@@ -1925,7 +1929,8 @@ void MainWindow::InviteMembers(qint64 team)
 
 void MainWindow::ShowNotifyList(const QPoint& screenPoint)
 {
-    if (!notifyWidget_)
+    // The feed notifications name colleagues and posts: not over the lock screen.
+    if (!notifyWidget_ || appLocked)
         return;
     notifyWidget_->move(screenPoint);
     notifyWidget_->show();
