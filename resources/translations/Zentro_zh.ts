@@ -3940,6 +3940,21 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>PopupNoticeDlg</name>
+    <message>
+        <source>Notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show today</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreViewDlg</name>
     <message>
         <source>Send</source>
