@@ -323,9 +323,10 @@ void NotifyWidget::RemoveEntries(qint64 noti, int read)
                 return;
         }
     } else if (read == 1) {
+        // The read ones only: status 1 is an unread notification, which the
+        // other client's deletion of the read ones left on the service.
         for (int row = list_->count() - 1; row >= 0; --row) {
-            const int status = rowAt(list_, row)->status;
-            if (status == 1 || status == 2)
+            if (rowAt(list_, row)->status == 2)
                 list_->RemoveItem(rowAt(list_, row));
         }
         return;

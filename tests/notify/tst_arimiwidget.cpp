@@ -29,6 +29,7 @@
 #include "platform/Shell.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
 #include <QAction>
 #include <QFile>
@@ -524,6 +525,11 @@ private slots:
         ArimiNotifyDlg* toast = liveToast();
         QVERIFY(toast);
         QCOMPARE(toast->Count(), 1);
+        QVERIFY(toast->CloseButton()->isVisible());
+        // Once slid in, its close button stands in its top-right corner.
+        QTRY_COMPARE(toast->width(), 380);
+        QVERIFY(toast->rect().contains(toast->CloseButton()->geometry()));
+        QVERIFY(toast->CloseButton()->geometry().right() > 340);
         QCOMPARE(toast->Headline(), QString("A new Service notification has arrived."));
         QVERIFY(toast->SenderLine().startsWith("sender: Mina Park("));
         QVERIFY(toast->DateLine().startsWith("Send time: "));

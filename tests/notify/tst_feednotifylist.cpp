@@ -228,16 +228,22 @@ private slots:
         QCOMPARE(this->fetches().size(), fetches);
     }
 
-    void readOnesRemovedElsewhereAndByTheUser()
+    // Another client's removal of the read ones takes only those: status 1
+    // is an unread notification, which the service kept.
+    void readOnesRemovedElsewhere()
     {
         showLoaded();
-        // Another client's removal of the read ones takes status 1 as well.
         rowAt(list(), 0)->status = 1;
         rowAt(list(), 1)->status = 0;
-        panel()->RemoveEntries(0, 1);
+        int unread = 0;
         for (int row = 0; row < list()->count(); ++row)
-            QCOMPARE(rowAt(list(), row)->status, 0);
-        QVERIFY(list()->count() >= 1);
+            unread += rowAt(list(), row)->status != 2;
+        panel()->RemoveEntries(0, 1);
+        QCOMPARE(list()->count(), unread);
+        QCOMPARE(rowAt(list(), 0)->status, 1);
+        QCOMPARE(rowAt(list(), 1)->status, 0);
+        QVERIFY(f_.settle());
+        QVERIFY(fetches().isEmpty());
     }
 
     void userDeletesTheReadOnes()
