@@ -2,7 +2,8 @@
 // with the whole of it as tool tip, the date, content shown as the text it
 // is (markup literal, emoji as pictures), centring while the main window is
 // hidden, and logout closing it. With ZENTRO_POPUP_SCREENSHOTS set to a
-// folder the pop-up is pictured there as popup-notice.png.
+// folder the pop-up is pictured there as popup-notice.png (with the emoji
+// of the folder ZENTRO_EMOJI_DIR names, when set).
 
 #include "../login/LoginFixture.h"
 #include "TestMain.h"
@@ -63,7 +64,9 @@ private slots:
         QImage picture(32, 32, QImage::Format_ARGB32);
         picture.fill(Qt::darkYellow);
         QVERIFY(picture.save(emojiDir_.filePath(QStringLiteral("1f4bc.png"))));
-        PixPool::Instance()->LoadEmojiFrom(emojiDir_.path());
+        // The program's own emoji instead when their folder is named (for the picture).
+        const QString emoji = qEnvironmentVariable("ZENTRO_EMOJI_DIR");
+        PixPool::Instance()->LoadEmojiFrom(emoji.isEmpty() ? emojiDir_.path() : emoji);
         new AppConfig(this);
         new GlobalConfig(this);
         ResponseEventThread::SetPauses(50, 50);
