@@ -32,6 +32,14 @@ QString applicationName()
 
 } // namespace
 
+ArimiWidget* ArimiListWidget::Panel() const
+{
+    // Its own panel, not ArimiWidget::instance: a paint or a click while a
+    // logout deletes the panel must not make a new one.
+    auto* panel = qobject_cast<ArimiWidget*>(window());
+    return panel ? panel : ArimiWidget::existing();
+}
+
 ArimiListWidget::ArimiListWidget(QWidget* parent)
     : ScrollListWidget(parent), delegate_(new ArimiListItemDelegate(this))
 {
@@ -79,7 +87,8 @@ qint64 ArimiListWidget::LastNoticeId() const
 
 QString ArimiListWidget::SearchKeyword() const
 {
-    return ArimiWidget::instance()->ListMode() == 1 ? keyword_ : QString();
+    const ArimiWidget* panel = Panel();
+    return panel && panel->ListMode() == 1 ? keyword_ : QString();
 }
 
 int ArimiListWidget::RowOf(qint64 notice) const
@@ -175,8 +184,7 @@ QList<QAction*> ArimiListWidget::MenuEntries(bool rowRead, int readFilter) const
 
 bool ArimiListWidget::Confirm(const QString& text)
 {
-    const int answer = MsgBox::Question(ArimiWidget::instance(), applicationName(), text,
-                                        QMessageBox::Yes | QMessageBox::No);
+    const int answer = MsgBox::Question(Panel(), applicationName(), text, QMessageBox::Yes | QMessageBox::No);
     return answer != QMessageBox::No && answer != QMessageBox::Cancel;
 }
 
@@ -194,7 +202,8 @@ void ArimiListWidget::mousePressEvent(QMouseEvent* event)
     const qint64 notice = row->NoticeId();
     const bool read = row->IsRead();
     QMenu menu(this);
-    for (QAction* entry : MenuEntries(read, ArimiWidget::instance()->ReadFilter())) {
+    const ArimiWidget* panel = Panel();
+    for (QAction* entry : MenuEntries(read, panel ? panel->ReadFilter() : -1)) {
         if (entry)
             menu.addAction(entry);
         else
@@ -277,8 +286,8 @@ void ArimiListWidget::leaveEvent(QEvent* event)
 void ArimiListWidget::paintEvent(QPaintEvent* event)
 {
     ScrollListWidget::paintEvent(event);
-    ArimiWidget* panel = ArimiWidget::instance();
-    if (count() > 0 || !panel->IsIdle())
+    const ArimiWidget* panel = Panel();
+    if (count() > 0 || !panel || !panel->IsIdle())
         return;
     QString text;
     const bool qb = edition() == 4;

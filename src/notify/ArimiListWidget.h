@@ -6,6 +6,7 @@
 
 class ArimiListItem;
 class ArimiListItemDelegate;
+class ArimiWidget;
 class QAction;
 
 // The notification centre's list of notices. It makes no service call: it
@@ -70,6 +71,7 @@ private slots:
     void OnArimiListItemDoubleClicked(QListWidgetItem* item);
 
 private:
+    ArimiWidget* Panel() const;
     int RowOf(qint64 notice) const;
     bool SetRowRead(qint64 notice, bool read);
     bool Confirm(const QString& text);
