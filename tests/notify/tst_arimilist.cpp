@@ -461,6 +461,14 @@ private slots:
         AppConfig::instance()->serverIndex = -1;
     }
 
+    // The creation time is read whole: its low 32 bits would date it 1992.
+    void dateTakesAll64Bits()
+    {
+        const qint64 created = 5000000000; // 2128-06-11 UTC
+        QVERIFY2(NoticeDateText(created).contains("2128"), qPrintable(NoticeDateText(created)));
+        QVERIFY(!NoticeDateText(created).contains("1992"));
+    }
+
     void signOnAddress_data()
     {
         QTest::addColumn<QString>("token");
