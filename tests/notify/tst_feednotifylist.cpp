@@ -15,6 +15,7 @@
 #include "feed/list/FeedInformList.h"
 #include "feed/list/FeedInformListItem.h"
 #include "feed/list/FeedInformListItemDelegate.h"
+#include "main/HeadWidget.h"
 #include "main/MainHeaderLink.h"
 #include "notify/NotifyWidget.h"
 #include "widgets/MsgBox.h"
@@ -385,6 +386,17 @@ private slots:
         QVERIFY(!shown);
         QVERIFY(f_.settle());
         QVERIFY(deletes().isEmpty());
+    }
+
+    // The header's button opens it, but not over the lock screen.
+    void opensOnlyUnlocked()
+    {
+        MainWindow::instance()->OnStartAppLock();
+        HeadWidget::instance()->OnNotifyAction();
+        QVERIFY(!panel()->isVisible());
+        MainWindow::instance()->EndAppLock();
+        HeadWidget::instance()->OnNotifyAction();
+        QVERIFY(panel()->isVisible());
     }
 
     void closeButtonOnlyHides()
