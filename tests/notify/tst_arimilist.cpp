@@ -59,10 +59,11 @@ QStringList texts(const QList<QAction*>& entries)
     return list;
 }
 
-// Runs when the next popup menu is up, with that menu.
-void onNextMenu(const std::function<void(QMenu*)>& handle)
+// Runs when the next popup menu is up, with that menu; the timer ends
+// itself then (the caller deletes one that saw no menu).
+QTimer* onNextMenu(const std::function<void(QMenu*)>& handle)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, handle] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -73,6 +74,7 @@ void onNextMenu(const std::function<void(QMenu*)>& handle)
         handle(menu);
     });
     timer->start();
+    return timer;
 }
 
 QAction* entry(QMenu* menu, const QString& text)
@@ -328,7 +330,7 @@ private slots:
     {
         list()->AppendNotice(notice(1));
         bool opened = false;
-        onNextMenu([&opened](QMenu* menu) {
+        QTimer* watch = onNextMenu([&opened](QMenu* menu) {
             opened = true;
             menu->close();
         });
@@ -336,6 +338,7 @@ private slots:
                           QPoint(10, list()->viewport()->height() - 5));
         // A menu runs inside the click: had one opened, it was seen before this.
         QVERIFY(!opened);
+        delete watch;
     }
 
     void closeButtonDeletesWithoutAsking()
