@@ -46,9 +46,9 @@ FAMILIES = {
                       ("messages.json", 5), ("message_status.json", 8), ("message_search.json", 9)],
                  "tst_roomcalls.cpp", ["src/api/calls/room_calls.cpp", "src/api/calls/message_calls.cpp",
                                        "src/api/ReplyObjects.cpp"]),
-    "api_schedule": (11, [("schedule.json", 0), ("holidays.json", 1), ("schedule_inform.json", 2),
+    "api_schedule": (12, [("schedule.json", 0), ("holidays.json", 1), ("schedule_inform.json", 2),
                          ("schedule_search.json", 3), ("todo_box.json", 5), ("todo_changelog.json", 6),
-                         ("todo.json", 7), ("todo_inform.json", 8)],
+                         ("todo.json", 7), ("todo_inform.json", 8), ("user_schedule.json", 11)],
                      ["tst_schedulecalls.cpp", "tst_todocalls.cpp"], ["src/api/calls/schedule_calls.cpp", "src/api/calls/todo_calls.cpp"]),
     "api_feed": (17, [("feeds.json", 0), ("feed.json", 1), ("inform_feeds.json", 12), ("feeds.json", 13)],
                  ["tst_feedcalls.cpp", "tst_feedwritecalls.cpp"], ["src/api/calls/feed_calls.cpp", "src/api/calls/feed_write_calls.cpp",
@@ -337,6 +337,14 @@ for raw in (b"0001x0008", b"-0004abcd", b"00017" + b"x" * 17, b"99999"):
     p2p_seeds.append(bytes([4]) + p2p_record(3) + p2p_record(5, b"?a.bin|100|1|1|0") + p2p_record(6)
                      + p2p_record(8, b"abc") + p2p_record(0xff, raw))
     p2p_seeds.append(bytes([2, 3]) + raw)
+# The listener's first frames and the relay's answers of the listener test.
+listener = read("tests/storage/tst_p2plistener.cpp")
+for m in re.findall(r'QByteArray\("([^"]*)"\)', listener):
+    p2p_seeds.append(bytes([8]) + m.encode("utf-8"))
+p2p_seeds.append(bytes([8]) + b"00101" + b"x" * 101)
+p2p_seeds.append(bytes([8]) + p2p_frame(1, b"relay-key-1") + p2p_frame(3))
+for answer in (b"0\r\n", b"1\r\n", b"2\r\n00009" + b"0003", b"1\r", b"12\r\n", b"x" * 20):
+    p2p_seeds.append(bytes([9]) + answer)
 write_seeds("p2p_frames", p2p_seeds)
 
 names = sorted({bytes(m, "utf-8").decode("unicode_escape").encode("utf-8")
@@ -345,6 +353,13 @@ write_seeds("local_names", [b"\0".join(names), b"docs\0sub\0in.txt", b"..\0..\0e
             + names)
 # The one local-name function takes the same names one at a time.
 write_seeds("local_file_name", names)
+
+# The vote result file: names and titles with commas, quotes, breaks and
+# formula starts, five fields to a line; the hostile names as titles.
+vote_fields = ["Morgan, Alex", 'Lead "QA"', "line\nbreak", "=SUM(A1)", "+1", "-1", "@cmd", "\tx", "\rx",
+               "Room 3, east", "\u00dcn\u00efcode \uac1c\ubc1c", "..hidden", "a:b"]
+write_seeds("vote_export", [b"\0".join(f.encode("utf-8") for f in vote_fields), b"a\0b\0c\0d\0e\0f"]
+            + names)
 
 # The notices of the demo seed as the service sends them, and the notice
 # texts of the list's test (long and multi-byte contents, links).

@@ -283,6 +283,37 @@ to %1</source>
     </message>
 </context>
 <context>
+    <name>BoxInfoWidget</name>
+    <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Vote] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChangeViewWidget</name>
     <message>
         <source>Partner</source>
@@ -1416,6 +1447,41 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     </message>
 </context>
 <context>
+    <name>FeedGroupListItemDelegate</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Functional-Unit]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupListWidget</name>
+    <message>
+        <source>There are no favorite group feeds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try group feed favorites
+from the entire group feed list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no group feed created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedGroupOrderingDlg</name>
     <message>
         <source>FeedGroupOrderingCation</source>
@@ -1431,6 +1497,47 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     </message>
     <message>
         <source>Would you like to close the window without saving your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupOrderingList</name>
+    <message>
+        <source>Enter a folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder name you entered is already in use.
+Try using a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the folder?
+When you delete a folder,
+all sub-items are released from Favorites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupUserListItemDelegate</name>
+    <message>
+        <source>myself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>admin</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1943,7 +2050,11 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
 <context>
     <name>GroupFeedWidget</name>
     <message>
-        <source>Back</source>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1951,6 +2062,18 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     <name>GroupListWidget</name>
     <message>
         <source>GroupFeed Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupFeed, Folder Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Feedgroups</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3309,6 +3432,13 @@ Please check the default web browser of your desktop.</source>
     </message>
 </context>
 <context>
+    <name>MonthlyScheduleWidget</name>
+    <message>
+        <source>See more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>Copy</source>
@@ -3633,11 +3763,72 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <source>Schedule Create</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>NewVoteDlg</name>
     <message>
-        <source>New vote</source>
+        <source>No repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify current schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify after schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a description about schedule.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3645,11 +3836,163 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title</source>
+        <source>Schedule Modify</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End</source>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0m %1d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0m %1th %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repeat end date must be set after the schedule start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end date must be set after the schedule start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can set up to %0 attendees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recurring schedule has been turned off.
+Are you sure you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add attendees by clicking the [+]button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewVoteDlg</name>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input the content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadline *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymous vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you change the voting item type, your input will be reset. Are you sure you want to change it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used in voting titles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input at least 2 votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are duplicate votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deadline can be set at now and within a month at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel voting?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3679,6 +4022,24 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Do you want to delete the read item in feed list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>P2P_SessionRequest</name>
+    <message>
+        <source>This system does not support SSL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relay server pairing error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>P2P_SessionWidget</name>
+    <message>
+        <source>Unable to listen : %0.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4468,16 +4829,317 @@ Do you exit the chatting room?</source>
     </message>
 </context>
 <context>
+    <name>ScheduleAlldayDlg</name>
+    <message>
+        <source>AlldaySchedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScheduleDetailDlg</name>
     <message>
         <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete current schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete after schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current schedule and after schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t confirm because not schedule attendee.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a deleted schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 %1th %2, %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 %1m %2d, %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 %1m %2th %3, %4: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule has been deleted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ScheduleDlg</name>
     <message>
-        <source>Schedule</source>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to previous calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to next calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View monthly calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View weekly calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View daily calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to today date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m %2d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m ~ %2y %3m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m ~ %2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSearchDlg</name>
+    <message>
+        <source>ScheduleSearchDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can be set up to 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSearchTreeWidget</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4701,6 +5363,32 @@ Please enter again.</source>
     </message>
     <message>
         <source>PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimelineFrameWidget</name>
+    <message>
+        <source>all day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AM %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimelineHeaderWidget</name>
+    <message>
+        <source>%0 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See more</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5010,9 +5698,243 @@ Download it from our website.</source>
     </message>
 </context>
 <context>
+    <name>VoteBoxListWidget</name>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteCheckWidget</name>
+    <message>
+        <source>1st. %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People who voted(%0people)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteListItemWidget</name>
+    <message>
+        <source>Attach Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.png *.jpg *.bmp *.jpeg *.gif *.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VoteWidget</name>
     <message>
         <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save vote to my pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your vote?
+If you delete a vote, the vote you created will be deleted and participants will not be able to vote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end voting in progress now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[vote end] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vote end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are duplicate votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to add vote item.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
