@@ -354,6 +354,14 @@ write_seeds("local_names", [b"\0".join(names), b"docs\0sub\0in.txt", b"..\0..\0e
 # The one local-name function takes the same names one at a time.
 write_seeds("local_file_name", names)
 
+# The backup document's fields (name, plain contents, markup, tag list, a
+# reply): the demo's markup post and the hostile names.
+demo_seed = read("tests/service/demo/seed.json")
+markups = sorted({m.encode("utf-8").decode("unicode_escape").encode("utf-8")
+                  for m in re.findall(r'"type": 2, "content": "((?:[^"\\]|\\.)*)"', demo_seed)})
+write_seeds("backup_html", [b"\0".join([n, b"Plain https://x.example @{1,Kim} #{12}", m, b"1|2", b"<b>reply</b>"])
+                            for n in names[:4] + [b""] for m in markups + [b""]])
+
 # The vote result file: names and titles with commas, quotes, breaks and
 # formula starts, five fields to a line; the hostile names as titles.
 vote_fields = ["Morgan, Alex", 'Lead "QA"', "line\nbreak", "=SUM(A1)", "+1", "-1", "@cmd", "\tx", "\rx",

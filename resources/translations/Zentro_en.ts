@@ -262,20 +262,180 @@ You can use the tagging feature.</source>
     </message>
 </context>
 <context>
-    <name>BackupRoomDlg</name>
+    <name>BackupBaseDlg</name>
     <message>
-        <source>Chat room backup</source>
-        <translation type="unfinished"></translation>
+        <source>OpenFolder</source>
+        <translation>Open Folder</translation>
     </message>
     <message>
-        <source>%0
-to %1</source>
-        <translation type="unfinished"></translation>
+        <source>Cancel</source>
+        <translation>cancel</translation>
     </message>
     <message>
         <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFeedDlg</name>
+    <message>
+        <source>Backup Post</source>
+        <translation>Backup Post</translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation>An error has occurred while communicating with the sever.</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>Could not create file. Please check the download path.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Post number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Deleted file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>reply</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>This comment has been deleted.</source>
+        <translation>It&apos;s a deleted comment.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation>Deleted post.</translation>
+    </message>
+    <message>
+        <source>Backup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupNoteDlg</name>
+    <message>
+        <source>Backup Note</source>
+        <translation>Backup Note</translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation>An error has occurred while communicating with the sever.</translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation>Deleted post.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Could not create file. Please check the download path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source> (Deleted file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 others</source>
+        <translation>%0 other people</translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupRoomDlg</name>
     <message>
         <source>Conversation</source>
         <translation>Conversations</translation>
@@ -299,6 +459,18 @@ to %1</source>
     <message>
         <source>No conversation history.</source>
         <translation>No conversation history.</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is in progress.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

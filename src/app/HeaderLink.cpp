@@ -136,6 +136,11 @@ QString HeaderLink::UserDisplayText(const get_feed_summary_Ret&) const
     return QString();
 }
 
+QString HeaderLink::UserDetailText(const user_info&) const
+{
+    return QString();
+}
+
 qint64 HeaderLink::PopFeedHistory(qint64)
 {
     return 0;

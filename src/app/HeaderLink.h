@@ -104,6 +104,8 @@ public:
     virtual void RepaintViews();
     virtual void UpdateRoomBadge();
     virtual QString UserDisplayText(const get_feed_summary_Ret& summary) const;
+    // The user's name, with the own department in brackets when known.
+    virtual QString UserDetailText(const user_info& user) const;
     virtual qint64 PopFeedHistory(qint64 feed);
     virtual FeedDetailView* GetFeedDetailView() const;
     virtual void HideFeedDetailView();

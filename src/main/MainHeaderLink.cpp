@@ -353,6 +353,12 @@ QString MainHeaderLink::UserDisplayText(const get_feed_summary_Ret& summary) con
     return head ? head->UserDisplayText(summary) : QString();
 }
 
+QString MainHeaderLink::UserDetailText(const user_info& user) const
+{
+    const HeadWidget* head = Head();
+    return head ? head->UserDetailText(user) : QString();
+}
+
 qint64 MainHeaderLink::PopFeedHistory(qint64 feed)
 {
     HeadWidget* head = Head();

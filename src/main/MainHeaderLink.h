@@ -69,6 +69,7 @@ public:
     void RepaintViews() override;
     void UpdateRoomBadge() override;
     QString UserDisplayText(const get_feed_summary_Ret& summary) const override;
+    QString UserDetailText(const user_info& user) const override;
     qint64 PopFeedHistory(qint64 feed) override;
     FeedDetailView* GetFeedDetailView() const override;
     void HideFeedDetailView() override;
