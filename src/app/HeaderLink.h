@@ -12,6 +12,7 @@
 #include <functional>
 
 class FeedDetailView;
+class NoteBoxDlg;
 class NotifyWidget;
 class QObject;
 class QWidget;
@@ -72,6 +73,8 @@ public:
     // The header is made when there is none yet.
     virtual void EnsureHeader();
     virtual RoomListDlg* GetRoomListDlg() const;
+    // The open note box; null when none is open.
+    virtual NoteBoxDlg* GetNoteBoxDlg() const;
     // The view switcher, and its views repainted (while signed in).
     virtual QWidget* GetChangeViewWidget() const;
     virtual void RepaintViews();

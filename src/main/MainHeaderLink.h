@@ -49,6 +49,7 @@ public:
 
     void EnsureHeader() override;
     RoomListDlg* GetRoomListDlg() const override;
+    NoteBoxDlg* GetNoteBoxDlg() const override;
     QWidget* GetChangeViewWidget() const override;
     void RepaintViews() override;
     void UpdateRoomBadge() override;

@@ -1,24 +1,31 @@
 #pragma once
 
+#include "api/Zentroapi.h"
 #include "api/records/note_records.h"
 
 #include <QDialog>
+#include <QPointer>
+#include <QTextCharFormat>
 #include <QVector>
 
+class ColorPickWidget;
 class ContentsEdit;
+class EmojiPickWidget;
 class QLabel;
 class QPushButton;
+class QSkinColorButton;
+class QSkinComboBox;
+class QSkinToggleButton;
 
-// The note composer of one team: the recipient, cc and bcc rows, the title
-// and the contents. The header opens a new one for every note written.
-//
-// The text tools, attachments, the attached vote, reservations and the
-// sending grow in place; the rows show who the note goes to.
+// The note composer of one team: the recipient, cc and bcc rows, the title,
+// the formatted contents with their text tools, and the sending. The header
+// opens a new one for every note written.
 class NewNoteWidget : public QDialog
 {
     Q_OBJECT
 public:
     explicit NewNoteWidget(qint64 team, QWidget* parent = nullptr);
+    ~NewNoteWidget() override;
 
     qint64 TeamId() const { return teamId_; }
     int Mode() const { return mode_; }
@@ -26,6 +33,7 @@ public:
     const QVector<qint64>& CcUsers() const { return ccUsers_; }
     const QVector<qint64>& BccUsers() const { return bccUsers_; }
     const note_info& SourceNote() const { return sourceNote_; }
+    bool IsBusy() const { return busy_; }
 
     // Each id but the signed-in user's is appended, in order.
     void SetRecipients(const QVector<qint64>& users);
@@ -37,29 +45,81 @@ public:
     // The row's text: the recipients' names.
     QString RowText(int row) const;
     QWidget* RowWidget(int row) const;
+    ContentsEdit* TitleEdit() const { return titleEdit_; }
+    ContentsEdit* InputEdit() const { return inputEdit_; }
+    QPushButton* SendButton() const { return sendButton_; }
+    QSkinComboBox* SizeBox() const { return cbSize_; }
+    QSkinToggleButton* BoldButton() const { return btnBold_; }
+    QSkinToggleButton* UnderlineButton() const { return btnUnderLine_; }
+    QSkinToggleButton* StrikeOutButton() const { return btnStrikeOut_; }
+
+    // The upload run's state: the inputs locked and Send reading "Cancel".
+    void SetBusy(bool on);
+    // Builds and posts the note once every recipient is in the team cache.
+    void SendNote();
+
+    static void _post_note_finished_callback(void* userData, post_note_Ret* record);
 
 public slots:
+    // Log-out and the end of a send: no question, an open box closed first.
+    void forceClose();
     // A click on a row: the organisation picker while the row is empty, the
     // member list editor once it holds someone.
     void OnAddUserButtonClicked();
     void OnAddCcButtonClicked();
     void OnAddBccButtonClicked();
+    void OnToolSize(const QString& text);
+    void OnToolColor();
+    void OnToolBold();
+    void OnToolUnderline();
+    void OnToolStrikeOut();
+    void CurrentCharFormatChanged(const QTextCharFormat& format);
+    void OnSendButtonClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildToolStrip(QWidget* strip);
     void ShowRows();
     void PickRecipients(int row);
+    void ApplyCharFormat(const QTextCharFormat& format);
+    void OnEmojiButtonClicked();
+    void PostRecord(post_note_Arg& arg);
+    void PostLoadedNote();
+    void HandlePostResult(post_note_Ret* record);
+    void RefuseInvalidUsers(post_note_Ret* record);
+    void ClosePopups();
+    void UpdateSendToolTip();
 
+    bool firstShown_ = false;
+    bool closeWithoutAsking_ = false;
+    bool closeQuestionOpen_ = false;
     qint64 teamId_ = 0;
     int mode_ = 0;
+    note_info sourceNote_;
+    vote_info attachedVote_;
     QVector<qint64> toUsers_;
     QVector<qint64> ccUsers_;
     QVector<qint64> bccUsers_;
-    note_info sourceNote_;
+    QString reserveDateTime_; // "yyyy-MM-dd hh:mm", local time
+    QPointer<ColorPickWidget> colorPicker_;
+    QPointer<EmojiPickWidget> emojiPicker_;
+    bool busy_ = false;
+    bool loadingRecipients_ = false; // SendNote waits for the team cache
     QLabel* rows_[3] = {};
     ContentsEdit* titleEdit_ = nullptr;
+    QSkinComboBox* cbSize_ = nullptr;
+    QSkinColorButton* btnColor_ = nullptr;
+    QSkinToggleButton* btnBold_ = nullptr;
+    QSkinToggleButton* btnUnderLine_ = nullptr;
+    QSkinToggleButton* btnStrikeOut_ = nullptr;
+    QPushButton* emojiButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
     ContentsEdit* inputEdit_ = nullptr;
     QPushButton* sendButton_ = nullptr;
+    Zentroapi api_;
+    Zentroapi uploadApi_;
 };

@@ -545,7 +545,7 @@ void DemoColleague::sendNote(const QString& text)
     note.title = text;
     note.content = text;
     note.to = partners;
-    note.sendTime = quint32(demo->clock().nowSecs());
+    note.sendTime = demo->clock().nowSecs();
     notes->store().sendNote(note, QJsonObject());
 }
 

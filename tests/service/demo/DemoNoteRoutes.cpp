@@ -292,7 +292,7 @@ void DemoNoteRoutes::installNotes()
                 DemoUser member;
                 if (!bodyId(v.toObject().value("user"), &id))
                     return DemoService::badRequest();
-                if (!m_demo.store().user(id, &member) || !member.membership(team))
+                if (!m_demo.store().user(id, &member) || !member.isMember(team))
                     refused.append(id);
                 list.append(id);
                 note.names.insert(id, v.toObject().value("name").toString());
@@ -313,7 +313,7 @@ void DemoNoteRoutes::installNotes()
             note.tagFeeds.append(v.toVariant().toLongLong());
         for (const QJsonValue& v : body.value("files").toArray())
             note.files.append(v.toString());
-        note.sendTime = quint32(body.value("sendtime").toVariant().toULongLong());
+        note.sendTime = body.value("sendtime").toVariant().toLongLong();
         note.type = int(kind);
         const qint64 id = m_store.sendNote(note, body.value("vote").toObject());
         return TestReply::json(QJsonObject { { "note", QString::number(id) } });

@@ -30,7 +30,7 @@ struct DemoNote
     QVector<qint64> tagUsers, tagFeeds;
     QStringList files;
     qint64 created = 0;
-    quint32 sendTime = 0;
+    qint64 sendTime = 0; // seconds since 1970; 0 sent at once
     qint64 vote = 0;
 
     QVector<qint64> recipients() const { return to + cc + bcc; }
