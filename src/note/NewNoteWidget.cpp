@@ -3,6 +3,7 @@
 #include "api/EdgeBaseLimits.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/DateTexts.h"
 #include "common/RichText.h"
 #include "common/ServiceText.h"
 #include "common/TraceLog.h"
@@ -306,6 +307,69 @@ void NewNoteWidget::SetSourceNote(const note_info* note, int mode)
         teamId_ = note->team;
         inputEdit_->teamId = teamId_;
     }
+    const AppConfig* config = AppConfig::instance();
+    const bool qb = config && config->customType == 4;
+    QString title = note->title;
+    const QString prefix = mode == 2 ? QStringLiteral("Re: ")
+        : mode == 3                  ? QStringLiteral("Fwd: ")
+                                     : QString();
+    if (!prefix.isEmpty() && (qb || !title.startsWith(prefix)))
+        title.prepend(prefix);
+    titleEdit_->setPlainText(title);
+    if (mode == 2 || mode == 3)
+        inputEdit_->SetContentsText(BuildQuoteHeader(), nullptr, false);
+    // The quoted note is outside text: its HTML passes the gate on the way in.
+    if (note->type == 2)
+        inputEdit_->SetContentsHtml(note->content, &note->tagusers, false);
+    else
+        inputEdit_->SetContentsText(note->content, nullptr, false);
+    QTextCursor cursor = inputEdit_->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    inputEdit_->setTextCursor(cursor);
+    inputEdit_->ResetCurrentFormat();
+}
+
+QString NewNoteWidget::BuildQuoteHeader() const
+{
+    QString header = QStringLiteral("\n\n--------------------\n\n");
+    TeamPool* pool = TeamPool::instance();
+    const quint64 team = quint64(sourceNote_.team);
+    const user_info* sender = pool->FindUser(team, quint64(sourceNote_.user), 0);
+    if (!sender)
+        return header;
+    const auto displayText = [pool, team](const user_info& user) {
+        const QStringList path = pool->GetDepartmentPath(team, quint64(user.department_index));
+        return path.isEmpty() || path.last().isEmpty() ? user.name
+                                                       : QStringLiteral("%0[%1]").arg(user.name, path.last());
+    };
+    header += QStringLiteral("%0 %1").arg(tr("Sender:"), displayText(*sender));
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 3) {
+        // At most 100 names a list; the rest are counted.
+        const auto names = [&](const QVector<note_user_info>& list) {
+            QStringList shown;
+            for (const note_user_info& entry : list) {
+                if (shown.size() == 100)
+                    break;
+                const user_info* user = pool->FindUser(team, quint64(entry.user), 0);
+                shown << (user ? displayText(*user) : entry.name);
+            }
+            QString text = shown.join(QStringLiteral(", "));
+            if (list.size() > shown.size())
+                text += QLatin1Char(' ') + tr("%0 others").arg(list.size() - shown.size());
+            return text;
+        };
+        header += QStringLiteral("\n%0 %1").arg(tr("Sent date:"),
+                                                DateTextWithWeekdayFromTime(sourceNote_.created));
+        header += QStringLiteral("\n%0 ").arg(tr("Recipients:")) + names(sourceNote_.to);
+        if (!sourceNote_.cc.isEmpty())
+            header += QStringLiteral("\n%0: ").arg(tr("Cc")) + names(sourceNote_.cc);
+        if (!sourceNote_.bcc.isEmpty())
+            header += QStringLiteral("\n%0: ").arg(tr("Bcc")) + names(sourceNote_.bcc);
+    }
+    header += QStringLiteral("\n%0 %1").arg(tr("Title:"), sourceNote_.title);
+    header += QStringLiteral("\n%0\n").arg(tr("Contents:"));
+    return header;
 }
 
 QString NewNoteWidget::RowText(int row) const

@@ -41,6 +41,8 @@ public:
     // The note replied to, re-sent (1), answered (2) or forwarded (3);
     // nothing for no note, note 0 or mode 0. The note's team is taken.
     void SetSourceNote(const note_info* note, int mode);
+    // The quoted header of the source note for replies and forwards.
+    QString BuildQuoteHeader() const;
 
     // The row's text: the recipients' names.
     QString RowText(int row) const;

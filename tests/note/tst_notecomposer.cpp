@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "api/EdgeBaseLimits.h"
+#include "app/AppConfig.h"
 #include "note/NewNoteWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
@@ -488,6 +489,103 @@ private slots:
         testkit::deliverPostedEvents();
         QVERIFY(!w);
         QVERIFY(shownTexts().isEmpty());
+    }
+
+    // ---- starting from a note
+
+    void setUp_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("newTitle");
+        QTest::addColumn<bool>("quoted");
+        QTest::newRow("reply") << 2 << 0 << "lunch"
+                               << "Re: lunch" << true;
+        QTest::newRow("reply keeps Re: ") << 2 << 0 << "Re: lunch"
+                                          << "Re: lunch" << true;
+        QTest::newRow("reply, the prefix is case-sensitive") << 2 << 0 << "re: lunch"
+                                                             << "Re: re: lunch" << true;
+        QTest::newRow("reply to a forward") << 2 << 0 << "Fw: plan"
+                                            << "Re: Fw: plan" << true;
+        QTest::newRow("forward") << 3 << 0 << "plan"
+                                 << "Fwd: plan" << true;
+        QTest::newRow("forward keeps Fwd: ") << 3 << 0 << "Fwd: plan"
+                                             << "Fwd: plan" << true;
+        QTest::newRow("re-send keeps any title") << 1 << 0 << "Re: plan"
+                                                 << "Re: plan" << false;
+        QTest::newRow("QB: the prefix always") << 2 << 4 << "Re: lunch"
+                                               << "Re: Re: lunch" << true;
+        QTest::newRow("QB forward") << 3 << 4 << "Fwd: plan"
+                                    << "Fwd: Fwd: plan" << true;
+    }
+
+    void setUp()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, edition);
+        QFETCH(QString, title);
+        QFETCH(QString, newTitle);
+        QFETCH(bool, quoted);
+        AppConfig::instance()->customType = edition;
+        note_info source;
+        source.note = 1; // Mina's "Quarter planning" to the demo account
+        source.team = kLtd;
+        source.user = kMina;
+        source.title = title;
+        source.content = QStringLiteral("See @{%1,Kenji Tanaka}").arg(kKenji);
+        auto w = composer({ kMina }, {});
+        w->SetSourceNote(&source, mode);
+        AppConfig::instance()->customType = 0;
+        QCOMPARE(w->TitleEdit()->toPlainText(), newTitle);
+        QCOMPARE(w->Mode(), mode);
+        const QString contents = w->InputEdit()->ToPostText(nullptr);
+        const QString header = QStringLiteral("\n\n--------------------\n\nSender: Mina Park");
+        QCOMPARE(contents.startsWith(header), quoted);
+        if (quoted)
+            QVERIFY(contents.contains(QStringLiteral("\nTitle: %1\nContents:\nSee @{").arg(title)));
+        // The mention is a tag again, and posted as one.
+        QVERIFY2(contents.endsWith(QStringLiteral("See @{%1,Kenji Tanaka}").arg(kKenji)),
+                 qPrintable(contents));
+        // Every mode answers the source note.
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(posts().size(), 1);
+        QCOMPARE(posts().last().query.queryItemValue("parent"), QString("1"));
+        QCOMPARE(numbers(lastBody().value("tagusers")), QVector<qint64> { kKenji });
+    }
+
+    void quoteHeaderOfAnUnknownSender()
+    {
+        note_info source;
+        source.note = 1;
+        source.team = kLtd;
+        source.user = 999; // not in the team cache
+        source.title = QStringLiteral("Plan");
+        source.content = QStringLiteral("Body");
+        auto w = composer({ kMina }, {});
+        w->SetSourceNote(&source, 2);
+        QCOMPARE(w->InputEdit()->toPlainText(), QString("\n\n--------------------\n\nBody"));
+    }
+
+    void quotedHtmlPassesTheGate()
+    {
+        note_info source;
+        source.note = 1;
+        source.team = kLtd;
+        source.user = kMina;
+        source.title = QStringLiteral("Plan");
+        source.type = 2;
+        source.content = QStringLiteral("<p><b>Bold</b> word</p><script>alert(1)</script>"
+                                        "<img src=\"http://evil.example/x.png\" onerror=\"alert(2)\">");
+        auto w = composer({ kMina }, {});
+        w->SetSourceNote(&source, 3);
+        const QString html = w->InputEdit()->toHtml();
+        QVERIFY(w->InputEdit()->toPlainText().contains("Bold word"));
+        QVERIFY2(!html.contains("alert") && !html.contains("evil.example"), qPrintable(html));
+        QTextCursor probe(w->InputEdit()->document());
+        probe.setPosition(w->InputEdit()->toPlainText().indexOf("Bold") + 1);
+        QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
     }
 
     // ---- the text tools
