@@ -1,16 +1,28 @@
 #include "note/NewNoteWidget.h"
 
 #include "api/EdgeBaseLimits.h"
+#include "api/EdgeConfig.h"
+#include "api/records/server_records.h"
+#include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/DateTexts.h"
+#include "common/NameTexts.h"
 #include "common/RichText.h"
 #include "common/ServiceText.h"
+#include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "feed/PreViewDlg.h"
+#include "image/AttachFiles.h"
+#include "image/DpiScale.h"
+#include "image/ImageAttachList.h"
+#include "image/ImageAttachListItem.h"
+#include "image/ScreenCaptureWidget.h"
 #include "note/NoteBoxDlg.h"
 #include "org/TeamPool.h"
 #include "people/AddUserDlg.h"
 #include "people/JoinOtherDlg.h"
+#include "storage/MyCloudDlg.h"
 #include "widgets/ColorPickWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/EmojiPickWidget.h"
@@ -22,12 +34,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCollator>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -170,26 +189,48 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     inputEdit_->ClearUndoRedo();
     connect(inputEdit_, &ContentsEdit::sig_EscapeKey, inputEdit_, &ContentsEdit::HideTagPopups);
     connect(inputEdit_, &QTextEdit::currentCharFormatChanged, this, &NewNoteWidget::CurrentCharFormatChanged);
+    connect(inputEdit_, &ContentsEdit::sig_AttachCloud, this, &NewNoteWidget::ShowCloudDlg);
+    connect(inputEdit_, &ContentsEdit::sig_AttachImage, this, &NewNoteWidget::OnAttatchImage);
     editLayout->addWidget(inputEdit_, 1);
+
+    fileListWidgetToggleBtn_ = new QPushButton(editBase);
+    fileListWidgetToggleBtn_->setObjectName(QStringLiteral("fileListWidgetToggleBtn_"));
+    fileListWidgetToggleBtn_->setFixedHeight(10);
+    fileListWidgetToggleBtn_->setCheckable(true);
+    QIcon divider;
+    divider.addPixmap(QPixmap(QStringLiteral(":/Zentro/image/divider_on.png")), QIcon::Normal, QIcon::On);
+    divider.addPixmap(QPixmap(QStringLiteral(":/Zentro/image/divider_off.png")), QIcon::Normal, QIcon::Off);
+    fileListWidgetToggleBtn_->setIcon(divider);
+    fileListWidgetToggleBtn_->setIconSize(QSize(31, 7));
+    fileListWidgetToggleBtn_->setStyleSheet(
+        QStringLiteral("background: white;\nborder-top: 1px solid lightgray;\n"));
+    editLayout->addWidget(fileListWidgetToggleBtn_);
+    fileListWidget_ = new ImageAttachList(editBase);
+    editLayout->addWidget(fileListWidget_);
+    connect(fileListWidgetToggleBtn_, &QPushButton::toggled, this, [this](bool shown) {
+        fileListWidget_->setVisible(shown);
+        emit fileListWidget_->sig_NeedToAdjust();
+    });
+    connect(fileListWidget_, &ImageAttachList::sig_NeedToAdjust, this, &NewNoteWidget::AdjustSizeFilelist);
+    connect(fileListWidget_, &ImageAttachList::sig_Show, this, &NewNoteWidget::OnShowFileListWidget);
+    // Clicked once: the strip starts hidden.
+    fileListWidget_->hide();
     layout->addWidget(editBase, 1);
 
     auto* sendBox = new QWidget(this);
     sendBox->setObjectName(QStringLiteral("sendBoxWidget_"));
-    auto* sendLayout = new QHBoxLayout(sendBox);
-    sendLayout->setContentsMargins(10, 10, 10, 10);
-    sendLayout->addStretch(1);
-    sendButton_ = new QPushButton(tr("Send"), sendBox);
-    sendButton_->setObjectName(QStringLiteral("sendButton_"));
-    sendButton_->setFixedSize(70, 30);
-    sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    sendButton_->setStyleSheet(QStringLiteral("color: white;"));
-    connect(sendButton_, &QPushButton::clicked, this, &NewNoteWidget::OnSendButtonClicked);
-    sendLayout->addWidget(sendButton_);
+    BuildSendBox(sendBox);
     layout->addWidget(sendBox);
     UpdateSendToolTip();
+    setAcceptDrops(true);
 
     setTabOrder(titleEdit_, inputEdit_);
-    setTabOrder(inputEdit_, sendButton_);
+    setTabOrder(inputEdit_, fileListWidgetToggleBtn_);
+    setTabOrder(fileListWidgetToggleBtn_, fileListWidget_);
+    setTabOrder(fileListWidget_, fileButton_);
+    setTabOrder(fileButton_, cloudButton_);
+    setTabOrder(cloudButton_, captureButton_);
+    setTabOrder(captureButton_, sendButton_);
     setTabOrder(sendButton_, cbSize_);
     setTabOrder(cbSize_, btnColor_);
     setTabOrder(btnColor_, btnBold_);
@@ -204,6 +245,44 @@ NewNoteWidget::~NewNoteWidget()
     // The pop-ups have no parent: they go with the window.
     delete colorPicker_.data();
     delete emojiPicker_.data();
+    delete captureWidget_.data();
+    // Pictures written for this note that never went up.
+    for (const QString& path : qAsConst(clipFiles_))
+        QFile::remove(path);
+}
+
+void NewNoteWidget::BuildSendBox(QWidget* box)
+{
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("QWidget#sendBoxWidget_ { border-top: 1px solid lightgray; }"));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(10, 10, 10, 10);
+    fileButton_ = new QPushButton(box);
+    fileButton_->setObjectName(QStringLiteral("fileButton_"));
+    fileButton_->setFixedSize(34, 34);
+    fileButton_->setIcon(QIcon(ResourcePixmap(QStringLiteral("btn_file_capture.png"))));
+    fileButton_->setToolTip(tr("File attach button"));
+    connect(fileButton_, &QPushButton::clicked, this, &NewNoteWidget::OnFileButtonClicked);
+    row->addWidget(fileButton_);
+    cloudButton_ = new QPushButton(box);
+    cloudButton_->setObjectName(QStringLiteral("cloudButton_"));
+    cloudButton_->setFixedSize(34, 34);
+    cloudButton_->setToolTip(tr("Attach From Drive"));
+    connect(cloudButton_, &QPushButton::clicked, this, &NewNoteWidget::ShowCloudDlg);
+    row->addWidget(cloudButton_);
+    captureButton_ = new QPushButton(box);
+    captureButton_->setObjectName(QStringLiteral("captureButton_"));
+    captureButton_->setFixedSize(34, 34);
+    captureButton_->setToolTip(tr("Screen Capture button"));
+    connect(captureButton_, &QPushButton::clicked, this, &NewNoteWidget::ShowCaptureWidget);
+    row->addWidget(captureButton_);
+    row->addStretch(1);
+    sendButton_ = new QPushButton(tr("Send"), box);
+    sendButton_->setObjectName(QStringLiteral("sendButton_"));
+    sendButton_->setFixedSize(70, 30);
+    sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(sendButton_, &QPushButton::clicked, this, &NewNoteWidget::OnSendButtonClicked);
+    row->addWidget(sendButton_);
 }
 
 void NewNoteWidget::BuildToolStrip(QWidget* strip)
@@ -327,6 +406,10 @@ void NewNoteWidget::SetSourceNote(const note_info* note, int mode)
     cursor.movePosition(QTextCursor::End);
     inputEdit_->setTextCursor(cursor);
     inputEdit_->ResetCurrentFormat();
+    // A re-send or forward carries the note's files; the owner's copies are
+    // copied again at send.
+    if ((mode == 1 || mode == 3) && fileListWidget_->AddFile(note->files))
+        emit fileListWidget_->sig_Show();
 }
 
 QString NewNoteWidget::BuildQuoteHeader() const
@@ -551,7 +634,7 @@ void NewNoteWidget::OnSendButtonClicked()
 {
     if (busy_) {
         // Send reads "Cancel" during an upload run.
-        SetBusy(false);
+        CancelRun();
         return;
     }
     if (api_.PendingRequestCount() > 0 || uploadApi_.PendingRequestCount() > 0 || loadingRecipients_)
@@ -569,6 +652,8 @@ void NewNoteWidget::OnSendButtonClicked()
             return;
         titleEdit_->setPlainText(tr("(No title)"));
     }
+    if (!fileListWidget_->GetAttachments().isEmpty() && inputEdit_->toPlainText().trimmed().isEmpty())
+        inputEdit_->SetContentsText(QStringLiteral("[%0]").arg(tr("FileAttached")), nullptr, true);
     if (attachedVote_.IsValid() && inputEdit_->toPlainText().trimmed().isEmpty())
         inputEdit_->SetContentsText(QStringLiteral("[%0]").arg(tr("Vote Enrollment")), nullptr, true);
     bool isHtml = false;
@@ -577,8 +662,16 @@ void NewNoteWidget::OnSendButtonClicked()
         return;
     }
     inputEdit_->HideTagPopups();
-    // Nothing waits for an upload yet: the note goes out as it is.
-    SendNote();
+    if (drivePicker_)
+        drivePicker_->close();
+    if (CollectUploadItems().isEmpty()) {
+        SendNote();
+        return;
+    }
+    get_storage_Arg arg;
+    arg.team = teamId_;
+    if (!api_.get_storage(arg, this, &NewNoteWidget::_get_storage_finished_callback))
+        MsgBox::Information(this, title, tr("unknown error."));
 }
 
 void NewNoteWidget::SendNote()
@@ -635,6 +728,15 @@ void NewNoteWidget::PostLoadedNote()
     arg.parent = sourceNote_.note;
     if (attachedVote_.IsValid())
         n.vote = attachedVote_;
+    // Files the service deleted stay in the strip but leave the note.
+    for (ImageAttachListItem* row : fileListWidget_->GetAttachments()) {
+        if (row->fileId.isEmpty() || row->owner == -1)
+            continue;
+        file_info file;
+        file.id = row->fileId;
+        file.owner = row->owner;
+        n.files.append(file);
+    }
     n.to = recipientEntries(teamId_, toUsers_);
     n.cc = recipientEntries(teamId_, ccUsers_);
     n.bcc = recipientEntries(teamId_, bccUsers_);
@@ -730,6 +832,12 @@ void NewNoteWidget::SetBusy(bool on)
     busy_ = on;
     titleEdit_->setEnabled(!on);
     inputEdit_->setEnabled(!on);
+    fileButton_->setEnabled(!on);
+    cloudButton_->setEnabled(!on);
+    captureButton_->setEnabled(!on);
+    fileListWidget_->locked = on;
+    // Off: the running upload stops at its next progress report.
+    fileListWidget_->SetTransferCancel(!on);
     sendButton_->setText(on ? tr("Cancel") : tr("Send"));
     if (!on)
         sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
@@ -745,10 +853,13 @@ void NewNoteWidget::UpdateSendToolTip()
 
 void NewNoteWidget::ClosePopups()
 {
-    if (emojiPicker_)
-        emojiPicker_->close();
-    if (colorPicker_)
-        colorPicker_->close();
+    for (QWidget* popup :
+         { static_cast<QWidget*>(emojiPicker_.data()), static_cast<QWidget*>(colorPicker_.data()),
+           static_cast<QWidget*>(drivePicker_.data()), static_cast<QWidget*>(captureWidget_.data()),
+           static_cast<QWidget*>(previewDialog_.data()) }) {
+        if (popup)
+            popup->close();
+    }
 }
 
 void NewNoteWidget::closeEvent(QCloseEvent* event)
@@ -760,7 +871,7 @@ void NewNoteWidget::closeEvent(QCloseEvent* event)
         }
         ClosePopups();
         const bool written = !titleEdit_->toPlainText().isEmpty() || !inputEdit_->toPlainText().isEmpty()
-            || !toUsers_.isEmpty();
+            || fileListWidget_->count() > 0 || !toUsers_.isEmpty();
         if (written) {
             const bool wasBusy = busy_;
             closeQuestionOpen_ = true;
@@ -804,6 +915,8 @@ void NewNoteWidget::showEvent(QShowEvent* event)
     if (firstShown_)
         return;
     firstShown_ = true;
+    if (fileListWidget_->count() > 0 && !fileListWidgetToggleBtn_->isChecked())
+        fileListWidgetToggleBtn_->click();
     QTextCursor cursor = inputEdit_->textCursor();
     cursor.movePosition(QTextCursor::Start);
     inputEdit_->setTextCursor(cursor);
@@ -811,4 +924,405 @@ void NewNoteWidget::showEvent(QShowEvent* event)
         titleEdit_->setFocus();
     else
         inputEdit_->setFocus();
+}
+
+// ---------------------------------------------------------------- attachments
+
+namespace {
+
+bool isOwnFile(const ImageAttachListItem* row)
+{
+    return !row->fileId.isEmpty() && row->owner != -1 && row->owner == Header()->MyUserId();
+}
+
+bool isDeletedFile(const ImageAttachListItem* row)
+{
+    return !row->fileId.isEmpty() && row->owner == -1;
+}
+
+} // namespace
+
+void NewNoteWidget::AddLocalFiles(const QStringList& paths)
+{
+    if (!fileListWidget_->AddFiles(paths))
+        return;
+    emit fileListWidget_->sig_Show();
+    AdjustSizeFilelist();
+}
+
+void NewNoteWidget::AddDroppedUrls(const QList<QUrl>& urls)
+{
+    QStringList files;
+    bool folder = false;
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        const QFileInfo info(path);
+        if (path.isEmpty() || info.isSymLink())
+            continue;
+        if (info.isDir()) {
+            folder = true;
+            continue;
+        }
+        files << path;
+    }
+    if (folder) {
+        const QPointer<NewNoteWidget> self(this);
+        MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
+        if (!self)
+            return;
+    }
+    AddLocalFiles(files);
+}
+
+void NewNoteWidget::AddDriveFiles(const QVector<file_info>& files)
+{
+    if (fileListWidget_->AddFile(files))
+        emit fileListWidget_->sig_Show();
+}
+
+void NewNoteWidget::OnFileButtonClicked()
+{
+    const QPointer<NewNoteWidget> self(this);
+    const QStringList files = PickAttachFiles(this);
+    if (!self || files.isEmpty())
+        return;
+    AddLocalFiles(files);
+    emit fileListWidget_->sig_NeedToAdjust();
+}
+
+void NewNoteWidget::ShowCloudDlg()
+{
+    if (busy_)
+        return;
+    if (drivePicker_) {
+        drivePicker_->raise();
+        drivePicker_->activateWindow();
+        return;
+    }
+    auto* picker = new MyCloudDlg(teamId_, this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &MyCloudDlg::sig_Attach, this, [this](const QVector<file_info>& files) {
+        if (!busy_)
+            AddDriveFiles(files);
+    });
+    Header()->OnClose(picker, [picker] { picker->close(); });
+    drivePicker_ = picker;
+    picker->show();
+    picker->move(frameGeometry().topLeft() + QPoint(50, 40));
+}
+
+void NewNoteWidget::ShowCaptureWidget()
+{
+    if (busy_ || captureWidget_)
+        return;
+    auto* capture = new ScreenCaptureWidget(nullptr);
+    capture->setAttribute(Qt::WA_DeleteOnClose);
+    connect(capture, &ScreenCaptureWidget::sig_Capture, this, &NewNoteWidget::OnAttatchImage);
+    captureWidget_ = capture;
+    capture->show();
+    capture->activateWindow();
+}
+
+void NewNoteWidget::OnAttatchImage(const QPixmap& image)
+{
+    if (!image.isNull())
+        ShowPreviewDlg(image);
+}
+
+void NewNoteWidget::ShowPreviewDlg(const QPixmap& image)
+{
+    if (previewDialog_)
+        previewDialog_->close();
+    auto* preview = new PreViewDlg(this, image);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(tr("Attach Image"));
+    connect(preview, &PreViewDlg::sig_Send, this, &NewNoteWidget::OnSendImageFile);
+    Header()->OnClose(preview, [preview] { preview->close(); });
+    previewDialog_ = preview;
+    preview->show();
+}
+
+void NewNoteWidget::OnSendImageFile(const QPixmap& image)
+{
+    const QString path = SaveClipImage(image);
+    if (path.isEmpty())
+        return;
+    clipFiles_.insert(path);
+    AddLocalFiles({ path });
+    // A picture the strip refused is not kept.
+    for (ImageAttachListItem* row : fileListWidget_->GetAttachments()) {
+        if (row->path == QFileInfo(path).absoluteFilePath())
+            return;
+    }
+    ForgetClipFile(path);
+}
+
+void NewNoteWidget::ForgetClipFile(const QString& path)
+{
+    for (const QString& own : qAsConst(clipFiles_)) {
+        if (QFileInfo(own).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+            QFile::remove(own);
+            clipFiles_.remove(own);
+            return;
+        }
+    }
+}
+
+void NewNoteWidget::AdjustSizeFilelist()
+{
+    const int height = fileListWidget_->ContentHeight();
+    if (height > 0) {
+        const int shown = qMin(height, DpiScaled(210));
+        fileListWidget_->setMinimumHeight(shown);
+        fileListWidget_->setMaximumHeight(shown);
+        fileListWidget_->doItemsLayout();
+    }
+    const int local = fileListWidget_->CountItems();
+    const int stored = fileListWidget_->CountFiles();
+    fileButton_->setText(local > 0 ? QString::number(local) : QString());
+    cloudButton_->setText(stored > 0 ? QString::number(stored) : QString());
+}
+
+void NewNoteWidget::OnShowFileListWidget()
+{
+    if (!fileListWidgetToggleBtn_->isChecked())
+        fileListWidgetToggleBtn_->click();
+}
+
+QVector<ImageAttachListItem*> NewNoteWidget::CollectUploadItems() const
+{
+    QVector<ImageAttachListItem*> rows;
+    for (ImageAttachListItem* row : fileListWidget_->GetAttachments()) {
+        if (!isOwnFile(row) && !isDeletedFile(row) && !row->path.isEmpty())
+            rows.append(row);
+    }
+    return rows;
+}
+
+void NewNoteWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Files are copied in, never moved.
+    if ((event->possibleActions() & Qt::CopyAction) && event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    QDialog::dragEnterEvent(event);
+}
+
+void NewNoteWidget::dropEvent(QDropEvent* event)
+{
+    if (!(event->possibleActions() & Qt::CopyAction) || !event->mimeData()->hasUrls()) {
+        QDialog::dropEvent(event);
+        return;
+    }
+    // As the file manager lists them: "2" before "10".
+    QList<QUrl> urls = event->mimeData()->urls();
+    // The C locale compares code points only: English rules keep "2" before "10" there.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    std::stable_sort(urls.begin(), urls.end(), [&](const QUrl& a, const QUrl& b) {
+        return collator.compare(a.toString(), b.toString()) < 0;
+    });
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    AddDroppedUrls(urls);
+}
+
+// ---------------------------------------------------------------- the upload run
+
+void NewNoteWidget::_get_storage_finished_callback(void* userData, get_storage_Ret* record)
+{
+    if (auto* self = static_cast<NewNoteWidget*>(userData))
+        self->CheckStorage(record);
+}
+
+void NewNoteWidget::CheckStorage(get_storage_Ret* record)
+{
+    if (record->result == 6)
+        return;
+    if (record->result != 0) {
+        MsgBox::Information(this, appTitle(), tr("unknown error."));
+        return;
+    }
+    // A team without a plan record has no known capacity or file limit:
+    // the service decides rather than every file being refused.
+    const license_info plan = TeamPool::instance()->GetTeamPlan(quint64(teamId_));
+    const bool capacityKnown = plan.user_disk_size > 0;
+    const bool fileLimitKnown = plan.upload_limit > 0;
+    if (capacityKnown && plan.user_disk_size < record->usesize) {
+        ShowCapacityExceeded();
+        return;
+    }
+    const qint64 free = plan.user_disk_size - record->usesize;
+    uploadQueue_.clear();
+    for (ImageAttachListItem* row : fileListWidget_->GetAttachments())
+        uploadQueue_.append(row);
+    qint64 total = 0;
+    for (ImageAttachListItem* row : qAsConst(uploadQueue_)) {
+        if (isDeletedFile(row) || isOwnFile(row))
+            continue;
+        const QFileInfo info(row->path);
+        if (info.isSymLink() || info.isDir())
+            continue;
+        const qint64 size = info.exists() ? info.size() : 0;
+        if (fileLimitKnown && size > plan.upload_limit) {
+            MsgBox::Information(
+                this, appTitle(),
+                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(plan.upload_limit))));
+            return;
+        }
+        total += size;
+        if (capacityKnown && total > free) {
+            ShowCapacityExceeded();
+            return;
+        }
+    }
+    UploadNextFile();
+}
+
+void NewNoteWidget::UploadNextFile()
+{
+    SetBusy(true);
+    while (!uploadQueue_.isEmpty()
+           && (isDeletedFile(uploadQueue_.first()) || isOwnFile(uploadQueue_.first())))
+        uploadQueue_.removeFirst();
+    if (uploadQueue_.isEmpty()) {
+        SendNote();
+        return;
+    }
+    ImageAttachListItem* row = uploadQueue_.first();
+    if (!row->fileId.isEmpty()) {
+        // A colleague's file comes with the note it was sent with; without
+        // that note there is nothing to copy it from.
+        if (sourceNote_.note == 0) {
+            FailRun(tr("File upload is fail. Please try again."));
+            return;
+        }
+        post_storage_files_Arg arg;
+        arg.team = teamId_;
+        arg.stash = 1;
+        storage_note_ref_info ref;
+        ref.note = sourceNote_.note;
+        ref.ids = { row->fileId };
+        arg.notes = { ref };
+        if (!api_.post_storage_files(arg, this, &NewNoteWidget::_post_storage_files_finished_callback))
+            FailRun(tr("File upload is fail. Please try again."));
+        return;
+    }
+    const edge_config_info edge = GetEdgeConfig();
+    const qint64 size = QFileInfo(row->path).size();
+    if (edge.file_max_size != -1 && size > edge.file_max_size && size > 0) {
+        FailRun(tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
+        return;
+    }
+    row->sent = 0;
+    row->total = 0;
+    bool started = false;
+    if (TeamPool::instance()->IsNonPremiumTeam(quint64(teamId_))) {
+        post_files_Arg arg;
+        arg.team = teamId_;
+        arg.stash = 1;
+        arg.type = QStringLiteral("note");
+        arg.localPath = row->path;
+        started = uploadApi_.post_files(arg, row, &ImageAttachList::UploadProgressCallback, this,
+                                        &NewNoteWidget::_post_files_finished_callback);
+    } else {
+        post_files_premium_Arg arg;
+        arg.team = teamId_;
+        arg.stash = 1;
+        arg.type = QStringLiteral("note");
+        arg.localPath = row->path;
+        started = uploadApi_.post_files_premium(arg, row, &ImageAttachList::UploadProgressCallback, this,
+                                                &NewNoteWidget::_post_files_premium_finished_callback);
+    }
+    if (!started)
+        FailRun(tr("File upload is fail. Please try again."));
+}
+
+void NewNoteWidget::CancelRun()
+{
+    SetBusy(false);
+    // The transfer in flight ends now, not at its next progress report: its
+    // last bytes may be out already. The row keeps no id and goes up anew.
+    if (uploadApi_.PendingRequestCount() == 0 && api_.PendingRequestCount() == 0)
+        return;
+    uploadApi_.CancelAllRequests();
+    api_.CancelAllRequests();
+    MsgBox::Information(this, appTitle(), tr("It has been canceled."));
+}
+
+void NewNoteWidget::FailRun(const QString& message)
+{
+    SetBusy(false);
+    MsgBox::Information(this, appTitle(), message);
+}
+
+void NewNoteWidget::_post_files_finished_callback(void* userData, post_files_Ret* record)
+{
+    if (auto* self = static_cast<NewNoteWidget*>(userData)) {
+        const file_info first = record->files.isEmpty() ? file_info() : record->files.first();
+        self->UploadFinished(record->result, first.id, first.isDrm);
+    }
+}
+
+void NewNoteWidget::_post_files_premium_finished_callback(void* userData, post_files_premium_Ret* record)
+{
+    if (auto* self = static_cast<NewNoteWidget*>(userData)) {
+        const file_info first = record->files.isEmpty() ? file_info() : record->files.first();
+        self->UploadFinished(record->result, first.id, first.isDrm);
+    }
+}
+
+void NewNoteWidget::_post_storage_files_finished_callback(void* userData, post_storage_files_Ret* record)
+{
+    if (auto* self = static_cast<NewNoteWidget*>(userData))
+        self->UploadFinished(record->result, record->files.isEmpty() ? QString() : record->files.first().id,
+                             0);
+}
+
+void NewNoteWidget::UploadFinished(int result, const QString& fileId, int drmType)
+{
+    if (result == 0) {
+        if (!busy_ || fileId.isEmpty() || uploadQueue_.isEmpty()) {
+            SetBusy(false);
+            return;
+        }
+        ImageAttachListItem* row = uploadQueue_.takeFirst();
+        row->owner = Header()->MyUserId();
+        row->fileId = fileId;
+        row->drmType = drmType;
+        ForgetClipFile(row->path);
+        AdjustSizeFilelist();
+        UploadNextFile();
+        return;
+    }
+    const QPointer<NewNoteWidget> self(this);
+    const QString title = appTitle();
+    if (result == 6)
+        MsgBox::Information(this, title, tr("It has been canceled."));
+    else if (result == 9 || result == 413)
+        MsgBox::Information(this, title, tr("You can not upload capacity is insufficient."));
+    else
+        MsgBox::Information(this, title, tr("File upload is fail. Please try again."));
+    if (self)
+        SetBusy(false);
+}
+
+void NewNoteWidget::ShowCapacityExceeded()
+{
+    const QString name = tr("My Drive");
+    const QString text = tr("%0 capacity is exceeded could not upload the file.").arg(name)
+        + QStringLiteral("\n%0\n").arg(
+            tr("Please try and clean up the capacity of the file and upload it again."));
+    MsgBox::Information(this, appTitle(), text);
+}
+
+PreViewDlg* NewNoteWidget::PreviewDialog() const
+{
+    return previewDialog_.data();
 }

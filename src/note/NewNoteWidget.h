@@ -4,13 +4,21 @@
 #include "api/records/note_records.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QTextCharFormat>
+#include <QUrl>
 #include <QVector>
 
 class ColorPickWidget;
 class ContentsEdit;
 class EmojiPickWidget;
+class ImageAttachList;
+class ImageAttachListItem;
+class MyCloudDlg;
+class PreViewDlg;
+class ScreenCaptureWidget;
 class QLabel;
 class QPushButton;
 class QSkinColorButton;
@@ -54,6 +62,22 @@ public:
     QSkinToggleButton* BoldButton() const { return btnBold_; }
     QSkinToggleButton* UnderlineButton() const { return btnUnderLine_; }
     QSkinToggleButton* StrikeOutButton() const { return btnStrikeOut_; }
+    ImageAttachList* FileList() const { return fileListWidget_; }
+    QPushButton* FileButton() const { return fileButton_; }
+    QPushButton* CloudButton() const { return cloudButton_; }
+    QPushButton* CaptureButton() const { return captureButton_; }
+    PreViewDlg* PreviewDialog() const;
+    // The pictures this window wrote for upload that are still on disk.
+    QStringList ClipFiles() const { return clipFiles_.values(); }
+
+    // ---- attachments
+    // Local files dropped, in the order given: links are skipped, a folder
+    // is named once.
+    void AddDroppedUrls(const QList<QUrl>& urls);
+    void AddDriveFiles(const QVector<file_info>& files);
+    void AddLocalFiles(const QStringList& paths);
+    // The strip rows the upload run must handle (local and foreign files).
+    QVector<ImageAttachListItem*> CollectUploadItems() const;
 
     // The upload run's state: the inputs locked and Send reading "Cancel".
     void SetBusy(bool on);
@@ -61,6 +85,10 @@ public:
     void SendNote();
 
     static void _post_note_finished_callback(void* userData, post_note_Ret* record);
+    static void _get_storage_finished_callback(void* userData, get_storage_Ret* record);
+    static void _post_files_finished_callback(void* userData, post_files_Ret* record);
+    static void _post_files_premium_finished_callback(void* userData, post_files_premium_Ret* record);
+    static void _post_storage_files_finished_callback(void* userData, post_storage_files_Ret* record);
 
 public slots:
     // Log-out and the end of a send: no question, an open box closed first.
@@ -77,8 +105,18 @@ public slots:
     void OnToolStrikeOut();
     void CurrentCharFormatChanged(const QTextCharFormat& format);
     void OnSendButtonClicked();
+    void OnFileButtonClicked();
+    void ShowCloudDlg();
+    void ShowCaptureWidget();
+    void OnAttatchImage(const QPixmap& image);
+    void ShowPreviewDlg(const QPixmap& image);
+    void OnSendImageFile(const QPixmap& image);
+    void AdjustSizeFilelist();
+    void OnShowFileListWidget();
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -94,6 +132,15 @@ private:
     void HandlePostResult(post_note_Ret* record);
     void RefuseInvalidUsers(post_note_Ret* record);
     void ClosePopups();
+    void BuildSendBox(QWidget* box);
+    void CheckStorage(get_storage_Ret* record);
+    void UploadNextFile();
+    // The upload or copy of the queue's first row ended.
+    void UploadFinished(int result, const QString& fileId, int drmType);
+    void FailRun(const QString& message);
+    void CancelRun();
+    void ShowCapacityExceeded();
+    void ForgetClipFile(const QString& path);
     void UpdateSendToolTip();
 
     bool firstShown_ = false;
@@ -121,7 +168,17 @@ private:
     QPushButton* emojiButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     ContentsEdit* inputEdit_ = nullptr;
+    QPushButton* fileListWidgetToggleBtn_ = nullptr;
+    ImageAttachList* fileListWidget_ = nullptr;
+    QPushButton* fileButton_ = nullptr;
+    QPushButton* cloudButton_ = nullptr;
+    QPushButton* captureButton_ = nullptr;
     QPushButton* sendButton_ = nullptr;
+    QPointer<MyCloudDlg> drivePicker_;
+    QPointer<ScreenCaptureWidget> captureWidget_;
+    QPointer<PreViewDlg> previewDialog_;
+    QList<ImageAttachListItem*> uploadQueue_; // the run's rows still to do; the first is in work
+    QSet<QString> clipFiles_;
     Zentroapi api_;
     Zentroapi uploadApi_;
 };
