@@ -23,8 +23,11 @@
 #include "people/AddUserDlg.h"
 #include "people/JoinOtherDlg.h"
 #include "storage/MyCloudDlg.h"
+#include "vote/BoxInfoWidget.h"
+#include "vote/NewVoteDlg.h"
 #include "widgets/ColorPickWidget.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DateTimePickWidget.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinColorButton.h"
@@ -140,6 +143,7 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     layout->addLayout(form);
 
     auto* editBase = new QWidget(this);
+    editBaseWidget_ = editBase;
     editBase->setObjectName(QStringLiteral("editBaseWidget"));
     editBase->setAttribute(Qt::WA_StyledBackground);
     editBase->setStyleSheet(
@@ -192,6 +196,17 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     connect(inputEdit_, &ContentsEdit::sig_AttachCloud, this, &NewNoteWidget::ShowCloudDlg);
     connect(inputEdit_, &ContentsEdit::sig_AttachImage, this, &NewNoteWidget::OnAttatchImage);
     editLayout->addWidget(inputEdit_, 1);
+
+    boxInfosWidget_ = new QWidget(editBase);
+    boxInfosWidget_->setObjectName(QStringLiteral("boxInfosWidget_"));
+    auto* boxLayout = new QVBoxLayout(boxInfosWidget_);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    voteBoxInfoWidget_ = new BoxInfoWidget(boxInfosWidget_);
+    boxLayout->addWidget(voteBoxInfoWidget_);
+    connect(voteBoxInfoWidget_, &BoxInfoWidget::sig_click, this, &NewNoteWidget::OpenVoteEditor);
+    connect(voteBoxInfoWidget_, &BoxInfoWidget::sig_close, this, &NewNoteWidget::RemoveVote);
+    boxInfosWidget_->hide();
+    editLayout->addWidget(boxInfosWidget_);
 
     fileListWidgetToggleBtn_ = new QPushButton(editBase);
     fileListWidgetToggleBtn_->setObjectName(QStringLiteral("fileListWidgetToggleBtn_"));
@@ -246,6 +261,8 @@ NewNoteWidget::~NewNoteWidget()
     delete colorPicker_.data();
     delete emojiPicker_.data();
     delete captureWidget_.data();
+    delete reservePicker_.data();
+    delete voteEditor_.data();
     // Pictures written for this note that never went up.
     for (const QString& path : qAsConst(clipFiles_))
         QFile::remove(path);
@@ -276,7 +293,38 @@ void NewNoteWidget::BuildSendBox(QWidget* box)
     captureButton_->setToolTip(tr("Screen Capture button"));
     connect(captureButton_, &QPushButton::clicked, this, &NewNoteWidget::ShowCaptureWidget);
     row->addWidget(captureButton_);
+    voteButton_ = new QPushButton(box);
+    voteButton_->setObjectName(QStringLiteral("voteButton_"));
+    voteButton_->setFixedSize(34, 34);
+    voteButton_->setIcon(QIcon(ResourcePixmap(QStringLiteral("btn_attach_vote.png"))));
+    voteButton_->setToolTip(tr("Attach Vote"));
+    connect(voteButton_, &QPushButton::clicked, this, &NewNoteWidget::OnVoteButtonClicked);
+    row->addWidget(voteButton_);
     row->addStretch(1);
+    reserveDateButton_ = new QPushButton(box);
+    reserveDateButton_->setObjectName(QStringLiteral("reserveDateButton_"));
+    reserveDateButton_->setStyleSheet(
+        QStringLiteral("color: %0; border:none;").arg(QColor(0, 168, 255).name()));
+    reserveDateButton_->hide();
+    connect(reserveDateButton_, &QPushButton::clicked, this, &NewNoteWidget::OnClickedReserveDateButton);
+    row->addWidget(reserveDateButton_);
+    reserveButton_ = new QPushButton(tr("Reserve Send"), box);
+    reserveButton_->setObjectName(QStringLiteral("reserveButton_"));
+    reserveButton_->setFixedHeight(30);
+    // The icon follows the text.
+    reserveButton_->setLayoutDirection(Qt::RightToLeft);
+    reserveButton_->setIcon(QIcon(QStringLiteral(":/Zentro/image/ico_note_reservation_off.png")));
+    reserveButton_->setStyleSheet(QStringLiteral("color : gray; border:none"));
+    connect(reserveButton_, &QPushButton::clicked, this, &NewNoteWidget::OnClickedReserveButton);
+    row->addWidget(reserveButton_);
+    cancelReserveButton_ = new QPushButton(box);
+    cancelReserveButton_->setObjectName(QStringLiteral("cancelReserveButton_"));
+    cancelReserveButton_->setFixedSize(16, 16);
+    cancelReserveButton_->setIcon(QIcon(ResourcePixmap(QStringLiteral("ico_note_cancle.png"))));
+    cancelReserveButton_->setFlat(true);
+    cancelReserveButton_->hide();
+    connect(cancelReserveButton_, &QPushButton::clicked, this, &NewNoteWidget::OnClickedCancelReserveButton);
+    row->addWidget(cancelReserveButton_);
     sendButton_ = new QPushButton(tr("Send"), box);
     sendButton_->setObjectName(QStringLiteral("sendButton_"));
     sendButton_->setFixedSize(70, 30);
@@ -632,6 +680,15 @@ void NewNoteWidget::CurrentCharFormatChanged(const QTextCharFormat& format)
 
 void NewNoteWidget::OnSendButtonClicked()
 {
+    const QString title = appTitle();
+    if (reservePicker_) {
+        const QDateTime chosen = reservePicker_->DateTime();
+        if (chosen.isValid() && !DateTimePickWidget::IsLaterThanNow(chosen)) {
+            MsgBox::Information(this, title,
+                                tr("Please set the reservation time to a time later than the current time."));
+            return;
+        }
+    }
     if (busy_) {
         // Send reads "Cancel" during an upload run.
         CancelRun();
@@ -639,7 +696,6 @@ void NewNoteWidget::OnSendButtonClicked()
     }
     if (api_.PendingRequestCount() > 0 || uploadApi_.PendingRequestCount() > 0 || loadingRecipients_)
         return;
-    const QString title = appTitle();
     if (toUsers_.isEmpty() && ccUsers_.isEmpty() && bccUsers_.isEmpty()) {
         MsgBox::Information(this, title, tr("Please enter a recipient."));
         return;
@@ -715,7 +771,7 @@ void NewNoteWidget::PostLoadedNote()
         else if (tag.kind == 3 && !n.tagfeeds.contains(id))
             n.tagfeeds.append(id);
     }
-    if (!reserveDateTime_.isEmpty()) {
+    if (IsReserved() && !reserveDateTime_.isEmpty()) {
         const QDateTime local = QDateTime::fromString(reserveDateTime_, QStringLiteral("yyyy-MM-dd hh:mm"));
         if (local.isValid())
             n.sendtime = local.toSecsSinceEpoch();
@@ -770,8 +826,10 @@ void NewNoteWidget::HandlePostResult(post_note_Ret* record)
     if (record->result == 0) {
         if (NoteBoxDlg* box = Header()->GetNoteBoxDlg())
             box->NewNote(teamId_);
-        if (record->arg.note.vote.IsValid())
+        if (record->arg.note.vote.IsValid()) {
+            Header()->OpenVoteBox(teamId_);
             Header()->RequestFeedNews(teamId_);
+        }
         QPointer<NewNoteWidget> self(this);
         MsgBox::Information(this, title, tr("A note has been sent."));
         if (self)
@@ -1325,4 +1383,155 @@ void NewNoteWidget::ShowCapacityExceeded()
 PreViewDlg* NewNoteWidget::PreviewDialog() const
 {
     return previewDialog_.data();
+}
+
+// ---------------------------------------------------------------- reservation
+
+DateTimePickWidget* NewNoteWidget::ReservePicker() const
+{
+    return reservePicker_.data();
+}
+
+bool NewNoteWidget::IsReserved() const
+{
+    return !reserveDateButton_->isHidden();
+}
+
+void NewNoteWidget::PlaceReservePicker()
+{
+    reservePicker_->adjustSize();
+    const QPoint right = editBaseWidget_->mapToGlobal(QPoint(editBaseWidget_->width(), 0));
+    const QPoint top = reserveButton_->mapToGlobal(QPoint(0, 0));
+    reservePicker_->move(right.x() - reservePicker_->width(), top.y() - reservePicker_->height());
+    reservePicker_->show();
+}
+
+void NewNoteWidget::OnClickedReserveButton()
+{
+    if (attachedVote_.IsValid()) {
+        MsgBox::Information(this, appTitle(), tr("You cannot send reservation notes, including votes."));
+        return;
+    }
+    if (!reservePicker_) {
+        reservePicker_ = new DateTimePickWidget(nullptr);
+        connect(reservePicker_, &DateTimePickWidget::sig_selectedDateTime, this,
+                &NewNoteWidget::OnSelectedReserveDateTime);
+        connect(reservePicker_, &DateTimePickWidget::sig_closed, this, &NewNoteWidget::OnReservePickerClosed);
+    }
+    PlaceReservePicker();
+}
+
+void NewNoteWidget::OnClickedReserveDateButton()
+{
+    if (reservePicker_)
+        PlaceReservePicker();
+}
+
+void NewNoteWidget::OnSelectedReserveDateTime(const QString& text)
+{
+    if (!reservePicker_)
+        return;
+    reserveDateTime_ = text;
+    reserveButton_->hide();
+    reserveDateButton_->setText(QStringLiteral("%0 %1").arg(text, tr("Reservation")));
+    reserveDateButton_->adjustSize();
+    cancelReserveButton_->show();
+    reserveDateButton_->show();
+    reservePicker_->hide();
+}
+
+void NewNoteWidget::OnReservePickerClosed()
+{
+    if (!reservePicker_)
+        return;
+    reservePicker_->hide();
+    // Dismissed before any time was chosen: the next click starts afresh.
+    if (!IsReserved())
+        reservePicker_->deleteLater();
+}
+
+void NewNoteWidget::OnClickedCancelReserveButton()
+{
+    const QPointer<NewNoteWidget> self(this);
+    const int answer
+        = MsgBox::Question(this, appTitle(), tr("Are you sure you want to cancel your reservation?"));
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    delete reservePicker_.data();
+    reserveDateButton_->hide();
+    cancelReserveButton_->hide();
+    reserveButton_->show();
+}
+
+// ---------------------------------------------------------------- the attached vote
+
+NewVoteDlg* NewNoteWidget::VoteEditor() const
+{
+    return voteEditor_.data();
+}
+
+void NewNoteWidget::OnVoteButtonClicked()
+{
+    if (reservePicker_) {
+        MsgBox::Information(this, appTitle(), tr("You cannot send reservation notes, including votes."));
+        return;
+    }
+    OpenVoteEditor();
+}
+
+void NewNoteWidget::OpenVoteEditor()
+{
+    if (!voteEditor_) {
+        auto* editor = new NewVoteDlg(teamId_, nullptr);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        if (attachedVote_.IsValid())
+            editor->SetVoteData(attachedVote_);
+        connect(editor, &NewVoteDlg::sig_createVote, this,
+                [this, editor] { AttachVote(editor->GetVoteData()); });
+        voteEditor_ = editor;
+    }
+    voteEditor_->show();
+    voteEditor_->raise();
+}
+
+void NewNoteWidget::AttachVote(const vote_info& vote)
+{
+    attachedVote_ = vote;
+    ShowAttachedVote();
+}
+
+void NewNoteWidget::ShowAttachedVote()
+{
+    if (!attachedVote_.IsValid())
+        return;
+    voteBoxInfoWidget_->SetTitle(attachedVote_.title);
+    voteBoxInfoWidget_->SetDeadline(attachedVote_.endTime);
+    QStringList options;
+    for (const auto& option : qAsConst(attachedVote_.voteOptionInfoList)) {
+        if (option.status != QLatin1String("YES"))
+            continue;
+        if (option.optionType == QLatin1String("ITEM_ADD"))
+            options << tr("Optional items Available");
+        else if (option.optionType == QLatin1String("MULTI_CHOICE"))
+            options << tr("MultiChoice");
+        else if (option.optionType == QLatin1String("ANONYMOUS"))
+            options << tr("AnonymousVote");
+    }
+    voteBoxInfoWidget_->SetOptions(options.join(QStringLiteral(", ")));
+    voteBoxInfoWidget_->SetClickable(true);
+    boxInfosWidget_->show();
+    voteBoxInfoWidget_->show();
+    voteButton_->setText(QStringLiteral("N"));
+}
+
+void NewNoteWidget::RemoveVote()
+{
+    const QPointer<NewNoteWidget> self(this);
+    const int answer
+        = MsgBox::Question(this, appTitle(), tr("Are you sure you want to delete the attached vote?"));
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    attachedVote_ = vote_info();
+    boxInfosWidget_->hide();
+    voteButton_->setText(QString());
 }

@@ -11,12 +11,15 @@
 #include <QUrl>
 #include <QVector>
 
+class BoxInfoWidget;
 class ColorPickWidget;
 class ContentsEdit;
+class DateTimePickWidget;
 class EmojiPickWidget;
 class ImageAttachList;
 class ImageAttachListItem;
 class MyCloudDlg;
+class NewVoteDlg;
 class PreViewDlg;
 class ScreenCaptureWidget;
 class QLabel;
@@ -67,6 +70,21 @@ public:
     QPushButton* CloudButton() const { return cloudButton_; }
     QPushButton* CaptureButton() const { return captureButton_; }
     PreViewDlg* PreviewDialog() const;
+    QPushButton* ReserveButton() const { return reserveButton_; }
+    QPushButton* ReserveDateButton() const { return reserveDateButton_; }
+    QPushButton* CancelReserveButton() const { return cancelReserveButton_; }
+    DateTimePickWidget* ReservePicker() const;
+    QPushButton* VoteButton() const { return voteButton_; }
+    BoxInfoWidget* VoteStrip() const { return voteBoxInfoWidget_; }
+    NewVoteDlg* VoteEditor() const;
+    const vote_info& AttachedVote() const { return attachedVote_; }
+    // A reservation is in force while its time is shown.
+    bool IsReserved() const;
+
+    // ---- the attached vote
+    void AttachVote(const vote_info& vote);
+    void OpenVoteEditor();
+    void ShowAttachedVote();
     // The pictures this window wrote for upload that are still on disk.
     QStringList ClipFiles() const { return clipFiles_.values(); }
 
@@ -113,6 +131,11 @@ public slots:
     void OnSendImageFile(const QPixmap& image);
     void AdjustSizeFilelist();
     void OnShowFileListWidget();
+    void OnClickedReserveButton();
+    void OnSelectedReserveDateTime(const QString& text);
+    void OnClickedCancelReserveButton();
+    void OnClickedReserveDateButton();
+    void OnVoteButtonClicked();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -141,6 +164,9 @@ private:
     void CancelRun();
     void ShowCapacityExceeded();
     void ForgetClipFile(const QString& path);
+    void PlaceReservePicker();
+    void OnReservePickerClosed();
+    void RemoveVote();
     void UpdateSendToolTip();
 
     bool firstShown_ = false;
@@ -173,7 +199,16 @@ private:
     QPushButton* fileButton_ = nullptr;
     QPushButton* cloudButton_ = nullptr;
     QPushButton* captureButton_ = nullptr;
+    QWidget* editBaseWidget_ = nullptr;
+    QWidget* boxInfosWidget_ = nullptr;
+    BoxInfoWidget* voteBoxInfoWidget_ = nullptr;
+    QPushButton* voteButton_ = nullptr;
+    QPushButton* reserveDateButton_ = nullptr;
+    QPushButton* reserveButton_ = nullptr;
+    QPushButton* cancelReserveButton_ = nullptr;
     QPushButton* sendButton_ = nullptr;
+    QPointer<DateTimePickWidget> reservePicker_;
+    QPointer<NewVoteDlg> voteEditor_;
     QPointer<MyCloudDlg> drivePicker_;
     QPointer<ScreenCaptureWidget> captureWidget_;
     QPointer<PreViewDlg> previewDialog_;

@@ -10,17 +10,24 @@
 #include "api/EdgeBaseLimits.h"
 #include "app/AppConfig.h"
 #include "note/NewNoteWidget.h"
+#include "vote/BoxInfoWidget.h"
+#include "vote/NewVoteDlg.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DateTimePickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinComboBox.h"
 #include "widgets/QSkinToggleButton.h"
 
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <time.h>
 
 using namespace treekit;
 
@@ -73,6 +80,8 @@ class TestNoteComposer : public QObject
 {
     Q_OBJECT
 
+    static QDateTime s_pickerNow;
+
     DemoOrganisation org_;
 
     QPointer<NewNoteWidget> composer(const QVector<qint64>& to, const QVector<qint64>& cc = {},
@@ -121,6 +130,9 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(zentro);
+        // A fixed zone east of UTC: reservations are local times sent in UTC.
+        qputenv("TZ", "KST-9");
+        tzset();
         startDemoUserTreeTests(this);
         QVERIFY(org_.Start(0));
         QVERIFY(org_.FillPool());
@@ -588,6 +600,167 @@ private slots:
         QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
     }
 
+    // ---- reservation and vote
+
+    // The picker's own fields filled and "apply" pressed.
+    static void pickTime(DateTimePickWidget* picker, int year, int month, int day, int hour, int minute)
+    {
+        picker->findChild<QLineEdit*>("yearLineEdit_")->setText(QString::number(year));
+        const auto choose = [picker](const char* name, int value) {
+            auto* list = picker->findChild<QComboBox*>(QLatin1String(name));
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->itemText(i).toInt() == value)
+                    list->setCurrentIndex(i);
+            }
+        };
+        choose("monthCombo_", month);
+        choose("dayCombo_", day);
+        choose("hourCombo_", hour);
+        choose("minCombo_", minute);
+        picker->findChild<QAbstractButton*>("acceptButton_")->click();
+    }
+
+    static QDateTime pickerNow() { return s_pickerNow; }
+
+    void reservedNoteGoesWithItsTimeInUtc()
+    {
+        s_pickerNow = QDateTime(QDate(2040, 1, 15), QTime(10, 0), Qt::LocalTime);
+        DateTimePickWidget::SetClock(&TestNoteComposer::pickerNow);
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        w->ReserveButton()->click();
+        QVERIFY(w->ReservePicker());
+        pickTime(w->ReservePicker(), 2040, 3, 1, 9, 30);
+        QVERIFY(w->IsReserved());
+        QVERIFY(w->ReserveButton()->isHidden());
+        QVERIFY(!w->CancelReserveButton()->isHidden());
+        QCOMPARE(w->ReserveDateButton()->text(), QString("2040-03-01 09:30 Reservation"));
+        // Time passes beyond the reservation: refused first of all.
+        s_pickerNow = QDateTime(QDate(2040, 3, 1), QTime(9, 31), Qt::LocalTime);
+        w->SetBusy(true);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(),
+                 QStringList { "Please set the reservation time to a time later than the current time." });
+        QVERIFY(w->IsBusy());
+        QCOMPARE(posts().size(), 0);
+        w->SetBusy(false);
+        s_pickerNow = QDateTime(QDate(2040, 1, 15), QTime(10, 0), Qt::LocalTime);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        DateTimePickWidget::SetClock(nullptr);
+        QCOMPARE(posts().size(), 1);
+        // 09:30 in UTC+9 is 00:30 UTC, past 32 bits' 2038.
+        QCOMPARE(lastBody().value("sendtime").toVariant().toLongLong(), qint64(2214174600));
+    }
+
+    void aCancelledReservationSendsAtOnce()
+    {
+        s_pickerNow = QDateTime(QDate(2040, 1, 15), QTime(10, 0), Qt::LocalTime);
+        DateTimePickWidget::SetClock(&TestNoteComposer::pickerNow);
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        w->ReserveButton()->click();
+        pickTime(w->ReservePicker(), 2040, 3, 1, 9, 30);
+        MsgBox::AnswerNext(QMessageBox::No);
+        w->CancelReserveButton()->click();
+        QVERIFY(w->IsReserved());
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        w->CancelReserveButton()->click();
+        QVERIFY(!w->IsReserved());
+        QVERIFY(!w->ReservePicker());
+        QVERIFY(!w->ReserveButton()->isHidden());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        DateTimePickWidget::SetClock(nullptr);
+        QCOMPARE(posts().size(), 1);
+        QVERIFY(!lastBody().contains("sendtime"));
+    }
+
+    static vote_info vote(qint64 endTime)
+    {
+        vote_info v;
+        v.title = QStringLiteral("Lunch place");
+        v.endTime = endTime;
+        vote_item_info item;
+        item.itemTitle = QStringLiteral("Noodles");
+        v.voteItemInfoList = { item };
+        v.voteOptionInfoList = { { "ANONYMOUS", "YES" }, { "MULTI_CHOICE", "NO" }, { "ODD", "YES" } };
+        return v;
+    }
+
+    void anAttachedVoteGoesWithTheNote_data()
+    {
+        QTest::addColumn<qint64>("endsIn"); // seconds from now
+        QTest::addColumn<QString>("message");
+        QTest::newRow("open vote") << qint64(86400) << kSent;
+        QTest::newRow("ended vote: 1019")
+            << qint64(-60)
+            << "There is a problem with the attached vote and cannot be sent.\nPlease check your vote again.";
+    }
+
+    void anAttachedVoteGoesWithTheNote()
+    {
+        QFETCH(qint64, endsIn);
+        QFETCH(QString, message);
+        auto w = composer({ kMina }, {}, "Plan", "");
+        w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + endsIn));
+        QVERIFY(!w->VoteStrip()->isHidden());
+        QCOMPARE(w->VoteStrip()->Title(), QString("Lunch place"));
+        QCOMPARE(w->VoteStrip()->Options(), QString("AnonymousVote"));
+        QCOMPARE(w->VoteButton()->text(), QString("N"));
+        // A vote and a reservation exclude each other.
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        w->ReserveButton()->click();
+        QVERIFY(!w->ReservePicker());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(),
+                 (QStringList { "You cannot send reservation notes, including votes.", message }));
+        QCOMPARE(posts().size(), 1);
+        const QJsonObject body = lastBody();
+        QCOMPARE(body.value("content").toString(), QString("[Vote Enrollment]"));
+        QCOMPARE(body.value("vote").toObject().value("title").toString(), QString("Lunch place"));
+    }
+
+    void theVoteButtonRefusesWhileAReservationIsOpen()
+    {
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        w->ReserveButton()->click();
+        QVERIFY(w->ReservePicker());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        w->VoteButton()->click();
+        QCOMPARE(shownTexts(), QStringList { "You cannot send reservation notes, including votes." });
+        QVERIFY(!w->VoteEditor());
+    }
+
+    void aRemovedVoteLeavesNoPlaceholder()
+    {
+        auto w = composer({ kMina }, {}, "Plan", "");
+        w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + 3600));
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        w->VoteStrip()->CloseButton()->click();
+        QVERIFY(!w->AttachedVote().IsValid());
+        QCOMPARE(w->VoteButton()->text(), QString());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(),
+                 (QStringList { "Are you sure you want to delete the attached vote?", kNoContents }));
+        QCOMPARE(posts().size(), 0);
+    }
+
+    void theVoteEditorIsLoadedWithTheVote()
+    {
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + 3600));
+        QTest::mouseClick(w->VoteStrip(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(w->VoteEditor());
+        QCOMPARE(w->VoteEditor()->TitleEdit()->text(), QString("Lunch place"));
+        // Closing the editor without creating keeps the vote.
+        w->VoteEditor()->CloseSilently();
+        testkit::deliverPostedEvents();
+        QVERIFY(!w->VoteEditor());
+        QCOMPARE(w->AttachedVote().title, QString("Lunch place"));
+    }
+
     // ---- the text tools
 
     void toolsFormatTheWordAndFollowTheCaret()
@@ -620,6 +793,8 @@ private slots:
         QCOMPARE(w->SizeBox()->currentText(), QString("18"));
     }
 };
+
+QDateTime TestNoteComposer::s_pickerNow;
 
 ZENTRO_TEST_MAIN(TestNoteComposer)
 #include "tst_notecomposer.moc"

@@ -157,7 +157,8 @@ QJsonObject DemoNoteRoutes::noteObject(const DemoNote& n, qint64 viewer, bool fu
                     { "created", n.created },
                     { "readtime", n.readTimes.value(viewer) },
                     { "sendtime", qint64(n.sendTime) },
-                    { "status", 1 },
+                    // Reserved (1) until its time, then delivered (2).
+                    { "status", n.sendTime > m_demo.clock().nowSecs() ? 1 : 2 },
                     { "filecount", n.files.size() } };
     const QJsonObject vote = voteSummary(n.vote, viewer);
     if (!vote.isEmpty())
@@ -314,6 +315,10 @@ void DemoNoteRoutes::installNotes()
         for (const QJsonValue& v : body.value("files").toArray())
             note.files.append(v.toString());
         note.sendTime = body.value("sendtime").toVariant().toLongLong();
+        // A vote that has ended already is refused with the service's code.
+        const QJsonObject vote = body.value("vote").toObject();
+        if (!vote.isEmpty() && vote.value("endTime").toVariant().toLongLong() <= m_demo.clock().nowSecs())
+            return TestReply::json(QJsonObject { { "errorCode", 1019 }, { "status", 400 } }, 400);
         note.type = int(kind);
         const qint64 id = m_store.sendNote(note, body.value("vote").toObject());
         return TestReply::json(QJsonObject { { "note", QString::number(id) } });
