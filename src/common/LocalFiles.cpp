@@ -1,7 +1,10 @@
 #include "common/LocalFiles.h"
 
 #include "common/ConfigValues.h"
+#include "common/LocalFileName.h"
+#include "common/NameTexts.h"
 #include "common/TraceLog.h"
+#include "platform/FileRename.h"
 #include "platform/PrivateFiles.h"
 
 #include <QApplication>
@@ -12,7 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QRandomGenerator>
 #include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -86,7 +94,129 @@ bool removeCache(const QString& root, const char* name)
     return false;
 }
 
+// Tries at a temporary name before giving up; each is random, so a clash
+// means someone else is making names there too.
+constexpr int kNewFileNameTries = 16;
+// Numbered names tried for one file before it counts as having none free.
+constexpr int kMaxNumberedNames = 10000;
+
+void setWhy(QString* why, const QString& text)
+{
+    if (why)
+        *why = text;
+}
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString folderPath(const QString& folder)
+{
+    QString path = folder;
+    EnsureTrailingSlash(path);
+    return path;
+}
+
+QString temporaryName()
+{
+    return QStringLiteral(".zentro-%1.part")
+        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
 } // namespace
+
+bool OpenNewFile(QFile& file, const QString& folder, QString* why)
+{
+    if (file.isOpen())
+        file.close();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        setWhy(why, QStringLiteral("not a folder"));
+        return false;
+    }
+    bool taken = true;
+    QString reason;
+    for (int attempt = 0; attempt < kNewFileNameTries && taken; ++attempt) {
+        file.setFileName(folderPath(folder) + temporaryName());
+        // Made here or not at all: an existing name, or a link planted at
+        // it, fails instead of being written through.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        const QFileInfo there(file.fileName());
+        taken = there.exists() || there.isSymLink();
+        reason = file.errorString();
+    }
+    file.setFileName(QString());
+    setWhy(why, reason);
+    WriteTraceLog(1, QStringLiteral("OpenNewFile"), "[ERROR] [%ls] %ls", qUtf16Printable(folder),
+                  qUtf16Printable(reason));
+    return false;
+}
+
+void DiscardNewFile(QFile& file)
+{
+    const QString path = file.fileName();
+    if (file.isOpen())
+        file.close();
+    if (!path.isEmpty())
+        ::unlink(QFile::encodeName(path).constData());
+    file.setFileName(QString());
+}
+
+QString PublishNewFile(QFile& file, const QString& folder, const QString& name, QString* why)
+{
+    const auto fail = [&](const QString& reason) {
+        WriteTraceLog(1, QStringLiteral("PublishNewFile"), "[ERROR] [%ls] [%ls] %ls", qUtf16Printable(folder),
+                      qUtf16Printable(name), qUtf16Printable(reason));
+        setWhy(why, reason);
+        DiscardNewFile(file);
+        return QString();
+    };
+    if (!file.isOpen() || file.fileName().isEmpty())
+        return fail(QStringLiteral("no file to publish"));
+    if (name.isEmpty() || LocalFileName(name) != name)
+        return fail(QStringLiteral("not a plain file name"));
+    // An earlier write that failed leaves its error standing; so do a
+    // flush and a close that fail.
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (::fsync(file.handle()) != 0)
+        return fail(errnoText(errno));
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    const QString temporary = file.fileName();
+    const QString wanted = folderPath(folder) + name;
+    QString reason = QStringLiteral("no free name");
+    for (int number = 0; number < kMaxNumberedNames; ++number) {
+        const QString candidate = NumberedFilePath(wanted, number);
+        const platform::RenameResult result = platform::RenameWithoutReplacing(temporary, candidate, &reason);
+        if (result == platform::RenameResult::Renamed) {
+            file.setFileName(QString());
+            return candidate;
+        }
+        if (result == platform::RenameResult::Failed)
+            break;
+        reason = QStringLiteral("no free name");
+    }
+    file.setFileName(temporary);
+    return fail(reason);
+}
+
+QString WriteNewFile(const QString& folder, const QString& name, const QByteArray& data, QString* why)
+{
+    QFile file;
+    if (!OpenNewFile(file, folder, why))
+        return QString();
+    if (file.write(data) != data.size()) {
+        setWhy(why, file.errorString());
+        DiscardNewFile(file);
+        return QString();
+    }
+    return PublishNewFile(file, folder, name, why);
+}
 
 QString AppTempDir()
 {

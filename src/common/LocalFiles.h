@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+class QFile;
 class QWidget;
 
 // The program's private folder tree (platform::PrivateFolder: only this user
@@ -42,6 +43,25 @@ bool IsFolderWritable(const QString& folder);
 // Appends the local paths of the URLs, skipping symbolic links.
 void LocalFilesFromUrls(const QList<QUrl>& urls, QStringList& paths);
 bool IsKnownMimeSuffix(const QString& fileName);
+
+// Files written here never replace one that exists and are never seen
+// half-written. OpenNewFile makes a temporary file exclusively in the
+// folder (a hidden name of its own, never through a link); the caller writes
+// to it (a QTextStream over it is flushed first). PublishNewFile then checks
+// that every write, the flush and the close succeeded and gives the file the
+// first free name of "name", "name(1)", ... in that folder, by a rename that
+// refuses an existing target, so a file that appears meanwhile is kept as it
+// is. The final path, or empty with the reason in why; on any failure the
+// temporary file is removed. DiscardNewFile removes it (a cancel, an error
+// reply, a window closed while writing). The name is one plain component (a
+// name from outside goes through LocalFileName first): one that is not is
+// refused.
+bool OpenNewFile(QFile& file, const QString& folder, QString* why = nullptr);
+QString PublishNewFile(QFile& file, const QString& folder, const QString& name, QString* why = nullptr);
+void DiscardNewFile(QFile& file);
+// The three in one for data at hand.
+QString WriteNewFile(const QString& folder, const QString& name, const QByteArray& data,
+                     QString* why = nullptr);
 
 // The image on the clipboard; null without a widget or an image.
 QPixmap ClipboardBitmap(QWidget* widget);
