@@ -130,15 +130,26 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     auto* form = new QFormLayout;
     const QString labels[3] = { tr("Recipients"), tr("Cc"), tr("Bcc") };
     for (int i = 0; i < 3; ++i) {
-        rows_[i] = new QLabel(this);
-        rows_[i]->setWordWrap(true);
-        rows_[i]->setCursor(Qt::PointingHandCursor);
-        rows_[i]->installEventFilter(this);
+        // One line: the names, cut where the row ends, then how many.
+        auto* row = new QWidget(this);
+        row->setObjectName(QStringLiteral("recipientRow%1").arg(i));
+        row->setCursor(Qt::PointingHandCursor);
+        row->installEventFilter(this);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        rows_[i] = new QLabel(row);
+        rows_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        rows_[i]->setTextFormat(Qt::PlainText);
+        line->addWidget(rows_[i], 1);
+        counts_[i] = new QLabel(row);
+        counts_[i]->setStyleSheet(QStringLiteral("color: %0;").arg(QColor(0, 168, 255).name()));
+        line->addWidget(counts_[i]);
+        rowWidgets_[i] = row;
         auto* label = new QLabel(labels[i], this);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        form->addRow(label, rows_[i]);
+        form->addRow(label, row);
     }
     layout->addLayout(form);
 
@@ -505,12 +516,18 @@ QString NewNoteWidget::BuildQuoteHeader() const
 
 QString NewNoteWidget::RowText(int row) const
 {
-    return row >= 0 && row < 3 ? rows_[row]->text() : QString();
+    const QVector<qint64>* lists[3] = { &toUsers_, &ccUsers_, &bccUsers_ };
+    return row >= 0 && row < 3 && !lists[row]->isEmpty() ? rows_[row]->text() : QString();
+}
+
+QString NewNoteWidget::RowCountText(int row) const
+{
+    return row >= 0 && row < 3 ? counts_[row]->text() : QString();
 }
 
 QWidget* NewNoteWidget::RowWidget(int row) const
 {
-    return row >= 0 && row < 3 ? rows_[row] : nullptr;
+    return row >= 0 && row < 3 ? rowWidgets_[row] : nullptr;
 }
 
 bool NewNoteWidget::eventFilter(QObject* watched, QEvent* event)
@@ -518,7 +535,7 @@ bool NewNoteWidget::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 3; ++i) {
-            if (watched == rows_[i]) {
+            if (watched == rowWidgets_[i]) {
                 PickRecipients(i);
                 return true;
             }
@@ -569,7 +586,7 @@ void NewNoteWidget::PickRecipients(int row)
     list = chosen;
     TeamPool* pool = TeamPool::instance();
     for (qint64 user : qAsConst(list))
-        pool->GetUser(quint64(teamId_), quint64(user), 0, rows_[row]);
+        pool->GetUser(quint64(teamId_), quint64(user), 0, rowWidgets_[row]);
     ShowRows();
 }
 
@@ -577,13 +594,25 @@ void NewNoteWidget::ShowRows()
 {
     TeamPool* pool = TeamPool::instance();
     const QVector<qint64>* lists[3] = { &toUsers_, &ccUsers_, &bccUsers_ };
+    const QString hints[3] = { tr("Press [+]button to enter recipients."), tr("Press [+]button to enter cc."),
+                               tr("Press [+]button to enter bcc.") };
     for (int i = 0; i < 3; ++i) {
+        const QVector<qint64>& list = *lists[i];
+        if (list.isEmpty()) {
+            rows_[i]->setStyleSheet(QStringLiteral("color: gray;"));
+            rows_[i]->setText(hints[i]);
+            counts_[i]->clear();
+            continue;
+        }
+        // A long list shows its first 50 names: the rest would be cut anyway.
         QStringList names;
-        for (qint64 user : *lists[i]) {
+        for (qint64 user : list.mid(0, 50)) {
             const QString name = pool->GetUserName(quint64(teamId_), quint64(user));
             names << (name.isEmpty() ? QString::number(user) : name);
         }
+        rows_[i]->setStyleSheet(QString());
         SetPlainLabelText(rows_[i], names.join(QStringLiteral(", ")));
+        counts_[i]->setText(tr("%0users").arg(list.size()));
     }
 }
 

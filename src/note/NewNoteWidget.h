@@ -55,8 +55,9 @@ public:
     // The quoted header of the source note for replies and forwards.
     QString BuildQuoteHeader() const;
 
-    // The row's text: the recipients' names.
+    // The row's text: the recipients' names (the first 50), and their count.
     QString RowText(int row) const;
+    QString RowCountText(int row) const;
     QWidget* RowWidget(int row) const;
     ContentsEdit* TitleEdit() const { return titleEdit_; }
     ContentsEdit* InputEdit() const { return inputEdit_; }
@@ -184,7 +185,9 @@ private:
     QPointer<EmojiPickWidget> emojiPicker_;
     bool busy_ = false;
     bool loadingRecipients_ = false; // SendNote waits for the team cache
-    QLabel* rows_[3] = {};
+    QWidget* rowWidgets_[3] = {};
+    QLabel* rows_[3] = {}; // the names
+    QLabel* counts_[3] = {}; // "%0users"
     ContentsEdit* titleEdit_ = nullptr;
     QSkinComboBox* cbSize_ = nullptr;
     QSkinColorButton* btnColor_ = nullptr;

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -157,6 +158,21 @@ private slots:
                 c->forceClose();
         }
         testkit::deliverPostedEvents();
+    }
+
+    void rowsShowFiftyNamesAndTheCount()
+    {
+        QVector<qint64> many;
+        for (qint64 id = 1002; id < 1062; ++id)
+            many << id;
+        auto w = composer(many);
+        QCOMPARE(w->RowText(0).split(", ").size(), 50);
+        QVERIFY(w->RowText(0).startsWith("Mina Park, Jonas Weber"));
+        QCOMPARE(w->RowCountText(0), QString("60users"));
+        // An empty row shows its hint, no count.
+        QCOMPARE(w->RowText(1), QString());
+        QCOMPARE(w->RowCountText(1), QString());
+        QCOMPARE(w->RowWidget(1)->findChild<QLabel*>()->text(), QString("Press [+]button to enter cc."));
     }
 
     // ---- Send's checks, in order

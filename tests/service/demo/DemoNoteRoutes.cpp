@@ -1,5 +1,6 @@
 #include "DemoNoteRoutes.h"
 
+#include "DemoColleague.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
 #include "DemoStore.h"
@@ -321,6 +322,12 @@ void DemoNoteRoutes::installNotes()
             return TestReply::json(QJsonObject { { "errorCode", 1019 }, { "status", 400 } }, 400);
         note.type = int(kind);
         const qint64 id = m_store.sendNote(note, body.value("vote").toObject());
+        // The colleague answers what it is sent, on its own thread.
+        DemoColleague* colleague = &m_demo.colleague();
+        if (note.recipients().contains(colleague->userId()))
+            QMetaObject::invokeMethod(
+                colleague, [colleague, note] { colleague->onNoteSent(note.team, note.sender, note.title); },
+                Qt::QueuedConnection);
         return TestReply::json(QJsonObject { { "note", QString::number(id) } });
     });
 
