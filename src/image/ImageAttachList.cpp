@@ -170,6 +170,10 @@ void ImageAttachList::UploadProgressCallback(void* data, QString, qint64 sent, q
     if (sent != 0 || total != 0) {
         row->sent = sent;
         row->total = total;
+        // The row shows how far its upload has come, until it is done.
+        const QString name = QFileInfo(row->path).fileName();
+        row->setText(total > 0 && sent < total ? QStringLiteral("%1  %2%").arg(name).arg(sent * 100 / total)
+                                               : name);
     }
     if (cancel)
         *cancel = row->cancel;

@@ -150,8 +150,17 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
         bold.setBold(true);
         label->setFont(bold);
         form->addRow(label, row);
+        rowLabels_[i] = label;
     }
     layout->addLayout(form);
+    // No edition offers the blind-copy row at the start; some have no cc.
+    const AppConfig* config = AppConfig::instance();
+    const int edition = config ? config->customType : 0;
+    const bool ccShown = edition != 2 && edition != 3 && edition != 7;
+    rowLabels_[1]->setVisible(ccShown);
+    rowWidgets_[1]->setVisible(ccShown);
+    rowLabels_[2]->hide();
+    rowWidgets_[2]->hide();
 
     auto* editBase = new QWidget(this);
     editBaseWidget_ = editBase;

@@ -186,6 +186,7 @@ private:
     bool busy_ = false;
     bool loadingRecipients_ = false; // SendNote waits for the team cache
     QWidget* rowWidgets_[3] = {};
+    QLabel* rowLabels_[3] = {};
     QLabel* rows_[3] = {}; // the names
     QLabel* counts_[3] = {}; // "%0users"
     ContentsEdit* titleEdit_ = nullptr;
