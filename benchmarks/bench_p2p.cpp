@@ -7,18 +7,27 @@
 // anonymous memory while the windows move the file: the file streams, it
 // never sits whole in memory.
 //
+// Then the same file between two clients' sessions through the test relay
+// (TLS; neither side has a direct path, so both go there at once) beside a
+// bare TLS copy through the same relay with the same acknowledgements; and
+// the time from RequestSession on both sides until a direct connection is
+// established on 127.0.0.1.
+//
 // ZENTRO_BENCH_P2P_MB sets the file's size (1024 by default),
 // ZENTRO_BENCH_PAIRS the alternating pairs (3).
 
 #include "AnonPeak.h"
 #include "BenchFigures.h"
+#include "P2PClientKit.h"
 #include "P2PTestKit.h"
 #include "PairedRuns.h"
+#include "TestRelay.h"
 #include "app/AppConfig.h"
 #include "app/UserConfig.h"
 #include "feed/FileTypeIcon.h"
 #include "storage/FileRecvDlg.h"
 #include "storage/FileSendDlg.h"
+#include "storage/P2P_SessionRequest.h"
 #include "storage/P2P_SessionWidget.h"
 
 #include <QApplication>
@@ -26,6 +35,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSslSocket>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -96,21 +106,15 @@ double windowsCopy(const QString& source, const QString& target, bool relay, qin
 }
 
 // The bare copy: the same chunks, each acknowledged by one byte.
-double bareCopy(const QString& source, const QString& target, qint64 size)
+double ackedCopy(QTcpSocket* sender, QTcpSocket* receiver, const QString& source, const QString& target,
+                 qint64 size)
 {
-    QDir(target).removeRecursively();
-    QDir().mkpath(target);
-    p2ptest::SocketPair line;
-    if (!line.open())
-        qFatal("no connection on 127.0.0.1");
     QElapsedTimer clock;
     clock.start();
     QFile in(source);
     QFile out(target + QStringLiteral("/copy.bin"));
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         qFatal("bare copy: cannot open the files");
-    QTcpSocket* sender = line.near();
-    QTcpSocket* receiver = line.far();
     qint64 received = 0;
     qint64 chunkLeft = 0;
     auto sendNext = [&] {
@@ -119,7 +123,7 @@ double bareCopy(const QString& source, const QString& target, qint64 size)
         if (!chunk.isEmpty())
             sender->write(chunk);
     };
-    QObject::connect(receiver, &QIODevice::readyRead, receiver, [&] {
+    const QMetaObject::Connection onData = QObject::connect(receiver, &QIODevice::readyRead, receiver, [&] {
         const QByteArray bytes = receiver->readAll();
         out.write(bytes);
         received += bytes.size();
@@ -127,17 +131,134 @@ double bareCopy(const QString& source, const QString& target, qint64 size)
         if (chunkLeft == 0)
             receiver->write("a", 1);
     });
-    QObject::connect(sender, &QIODevice::readyRead, sender, [&] {
+    const QMetaObject::Connection onAck = QObject::connect(sender, &QIODevice::readyRead, sender, [&] {
         sender->readAll();
         sendNext();
     });
     sendNext();
     p2ptest::waitUntil([&] { return received >= size; }, 30 * 60 * 1000);
+    QObject::disconnect(onData);
+    QObject::disconnect(onAck);
     out.close();
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     const bool whole = QFileInfo(out.fileName()).size() == size;
     QDir(target).removeRecursively();
     return whole ? ms : -1;
+}
+
+double bareCopy(const QString& source, const QString& target, qint64 size)
+{
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    p2ptest::SocketPair line;
+    if (!line.open())
+        qFatal("no connection on 127.0.0.1");
+    return ackedCopy(line.near(), line.far(), source, target, size);
+}
+
+int relayRun = 0;
+
+// Two clients' sessions meeting at the relay, from RequestSession to both
+// windows complete.
+double relayCopy(TestRelay& relay, const QString& source, const QString& target, qint64 size)
+{
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    const QString key = QStringLiteral("bench-%1").arg(++relayRun);
+    p2ptest::Client sender(QStringLiteral("a"));
+    p2ptest::Client receiver(QStringLiteral("b"));
+    const QString own = p2ptest::kOwnAddress;
+    sender.registry->AddSession(1, QStringLiteral("receiver"), key, P2P_SessionWidget::type_file_sender, own,
+                                own, 1, { source }, relay.hostPort());
+    receiver.registry->AddSession(0, QStringLiteral("sender"), key, P2P_SessionWidget::type_file_receiver,
+                                  own, own, 1, {}, relay.hostPort());
+    QElapsedTimer clock;
+    clock.start();
+    sender.registry->RequestSession(key);
+    receiver.registry->RequestSession(key);
+    P2P_SessionRequest* sending = sender.registry->FindSession(key);
+    P2P_SessionRequest* receiving = receiver.registry->FindSession(key);
+    if (!p2ptest::waitUntil([&] { return sending->sendDialog && receiving->recvDialog; }, 30000))
+        qFatal("the relay did not pair the sessions");
+    QPointer<FileSendDlg> send = sending->sendDialog;
+    QPointer<FileRecvDlg> recv = receiving->recvDialog;
+    const bool done = p2ptest::waitUntil(
+        [&] { return send && recv && send->Completed() && recv->Completed(); }, 30 * 60 * 1000);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    const bool whole = done && recv->MissingNames().isEmpty()
+        && QFileInfo(target + QLatin1Char('/') + QFileInfo(source).fileName()).size() == size;
+    QDir(target).removeRecursively();
+    return whole ? ms : -1;
+}
+
+// One side's TLS connection to the relay, said hello and paired.
+std::unique_ptr<QSslSocket> relaySide(TestRelay& relay, const QString& key)
+{
+    auto socket = std::make_unique<QSslSocket>();
+    QSslConfiguration config = socket->sslConfiguration();
+    QList<QSslCertificate> cas = config.caCertificates();
+    cas << TestService::caCertificate();
+    config.setCaCertificates(cas);
+    socket->setSslConfiguration(config);
+    socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), relay.serverPort());
+    // The relay runs on this thread: the handshake needs the event loop.
+    QSslSocket* tls = socket.get();
+    if (!p2ptest::waitUntil([tls] { return tls->isEncrypted(); }, 10000))
+        qFatal("bare TLS: no connection to the relay");
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->write((key + QStringLiteral("/t\r\n")).toUtf8());
+    socket->flush();
+    return socket;
+}
+
+// The bare copy through the relay: two TLS connections paired by a key,
+// the same chunks and acknowledgements.
+double bareRelayCopy(TestRelay& relay, const QString& source, const QString& target, qint64 size)
+{
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    const QString key = QStringLiteral("bare-%1").arg(++relayRun);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QSslSocket> first = relaySide(relay, key);
+    std::unique_ptr<QSslSocket> second = relaySide(relay, key);
+    QByteArray a;
+    QByteArray b;
+    if (!p2ptest::waitUntil(
+            [&] {
+                a += first->readAll();
+                b += second->readAll();
+                return a == "1\r\n" && b == "2\r\n";
+            },
+            10000))
+        qFatal("bare TLS: the relay did not pair");
+    const double copyMs = ackedCopy(first.get(), second.get(), source, target, size);
+    return copyMs < 0 ? -1 : double(clock.nsecsElapsed()) / 1e6;
+}
+
+// From RequestSession on both sides to a direct connection established on
+// both, in ms.
+double directHandshake()
+{
+    const QString key = QStringLiteral("direct-%1").arg(++relayRun);
+    p2ptest::Client sender(QStringLiteral("a"));
+    p2ptest::Client receiver(QStringLiteral("b"));
+    if (!sender.listen() || !receiver.listen())
+        qFatal("cannot listen on 127.0.0.1");
+    const QString loopback = QStringLiteral("127.0.0.1");
+    sender.registry->AddSession(1, QStringLiteral("receiver"), key, P2P_SessionWidget::type_file_sender,
+                                loopback, loopback, receiver.port(), {}, QStringLiteral("127.0.0.1:1"));
+    receiver.registry->AddSession(0, QStringLiteral("sender"), key, P2P_SessionWidget::type_file_receiver,
+                                  loopback, loopback, sender.port(), {}, QStringLiteral("127.0.0.1:1"));
+    P2P_SessionRequest* sending = sender.registry->FindSession(key);
+    P2P_SessionRequest* receiving = receiver.registry->FindSession(key);
+    QElapsedTimer clock;
+    clock.start();
+    sender.registry->RequestSession(key);
+    receiver.registry->RequestSession(key);
+    if (!p2ptest::waitUntil([&] { return sending->established && receiving->established; }, 10000))
+        qFatal("no direct connection");
+    return double(clock.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
@@ -200,5 +321,36 @@ int main(int argc, char** argv)
                                         peakGrowthKb / 1024.0, 64, QStringLiteral("MB"),
                                         QStringLiteral("< 64 MB"), runs.Pairs() + 1);
     }
+
+    TestRelay relay;
+    if (!relay.start())
+        qFatal("no test relay");
+    PairedRuns relayRuns(QStringLiteral("p2p %1 MiB, sessions through the relay").arg(mb),
+                         QStringLiteral("<= 1.5x"));
+    relayRuns.Run(
+        pairs,
+        [&] {
+            const double ms = relayCopy(relay, source, target, size);
+            if (ms < 0)
+                qFatal("the relayed copy did not arrive whole");
+            return ms;
+        },
+        [&] {
+            const double ms = bareRelayCopy(relay, source, target, size);
+            if (ms < 0)
+                qFatal("the bare TLS copy did not arrive whole");
+            return ms;
+        });
+    relayRuns.Report();
+    std::printf("  relay: %.1f MiB/s ours, %.1f MiB/s bare TLS\n", mb / (relayRuns.Ours() / 1000.0),
+                mb / (relayRuns.Baseline() / 1000.0));
+
+    constexpr int kHandshakes = 20;
+    double slowest = 0;
+    for (int i = 0; i < kHandshakes; ++i)
+        slowest = qMax(slowest, directHandshake());
+    PairedRuns::ReportAgainstBudget(QStringLiteral("p2p direct connection, slowest of %1").arg(kHandshakes),
+                                    slowest, 50, QStringLiteral("ms"), QStringLiteral("< 50 ms"),
+                                    kHandshakes);
     return 0;
 }

@@ -21,5 +21,8 @@ export TMPDIR="$home/tmp"
 # No test reaches the desktop session it was started from (its secret store,
 # its file manager); a test that needs a session bus starts its own.
 unset DBUS_SESSION_BUS_ADDRESS
+# A signed-in client neither listens for transfer peers nor tries their
+# direct paths on a fixed port: test programs run side by side.
+export ZENTRO_P2P_PORT=0
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 exec "$@"

@@ -40,6 +40,8 @@ set(ZENTRO_PROMOTION_URL "https://www.zentro.example/?utm_source=client&utm_camp
     "Promotion page behind the empty news feed's \"Show more\"; empty leaves the link out")
 set(ZENTRO_QB_DOMAIN_SUFFIX ".qb.zentro.example" CACHE STRING "Domain suffix that switches method tunnelling on")
 set(ZENTRO_UPDATE_PUBLIC_KEY "" CACHE FILEPATH "PEM public key that signs downloaded setup programs")
+set(ZENTRO_RELAY_CA "" CACHE FILEPATH
+    "PEM authority trusted for the transfer relay beside the system's, read at run time (scripts/run: the test CA)")
 
 zentro_secret(ZENTRO_CLIENT_SECRET 64 "OAuth client secret (64 lowercase hex digits)")
 

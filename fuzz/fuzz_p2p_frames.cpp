@@ -16,6 +16,13 @@
 // (9). The list's data goes through the file-tree reader too. Nothing
 // outside the chosen folder changes, a link there is never gone through,
 // and once the window is gone no temporary file stays.
+//
+// With bit 3 set (bit 2 clear), bit 0 picks the listener's first frame
+// (clear) or the relay's answer line (set), and the rest is what the peer
+// or the relay sends, cut at every byte into two reads: each cut reads as
+// the whole does. A first frame is also sent to a listening registry,
+// which holds at most that one connection and at most one session, of the
+// key the frame names.
 
 #include "FuzzKit.h"
 #include "app/AppConfig.h"
@@ -24,6 +31,9 @@
 #include "storage/FileRecvDlg.h"
 #include "storage/FileTreeList.h"
 #include "storage/P2P_FrameCodec.h"
+#include "storage/P2P_RelayAnswer.h"
+#include "storage/P2P_SessionRequest.h"
+#include "storage/P2P_SessionWidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -214,6 +224,71 @@ void fuzzWindow(int mode, const uint8_t* data, size_t size)
 
 } // namespace
 
+// The listener's reading of a first frame, in the given reads: the state
+// and the payload once whole.
+QByteArray firstFrameOutcome(const QList<QByteArray>& reads)
+{
+    P2P_FrameCodec codec;
+    for (QByteArray bytes : reads) {
+        switch (codec.ReadFirstFrame(bytes)) {
+        case P2P_FrameCodec::FirstWaiting:
+            break;
+        case P2P_FrameCodec::FirstRefused:
+            return "refused";
+        case P2P_FrameCodec::FirstWhole:
+            if (bytes.size() > P2P_FrameCodec::kMaxFirstFrameBytes)
+                fail("a first frame past its limit");
+            return "whole:" + bytes;
+        }
+    }
+    return "waiting";
+}
+
+QByteArray relayOutcome(const QList<QByteArray>& reads)
+{
+    P2P_RelayAnswer answer;
+    for (const QByteArray& bytes : reads)
+        answer.Feed(bytes);
+    const QByteArray rest = answer.TakeRest();
+    if (answer.Current() != P2P_RelayAnswer::Paired && !rest.isEmpty())
+        fail("bytes after an answer that pairs nothing");
+    return QByteArray::number(int(answer.Current())) + ':' + answer.Side() + ':' + rest;
+}
+
+void fuzzListener(const QByteArray& bytes)
+{
+    P2P_SessionWidget registry;
+    registry.SetListenAddress(QHostAddress::LocalHost);
+    if (!registry.SocketListen(0))
+        fail("cannot listen");
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, quint16(registry.ListenPort()));
+    if (!peer.waitForConnected(5000))
+        fail("cannot connect");
+    peer.write(bytes);
+    peer.flush();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30 && registry.SessionCount() == 0
+           && peer.state() == QAbstractSocket::ConnectedState)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (registry.PendingCount() > 1 || registry.SessionCount() > 1)
+        fail("the listener holds more than the one connection");
+}
+
+void fuzzPeerLines(bool relay, const uint8_t* data, size_t size)
+{
+    const QByteArray stream(reinterpret_cast<const char*>(data), int(qMin<size_t>(size, 4096)));
+    const auto outcome = relay ? relayOutcome : firstFrameOutcome;
+    const QByteArray whole = outcome({ stream });
+    for (int cut = 1; cut < stream.size(); ++cut) {
+        if (outcome({ stream.left(cut), stream.mid(cut) }) != whole)
+            fail("a cut read differs from the whole", QString::number(cut));
+    }
+    if (!relay)
+        fuzzListener(stream);
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     StartFuzzWidgetApplication(argc, argv);
@@ -241,7 +316,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    if (data[0] & 4) {
+    if ((data[0] & 12) == 8) {
+        fuzzPeerLines(data[0] & 1, data + 1, size - 1);
+    } else if (data[0] & 4) {
         // The windows speak the cipher, or plain inside the relay's TLS.
         fuzzWindow(data[0] & 1 ? P2P_FrameCodec::mode_relay : P2P_FrameCodec::mode_cipher, data + 1,
                    size - 1);

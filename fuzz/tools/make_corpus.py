@@ -344,6 +344,14 @@ for raw in (b"0001x0008", b"-0004abcd", b"00017" + b"x" * 17, b"99999"):
     p2p_seeds.append(bytes([4]) + p2p_record(3) + p2p_record(5, b"?a.bin|100|1|1|0") + p2p_record(6)
                      + p2p_record(8, b"abc") + p2p_record(0xff, raw))
     p2p_seeds.append(bytes([2, 3]) + raw)
+# The listener's first frames and the relay's answers of the listener test.
+listener = read("tests/storage/tst_p2plistener.cpp")
+for m in re.findall(r'QByteArray\("([^"]*)"\)', listener):
+    p2p_seeds.append(bytes([8]) + m.encode("utf-8"))
+p2p_seeds.append(bytes([8]) + b"00101" + b"x" * 101)
+p2p_seeds.append(bytes([8]) + p2p_frame(1, b"relay-key-1") + p2p_frame(3))
+for answer in (b"0\r\n", b"1\r\n", b"2\r\n00009" + b"0003", b"1\r", b"12\r\n", b"x" * 20):
+    p2p_seeds.append(bytes([9]) + answer)
 write_seeds("p2p_frames", p2p_seeds)
 
 names = sorted({bytes(m, "utf-8").decode("unicode_escape").encode("utf-8")

@@ -3901,6 +3901,10 @@ Please check your vote again.</source>
         <source>relay server pairing error.</source>
         <translation>An error has been occurred while transferring large file. If the problem continues, contact the admin.</translation>
     </message>
+    <message>
+        <source>This system does not support SSL.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>P2P_SessionWidget</name>

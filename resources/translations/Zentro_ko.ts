@@ -3747,6 +3747,24 @@ Please check your vote again.</source>
     </message>
 </context>
 <context>
+    <name>P2P_SessionRequest</name>
+    <message>
+        <source>This system does not support SSL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relay server pairing error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>P2P_SessionWidget</name>
+    <message>
+        <source>Unable to listen : %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PIIInspectionDlg</name>
     <message>
         <source>PIIInspectionDlg</source>

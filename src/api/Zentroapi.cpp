@@ -277,6 +277,18 @@ void Zentroapi::ClearSession()
     s.refreshToken.clear();
 }
 
+void Zentroapi::SetOwnTokens(const QString& tokenType, const QString& accessToken)
+{
+    AddTraceSecret(accessToken);
+    ownTokenType_ = tokenType;
+    ownAccessToken_ = accessToken;
+}
+
+QString Zentroapi::CallAccessToken() const
+{
+    return ownAccessToken_.isEmpty() ? AccessToken() : ownAccessToken_;
+}
+
 bool Zentroapi::Suspended()
 {
     QMutexLocker lock(&state().mutex);
@@ -436,7 +448,7 @@ bool Zentroapi::IsServiceUrl(const QUrl& url)
 QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager)
 {
     // Every call but the few that go out before sign-in needs the token.
-    if (r.needsToken && AccessToken().isEmpty())
+    if (r.needsToken && CallAccessToken().isEmpty())
         return nullptr;
 
     QNetworkRequest request;
@@ -462,8 +474,13 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
 
     SetUserAgent(request);
     // The bearer token goes only to the service's own servers.
-    if (r.authorization && (r.server != ApiServer::Url || IsServiceUrl(request.url())))
-        SetAuthorization(request);
+    if (r.authorization && (r.server != ApiServer::Url || IsServiceUrl(request.url()))) {
+        if (ownAccessToken_.isEmpty())
+            SetAuthorization(request);
+        else
+            request.setRawHeader("Authorization",
+                                 QStringLiteral("%1 %2").arg(ownTokenType_, ownAccessToken_).toUtf8());
+    }
     if (!r.contentType.isEmpty())
         SetContentType(request, r.contentType);
     if (r.alwaysNetwork)
@@ -538,7 +555,7 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
     ScopeTimer timer(logName(r.name), 1000);
     // A form the request could not send goes with it.
     std::unique_ptr<MultipartFileBody> form(r.multipart);
-    if (r.needsToken && AccessToken().isEmpty())
+    if (r.needsToken && CallAccessToken().isEmpty())
         return false;
     std::unique_ptr<DownloadFile> download;
     if (r.transfer == ApiTransfer::Download) {

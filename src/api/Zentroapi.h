@@ -463,6 +463,12 @@ public:
                           int lifetimeSeconds);
     // Logout: empties the User-Agent, the tokens and the token lifetime.
     static void ClearSession();
+    // This client's calls carry their own tokens in place of the shared
+    // ones (a second user beside the program's sign-in); empty goes back to
+    // the shared ones.
+    void SetOwnTokens(const QString& tokenType, const QString& accessToken);
+    // The access token this client's calls carry.
+    QString CallAccessToken() const;
     static bool Suspended();
     static void SetSuspended(bool suspended);
     static int PollPause();
@@ -815,7 +821,8 @@ public:
     bool get_team_all(get_team_all_Arg& arg, void* userData, void (*callback)(void*, get_team_all_Ret*));
     // Any number of ids, in requests of at most 200; the caller hears once,
     // with every batch's users, or with the first failure.
-    bool get_team_users(get_team_users_Arg& arg, void* userData, void (*callback)(void*, get_team_users_Ret*));
+    bool get_team_users(get_team_users_Arg& arg, void* userData,
+                        void (*callback)(void*, get_team_users_Ret*));
     bool get_team_userstatus(get_team_userstatus_Arg& arg, void* userData,
                              void (*callback)(void*, get_team_userstatus_Ret*));
     bool post_team_users_summay(post_team_users_summay_Arg& arg, void* userData,
@@ -894,7 +901,8 @@ public:
     bool get_thumb_profile(get_thumb_profile_Arg& arg, void* userData,
                            void (*callback)(void*, get_thumb_profile_Ret*));
     // QB edition; blocks up to 3000 ms. True only when the service took the picture.
-    bool post_qb_user_profile_photo(post_qb_user_profile_photo_Arg& arg, post_qb_user_profile_photo_Ret* record);
+    bool post_qb_user_profile_photo(post_qb_user_profile_photo_Arg& arg,
+                                    post_qb_user_profile_photo_Ret* record);
     static void get_user_schedule_finished(const ReplyContext& reply, JsonScanner& s,
                                            get_user_schedule_Ret* record);
     static void get_user_pcstatus_team_finished(const QJsonObject& reply, get_user_pcstatus_team_Ret* record);
@@ -1135,6 +1143,8 @@ private:
     QNetworkAccessManager* SyncManager();
 
     QMap<QNetworkReply*, ApiReply*> replyMap_;
+    QString ownTokenType_;
+    QString ownAccessToken_;
     QNetworkAccessManager* syncManager_ = nullptr;
     QNetworkAccessManager* asyncManager_ = nullptr;
     QNetworkReply* currentSyncReply_ = nullptr;

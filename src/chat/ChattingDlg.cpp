@@ -2771,11 +2771,10 @@ void ChattingDlg::_post_relay_finished_callback(void* self, post_relay_Ret* reco
         WriteTraceLog(2, QStringLiteral("ChattingDlg::_post_relay_finished_callback"),
                       "[sender] [user:%ls, inip:%ls, exip:%ls]", qUtf16Printable(member->name),
                       qUtf16Printable(peer.clientip), qUtf16Printable(peer.remoteip));
-        const AppConfig* config = AppConfig::instance();
         P2P_SessionWidget* sessions = P2P_SessionWidget::instance();
         sessions->AddSession(dlg->room_.room, member->name, record->relaykey,
                              P2P_SessionWidget::type_file_sender, peer.clientip, peer.remoteip,
-                             config ? config->p2pPort : 0, QStringList(record->arg.files));
+                             sessions->PeerPort(), QStringList(record->arg.files), record->relayhost);
         sessions->RequestSession(record->relaykey);
         return;
     }

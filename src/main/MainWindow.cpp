@@ -45,6 +45,7 @@
 #include "platform/QuickKeyMessage.h"
 #include "platform/SessionNotifier.h"
 #include "platform/TerminationSignals.h"
+#include "storage/P2P_SessionWidget.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -674,7 +675,36 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     if (LoginDlg* login = LoginDlg::existingInstance())
         login->hide();
     QuickChatWidget::instance();
+    StartP2PListener();
     emit sig_Login();
+}
+
+void MainWindow::StartP2PListener()
+{
+    const AppConfig* config = AppConfig::instance();
+    int builtIn = config ? config->p2pPort : 0;
+    // The test runner sets 0 here: test programs run side by side and none
+    // may take a fixed port or reach another one's listener.
+    bool fromEnvironment = false;
+    const int environmentPort = qEnvironmentVariableIntValue("ZENTRO_P2P_PORT", &fromEnvironment);
+    if (fromEnvironment)
+        builtIn = environmentPort;
+    QString address;
+    int listenPort = builtIn;
+    int peerPort = builtIn;
+    if (GlobalConfig* settings = GlobalConfig::instance()) {
+        address = settings->value(QStringLiteral("Option/P2PListenAddress")).toString();
+        listenPort = settings->value(QStringLiteral("Option/P2PListenPort"), builtIn).toInt();
+        peerPort = settings->value(QStringLiteral("Option/P2PPeerPort"), builtIn).toInt();
+    }
+    P2P_SessionWidget* sessions = P2P_SessionWidget::instance();
+    const QHostAddress listenAddress(address);
+    if (!address.isEmpty() && !listenAddress.isNull())
+        sessions->SetListenAddress(listenAddress);
+    sessions->SetPeerPort(peerPort);
+    // Port 0 turns the listener off: transfers still go out and through the relay.
+    if (listenPort > 0 && listenPort <= 65535)
+        sessions->SocketListen(listenPort);
 }
 
 void MainWindow::RefreshMyTeams()
@@ -1465,6 +1495,8 @@ void MainWindow::ClearSession()
     notifyWidget_ = nullptr;
     hide();
     QuickChatWidget::DestroyInstance();
+    // Every transfer ends; a sender's relay is deleted at the service.
+    P2P_SessionWidget::DestroyInstance();
     SetAccount(QString());
     StopTimer(activityTimer_);
     StopTimer(presenceTimer_);

@@ -85,6 +85,12 @@ public:
 
     // ---- teams after sign-in
     void RefreshMyTeams();
+    // The transfer registry of this sign-in, listening for peers as the
+    // settings say ("Option": "P2PListenAddress", "P2PListenPort",
+    // "P2PPeerPort"; by default any address and the built-in port), so two
+    // clients can share a machine. The environment's "ZENTRO_P2P_PORT"
+    // replaces the built-in port as the default of both ports.
+    void StartP2PListener();
     // The service's note-notification switch read again (GroupInfoCache's noteAlert).
     void RequestUserAlert();
     void RequestMyTeams();

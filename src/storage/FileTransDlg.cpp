@@ -197,11 +197,18 @@ void FileTransDlg::SendCancel()
     SendCommand(cmd_file_request_cancel);
 }
 
-void FileTransDlg::ReadFrames()
+void FileTransDlg::TakeEarlyBytes(const QByteArray& bytes)
+{
+    if (!bytes.isEmpty())
+        ReadFrames(bytes);
+}
+
+void FileTransDlg::ReadFrames(const QByteArray& early)
 {
     QByteArray bytes;
-    if (!P2P_ReadSocket(socket_, bytes))
+    if (!P2P_ReadSocket(socket_, bytes) && early.isEmpty())
         return;
+    bytes.prepend(early);
     // A read may hold several frames, the last one perhaps cut: each whole
     // one is handled, the rest waits for the next read.
     QPointer<FileTransDlg> guard(this);

@@ -43,6 +43,9 @@ public:
     // The session itself goes: the peer is told (unless complete), the
     // window closes without releasing the session.
     void Abort();
+    // Bytes of the transfer that came with the connection's handshake, read
+    // before this window had the socket: handled as the socket's first.
+    void TakeEarlyBytes(const QByteArray& bytes);
 
     bool Completed() const { return completed_; }
     bool Cancelled() const { return cancelled_; }
@@ -85,7 +88,7 @@ protected:
     void SendCancel();
     // Every whole frame of what the socket has, each to HandleFrame until it
     // answers false; a stream that cannot be read goes to OnProtocolError.
-    void ReadFrames();
+    void ReadFrames(const QByteArray& early = QByteArray());
     virtual bool HandleFrame(int command, const QByteArray& data) = 0;
     virtual void OnProtocolError(const QString& why) = 0;
     // This side stopped the transfer before its end (cancel, close, abort).

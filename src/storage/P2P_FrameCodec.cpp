@@ -200,6 +200,16 @@ bool P2P_FrameCodec::ReadFrame(QByteArray& bytes, bool firstFrame)
     return true;
 }
 
+P2P_FrameCodec::FirstFrameState P2P_FrameCodec::ReadFirstFrame(QByteArray& bytes)
+{
+    const int had = Buffered().size() + bytes.size();
+    if (ReadFrame(bytes, true))
+        return FirstWhole;
+    // ReadFrame drops a frame announcing more than the limit.
+    const bool dropped = had >= kLengthBytes + kCommandBytes && Buffered().isEmpty();
+    return malformed_ || dropped ? FirstRefused : FirstWaiting;
+}
+
 bool P2P_FrameCodec::ParseFrame(const QByteArray& payload, QByteArray& command, QByteArray& data) const
 {
     command.clear();

@@ -80,6 +80,11 @@ public:
     // buffered. False when no frame is whole yet, or the stream is
     // malformed (Malformed()).
     bool ReadFrame(QByteArray& bytes, bool firstFrame);
+    // The listener's read of an accepted connection's first frame: the
+    // frame's payload in bytes once whole, or a refusal (a length that is no
+    // number or over the first frame's limit: nothing further is read).
+    enum FirstFrameState { FirstWaiting, FirstWhole, FirstRefused };
+    FirstFrameState ReadFirstFrame(QByteArray& bytes);
     // The buffered bytes begin with a length field that is not five digits:
     // nothing further can be read from this stream.
     bool Malformed() const { return malformed_; }

@@ -100,7 +100,14 @@ private slots:
                                   TestReply::never() });
         HeadWidget::instance()->StartSession();
         QTRY_VERIFY(readLog().contains("ArimiWidget::OnEventNewNotice : [notice:5]"));
-        QTRY_VERIFY(readLog().contains("P2P_SessionWidget::OnEventInfoP2P : [type:64]"));
+        // The transfer's registry asks who is behind the key.
+        QTRY_VERIFY([this] {
+            for (const TestRequest& r : service_->requests()) {
+                if (r.path == QStringLiteral("/v3/relay/user/secret-key"))
+                    return true;
+            }
+            return false;
+        }());
         QVERIFY(!readLog().contains("secret-key"));
     }
 

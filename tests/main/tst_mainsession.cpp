@@ -25,6 +25,7 @@
 #include "platform/KeyHookLibrary.h"
 #include "platform/SessionNotifier.h"
 #include "platform/Shell.h"
+#include "storage/P2P_SessionWidget.h"
 
 #include <QAction>
 #include <QDialog>
@@ -139,8 +140,8 @@ private slots:
         QTRY_COMPARE(window->LastPcStatus(), QString("on_line"));
         // The word reached the service, and the unread counts were asked for every team.
         DemoUser me;
-        QTRY_VERIFY_WITH_TIMEOUT(f_.demo->store().user(demoUser(), &me) && me.pcStatus == QLatin1String("on_line"),
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            f_.demo->store().user(demoUser(), &me) && me.pcStatus == QLatin1String("on_line"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(newsAsked(), 15000);
         QCOMPARE(MainWindow::AwayThreshold(), UserConfig::instance()->GetSystemIdleCheckMin() * 60 - 1);
         // Closing hides: the session goes on.
@@ -148,6 +149,73 @@ private slots:
         QVERIFY(!window->isVisible());
         QVERIFY(MainWindow::SignedIn());
         QVERIFY(MainWindow::existingInstance());
+    }
+
+    // Sign-in starts the transfer listener as the settings and the test
+    // runner's "ZENTRO_P2P_PORT" say; logout ends it.
+    void transferListener_data()
+    {
+        QTest::addColumn<QByteArray>("environment"); // "-": not set
+        QTest::addColumn<bool>("setPort"); // the "P2PListenPort" setting: a free port
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("listens");
+        QTest::addColumn<int>("peerPort"); // -1: the listen port
+        QTest::newRow("runner: no port at all") << QByteArray("0") << false << QString() << false << 0;
+        QTest::newRow("setting over the runner") << QByteArray("0") << true << QString() << true << 0;
+        QTest::newRow("setting, loopback only")
+            << QByteArray("-") << true << QString("127.0.0.1") << true << AppConfig::instance()->p2pPort;
+        QTest::newRow("environment's port")
+            << QByteArray("free") << false << QString("127.0.0.1") << true << -1;
+    }
+
+    void transferListener()
+    {
+        QFETCH(QByteArray, environment);
+        QFETCH(bool, setPort);
+        QFETCH(QString, address);
+        QFETCH(bool, listens);
+        QFETCH(int, peerPort);
+        const QByteArray before = qgetenv("ZENTRO_P2P_PORT");
+        const bool wasSet = qEnvironmentVariableIsSet("ZENTRO_P2P_PORT");
+        const auto restore = qScopeGuard([&] {
+            if (wasSet)
+                qputenv("ZENTRO_P2P_PORT", before);
+            else
+                qunsetenv("ZENTRO_P2P_PORT");
+            GlobalConfig::instance()->remove(QStringLiteral("Option/P2PListenPort"));
+            GlobalConfig::instance()->remove(QStringLiteral("Option/P2PListenAddress"));
+        });
+        int freePort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            freePort = probe.serverPort();
+        }
+        if (environment == "-")
+            qunsetenv("ZENTRO_P2P_PORT");
+        else
+            qputenv("ZENTRO_P2P_PORT", environment == "free" ? QByteArray::number(freePort) : environment);
+        if (setPort)
+            GlobalConfig::instance()->setValue(QStringLiteral("Option/P2PListenPort"), freePort);
+        if (!address.isEmpty())
+            GlobalConfig::instance()->setValue(QStringLiteral("Option/P2PListenAddress"), address);
+        signInToSession();
+        P2P_SessionWidget* sessions = P2P_SessionWidget::existingInstance();
+        QVERIFY(sessions);
+        QCOMPARE(sessions->ListenPort(), listens ? freePort : 0);
+        QCOMPARE(sessions->PeerPort(), peerPort < 0 ? freePort : peerPort);
+        if (listens) {
+            // Bound where the setting says: loopback only, or every address.
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, quint16(freePort));
+            QVERIFY(probe.waitForConnected(5000));
+        }
+        MainWindow::instance()->StartLogOut(MainWindow::LogoutUser);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindow::SignedIn(), 5000);
+        QVERIFY(!P2P_SessionWidget::existingInstance());
+        // The port is free again.
+        QTcpServer again;
+        QVERIFY(again.listen(QHostAddress::Any, quint16(freePort)));
     }
 
     void logoutMessages_data()

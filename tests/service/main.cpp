@@ -1,13 +1,19 @@
 // zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--log] [--maintenance]
-// [--tag-delay MS]: the demo service as a program, to run the client against by hand. Serves until
-// SIGINT or SIGTERM; every change lives in memory until then.
+// [--tag-delay MS] [--peer-bare-protocol] [--peer-large-file MB]: the demo service as a program, to run the
+// client against by hand. Serves until SIGINT or SIGTERM; every change lives in memory until then.
 // zentro-testservice --kick ACCOUNT [--reason R] --port N: tells the demo
 // service running on that port to sign the account out from "another device".
 // zentro-testservice --act KIND --port N: has the demo colleague of the
 // service running on that port take one turn of that kind now ("tag",
 // "forced", "todo-remind", ...; an unknown kind lists them).
+// Its colleague takes peer-to-peer transfers and offers a folder 20 s after
+// each sign-in and on "POST /demo/act/p2p-offer"; --peer-bare-protocol makes
+// that peer speak the bare protocol, --peer-large-file MB sizes the offer's
+// large file.
 
 #include "TestService.h"
+#include "demo/DemoPeer.h"
+#include "demo/DemoRelayRoutes.h"
 #include "demo/DemoService.h"
 
 #include <QCommandLineParser>
@@ -111,8 +117,18 @@ int main(int argc, char* argv[])
         QStringLiteral("Have the demo colleague of the service already running on --port take one turn of "
                        "KIND now (tag, forced, todo-remind, ...), and exit."),
         QStringLiteral("KIND"));
+    const QCommandLineOption peerBareProtocolOption(
+        QStringLiteral("peer-bare-protocol"),
+        QStringLiteral(
+            "The colleague's transfer peer speaks the bare protocol, without the client's additions."));
+    const QCommandLineOption peerLargeFileOption(
+        QStringLiteral("peer-large-file"),
+        QStringLiteral(
+            "The size of the large file in the colleague's offered folder, in MB (50 by default)."),
+        QStringLiteral("MB"), QStringLiteral("50"));
     parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption, maintenanceOption,
-                        tagDelayOption, kickOption, reasonOption, actOption });
+                        tagDelayOption, kickOption, reasonOption, actOption, peerBareProtocolOption,
+                        peerLargeFileOption });
     parser.process(app);
     if (parser.isSet(kickOption))
         return kick(parser.value(portOption).toUShort(), parser.value(kickOption),
@@ -148,6 +164,15 @@ int main(int argc, char* argv[])
     if (parser.isSet(maintenanceOption))
         demo->setMaintenance(QStringLiteral("The service is under maintenance from 00:00 to 06:00 (UTC). "
                                             "Please sign in again afterwards."));
+    // The colleague takes transfers and offers its folder 20 s after each sign-in.
+    if (auto* relays = demo->findChild<DemoRelayRoutes*>()) {
+        relays->peer().setActive(true);
+        relays->peer().setOfferDelay(DemoPeer::DefaultOfferDelayMs);
+        relays->peer().setBareProtocol(parser.isSet(peerBareProtocolOption));
+        const qint64 megabytes
+            = qBound(qint64(0), parser.value(peerLargeFileOption).toLongLong(), qint64(100000));
+        relays->peer().setLargeFileSize(megabytes * 1024 * 1024);
+    }
     const bool everyRequest = parser.isSet(logOption);
     demo->setLog(
         [everyRequest](const QString& line) {

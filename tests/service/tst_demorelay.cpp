@@ -67,7 +67,8 @@ private slots:
         const post_relay_Ret opened = answer(*client_, &Zentroapi::post_relay, relayTo(kTeam, kMina));
         QCOMPARE(opened.result, 0);
         QVERIFY(!opened.relaykey.isEmpty());
-        QCOMPARE(opened.relayhost, service_->hostAndPort());
+        QCOMPARE(opened.relayhost, demo_->findChild<DemoRelayRoutes*>()->relayHostPort());
+        QVERIFY(opened.relayhost != service_->hostAndPort());
         QCOMPARE(opened.clientip, DemoRelayStore::insideAddress(kDemoId));
         QCOMPARE(opened.remoteip, QString("127.0.0.1"));
         QCOMPARE(opened.others.size(), 1);
@@ -107,6 +108,26 @@ private slots:
             404);
         QCOMPARE(answer(*client_, &Zentroapi::delete_relay, keyed<delete_relay_Arg>(opened.relaykey)).result,
                  404);
+    }
+
+    // A client with tokens of its own calls as its own user beside the
+    // shared sign-in, and as the shared one again once they are cleared.
+    void ownTokens()
+    {
+        const post_relay_Ret opened = answer(*client_, &Zentroapi::post_relay, relayTo(kTeam, kMina));
+        QCOMPARE(opened.result, 0);
+        const Tokens mina = SignInColleague();
+        Zentroapi hers;
+        hers.SetOwnTokens(mina.type, mina.access);
+        QCOMPARE(hers.CallAccessToken(), mina.access);
+        const auto otherSide = [&](Zentroapi& client) {
+            return answer(client, &Zentroapi::get_relay_user, keyed<get_relay_user_Arg>(opened.relaykey))
+                .user;
+        };
+        QCOMPARE(otherSide(hers), kDemoId);
+        QCOMPARE(otherSide(*client_), kMina);
+        hers.SetOwnTokens(QString(), QString());
+        QCOMPARE(otherSide(hers), kMina);
     }
 
     void closeTunnelled()

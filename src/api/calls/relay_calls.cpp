@@ -18,7 +18,7 @@ const char kConferencePath[] = "/_api/conf_dir_enter.php";
 
 bool Zentroapi::post_relay(post_relay_Arg& arg, void* userData, void (*callback)(void*, post_relay_Ret*))
 {
-    if (AccessToken().isEmpty() || arg.team == 0 || arg.user == 0)
+    if (CallAccessToken().isEmpty() || arg.team == 0 || arg.user == 0)
         return false;
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Post,
                  ApiPath("/v3/relay/%1/%2", { Seg(arg.team), Seg(arg.user) }));

@@ -1,9 +1,14 @@
 #include "DemoRelayRoutes.h"
 
+#include "DemoPeer.h"
+#include "DemoRecords.h"
 #include "DemoService.h"
+#include "DemoStore.h"
+#include "TestRelay.h"
 #include "TestService.h"
 
 #include <QJsonDocument>
+#include <QUrl>
 
 namespace {
 
@@ -29,8 +34,16 @@ TestReply conferenceAnswer(const char* code, const QString& message, const QJson
 } // namespace
 
 DemoRelayRoutes::DemoRelayRoutes(DemoService& demo)
-    : QObject(&demo), m_demo(demo), m_relays(demo.store(), demo.events())
+    : QObject(&demo), m_demo(demo), m_relays(demo.store(), demo.events()), m_relay(new TestRelay(this))
 {
+    m_relay->setTokenCheck([this](const QString& key, const QString& token) {
+        const qint64 user = m_demo.sessions().userOfAccess(token);
+        DemoRelay relay;
+        return user != 0 && m_relays.find(key, user, &relay) == DemoRelayStore::Ok;
+    });
+    m_relayHostPort = m_relay->start() ? m_relay->hostPort() : m_demo.service().hostAndPort();
+    m_peer = new DemoPeer(demo, m_relays, m_relayHostPort, this);
+    connect(&demo.service(), &TestService::requestAnswered, m_peer, &DemoPeer::watch, Qt::DirectConnection);
 }
 
 void DemoRelayRoutes::install()
@@ -45,10 +58,16 @@ void DemoRelayRoutes::install()
         const DemoRelayStore::Result result = m_relays.open(team, user, peer, &relay);
         if (result != DemoRelayStore::Ok)
             return refusal(result);
+        // A transfer to the colleague: its peer meets the sender at the relay.
+        if (peer == m_demo.store().colleague()) {
+            const QString key = relay.key;
+            QMetaObject::invokeMethod(
+                m_peer, [this, key] { m_peer->receive(key); }, Qt::QueuedConnection);
+        }
         const QJsonObject other { { "remoteip", DemoRelayStore::outsideAddress(peer) },
                                   { "clientip", DemoRelayStore::insideAddress(peer) } };
         return TestReply::json(QJsonObject { { "relaykey", relay.key },
-                                             { "relayhost", m_demo.service().hostAndPort() },
+                                             { "relayhost", m_relayHostPort },
                                              { "remoteip", DemoRelayStore::outsideAddress(user) },
                                              { "clientip", DemoRelayStore::insideAddress(user) },
                                              { "others", QJsonArray { other } } });
@@ -64,11 +83,37 @@ void DemoRelayRoutes::install()
                                              { "user", other },
                                              { "remoteip", DemoRelayStore::outsideAddress(other) },
                                              { "clientip", DemoRelayStore::insideAddress(other) },
-                                             { "relayhost", m_demo.service().hostAndPort() } });
+                                             { "relayhost", m_relayHostPort } });
     });
     m_demo.routeTunnelled("DELETE", "/v3/relay/{key}", [this](qint64 user, const TestRequest& request) {
         const DemoRelayStore::Result result = m_relays.close(request.params.value("key"), user);
         return result == DemoRelayStore::Ok ? TestReply::empty(204) : refusal(result);
+    });
+
+    // The colleague offers its folder now: "POST /demo/act/p2p-offer[?account=..]", to its room
+    // partner by default.
+    m_demo.route("POST", "/demo/act/p2p-offer", [this](const TestRequest& request) {
+        const QString account = request.query.queryItemValue("account", QUrl::FullyDecoded);
+        qint64 user = account.isEmpty() ? 0 : m_demo.store().userIdByAccount(account);
+        if (account.isEmpty()) {
+            DemoRoom room;
+            if (m_demo.store().room(m_demo.store().colleagueRoom(), &room)) {
+                for (qint64 member : qAsConst(room.users)) {
+                    if (member != m_demo.store().colleague()) {
+                        user = member;
+                        break;
+                    }
+                }
+            }
+        }
+        if (!user)
+            return DemoService::notFound();
+        QString keyOrWhy;
+        if (!m_peer->active() || !m_peer->offer(user, &keyOrWhy))
+            return TestReply::json(
+                QJsonObject { { "error", m_peer->active() ? keyOrWhy : QStringLiteral("the peer is off") } },
+                409);
+        return TestReply::json(QJsonObject { { "offered", user } });
     });
 
     // The conference service answers 200 with its own code: "200" with a

@@ -22,8 +22,7 @@ struct DemoRelay
 // the customer edition's conference service. Every demo client runs on this
 // computer, so each side's outside address is 127.0.0.1; the inside address
 // is made up per user (10.x.y.z), so the two sides can be told apart. The
-// demo runs no relay server of its own: the relay address names the demo
-// service, which answers no relay connection. Safe from any thread.
+// relay address names the test relay of the demo's relay routes. Safe from any thread.
 class DemoRelayStore
 {
 public:
