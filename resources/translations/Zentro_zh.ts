@@ -3697,6 +3697,22 @@ Please check your vote again.</source>
         <source>Are you sure you want to delete the attached vote?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Press [+]button to enter recipients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [+]button to enter cc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [+]button to enter bcc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0users</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewScheduleDlg</name>
