@@ -864,10 +864,8 @@ void NewNoteWidget::HandlePostResult(post_note_Ret* record)
     if (record->result == 0) {
         if (NoteBoxDlg* box = Header()->GetNoteBoxDlg())
             box->NewNote(teamId_);
-        if (record->arg.note.vote.IsValid()) {
-            Header()->OpenVoteBox(teamId_);
+        if (record->arg.note.vote.IsValid())
             Header()->RequestFeedNews(teamId_);
-        }
         QPointer<NewNoteWidget> self(this);
         MsgBox::Information(this, title, tr("A note has been sent."));
         if (self)

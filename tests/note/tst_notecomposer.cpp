@@ -3,6 +3,7 @@
 // service receives it, the answers to every result, the recipient limit,
 // log-out while a question is open, closing, and the text tools.
 
+#include "NoteTestKit.h"
 #include "PanelTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
@@ -31,6 +32,7 @@
 #include <time.h>
 
 using namespace treekit;
+using notekit::shownTexts;
 
 namespace {
 
@@ -50,14 +52,6 @@ const QString kStoppedOnly
     = QStringLiteral("You cannot send a message because the recipient is a stopped or deleted user.");
 const QString kStoppedQuestion = QStringLiteral("Stopped or deleted users will not receive messages. Would "
                                                 "you like to send a message except those users?");
-
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
-        texts << box.text;
-    return texts;
-}
 
 QVector<qint64> ids(const QJsonValue& list)
 {
@@ -98,29 +92,10 @@ class TestNoteComposer : public QObject
         return w;
     }
 
-    QList<TestRequest> posts() const
-    {
-        static const QRegularExpression note(QStringLiteral("^/v3/note/\\d+/\\d+$"));
-        QList<TestRequest> found;
-        for (const TestRequest& r : org_.service->requests()) {
-            if (r.method == "POST" && note.match(r.path).hasMatch())
-                found << r;
-        }
-        return found;
-    }
+    QList<TestRequest> posts() const { return notekit::notePosts(*org_.service); }
+    QJsonObject lastBody() const { return notekit::lastBody(posts()); }
 
-    QJsonObject lastBody() const
-    {
-        const QList<TestRequest> list = posts();
-        return list.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(list.last().body).object();
-    }
-
-    // Send clicked; true once the client has gone quiet and every box shown is in the record.
-    bool send(NewNoteWidget* w)
-    {
-        QTest::mouseClick(w->SendButton(), Qt::LeftButton);
-        return testkit::settle(*org_.service);
-    }
+    bool send(NewNoteWidget* w) { return notekit::send(w, *org_.service); }
 
     void block(qint64 user, bool blocked)
     {

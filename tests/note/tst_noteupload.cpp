@@ -4,6 +4,7 @@
 // time, cancel in the middle, colleagues' files copied from the source
 // note, drops, the file dialog's seam, and the pictures of the clip folder.
 
+#include "NoteTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
@@ -27,6 +28,7 @@
 #include <QtTest>
 
 using namespace treekit;
+using notekit::shownTexts;
 
 namespace {
 
@@ -44,14 +46,6 @@ const QString kCanceled = QStringLiteral("It has been canceled.");
 const QString kCapacity
     = QStringLiteral("My Drive capacity is exceeded could not upload the file.\n"
                      "Please try and clean up the capacity of the file and upload it again.");
-
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
-        texts << box.text;
-    return texts;
-}
 
 file_info stored(const QString& id, qint64 owner)
 {
@@ -122,30 +116,15 @@ class TestNoteUpload : public QObject
 
     QList<TestRequest> matching(const QByteArray& method, const QString& pattern) const
     {
-        const QRegularExpression path(pattern);
-        QList<TestRequest> found;
-        for (const TestRequest& r : org_.service->requests()) {
-            if (r.method == method && path.match(r.path).hasMatch())
-                found << r;
-        }
-        return found;
+        return notekit::matching(*org_.service, method, pattern);
     }
 
     QList<TestRequest> uploads() const { return matching("POST", QStringLiteral("^/v3/files/")); }
     QList<TestRequest> storageChecks() const { return matching("GET", QStringLiteral("^/v3/storage/1$")); }
-    QList<TestRequest> notes() const { return matching("POST", QStringLiteral("^/v3/note/\\d+/\\d+$")); }
+    QList<TestRequest> notes() const { return notekit::notePosts(*org_.service); }
+    QJsonObject lastNote() const { return notekit::lastBody(notes()); }
 
-    QJsonObject lastNote() const
-    {
-        const QList<TestRequest> list = notes();
-        return list.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(list.last().body).object();
-    }
-
-    bool send(NewNoteWidget* w)
-    {
-        QTest::mouseClick(w->SendButton(), Qt::LeftButton);
-        return testkit::settle(*org_.service);
-    }
+    bool send(NewNoteWidget* w) { return notekit::send(w, *org_.service); }
 
 private slots:
     void initTestCase()
