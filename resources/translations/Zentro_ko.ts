@@ -1266,6 +1266,41 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     </message>
 </context>
 <context>
+    <name>FeedGroupListItemDelegate</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Functional-Unit]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupListWidget</name>
+    <message>
+        <source>There are no favorite group feeds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try group feed favorites
+from the entire group feed list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no group feed created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedGroupOrderingDlg</name>
     <message>
         <source>FeedGroupOrderingCation</source>
@@ -1281,6 +1316,47 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     </message>
     <message>
         <source>Would you like to close the window without saving your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupOrderingList</name>
+    <message>
+        <source>Enter a folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder name you entered is already in use.
+Try using a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the folder?
+When you delete a folder,
+all sub-items are released from Favorites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupUserListItemDelegate</name>
+    <message>
+        <source>myself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>admin</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1793,7 +1869,11 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
 <context>
     <name>GroupFeedWidget</name>
     <message>
-        <source>Back</source>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1801,6 +1881,18 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     <name>GroupListWidget</name>
     <message>
         <source>GroupFeed Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupFeed, Folder Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Feedgroups</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3178,6 +3270,13 @@ Please check the default web browser of your desktop.</source>
     </message>
 </context>
 <context>
+    <name>MonthlyScheduleWidget</name>
+    <message>
+        <source>See more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>Copy</source>
@@ -3726,6 +3825,139 @@ Please check your vote again.</source>
     <name>NewScheduleDlg</name>
     <message>
         <source>Schedule Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify current schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify after schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a description about schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0m %1d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0m %1th %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repeat end date must be set after the schedule start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The end date must be set after the schedule start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can set up to %0 attendees.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recurring schedule has been turned off.
+Are you sure you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add attendees by clicking the [+]button.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4555,16 +4787,317 @@ Do you exit the chatting room?</source>
     </message>
 </context>
 <context>
+    <name>ScheduleAlldayDlg</name>
+    <message>
+        <source>AlldaySchedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScheduleDetailDlg</name>
     <message>
         <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete current schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete after schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current schedule and after schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t confirm because not schedule attendee.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a deleted schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 %1th %2, %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 %1m %2d, %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 %1m %2th %3, %4: %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule has been deleted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ScheduleDlg</name>
     <message>
-        <source>Schedule</source>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to previous calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to next calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View monthly calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View weekly calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View daily calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to today date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m %2d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m ~ %2y %3m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m ~ %2m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0y %1m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSearchDlg</name>
+    <message>
+        <source>ScheduleSearchDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can be set up to 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleSearchTreeWidget</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4788,6 +5321,32 @@ Please enter again.</source>
     </message>
     <message>
         <source>PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimelineFrameWidget</name>
+    <message>
+        <source>all day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AM %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimelineHeaderWidget</name>
+    <message>
+        <source>%0 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See more</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

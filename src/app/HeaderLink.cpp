@@ -77,6 +77,8 @@ void HeaderLink::ShowFeedPage(qint64, qint64, bool) { }
 void HeaderLink::ShowPersonalFeed(qint64, qint64) { }
 void HeaderLink::ShowGroupFeed(qint64, qint64) { }
 void HeaderLink::ShowNewGroupFeedDlg(qint64) { }
+void HeaderLink::ToggleFeedGroupStar(const feedgroups_info*) { }
+void HeaderLink::ShowFeedGroupOrdering(const feedgroups_info*) { }
 void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
 void HeaderLink::OpenNewFeedDialog() { }
 
@@ -98,8 +100,20 @@ int HeaderLink::ShowVote(const vote_info&)
 void HeaderLink::OpenVoteBox(qint64) { }
 void HeaderLink::ShowTodoBox(qint64) { }
 void HeaderLink::ShowScheduleDlg(qint64) { }
+void HeaderLink::OnScheduleCreated(const schedule_info&) { }
+void HeaderLink::OnScheduleSaved(const schedule_info&) { }
+void HeaderLink::OnScheduleDeleted(const schedule_info&) { }
+void HeaderLink::CloseScheduleDetail(qint64) { }
+void HeaderLink::OnEventSchedule(const get_events_Ret::Event_Schedule&) { }
+void HeaderLink::RequestScheduleNews(qint64) { }
 void HeaderLink::OpenChatRoom(qint64, qint64, qint64) { }
 void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
+void HeaderLink::ShowFeedGroupUserDlg(const feedgroup_info&) { }
+void HeaderLink::ToggleGroupFeedSubscription(QWidget*, qint64, qint64, bool, const QString&) { }
+void HeaderLink::UpdateFeedGroup(const feedgroups_info&) { }
+void HeaderLink::SetFeedGroupNewCount(qint64, int) { }
+void HeaderLink::RemoveFeedGroup(qint64, qint64, bool) { }
+void HeaderLink::ShowNewsFeed(bool) { }
 void HeaderLink::ShowSearch(bool, const QString&, qint64) { }
 void HeaderLink::CloseSearchWindow() { }
 void HeaderLink::ShowDebugDlg() { }

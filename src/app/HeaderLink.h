@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/records/event_records.h"
 #include "api/records/org_records.h"
 #include "app/SessionState.h"
 
@@ -18,9 +19,12 @@ class QObject;
 class QWidget;
 class RoomListDlg;
 class get_feed_summary_Ret;
+struct feedgroup_info;
+struct feedgroups_info;
 class note_info;
 struct chat_start_param;
 struct user_extra;
+struct schedule_info;
 struct vote_info;
 
 // The header (HeadWidget) and its main window as the windows below main/
@@ -54,12 +58,31 @@ public:
     virtual void ShowPersonalFeed(qint64 team, qint64 user);
     virtual void ShowGroupFeed(qint64 team, qint64 group);
     virtual void ShowNewGroupFeedDlg(qint64 team);
+    // Out of the favourites, or into them through the ordering window.
+    virtual void ToggleFeedGroupStar(const feedgroups_info* record);
+    // The favourites' ordering window, with a group to add (may be null).
+    virtual void ShowFeedGroupOrdering(const feedgroups_info* record);
+    // The group's members dialog, closing one that is open.
+    virtual void ShowFeedGroupUserDlg(const feedgroup_info& record);
+    // Asks the user, then joins or leaves the group feed.
+    virtual void ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
+                                             const QString& groupName);
     virtual int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day);
     virtual int ShowTodo(qint64 team, qint64 todo);
     virtual int ShowVote(const vote_info& vote);
     virtual void OpenVoteBox(qint64 team);
     virtual void ShowTodoBox(qint64 team);
     virtual void ShowScheduleDlg(qint64 team);
+    // A schedule this client created, changed or deleted: the calendar
+    // reloads and the team's schedule counts are asked again.
+    virtual void OnScheduleCreated(const schedule_info& record);
+    virtual void OnScheduleSaved(const schedule_info& record);
+    virtual void OnScheduleDeleted(const schedule_info& record);
+    virtual void CloseScheduleDetail(qint64 schedule);
+    // A schedule event as the event channel would hand it to the header (an
+    // opened schedule marks its notifications read with type 58).
+    virtual void OnEventSchedule(const get_events_Ret::Event_Schedule& event);
+    virtual void RequestScheduleNews(qint64 team);
     // The room's chat window, for a room the room list holds.
     virtual void OpenChatRoom(qint64 team, qint64 room, qint64 value);
     virtual void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);
@@ -84,6 +107,13 @@ public:
     virtual FeedDetailView* GetFeedDetailView() const;
     virtual void HideFeedDetailView();
     virtual void RequestFeedGroups(qint64 group);
+    // The group-feed list's row of the group takes the record, and its new-post count.
+    virtual void UpdateFeedGroup(const feedgroups_info& record);
+    virtual void SetFeedGroupNewCount(qint64 group, int count);
+    // The group leaves the group-feed list and every pane; its open pane closes.
+    virtual void RemoveFeedGroup(qint64 team, qint64 group, bool showNews);
+    // The recent-feed pane, brought forward when asked.
+    virtual void ShowNewsFeed(bool bringForward);
     // The post fetched again and handed to every pane that lists it.
     virtual void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed);
 

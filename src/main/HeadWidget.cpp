@@ -255,7 +255,6 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
     });
     connect(ui_.profileWidget_, &MyProfileWidget::sig_MyProfileLoaded, this, &HeadWidget::OnMyProfileLoaded);
     connect(ui_.profileWidget_, &MyProfileWidget::sig_Clicked, this, &HeadWidget::ShowTeamSwitch);
-    connect(ui_.groupListWidget_, &GroupListWidget::sig_OpenFeedGroup, this, &HeadWidget::ShowGroupFeed);
 
     ui_.buttonWidget_->hide();
     ui_.groupWidget_->hide();
@@ -1858,8 +1857,9 @@ void HeadWidget::ContinueSchedule(const QVariant& record)
     if (e.EventType == 62)
         info.detailType = e.logType;
     NotificationCenter::instance()->showScheduleNotify(info);
+    // Another member's change repaints; the calendar reloads after this client's own.
     if (scheduleDlg_)
-        scheduleDlg_->RefreshViews(true);
+        scheduleDlg_->RefreshViews(false);
     if (ScheduleDetailDlg* open = scheduleDetailDlgs_.value(e.schedule)) {
         if (e.EventType == 61)
             open->close();
@@ -2523,6 +2523,12 @@ void HeadWidget::ShowFeedGroupOrdering(const feedgroups_info* record)
         feedGroupOrderingDlg_->activateWindow();
         return;
     }
+    // Saving writes the arrangement whole: without the favourites it would wipe them.
+    if (!ui_.groupListWidget_->FavoritesLoaded()) {
+        WriteTraceLog(1, QStringLiteral("HeadWidget::ShowFeedGroupOrdering"), "[favourites not loaded]");
+        ui_.groupListWidget_->RequestStarTags();
+        return;
+    }
     auto* dlg = new FeedGroupOrderingDlg(MainWindow::CurrentTeamId(), this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     feedGroupOrderingDlg_ = dlg;
@@ -2531,6 +2537,7 @@ void HeadWidget::ShowFeedGroupOrdering(const feedgroups_info* record)
             groupFeedWidget_->RequestFeedGroup();
     });
     dlg->SetFavoriteRows(ui_.groupListWidget_->FavoriteRows());
+    dlg->SetUnlistedFavorites(ui_.groupListWidget_->UnlistedFavorites());
     if (record)
         dlg->AddGroup(*record);
     dlg->show();
@@ -2925,7 +2932,7 @@ void HeadWidget::ShowGroupFeed(qint64 team, qint64 group)
         pane->RequestNewerFeeds();
         pane->ScrollToTop();
     } else if (pane) {
-        pane->SetGroup(team, group);
+        pane->SetFeedGroup(team, group);
         pane->RequestFeeds();
     } else {
         pane = new GroupFeedWidget(ui_.recentFeedWidget_, team, group);
@@ -2936,7 +2943,7 @@ void HeadWidget::ShowGroupFeed(qint64 team, qint64 group)
             SelectFeedPane(7, 0);
             AfterPaneSelection();
         });
-        pane->RequestFeeds();
+        // Its first show asks for the first page.
     }
     SelectFeedPane(6, group);
     PresentPane(pane);
@@ -3492,7 +3499,7 @@ void HeadWidget::SetGroupRecordInPane(const feedgroup_info& record)
 {
     if (!groupFeedWidget_ || groupFeedWidget_->GroupId() != record.feedgroup)
         return;
-    groupFeedWidget_->SetGroupRecord(record);
+    groupFeedWidget_->UpdateGroupInfo(record);
     groupFeedWidget_->RelayoutList();
 }
 
@@ -3500,7 +3507,7 @@ bool HeadWidget::GetSelectedGroup(feedgroup_info& record) const
 {
     if (!groupFeedWidget_)
         return false;
-    groupFeedWidget_->GetGroupRecord(record);
+    record = groupFeedWidget_->GroupRecord();
     return true;
 }
 
@@ -3611,7 +3618,7 @@ FeedDetailView* HeadWidget::FindFeedDetailWindow(qint64 feed) const
 }
 
 void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name,
-                                          int value)
+                                          int)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::ApplyFeedGroupMembership"),
                   "[team:%lld, feedgroup:%lld, joined:%d, named:%d]", team, group, int(joined),
@@ -3635,7 +3642,7 @@ void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined
     if (MainWindow* main = MainWindow::existingInstance())
         main->RequestFeedNews(team);
     if (groupFeedWidget_)
-        groupFeedWidget_->OnGroupMembershipChanged(team, group, joined, name, value);
+        groupFeedWidget_->OnFeedGroupStateChanged(team, group, joined, -1, -1);
 }
 
 void HeadWidget::OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int count, int value)

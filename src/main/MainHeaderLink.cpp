@@ -146,6 +146,18 @@ void MainHeaderLink::ShowNewGroupFeedDlg(qint64 team)
         head->ShowNewGroupFeedDlg(team);
 }
 
+void MainHeaderLink::ToggleFeedGroupStar(const feedgroups_info* record)
+{
+    if (HeadWidget* head = Head())
+        head->ToggleFeedGroupStar(record);
+}
+
+void MainHeaderLink::ShowFeedGroupOrdering(const feedgroups_info* record)
+{
+    if (HeadWidget* head = Head())
+        head->ShowFeedGroupOrdering(record);
+}
+
 int MainHeaderLink::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
 {
     HeadWidget* head = Head();
@@ -182,6 +194,42 @@ void MainHeaderLink::ShowScheduleDlg(qint64 team)
         head->ShowScheduleDlg(team);
 }
 
+void MainHeaderLink::OnScheduleCreated(const schedule_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->OnScheduleCreated(record);
+}
+
+void MainHeaderLink::OnScheduleSaved(const schedule_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->OnScheduleSaved(record);
+}
+
+void MainHeaderLink::OnScheduleDeleted(const schedule_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->OnScheduleDeleted(record);
+}
+
+void MainHeaderLink::CloseScheduleDetail(qint64 schedule)
+{
+    if (HeadWidget* head = Head())
+        head->CloseScheduleDetail(schedule);
+}
+
+void MainHeaderLink::OnEventSchedule(const get_events_Ret::Event_Schedule& event)
+{
+    if (HeadWidget* head = Head())
+        head->OnEventSchedule(&event);
+}
+
+void MainHeaderLink::RequestScheduleNews(qint64 team)
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RequestScheduleNews(team);
+}
+
 void MainHeaderLink::OpenChatRoom(qint64 team, qint64 room, qint64 value)
 {
     if (HeadWidget* head = Head())
@@ -192,6 +240,37 @@ void MainHeaderLink::ShowStorageFileView(qint64 team, qint64 group, qint64 room,
 {
     if (HeadWidget* head = Head())
         head->ShowStorageFileView(team, group, room, unused);
+}
+
+void MainHeaderLink::ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
+                                                 const QString& groupName)
+{
+    if (HeadWidget* head = Head())
+        head->ToggleGroupFeedSubscription(parent, team, group, subscribe, groupName);
+}
+
+void MainHeaderLink::UpdateFeedGroup(const feedgroups_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->UpdateFeedGroup(record);
+}
+
+void MainHeaderLink::SetFeedGroupNewCount(qint64 group, int count)
+{
+    if (HeadWidget* head = Head())
+        head->SetFeedGroupNewCount(group, count);
+}
+
+void MainHeaderLink::RemoveFeedGroup(qint64 team, qint64 group, bool showNews)
+{
+    if (HeadWidget* head = Head())
+        head->RemoveFeedGroup(team, group, showNews);
+}
+
+void MainHeaderLink::ShowNewsFeed(bool bringForward)
+{
+    if (HeadWidget* head = Head())
+        head->ShowNewsFeed(bringForward);
 }
 
 void MainHeaderLink::ShowSearch(bool filter, const QString& text, qint64 team)

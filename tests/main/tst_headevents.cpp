@@ -24,6 +24,7 @@
 #include "notify/NotificationCenter.h"
 #include "org/TeamPool.h"
 #include "platform/Registry.h"
+#include "schedule/ScheduleDlg.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/QSkinButton.h"
 
@@ -169,27 +170,45 @@ private slots:
                 << (r.news ? r.code : 0);
         }
         QTest::newRow("feedgroup.newfeed")
-            << "feedgroup" << "newfeed" << R"({"team":1,"feedgroup":9027,"newfeed":3})"
+            << "feedgroup"
+            << "newfeed"
+            << R"({"team":1,"feedgroup":9027,"newfeed":3})"
             << "HeadWidget::OnEventFeedGroupNewFeed : [feedgroup:9027, newfeed:3]" << 0;
-        QTest::newRow("inform.readfeed") << "inform" << "readfeed"
+        QTest::newRow("inform.readfeed") << "inform"
+                                         << "readfeed"
                                          << R"({"team":1,"feedgroup":700,"feed":9028,"noti":5,"read":1})"
                                          << "HeadWidget::OnEventNews : [type:28, team:1]" << 28;
-        QTest::newRow("inform.removefeed") << "inform" << "removefeed"
+        QTest::newRow("inform.removefeed") << "inform"
+                                           << "removefeed"
                                            << R"({"team":1,"feedgroup":700,"feed":9029,"noti":6})"
                                            << "HeadWidget::OnEventNews : [type:29, team:1]" << 29;
-        QTest::newRow("note.note") << "note" << "note" << R"({"team":1,"note":9037,"user":1002,"type":1})"
+        QTest::newRow("note.note") << "note"
+                                   << "note"
+                                   << R"({"team":1,"note":9037,"user":1002,"type":1})"
                                    << "HeadWidget::OnEventNewNote : [note:9037, team:1, user:1002]" << 37;
-        QTest::newRow("note.read") << "note" << "read" << R"({"team":1,"note":9038,"user":1002})"
+        QTest::newRow("note.read") << "note"
+                                   << "read"
+                                   << R"({"team":1,"note":9038,"user":1002})"
                                    << "HeadWidget::OnEventReadNote : [note:9038]" << 38;
-        QTest::newRow("note.removenote") << "note" << "removenote" << R"({"team":1,"note":9039})"
+        QTest::newRow("note.removenote") << "note"
+                                         << "removenote"
+                                         << R"({"team":1,"note":9039})"
                                          << "HeadWidget::OnEventRemoveNote : [note:9039]" << 39;
-        QTest::newRow("note.removenoteall") << "note" << "removenoteall" << R"({"team":1,"type":2})"
+        QTest::newRow("note.removenoteall") << "note"
+                                            << "removenoteall"
+                                            << R"({"team":1,"type":2})"
                                             << "HeadWidget::OnEventRemoveNoteAll : [box:2]" << 40;
-        QTest::newRow("notice.notice") << "notice" << "notice" << R"({"notice":9041,"category":1,"type":0})"
+        QTest::newRow("notice.notice") << "notice"
+                                       << "notice"
+                                       << R"({"notice":9041,"category":1,"type":0})"
                                        << "ArimiWidget::OnEventNewNotice : [notice:9041]" << 41;
-        QTest::newRow("notice.removenotice") << "notice" << "removenotice" << R"({"notice":9042,"type":0})"
+        QTest::newRow("notice.removenotice") << "notice"
+                                             << "removenotice"
+                                             << R"({"notice":9042,"type":0})"
                                              << "ArimiWidget::OnEventRemoveNotice : [notice:9042]" << 42;
-        QTest::newRow("notice.readnotice") << "notice" << "readnotice" << R"({"notice":9043,"type":0})"
+        QTest::newRow("notice.readnotice") << "notice"
+                                           << "readnotice"
+                                           << R"({"notice":9043,"type":0})"
                                            << "ArimiWidget::OnEventReadNotice : [notice:9043]" << 43;
         const Row votes[] = {
             { "vote", "vote", 44, "OnEventNewVote", true },
@@ -221,13 +240,15 @@ private slots:
                 << QStringLiteral("HeadWidget::OnEventTodo : [type:%1, team:1, todo:%2]").arg(code).arg(todo)
                 << (code == 57 ? 0 : code);
         }
-        const char* const scheduleNames[] = { "informread", "informremove", "schedule", "remove", "edit", "remind" };
+        const char* const scheduleNames[]
+            = { "informread", "informremove", "schedule", "remove", "edit", "remind" };
         for (int i = 0; i < 6; ++i) {
             const int code = 58 + i;
             const qint64 schedule = code == 59 ? 0 : 9000 + code;
             QTest::newRow(qPrintable(QStringLiteral("schedule.%1").arg(QLatin1String(scheduleNames[i]))))
                 << "schedule" << scheduleNames[i]
-                << QStringLiteral(R"({"team":1,"schedule":%1,"noti":4,"user":1002,"title":"S","startDate":"20240105"})")
+                << QStringLiteral(
+                       R"({"team":1,"schedule":%1,"noti":4,"user":1002,"title":"S","startDate":"20240105"})")
                        .arg(schedule)
                 << QStringLiteral("HeadWidget::OnEventSchedule : [type:%1, team:1, schedule:%2]")
                        .arg(code)
@@ -258,6 +279,29 @@ private slots:
         }
     }
 
+    // Another member's schedule change shows a toast and leaves the open
+    // calendar as it is: it reloads after this client's own changes only.
+    void othersScheduleChangeDoesNotReloadTheCalendar()
+    {
+        signInToSession();
+        HeadWidget* head = HeadWidget::instance();
+        head->ShowScheduleDlg(kTeam);
+        QVERIFY(head->GetScheduleDlg());
+        QTRY_VERIFY_WITH_TIMEOUT(!f_.service->requests("GET", "/v3/user/schedule").isEmpty(), 10000);
+        QVERIFY(testkit::settle(*f_.service, 10000, 1));
+        const int loads = f_.service->requests("GET", "/v3/user/schedule").size();
+        const QJsonObject body { { "team", 1 },
+                                 { "schedule", 7001 },
+                                 { "user", 1002 },
+                                 { "title", "Weekly planning" },
+                                 { "startDate", "20261214" } };
+        f_.demo->events().push({ demoUser() }, DemoEvents::record("schedule", "schedule", body));
+        QTRY_VERIFY_WITH_TIMEOUT(toastKinds().contains("schedule"), 10000);
+        QVERIFY(testkit::settle(*f_.service, 10000, 1));
+        QCOMPARE(f_.service->requests("GET", "/v3/user/schedule").size(), loads);
+        head->GetScheduleDlg()->close();
+    }
+
     // ---- the demo colleague's post, notice and note
 
     void colleagueShowsToastsAndBadges()
@@ -270,7 +314,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(toastKinds().contains("feed"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(toastKinds().contains("notice"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(toastKinds().contains("note"), 15000);
-        const QString name = TeamPool::instance()->GetUserName(quint64(kTeam), quint64(f_.demo->colleague().userId()));
+        const QString name
+            = TeamPool::instance()->GetUserName(quint64(kTeam), quint64(f_.demo->colleague().userId()));
         QVERIFY(!name.isEmpty());
         QVERIFY(hasToast("feed", QString("%1 wrote a new post in Desktop client.").arg(name)));
         QVERIFY(hasToast("note", name));
@@ -346,17 +391,18 @@ private slots:
         QTest::addColumn<qint64>("replyUser");
         QTest::addColumn<QString>("headline");
         const qint64 me = -1; // the demo user
-        QTest::newRow("reply in my post") << 9 << qint64(56) << me << qint64(0) << "Ada was reply in your posting.";
-        QTest::newRow("reply in Ben's post") << 9 << qint64(56) << qint64(91002) << qint64(0)
-                                             << "Ada was reply in Ben's posting.";
-        QTest::newRow("answer to my comment") << 9 << qint64(3) << qint64(91002) << me
-                                              << "Ada replied to your comment.";
-        QTest::newRow("answer to Ben's comment") << 9 << qint64(3) << qint64(91002) << qint64(91002)
-                                                 << "Ada replied to Ben's comment.";
-        QTest::newRow("answer to an unknown comment") << 9 << qint64(3) << qint64(91002) << qint64(0)
-                                                      << "Ada replied to comment.";
-        QTest::newRow("tagged in a reply") << 13 << qint64(56) << qint64(91002) << qint64(0)
-                                           << "Ada was tagging you in a reply.";
+        QTest::newRow("reply in my post")
+            << 9 << qint64(56) << me << qint64(0) << "Ada was reply in your posting.";
+        QTest::newRow("reply in Ben's post")
+            << 9 << qint64(56) << qint64(91002) << qint64(0) << "Ada was reply in Ben's posting.";
+        QTest::newRow("answer to my comment")
+            << 9 << qint64(3) << qint64(91002) << me << "Ada replied to your comment.";
+        QTest::newRow("answer to Ben's comment")
+            << 9 << qint64(3) << qint64(91002) << qint64(91002) << "Ada replied to Ben's comment.";
+        QTest::newRow("answer to an unknown comment")
+            << 9 << qint64(3) << qint64(91002) << qint64(0) << "Ada replied to comment.";
+        QTest::newRow("tagged in a reply")
+            << 13 << qint64(56) << qint64(91002) << qint64(0) << "Ada was tagging you in a reply.";
         QTest::newRow("tagged in an answer") << 13 << qint64(3) << qint64(91002) << qint64(91002)
                                              << "Ada was tagging you in a reply in Ben's comment.";
     }
@@ -446,11 +492,12 @@ private slots:
         signInToSession();
         HeadWidget* head = HeadWidget::instance();
         head->FinalEventThread();
-        f_.service->routeSequence("GET", "/v3/events",
-                                  { TestReply::raw(R"({"events":[{"type":"feed.feed","feed":{"team":1,"feed":1}},
+        f_.service->routeSequence(
+            "GET", "/v3/events",
+            { TestReply::raw(R"({"events":[{"type":"feed.feed","feed":{"team":1,"feed":1}},
                                                               {"type":"feed.reply","feed":{"team":1,"feed":2}},
                                                               {"type":"note.note","note":{"team":1,"note":3}}]})"),
-                                    TestReply::never() });
+              TestReply::never() });
         QFile::remove(TraceLogFilePath());
         head->InitEventThread();
         QPointer<ResponseEventThread> thread = head->EventThread();
@@ -487,7 +534,8 @@ private slots:
         HeadWidget* head = HeadWidget::instance();
         head->FinalEventThread();
         // The timings come late: after the logout below.
-        f_.service->route("GET", "/", TestReply::raw(R"({"lp_idle_time":0,"lp_wait_timeout":20})").withDelay(1500));
+        f_.service->route("GET", "/",
+                          TestReply::raw(R"({"lp_idle_time":0,"lp_wait_timeout":20})").withDelay(1500));
         QFile::remove(TraceLogFilePath());
         head->StartSession();
         QVERIFY(!head->EventThread());
@@ -569,8 +617,8 @@ private slots:
 
     void uploadLimitsLiftedForTesters()
     {
-        const QString keyPath
-            = QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0").arg(QCoreApplication::applicationName());
+        const QString keyPath = QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0")
+                                    .arg(QCoreApplication::applicationName());
         {
             platform::RegistryKey key(keyPath);
             key.setValue("test_disable_file_upload_check", 1);
@@ -599,7 +647,8 @@ private:
     // Two colleagues with known names in the demo team.
     static void addPeople()
     {
-        for (const auto& person : { qMakePair(qint64(91001), QString("Ada")), qMakePair(qint64(91002), QString("Ben")) }) {
+        for (const auto& person :
+             { qMakePair(qint64(91001), QString("Ada")), qMakePair(qint64(91002), QString("Ben")) }) {
             user_info user;
             user.index = person.first;
             user.teamIndex = kTeam;

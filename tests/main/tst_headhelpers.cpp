@@ -762,7 +762,8 @@ private slots:
         QTest::addColumn<bool>("detail");
         QTest::newRow("deleted") << "deleted" << true << true << 1 << false;
         QTest::newRow("saved") << "saved" << true << true << 1 << false;
-        QTest::newRow("created") << "created" << true << true << 0 << true;
+        // The created schedule's detail window opens, and an opened schedule asks for the counts.
+        QTest::newRow("created") << "created" << true << true << 1 << true;
         QTest::newRow("deleted, no schedules") << "deleted" << false << false << 0 << false;
         QTest::newRow("created, no schedules") << "created" << false << false << 0 << false;
     }
@@ -774,10 +775,23 @@ private slots:
         QFETCH(bool, refreshed);
         QFETCH(int, news);
         QFETCH(bool, detail);
+        service_.route("GET", "/v3/user/schedule",
+                       TestReply::json(QJsonObject { { "result", QJsonArray() } }));
+        service_.route("GET", "/v3/schedule/holiday", TestReply::empty(204));
+        service_.route("GET", "/v3/schedule",
+                       TestReply::json(QJsonObject { { "result",
+                                                       QJsonObject { { "scheduleSeq", 812 },
+                                                                     { "title", "Review" },
+                                                                     { "startDate", "20240517" },
+                                                                     { "startTime", "0900" },
+                                                                     { "endDate", "20240517" },
+                                                                     { "endTime", "1000" } } } }));
         auto head = shownHeader();
         QVERIFY(head);
         head->ShowScheduleDlg(kTeam);
         ScheduleDlg* calendar = head->GetScheduleDlg();
+        QVERIFY(testkit::settle(service_));
+        const int loads = service_.requests("GET", "/v3/user/schedule").size();
         config_->useSchedule = offered;
         schedule_info record;
         record.teamSeq = kTeam;
@@ -789,7 +803,9 @@ private slots:
             head->OnScheduleSaved(record);
         else
             head->OnScheduleCreated(record);
-        QCOMPARE(calendar->History().contains("refresh [reload:1]"), refreshed);
+        QVERIFY(testkit::settle(service_));
+        // A refresh asks for the calendar's range again.
+        QCOMPARE(service_.requests("GET", "/v3/user/schedule").size() - loads, refreshed ? 1 : 0);
         ScheduleDetailDlg* opened = head->FindScheduleDetail(812);
         QCOMPARE(opened != nullptr, detail);
         if (opened) {

@@ -41,6 +41,7 @@ struct schedule_info
     todo_info todo; // the to-do a calendar entry stands for
     float layoutLeft = 0; // the day timeline's layout, fractions of its width
     float layoutRight = 0;
+    bool seeMore = false; // the timeline's made-up row that opens the rest of a day
 };
 
 // One public holiday.

@@ -5,6 +5,16 @@
 #include <QString>
 #include <QVector>
 
+// The states of a to-do as its record holds them (todo_info::todoType); 0
+// when the service named none of them.
+enum TodoState {
+    TodoStateNone = 0,
+    TodoStatePlan = 1,
+    TodoStateProgress = 2,
+    TodoStateDone = 3,
+    TodoStateHold = 4,
+};
+
 // One to-do. Times are seconds since 1970-01-01 UTC, kept in 64 bits.
 struct todo_info
 {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "api/records/todo_records.h"
+
+#include <QColor>
+
+// The text colour of a to-do's state wherever the state is shown (the
+// editor's choice, the list's column, the detail window); invalid for a
+// state outside plan to hold, which keeps the widget's own colour.
+QColor TodoStateColor(int state);
