@@ -128,7 +128,31 @@ to %1</source>
 <context>
     <name>BoxInfoWidget</name>
     <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Vote] %0</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3655,6 +3679,22 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Press [+]button to enter recipients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [+]button to enter cc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [+]button to enter bcc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Please set the reservation time to a time later than the current time.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3804,22 +3844,6 @@ Please check your vote again.</source>
         <source>Are you sure you want to delete the attached vote?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Press [+]button to enter recipients.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press [+]button to enter cc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press [+]button to enter bcc.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%0users</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>NewScheduleDlg</name>
@@ -3964,19 +3988,99 @@ Are you sure you want to save your changes?</source>
 <context>
     <name>NewVoteDlg</name>
     <message>
-        <source>New vote</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Create</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title</source>
+        <source>Input vote title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End</source>
+        <source>Input the content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadline *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymous vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you change the voting item type, your input will be reset. Are you sure you want to change it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used in voting titles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input at least 2 votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are duplicate votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deadline can be set at now and within a month at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel voting?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5656,9 +5760,243 @@ Download it from our website.</source>
     </message>
 </context>
 <context>
+    <name>VoteBoxListWidget</name>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteCheckWidget</name>
+    <message>
+        <source>1st. %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People who voted(%0people)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteListItemWidget</name>
+    <message>
+        <source>Attach Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.png *.jpg *.bmp *.jpeg *.gif *.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VoteWidget</name>
     <message>
         <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save vote to my pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your vote?
+If you delete a vote, the vote you created will be deleted and participants will not be able to vote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end voting in progress now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[vote end] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vote end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are duplicate votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to add vote item.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -71,6 +71,10 @@ public:
     virtual int ShowTodo(qint64 team, qint64 todo);
     virtual int ShowVote(const vote_info& vote);
     virtual void OpenVoteBox(qint64 team);
+    // After the user answered a vote (the vote box's first tab drops it) or
+    // deleted one (every tab drops it); both refresh the team's unread counts.
+    virtual void OnVoteChanged(qint64 team, qint64 vote);
+    virtual void RefreshVoteBox(qint64 team, qint64 vote);
     virtual void ShowTodoBox(qint64 team);
     virtual void ShowScheduleDlg(qint64 team);
     // A schedule this client created, changed or deleted: the calendar

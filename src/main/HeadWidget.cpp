@@ -3884,7 +3884,7 @@ int HeadWidget::ShowVote(const vote_info& vote)
     if (vote.voteSeq == 0)
         return 0;
     BringForward(openItemWindow<VoteWidget>(this, voteWidgets_, vote.voteSeq,
-                                            [vote] { return new VoteWidget(vote); }));
+                                            [vote] { return new VoteWidget(vote.voteSeq); }));
     return 1;
 }
 

@@ -182,6 +182,30 @@ void MainHeaderLink::OpenVoteBox(qint64 team)
         head->OpenVoteBox(team);
 }
 
+namespace {
+
+get_events_Ret::Event_Vote voteRecord(qint64 team, qint64 vote)
+{
+    get_events_Ret::Event_Vote record;
+    record.team = team;
+    record.vote = vote;
+    return record;
+}
+
+} // namespace
+
+void MainHeaderLink::OnVoteChanged(qint64 team, qint64 vote)
+{
+    if (HeadWidget* head = Head())
+        head->OnVoteChanged(voteRecord(team, vote));
+}
+
+void MainHeaderLink::RefreshVoteBox(qint64 team, qint64 vote)
+{
+    if (HeadWidget* head = Head())
+        head->RefreshVoteBox(voteRecord(team, vote));
+}
+
 void MainHeaderLink::ShowTodoBox(qint64 team)
 {
     if (HeadWidget* head = Head())

@@ -39,6 +39,8 @@ public:
     int ShowTodo(qint64 team, qint64 todo) override;
     int ShowVote(const vote_info& vote) override;
     void OpenVoteBox(qint64 team) override;
+    void OnVoteChanged(qint64 team, qint64 vote) override;
+    void RefreshVoteBox(qint64 team, qint64 vote) override;
     void ShowTodoBox(qint64 team) override;
     void ShowScheduleDlg(qint64 team) override;
     void OnScheduleCreated(const schedule_info& record) override;

@@ -1540,6 +1540,7 @@ void NewNoteWidget::ShowAttachedVote()
 {
     if (!attachedVote_.IsValid())
         return;
+    voteBoxInfoWidget_->SetVoteInfo(attachedVote_);
     voteBoxInfoWidget_->SetTitle(attachedVote_.title);
     voteBoxInfoWidget_->SetDeadline(attachedVote_.endTime);
     QStringList options;
@@ -1553,8 +1554,8 @@ void NewNoteWidget::ShowAttachedVote()
         else if (option.optionType == QLatin1String("ANONYMOUS"))
             options << tr("AnonymousVote");
     }
-    voteBoxInfoWidget_->SetOptions(options.join(QStringLiteral(", ")));
-    voteBoxInfoWidget_->SetClickable(true);
+    voteBoxInfoWidget_->SetOptionsText(options.join(QStringLiteral(", ")));
+    voteBoxInfoWidget_->SetReadOnly(false);
     boxInfosWidget_->show();
     voteBoxInfoWidget_->show();
     voteButton_->setText(QStringLiteral("N"));

@@ -1,42 +1,63 @@
 #pragma once
 
+#include "api/records/vote_records.h"
+
+#include <QPixmap>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
-class QPushButton;
+class QSkinButton;
 
-// The strip that shows an attached vote under a composer's contents: its
-// title, its deadline and its options. A click on it asks for the vote
-// again (sig_click), its close button asks to remove it (sig_close).
+// The strip that sums up a vote attached to a post or a note: its title
+// with the vote icon, its deadline and options, and (while editable) an X
+// that takes the attachment away. It keeps a copy of the vote and its texts.
 class BoxInfoWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit BoxInfoWidget(QWidget* parent = nullptr);
 
-    void SetTitle(const QString& title);
-    // Seconds since 1970; shown as "%0 deadline" with the date.
-    void SetDeadline(qint64 endTime);
-    // The options line is hidden while the text is empty.
-    void SetOptions(const QString& text);
-    void SetClickable(bool clickable);
+    void SetVoteInfo(const vote_info& vote);
+    // Only a non-empty text replaces the title.
+    void SetTitle(const QString& text);
+    void SetDeadline(const qint64& endTime);
+    void SetOptionsText(const QString& text);
+    void SetReadOnly(bool readOnly);
 
-    QString Title() const;
-    QString Deadline() const;
-    QString Options() const;
-    QPushButton* CloseButton() const { return closeButton_; }
+    // What the box paints and shows, for tests.
+    QString TitleText() const;
+    QString InfoText() const { return infoText; }
+    QLabel* DeadlineLabel() const { return deadlineLabel_; }
+    QLabel* OptionsLabel() const { return optionsLabel_; }
+    QFrame* SeparateLine() const { return separateLine_; }
+    QWidget* InfoWidget() const { return infoWidget_; }
+    QWidget* CloseWidget() const { return closeWidget_; }
+    QSkinButton* CloseButton() const { return closeButton_; }
 
 signals:
-    void sig_click();
     void sig_close();
+    void sig_click();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* titleLabel_ = nullptr;
+    void SetupForm();
+
+    QWidget* titleWidget_ = nullptr;
+    QWidget* infoWidget_ = nullptr;
     QLabel* deadlineLabel_ = nullptr;
+    QFrame* separateLine_ = nullptr;
     QLabel* optionsLabel_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
-    bool clickable_ = false;
+    QWidget* closeWidget_ = nullptr;
+    QSkinButton* closeButton_ = nullptr;
+    QString title;
+    QString infoText;
+    QPixmap votePixmap;
+    QPixmap closedPixmap;
+    vote_info vote;
+    bool readOnly = true;
 };

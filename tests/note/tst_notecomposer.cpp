@@ -16,6 +16,7 @@
 #include "widgets/ContentsEdit.h"
 #include "widgets/DateTimePickWidget.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 #include "widgets/QSkinComboBox.h"
 #include "widgets/QSkinToggleButton.h"
 
@@ -695,8 +696,9 @@ private slots:
         auto w = composer({ kMina }, {}, "Plan", "");
         w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + endsIn));
         QVERIFY(!w->VoteStrip()->isHidden());
-        QCOMPARE(w->VoteStrip()->Title(), QString("Lunch place"));
-        QCOMPARE(w->VoteStrip()->Options(), QString("AnonymousVote"));
+        QVERIFY(w->VoteStrip()->TitleText().contains("Lunch place"));
+        QCOMPARE(w->VoteStrip()->OptionsLabel()->text(), QString("AnonymousVote"));
+        QVERIFY(!w->VoteStrip()->CloseWidget()->isHidden());
         QCOMPARE(w->VoteButton()->text(), QString("N"));
         // A vote and a reservation exclude each other.
         MsgBox::AnswerNext(QMessageBox::Ok);
