@@ -353,6 +353,13 @@ write_seeds("local_names", [b"\0".join(names), b"docs\0sub\0in.txt", b"..\0..\0e
 # The one local-name function takes the same names one at a time.
 write_seeds("local_file_name", names)
 
+# The vote result file: names and titles with commas, quotes, breaks and
+# formula starts, five fields to a line; the hostile names as titles.
+vote_fields = ["Morgan, Alex", 'Lead "QA"', "line\nbreak", "=SUM(A1)", "+1", "-1", "@cmd", "\tx", "\rx",
+               "Room 3, east", "\u00dcn\u00efcode \uac1c\ubc1c", "..hidden", "a:b"]
+write_seeds("vote_export", [b"\0".join(f.encode("utf-8") for f in vote_fields), b"a\0b\0c\0d\0e\0f"]
+            + names)
+
 # The inspector's outputs that the inspection test scripts (its result rows
 # and the outputs its test inspector prints).
 pii_test = read("tests/customer/tst_piiinspection.cpp")

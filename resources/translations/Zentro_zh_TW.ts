@@ -118,6 +118,37 @@ to %1</source>
     </message>
 </context>
 <context>
+    <name>BoxInfoWidget</name>
+    <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Vote] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChangeViewWidget</name>
     <message>
         <source>Partner</source>
@@ -1251,6 +1282,41 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     </message>
 </context>
 <context>
+    <name>FeedGroupListItemDelegate</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Functional-Unit]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupListWidget</name>
+    <message>
+        <source>There are no favorite group feeds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try group feed favorites
+from the entire group feed list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no group feed created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedGroupOrderingDlg</name>
     <message>
         <source>FeedGroupOrderingCation</source>
@@ -1266,6 +1332,47 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     </message>
     <message>
         <source>Would you like to close the window without saving your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupOrderingList</name>
+    <message>
+        <source>Enter a folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder name you entered is already in use.
+Try using a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the folder?
+When you delete a folder,
+all sub-items are released from Favorites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupUserListItemDelegate</name>
+    <message>
+        <source>myself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>admin</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1778,7 +1885,11 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
 <context>
     <name>GroupFeedWidget</name>
     <message>
-        <source>Back</source>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1786,6 +1897,18 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     <name>GroupListWidget</name>
     <message>
         <source>GroupFeed Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GroupFeed, Folder Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Feedgroups</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3612,19 +3735,99 @@ Are you sure you want to save your changes?</source>
 <context>
     <name>NewVoteDlg</name>
     <message>
-        <source>New vote</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Create</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title</source>
+        <source>Input vote title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End</source>
+        <source>Input the content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadline *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymous vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you change the voting item type, your input will be reset. Are you sure you want to change it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following characters cannot be used in voting titles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input at least 2 votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are duplicate votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deadline can be set at now and within a month at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel voting?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5334,9 +5537,243 @@ Download it from our website.</source>
     </message>
 </context>
 <context>
+    <name>VoteBoxListWidget</name>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteCheckWidget</name>
+    <message>
+        <source>1st. %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People who voted(%0people)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteListItemWidget</name>
+    <message>
+        <source>Attach Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.png *.jpg *.bmp *.jpeg *.gif *.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VoteWidget</name>
     <message>
         <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save vote to my pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your vote?
+If you delete a vote, the vote you created will be deleted and participants will not be able to vote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end voting in progress now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[vote end] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add vote item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vote end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input vote title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are duplicate votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to add vote item.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

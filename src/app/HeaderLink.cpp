@@ -72,6 +72,8 @@ void HeaderLink::ShowFeedPage(qint64, qint64, bool) { }
 void HeaderLink::ShowPersonalFeed(qint64, qint64) { }
 void HeaderLink::ShowGroupFeed(qint64, qint64) { }
 void HeaderLink::ShowNewGroupFeedDlg(qint64) { }
+void HeaderLink::ToggleFeedGroupStar(const feedgroups_info*) { }
+void HeaderLink::ShowFeedGroupOrdering(const feedgroups_info*) { }
 void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
 void HeaderLink::OpenNewFeedDialog() { }
 
@@ -91,6 +93,8 @@ int HeaderLink::ShowVote(const vote_info&)
 }
 
 void HeaderLink::OpenVoteBox(qint64) { }
+void HeaderLink::OnVoteChanged(qint64, qint64) { }
+void HeaderLink::RefreshVoteBox(qint64, qint64) { }
 void HeaderLink::ShowTodoBox(qint64) { }
 void HeaderLink::ShowScheduleDlg(qint64) { }
 void HeaderLink::OnScheduleCreated(const schedule_info&) { }
@@ -101,6 +105,12 @@ void HeaderLink::OnEventSchedule(const get_events_Ret::Event_Schedule&) { }
 void HeaderLink::RequestScheduleNews(qint64) { }
 void HeaderLink::OpenChatRoom(qint64, qint64, qint64) { }
 void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
+void HeaderLink::ShowFeedGroupUserDlg(const feedgroup_info&) { }
+void HeaderLink::ToggleGroupFeedSubscription(QWidget*, qint64, qint64, bool, const QString&) { }
+void HeaderLink::UpdateFeedGroup(const feedgroups_info&) { }
+void HeaderLink::SetFeedGroupNewCount(qint64, int) { }
+void HeaderLink::RemoveFeedGroup(qint64, qint64, bool) { }
+void HeaderLink::ShowNewsFeed(bool) { }
 void HeaderLink::ShowSearch(bool, const QString&, qint64) { }
 void HeaderLink::CloseSearchWindow() { }
 void HeaderLink::ShowDebugDlg() { }

@@ -18,6 +18,8 @@ class QObject;
 class QWidget;
 class RoomListDlg;
 class get_feed_summary_Ret;
+struct feedgroup_info;
+struct feedgroups_info;
 class note_info;
 struct chat_start_param;
 struct user_extra;
@@ -55,10 +57,23 @@ public:
     virtual void ShowPersonalFeed(qint64 team, qint64 user);
     virtual void ShowGroupFeed(qint64 team, qint64 group);
     virtual void ShowNewGroupFeedDlg(qint64 team);
+    // Out of the favourites, or into them through the ordering window.
+    virtual void ToggleFeedGroupStar(const feedgroups_info* record);
+    // The favourites' ordering window, with a group to add (may be null).
+    virtual void ShowFeedGroupOrdering(const feedgroups_info* record);
+    // The group's members dialog, closing one that is open.
+    virtual void ShowFeedGroupUserDlg(const feedgroup_info& record);
+    // Asks the user, then joins or leaves the group feed.
+    virtual void ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
+                                             const QString& groupName);
     virtual int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day);
     virtual int ShowTodo(qint64 team, qint64 todo);
     virtual int ShowVote(const vote_info& vote);
     virtual void OpenVoteBox(qint64 team);
+    // After the user answered a vote (the vote box's first tab drops it) or
+    // deleted one (every tab drops it); both refresh the team's unread counts.
+    virtual void OnVoteChanged(qint64 team, qint64 vote);
+    virtual void RefreshVoteBox(qint64 team, qint64 vote);
     virtual void ShowTodoBox(qint64 team);
     virtual void ShowScheduleDlg(qint64 team);
     // A schedule this client created, changed or deleted: the calendar
@@ -93,6 +108,13 @@ public:
     virtual FeedDetailView* GetFeedDetailView() const;
     virtual void HideFeedDetailView();
     virtual void RequestFeedGroups(qint64 group);
+    // The group-feed list's row of the group takes the record, and its new-post count.
+    virtual void UpdateFeedGroup(const feedgroups_info& record);
+    virtual void SetFeedGroupNewCount(qint64 group, int count);
+    // The group leaves the group-feed list and every pane; its open pane closes.
+    virtual void RemoveFeedGroup(qint64 team, qint64 group, bool showNews);
+    // The recent-feed pane, brought forward when asked.
+    virtual void ShowNewsFeed(bool bringForward);
     // The post fetched again and handed to every pane that lists it.
     virtual void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed);
 

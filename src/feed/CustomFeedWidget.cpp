@@ -63,11 +63,7 @@ qint64 groupClickMs = 0;
 
 bool debounced(qint64& lastMs)
 {
-    const qint64 now = nowMs();
-    if (lastMs != 0 && now - lastMs >= 0 && now - lastMs < 700)
-        return true;
-    lastMs = now;
-    return false;
+    return CustomFeedWidget::Debounced(lastMs, 700);
 }
 
 HeaderLink* headerOf(const QWidget* widget)
@@ -92,6 +88,15 @@ int codePoints(const QString& text)
 void CustomFeedWidget::SetClock(const Clock& clock)
 {
     debounceClock() = clock;
+}
+
+bool CustomFeedWidget::Debounced(qint64& lastMs, int ms)
+{
+    const qint64 now = nowMs();
+    if (lastMs != 0 && now - lastMs >= 0 && now - lastMs < ms)
+        return true;
+    lastMs = now;
+    return false;
 }
 
 CustomFeedWidget::CustomFeedWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(this))
@@ -814,4 +819,18 @@ QRect CustomFeedWidget::PaintTitleLabel(const QString& text, bool elide, int rig
     painter.fillRect(r, Qt::white);
     return DrawTextInRect(&painter, r.adjusted(0, 0, -rightMargin, 0), Qt::AlignLeft | Qt::AlignVCenter, text,
                           10, true, Qt::black, elide, true);
+}
+
+void CustomFeedWidget::PaintTitleTeamBox(const QRect& drawn, const QString& teamName, int rightInset)
+{
+    if (teamName.trimmed().isEmpty())
+        return;
+    const QRect label = labelWidget_->rect();
+    const int left = (drawn.isNull() ? label.left() : drawn.right()) + DpiScaled(15);
+    const QRect box(QPoint(left, drawn.isNull() ? label.top() : drawn.top()),
+                    QPoint(label.right() - rightInset, drawn.isNull() ? label.bottom() : drawn.bottom()));
+    QPainter painter(labelWidget_);
+    DrawRoundBoxText(&painter, box,
+                     ElidedTextBySize(8, false, teamName, Qt::ElideRight, box.width() - 2 * DpiScaled(5)), 8,
+                     Qt::AlignLeft | Qt::AlignVCenter, Qt::gray);
 }

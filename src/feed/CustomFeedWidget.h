@@ -91,6 +91,9 @@ public:
     // The milliseconds the click debounce reads; empty restores the clock.
     using Clock = std::function<qint64()>;
     static void SetClock(const Clock& clock);
+    // True while less than ms passed since the click accepted at lastMs;
+    // else lastMs takes the time and the click is accepted.
+    static bool Debounced(qint64& lastMs, int ms);
 
 protected:
     // The hooks of the category and filter buttons, which every pane hides.
@@ -107,6 +110,10 @@ protected:
     // A paint event of the title label: the text in black bold on white;
     // the rectangle the text took.
     QRect PaintTitleLabel(const QString& text, bool elide, int rightMargin = 0);
+    // Another team's name in a grey rounded box right of the title drawn at
+    // drawn, up to rightInset from the label's right edge; nothing for a
+    // blank name.
+    void PaintTitleTeamBox(const QRect& drawn, const QString& teamName, int rightInset);
 
     // A page request went out (true) or its answer arrived: the request
     // cursor stays set while any is on its way.

@@ -3,13 +3,22 @@
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/AppFont.h"
+#include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "constants/Palette.h"
+#include "feed/FeedGroupOrderingList.h"
+#include "feed/FeedGroupOrderingListItem.h"
+#include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
+#include <QEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,11 +27,6 @@ QString messageTitle()
 {
     AppConfig* config = AppConfig::instance();
     return config ? config->ApplicationName() : QString();
-}
-
-feedgroups_info recordOf(const QListWidgetItem* item)
-{
-    return item->data(Qt::UserRole).value<feedgroups_info>();
 }
 
 } // namespace
@@ -38,24 +42,63 @@ FeedGroupOrderingDlg::FeedGroupOrderingDlg(qint64 team, QWidget* parent)
     resize(350, 400);
     setMinimumSize(320, 400);
     auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* topLine = new QFrame(this);
+    topLine->setObjectName(QStringLiteral("topLine_"));
+    topLine->setFixedHeight(1);
+    topLine->setFrameShape(QFrame::HLine);
+    topLine->setFrameShadow(QFrame::Plain);
+    topLine->setStyleSheet(QStringLiteral("color: lightgray"));
+    layout->addWidget(topLine);
+
+    auto* heading = new QHBoxLayout;
+    heading->setObjectName(QStringLiteral("horizontalLayout"));
+    heading->setSpacing(6);
+    heading->setContentsMargins(15, 12, 15, 12);
     auto* label = new QLabel(tr("FeedGroupOrderingCation"), this);
+    label->setObjectName(QStringLiteral("label"));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setContentsMargins(15, 12, 15, 12);
-    layout->addWidget(label);
-    list_ = new QListWidget(this);
+    heading->addWidget(label);
+    heading->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    newFolderButton_ = new QSkinButton(this);
+    newFolderButton_->setObjectName(QStringLiteral("newFolderButton_"));
+    newFolderButton_->setFixedSize(30, 30);
+    newFolderButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_folder_plus.png")), false);
+    newFolderButton_->setToolTip(tr("New folder"));
+    connect(newFolderButton_, &QSkinButton::clicked, this, &FeedGroupOrderingDlg::OnNewFolderButtonClikced);
+    heading->addWidget(newFolderButton_);
+    layout->addLayout(heading);
+
+    auto* line = new QWidget(this);
+    line->setObjectName(QStringLiteral("line_"));
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background : lightgray;"));
+    layout->addWidget(line);
+
+    list_ = new FeedGroupOrderingList(this);
     list_->setObjectName(QStringLiteral("groupListWidget_"));
     list_->setFrameShape(QFrame::NoFrame);
     list_->setSpacing(0);
+    list_->SetTeamId(team);
     layout->addWidget(list_, 1);
+
     saveButton_ = new QPushButton(tr("Save"), this);
     saveButton_->setObjectName(QStringLiteral("saveButton_"));
     saveButton_->setFixedHeight(40);
+    QPalette palette = saveButton_->palette();
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Button, AccentColor);
+    saveButton_->setPalette(palette);
+    saveButton_->setFont(AppFont(saveButton_).SetPointSize(10, true).SetBold(true).ToFont());
+    saveButton_->installEventFilter(this);
     layout->addWidget(saveButton_);
     connect(saveButton_, &QPushButton::clicked, this, &FeedGroupOrderingDlg::OnSaveButtonClicked);
+    ScaleWidgetTreeForDpi(this);
 }
 
 FeedGroupOrderingDlg::~FeedGroupOrderingDlg()
@@ -63,50 +106,50 @@ FeedGroupOrderingDlg::~FeedGroupOrderingDlg()
     delete api_;
 }
 
-void FeedGroupOrderingDlg::AppendRow(bool folder, const feedgroups_info& record, int at)
-{
-    auto* item = new QListWidgetItem(folder ? record.tag : record.groupname, nullptr,
-                                     folder ? FolderRowType : GroupRowType);
-    item->setData(Qt::UserRole, QVariant::fromValue(record));
-    if (!folder && !record.tag.isEmpty())
-        item->setText(QStringLiteral("    ") + record.groupname);
-    if (at < 0)
-        list_->addItem(item);
-    else
-        list_->insertItem(at, item);
-}
-
 void FeedGroupOrderingDlg::SetFavoriteRows(const QVector<GroupListWidget::Row>& rows)
 {
     for (const GroupListWidget::Row& row : rows)
-        AppendRow(row.kind == GroupListWidget::FolderRow, row.record, -1);
+        list_->AppendRow(row.kind == GroupListWidget::FolderRow, row.record);
+    list_->ApplyCollapse();
 }
 
 void FeedGroupOrderingDlg::AddGroup(const feedgroups_info& record)
 {
-    changed_ = true;
-    int at = -1;
-    for (int i = 0; i < list_->count(); ++i) {
-        if (recordOf(list_->item(i)).tag.isEmpty()) {
-            at = i;
-            break;
-        }
-    }
-    feedgroups_info added = record;
-    added.tag.clear();
-    AppendRow(false, added, at);
+    list_->AddGroup(record);
+}
+
+bool FeedGroupOrderingDlg::IsChanged() const
+{
+    return list_->IsChanged();
+}
+
+void FeedGroupOrderingDlg::OnNewFolderButtonClikced()
+{
+    list_->OnNewFolderButtonClikced();
 }
 
 QVector<feedgroup_star_entry> FeedGroupOrderingDlg::Entries() const
 {
     QVector<feedgroup_star_entry> entries;
     for (int i = 0; i < list_->count(); ++i) {
-        const QListWidgetItem* item = list_->item(i);
-        const feedgroups_info record = recordOf(item);
+        const FeedGroupOrderingListItem* row = list_->Row(i);
+        feedgroup_star_entry entry;
+        entry.tag = row->FolderName();
+        entry.feedgroup = row->IsFolder() ? 0 : row->group.feedgroup;
+        entries.append(entry);
+    }
+    // Written whole, the arrangement would otherwise lose what this session cannot show.
+    // They join the end of their folder, or of the list.
+    for (const feedgroups_info& record : unlisted_) {
         feedgroup_star_entry entry;
         entry.tag = record.tag;
-        entry.feedgroup = item->type() == FolderRowType ? 0 : record.feedgroup;
-        entries.append(entry);
+        entry.feedgroup = record.feedgroup;
+        int at = entries.size();
+        for (int i = 0; i < entries.size(); ++i) {
+            if (!record.tag.isEmpty() && entries.at(i).tag == record.tag)
+                at = i + 1;
+        }
+        entries.insert(at, entry);
     }
     return entries;
 }
@@ -136,10 +179,43 @@ void FeedGroupOrderingDlg::OnSaved(void* self, put_feedgroups_star_tag_Ret* reco
 
 void FeedGroupOrderingDlg::reject()
 {
-    if (changed_
+    if (list_->IsChanged()
         && MsgBox::Question(this, messageTitle(),
                             tr("Would you like to close the window without saving your changes?"))
             != QMessageBox::Yes)
         return;
     QDialog::reject();
+}
+
+bool FeedGroupOrderingDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != saveButton_)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Enter:
+        setCursor(Qt::PointingHandCursor);
+        break;
+    case QEvent::Leave:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case QEvent::Paint: {
+        // The accent band with its text, in place of the style's button.
+        QPainter painter(saveButton_);
+        painter.fillRect(saveButton_->rect(), AccentColor);
+        painter.setFont(saveButton_->font());
+        painter.setPen(saveButton_->palette().color(QPalette::ButtonText));
+        painter.drawText(saveButton_->rect(), Qt::AlignCenter, tr("Save"));
+        return true;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FeedGroupOrderingDlg::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
 }

@@ -2,62 +2,127 @@
 
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "app/Application.h"
 #include "app/SessionState.h"
-#include "common/StyleSheets.h"
+#include "app/UserConfig.h"
+#include "common/PaintHelpers.h"
+#include "common/SkinImages.h"
 #include "common/TraceLog.h"
-#include "org/TeamPool.h"
-#include "widgets/LockedStateMaps.h"
+#include "constants/Palette.h"
+#include "feed/list/FeedGroupListWidget.h"
+#include "image/DpiScale.h"
+#include "widgets/PixPool.h"
 #include "widgets/SearchEdit.h"
 
-#include <QListWidget>
-#include <QTimerEvent>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
-// The group's notification settings, as the settings pages and the toasts read them.
-void storeAlert(const feedgroups_info& record)
+constexpr int kCoverSize = 720;
+
+QWidget* lineWidget(QWidget* parent, const char* name)
 {
-    feedgroup_alert_info block = record.alert;
-    block.feedgroup = record.feedgroup;
-    GroupInfoCache::instance()->SetValue(record.feedgroup, block);
+    auto* line = new QWidget(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: lightgray;"));
+    return line;
 }
 
-bool isGroupKind(int kind)
+QPushButton* tabButton(QWidget* parent, const char* name, QButtonGroup* group)
 {
-    return kind == GroupListWidget::FeedGroupRow || kind == GroupListWidget::FavoriteRow
-        || kind == GroupListWidget::FixedRow;
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setCheckable(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    group->addButton(button);
+    return button;
 }
 
 } // namespace
 
 GroupListWidget::GroupListWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nullptr))
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("GroupListWidget"));
+    resize(350, 500);
+    setStyleSheet(QStringLiteral("QWidget#GroupListWidget { background: white };"));
+    const QPixmap mark = ResourcePixmap(QStringLiteral("bg_noti.png"));
+    if (!mark.isNull())
+        markImage_ = mark.scaled(DpiScaled(5), DpiScaled(5), Qt::KeepAspectRatioByExpanding,
+                                 Qt::SmoothTransformation);
+
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 8, 10, 8);
-    searchEdit_ = new SearchEdit(this);
-    searchEdit_->setObjectName(QStringLiteral("groupFilterEdit_"));
-    searchEdit_->guideText = tr("GroupFeed Name Search");
-    SetWidgetFont(searchEdit_, 9, false, true);
-    layout->addWidget(searchEdit_);
-    list_ = new QListWidget(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lineWidget(this, "line_1_"));
+
+    auto* tabs = new QWidget(this);
+    tabs->setObjectName(QStringLiteral("tabBtnWidget_"));
+    tabs->setFixedHeight(39);
+    auto* tabLayout = new QHBoxLayout(tabs);
+    tabLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
+    tabLayout->setSpacing(0);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    buttonGroup_ = new QButtonGroup(this);
+    buttonGroup_->setObjectName(QStringLiteral("buttonGroup"));
+    buttonGroup_->setExclusive(true);
+    favoritesBtn_ = tabButton(tabs, "favoritesBtn_", buttonGroup_);
+    allFeedgroupBtn_ = tabButton(tabs, "allFeedgroupBtn_", buttonGroup_);
+    tabLayout->addWidget(favoritesBtn_);
+    tabLayout->addWidget(allFeedgroupBtn_);
+    layout->addWidget(tabs);
+    layout->addWidget(lineWidget(this, "line_2_"));
+
+    auto* search = new QWidget(this);
+    search->setObjectName(QStringLiteral("searchWidget_"));
+    search->setFixedHeight(40);
+    search->setStyleSheet(QStringLiteral("QWidget#searchWidget_ { background: white; }"));
+    auto* searchLayout = new QHBoxLayout(search);
+    searchLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
+    searchLayout->setSpacing(6);
+    searchLayout->setContentsMargins(10, 0, 10, 0);
+    searchEdit_ = new SearchEdit(search);
+    searchEdit_->setObjectName(QStringLiteral("searchEdit_"));
+    searchEdit_->setFixedHeight(25);
+    searchEdit_->setFrame(false);
+    searchEdit_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    searchLayout->addWidget(searchEdit_);
+    layout->addWidget(search);
+    layout->addWidget(lineWidget(this, "line_3_"));
+
+    list_ = new FeedGroupListWidget(this);
     list_->setObjectName(QStringLiteral("groupList_"));
+    list_->setMouseTracking(true);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetWidgetFont(list_, 9, false, true);
-    SetScrollBarStyle(list_);
-    layout->addWidget(list_, 1);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setViewMode(QListView::ListMode);
+    list_->setSortingEnabled(false);
+    list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    layout->addWidget(list_);
+
+    OnLanguageChanged();
+    connect(favoritesBtn_, &QPushButton::clicked, this, [this] { ShowTab(true); });
+    connect(allFeedgroupBtn_, &QPushButton::clicked, this, [this] { ShowTab(false); });
     connect(searchEdit_, &QLineEdit::returnPressed, this,
-            [this] { SetSearchText(searchEdit_->text().trimmed()); });
-    connect(searchEdit_, &SearchEdit::sig_deleteClicked, this, [this] { SetSearchText(QString()); });
-    connect(list_, &QListWidget::itemClicked, this, &GroupListWidget::OnItemClicked);
+            [this] { list_->SetSearchText(searchEdit_->text().trimmed()); });
+    connect(searchEdit_, &SearchEdit::sig_deleteClicked, this, [this] { list_->SetSearchText(QString()); });
+    connect(list_, &ScrollListWidget::sig_scrollStop, this, &GroupListWidget::OnFeedGroupListScrollStop);
+    if (Application* app = Application::instance())
+        connect(app, &Application::sig_languageChanged, this, &GroupListWidget::OnLanguageChanged);
+    favoritesBtn_->installEventFilter(this);
+    allFeedgroupBtn_->installEventFilter(this);
 }
 
 GroupListWidget::~GroupListWidget()
@@ -65,12 +130,95 @@ GroupListWidget::~GroupListWidget()
     delete api_;
 }
 
+// ---------------------------------------------------------------- tabs
+
+void GroupListWidget::ShowTab(bool favourites)
+{
+    searchEdit_->guideText = favourites ? tr("GroupFeed, Folder Name Search") : tr("GroupFeed Name Search");
+    searchEdit_->update();
+    favoritesBtn_->update();
+    allFeedgroupBtn_->update();
+    list_->SetMode(favourites ? FeedGroupListWidget::FavoritesView : FeedGroupListWidget::AllView);
+    if (UserConfig* config = UserConfig::instance())
+        config->SetGroupFeedListTab(favourites ? 0 : 1);
+}
+
+void GroupListWidget::SwitchTab()
+{
+    if (list_->Mode() == FeedGroupListWidget::FavoritesView)
+        allFeedgroupBtn_->click();
+    else
+        favoritesBtn_->click();
+}
+
+void GroupListWidget::OnLanguageChanged()
+{
+    favoritesBtn_->setText(tr("Favorites"));
+    allFeedgroupBtn_->setText(tr("All Feedgroups"));
+    searchEdit_->guideText
+        = favoritesBtn_->isChecked() ? tr("GroupFeed, Folder Name Search") : tr("GroupFeed Name Search");
+    searchEdit_->update();
+}
+
+void GroupListWidget::showEvent(QShowEvent* event)
+{
+    if (firstShow_) {
+        firstShow_ = false;
+        UserConfig* config = UserConfig::instance();
+        if (config && config->GetGroupFeedListTab() != 0)
+            allFeedgroupBtn_->click();
+        else
+            favoritesBtn_->click();
+    }
+    QWidget::showEvent(event);
+}
+
+bool GroupListWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && (watched == favoritesBtn_ || watched == allFeedgroupBtn_)) {
+        PaintTabButton(static_cast<QPushButton*>(watched));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GroupListWidget::PaintTabButton(QPushButton* button)
+{
+    QPainter painter(button);
+    const QRect r = button->rect();
+    painter.fillRect(r, Qt::white);
+    const int flags = Qt::AlignHCenter | Qt::AlignVCenter;
+    const bool checked = button->isChecked();
+    const QRect text = DrawTextInRect(&painter, r, flags, button->text(), 9, checked,
+                                      checked ? AccentColor : QColor(Qt::gray), true, true);
+    if (checked)
+        painter.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), AccentColor);
+    if (button == allFeedgroupBtn_ && newMark_ && !markImage_.isNull()) {
+        const QSize size = markImage_.size();
+        painter.drawPixmap(text.right() - size.width() / 2, text.top() - size.height() / 2, markImage_);
+    }
+}
+
+void GroupListWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), LightFillColor);
+    painter.end();
+    QWidget::paintEvent(event);
+}
+
+void GroupListWidget::resizeEvent(QResizeEvent* event)
+{
+    list_->StartVisibleRowsTimer();
+    QWidget::resizeEvent(event);
+}
+
 // ---------------------------------------------------------------- requests
 
 void GroupListWidget::RequestFeedGroups(qint64 openGroup)
 {
     ++requestCount_;
-    searchText_.clear();
+    list_->ClearForReload();
     newMark_ = false;
     get_feedgroups_Arg arg;
     arg.team = SessionState::CurrentTeamId();
@@ -83,16 +231,16 @@ void GroupListWidget::RequestFeedGroups(qint64 openGroup)
 
 void GroupListWidget::OnFeedGroupsLoaded(void* self, get_feedgroups_Ret* record)
 {
-    auto* list = static_cast<GroupListWidget*>(self);
+    auto* panel = static_cast<GroupListWidget*>(self);
     // The team may have changed while the answer was on its way.
     if (record->result != 0 || record->arg.team != SessionState::CurrentTeamId()) {
         WriteTraceLog(1, QStringLiteral("GroupListWidget::OnFeedGroupsLoaded"), "[result:%d, team:%lld]",
                       record->result, record->arg.team);
         return;
     }
-    list->SetFeedGroups(record->feedgroups, record->arg.team, record->arg.openGroup);
-    list->RequestStarTags();
-    list->RequestFixedFeedGroups();
+    panel->SetFeedGroups(record->feedgroups, record->arg.team, record->arg.openGroup);
+    panel->RequestStarTags();
+    panel->RequestFixedFeedGroups();
 }
 
 void GroupListWidget::RequestStarTags()
@@ -127,326 +275,204 @@ void GroupListWidget::OnFixedFeedGroupsLoaded(void* self, get_feedgroups_freeze_
 
 void GroupListWidget::SetFeedGroups(const QVector<feedgroups_info>& groups, qint64 team, qint64 openGroup)
 {
-    const qint64 current = SessionState::CurrentTeamId();
-    rows_.clear();
-    Row heading;
-    heading.kind = TeamHeading;
-    heading.record.team = current;
-    heading.record.groupname = TeamPool::instance()->GetTeamName(quint64(current));
-    rows_.append(heading);
-    QVector<feedgroups_info> sorted;
-    for (const feedgroups_info& g : groups) {
-        if (g.team == current)
-            sorted.append(g);
-    }
-    std::sort(sorted.begin(), sorted.end(),
-              [](const feedgroups_info& a, const feedgroups_info& b) { return a.groupname < b.groupname; });
-    for (const feedgroups_info& g : qAsConst(sorted)) {
-        Row row;
-        row.record = g;
-        rows_.append(row);
-        storeAlert(g);
-    }
-    Row favourites;
-    favourites.kind = FavoritesHeading;
-    favourites.record.groupname = QStringLiteral("Favorites");
-    rows_.append(favourites);
-    AppConfig* config = AppConfig::instance();
-    if (config && config->useFixedGroups) {
-        Row fixed;
-        fixed.kind = FixedHeading;
-        fixed.record.groupname = QStringLiteral("Freezes");
-        rows_.append(fixed);
-    }
-    AfterRowsChanged();
-    if (team != 0 && openGroup != 0 && HasFeedGroup(openGroup))
-        emit sig_OpenFeedGroup(team, openGroup);
+    list_->SetFeedGroups(groups, team, openGroup);
+    UpdateNewMark();
 }
 
 void GroupListWidget::SetStarTags(const QVector<feedgroups_info>& records)
 {
-    rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
-                               [](const Row& r) { return r.kind == FolderRow || r.kind == FavoriteRow; }),
-                rows_.end());
-    int at = IndexOfKind(FavoritesHeading);
-    QString previousFolder;
-    QVector<qint64> starred;
-    TeamPool* pool = TeamPool::instance();
-    for (const feedgroups_info& record : records) {
-        if (record.feedgroup != 0 && record.team != 0 && !pool->HasTeam(quint64(record.team)))
-            continue;
-        if (!record.tag.isEmpty() && record.tag != previousFolder) {
-            Row folder;
-            folder.kind = FolderRow;
-            folder.record.tag = record.tag;
-            rows_.insert(++at, folder);
-        }
-        previousFolder = record.tag;
-        if (record.feedgroup == 0)
-            continue;
-        Row favourite;
-        favourite.kind = FavoriteRow;
-        favourite.record = record;
-        rows_.insert(++at, favourite);
-        starred.append(record.feedgroup);
-    }
-    for (Row& row : rows_) {
-        if (row.record.feedgroup != 0 && starred.contains(row.record.feedgroup))
-            row.record.star = true;
-    }
-    AfterRowsChanged();
+    list_->SetStarTags(records);
 }
 
 void GroupListWidget::SetFixedFeedGroups(const QVector<qint64>& groups)
 {
-    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.kind == FixedRow; }),
-                rows_.end());
-    int at = IndexOfKind(FixedHeading);
-    QVector<feedgroups_info> fixed;
-    for (qint64 group : groups) {
-        feedgroups_info record;
-        if (!CopyFeedGroup(group, record))
-            continue;
-        record.freeze = true;
-        UpdateFeedGroup(record);
-        fixed.append(record);
-    }
-    std::sort(fixed.begin(), fixed.end(),
-              [](const feedgroups_info& a, const feedgroups_info& b) { return a.groupname < b.groupname; });
-    for (const feedgroups_info& record : qAsConst(fixed)) {
-        Row row;
-        row.kind = FixedRow;
-        row.record = record;
-        rows_.insert(++at, row);
-    }
-    AfterRowsChanged();
+    list_->SetFixedFeedGroups(groups);
 }
 
-int GroupListWidget::IndexOfKind(int kind) const
+QVector<GroupListWidget::Row> GroupListWidget::Rows() const
 {
-    for (int i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].kind == kind)
-            return i;
+    QVector<Row> rows;
+    for (int i = 0; i < list_->count(); ++i) {
+        const FeedGroupListItem* item = list_->Row(i);
+        rows.append(Row { item->kind, item->record });
     }
-    return -1;
+    return rows;
 }
 
 bool GroupListWidget::HasFeedGroup(qint64 group) const
 {
-    return std::any_of(rows_.begin(), rows_.end(), [group](const Row& r) {
-        return r.kind == FeedGroupRow && r.record.feedgroup == group;
-    });
+    feedgroups_info unused;
+    return list_->CopyFeedGroup(group, unused);
 }
 
 feedgroups_info* GroupListWidget::FindFeedGroup(qint64 group)
 {
     if (group == 0)
         return nullptr;
-    for (Row& row : rows_) {
-        if (row.record.feedgroup == group)
-            return &row.record;
+    for (int i = 0; i < list_->count(); ++i) {
+        FeedGroupListItem* item = list_->Row(i);
+        if (item->record.feedgroup == group)
+            return &item->record;
     }
     return nullptr;
 }
 
 bool GroupListWidget::CopyFeedGroup(qint64 group, feedgroups_info& out) const
 {
-    for (const Row& row : rows_) {
-        if (row.kind == FeedGroupRow && row.record.feedgroup == group) {
-            out = row.record;
-            return true;
-        }
-    }
-    return false;
+    return list_->CopyFeedGroup(group, out);
 }
 
 void GroupListWidget::CollectFeedGroups(QVector<feedgroups_info>& out) const
 {
-    for (const Row& row : rows_) {
-        if (row.kind == TeamHeading || row.kind == FeedGroupRow)
-            out.append(row.record);
+    for (int i = 0; i < list_->count(); ++i) {
+        const FeedGroupListItem* item = list_->Row(i);
+        if (item->kind == TeamHeading || item->kind == FeedGroupRow)
+            out.append(item->record);
     }
 }
 
 QVector<GroupListWidget::Row> GroupListWidget::FavoriteRows() const
 {
     QVector<Row> rows;
-    for (const Row& row : rows_) {
-        if (row.kind == FolderRow || row.kind == FavoriteRow)
-            rows.append(row);
+    for (int i = 0; i < list_->count(); ++i) {
+        const FeedGroupListItem* item = list_->Row(i);
+        if (item->kind == FolderRow || item->kind == FavoriteRow)
+            rows.append(Row { item->kind, item->record });
     }
     return rows;
 }
 
+QVector<feedgroups_info> GroupListWidget::UnlistedFavorites() const
+{
+    return list_->UnlistedFavorites();
+}
+
+bool GroupListWidget::FavoritesLoaded() const
+{
+    return list_->FavoritesLoaded();
+}
+
 void GroupListWidget::InsertFeedGroup(const feedgroups_info& record)
 {
-    int at = -1;
-    for (int i = 0; i < rows_.size(); ++i) {
-        const Row& row = rows_[i];
-        if (row.record.team != record.team)
-            continue;
-        if (row.kind == TeamHeading) {
-            at = i;
-        } else if (row.kind == FeedGroupRow) {
-            if (row.record.groupname >= record.groupname)
-                break;
-            at = i;
-        }
-    }
-    if (at < 0)
-        return;
-    Row row;
-    row.record = record;
-    rows_.insert(at + 1, row);
-    storeAlert(record);
+    list_->InsertFeedGroup(record);
     if (record.newfeed != 0)
         newMark_ = true;
-    ShowRows();
-    StartVisibleRowsTimer();
 }
 
 void GroupListWidget::UpdateFeedGroup(const feedgroups_info& record)
 {
     if (record.feedgroup == 0)
         return;
-    for (Row& row : rows_) {
-        if (row.record.feedgroup != record.feedgroup)
-            continue;
-        const QString folder = row.record.tag;
-        row.record = record;
-        if (row.kind == FavoriteRow)
-            row.record.tag = folder;
-    }
-    storeAlert(record);
-    AfterRowsChanged();
+    list_->UpdateFeedGroup(record);
+    UpdateNewMark();
 }
 
 void GroupListWidget::SetNewFeedCount(qint64 group, int count)
 {
-    for (Row& row : rows_) {
-        if (isGroupKind(row.kind) && row.record.feedgroup == group)
-            row.record.newfeed = count;
-    }
+    list_->SetNewFeedCount(group, count);
     // A count of 0 leaves the mark until the rows are looked at again.
     if (count > 0)
         newMark_ = true;
-    RefreshRows();
+    allFeedgroupBtn_->update();
 }
 
 void GroupListWidget::RemoveFeedGroup(qint64 group)
 {
     if (group == 0)
         return;
-    rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
-                               [group](const Row& r) { return r.record.feedgroup == group; }),
-                rows_.end());
-    AfterRowsChanged();
+    list_->RemoveFeedGroup(group);
+    list_->StartVisibleRowsTimer();
+    UpdateNewMark();
 }
 
 void GroupListWidget::RemoveTeam(qint64 team)
 {
     if (team == 0)
         return;
-    rows_.erase(
-        std::remove_if(rows_.begin(), rows_.end(), [team](const Row& r) { return r.record.team == team; }),
-        rows_.end());
-    AfterRowsChanged();
+    list_->RemoveTeam(team);
+    list_->StartVisibleRowsTimer();
+    UpdateNewMark();
+}
+
+void GroupListWidget::UpdateNewMark()
+{
+    newMark_ = list_->HasNewFeeds();
+    allFeedgroupBtn_->update();
 }
 
 void GroupListWidget::Reset()
 {
     api_->CancelAllRequests();
-    rows_.clear();
-    openGroup_ = 0;
+    list_->clear();
+    list_->ClearForReload();
+    list_->SetOpenFeedGroup(0);
+    thumbQueue_.clear();
     newMark_ = false;
-    ClearSearch();
-}
-
-// After a rebuild, change or removal: the mark follows the rows, the
-// visible rows look at their pictures again.
-void GroupListWidget::AfterRowsChanged()
-{
-    newMark_ = std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.record.newfeed != 0; });
-    ShowRows();
-    StartVisibleRowsTimer();
+    firstShow_ = true;
+    searchEdit_->clear();
 }
 
 void GroupListWidget::SetOpenFeedGroup(qint64 group)
 {
-    openGroup_ = group;
+    list_->SetOpenFeedGroup(group);
     RefreshRows();
+}
+
+qint64 GroupListWidget::OpenFeedGroupId() const
+{
+    return list_->OpenFeedGroupId();
 }
 
 void GroupListWidget::RefreshRows()
 {
-    for (int i = 0; i < list_->count(); ++i) {
-        QListWidgetItem* item = list_->item(i);
-        const qint64 group = item->data(Qt::UserRole).toLongLong();
-        item->setSelected(group != 0 && group == openGroup_);
-    }
     list_->viewport()->update();
-    update();
 }
 
 void GroupListWidget::StartVisibleRowsTimer()
 {
-    if (!visibleRowsTimer_.isActive())
-        visibleRowsTimer_.start(1000, Qt::CoarseTimer, this);
+    list_->StartVisibleRowsTimer();
 }
 
-void GroupListWidget::timerEvent(QTimerEvent* event)
+bool GroupListWidget::VisibleRowsTimerActive() const
 {
-    if (event->timerId() == visibleRowsTimer_.timerId()) {
-        visibleRowsTimer_.stop();
-        list_->viewport()->update();
-        return;
-    }
-    QWidget::timerEvent(event);
+    return list_->PendingTimerId() != 0;
 }
 
-// ---------------------------------------------------------------- search and clicks
-
-void GroupListWidget::SetSearchText(const QString& text)
+QString GroupListWidget::SearchText() const
 {
-    searchText_ = text;
-    ShowRows();
+    return list_->SearchText();
 }
 
 void GroupListWidget::ClearSearch()
 {
     searchEdit_->clear();
-    SetSearchText(QString());
+    list_->SetSearchText(QString());
 }
 
-void GroupListWidget::OnItemClicked(QListWidgetItem* item)
-{
-    const qint64 group = item ? item->data(Qt::UserRole).toLongLong() : 0;
-    feedgroups_info record;
-    if (group != 0 && CopyFeedGroup(group, record))
-        emit sig_OpenFeedGroup(record.team, group);
-}
+// ---------------------------------------------------------------- covers
 
-// The team's heading and its groups; the favourites' tab comes with the tabs.
-void GroupListWidget::ShowRows()
+void GroupListWidget::OnFeedGroupListScrollStop(const QModelIndex& first, const QModelIndex& last)
 {
-    list_->clear();
-    for (const Row& row : qAsConst(rows_)) {
-        if (row.kind != TeamHeading && row.kind != FeedGroupRow)
-            continue;
-        if (row.kind == FeedGroupRow && !searchText_.isEmpty()
-            && !row.record.groupname.contains(searchText_, Qt::CaseInsensitive))
-            continue;
-        QString text = row.record.groupname;
-        if (row.kind == FeedGroupRow && row.record.newfeed > 0)
-            text += QStringLiteral("  (%1)").arg(row.record.newfeed);
-        auto* item = new QListWidgetItem(text, list_);
-        item->setData(Qt::UserRole, row.kind == FeedGroupRow ? row.record.feedgroup : qint64(0));
-        if (row.kind == TeamHeading) {
-            QFont bold = item->font();
-            bold.setBold(true);
-            item->setFont(bold);
-            item->setFlags(Qt::ItemIsEnabled);
+    if (!first.isValid())
+        return;
+    thumbQueue_.append(qMakePair(first.row(), last.isValid() ? last.row() : -1));
+    if (loadingThumbs_)
+        return; // the running pass takes the range
+    loadingThumbs_ = true;
+    PixPool* pool = PixPool::Instance();
+    while (!thumbQueue_.isEmpty()) {
+        const QPair<int, int> range = thumbQueue_.takeFirst();
+        const int end = range.second < 0 ? list_->count() - 1 : qMin(range.second, list_->count() - 1);
+        for (int row = range.first; row <= end; ++row) {
+            const FeedGroupListItem* item = list_->Row(row);
+            if (!item || item->isHidden() || item->record.path.isEmpty())
+                continue;
+            const QString address = PixPool::ImageUrl(item->record.host, item->record.path, kCoverSize);
+            if (address.isEmpty() || pool->Contains(address))
+                continue;
+            pool->RequestThumb(api_, address, list_->viewport());
         }
     }
-    RefreshRows();
+    list_->viewport()->update();
+    loadingThumbs_ = false;
 }

@@ -1,39 +1,40 @@
 #pragma once
 
 #include "api/records/feed_group_records.h"
+#include "feed/list/FeedGroupListItem.h"
 
-#include <QBasicTimer>
+#include <QModelIndex>
+#include <QPair>
+#include <QPixmap>
 #include <QVector>
 #include <QWidget>
 
-class QListWidget;
-class QListWidgetItem;
+class FeedGroupListWidget;
+class QButtonGroup;
+class QPushButton;
 class SearchEdit;
 class Zentroapi;
 class get_feedgroups_Ret;
 class get_feedgroups_freeze_Ret;
 class get_feedgroups_star_tag_Ret;
 
-// The group-feed list of the current team, with its search field. It loads
+// The panel of the user's group feeds: the Favorites and All Feedgroups
+// tabs, a search line and one list holding the rows of both tabs. It loads
 // its rows itself: the team's groups, then the favourites by star tag, then
-// the fixed groups. One list holds every kind of row; the panel shows the
-// team's groups.
-//
-// The rows are kept as plain records here; the two tabs, the painted rows
-// and the folder handling grow in place of the list widget.
+// the fixed groups; a click on a row opens the group through the header.
 class GroupListWidget : public QWidget
 {
     Q_OBJECT
 public:
     // The kinds of rows, in the order they follow one another in the list.
     enum RowKind {
-        TeamHeading = 0,
-        FeedGroupRow = 1,
-        FavoritesHeading = 2,
-        FolderRow = 3,
-        FavoriteRow = 4,
-        FixedHeading = 5,
-        FixedRow = 6,
+        TeamHeading = FeedGroupListItem::TeamHeading,
+        FeedGroupRow = FeedGroupListItem::FeedGroupRow,
+        FavoritesHeading = FeedGroupListItem::FavoritesHeading,
+        FolderRow = FeedGroupListItem::FolderRow,
+        FavoriteRow = FeedGroupListItem::FavoriteRow,
+        FixedHeading = FeedGroupListItem::FixedHeading,
+        FixedRow = FeedGroupListItem::FixedRow,
     };
     struct Row
     {
@@ -54,13 +55,12 @@ public:
     Zentroapi* Client() const { return api_; }
 
     // ---- the rows
-    // The team's groups in name order after the team's heading; records of
-    // other teams are dropped. The group to open is opened when listed.
+    // What the three replies hand to the list (FeedGroupListWidget's operations).
     void SetFeedGroups(const QVector<feedgroups_info>& groups, qint64 team, qint64 openGroup);
-    // The favourites section: a folder row for each new star tag, then the group.
     void SetStarTags(const QVector<feedgroups_info>& records);
     void SetFixedFeedGroups(const QVector<qint64>& groups);
-    const QVector<Row>& Rows() const { return rows_; }
+    // Every row in list order, of both tabs.
+    QVector<Row> Rows() const;
     // Whether a group row of the team's groups has that id.
     bool HasFeedGroup(qint64 group) const;
     // The record of the first row of any kind with that id, owned by the row; null when none.
@@ -71,6 +71,10 @@ public:
     void CollectFeedGroups(QVector<feedgroups_info>& out) const;
     // The folder and favourite rows in row order (what the ordering window arranges).
     QVector<Row> FavoriteRows() const;
+    // The favourites of teams this session does not list, kept for the ordering's save.
+    QVector<feedgroups_info> UnlistedFavorites() const;
+    // The favourites have arrived since the last reload.
+    bool FavoritesLoaded() const;
     // A group row in name order after its team's heading; nothing without one.
     void InsertFeedGroup(const feedgroups_info& record);
     // Every row of the group takes the record (a favourite keeps its folder). Nothing for id 0.
@@ -80,52 +84,61 @@ public:
     void RemoveFeedGroup(qint64 group);
     // Every row of the team goes, its heading too. Nothing for id 0.
     void RemoveTeam(qint64 team);
-    // Some row has new posts; shown on the list's tab.
+    // Some row has new posts; a dot on the All tab.
     bool HasNewMark() const { return newMark_; }
-    // Every row goes; used at sign-out.
+    // Every row goes and the stored tab applies at the next show; used at sign-out.
     void Reset();
 
     // The group shown in the group feed pane; 0 clears it.
     void SetOpenFeedGroup(qint64 group);
-    qint64 OpenFeedGroupId() const { return openGroup_; }
-    bool HasOpenFeedGroup() const { return openGroup_ != 0; }
+    qint64 OpenFeedGroupId() const;
+    bool HasOpenFeedGroup() const { return OpenFeedGroupId() != 0; }
     void RefreshRows();
+    // The other tab.
+    void SwitchTab();
 
-    // The visible rows load their pictures a second after the timer starts.
+    // The list reports its visible rows, which load their covers.
     void StartVisibleRowsTimer();
-    bool VisibleRowsTimerActive() const { return visibleRowsTimer_.isActive(); }
+    bool VisibleRowsTimerActive() const;
 
     // Return filters the rows by name; the clear button shows them all again.
     SearchEdit* GetSearchEdit() const { return searchEdit_; }
-    QString SearchText() const { return searchText_; }
-    // Empties the search field and shows every group again.
+    QString SearchText() const;
+    // Empties the search field and shows every row of the tab again.
     void ClearSearch();
-    QListWidget* List() const { return list_; }
+    FeedGroupListWidget* List() const { return list_; }
+    QPushButton* FavoritesButton() const { return favoritesBtn_; }
+    QPushButton* AllButton() const { return allFeedgroupBtn_; }
 
-signals:
-    // A group row was clicked, or the group asked for came with the rows.
-    void sig_OpenFeedGroup(qint64 team, qint64 group);
+public slots:
+    void OnLanguageChanged();
+    void OnFeedGroupListScrollStop(const QModelIndex& first, const QModelIndex& last);
 
 protected:
-    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     static void OnFeedGroupsLoaded(void* self, get_feedgroups_Ret* record);
     static void OnStarTagsLoaded(void* self, get_feedgroups_star_tag_Ret* record);
     static void OnFixedFeedGroupsLoaded(void* self, get_feedgroups_freeze_Ret* record);
-    void OnItemClicked(QListWidgetItem* item);
-    int IndexOfKind(int kind) const;
-    void AfterRowsChanged();
-    void SetSearchText(const QString& text);
-    void ShowRows();
+    void ShowTab(bool favourites);
+    void PaintTabButton(QPushButton* button);
+    void UpdateNewMark();
 
     Zentroapi* api_ = nullptr;
+    QPushButton* favoritesBtn_ = nullptr;
+    QPushButton* allFeedgroupBtn_ = nullptr;
+    QButtonGroup* buttonGroup_ = nullptr;
     SearchEdit* searchEdit_ = nullptr;
-    QListWidget* list_ = nullptr;
-    QVector<Row> rows_;
-    QString searchText_;
-    QBasicTimer visibleRowsTimer_;
-    qint64 openGroup_ = 0;
+    FeedGroupListWidget* list_ = nullptr;
+    QPixmap markImage_;
+    // The visible row ranges still to load, of this list only (-1 ends at the last row).
+    QVector<QPair<int, int>> thumbQueue_;
+    bool loadingThumbs_ = false;
+    bool firstShow_ = true;
     bool newMark_ = false;
     int requestCount_ = 0;
 };

@@ -6,7 +6,6 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
-#include "common/PaintHelpers.h"
 #include "feed/list/FeedListModel.h"
 #include "feed/list/FeedListView.h"
 #include "image/DpiScale.h"
@@ -14,7 +13,6 @@
 #include "widgets/MsgBox.h"
 
 #include <QEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -154,17 +152,7 @@ void PersonalFeedWidget::PaintTitle()
         return;
     }
     const QRect drawn = PaintTitleLabel(text, true, DpiScaled(100));
-    const QString teamName = pool->GetTeamName(quint64(team_));
-    if (teamName.trimmed().isEmpty())
-        return;
-    const QRect label = labelWidget_->rect();
-    const int left = (drawn.isNull() ? label.left() : drawn.right()) + DpiScaled(15);
-    const QRect box(QPoint(left, drawn.isNull() ? label.top() : drawn.top()),
-                    QPoint(label.right() - DpiScaled(10), drawn.isNull() ? label.bottom() : drawn.bottom()));
-    QPainter painter(labelWidget_);
-    DrawRoundBoxText(&painter, box,
-                     ElidedTextBySize(8, false, teamName, Qt::ElideRight, box.width() - 2 * DpiScaled(5)), 8,
-                     Qt::AlignLeft | Qt::AlignVCenter, Qt::gray);
+    PaintTitleTeamBox(drawn, pool->GetTeamName(quint64(team_)), DpiScaled(10));
 }
 
 bool PersonalFeedWidget::eventFilter(QObject* watched, QEvent* event)

@@ -255,7 +255,6 @@ HeadWidget::HeadWidget(QWidget* parent) : QWidget(parent), api_(new Zentroapi(nu
     });
     connect(ui_.profileWidget_, &MyProfileWidget::sig_MyProfileLoaded, this, &HeadWidget::OnMyProfileLoaded);
     connect(ui_.profileWidget_, &MyProfileWidget::sig_Clicked, this, &HeadWidget::ShowTeamSwitch);
-    connect(ui_.groupListWidget_, &GroupListWidget::sig_OpenFeedGroup, this, &HeadWidget::ShowGroupFeed);
 
     ui_.buttonWidget_->hide();
     ui_.groupWidget_->hide();
@@ -2526,6 +2525,12 @@ void HeadWidget::ShowFeedGroupOrdering(const feedgroups_info* record)
         feedGroupOrderingDlg_->activateWindow();
         return;
     }
+    // Saving writes the arrangement whole: without the favourites it would wipe them.
+    if (!ui_.groupListWidget_->FavoritesLoaded()) {
+        WriteTraceLog(1, QStringLiteral("HeadWidget::ShowFeedGroupOrdering"), "[favourites not loaded]");
+        ui_.groupListWidget_->RequestStarTags();
+        return;
+    }
     auto* dlg = new FeedGroupOrderingDlg(MainWindow::CurrentTeamId(), this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     feedGroupOrderingDlg_ = dlg;
@@ -2534,6 +2539,7 @@ void HeadWidget::ShowFeedGroupOrdering(const feedgroups_info* record)
             groupFeedWidget_->RequestFeedGroup();
     });
     dlg->SetFavoriteRows(ui_.groupListWidget_->FavoriteRows());
+    dlg->SetUnlistedFavorites(ui_.groupListWidget_->UnlistedFavorites());
     if (record)
         dlg->AddGroup(*record);
     dlg->show();
@@ -2928,7 +2934,7 @@ void HeadWidget::ShowGroupFeed(qint64 team, qint64 group)
         pane->RequestNewerFeeds();
         pane->ScrollToTop();
     } else if (pane) {
-        pane->SetGroup(team, group);
+        pane->SetFeedGroup(team, group);
         pane->RequestFeeds();
     } else {
         pane = new GroupFeedWidget(ui_.recentFeedWidget_, team, group);
@@ -2939,7 +2945,7 @@ void HeadWidget::ShowGroupFeed(qint64 team, qint64 group)
             SelectFeedPane(7, 0);
             AfterPaneSelection();
         });
-        pane->RequestFeeds();
+        // Its first show asks for the first page.
     }
     SelectFeedPane(6, group);
     PresentPane(pane);
@@ -3495,7 +3501,7 @@ void HeadWidget::SetGroupRecordInPane(const feedgroup_info& record)
 {
     if (!groupFeedWidget_ || groupFeedWidget_->GroupId() != record.feedgroup)
         return;
-    groupFeedWidget_->SetGroupRecord(record);
+    groupFeedWidget_->UpdateGroupInfo(record);
     groupFeedWidget_->RelayoutList();
 }
 
@@ -3503,7 +3509,7 @@ bool HeadWidget::GetSelectedGroup(feedgroup_info& record) const
 {
     if (!groupFeedWidget_)
         return false;
-    groupFeedWidget_->GetGroupRecord(record);
+    record = groupFeedWidget_->GroupRecord();
     return true;
 }
 
@@ -3614,7 +3620,7 @@ FeedDetailView* HeadWidget::FindFeedDetailWindow(qint64 feed) const
 }
 
 void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name,
-                                          int value)
+                                          int)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::ApplyFeedGroupMembership"),
                   "[team:%lld, feedgroup:%lld, joined:%d, named:%d]", team, group, int(joined),
@@ -3638,7 +3644,7 @@ void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined
     if (MainWindow* main = MainWindow::existingInstance())
         main->RequestFeedNews(team);
     if (groupFeedWidget_)
-        groupFeedWidget_->OnGroupMembershipChanged(team, group, joined, name, value);
+        groupFeedWidget_->OnFeedGroupStateChanged(team, group, joined, -1, -1);
 }
 
 void HeadWidget::OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int count, int value)
@@ -3880,7 +3886,7 @@ int HeadWidget::ShowVote(const vote_info& vote)
     if (vote.voteSeq == 0)
         return 0;
     BringForward(openItemWindow<VoteWidget>(this, voteWidgets_, vote.voteSeq,
-                                            [vote] { return new VoteWidget(vote); }));
+                                            [vote] { return new VoteWidget(vote.voteSeq); }));
     return 1;
 }
 

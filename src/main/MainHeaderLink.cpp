@@ -140,6 +140,18 @@ void MainHeaderLink::ShowNewGroupFeedDlg(qint64 team)
         head->ShowNewGroupFeedDlg(team);
 }
 
+void MainHeaderLink::ToggleFeedGroupStar(const feedgroups_info* record)
+{
+    if (HeadWidget* head = Head())
+        head->ToggleFeedGroupStar(record);
+}
+
+void MainHeaderLink::ShowFeedGroupOrdering(const feedgroups_info* record)
+{
+    if (HeadWidget* head = Head())
+        head->ShowFeedGroupOrdering(record);
+}
+
 int MainHeaderLink::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
 {
     HeadWidget* head = Head();
@@ -162,6 +174,30 @@ void MainHeaderLink::OpenVoteBox(qint64 team)
 {
     if (HeadWidget* head = Head())
         head->OpenVoteBox(team);
+}
+
+namespace {
+
+get_events_Ret::Event_Vote voteRecord(qint64 team, qint64 vote)
+{
+    get_events_Ret::Event_Vote record;
+    record.team = team;
+    record.vote = vote;
+    return record;
+}
+
+} // namespace
+
+void MainHeaderLink::OnVoteChanged(qint64 team, qint64 vote)
+{
+    if (HeadWidget* head = Head())
+        head->OnVoteChanged(voteRecord(team, vote));
+}
+
+void MainHeaderLink::RefreshVoteBox(qint64 team, qint64 vote)
+{
+    if (HeadWidget* head = Head())
+        head->RefreshVoteBox(voteRecord(team, vote));
 }
 
 void MainHeaderLink::ShowTodoBox(qint64 team)
@@ -222,6 +258,37 @@ void MainHeaderLink::ShowStorageFileView(qint64 team, qint64 group, qint64 room,
 {
     if (HeadWidget* head = Head())
         head->ShowStorageFileView(team, group, room, unused);
+}
+
+void MainHeaderLink::ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
+                                                 const QString& groupName)
+{
+    if (HeadWidget* head = Head())
+        head->ToggleGroupFeedSubscription(parent, team, group, subscribe, groupName);
+}
+
+void MainHeaderLink::UpdateFeedGroup(const feedgroups_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->UpdateFeedGroup(record);
+}
+
+void MainHeaderLink::SetFeedGroupNewCount(qint64 group, int count)
+{
+    if (HeadWidget* head = Head())
+        head->SetFeedGroupNewCount(group, count);
+}
+
+void MainHeaderLink::RemoveFeedGroup(qint64 team, qint64 group, bool showNews)
+{
+    if (HeadWidget* head = Head())
+        head->RemoveFeedGroup(team, group, showNews);
+}
+
+void MainHeaderLink::ShowNewsFeed(bool bringForward)
+{
+    if (HeadWidget* head = Head())
+        head->ShowNewsFeed(bringForward);
 }
 
 void MainHeaderLink::ShowSearch(bool filter, const QString& text, qint64 team)

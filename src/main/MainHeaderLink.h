@@ -33,10 +33,14 @@ public:
     void ShowPersonalFeed(qint64 team, qint64 user) override;
     void ShowGroupFeed(qint64 team, qint64 group) override;
     void ShowNewGroupFeedDlg(qint64 team) override;
+    void ToggleFeedGroupStar(const feedgroups_info* record) override;
+    void ShowFeedGroupOrdering(const feedgroups_info* record) override;
     int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day) override;
     int ShowTodo(qint64 team, qint64 todo) override;
     int ShowVote(const vote_info& vote) override;
     void OpenVoteBox(qint64 team) override;
+    void OnVoteChanged(qint64 team, qint64 vote) override;
+    void RefreshVoteBox(qint64 team, qint64 vote) override;
     void ShowTodoBox(qint64 team) override;
     void ShowScheduleDlg(qint64 team) override;
     void OnScheduleCreated(const schedule_info& record) override;
@@ -47,6 +51,12 @@ public:
     void RequestScheduleNews(qint64 team) override;
     void OpenChatRoom(qint64 team, qint64 room, qint64 value) override;
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused) override;
+    void ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
+                                     const QString& groupName) override;
+    void UpdateFeedGroup(const feedgroups_info& record) override;
+    void SetFeedGroupNewCount(qint64 group, int count) override;
+    void RemoveFeedGroup(qint64 team, qint64 group, bool showNews) override;
+    void ShowNewsFeed(bool bringForward) override;
     void ShowSearch(bool filter, const QString& text, qint64 team) override;
     void CloseSearchWindow() override;
     void ShowDebugDlg() override;

@@ -18,6 +18,12 @@ void VoteRemindNotifyDlg::SetReminder(const qint64& team, bool show, const VoteR
     reminders.insert(info.vote, info);
 }
 
+void VoteRemindNotifyDlg::RemoveReminder(qint64 team, qint64 vote)
+{
+    if (NotificationCenter* center = NotificationCenter::instance())
+        center->removeVoteRemind(team, vote);
+}
+
 void VoteRemindNotifyDlg::ReminderText(const VoteRemindInfo& one, int count, bool locked, bool showContent,
                                        QString* text, QStringList* bold)
 {

@@ -24,6 +24,9 @@ public:
     void SetReminder(const qint64& teamId, bool showContent, const VoteRemindInfo& info);
     QMap<qint64, VoteRemindInfo>& Entries() { return reminders; }
 
+    // Takes the vote out of its team's reminder toast (a vote window opened it).
+    static void RemoveReminder(qint64 team, qint64 vote);
+
     // The sentence for one reminder or a number of them, and its bold words.
     static void ReminderText(const VoteRemindInfo& one, int count, bool locked, bool showContent,
                              QString* text, QStringList* bold);

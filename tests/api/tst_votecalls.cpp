@@ -45,7 +45,7 @@ post_vote_item_Arg item(qint64 id, const QString& title, const QString& fileId =
     return a;
 }
 
-post_vote_user_pick_Arg pick(qint64 id, const QVector<int>& items)
+post_vote_user_pick_Arg pick(qint64 id, const QVector<qint64>& items)
 {
     post_vote_user_pick_Arg a;
     a.voteSeq = id;
@@ -123,6 +123,10 @@ private slots:
         QTest::newRow("picks") << Issue(&Zentroapi::post_vote_user_pick, pick(42, { 3, 5 })) << false
                                << QByteArray("POST") << QByteArray("/v3/vote/user/pick") << QByteArray()
                                << QByteArray(R"({"pickItemSeqList":[3,5],"voteSeq":42})") << json;
+        QTest::newRow("picks above 32 bits stay exact")
+            << Issue(&Zentroapi::post_vote_user_pick, pick(42, { 4294967301LL, 9007199254740993LL })) << false
+            << QByteArray("POST") << QByteArray("/v3/vote/user/pick") << QByteArray()
+            << QByteArray(R"({"pickItemSeqList":[4294967301,9007199254740993],"voteSeq":42})") << json;
         QTest::newRow("no picks: an empty list")
             << Issue(&Zentroapi::post_vote_user_pick, pick(42, {})) << false << QByteArray("POST")
             << QByteArray("/v3/vote/user/pick") << QByteArray()
@@ -181,7 +185,7 @@ private slots:
         QCOMPARE(r->send2Seq, qint64(5002));
         QCOMPARE(r->voteItemInfoList.size(), 3);
         const vote_item_info& a = r->voteItemInfoList.at(0);
-        QCOMPARE(a.itemSeq, 7);
+        QCOMPARE(a.itemSeq, qint64(7));
         QCOMPARE(a.userSeq, qint64(1002));
         QCOMPARE(a.itemTitle, QString("Noodles"));
         QCOMPARE(a.count, 3);
@@ -194,14 +198,14 @@ private slots:
         QCOMPARE(a.voteFileInfo.fileInfo.created, qint64(0)); // not read here
         QCOMPARE(a.voteFileInfo.fileInfo.thumbnail.path, QString("/p"));
         const vote_item_info& b = r->voteItemInfoList.at(1);
-        QCOMPARE(b.itemSeq, 8);
+        QCOMPARE(b.itemSeq, qint64(8));
         QCOMPARE(b.count, 0);
         QVERIFY(b.itemTitle.isEmpty());
         QVERIFY(b.voteFileInfo.voteFileType.isEmpty()); // the reading replaces "ITEM"
         QCOMPARE(b.voteFileInfo.fileInfo.type, 0);
         QCOMPARE(b.voteFileInfo.fileInfo.owner, qint64(0));
         const vote_item_info& c = r->voteItemInfoList.at(2);
-        QCOMPARE(c.itemSeq, 0);
+        QCOMPARE(c.itemSeq, qint64(0));
         QVERIFY(c.voteFileInfo.voteFileType.isEmpty());
         for (const vote_item_info& i : r->voteItemInfoList)
             QCOMPARE(i.voteFileInfo.fileInfo.vote, qint64(42));
@@ -210,7 +214,8 @@ private slots:
         QCOMPARE(r->voteOptionInfoList.at(0).status, QString("YES"));
         QCOMPARE(r->participationUserList.size(), 2);
         QCOMPARE(r->participationUserList.at(0).userSeq, qint64(1001));
-        QCOMPARE(r->participationUserList.at(0).userItemInfoList, (QVector<int> { 3, 5, 3, 1 }));
+        QCOMPARE(r->participationUserList.at(0).userItemInfoList,
+                 (QVector<qint64> { 3, 5, 3, 1, 4294967301LL }));
         QCOMPARE(r->participationUserList.at(1).userSeq, qint64(0));
         QCOMPARE(r->nonParticipationUserList, (QVector<qint64> { 1011, 1012 }));
     }

@@ -1,12 +1,18 @@
 // Takes the pictures of the feed lists for docs/screenshots: the demo
 // account signed in against the demo service in-process, grabbed
 // offscreen. The news feed, the summary tip of a "#" post number, the
-// bookmark pane, the guide of the team without posts and the feed
+// bookmark pane, the group-feed list's two tabs, a group's pane, the
+// favourites' ordering window, the guide of the team without posts and the feed
 // notification list filled from the service.
 //   feed_screenshots OUTPUT_FOLDER
 
 #include "../login/ScreenshotHelpers.h"
 #include "api/records/feed_response_records.h"
+#include "feed/FeedGroupOrderingDlg.h"
+#include "feed/FeedGroupOrderingList.h"
+#include "feed/FeedGroupOrderingListItem.h"
+#include "feed/GroupFeedWidget.h"
+#include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
 #include "feed/list/FeedInformList.h"
 #include "feed/list/FeedInformListItem.h"
@@ -18,6 +24,7 @@
 #include "org/TeamPool.h"
 #include "people/ProfileTeamListWidget.h"
 #include "widgets/PixPool.h"
+#include "widgets/QSkinButton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -152,6 +159,62 @@ int main(int argc, char* argv[])
     QTest::mouseClick(head->Form().bookMarkButton_, Qt::LeftButton);
     QTest::qWait(1000);
     failures += !save(window, out.filePath("pane-bookmarks.png"));
+
+    // The group-feed list's two tabs.
+    {
+        head->Form().groupListBtn_->click();
+        GroupListWidget* groups = head->Form().groupListWidget_;
+        failures += !waitFor([&] { return groups->FavoritesLoaded(); });
+        QTest::mouseClick(groups->FavoritesButton(), Qt::LeftButton);
+        QTest::qWait(800);
+        failures += !save(window, out.filePath("group-list-favorites.png"));
+        QTest::mouseClick(groups->AllButton(), Qt::LeftButton);
+        QTest::qWait(800);
+        failures += !save(window, out.filePath("group-list-all.png"));
+    }
+
+    // A group's pane with its card and posts, and the favourites' ordering window with a folder open.
+    {
+        QVector<feedgroups_info> listed;
+        head->CollectFeedGroups(listed);
+        feedgroups_info group;
+        for (const feedgroups_info& g : qAsConst(listed)) {
+            if (g.feedgroup != 0 && g.team == MainWindow::CurrentTeamId()) {
+                group = g;
+                break;
+            }
+        }
+        // Past the header's one-second guard against a double click.
+        QTest::qWait(1100);
+        head->ShowGroupFeed(group.team, group.feedgroup);
+        GroupFeedWidget* pane = nullptr;
+        failures += !waitFor([&] {
+            pane = head->GetGroupFeedWidget();
+            return pane && !pane->Feeds().isEmpty() && !pane->GroupRecord().groupname.isEmpty();
+        });
+        QTest::qWait(1500);
+        failures += !save(window, out.filePath("group-pane.png"));
+        head->ShowFeedGroupOrdering(nullptr);
+        FeedGroupOrderingDlg* ordering = head->GetFeedGroupOrderingDlg();
+        if (!ordering) {
+            std::fprintf(stderr, "the ordering window did not open\n");
+            ++failures;
+        } else {
+            FeedGroupOrderingList* rows = ordering->List();
+            for (int i = 0; i < rows->count(); ++i) {
+                if (rows->Row(i)->IsFolder()) {
+                    rows->Row(i)->expanded = true;
+                    break;
+                }
+            }
+            rows->ApplyCollapse();
+            failures += !QTest::qWaitForWindowExposed(ordering);
+            QTest::qWait(800);
+            failures += !save(ordering, out.filePath("group-ordering.png"));
+            ordering->close();
+        }
+        head->CloseGroupFeedWidget();
+    }
 
     // The notification list as its panel will hold it.
     {

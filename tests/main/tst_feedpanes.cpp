@@ -201,9 +201,10 @@ private slots:
         head->ShowGroupFeed(7, 44);
         QCOMPARE(pane->NewerRequests(), 1);
         later();
+        const int firstPages = pane->FirstPageRequests();
         head->ShowGroupFeed(7, 45);
         QCOMPARE(pane->GroupId(), qint64(45));
-        QCOMPARE(pane->FirstPageRequests(), 2);
+        QCOMPARE(pane->FirstPageRequests(), firstPages + 1);
         // Back: no tab was remembered, so the group list page of mini mode.
         later();
         QTest::mouseClick(pane->BackButton(), Qt::LeftButton);

@@ -21,6 +21,7 @@
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
+#include "feed/list/FeedGroupListWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "note/NewNoteWidget.h"
@@ -37,6 +38,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -194,8 +196,12 @@ private slots:
         QCOMPARE(requests("GET", "/v3/feedgroups/freeze/{team}"), fixedGroups ? 1 : 0);
         // Archive has new posts.
         QVERIFY(list->HasNewMark());
-        // What the list shows: the team's heading and its groups.
-        QCOMPARE(list->List()->count(), 3);
+        // The All tab shows the team's heading and its groups.
+        list->AllButton()->click();
+        int shown = 0;
+        for (int i = 0; i < list->List()->count(); ++i)
+            shown += !list->List()->item(i)->isHidden();
+        QCOMPARE(shown, 3);
     }
 
     void lookups()
@@ -368,6 +374,60 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         dlg->reject();
         QTRY_VERIFY(!head->GetFeedGroupOrderingDlg());
+    }
+
+    // The ordering writes the favourites whole: it waits for them.
+    void orderingWaitsForTheFavourites()
+    {
+        service_.route("GET", "/v3/feedgroups/star/tag", TestReply::empty(500));
+        auto head = shownHeader();
+        QVERIFY(head);
+        QTRY_COMPARE_WITH_TIMEOUT(requests("GET", "/v3/feedgroups/star/tag"), 1, 10000);
+        QVERIFY(testkit::settle(service_));
+        const feedgroups_info outside = groupRecord(kTeam, 47, "Budget");
+        head->ToggleFeedGroupStar(&outside);
+        QVERIFY(!head->GetFeedGroupOrderingDlg());
+        // Asked again instead; once they are in, the window opens.
+        service_.route("GET", "/v3/feedgroups/star/tag", TestReply::raw(starReply()));
+        QTRY_COMPARE_WITH_TIMEOUT(requests("GET", "/v3/feedgroups/star/tag"), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(head->Form().groupListWidget_->FavoritesLoaded(), 10000);
+        head->ToggleFeedGroupStar(&outside);
+        QVERIFY(head->GetFeedGroupOrderingDlg());
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        head->GetFeedGroupOrderingDlg()->reject();
+    }
+
+    // Favourites of teams this session lacks are not shown, but saved back.
+    void orderingKeepsUnlistedFavourites()
+    {
+        const QJsonObject archive { { "team", kTeam }, { "feedgroup", 45 }, { "feedgroupname", "Archive" } };
+        const QJsonObject design { { "team", kTeam }, { "feedgroup", 44 }, { "feedgroupname", "Design" } };
+        const QJsonObject far { { "team", 99 }, { "feedgroup", 90 }, { "feedgroupname", "Far" } };
+        const QJsonObject away { { "team", 99 }, { "feedgroup", 91 }, { "feedgroupname", "Away" } };
+        const QJsonArray infos {
+            QJsonObject { { "tag", "Work" }, { "feedgroups", QJsonArray { archive, far } } },
+            QJsonObject { { "tag", "Old" }, { "feedgroups", QJsonArray { away } } },
+            QJsonObject { { "feedgroups", QJsonArray { design } } },
+        };
+        service_.route("GET", "/v3/feedgroups/star/tag",
+                       TestReply::json(QJsonObject { { "starinfos", infos } }));
+        service_.route("PUT", "/v3/feedgroups/star/tag", TestReply::empty(204));
+        auto head = loadedHeader();
+        QVERIFY(head);
+        QCOMPARE(rowSummary(head->Form().groupListWidget_).mid(3),
+                 (QStringList { "2 Favorites", "3 Work", "4 Archive*", "4 Design*" }));
+        head->ShowFeedGroupOrdering(nullptr);
+        FeedGroupOrderingDlg* dlg = head->GetFeedGroupOrderingDlg();
+        QVERIFY(dlg);
+        QTest::mouseClick(dlg->SaveButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(requests("PUT", "/v3/feedgroups/star/tag"), 1, 10000);
+        const QJsonObject body = service_.requests("PUT", "/v3/feedgroups/star/tag").first().json();
+        const QJsonArray expected {
+            QJsonObject { { "tag", "Work" }, { "feedgroups", QJsonArray { 45, 90 } } },
+            QJsonObject { { "feedgroups", QJsonArray { 44 } } },
+            QJsonObject { { "tag", "Old" }, { "feedgroups", QJsonArray { 91 } } },
+        };
+        QCOMPARE(body.value("starinfos").toArray(), expected);
     }
 
     void orderingSaves_data()

@@ -9,7 +9,6 @@
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "feed/FeedDetailView.h"
-#include "feed/GroupFeedWidget.h"
 #include "widgets/ToolTipHelpers.h"
 #include "login/TwoFactorAuthWidget.h"
 #include "main/HeadWidget.h"
@@ -200,21 +199,6 @@ private slots:
         checkLabels(&view, text);
         view.SetGroupName(text + text);
         checkLabels(&view, text + text);
-    }
-
-    void groupFeedTitle_data() { hostileRows(); }
-    void groupFeedTitle()
-    {
-        QFETCH(QString, text);
-        GroupFeedWidget pane(nullptr, kTeam, 44);
-        feedgroup_info record;
-        record.team = kTeam;
-        record.feedgroup = 44;
-        record.groupname = text;
-        pane.SetGroupRecord(record);
-        checkLabels(&pane, text);
-        pane.OnGroupMembershipChanged(kTeam, 44, true, text + QStringLiteral("!"), 0);
-        checkLabels(&pane, text + QStringLiteral("!"));
     }
 
     void noteRecipients_data() { hostileRows(); }

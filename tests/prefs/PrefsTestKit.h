@@ -7,6 +7,7 @@
 
 #include "../chat/ChatListKit.h"
 #include "CallAnswer.h"
+#include "ModalAnswer.h"
 #include "Settle.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
@@ -80,20 +81,7 @@ inline void freshSettings(QObject* owner)
     settings()->sync();
 }
 
-// Answers the next modal dialog of the class with answer(dialog), once it shows.
-template<class Dialog> void answerModal(const std::function<void(Dialog*)>& answer)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
-    });
-    poll->start();
-}
+using testkit::answerModal;
 
 // Runs work once the service has received a request of that method and path.
 inline void onRequest(TestService& service, const QByteArray& method, const QString& path,

@@ -85,6 +85,14 @@ private slots:
         QCOMPARE(users.users.size(), 5);
         QCOMPARE(users.users.at(0).user, qint64(1001));
         QCOMPARE(users.users.at(0).membertype, 2);
+        // The seeded arrangement: a folder with a group of each team, an empty one, one unfiled.
+        const get_feedgroups_star_tag_Ret arranged
+            = answer(*client_, &Zentroapi::get_feedgroups_star_tag, get_feedgroups_star_tag_Arg());
+        QCOMPARE(arranged.result, 0);
+        QCOMPARE(arranged.tags, (QVector<QString> { "Projects", "Later", "" }));
+        // The empty folder comes as a folder without groups.
+        QCOMPARE(idsOf(arranged.feedgroups), (QVector<qint64> { kDesktopGroup, 702, 0, kCompanyGroup }));
+        QCOMPARE(arranged.feedgroups.at(2).tag, QString("Later"));
         // Another team's group is not read by an outsider.
         QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(99)).result, 404);
     }
@@ -143,8 +151,8 @@ private slots:
             = answer(*client_, &Zentroapi::get_feedgroups_star_tag, get_feedgroups_star_tag_Arg());
         QCOMPARE(read.result, 0);
         QCOMPARE(read.tags, (QVector<QString> { "Work", "Later" }));
-        QCOMPARE(read.feedgroups.size(), 1);
-        QCOMPARE(read.feedgroups.at(0).feedgroup, kDesktopGroup);
+        QCOMPARE(idsOf(read.feedgroups), (QVector<qint64> { kDesktopGroup, 0 }));
+        QCOMPARE(read.feedgroups.at(1).tag, QString("Later"));
         QCOMPARE(read.feedgroups.at(0).groupname, QString("Desktop client"));
 
         // Shared settings are the managers'.

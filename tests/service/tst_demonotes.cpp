@@ -210,7 +210,7 @@ private slots:
 
     void votes()
     {
-        QCOMPARE(voteBox(3), (QVector<qint64> { 2, 1 }));
+        QCOMPARE(voteBox(3), (QVector<qint64> { 8, 7, 6, 5, 4, 3, 2, 1 }));
         get_vote_Ret v = vote(1);
         QCOMPARE(v.result, 0);
         QCOMPARE(v.voteItemInfoList.size(), 3);
@@ -234,16 +234,16 @@ private slots:
         QCOMPARE(v.voteItemInfoList.at(3).count, 1);
         QCOMPARE(v.firstGradeItemSeqList, QVector<qint64> { 4 });
         QCOMPARE(v.participationUserList.size(), 1);
-        QCOMPARE(v.participationUserList.at(0).userItemInfoList, QVector<int> { 4 });
+        QCOMPARE(v.participationUserList.at(0).userItemInfoList, QVector<qint64> { 4 });
         QCOMPARE(v.nonParticipationUserList, (QVector<qint64> { 1002, 1012 }));
-        QCOMPARE(voteBox(1), QVector<qint64> { 1 });
-        QCOMPARE(voteBox(0), QVector<qint64> { 2 });
+        QCOMPARE(voteBox(1), (QVector<qint64> { 4, 3, 1 }));
+        QCOMPARE(voteBox(0), (QVector<qint64> { 7, 6, 5, 2 }));
 
         put_vote_end_Arg end;
         end.voteSeq = 1;
         QCOMPARE(answer(*client_, &Zentroapi::put_vote_end, end).result, 0);
         QCOMPARE(vote(1).status, QString("END"));
-        QCOMPARE(voteBox(2), QVector<qint64> { 1 });
+        QCOMPARE(voteBox(2), (QVector<qint64> { 8, 4, 1 }));
         QVERIFY(TypesOf(demo_->events().queued(1002)).contains("vote.end"));
         // An ended vote takes no more picks; a vote of someone else cannot be ended.
         QCOMPARE(answer(*client_, &Zentroapi::post_vote_user_pick, picks).result, 404);
@@ -254,7 +254,7 @@ private slots:
         removal.voteSeq = 1;
         QCOMPARE(answer(*client_, &Zentroapi::delete_vote, removal).result, 0);
         QCOMPARE(vote(1).result, 404);
-        QCOMPARE(voteBox(3), QVector<qint64> { 2 });
+        QCOMPARE(voteBox(3), (QVector<qint64> { 8, 7, 6, 5, 4, 3, 2 }));
     }
 
     void voteInANote()

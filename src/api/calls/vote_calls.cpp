@@ -7,7 +7,7 @@
 
 namespace {
 
-// A number rounded, or a text of digits, cut to an int; true reads as 1.
+// A count: a number rounded, or a text of digits, cut to an int; true reads as 1.
 int intReading(const QJsonValue& v)
 {
     return int(quint64(IdReading(v)) & 0xffffffffu);
@@ -23,7 +23,7 @@ QJsonObject member(const QJsonObject& o, const char* key)
 void readItem(const QJsonValue& value, qint64 voteSeq, vote_item_info& item)
 {
     const QJsonObject o = value.toObject();
-    item.itemSeq = intReading(o.value(QLatin1String("itemSeq")));
+    item.itemSeq = IdReading(o.value(QLatin1String("itemSeq")));
     item.userSeq = ReadIdKey(o, "userSeq");
     item.itemTitle = ReadText(o, "itemTitle");
     item.count = intReading(o.value(QLatin1String("count")));
@@ -91,7 +91,7 @@ void Zentroapi::get_vote_finished(const QJsonObject& reply, get_vote_Ret* record
         vote_participant_info p;
         p.userSeq = ReadIdKey(voter, "userSeq");
         for (const QJsonValue& pick : ReadArray(voter, "userItemInfoList"))
-            p.userItemInfoList.append(intReading(pick));
+            p.userItemInfoList.append(IdReading(pick));
         record->participationUserList.append(p);
     }
     record->nonParticipationUserList = IdArray(result.value(QLatin1String("nonParticipationUserList")));
@@ -181,9 +181,7 @@ void Zentroapi::post_vote_item_finished(const QJsonObject& reply, post_vote_item
 bool Zentroapi::post_vote_user_pick(post_vote_user_pick_Arg& arg, void* userData,
                                     void (*callback)(void*, post_vote_user_pick_Ret*))
 {
-    QJsonArray picks;
-    for (int item : arg.pickItemSeqList)
-        picks.append(item);
+    const QJsonArray picks = JsonIds(arg.pickItemSeqList);
     ApiRequest r(__func__, ApiServer::Api, ApiMethod::Post, QStringLiteral("/v3/vote/user/pick"));
     r.Json(QJsonObject { { "voteSeq", JsonId(arg.voteSeq) }, { "pickItemSeqList", picks } });
     // The picks change the count: the service may hold them already.

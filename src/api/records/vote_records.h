@@ -20,12 +20,13 @@ struct vote_file_info
     qint64 team = 0;
     QString voteFileType = QStringLiteral("ITEM");
     file_info fileInfo;
+    QString localImagePath; // the client's own: the picture on this disk, never sent
 };
 
 // One item of a vote.
 struct vote_item_info
 {
-    int itemSeq = 0;
+    qint64 itemSeq = 0; // the service's item ids are 64-bit
     qint64 userSeq = 0;
     QString itemTitle;
     vote_file_info voteFileInfo;
@@ -57,7 +58,7 @@ struct vote_info
 struct vote_participant_info
 {
     qint64 userSeq = 0;
-    QVector<int> userItemInfoList; // the itemSeq values picked
+    QVector<qint64> userItemInfoList; // the itemSeq values picked
 };
 
 // One entry of the vote box.
@@ -145,7 +146,7 @@ public:
 struct post_vote_user_pick_Arg : common_Arg
 {
     qint64 voteSeq = 0;
-    QVector<int> pickItemSeqList;
+    QVector<qint64> pickItemSeqList;
 };
 
 class post_vote_user_pick_Ret : public common_Ret

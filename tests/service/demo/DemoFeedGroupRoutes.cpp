@@ -126,7 +126,10 @@ void DemoFeedGroupRoutes::installReading()
                                             { "feedgroupname", o.value("groupname") },
                                             { "newfeed", o.value("newfeed") } });
             }
-            QJsonObject info { { "feedgroups", groups } };
+            // As the service does: a folder without groups carries no "feedgroups".
+            QJsonObject info;
+            if (!groups.isEmpty())
+                info.insert("feedgroups", groups);
             if (!folder.first.isEmpty())
                 info.insert("tag", folder.first);
             infos.append(info);

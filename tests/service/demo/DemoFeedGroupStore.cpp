@@ -78,10 +78,21 @@ bool DemoFeedGroupStore::load(const QJsonObject& seed, QString* error)
         marks[qMakePair(qint64(o.value("user").toDouble()), qint64(o.value("feedgroup").toDouble()))].star
             = true;
     }
+    // The favourites' arrangement: each entry a folder ("tag", empty for
+    // none) with its groups, in the user's order; a group in one is a favourite.
+    QMap<qint64, QVector<QPair<QString, QVector<qint64>>>> folders;
+    for (const QJsonValue& v : seed.value("folders").toArray()) {
+        const QJsonObject o = v.toObject();
+        const qint64 user = qint64(o.value("user").toDouble());
+        const QVector<qint64> groups = ids(o.value("feedgroups"));
+        folders[user].append(qMakePair(o.value("tag").toString(), groups));
+        for (qint64 g : groups)
+            marks[qMakePair(user, g)].star = true;
+    }
     QMutexLocker lock(&m_mutex);
     m_settings = settings;
     m_marks = marks;
-    m_folders.clear();
+    m_folders = folders;
     return true;
 }
 

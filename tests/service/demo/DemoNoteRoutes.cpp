@@ -357,7 +357,7 @@ void DemoNoteRoutes::installVotes()
         int best = 0;
         for (const DemoVoteItem& item : v.items) {
             int count = 0;
-            for (const QVector<int>& picks : v.picks)
+            for (const QVector<qint64>& picks : v.picks)
                 count += picks.contains(item.seq) ? 1 : 0;
             best = std::max(best, count);
             items.append(QJsonObject { { "itemSeq", item.seq },
@@ -382,7 +382,7 @@ void DemoNoteRoutes::installVotes()
         for (qint64 u : v.users) {
             if (v.picks.contains(u)) {
                 QJsonArray picked;
-                for (int seq : v.picks.value(u))
+                for (qint64 seq : v.picks.value(u))
                     picked.append(seq);
                 voters.append(QJsonObject { { "userSeq", u }, { "userItemInfoList", picked } });
             } else {
@@ -459,7 +459,7 @@ void DemoNoteRoutes::installVotes()
         item.title = body.value("itemTitle").toString();
         item.fileId = file.value("fileId").toString();
         item.fileType = file.value("voteFileType").toString(QStringLiteral("ITEM"));
-        const int seq = m_store.addVoteItem(id, user, item);
+        const qint64 seq = m_store.addVoteItem(id, user, item);
         return seq ? TestReply::json(QJsonObject { { "result", seq } }) : DemoService::notFound();
     });
 
@@ -469,9 +469,9 @@ void DemoNoteRoutes::installVotes()
         if (!DemoService::readJson(request, &body) || !bodyId(body.value("voteSeq"), &id)
             || !body.value("pickItemSeqList").isArray())
             return DemoService::badRequest();
-        QVector<int> picks;
+        QVector<qint64> picks;
         for (const QJsonValue& v : body.value("pickItemSeqList").toArray())
-            picks.append(v.toInt());
+            picks.append(v.toVariant().toLongLong());
         return m_store.pick(id, user, picks) ? TestReply::json(QJsonObject { { "result", "SUCCESS" } })
                                              : DemoService::notFound();
     });

@@ -56,8 +56,30 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         vote.created = now - 60 * o.value("minutes_ago").toInt();
         vote.endTime = now + 60 * o.value("end_in_minutes").toInt(60 * 24);
         vote.users = ids(o.value("users"));
+        vote.itemType = o.value("item_type").toString(QStringLiteral("TEXT_TYPE"));
+        vote.ended = o.value("ended").toBool();
+        // Item ids count up from "first_item" (1 unless given), so a vote can carry ids past 32 bits.
+        const qint64 firstItem = o.value("first_item").toVariant().toLongLong();
         for (const QJsonValue& title : o.value("items").toArray())
-            vote.items.append({ vote.items.size() + 1, vote.creator, title.toString(), QString(), "ITEM" });
+            vote.items.append({ (firstItem > 0 ? firstItem : 1) + vote.items.size(), vote.creator,
+                                title.toString(), QString(), "ITEM" });
+        // "picks": { "user": [item positions from 1] }
+        const QJsonObject picks = o.value("picks").toObject();
+        for (auto p = picks.begin(); p != picks.end(); ++p) {
+            QVector<qint64> items;
+            for (const QJsonValue& at : p.value().toArray()) {
+                const int i = at.toInt() - 1;
+                if (i >= 0 && i < vote.items.size())
+                    items.append(vote.items.at(i).seq);
+            }
+            vote.picks.insert(p.key().toLongLong(), items);
+        }
+        const QJsonArray send = o.value("send").toArray();
+        if (send.size() == 3) {
+            vote.sendType = send.at(0).toString();
+            vote.send1 = send.at(1).toVariant().toLongLong();
+            vote.send2 = send.at(2).toVariant().toLongLong();
+        }
         for (const QJsonValue& option : o.value("options").toArray())
             vote.options.append({ option.toArray().at(0).toString(), option.toArray().at(1).toString() });
         if (vote.index <= 0 || vote.team <= 0 || vote.title.isEmpty() || votes.contains(vote.index)) {
@@ -304,7 +326,7 @@ bool DemoNoteStore::deleteVote(qint64 id, qint64 user)
     return true;
 }
 
-int DemoNoteStore::addVoteItem(qint64 id, qint64 user, const DemoVoteItem& item)
+qint64 DemoNoteStore::addVoteItem(qint64 id, qint64 user, const DemoVoteItem& item)
 {
     QMutexLocker lock(&m_mutex);
     const auto it = m_votes.find(id);
@@ -318,13 +340,13 @@ int DemoNoteStore::addVoteItem(qint64 id, qint64 user, const DemoVoteItem& item)
     return added.seq;
 }
 
-bool DemoNoteStore::pick(qint64 id, qint64 user, const QVector<int>& items)
+bool DemoNoteStore::pick(qint64 id, qint64 user, const QVector<qint64>& items)
 {
     QMutexLocker lock(&m_mutex);
     const auto it = m_votes.find(id);
     if (it == m_votes.end() || !mayVote(*it, user) || it->ended || items.isEmpty())
         return false;
-    for (int seq : items) {
+    for (qint64 seq : items) {
         if (std::none_of(it->items.cbegin(), it->items.cend(),
                          [seq](const DemoVoteItem& i) { return i.seq == seq; }))
             return false;

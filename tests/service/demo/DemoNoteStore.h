@@ -38,7 +38,7 @@ struct DemoNote
 
 struct DemoVoteItem
 {
-    int seq = 0;
+    qint64 seq = 0;
     qint64 user = 0;
     QString title;
     QString fileId;
@@ -58,7 +58,7 @@ struct DemoVote
     bool ended = false;
     QVector<DemoVoteItem> items;
     QVector<QPair<QString, QString>> options; // type, status
-    QMap<qint64, QVector<int>> picks; // by voter
+    QMap<qint64, QVector<qint64>> picks; // by voter
     QVector<qint64> users; // who may vote
     QString sendType;
     qint64 send1 = 0;
@@ -111,8 +111,8 @@ public:
     bool vote(qint64 id, qint64 user, DemoVote* out) const;
     QVector<DemoVote> votesOf(qint64 user, qint64 team) const; // newest first
     bool deleteVote(qint64 id, qint64 user);
-    int addVoteItem(qint64 id, qint64 user, const DemoVoteItem& item); // the new item's id, 0 when refused
-    bool pick(qint64 id, qint64 user, const QVector<int>& items);
+    qint64 addVoteItem(qint64 id, qint64 user, const DemoVoteItem& item); // the new item's id, 0 when refused
+    bool pick(qint64 id, qint64 user, const QVector<qint64>& items);
     bool endVote(qint64 id, qint64 user);
 
     // Notices.

@@ -1,0 +1,5 @@
+#include "feed/FeedGroupUserListItem.h"
+
+FeedGroupUserListItem::FeedGroupUserListItem() = default;
+
+FeedGroupUserListItem::~FeedGroupUserListItem() = default;

@@ -1,0 +1,3 @@
+#include "feed/list/FeedGroupListItem.h"
+
+FeedGroupListItem::~FeedGroupListItem() = default;

@@ -1,0 +1,196 @@
+// The vote list of the vote box and the search: its cell texts, rows going
+// in and out with the rows in view kept where they are, the next-page
+// signal past the first fifth, the sort mark, and what its delegate paints.
+
+#include "TestMain.h"
+#include "VoteTestKit.h"
+#include "common/DateTexts.h"
+#include "vote/VoteBoxListItem.h"
+#include "vote/VoteBoxListWidget.h"
+#include "widgets/QSkinHeaderView.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+
+using namespace votekit;
+
+namespace {
+
+vote_box_info entry(qint64 vote, const QString& title = QString(),
+                    const QString& status = QStringLiteral("YES"), bool voted = false)
+{
+    vote_box_info e;
+    e.vote.voteSeq = vote;
+    e.vote.title = title.isEmpty() ? QStringLiteral("Vote %1").arg(vote) : title;
+    e.vote.created = 1900000000 + vote;
+    e.vote.endTime = 1900086400 + vote;
+    e.vote.status = status;
+    e.isParticipation = voted;
+    return e;
+}
+
+QVector<vote_box_info> entries(qint64 from, int count)
+{
+    QVector<vote_box_info> list;
+    for (int i = 0; i < count; ++i)
+        list << entry(from - i);
+    return list;
+}
+
+} // namespace
+
+class TestVoteBox : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<VoteBoxListWidget> list_;
+
+    // The vote whose row lies at the top of the viewport, and where.
+    QPair<qint64, int> topRow() const
+    {
+        QTreeWidgetItem* item = list_->itemAt(QPoint(0, 0));
+        if (!item)
+            return { 0, 0 };
+        return { static_cast<VoteBoxListItem*>(item)->VoteSeq(), list_->visualItemRect(item).top() };
+    }
+
+private slots:
+    void initTestCase() { initVoteApp(this); }
+
+    void init()
+    {
+        list_ = std::make_unique<VoteBoxListWidget>();
+        list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list_->InitHeader();
+        list_->resize(900, 400);
+        list_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list_.get()));
+    }
+
+    void cleanup() { list_.reset(); }
+
+    void cellTexts_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("voted");
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<QString>("participation");
+        QTest::newRow("open, not answered") << "YES" << false << "progress"
+                                            << "not vote";
+        QTest::newRow("open, answered") << "YES" << true << "progress"
+                                        << "voted";
+        QTest::newRow("ended") << "END" << true << "end"
+                               << "voted";
+    }
+
+    void cellTexts()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, voted);
+        QFETCH(QString, statusText);
+        QFETCH(QString, participation);
+        list_->AppendVotes({ entry(7, QStringLiteral("Lunch, Friday"), status, voted) });
+        VoteBoxListItem* row = list_->Row(0);
+        QCOMPARE(row->text(0), QStringLiteral("Lunch, Friday"));
+        QCOMPARE(row->text(1), DateTimeDashText(QDateTime::fromSecsSinceEpoch(1900000007)));
+        QCOMPARE(row->text(2), DateTimeDashText(QDateTime::fromSecsSinceEpoch(1900086407)));
+        QCOMPARE(row->text(3), statusText);
+        QCOMPARE(row->text(4), participation);
+        QVERIFY(!list_->grab().isNull());
+    }
+
+    void firstAndLast()
+    {
+        QCOMPARE(list_->FirstVoteSeq(), qint64(0));
+        QCOMPARE(list_->LastVoteSeq(), qint64(0));
+        list_->AppendVotes(entries(100, 5));
+        QCOMPARE(list_->FirstVoteSeq(), qint64(100));
+        QCOMPARE(list_->LastVoteSeq(), qint64(96));
+        QCOMPARE(list_->IndexOfVote(98), 2);
+        QCOMPARE(list_->IndexOfVote(1), -1);
+    }
+
+    void insertKeepsTheView()
+    {
+        list_->AppendVotes(entries(1000, 60));
+        list_->scrollToItem(list_->Row(5), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        const QPair<qint64, int> before = topRow();
+        QCOMPARE(before.first, qint64(995));
+        list_->InsertVotes(0, entries(1020, 20));
+        QCOMPARE(list_->Row(0)->VoteSeq(), qint64(1020));
+        QCOMPARE(list_->Row(19)->VoteSeq(), qint64(1001));
+        QCOMPARE(topRow(), before);
+    }
+
+    void insertAtTheTopShowsNewRows()
+    {
+        list_->AppendVotes(entries(1000, 60));
+        QCOMPARE(list_->verticalScrollBar()->value(), 0);
+        list_->InsertVotes(0, entries(1003, 3));
+        QCOMPARE(topRow().first, qint64(1003));
+    }
+
+    void removeKeepsTheView()
+    {
+        list_->AppendVotes(entries(1000, 200));
+        list_->scrollToItem(list_->Row(120), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        const QPair<qint64, int> before = topRow();
+        // One above the view, then a set of 100 above it and in it.
+        list_->RemoveVote(1000);
+        QCOMPARE(topRow(), before);
+        QSet<qint64> set;
+        for (qint64 v = 999; v > 899; --v)
+            set.insert(v);
+        list_->RemoveVotes(set);
+        QCOMPARE(list_->topLevelItemCount(), 99);
+        QCOMPARE(topRow(), before);
+        // Removing the row in view closes the gap.
+        list_->RemoveVote(before.first);
+        QCOMPARE(topRow().first, before.first - 1);
+    }
+
+    void nextPagePastTheFirstFifth()
+    {
+        QSignalSpy pages(list_.get(), &VoteBoxListWidget::sig_scrollEnd);
+        list_->AppendVotes(entries(1000, 100));
+        QScrollBar* bar = list_->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        // Several moves within one run of the timer ask once.
+        for (int step = 1; step <= 5; ++step)
+            bar->setValue(bar->maximum() * step / 20);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 1, 3000);
+        bar->setValue(bar->maximum() / 2);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 2, 3000);
+    }
+
+    void sortMark()
+    {
+        QSkinHeaderView* header = list_->SkinHeader();
+        QVERIFY(header);
+        // Without sortable columns there is no mark (the search's list).
+        list_->ShowSortState(0, 1);
+        QVERIFY(header->sortStates.isEmpty());
+        header->sortStates.insert(1, QSkinHeaderView::NoSort);
+        header->sortStates.insert(2, QSkinHeaderView::NoSort);
+        list_->ShowSortState(0, 1);
+        QCOMPARE(header->sortStates.value(1), QSkinHeaderView::Descending);
+        list_->ShowSortState(1, 0);
+        QCOMPARE(header->sortStates.value(2), QSkinHeaderView::Ascending);
+        QCOMPARE(header->sortStates.value(1), QSkinHeaderView::NoSort);
+        list_->ShowSortState(2, 0); // no such key: unchanged
+        QCOMPARE(header->sortStates.value(2), QSkinHeaderView::Ascending);
+    }
+
+    void keywordPaints()
+    {
+        list_->SetSearchKeyword(QStringLiteral("lunch"));
+        list_->AppendVotes({ entry(1, QStringLiteral("Lunch or lunch?")) });
+        QVERIFY(!list_->viewport()->grab().isNull());
+        QCOMPARE(list_->SearchKeyword(), QStringLiteral("lunch"));
+    }
+};
+
+ZENTRO_TEST_MAIN(TestVoteBox)
+#include "tst_votebox.moc"

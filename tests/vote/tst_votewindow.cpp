@@ -1,0 +1,453 @@
+// The vote window against the demo service: its mode from the reply, picks
+// in single and multiple choice, revote, the pick body with item ids past
+// 32 bits, ending, deleting, the more menu; and the item row's own states.
+
+#include "TestMain.h"
+#include "VoteTestKit.h"
+#include "vote/VoteListItemWidget.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace votekit;
+
+class TestVoteWindow : public QObject
+{
+    Q_OBJECT
+    DemoVotes demo_;
+    QPointer<VoteWidget> window_;
+
+    static QStringList menuTexts(const VoteWidget* w)
+    {
+        QStringList texts;
+        for (QAction* a : w->MoreMenu()->actions())
+            texts << a->text();
+        return texts;
+    }
+
+    static QVector<bool> enabledRows(const VoteWidget* w)
+    {
+        QVector<bool> rows;
+        for (int i = 0; i < w->RowCount(); ++i)
+            rows << w->Row(i)->VoteButton()->isEnabled();
+        return rows;
+    }
+
+private slots:
+    void initTestCase() { initVoteApp(this); }
+
+    void init() { QVERIFY(demo_.start()); }
+
+    void cleanup()
+    {
+        delete window_.data();
+        demo_.stop();
+        MsgBox::ClearPendingAnswers();
+    }
+
+    // ---- the item row on its own
+
+    void itemText_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a date gains its weekday") << "2024.03.05"
+                                                  << "2024.03.05(tuesday)";
+        QTest::newRow("plain text") << "Noodles"
+                                    << "Noodles";
+        QTest::newRow("another date layout") << "2024-03-05"
+                                             << "2024-03-05";
+        QTest::newRow("no such day") << "2024.02.30"
+                                     << "2024.02.30";
+        QTest::newRow("short month") << "2024.3.05"
+                                     << "2024.3.05";
+    }
+
+    void itemText()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QCOMPARE(VoteCheckWidget::ItemText(title), text);
+    }
+
+    void rowClicksAndCount_data()
+    {
+        QTest::addColumn<int>("voters");
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<bool>("onCount");
+        QTest::addColumn<bool>("toggles");
+        QTest::addColumn<bool>("opensVoters");
+        QTest::newRow("text, no voters") << 0 << false << false << true << false;
+        QTest::newRow("count, no voters (anonymous) toggles") << 0 << false << true << true << false;
+        QTest::newRow("count with voters opens them") << 3 << false << true << false << true;
+        QTest::newRow("disabled text does not toggle") << 3 << true << false << false << false;
+        QTest::newRow("disabled count still opens voters") << 3 << true << true << false << true;
+    }
+
+    void rowClicksAndCount()
+    {
+        QFETCH(int, voters);
+        QFETCH(bool, disabled);
+        QFETCH(bool, onCount);
+        QFETCH(bool, toggles);
+        QFETCH(bool, opensVoters);
+        QListWidget list;
+        list.resize(480, 100);
+        auto* row = new VoteCheckWidget(&list);
+        vote_item_info item;
+        item.itemSeq = -5; // widened with its sign
+        item.itemTitle = QStringLiteral("Noodles");
+        item.count = 5;
+        row->SetItemInfo(item);
+        QVector<qint64> ids;
+        for (int i = 0; i < voters; ++i)
+            ids << 1001 + i;
+        row->SetVoters(kTeam, ids);
+        row->SetVoteDisabled(disabled);
+        row->resize(460, 40);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        row->VoteButton()->repaint();
+        QVERIFY(!row->CountRect().isNull());
+        QSignalSpy picks(row, &VoteCheckWidget::sig_PickItem);
+        const QPoint at = onCount ? row->CountRect().center() : QPoint(60, 20);
+        clickRow(row, at);
+        QCOMPARE(picks.size(), toggles ? 1 : 0);
+        QCOMPARE(row->IsChecked(), toggles);
+        if (toggles)
+            QCOMPARE(picks.at(0).at(0).toULongLong(), quint64(qint64(-5)));
+        QCOMPARE(row->VotersDialog() != nullptr, opensVoters);
+        if (opensVoters) {
+            QCOMPARE(row->VotersDialog()->windowTitle(), QStringLiteral("People who voted(3people)"));
+            // A second click closes the first list and opens another.
+            QPointer<QDialog> first = row->VotersDialog();
+            clickRow(row, at);
+            QTest::qWait(0);
+            QVERIFY(row->VotersDialog());
+            QVERIFY(row->VotersDialog() != first.data());
+            QVERIFY(!first || !first->isVisible());
+            QCOMPARE(row->IsChecked(), false);
+        }
+    }
+
+    void placeLabel()
+    {
+        QListWidget list;
+        auto* row = new VoteCheckWidget(&list);
+        vote_item_info item;
+        item.itemTitle = QStringLiteral("2024.03.05");
+        row->SetItemInfo(item);
+        row->SetFirstPlace();
+        QCOMPARE(row->DisplayText(), QStringLiteral("2024.03.05(tuesday)"));
+        row->SetShowPlace();
+        QCOMPARE(row->DisplayText(), QStringLiteral("1st. 2024.03.05(tuesday)"));
+        row->ClearFirstPlace();
+        QCOMPARE(row->DisplayText(), QStringLiteral("2024.03.05(tuesday)"));
+    }
+
+    // ---- the window against the demo service
+
+    void modeFromReply_data()
+    {
+        QTest::addColumn<qint64>("vote");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("voteShown");
+        QTest::addColumn<bool>("revoteShown");
+        QTest::addColumn<bool>("finishShown");
+        QTest::addColumn<bool>("downloadShown");
+        QTest::addColumn<bool>("peopleShown");
+        QTest::addColumn<bool>("addShown");
+        QTest::addColumn<bool>("rowsEnabled");
+        QTest::addColumn<QStringList>("menu");
+        const QStringList del { "Delete" };
+        QTest::newRow("open, mine, items may be added, from a note")
+            << kOpenOwn << "YES" << true << false << false << false << true << true << true
+            << QStringList { "Move to note", "Delete" };
+        QTest::newRow("open, the colleague's") << kOpenOther << "YES" << true << false << false << false
+                                               << true << false << true << QStringList();
+        QTest::newRow("answered, mine, from a chat")
+            << kAnsweredOwn << "PICK" << false << true << true << false << true << false << false
+            << QStringList { "Move to chat", "Delete" };
+        QTest::newRow("ended, the colleague's, from a feed")
+            << kEndedOther << "END" << false << false << false << false << true << false << false
+            << QStringList { "Move to feed" };
+        QTest::newRow("ended, mine: the result may be saved")
+            << kEndedOwn << "END" << false << false << false << true << true << false << false << del;
+        QTest::newRow("anonymous, mine")
+            << kAnonymousOwn << "YES" << true << false << false << false << false << false << true << del;
+        QTest::newRow("dates, the colleague's") << kDates << "YES" << true << false << false << false << true
+                                                << false << true << QStringList { "Move to note" };
+    }
+
+    void modeFromReply()
+    {
+        QFETCH(qint64, vote);
+        QFETCH(QString, mode);
+        QFETCH(bool, voteShown);
+        QFETCH(bool, revoteShown);
+        QFETCH(bool, finishShown);
+        QFETCH(bool, downloadShown);
+        QFETCH(bool, peopleShown);
+        QFETCH(bool, addShown);
+        QFETCH(bool, rowsEnabled);
+        QFETCH(QStringList, menu);
+        VoteWidget* w = openVote(vote, &window_);
+        QVERIFY(w);
+        QCOMPARE(w->Mode(), mode);
+        QCOMPARE(w->VoteButton()->isVisible(), voteShown);
+        QCOMPARE(w->RevoteButton()->isVisible(), revoteShown);
+        QCOMPARE(w->FinishButton()->isVisible(), finishShown);
+        QCOMPARE(w->DownloadButton()->isVisible(), downloadShown);
+        QCOMPARE(w->PeopleButton()->isVisible(), peopleShown);
+        QCOMPARE(w->AddWidget()->isVisible(), addShown);
+        QVERIFY(w->RowCount() >= 2);
+        QCOMPARE(enabledRows(w), QVector<bool>(w->RowCount(), rowsEnabled));
+        QCOMPARE(menuTexts(w), menu);
+        QVERIFY(!w->VoteButton()->isEnabled()); // nothing picked in this window yet
+        QVERIFY(w->windowTitle().startsWith(QStringLiteral("Vote [")));
+    }
+
+    void endedVoteShowsPlaces()
+    {
+        VoteWidget* w = openVote(kEndedOther, &window_);
+        QVERIFY(w);
+        QCOMPARE(w->TitleText(), QStringLiteral("[vote end] Which \"quiet\" room, floor 3, 4?"));
+        QVERIFY(w->DescriptionLabel()->isVisibleTo(w));
+        QCOMPARE(w->DescriptionLabel()->textFormat(), Qt::PlainText);
+        // Two of three picked "Room \"4\"".
+        QCOMPARE(w->Row(1)->DisplayText(), QStringLiteral("1st. Room \"4\""));
+        QVERIFY(w->Row(1)->IsFirstPlace());
+        QVERIFY(!w->Row(0)->IsFirstPlace());
+        QCOMPARE(w->Row(0)->DisplayText(), QStringLiteral("Room 3, east"));
+        QVERIFY(w->Row(0)->IsChecked()); // my own pick
+    }
+
+    void answeredVoteMarksLeadersWithoutPlace()
+    {
+        VoteWidget* w = openVote(kAnsweredOwn, &window_);
+        QVERIFY(w);
+        QVERIFY(w->Row(0)->IsFirstPlace());
+        QCOMPARE(w->Row(0)->DisplayText(), QStringLiteral("Blue"));
+        QCOMPARE(w->Picks(), QVector<qint64> { w->Row(0)->GetItemSeq() });
+    }
+
+    void singleChoicePicks()
+    {
+        VoteWidget* w = openVote(kOpenOther, &window_);
+        QVERIFY(w);
+        clickRow(w->Row(0));
+        QVERIFY(w->VoteButton()->isEnabled());
+        clickRow(w->Row(1));
+        QVERIFY(!w->Row(0)->IsChecked());
+        QVERIFY(w->Row(1)->IsChecked());
+        QCOMPARE(w->Picks(), QVector<qint64> { w->Row(1)->GetItemSeq() });
+        clickRow(w->Row(1));
+        QVERIFY(w->Picks().isEmpty());
+        QVERIFY(!w->VoteButton()->isEnabled());
+        // Nothing picked: "Vote" sends nothing.
+        testkit::startCounting(*demo_.session.service);
+        w->VoteButton()->setEnabled(true);
+        QTest::mouseClick(w->VoteButton(), Qt::LeftButton);
+        QVERIFY(demo_.settle());
+        QCOMPARE(demo_.requests("POST", "/v3/vote/user/pick").size(), 0);
+    }
+
+    void multiChoicePicksPast32Bits()
+    {
+        VoteWidget* w = openVote(kMultiOther, &window_);
+        QVERIFY(w);
+        QVERIFY(w->Row(0)->GetItemSeq() > qint64(0xffffffffLL));
+        clickRow(w->Row(2));
+        clickRow(w->Row(1));
+        const QVector<qint64> picked { w->Row(2)->GetItemSeq(), w->Row(1)->GetItemSeq() };
+        QCOMPARE(w->Picks(), picked);
+        const int loads = w->Loads();
+        QTest::mouseClick(w->VoteButton(), Qt::LeftButton);
+        QVERIFY(waitLoads(window_, loads + 1));
+        const QList<TestRequest> sent = demo_.requests("POST", "/v3/vote/user/pick");
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body = QJsonDocument::fromJson(sent.first().body).object();
+        QCOMPARE(body.value("pickItemSeqList").toArray().size(), 2);
+        QCOMPARE(qint64(body.value("pickItemSeqList").toArray().at(0).toDouble()), picked.at(0));
+        QCOMPARE(qint64(body.value("pickItemSeqList").toArray().at(1).toDouble()), picked.at(1));
+        // The store took the picks: the reload shows the vote answered.
+        QCOMPARE(w->Mode(), QStringLiteral("PICK"));
+        QCOMPARE(w->Picks(), picked);
+        QCOMPARE(enabledRows(w), QVector<bool>(w->RowCount(), false));
+    }
+
+    void revoteNeedsAChangedPick()
+    {
+        VoteWidget* w = openVote(kAnsweredOwn, &window_);
+        QVERIFY(w);
+        QTest::mouseClick(w->RevoteButton(), Qt::LeftButton);
+        QCOMPARE(w->Mode(), QStringLiteral("YES"));
+        QVERIFY(w->VoteButton()->isVisible());
+        QVERIFY(!w->VoteButton()->isEnabled());
+        QVERIFY(!w->Row(0)->IsFirstPlace());
+        QVERIFY(w->Row(0)->IsChecked()); // the previous answer stays
+        QCOMPARE(enabledRows(w), QVector<bool>(w->RowCount(), true));
+        clickRow(w->Row(2));
+        QVERIFY(w->VoteButton()->isEnabled());
+        const int loads = w->Loads();
+        QTest::mouseClick(w->VoteButton(), Qt::LeftButton);
+        QVERIFY(waitLoads(window_, loads + 1));
+        QCOMPARE(w->Mode(), QStringLiteral("PICK"));
+        QCOMPARE(w->Picks(), QVector<qint64> { w->Row(2)->GetItemSeq() });
+    }
+
+    void finishEndsOwnVote()
+    {
+        VoteWidget* w = openVote(kAnsweredOwn, &window_);
+        QVERIFY(w);
+        // "No" leaves it running.
+        MsgBox::AnswerNext(QMessageBox::No);
+        QTest::mouseClick(w->FinishButton(), Qt::LeftButton);
+        QVERIFY(demo_.settle());
+        QCOMPARE(demo_.requests("PUT", "/v3/vote/end").size(), 0);
+        const int loads = w->Loads();
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        QTest::mouseClick(w->FinishButton(), Qt::LeftButton);
+        QVERIFY(waitLoads(window_, loads + 1));
+        QCOMPARE(w->Mode(), QStringLiteral("END"));
+        QVERIFY(w->DownloadButton()->isVisible());
+        QVERIFY(w->TitleText().startsWith(QStringLiteral("[vote end] ")));
+        QVERIFY(w->Row(0)->DisplayText().startsWith(QStringLiteral("1st. ")));
+    }
+
+    void deleteOwnVote()
+    {
+        VoteWidget* w = openVote(kOpenOwn, &window_);
+        QVERIFY(w);
+        QAction* del = w->MoreMenu()->actions().last(); // after "Move to note"
+        QCOMPARE(del->text(), QStringLiteral("Delete"));
+        MsgBox::AnswerNext(QMessageBox::No);
+        del->trigger();
+        QVERIFY(demo_.settle());
+        QVERIFY(window_);
+        QCOMPARE(demo_.requests("DELETE", "/v3/vote/delete").size(), 0);
+        MsgBox::ClearShownBoxes();
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        del->trigger();
+        QTRY_VERIFY(!window_ || !window_->isVisible());
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Vote has been deleted."));
+        DemoVote gone;
+        QVERIFY(!demo_.notes().vote(kOpenOwn, kMe, &gone));
+    }
+
+    void addItem_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message"); // empty: the item is added
+        QTest::newRow("empty") << ""
+                               << "Input vote title.";
+        QTest::newRow("blanks") << "   "
+                                << "Input vote title.";
+        QTest::newRow("an existing title") << "Pizza place"
+                                           << "There are duplicate votes.";
+        QTest::newRow("another letter case") << "pizza place"
+                                             << "";
+    }
+
+    void addItem()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        VoteWidget* w = openVote(kOpenOwn, &window_);
+        QVERIFY(w);
+        const int rows = w->RowCount();
+        QTest::mouseClick(w->AddButton(), Qt::LeftButton);
+        QVERIFY(w->ItemEditor());
+        QCOMPARE(w->RowCount(), rows + 1);
+        QVERIFY(w->OkButton()->isVisible());
+        QVERIFY(!w->AddButton()->isVisible());
+        w->ItemEditor()->LineEdit()->setText(title);
+        MsgBox::ClearShownBoxes();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const int loads = w->Loads();
+        QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+        if (!message.isEmpty()) {
+            QCOMPARE(MsgBox::ShownBoxes().last().text, message);
+            QVERIFY(demo_.settle());
+            QCOMPARE(demo_.requests("POST", "/v3/vote/item").size(), 0);
+            QVERIFY(w->ItemEditor()); // open for another try
+            return;
+        }
+        MsgBox::ClearPendingAnswers();
+        QVERIFY(waitLoads(window_, loads + 1));
+        QCOMPARE(demo_.requests("POST", "/v3/vote/item").size(), 1);
+        QVERIFY(!w->ItemEditor());
+        QCOMPARE(w->RowCount(), rows + 1);
+        QCOMPARE(w->Row(rows)->DisplayText(), title);
+        QVERIFY(w->AddButton()->isVisible());
+        QVERIFY(!w->OkButton()->isVisible());
+    }
+
+    void addItemRefused()
+    {
+        VoteWidget* w = openVote(kMultiOther, &window_);
+        QVERIFY(w);
+        const int rows = w->RowCount();
+        // The vote ends meanwhile: the service refuses the item.
+        QVERIFY(demo_.notes().endVote(kMultiOther, 1002));
+        QTest::mouseClick(w->AddButton(), Qt::LeftButton);
+        w->ItemEditor()->LineEdit()->setText(QStringLiteral("Dates"));
+        MsgBox::ClearShownBoxes();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const int loads = w->Loads();
+        QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+        QVERIFY(waitLoads(window_, loads + 1));
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Fail to add vote item."));
+        QVERIFY(!w->ItemEditor());
+        QCOMPARE(w->RowCount(), rows);
+        QCOMPARE(w->Mode(), QStringLiteral("END"));
+    }
+
+    void addItemWithPicture()
+    {
+        VoteWidget* w = openVote(kOpenOwn, &window_);
+        QVERIFY(w);
+        QTemporaryDir dir;
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString path = dir.filePath(QStringLiteral("item.png"));
+        QVERIFY(image.save(path, "PNG"));
+        QTest::mouseClick(w->AddButton(), Qt::LeftButton);
+        w->ItemEditor()->LineEdit()->setText(QStringLiteral("Curry house"));
+        w->ItemEditor()->SetLocalImage(path);
+        const int loads = w->Loads();
+        QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+        QVERIFY(waitLoads(window_, loads + 1));
+        const QList<TestRequest> sent = demo_.requests("POST", "/v3/vote/item");
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body = QJsonDocument::fromJson(sent.first().body).object();
+        QVERIFY(!body.value("voteFileInfo").toObject().value("fileId").toString().isEmpty());
+        QCOMPARE(body.value("itemTitle").toString(), QStringLiteral("Curry house"));
+    }
+
+    void unknownVoteCloses()
+    {
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        auto* w = new VoteWidget(999);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        window_ = w;
+        w->show();
+        QTRY_VERIFY(!window_);
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Unknown error has occurred."));
+    }
+};
+
+ZENTRO_TEST_MAIN(TestVoteWindow)
+#include "tst_votewindow.moc"
