@@ -5953,6 +5953,36 @@ Do you exit the chatting room?</source>
     </message>
 </context>
 <context>
+    <name>ScheduleInformListWidget</name>
+    <message>
+        <source>DeleteRead</source>
+        <translation>Delete notifications read</translation>
+    </message>
+    <message>
+        <source>DeleteAll</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>No new normal notifications.</source>
+        <translation>No new normal notifications.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleInformWidget</name>
+    <message>
+        <source>Schedule Notification</source>
+        <translation>Schedule Notification</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the read item in feed list?</source>
+        <translation>Do you want to delete the read item in feed list?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all item in feed list?</source>
+        <translation>Do you want to delete all item in feed list?</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleSearchDlg</name>
     <message>
         <source>ScheduleSearchDlg</source>

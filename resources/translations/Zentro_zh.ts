@@ -5811,6 +5811,36 @@ Do you exit the chatting room?</source>
     </message>
 </context>
 <context>
+    <name>ScheduleInformListWidget</name>
+    <message>
+        <source>DeleteRead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeleteAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new normal notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleInformWidget</name>
+    <message>
+        <source>Schedule Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete the read item in feed list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete all item in feed list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScheduleSearchDlg</name>
     <message>
         <source>ScheduleSearchDlg</source>

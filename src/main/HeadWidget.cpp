@@ -1860,8 +1860,10 @@ void HeadWidget::ContinueSchedule(const QVariant& record)
         info.detailType = e.logType;
     NotificationCenter::instance()->showScheduleNotify(info);
     // Another member's change repaints; the calendar reloads after this client's own.
-    if (scheduleDlg_)
+    if (scheduleDlg_) {
         scheduleDlg_->RefreshViews(false);
+        scheduleDlg_->RefreshInforms();
+    }
     if (ScheduleDetailDlg* open = scheduleDetailDlgs_.value(e.schedule)) {
         if (e.EventType == 61)
             open->close();

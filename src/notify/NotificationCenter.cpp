@@ -378,25 +378,9 @@ QString NotificationCenter::TodoChangeKindsText(const QVector<int>& kinds)
 
 QString NotificationCenter::ScheduleChangeKindsText(const QVector<int>& kinds)
 {
-    return joinKinds(kinds, [](int kind) {
-        switch (kind) {
-        case 1:
-            return QCoreApplication::translate("QObject", "Schedule Modification");
-        case 2:
-            return QCoreApplication::translate("QObject", "Place Modification");
-        case 3:
-            return QCoreApplication::translate("QObject", "Date Modification");
-        case 4:
-        case 6:
-            return QCoreApplication::translate("QObject", "Attendee Modification");
-        case 5:
-            return QCoreApplication::translate("QObject", "Description Modification");
-        case 7:
-            return QCoreApplication::translate("QObject", "Repeat settings Modification");
-        default:
-            return QString();
-        }
-    });
+    schedule_inform_info info;
+    info.detailType = kinds;
+    return info.DetailText();
 }
 
 void NotificationCenter::showScheduleNotify(const schedule_inform_info& info)

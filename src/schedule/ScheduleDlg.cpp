@@ -11,6 +11,7 @@
 #include "org/TeamPool.h"
 #include "schedule/MonthlyScheduleWidget.h"
 #include "schedule/NewScheduleDlg.h"
+#include "schedule/ScheduleInformWidget.h"
 #include "schedule/ScheduleSearchDlg.h"
 #include "schedule/TimelineFrameWidget.h"
 #include "widgets/DatePickWidget.h"
@@ -223,6 +224,7 @@ void ScheduleDlg::BuildForm()
     connect(refreshButton_, &QPushButton::clicked, this, [this] { Refresh(); });
     connect(dateButton_, &QPushButton::clicked, this, [this] { ShowDatePicker(); });
     connect(searchButton_, &QPushButton::clicked, this, [this] { ShowSearchDlg(); });
+    connect(alarmButton_, &QPushButton::clicked, this, [this] { ShowInformPanel(); });
     addButton_ = new QSkinButton(this);
     addButton_->setObjectName(QStringLiteral("addButton_"));
     addButton_->setAutoDefault(false);
@@ -460,12 +462,42 @@ void ScheduleDlg::RefreshViews(bool reload)
         (viewMode_ == Weekly ? weeklyWidget_ : dailyWidget_)->RefreshView();
 }
 
-void ScheduleDlg::MarkInformRead(qint64, qint64)
+void ScheduleDlg::MarkInformRead(qint64 team, qint64 schedule)
 {
-    // The notification panel keeps the read marks; the calendar shows none.
+    if (team == teamId_ && informPanel_)
+        informPanel_->MarkScheduleRead(quint64(schedule));
 }
 
-void ScheduleDlg::RemoveInform(qint64, qint64, int) { }
+void ScheduleDlg::RemoveInform(qint64 team, qint64 noti, int read)
+{
+    if (team == teamId_ && informPanel_)
+        informPanel_->RemoveInforms(quint64(noti), read);
+}
+
+void ScheduleDlg::RefreshInforms()
+{
+    if (informPanel_)
+        informPanel_->RefreshInforms();
+}
+
+ScheduleInformWidget* ScheduleDlg::InformPanel() const
+{
+    return informPanel_.data();
+}
+
+void ScheduleDlg::ShowInformPanel()
+{
+    if (!informPanel_) {
+        informPanel_ = new ScheduleInformWidget(quint64(teamId_));
+        informPanel_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    // The panel's top-right corner at the button's bottom-right corner.
+    const QPoint corner = alarmButton_->mapToGlobal(alarmButton_->rect().bottomRight());
+    informPanel_->move(corner.x() - informPanel_->width(), corner.y());
+    informPanel_->show();
+    informPanel_->raise();
+    informPanel_->activateWindow();
+}
 
 void ScheduleDlg::showEvent(QShowEvent* event)
 {
@@ -636,5 +668,7 @@ void ScheduleDlg::closeEvent(QCloseEvent* event)
         datePicker_->close();
     if (searchDlg_)
         searchDlg_->close();
+    if (informPanel_)
+        informPanel_->CloseForGood();
     QDialog::closeEvent(event);
 }

@@ -17,6 +17,7 @@
 class DatePickWidget;
 class MonthlyScheduleWidget;
 class NewScheduleDlg;
+class ScheduleInformWidget;
 class ScheduleSearchDlg;
 class QPushButton;
 class QSkinButton;
@@ -47,6 +48,11 @@ public:
     void RefreshViews(bool reload);
     void MarkInformRead(qint64 team, qint64 schedule);
     void RemoveInform(qint64 team, qint64 noti, int read);
+    // A schedule of any team was made, removed or changed.
+    void RefreshInforms();
+    ScheduleInformWidget* InformPanel() const;
+    void ShowInformPanel();
+    QSkinButton* AlarmButton() const { return alarmButton_; }
 
     void SetViewMode(int mode, bool scrollToNow);
     // The date whose month, week or day the next SetViewMode shows.
@@ -142,4 +148,5 @@ private:
     QPointer<DatePickWidget> datePicker_;
     QPointer<NewScheduleDlg> scheduleEditor_;
     QPointer<ScheduleSearchDlg> searchDlg_;
+    QPointer<ScheduleInformWidget> informPanel_;
 };

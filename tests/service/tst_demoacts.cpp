@@ -98,6 +98,8 @@ private slots:
                                      << "vote.remind";
         QTest::newRow("vote-end") << "vote-end"
                                   << "vote.end";
+        QTest::newRow("schedule-assign") << "schedule-assign"
+                                         << "schedule.schedule";
     }
 
     void everyKindRaisesItsEvent()

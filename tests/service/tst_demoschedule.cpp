@@ -102,7 +102,7 @@ private slots:
         year.year = 2026;
         const get_schedule_holiday_Ret holidays = answer(*client_, &Zentroapi::get_schedule_holiday, year);
         QCOMPARE(holidays.result, 0);
-        QCOMPARE(holidays.holidays.size(), 2);
+        QCOMPARE(holidays.holidays.size(), 9);
         QCOMPARE(holidays.holidays.first().holiday, QString("20260101"));
         const get_schedule_Ret planning = entry(7001);
         QCOMPARE(planning.result, 0);
@@ -302,9 +302,9 @@ private slots:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QVector<qint64>>("ids");
-        QTest::newRow("all, newest change first") << 0 << QVector<qint64> { 8002, 8001 };
-        QTest::newRow("plan") << 1 << QVector<qint64> { 8002 };
-        QTest::newRow("progress") << 2 << QVector<qint64> { 8001 };
+        QTest::newRow("all, newest change first") << 0 << QVector<qint64> { 8004, 8003, 8002, 8001 };
+        QTest::newRow("plan") << 1 << QVector<qint64> { 8003, 8002 };
+        QTest::newRow("progress") << 2 << QVector<qint64> { 8004, 8001 };
         QTest::newRow("done") << 3 << QVector<qint64>();
     }
 

@@ -85,7 +85,8 @@ private slots:
         const get_user_alert_Ret alert = answer(*client_, &Zentroapi::get_user_alert, get_user_alert_Arg());
         QCOMPARE(alert.result, 0);
         QCOMPARE(alert.note, true);
-        const get_user_bookmark_Ret marks = answer(*client_, &Zentroapi::get_user_bookmark, get_user_bookmark_Arg());
+        const get_user_bookmark_Ret marks
+            = answer(*client_, &Zentroapi::get_user_bookmark, get_user_bookmark_Arg());
         QCOMPARE(marks.result, 0);
         QCOMPARE(marks.bookmarks.size(), 1);
         QCOMPARE(marks.bookmarks.first().path, QString("Release crew"));
@@ -99,7 +100,8 @@ private slots:
         QCOMPARE(urls.result, 0);
         QCOMPARE(urls.direct_urls.size(), 2);
         QCOMPARE(urls.direct_urls.first().name, QString("Team wiki"));
-        const get_user_remind_Ret reminds = answer(*client_, &Zentroapi::get_user_remind, get_user_remind_Arg());
+        const get_user_remind_Ret reminds
+            = answer(*client_, &Zentroapi::get_user_remind, get_user_remind_Arg());
         QCOMPARE(reminds.result, 0);
         QCOMPARE(reminds.reminds.size(), 3);
         QCOMPARE(reminds.reminds[1].remindType, QString("SCHEDULE"));
@@ -126,9 +128,11 @@ private slots:
         mina.team_idx = kTeam;
         mina.user_idx = kMina;
         put_user_bookmark_Arg put;
-        put.bookmarks = { bookmark_department_info { "Lunch", { mina } }, bookmark_department_info { "Later", {} } };
+        put.bookmarks
+            = { bookmark_department_info { "Lunch", { mina } }, bookmark_department_info { "Later", {} } };
         QCOMPARE(answer(*client_, &Zentroapi::put_user_bookmark, put).result, 0);
-        const get_user_bookmark_Ret marks = answer(*client_, &Zentroapi::get_user_bookmark, get_user_bookmark_Arg());
+        const get_user_bookmark_Ret marks
+            = answer(*client_, &Zentroapi::get_user_bookmark, get_user_bookmark_Arg());
         QCOMPARE(marks.bookmarks.size(), 2);
         QCOMPARE(marks.bookmarks[0].path, QString("Lunch"));
         QCOMPARE(marks.bookmarks[0].users.size(), 1);
@@ -163,7 +167,8 @@ private slots:
         post_user_remind_Arg post;
         post.remindInfoList = { vote };
         QCOMPARE(answer(*client_, &Zentroapi::post_user_remind, post).result, 0);
-        const get_user_remind_Ret reminds = answer(*client_, &Zentroapi::get_user_remind, get_user_remind_Arg());
+        const get_user_remind_Ret reminds
+            = answer(*client_, &Zentroapi::get_user_remind, get_user_remind_Arg());
         QCOMPARE(reminds.reminds.size(), 3);
         QCOMPARE(reminds.reminds[2].remindType, QString("VOTE"));
         QCOMPARE(reminds.reminds[2].contentView, QString("NO"));
@@ -198,11 +203,17 @@ private slots:
 
     void calendar()
     {
-        const get_user_schedule_Ret december = answer(*client_, &Zentroapi::get_user_schedule, month(2026, 12));
+        const get_user_schedule_Ret december
+            = answer(*client_, &Zentroapi::get_user_schedule, month(2026, 12));
         QCOMPARE(december.result, 0);
         // The weekly series stands on each of its days; the all-day entry first on its day.
         QCOMPARE(titlesOn(december, QDate(2026, 12, 14)), QStringList { "Weekly planning" });
-        QCOMPARE(titlesOn(december, QDate(2026, 12, 21)), QStringList { "Weekly planning" });
+        QCOMPARE(titlesOn(december, QDate(2026, 12, 21)), (QStringList { "Weekly planning", "Late check" }));
+        // Monthly and yearly series stand on their dates of later months and years.
+        QVERIFY(titlesOn(answer(*client_, &Zentroapi::get_user_schedule, month(2027, 2)), QDate(2027, 2, 5))
+                    .contains("Monthly report"));
+        QVERIFY(titlesOn(answer(*client_, &Zentroapi::get_user_schedule, month(2027, 12)), QDate(2027, 12, 2))
+                    .contains("Founding day"));
         QCOMPARE(titlesOn(december, QDate(2026, 12, 18)).first(), QString("Release day"));
         const get_user_schedule_Ret todos = answer(*client_, &Zentroapi::get_user_schedule, month(2025, 12));
         QCOMPARE(todos.result, 0);

@@ -3,9 +3,11 @@
 #include "api/records/common_Ret.h"
 #include "api/records/todo_records.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One calendar entry of a team, or one occurrence of a repeated entry.
@@ -66,6 +68,55 @@ struct schedule_inform_info
     QVector<int> detailType; // 1 title, 2 place, 3 date, 4 attendees, 5 description, 6 taken out, 7 repeat
     int status = 0;
     qint64 created = 0;
+
+    // The sentence of a panel row or a toast: the user, then the title.
+    QString MessageText(const QString& userName) const
+    {
+        const char* sentence = nullptr;
+        if (type == 1)
+            sentence = QT_TRANSLATE_NOOP("QObject", "%0 assigned %1 schedule.");
+        else if (type == 2)
+            sentence = QT_TRANSLATE_NOOP("QObject", "%0 deleted %1 schedule.");
+        else if (type == 3 || type == 4)
+            sentence = QT_TRANSLATE_NOOP("QObject", "%0 updated %1 schedule.");
+        if (!sentence)
+            return QString();
+        return QCoreApplication::translate("QObject", sentence).arg(userName).arg(title);
+    }
+    // What an update changed, joined with ", ".
+    QString DetailText() const
+    {
+        QStringList parts;
+        for (const int kind : detailType) {
+            const char* text = nullptr;
+            switch (kind) {
+            case 1:
+                text = QT_TRANSLATE_NOOP("QObject", "Schedule Modification");
+                break;
+            case 2:
+                text = QT_TRANSLATE_NOOP("QObject", "Place Modification");
+                break;
+            case 3:
+                text = QT_TRANSLATE_NOOP("QObject", "Date Modification");
+                break;
+            case 4:
+            case 6:
+                text = QT_TRANSLATE_NOOP("QObject", "Attendee Modification");
+                break;
+            case 5:
+                text = QT_TRANSLATE_NOOP("QObject", "Description Modification");
+                break;
+            case 7:
+                text = QT_TRANSLATE_NOOP("QObject", "Repeat settings Modification");
+                break;
+            default:
+                break;
+            }
+            if (text)
+                parts << QCoreApplication::translate("QObject", text);
+        }
+        return parts.join(QStringLiteral(", "));
+    }
 };
 
 // ---- reading and deleting

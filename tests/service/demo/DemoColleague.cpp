@@ -223,15 +223,16 @@ void DemoColleague::answerPosts()
 
 QStringList DemoColleague::ActKinds()
 {
-    return { QStringLiteral("presence"),    QStringLiteral("status"),
-             QStringLiteral("message"),     QStringLiteral("post"),
-             QStringLiteral("notice"),      QStringLiteral("note"),
-             QStringLiteral("two-lines"),   QStringLiteral("file"),
-             QStringLiteral("tag-post"),    QStringLiteral("forced"),
-             QStringLiteral("reply"),       QStringLiteral("tag"),
-             QStringLiteral("todo"),        QStringLiteral("todo-change"),
-             QStringLiteral("todo-remind"), QStringLiteral("schedule-remind"),
-             QStringLiteral("vote-remind"), QStringLiteral("vote-end") };
+    return { QStringLiteral("presence"),       QStringLiteral("status"),
+             QStringLiteral("message"),        QStringLiteral("post"),
+             QStringLiteral("notice"),         QStringLiteral("note"),
+             QStringLiteral("two-lines"),      QStringLiteral("file"),
+             QStringLiteral("tag-post"),       QStringLiteral("forced"),
+             QStringLiteral("reply"),          QStringLiteral("tag"),
+             QStringLiteral("todo"),           QStringLiteral("todo-change"),
+             QStringLiteral("todo-remind"),    QStringLiteral("schedule-remind"),
+             QStringLiteral("vote-remind"),    QStringLiteral("vote-end"),
+             QStringLiteral("schedule-assign") };
 }
 
 void DemoColleague::act()
@@ -291,6 +292,8 @@ bool DemoColleague::act(const QString& kind)
         assignTodo();
     } else if (kind == QLatin1String("todo-change")) {
         changeTodo();
+    } else if (kind == QLatin1String("schedule-assign")) {
+        assignSchedule();
     } else {
         remind(kind, round);
     }
@@ -308,6 +311,17 @@ QVector<qint64> DemoColleague::roomPartners(qint64* team) const
     QVector<qint64> others = room.users;
     others.removeAll(me);
     return others;
+}
+
+QJsonArray DemoColleague::roomMembers(qint64* team) const
+{
+    const QVector<qint64> partners = roomPartners(team);
+    QJsonArray members;
+    for (qint64 partner : partners)
+        members.append(partner);
+    if (!members.isEmpty())
+        members.append(userId());
+    return members;
 }
 
 qint64 DemoColleague::sharedGroup(qint64 team) const
@@ -388,13 +402,9 @@ void DemoColleague::assignTodo()
     auto* demo = qobject_cast<DemoService*>(parent());
     auto* items = demo ? demo->findChild<DemoScheduleRoutes*>() : nullptr;
     qint64 team = 0;
-    const QVector<qint64> partners = roomPartners(&team);
-    if (!items || partners.isEmpty())
+    const QJsonArray assigned = roomMembers(&team);
+    if (!items || assigned.isEmpty())
         return;
-    QJsonArray assigned;
-    for (qint64 partner : partners)
-        assigned.append(partner);
-    assigned.append(userId());
     m_todo = items->store().addTodo(userId(),
                                     QJsonObject { { "teamSeq", team },
                                                   { "title", "Prepare the customer demo" },
@@ -402,6 +412,30 @@ void DemoColleague::assignTodo()
                                                   { "deadline", demo->clock().nowSecs() + 2 * 3600 },
                                                   { "todoType", "PLAN" },
                                                   { "assignUsers", assigned } });
+}
+
+// A meeting tomorrow with the room's partners: they hear of it (event 60)
+// and find it in their schedule notifications.
+void DemoColleague::assignSchedule()
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* items = demo ? demo->findChild<DemoScheduleRoutes*>() : nullptr;
+    qint64 team = 0;
+    const QJsonArray attendees = roomMembers(&team);
+    if (!items || attendees.isEmpty())
+        return;
+    const QString day
+        = QDateTime::fromSecsSinceEpoch(demo->clock().nowSecs()).date().addDays(1).toString("yyyyMMdd");
+    items->store().addSchedule(userId(),
+                               QJsonObject { { "teamSeq", team },
+                                             { "title", "Project sync" },
+                                             { "description", "Where the release stands." },
+                                             { "place", "Room 2" },
+                                             { "startDate", day },
+                                             { "startTime", "1000" },
+                                             { "endDate", day },
+                                             { "endTime", "1100" },
+                                             { "attendees", attendees } });
 }
 
 void DemoColleague::changeTodo()

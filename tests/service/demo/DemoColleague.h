@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
@@ -17,7 +18,7 @@ struct DemoMessage;
 // then, for the toasts, a message of two lines and a file message, a post
 // that tags them and one sent with compulsory notification, a reply to their
 // newest post and a reply that tags them, a to-do it assigns them and then
-// changes, and the reminders of to-dos, schedules and votes (turn by turn
+// changes, a meeting it invites them to, and the reminders of to-dos, schedules and votes (turn by turn
 // with and without their contents, two of a team before the other team's);
 // and it answers every message that somebody else writes in a room it is in.
 // It also plays the seed's group writer, another member who says something
@@ -65,6 +66,8 @@ private:
     qint64 botOf(const QVector<qint64>& members) const; // the first bot among them, 0 for none
     // The other members of its room with the demo account, and the room's team.
     QVector<qint64> roomPartners(qint64* team) const;
+    // The partners and the colleague itself; empty without partners.
+    QJsonArray roomMembers(qint64* team) const;
     void post(const QString& text);
     void sendNotice(int round);
     void sendNote(const QString& text);
@@ -74,6 +77,7 @@ private:
     void replyToPartner();
     void replyTagging();
     void assignTodo();
+    void assignSchedule();
     void changeTodo();
     void remind(const QString& kind, int round);
     qint64 sharedGroup(qint64 team) const; // the first group of the team that its partners read too

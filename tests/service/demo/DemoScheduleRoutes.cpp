@@ -422,8 +422,17 @@ void DemoScheduleRoutes::installInforms(const QString& kind)
         const int count = int(queryNumber(request, "count", 0));
         if (!member(user, team) || count < 0)
             return DemoService::error("invalid_team", 403);
-        const QJsonArray list = page(m_items.informs(kind, user, team), "notiSeq", count,
-                                     int(queryNumber(request, "way", 0)), queryNumber(request, "start", 0));
+        const int way = int(queryNumber(request, "way", 0));
+        QJsonArray list = page(m_items.informs(kind, user, team), "notiSeq", count, way,
+                               queryNumber(request, "start", 0));
+        // The schedule panel takes its first and newer pages oldest first, each
+        // new row going on top.
+        if (kind == QLatin1String("schedule") && way != 1) {
+            QJsonArray ascending;
+            for (auto it = list.constEnd(); it != list.constBegin();)
+                ascending.append(*--it);
+            list = ascending;
+        }
         return TestReply::json(QJsonObject { { "result", QJsonObject { { "notis", list } } } });
     });
 

@@ -53,7 +53,7 @@ bool DemoScheduleStore::load(const QJsonObject& calendar, QString* error)
     QMap<qint64, QJsonObject> schedules;
     QMap<qint64, QJsonObject> todos;
     qint64 next = 1;
-    for (const char* key : { "holidays", "schedules", "todos" }) {
+    for (const char* key : { "holidays", "schedules", "todos", "scheduleInforms" }) {
         const QJsonValue v = calendar.value(QLatin1String(key));
         if (!v.isUndefined() && !v.isArray()) {
             *error = QStringLiteral("calendar.%1: not an array").arg(QLatin1String(key));
@@ -80,12 +80,26 @@ bool DemoScheduleStore::load(const QJsonObject& calendar, QString* error)
         todos.insert(id, o);
         next = qMax(next, id + 1);
     }
+    // The demo account's schedule notifications, each with its recipient.
+    QMap<qint64, QJsonObject> scheduleInforms;
+    for (const QJsonValue& v : calendar.value("scheduleInforms").toArray()) {
+        const QJsonObject o = v.toObject();
+        const qint64 id = qint64(o.value("notiSeq").toDouble());
+        if (id <= 0 || scheduleInforms.contains(id) || o.value(kRecipient).toDouble() <= 0) {
+            *error = QStringLiteral("calendar.scheduleInforms: an entry without its own id or recipient");
+            return false;
+        }
+        scheduleInforms.insert(id, o);
+        next = qMax(next, id + 1);
+    }
     QMutexLocker lock(&m_mutex);
     m_schedules = schedules;
     m_todos = todos;
     m_holidays = calendar.value("holidays").toArray();
     m_changeLogs.clear();
     m_informs.clear();
+    if (!scheduleInforms.isEmpty())
+        m_informs.insert(QStringLiteral("schedule"), scheduleInforms);
     m_nextId = qMax<qint64>(next, 100000);
     return true;
 }

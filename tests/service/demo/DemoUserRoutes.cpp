@@ -49,7 +49,8 @@ bool readGroups(const QByteArray& body, QJsonArray* out)
             const QJsonObject pair = u.toObject();
             if (!isWhole(pair.value("team_idx")) || !isWhole(pair.value("user_idx")))
                 return false;
-            ids.append(QJsonObject { { "team_idx", pair.value("team_idx") }, { "user_idx", pair.value("user_idx") } });
+            ids.append(QJsonObject { { "team_idx", pair.value("team_idx") },
+                                     { "user_idx", pair.value("user_idx") } });
         }
         groups.append(QJsonObject { { "path", o.value("path") }, { "users", ids } });
     }
@@ -157,7 +158,8 @@ void DemoUserRoutes::installSettings()
             return DemoService::badRequest();
         m_settings.setAlert(user, note.toInt() == 1);
         // The user's other devices read their push settings again.
-        m_demo.events().push({ user }, DemoEvents::record("user", "changepush", QJsonObject { { "user", user } }));
+        m_demo.events().push({ user },
+                             DemoEvents::record("user", "changepush", QJsonObject { { "user", user } }));
         return TestReply::json(QJsonObject());
     });
 
@@ -173,9 +175,8 @@ void DemoUserRoutes::installSettings()
                 QJsonObject f = v.toObject();
                 const qint64 team = qint64(f.value("team_idx").toDouble());
                 DemoUser u;
-                const DemoMembership* m = m_store.user(qint64(f.value("user_idx").toDouble()), &u)
-                    ? u.membership(team)
-                    : nullptr;
+                const DemoMembership* m
+                    = m_store.user(qint64(f.value("user_idx").toDouble()), &u) ? u.membership(team) : nullptr;
                 if (m) {
                     f.insert("name", u.name);
                     f.insert("account", u.account);
@@ -218,26 +219,28 @@ void DemoUserRoutes::installSettings()
     m_demo.routeTunnelled("PUT", "/v3/user/bookmark", writeBookmarks);
     m_demo.routeTunnelled("PUT", "/v3/user/bookmark/{path}", writeBookmarks);
 
-    m_demo.routeSignedIn("GET", "/v3/user/direct-urls/{team}", [this](qint64 user, const TestRequest& request) {
-        qint64 team = 0;
-        if (!positiveParam(request, "team", &team))
-            return DemoService::badRequest();
-        if (!member(user, team))
-            return DemoService::error("invalid_team", 403);
-        return TestReply::json(QJsonObject { { "direct_urls", m_settings.directUrls(user, team) } });
-    });
-    m_demo.routeTunnelled("PUT", "/v3/user/direct-urls/{team}", [this](qint64 user, const TestRequest& request) {
-        qint64 team = 0;
-        QJsonObject body;
-        QJsonArray links;
-        if (!positiveParam(request, "team", &team) || !DemoService::readJson(request, &body)
-            || !readLinks(body, &links))
-            return DemoService::badRequest();
-        if (!member(user, team))
-            return DemoService::error("invalid_team", 403);
-        m_settings.setDirectUrls(user, team, links);
-        return TestReply::json(QJsonObject());
-    });
+    m_demo.routeSignedIn(
+        "GET", "/v3/user/direct-urls/{team}", [this](qint64 user, const TestRequest& request) {
+            qint64 team = 0;
+            if (!positiveParam(request, "team", &team))
+                return DemoService::badRequest();
+            if (!member(user, team))
+                return DemoService::error("invalid_team", 403);
+            return TestReply::json(QJsonObject { { "direct_urls", m_settings.directUrls(user, team) } });
+        });
+    m_demo.routeTunnelled("PUT", "/v3/user/direct-urls/{team}",
+                          [this](qint64 user, const TestRequest& request) {
+                              qint64 team = 0;
+                              QJsonObject body;
+                              QJsonArray links;
+                              if (!positiveParam(request, "team", &team)
+                                  || !DemoService::readJson(request, &body) || !readLinks(body, &links))
+                                  return DemoService::badRequest();
+                              if (!member(user, team))
+                                  return DemoService::error("invalid_team", 403);
+                              m_settings.setDirectUrls(user, team, links);
+                              return TestReply::json(QJsonObject());
+                          });
 
     m_demo.routeSignedIn("GET", "/v3/user/remind", [this](qint64 user, const TestRequest&) {
         if (m_failRemindRead)
@@ -280,14 +283,28 @@ void DemoUserRoutes::installCalendar()
                     continue;
                 const int days = int(start.daysTo(end));
                 const QString repeat = s.value("repeatStatus").toString();
-                const int step = repeat == QLatin1String("DAY") ? 1 : repeat == QLatin1String("WEEK") ? 7 : 0;
+                // The n-th occurrence of a series, counted from the start so that
+                // a monthly one of the 31st does not drift to the 28th.
+                const auto occurrenceAt = [&repeat, &start](int n) {
+                    if (repeat == QLatin1String("DAY"))
+                        return start.addDays(n);
+                    if (repeat == QLatin1String("WEEK"))
+                        return start.addDays(7 * n);
+                    if (repeat == QLatin1String("MONTH"))
+                        return start.addMonths(n);
+                    if (repeat == QLatin1String("YEAR"))
+                        return start.addYears(n);
+                    return n == 0 ? start : QDate();
+                };
+                const bool repeats = occurrenceAt(1).isValid();
                 QDate last = start;
-                if (step != 0) {
+                if (repeats) {
                     last = QDate::fromString(s.value("repeatEndDate").toString(), "yyyyMMdd");
                     if (!last.isValid() || last > to)
                         last = to;
                 }
-                for (QDate first = start; first <= last; first = first.addDays(step != 0 ? step : 1)) {
+                for (int n = 0; occurrenceAt(n).isValid() && occurrenceAt(n) <= last; ++n) {
+                    const QDate first = occurrenceAt(n);
                     for (int d = 0; d <= days; ++d) {
                         const QDate day = first.addDays(d);
                         if (day >= from && day <= to)
@@ -296,7 +313,8 @@ void DemoUserRoutes::installCalendar()
                 }
             }
             for (const QJsonObject& t : todos ? m_items->todosOf(user, team) : QVector<QJsonObject>()) {
-                const QDate day = QDateTime::fromSecsSinceEpoch(qint64(t.value("deadline").toDouble())).date();
+                const QDate day
+                    = QDateTime::fromSecsSinceEpoch(qint64(t.value("deadline").toDouble())).date();
                 if (day >= from && day <= to)
                     todoLists[day].append(t);
             }
@@ -318,32 +336,33 @@ void DemoUserRoutes::installCalendar()
 
 void DemoUserRoutes::installPresence()
 {
-    m_demo.routeSignedIn("GET", "/v1/user/pcstatus/team/{team}", [this](qint64 user, const TestRequest& request) {
-        qint64 team = 0;
-        if (!positiveParam(request, "team", &team))
-            return DemoService::badRequest();
-        if (!member(user, team))
-            return DemoService::error("invalid_team", 403);
-        const QStringList asked = request.query.queryItemValue("users", QUrl::FullyDecoded).split(',');
-        if (asked.size() > MaxPresenceUsers)
-            return DemoService::badRequest();
-        QJsonObject pc;
-        QJsonObject mobile;
-        for (const QString& text : asked) {
-            bool ok = false;
-            const qint64 id = text.toLongLong(&ok);
-            DemoUser u;
-            // Members of other teams and unknown ids are left out.
-            if (!ok || !m_store.user(id, &u) || !u.membership(team))
-                continue;
-            pc.insert(QString::number(id), u.pcStatus);
-            mobile.insert(QString::number(id), u.mobileStatus);
-        }
-        return TestReply::json(QJsonObject { { "team_index", team },
-                                             { "users", pc },
-                                             { "users_mobile", mobile },
-                                             { "time", m_demo.clock().nowMs() } });
-    });
+    m_demo.routeSignedIn(
+        "GET", "/v1/user/pcstatus/team/{team}", [this](qint64 user, const TestRequest& request) {
+            qint64 team = 0;
+            if (!positiveParam(request, "team", &team))
+                return DemoService::badRequest();
+            if (!member(user, team))
+                return DemoService::error("invalid_team", 403);
+            const QStringList asked = request.query.queryItemValue("users", QUrl::FullyDecoded).split(',');
+            if (asked.size() > MaxPresenceUsers)
+                return DemoService::badRequest();
+            QJsonObject pc;
+            QJsonObject mobile;
+            for (const QString& text : asked) {
+                bool ok = false;
+                const qint64 id = text.toLongLong(&ok);
+                DemoUser u;
+                // Members of other teams and unknown ids are left out.
+                if (!ok || !m_store.user(id, &u) || !u.membership(team))
+                    continue;
+                pc.insert(QString::number(id), u.pcStatus);
+                mobile.insert(QString::number(id), u.mobileStatus);
+            }
+            return TestReply::json(QJsonObject { { "team_index", team },
+                                                 { "users", pc },
+                                                 { "users_mobile", mobile },
+                                                 { "time", m_demo.clock().nowMs() } });
+        });
     m_demo.routeTunnelled("PUT", "/v1/user/pcstatus", [this](qint64 user, const TestRequest& request) {
         static const QStringList states { "on_line", "left_seat", "off_line" };
         const QString pc = request.query.queryItemValue("pc", QUrl::FullyDecoded);
@@ -362,7 +381,8 @@ void DemoUserRoutes::installNews()
     // answered, unread schedule and to-do notifications ("newsgroup" is
     // not kept). The answers have the service's form, so that badges read
     // them as they will read real ones.
-    static const char* const counters[] = { "chat", "newsgroup", "informfeed", "note", "vote", "todo", "schedule" };
+    static const char* const counters[]
+        = { "chat", "newsgroup", "informfeed", "note", "vote", "todo", "schedule" };
     const auto counts = [this](qint64 user, qint64 team) {
         QJsonObject o { { "team", team } };
         for (const char* key : counters)
@@ -408,16 +428,17 @@ void DemoUserRoutes::installNews()
         }
         return o;
     };
-    m_demo.routeSignedIn("GET", "/v3/news/team/{mask}", [this, counts](qint64 user, const TestRequest& request) {
-        QJsonArray badges;
-        for (const QString& text : request.query.queryItemValue("teams", QUrl::FullyDecoded).split(',')) {
-            bool ok = false;
-            const qint64 team = text.toLongLong(&ok);
-            if (ok && member(user, team))
-                badges.append(counts(user, team));
-        }
-        return TestReply::json(QJsonObject { { "badges", badges } });
-    });
+    m_demo.routeSignedIn(
+        "GET", "/v3/news/team/{mask}", [this, counts](qint64 user, const TestRequest& request) {
+            QJsonArray badges;
+            for (const QString& text : request.query.queryItemValue("teams", QUrl::FullyDecoded).split(',')) {
+                bool ok = false;
+                const qint64 team = text.toLongLong(&ok);
+                if (ok && member(user, team))
+                    badges.append(counts(user, team));
+            }
+            return TestReply::json(QJsonObject { { "badges", badges } });
+        });
     m_demo.routeSignedIn("GET", "/v3/news/{mask}", [this, counts](qint64 user, const TestRequest& request) {
         bool ok = false;
         const qint64 team = request.query.queryItemValue("team").toLongLong(&ok);
