@@ -215,7 +215,8 @@ public:
     void ShowProfileEdit(qint64 team);
     void ShowUrlShortcutDlg(const QPoint& anchor);
     UrlShortcutDlg* GetUrlShortcutDlg() const;
-    void ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first, const QString& second);
+    void ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first,
+                                const QString& second);
     void ShowInviteTeam(qint64 team);
     void ShowNotices(bool inWindow);
     // True and the chosen image's path, or false.
@@ -461,6 +462,7 @@ public:
 
 private:
     void OnMiniFeedList();
+    void FetchNewVoteIntoBox(qint64 team);
 
     bool FilterTitleWidget(QObject* watched, QEvent* event);
     bool FilterSearchWidget(QObject* watched, QEvent* event);
