@@ -14,6 +14,7 @@ fuzz/corpus/<target>/, merged down (libFuzzer -merge=1) to those that add
 coverage."""
 import argparse
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -162,6 +163,14 @@ for target, (calls, fixtures, test, sources) in FAMILIES.items():
     for name, call in fixtures:
         for c in (range(calls) if call is None else [call]):
             seeds.add(bytes([c, 0]) + fixture(name))
+    if target == "api_note":
+        # The refusals of post_note (call 4): stopped users (403), too many
+        # recipients (413, bit 5), an attached vote the service refused (400, 1019).
+        seeds.add(bytes([4, 5]) + b'{"error":"invalid_users","invalid_users":[1002,"1003",-1]}')
+        seeds.add(bytes([4, 5]) + b'{"error":"forbidden"}')
+        seeds.add(bytes([4, 32]) + b'{"error":"max_usercount","max_usercount":30}')
+        seeds.add(bytes([4, 32]) + b'{"error":"max_usercount"}')
+        seeds.add(bytes([4, 3]) + b'{"errorCode":1019,"status":400,"timestamp":1700000000}')
     # A reply with a "Date" header, for the readers that read it.
     for call in range(calls):
         seeds.add(bytes([call, 16]) + b"Wed, 01 May 2024 02:00:00 GMT\n{}")
@@ -379,6 +388,22 @@ vote_fields = ["Morgan, Alex", 'Lead "QA"', "line\nbreak", "=SUM(A1)", "+1", "-1
                "Room 3, east", "\u00dcn\u00efcode \uac1c\ubc1c", "..hidden", "a:b"]
 write_seeds("vote_export", [b"\0".join(f.encode("utf-8") for f in vote_fields), b"a\0b\0c\0d\0e\0f"]
             + names)
+
+# The notices of the demo seed as the service sends them, and the notice
+# texts of the list's test (long and multi-byte contents, links).
+seed = json.loads(read("tests/service/demo/seed.json"))
+notice_seeds = []
+for n in seed["notes_votes_notices"]["notices"]:
+    reply = {k: v for k, v in n.items() if k not in ("links", "user", "minutes_ago", "read")}
+    reply["url"] = n.get("links", [])
+    reply["created"] = 1766080800
+    notice_seeds.append(json.dumps(reply, ensure_ascii=False).encode("utf-8"))
+for literal in re.findall(r'<< "((?:[^"\\]|\\.)*)"', read("tests/notify/tst_arimilist.cpp")):
+    notice_seeds.append(literal.encode("utf-8"))
+notice_seeds += ["ü".encode("utf-8") * 600, "\U0001F600".encode("utf-8") * 300]
+write_seeds("notice_text", sorted(set(notice_seeds)))
+write_dict("notice_text", ["src/api/calls/notice_calls.cpp"],
+           ["password/reset", "password/unlock", "javascript:", "https://", "&", "#", "%", "?"])
 
 # The inspector's outputs that the inspection test scripts (its result rows
 # and the outputs its test inspector prints).

@@ -1286,7 +1286,7 @@ void HeadWidget::OnEventNews(const get_events_Ret::Event* e)
     } else if (inRange(type, 37, 39)) {
         window->RequestNoteNews(team);
     } else if (inRange(type, 41, 43)) {
-        ArimiWidget::instance()->RefreshNoticeNews();
+        ArimiWidget::instance()->UpdateArimiBadge();
     } else if (inRange(type, 44, 48) || type == 50) {
         window->RequestVoteNews(team);
     } else if (inRange(type, 52, 56)) {
@@ -2561,8 +2561,8 @@ void HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVect
         return;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowNewNote"), "[team:%lld, to:%d, cc:%d, bcc:%d, mode:%d]",
                   team, int(to.size()), int(cc.size()), int(bcc.size()), mode);
+    // The composer follows the header's log-out itself.
     auto* composer = new NewNoteWidget(team, nullptr);
-    connect(this, &HeadWidget::sig_close, composer, &QWidget::close);
     const QString modeText = mode == 1 ? tr("Re-send")
         : mode == 2                    ? tr("Reply")
         : mode == 3                    ? tr("Forwarding")
@@ -4314,7 +4314,8 @@ void HeadWidget::UpdateNotificationButtonBadge()
     HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr;
     if (!controller || controller->ButtonCount() <= 2)
         return;
-    const int unread = ArimiWidget::instance()->UnreadCount();
+    const ArimiWidget* panel = ArimiWidget::existing();
+    const int unread = panel ? panel->UnreadTotal() : 0;
     WriteTraceLog(2, QStringLiteral("HeadWidget::UpdateNotificationButtonBadge"), "[unread:%d]", unread);
     ui_.customerBtn1_->count = unread;
     ui_.customerBtn1_->update();
@@ -4583,9 +4584,7 @@ void HeadWidget::OnArimiAction()
     if (MsgBox::QuestionWithButtonTexts(over, applicationName(), question, tr("Confirm"), tr("cancel"))
         != QMessageBox::Yes)
         return;
-    ArimiWidget* panel = ArimiWidget::instance();
-    panel->close();
-    panel->deleteLater();
+    ArimiWidget::DestroyInstance();
     settings->SetUseOnlyArimi(!onlyNotices);
     MainWindow::instance()->StartLogOut(MainWindow::LogoutModeSwitch);
 }

@@ -654,6 +654,8 @@ private slots:
         QCOMPARE(composer->SourceNote().note, mode == 0 ? qint64(0) : qint64(4000));
         QCOMPARE(composer->Mode(), mode);
         QPointer<NewNoteWidget> guard(composer);
+        // It holds a recipient: closing asks first.
+        MsgBox::AnswerNext(QMessageBox::Yes);
         composer->close();
         QTRY_VERIFY(!guard);
         head->Form().profileWidget_->Clear();
@@ -709,7 +711,7 @@ private slots:
         controller->SetButtons(all.mid(0, buttons));
         ui.customerBtn1_->count = -5; // a mark the badge replaces
         head->UpdateNotificationButtonBadge();
-        QCOMPARE(ui.customerBtn1_->count, counted ? ArimiWidget::instance()->UnreadCount() : -5);
+        QCOMPARE(ui.customerBtn1_->count, counted ? ArimiWidget::instance()->UnreadTotal() : -5);
         config_->SetButtonController(nullptr);
         config_->customType = 0;
     }

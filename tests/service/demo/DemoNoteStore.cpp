@@ -106,7 +106,7 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         note.type = o.value("type").toInt(1);
         note.tagUsers = ids(o.value("tagusers"));
         if (o.contains("send_in_minutes"))
-            note.sendTime = quint32(now + 60 * o.value("send_in_minutes").toInt());
+            note.sendTime = now + 60 * qint64(o.value("send_in_minutes").toInt());
         note.status = o.value("status").toInt(1);
         if (note.index <= 0 || note.team <= 0 || note.sender <= 0 || note.recipients().isEmpty()
             || notes.contains(note.index) || (note.vote && !votes.contains(note.vote))) {
@@ -129,6 +129,7 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         notice.categoryName = o.value("categoryname").toString();
         notice.title = o.value("title").toString();
         notice.content = o.value("content").toString();
+        notice.sender = o.value("sender").toVariant().toLongLong();
         notice.senderName = o.value("sendername").toString();
         notice.displayType = o.value("displaytype").toInt();
         notice.readType = o.value("read").toBool() ? 2 : 1;
@@ -399,7 +400,10 @@ bool DemoNoteStore::setNoticeRead(qint64 id, qint64 user, int readType)
     if (it == m_notices.end() || it->user != user)
         return false;
     it->readType = readType;
-    push({ user }, "notice", "readnotice", QJsonObject { { "notice", id }, { "category", it->category } });
+    // The event channel tells of a notice read; marking one unread has no event.
+    if (readType == 2)
+        push({ user }, "notice", "readnotice",
+             QJsonObject { { "notice", id }, { "category", it->category } });
     return true;
 }
 
