@@ -6478,6 +6478,54 @@ Download it from our website.</source>
         <source>VoteBox</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sort by Create Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load the votes. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vote to participate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vote that participated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no vote that ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VoteBoxListWidget</name>

@@ -112,6 +112,7 @@ int HeaderLink::ShowVote(const vote_info&)
 void HeaderLink::OpenVoteBox(qint64) { }
 void HeaderLink::OnVoteChanged(qint64, qint64) { }
 void HeaderLink::RefreshVoteBox(qint64, qint64) { }
+void HeaderLink::CloseVoteRemindNotify(qint64) { }
 void HeaderLink::ShowTodoBox(qint64) { }
 void HeaderLink::ShowScheduleDlg(qint64) { }
 void HeaderLink::OnScheduleCreated(const schedule_info&) { }

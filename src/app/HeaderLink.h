@@ -82,6 +82,8 @@ public:
     // deleted one (every tab drops it); both refresh the team's unread counts.
     virtual void OnVoteChanged(qint64 team, qint64 vote);
     virtual void RefreshVoteBox(qint64 team, qint64 vote);
+    // Closes the open vote reminder toast of the team, if any.
+    virtual void CloseVoteRemindNotify(qint64 team);
     virtual void ShowTodoBox(qint64 team);
     virtual void ShowScheduleDlg(qint64 team);
     // A schedule this client created, changed or deleted: the calendar

@@ -1670,10 +1670,7 @@ void HeadWidget::OnEventNewVote(const get_events_Ret::Event_Vote* e)
     if (!e)
         return;
     logVoteEvent("OnEventNewVote", e);
-    // Only the first tab in end-time order, ascending, takes a new vote in place.
-    if (voteBoxDlg_ && voteBoxDlg_->CurrentTab() == 0 && !voteBoxDlg_->IsSortKeySecond()
-        && !voteBoxDlg_->IsSortOrderChanged())
-        voteBoxDlg_->RefreshTeam(e->team);
+    FetchNewVoteIntoBox(e->team);
 }
 
 void HeadWidget::OnEventNewVoteItemAdd(const get_events_Ret::Event_Vote* e)
@@ -1692,7 +1689,7 @@ void HeadWidget::OnEventPickVote(const get_events_Ret::Event_Vote* e)
     if (!e)
         return;
     logVoteEvent("OnEventPickVote", e);
-    if (voteBoxDlg_ && voteBoxDlg_->CurrentTab() == 0)
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentStatusTab() == 0)
         voteBoxDlg_->RemoveVote(e->team, e->vote);
 }
 
@@ -1728,7 +1725,7 @@ void HeadWidget::OnEventVoteEnd(const get_events_Ret::Event_Vote* e)
     vote_info vote = voteRecord(e);
     vote.status = QStringLiteral("END");
     NotificationCenter::instance()->showVoteRemindNotify(vote, true, e->contentView == QLatin1String("YES"));
-    if (voteBoxDlg_ && voteBoxDlg_->CurrentTab() == 0)
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentStatusTab() == 0)
         voteBoxDlg_->RemoveVote(e->team, e->vote);
 }
 
@@ -3626,8 +3623,7 @@ FeedDetailView* HeadWidget::FindFeedDetailWindow(qint64 feed) const
     return feedDetailViews_.value(feed).data();
 }
 
-void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name,
-                                          int)
+void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name, int)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::ApplyFeedGroupMembership"),
                   "[team:%lld, feedgroup:%lld, joined:%d, named:%d]", team, group, int(joined),
@@ -4236,26 +4232,34 @@ void HeadWidget::OnScheduleCreated(const schedule_info& record)
 
 void HeadWidget::ReloadVoteBoxAfterPost(const get_events_Ret::Event_Vote& record)
 {
-    // Only the first tab in its first order lists a new vote at its top.
-    if (voteBoxDlg_ && voteBoxDlg_->CurrentTab() == 0 && !voteBoxDlg_->IsSortKeySecond()
-        && voteBoxDlg_->IsSortOrderChanged())
-        voteBoxDlg_->RefreshTeam(record.team);
+    FetchNewVoteIntoBox(record.team);
     if (MainWindow* main = MainWindow::existingInstance())
         main->RequestVoteNews(record.team);
 }
 
+void HeadWidget::FetchNewVoteIntoBox(qint64 team)
+{
+    // A new vote belongs at the top only of "Not vote" sorted newest created
+    // first; any other tab or sort finds it on its next load.
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentStatusTab() == 0 && voteBoxDlg_->SortKey() == 0
+        && voteBoxDlg_->SortOrder() == 1)
+        voteBoxDlg_->FetchNewerVotes(team);
+}
+
 void HeadWidget::OnVoteChanged(const get_events_Ret::Event_Vote& record)
 {
-    if (voteBoxDlg_ && voteBoxDlg_->CurrentTab() == 0)
-        voteBoxDlg_->UpdateVote(record.team, record.vote);
+    // Answered: it leaves "Not vote".
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentStatusTab() == 0)
+        voteBoxDlg_->RemoveVote(record.team, record.vote);
     if (MainWindow* main = MainWindow::existingInstance())
         main->RequestVoteNews(record.team);
 }
 
 void HeadWidget::RefreshVoteBox(const get_events_Ret::Event_Vote& record)
 {
+    // Deleted: it leaves every tab.
     if (voteBoxDlg_)
-        voteBoxDlg_->UpdateVote(record.team, record.vote);
+        voteBoxDlg_->RemoveVote(record.team, record.vote);
     if (MainWindow* main = MainWindow::existingInstance())
         main->RequestVoteNews(record.team);
 }

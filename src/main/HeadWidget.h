@@ -469,6 +469,7 @@ public:
 
 private:
     void OnMiniFeedList();
+    void FetchNewVoteIntoBox(qint64 team);
 
     bool FilterTitleWidget(QObject* watched, QEvent* event);
     bool FilterSearchWidget(QObject* watched, QEvent* event);

@@ -8,6 +8,7 @@
 #include "main/MainWindow.h"
 #include "main/SimplePasswordEditDlg.h"
 #include "main/TrayManager.h"
+#include "notify/NotificationCenter.h"
 #include "org/DepartmentDlg.h"
 
 #include <QCoreApplication>
@@ -205,6 +206,12 @@ void MainHeaderLink::RefreshVoteBox(qint64 team, qint64 vote)
 {
     if (HeadWidget* head = Head())
         head->RefreshVoteBox(voteRecord(team, vote));
+}
+
+void MainHeaderLink::CloseVoteRemindNotify(qint64 team)
+{
+    if (NotificationCenter* center = NotificationCenter::instance())
+        center->closeVoteRemindNotify(team);
 }
 
 void MainHeaderLink::ShowTodoBox(qint64 team)

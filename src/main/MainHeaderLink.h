@@ -43,6 +43,7 @@ public:
     void OpenVoteBox(qint64 team) override;
     void OnVoteChanged(qint64 team, qint64 vote) override;
     void RefreshVoteBox(qint64 team, qint64 vote) override;
+    void CloseVoteRemindNotify(qint64 team) override;
     void ShowTodoBox(qint64 team) override;
     void ShowScheduleDlg(qint64 team) override;
     void OnScheduleCreated(const schedule_info& record) override;

@@ -1,34 +1,98 @@
 #pragma once
 
-#include "widgets/PlaceholderWindow.h"
+#include "api/Zentroapi.h"
+#include "widgets/QSkinHeaderView.h"
 
+#include <QDialog>
 #include <QSet>
+#include <QSize>
 
-// The vote box of one team: its tab (0 the first) and its sort choices, and
-// the updates the header's vote events ask of it.
-class VoteBoxDlg : public PlaceholderWindow
+class QAction;
+class QActionGroup;
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSkinButton;
+class QTreeWidgetItem;
+class VoteBoxListWidget;
+class get_vote_box_Ret;
+
+// The vote box of one team: its votes in three status tabs, sorted by
+// creation or end time, loaded a page at a time as the user scrolls. The
+// header keeps an open box current through FetchNewerVotes and RemoveVote(s).
+class VoteBoxDlg : public QDialog
 {
     Q_OBJECT
 public:
     explicit VoteBoxDlg(qint64 team, QWidget* parent = nullptr);
+    ~VoteBoxDlg() override;
 
-    qint64 TeamId() const { return team_; }
-    int CurrentTab() const { return tab_; }
-    // The first sort menu's second entry ("Sort by Create Time") is checked.
-    bool IsSortKeySecond() const { return sortKeySecond_; }
-    // The second sort menu's checked entry is not its first ("Descending").
-    bool IsSortOrderChanged() const { return sortOrderChanged_; }
-    void SetSort(bool keySecond, bool orderChanged);
-    void SetCurrentTab(int tab) { tab_ = tab; }
+    qint64 TeamId() const { return teamId; }
+    // 0 "Not vote", 1 "Voted", 2 "Finished"; 0 when none is checked.
+    int CurrentStatusTab() const;
+    // 0 creation time, 1 end time.
+    int SortKey() const;
+    // 0 ascending, 1 descending.
+    int SortOrder() const;
 
-    void RefreshTeam(qint64 team);
-    void RemoveVote(qint64 team, qint64 vote);
+    void FetchNewerVotes(qint64 team);
+    void RemoveVote(qint64 team, qint64 voteSeq);
     void RemoveVotes(qint64 team, const QSet<qint64>& votes);
-    void UpdateVote(qint64 team, qint64 vote);
+
+    VoteBoxListWidget* ListWidget() const { return listWidget_; }
+    QLabel* NoVotesMessage() const { return noVotesMsg_; }
+    QAbstractButton* StatusTabButton(int id) const;
+    QSkinButton* FilterButton() const { return filterButton_; }
+    QMenu* FilterMenu() const { return filterMenu; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void OnStatusTapButtonToggled(QAbstractButton* button, bool checked);
+    void OnFilterButtonClicked();
+    void OnFilterSort(QAction* action);
+    void OnFilterSortOrder(QAction* action);
+    void OnHeaderSectionClicked(int logicalIndex, QSkinHeaderView::SkinSortOrder orderType);
+    void OnTreeScrollEnd();
+    void OnListItemActivated(QTreeWidgetItem* item, int column);
 
 private:
-    qint64 team_ = 0;
-    int tab_ = 0;
-    bool sortKeySecond_ = false;
-    bool sortOrderChanged_ = false;
+    void BuildForm();
+    void ResetList();
+    void RequestVotes();
+    void RequestNewerVotes();
+    void SendRequest(bool newer);
+    void UpdateEmptyMessage(int tab);
+    void ShowFailure();
+    void Resort();
+    static void OnGetVotes(void* self, get_vote_box_Ret* record);
+    static void OnGetNewerVotes(void* self, get_vote_box_Ret* record);
+
+    qint64 teamId = 0;
+    Zentroapi api;
+    QMenu* filterMenu = nullptr;
+    QActionGroup* sortGroup = nullptr;
+    QActionGroup* orderGroup = nullptr;
+    QAction* sortCreated = nullptr;
+    QAction* sortEnded = nullptr;
+    QAction* orderAscending = nullptr;
+    QAction* orderDescending = nullptr;
+    bool firstShow = true;
+    static QSize rememberedSize;
+
+    QWidget* topWidget_ = nullptr;
+    QWidget* statusTabWidget_ = nullptr;
+    QButtonGroup* statusTabButtonGroup_ = nullptr;
+    QPushButton* showNotVoteButton_ = nullptr;
+    QPushButton* showVotedButton_ = nullptr;
+    QPushButton* showFinishedButton_ = nullptr;
+    QSkinButton* filterButton_ = nullptr;
+    VoteBoxListWidget* listWidget_ = nullptr;
+    QLabel* noVotesMsg_ = nullptr;
 };

@@ -27,12 +27,16 @@
 #include "todo/TodoBox.h"
 #include "todo/TodoWidget.h"
 #include "vote/VoteBoxDlg.h"
+#include "vote/VoteBoxListItem.h"
+#include "vote/VoteBoxListWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/WebView.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -820,32 +824,60 @@ private slots:
         calendar->close();
     }
 
+    // The box's page: votes 61 and 62, or 70 when asked for newer rows.
+    void routeVoteBox()
+    {
+        service_.route("GET", "/v3/vote/box", [](const TestRequest& r) {
+            const bool newer = r.query.queryItemValue("way") == QLatin1String("1");
+            QJsonArray rows;
+            for (qint64 vote : newer ? QList<qint64> { 70 } : QList<qint64> { 61, 62 })
+                rows.append(
+                    QJsonObject { { "vote",
+                                    QJsonObject { { "voteSeq", vote },
+                                                  { "team", kTeam },
+                                                  { "title", QStringLiteral("Vote %1").arg(vote) } } } });
+            return TestReply::json(QJsonObject { { "result", rows } });
+        });
+    }
+
+    int newerVoteRequests() const
+    {
+        int n = 0;
+        for (const TestRequest& r : service_.requests("GET", "/v3/vote/box"))
+            n += r.query.queryItemValue("way") == QLatin1String("1");
+        return n;
+    }
+
     void voteRelays_data()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("tab");
-        QTest::addColumn<bool>("keySecond");
-        QTest::addColumn<bool>("orderChanged");
-        QTest::addColumn<QString>("boxLine"); // empty: the box did nothing
-        const QString reload = "reload [team:7]", update = "update [vote:61]";
-        QTest::newRow("posted, first tab") << "posted" << 0 << false << true << reload;
-        QTest::newRow("posted, second tab") << "posted" << 1 << false << true << "";
-        QTest::newRow("posted, sorted by creation") << "posted" << 0 << true << true << "";
-        QTest::newRow("posted, first order entry") << "posted" << 0 << false << false << "";
-        QTest::newRow("changed, first tab") << "changed" << 0 << true << false << update;
-        QTest::newRow("changed, second tab") << "changed" << 1 << false << true << "";
-        QTest::newRow("refresh, any tab") << "refresh" << 2 << true << false << update;
+        QTest::addColumn<int>("sortKey");
+        QTest::addColumn<int>("sortOrder");
+        QTest::addColumn<QString>("effect"); // "fetch" newer rows, "remove" vote 61, or nothing
+        // Both new-vote paths take the vote in only on "Not vote", newest created first.
+        for (const QString& op : { QStringLiteral("posted"), QStringLiteral("new event") }) {
+            QTest::addRow("%s, not voted, created, descending", qPrintable(op))
+                << op << 0 << 0 << 1 << "fetch";
+            QTest::addRow("%s, voted", qPrintable(op)) << op << 1 << 0 << 1 << "";
+            QTest::addRow("%s, sorted by end time", qPrintable(op)) << op << 0 << 1 << 1 << "";
+            QTest::addRow("%s, ascending", qPrintable(op)) << op << 0 << 0 << 0 << "";
+        }
+        QTest::newRow("answered, not voted") << "changed" << 0 << 1 << 0 << "remove";
+        QTest::newRow("answered, voted") << "changed" << 1 << 0 << 1 << "";
+        QTest::newRow("deleted, any tab") << "refresh" << 2 << 1 << 0 << "remove";
     }
 
     void voteRelays()
     {
         QFETCH(QString, operation);
         QFETCH(int, tab);
-        QFETCH(bool, keySecond);
-        QFETCH(bool, orderChanged);
-        QFETCH(QString, boxLine);
+        QFETCH(int, sortKey);
+        QFETCH(int, sortOrder);
+        QFETCH(QString, effect);
         auto head = shownHeader();
         QVERIFY(head);
+        routeVoteBox();
         get_events_Ret::Event_Vote record;
         record.team = kTeam;
         record.vote = 61;
@@ -853,18 +885,38 @@ private slots:
         head->RefreshVoteBox(record);
         QTRY_COMPARE_WITH_TIMEOUT(newsRequests(32, kTeam), 1, 10000);
         head->OpenVoteBox(kTeam);
-        VoteBoxDlg* box = head->GetVoteBoxDlg();
-        box->SetCurrentTab(tab);
-        box->SetSort(keySecond, orderChanged);
+        QPointer<VoteBoxDlg> box = head->GetVoteBoxDlg();
+        QVERIFY(box);
+        VoteBoxListWidget* list = box->ListWidget();
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, 10000);
+        box->StatusTabButton(tab)->click();
+        const QList<QAction*> menu = box->FilterMenu()->actions(); // keys, separator, orders
+        menu.at(sortKey)->trigger();
+        menu.at(3 + sortOrder)->trigger();
+        QVERIFY(testkit::settle(service_));
+        QCOMPARE(box->CurrentStatusTab(), tab);
+        QCOMPARE(box->SortKey(), sortKey);
+        QCOMPARE(box->SortOrder(), sortOrder);
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, 10000);
         if (operation == "posted")
             head->ReloadVoteBoxAfterPost(record);
+        else if (operation == "new event")
+            head->OnEventNewVote(&record);
         else if (operation == "changed")
             head->OnVoteChanged(record);
         else
             head->RefreshVoteBox(record);
-        QCOMPARE(box->History(), boxLine.isEmpty() ? QStringList() : QStringList { boxLine });
-        QTRY_COMPARE_WITH_TIMEOUT(newsRequests(32, kTeam), 2, 10000);
+        if (operation != "new event")
+            QTRY_COMPARE_WITH_TIMEOUT(newsRequests(32, kTeam), 2, 10000);
+        QVERIFY(testkit::settle(service_));
+        QCOMPARE(newerVoteRequests(), effect == "fetch" ? 1 : 0);
+        QStringList ids;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            ids << QString::number(list->Row(i)->VoteSeq());
+        const QString expected = effect == "fetch" ? "70 61 62" : effect == "remove" ? "62" : "61 62";
+        QCOMPARE(ids.join(' '), expected);
         box->close();
+        QTRY_VERIFY(!box);
     }
 
     void todoEvents_data()

@@ -1,14 +1,19 @@
 // The vote list of the vote box and the search: its cell texts, rows going
 // in and out with the rows in view kept where they are, the next-page
-// signal past the first fifth, the sort mark, and what its delegate paints.
+// signal past the first fifth, the sort mark, and what its delegate paints;
+// then the vote box itself against the demo service: its pages, tabs, sort
+// choices, the empty text and a failed page.
 
 #include "TestMain.h"
 #include "VoteTestKit.h"
 #include "common/DateTexts.h"
+#include "vote/VoteBoxDlg.h"
 #include "vote/VoteBoxListItem.h"
 #include "vote/VoteBoxListWidget.h"
 #include "widgets/QSkinHeaderView.h"
 
+#include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -189,6 +194,138 @@ private slots:
         list_->AppendVotes({ entry(1, QStringLiteral("Lunch or lunch?")) });
         QVERIFY(!list_->viewport()->grab().isNull());
         QCOMPARE(list_->SearchKeyword(), QStringLiteral("lunch"));
+    }
+
+    // ---- the vote box against the demo service ----
+
+    void boxPagesTabsAndSort()
+    {
+        DemoVotes demo;
+        QVERIFY(demo.start());
+        auto box = std::make_unique<VoteBoxDlg>(kTeam);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        VoteBoxListWidget* list = box->ListWidget();
+        QVERIFY(demo.settle());
+        const int rows = list->topLevelItemCount();
+        QVERIFY(rows > 0);
+        QVERIFY(list->isColumnHidden(3));
+        auto lastQuery = [&] {
+            const TestRequest r = demo.requests("GET", "/v3/vote/box").last();
+            QStringList q;
+            for (const char* key : { "status", "sort", "orderBy", "way" })
+                q << r.query.queryItemValue(QLatin1String(key));
+            return q.join(' ');
+        };
+        QCOMPARE(lastQuery(), QStringLiteral("NO CREATED DESC 0"));
+
+        // The next page follows the last row (the demo team has less than a page).
+        const qint64 last = list->LastVoteSeq();
+        emit list->sig_scrollEnd();
+        QVERIFY(demo.settle());
+        QCOMPARE(list->topLevelItemCount(), rows);
+        const TestRequest next = demo.requests("GET", "/v3/vote/box").last();
+        QCOMPARE(next.query.queryItemValue("way"), QStringLiteral("2"));
+        QCOMPARE(next.query.queryItemValue("start"), QString::number(last));
+
+        // Title changes nothing; "End time" sorts descending, then ascending;
+        // the menu's creation time keeps the order.
+        const int before = demo.requests("GET", "/v3/vote/box").size();
+        QHeaderView* header = list->header();
+        auto clickColumn = [&](int column) {
+            const QPoint at(header->sectionViewportPosition(column) + 10, header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        };
+        clickColumn(0);
+        QVERIFY(demo.settle());
+        QCOMPARE(demo.requests("GET", "/v3/vote/box").size(), before);
+        clickColumn(2);
+        QVERIFY(demo.settle());
+        QCOMPARE(lastQuery(), QStringLiteral("NO ENDED DESC 0"));
+        clickColumn(2);
+        QVERIFY(demo.settle());
+        QCOMPARE(lastQuery(), QStringLiteral("NO ENDED ASC 0"));
+        box->FilterMenu()->actions().at(0)->trigger();
+        QVERIFY(demo.settle());
+        QCOMPARE(lastQuery(), QStringLiteral("NO CREATED ASC 0"));
+        QCOMPARE(list->topLevelItemCount(), rows);
+
+        // Another tab starts again from its first page.
+        box->StatusTabButton(2)->click();
+        QVERIFY(demo.settle());
+        QCOMPARE(lastQuery(), QStringLiteral("END CREATED ASC 0"));
+        QVERIFY(list->topLevelItemCount() > 0);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            QCOMPARE(list->Row(i)->Info().vote.status, QStringLiteral("END"));
+        demo.stop();
+    }
+
+    void boxEmptyTabText_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not vote") << 0 << "There is no vote to participate.";
+        QTest::newRow("voted") << 1 << "There is no vote that participated.";
+        QTest::newRow("finished") << 2 << "There is no vote that ended.";
+    }
+
+    void boxEmptyTabText()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, text);
+        DemoVotes demo;
+        QVERIFY(demo.start());
+        VoteBoxDlg box(kTeam);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.StatusTabButton(tab)->click();
+        QVERIFY(demo.settle());
+        VoteBoxListWidget* list = box.ListWidget();
+        QVERIFY(list->topLevelItemCount() > 0);
+        QVERIFY(!box.NoVotesMessage()->isVisible());
+        // A vote of another team removes nothing.
+        box.RemoveVote(kTeam + 1, list->FirstVoteSeq());
+        QVERIFY(list->topLevelItemCount() > 0);
+        QSet<qint64> all;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            all.insert(list->Row(i)->VoteSeq());
+        box.RemoveVotes(kTeam, all);
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QVERIFY(box.NoVotesMessage()->isVisible());
+        QCOMPARE(box.NoVotesMessage()->text(), text);
+        QCOMPARE(list->maximumHeight(), list->header()->height());
+        demo.stop();
+    }
+
+    // A failed page keeps the rows and says so.
+    void boxFailedPage()
+    {
+        DemoVotes demo;
+        QVERIFY(demo.start());
+        VoteBoxDlg box(kTeam);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(demo.settle());
+        VoteBoxListWidget* list = box.ListWidget();
+        const int rows = list->topLevelItemCount();
+        QVERIFY(rows > 0);
+        demo.session.service->route("GET", "/v3/vote/box", TestReply::raw("{}", 500));
+        box.FetchNewerVotes(kTeam);
+        QVERIFY(demo.settle());
+        QCOMPARE(list->topLevelItemCount(), rows);
+        QVERIFY(box.NoVotesMessage()->isVisible());
+        QCOMPARE(box.NoVotesMessage()->text(), VoteBoxDlg::tr("Unable to load the votes. Please try again."));
+        demo.stop();
+    }
+
+    void boxEscapeCloses()
+    {
+        QPointer<VoteBoxDlg> box = new VoteBoxDlg(kTeam);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_VERIFY(!box);
     }
 };
 

@@ -1,11 +1,12 @@
 // Takes the pictures of the vote windows for docs/screenshots: a vote in
-// each mode, the voters of an item, the editor and the reminder toast,
+// each mode, the voters of an item, the vote box, the editor and the reminder toast,
 // against the demo service in-process, grabbed offscreen.
 //   vote_screenshots OUTPUT_FOLDER
 
 #include "VoteTestKit.h"
 #include "notify/NotificationCenter.h"
 #include "vote/NewVoteDlg.h"
+#include "vote/VoteBoxDlg.h"
 #include "vote/VoteListItemWidget.h"
 #include "vote/VoteRemindNotifyDlg.h"
 
@@ -69,6 +70,13 @@ int main(int argc, char** argv)
             }
         }
         delete w.data();
+    }
+    {
+        VoteBoxDlg box(kTeam);
+        box.resize(900, 500);
+        box.show();
+        ok = QTest::qWaitForWindowExposed(&box) && demo.settle() && ok;
+        ok = save(&box, out + QStringLiteral("/vote-box.png")) && ok;
     }
     {
         auto* editor = new NewVoteDlg(kTeam);

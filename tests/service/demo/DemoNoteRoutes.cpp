@@ -446,10 +446,26 @@ void DemoNoteRoutes::installVotes()
                              [](const DemoVote& a, const DemoVote& b) { return a.endTime > b.endTime; });
         if (queryText(request, "orderBy") == QLatin1String("ASC"))
             std::reverse(list.begin(), list.end());
+        // The box pages by place in its own sort: way 2 the rows after the
+        // pivot vote, way 1 the rows just before it, otherwise the first page.
+        int from = 0, to = int(std::min<qint64>(count, list.size()));
+        const auto at = std::find_if(list.cbegin(), list.cend(),
+                                     [start](const DemoVote& v) { return v.index == start; });
+        if (start != 0 && at == list.cend())
+            from = to = 0; // a pivot no longer listed has no neighbours
+        else if (start != 0) {
+            const int pivot = int(at - list.cbegin());
+            if (way == 2) {
+                from = pivot + 1;
+                to = int(std::min<qint64>(list.size(), from + count));
+            } else if (way == 1) {
+                to = pivot;
+                from = int(std::max<qint64>(0, to - count));
+            }
+        }
         QJsonArray result;
-        for (const DemoVote& v :
-             page(list, start ? int(way) : 0, start, int(count), [](const DemoVote& v) { return v.index; }))
-            result.append(boxEntry(v, user));
+        for (int i = from; i < to; ++i)
+            result.append(boxEntry(list.at(i), user));
         return TestReply::json(QJsonObject { { "result", result } });
     });
 
