@@ -53,6 +53,13 @@ set(ZENTRO_EDITION "0" CACHE STRING "Customer edition code (0 to 7)")
 if(NOT ZENTRO_EDITION MATCHES "^[0-7]$")
     message(FATAL_ERROR "ZENTRO_EDITION must be a number from 0 to 7")
 endif()
+# Local backups of rooms, posts and notes (off in the standard build).
+option(ZENTRO_USE_BACKUP "Offer the local backups" OFF)
+if(ZENTRO_USE_BACKUP)
+    set(ZENTRO_USE_BACKUP_VALUE 1)
+else()
+    set(ZENTRO_USE_BACKUP_VALUE 0)
+endif()
 set(ZENTRO_TARVO_GROUPWARE_URL "https://groupware.tarvo.example/" CACHE STRING "Tarvo edition: start page of the groupware")
 set(ZENTRO_QB_MEETING_URLS
     "http://sso1.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso2.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso3.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso4.qb.zentro.example:8000/sso/qb/auth.jsp"

@@ -5,6 +5,7 @@
 // NUL bytes.
 
 #include "FuzzKit.h"
+#include "backup/BackupBaseDlg.h"
 #include "common/LocalFileName.h"
 
 #include <QDir>
@@ -51,5 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 fail("a level that is not the name's local name", names, path);
         }
     }
+    // A backup's name made of outside titles is one plain name of at most
+    // 200 bytes that keeps its extension.
+    const QString backup
+        = BackupBaseDlg::BackupFileName(names.join(QLatin1Char('_')), QStringLiteral("html"));
+    if (LocalFileName(backup) != backup || backup.contains(QLatin1Char('/'))
+        || backup.startsWith(QLatin1Char('.')))
+        fail("a backup name that is not one plain name", names, backup);
+    if (backup.toUtf8().size() > 200 || !backup.endsWith(QLatin1String(".html")))
+        fail("a backup name too long or without its extension", names, backup);
     return 0;
 }

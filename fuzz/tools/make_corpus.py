@@ -308,6 +308,18 @@ extra_seeds = [
 write_seeds("user_extra", [bytes([e]) + s for e in range(8) for s in extra_seeds])
 write_dict("user_extra", ["src/customer/user_extra.cpp"], [])
 
+# A user record's birthday and status texts; the first byte picks the birthday mode.
+profile_seeds = [
+    b'{"birthday":"1990-02-30","status":"approval","message":"Out at sea"}',
+    b'{"birthday":"-12-","status":"block"}', b'{"birthday":"0-0","status":"waiting","is_active":false}',
+    b'{"birthday":"12-24","status":"exit"}', b'{"birthday":"1990-01-05","status":"deny"}',
+    '{"birthday":"1985-03-07","status":"approval","message":"\U0001F600 \u263A https://example.com"}'.encode(),
+    ('{"birthday":"' + "9" * 400 + '-1-1","message":"' + "long " * 2000 + '"}').encode(),
+    b'{"birthday":"a-b-c"}', b'{}', b'[]',
+]
+write_seeds("profile_texts", [bytes([m]) + s for m in range(3) for s in profile_seeds])
+write_dict("profile_texts", [], ['"birthday"', '"status"', '"message"', '"is_active"', "approval", "-"])
+
 # The peer-to-peer frames: the list texts of the hostile-sender test, each
 # offered to the receive window in both modes with a chunk and an end, and
 # plain streams of several frames for the codec, read whole and in pieces.
@@ -352,6 +364,14 @@ write_seeds("local_names", [b"\0".join(names), b"docs\0sub\0in.txt", b"..\0..\0e
             + names)
 # The one local-name function takes the same names one at a time.
 write_seeds("local_file_name", names)
+
+# The backup document's fields (name, plain contents, markup, tag list, a
+# reply): the demo's markup post and the hostile names.
+demo_seed = read("tests/service/demo/seed.json")
+markups = sorted({m.encode("utf-8").decode("unicode_escape").encode("utf-8")
+                  for m in re.findall(r'"type": 2, "content": "((?:[^"\\]|\\.)*)"', demo_seed)})
+write_seeds("backup_html", [b"\0".join([n, b"Plain https://x.example @{1,Kim} #{12}", m, b"1|2", b"<b>reply</b>"])
+                            for n in names[:4] + [b""] for m in markups + [b""]])
 
 # The vote result file: names and titles with commas, quotes, breaks and
 # formula starts, five fields to a line; the hostile names as titles.

@@ -97,20 +97,180 @@ You can use the tagging feature.</source>
     </message>
 </context>
 <context>
-    <name>BackupRoomDlg</name>
+    <name>BackupBaseDlg</name>
     <message>
-        <source>Chat room backup</source>
-        <translation type="unfinished"></translation>
+        <source>OpenFolder</source>
+        <translation>Open Folder</translation>
     </message>
     <message>
-        <source>%0
-to %1</source>
-        <translation type="unfinished"></translation>
+        <source>Cancel</source>
+        <translation>cancel</translation>
     </message>
     <message>
         <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFeedDlg</name>
+    <message>
+        <source>Backup Post</source>
+        <translation>Backup Post</translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation>An error has occurred while communicating with the sever.</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>Could not create file. Please check the download path.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Post number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Deleted file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>reply</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>This comment has been deleted.</source>
+        <translation>It&apos;s a deleted comment.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation>Deleted post.</translation>
+    </message>
+    <message>
+        <source>Backup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupNoteDlg</name>
+    <message>
+        <source>Backup Note</source>
+        <translation>Backup Note</translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation>An error has occurred while communicating with the sever.</translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation>Deleted post.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Could not create file. Please check the download path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source> (Deleted file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 others</source>
+        <translation>%0 other people</translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupRoomDlg</name>
     <message>
         <source>Conversation</source>
         <translation>Conversations</translation>
@@ -134,6 +294,18 @@ to %1</source>
     <message>
         <source>No conversation history.</source>
         <translation>No conversation history.</translation>
+    </message>
+    <message>
+        <source>Room Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup is in progress.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2531,6 +2703,21 @@ In Preferences Please check the path.</source>
     </message>
 </context>
 <context>
+    <name>ImageCropDlg</name>
+    <message>
+        <source>ImageCropDlg</source>
+        <translation>Crop Photo</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>crop</source>
+        <translation>Crop</translation>
+    </message>
+</context>
+<context>
     <name>JoinOtherDlg</name>
     <message>
         <source>batch deletion</source>
@@ -4325,6 +4512,32 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>PeopleDetailView</name>
+    <message>
+        <source>Name search</source>
+        <translation>Name Search</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>Not read</translation>
+    </message>
+</context>
+<context>
+    <name>PeopleListItemDelegate</name>
+    <message>
+        <source>myself</source>
+        <translation>myself</translation>
+    </message>
+    <message>
+        <source>Retrieved</source>
+        <translation>Recovered</translation>
+    </message>
+</context>
+<context>
     <name>PersonalFeedWidget</name>
     <message>
         <source>You do not have permission.</source>
@@ -4423,6 +4636,213 @@ Cannot reset password.</source>
     <message>
         <source>deny</source>
         <translation>Joining denied user</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dormant user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0year %1 %2day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEditWidget</name>
+    <message>
+        <source>Input state message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotline phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main business</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Main business.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday/Holiday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Business history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CompanyPhone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Responsibility task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Etc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete your %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file open error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set profile image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit my profile</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5746,6 +6166,17 @@ Press the [%0] button to receive the verification code again.</source>
     </message>
     <message>
         <source>%0People</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserShortcutWidget</name>
+    <message>
+        <source>Go to chatbot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

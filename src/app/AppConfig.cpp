@@ -69,6 +69,7 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
     qbDomainSuffix_ = QStringLiteral(ZENTRO_QB_DOMAIN_SUFFIX);
 
     customType = ZENTRO_EDITION;
+    useBackup = ZENTRO_USE_BACKUP != 0;
     imageFolder_ = imageFolderOf(customType);
     // Click-to-call belongs to the editions with a telephone system.
     useClickToCall = customType == 2 || customType == 4;

@@ -118,6 +118,10 @@ public:
     int defaultAutoLockTime = 0;
     bool useLockPassword = false;
     int profileMode = 0;
+    // 0: a birthday has a year; 1: month and day only; 2: no birthday.
+    int birthdayMode = 0;
+    // The profile windows show the user-status row even while it is empty.
+    bool useUserStatus = false;
 
     // Feature switches, true where the feature is offered.
     bool useClickToCall = false; // 1

@@ -40,6 +40,11 @@ qint64 HeaderLink::MyUserId() const
     return 0;
 }
 
+bool HeaderLink::IsMyUserId(qint64 user) const
+{
+    return user != 0 && user == MyUserId();
+}
+
 user_info HeaderLink::FindMyTeamUser(qint64) const
 {
     return user_info();
@@ -70,6 +75,13 @@ qint64 HeaderLink::ShowNote(qint64)
 void HeaderLink::ShowFeedDetail(qint64, qint64, bool) { }
 void HeaderLink::ShowFeedPage(qint64, qint64, bool) { }
 void HeaderLink::ShowPersonalFeed(qint64, qint64) { }
+
+void HeaderLink::ShowProfileEdit(qint64) { }
+
+bool HeaderLink::SelectImageFiles(QWidget*, QString*)
+{
+    return false;
+}
 void HeaderLink::ShowGroupFeed(qint64, qint64) { }
 void HeaderLink::ShowNewGroupFeedDlg(qint64) { }
 void HeaderLink::ToggleFeedGroupStar(const feedgroups_info*) { }
@@ -124,6 +136,13 @@ RoomListDlg* HeaderLink::GetRoomListDlg() const
     return nullptr;
 }
 
+qint64 HeaderLink::FindPrivateRoom(qint64, qint64) const
+{
+    return 0;
+}
+
+void HeaderLink::OpenRoomById(qint64, qint64, const chat_start_param&) { }
+
 QWidget* HeaderLink::GetChangeViewWidget() const
 {
     return nullptr;
@@ -133,6 +152,11 @@ void HeaderLink::RepaintViews() { }
 void HeaderLink::UpdateRoomBadge() { }
 
 QString HeaderLink::UserDisplayText(const get_feed_summary_Ret&) const
+{
+    return QString();
+}
+
+QString HeaderLink::UserDetailText(const user_info&) const
 {
     return QString();
 }

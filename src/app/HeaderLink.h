@@ -39,6 +39,9 @@ public:
 
     // ---- the signed-in user
     virtual qint64 MyUserId() const;
+    // The user is the signed-in one; never 0, which MyUserId answers until
+    // the user's records arrive.
+    bool IsMyUserId(qint64 user) const;
     virtual user_info FindMyTeamUser(qint64 team) const;
     // The user's records, one per team and department; null before main/
     // links the header.
@@ -49,6 +52,10 @@ public:
 
     // ---- windows the header opens
     virtual void ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 department);
+    // The signed-in user's profile editor for the team.
+    virtual void ShowProfileEdit(qint64 team);
+    // The image file dialog: true with the chosen file's path.
+    virtual bool SelectImageFiles(QWidget* parent, QString* path);
     virtual void ShowNewNote(qint64 team, const QVector<qint64>& to, const QVector<qint64>& cc,
                              const QVector<qint64>& bcc, int mode, const note_info* source);
     virtual qint64 ShowNote(qint64 note);
@@ -99,11 +106,16 @@ public:
     // The header is made when there is none yet.
     virtual void EnsureHeader();
     virtual RoomListDlg* GetRoomListDlg() const;
+    // The room list's one-to-one room with the user; 0 when it lists none.
+    virtual qint64 FindPrivateRoom(qint64 team, qint64 user) const;
+    virtual void OpenRoomById(qint64 team, qint64 room, const chat_start_param& param);
     // The view switcher, and its views repainted (while signed in).
     virtual QWidget* GetChangeViewWidget() const;
     virtual void RepaintViews();
     virtual void UpdateRoomBadge();
     virtual QString UserDisplayText(const get_feed_summary_Ret& summary) const;
+    // The user's name, with the own department in brackets when known.
+    virtual QString UserDetailText(const user_info& user) const;
     virtual qint64 PopFeedHistory(qint64 feed);
     virtual FeedDetailView* GetFeedDetailView() const;
     virtual void HideFeedDetailView();

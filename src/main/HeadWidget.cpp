@@ -67,6 +67,8 @@
 #include "org/TeamPool.h"
 #include "people/MyProfileWidget.h"
 #include "people/ProfileDlg.h"
+#include "people/ProfileEditWidget.h"
+#include "people/UserShortcutWidget.h"
 #include "prefs/MainConfigDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
@@ -1394,7 +1396,7 @@ void HeadWidget::NewFeedAfterGroup(const get_events_Ret::Event_Feed& e)
     if (e.team == 0 || e.team == MainWindow::CurrentTeamId())
         RefreshPanesForNewFeed(0, 0, 0, false);
     RefreshPanesForNewFeed(e.feedgroup, e.user, e.team, true);
-    if (e.user == MyUserId())
+    if (IsMyUserId(e.user))
         return;
     SetFeedGroupNewCount(e.feedgroup, 1);
     const feedgroup_alert_info* alert = GroupInfoCache::instance()->FindByInt(e.feedgroup);
@@ -1437,7 +1439,7 @@ void HeadWidget::NewReplyAfterGroup(const get_events_Ret::Event_Feed& e)
     RefreshFeedDetail(e.feed);
     if (!IsFeedShownInDetail(e.feed))
         RequestReplyCount(e.feed);
-    if (e.user == MyUserId() || e.inform != 1)
+    if (IsMyUserId(e.user) || e.inform != 1)
         return;
     const feedgroup_alert_info* alert = GroupInfoCache::instance()->FindByInt(e.feedgroup);
     if (alert && !alert->alertreply)
@@ -1600,7 +1602,7 @@ void HeadWidget::ContinueNewNote(const QVariant& record)
     const auto e = record.value<get_events_Ret::Event_Note>();
     if (noteBoxDlg_)
         noteBoxDlg_->NewNote(e.team);
-    if (GroupInfoCache::instance()->noteAlert != 1 || e.user == MyUserId())
+    if (GroupInfoCache::instance()->noteAlert != 1 || IsMyUserId(e.user))
         return;
     get_note_summary_Arg arg;
     arg.note = e.note;
@@ -1905,13 +1907,12 @@ void HeadWidget::ShowReplyNotify(const get_feed_reply_summary_Ret* summary)
     const QString postAuthor = pool->GetUserName(team, quint64(summary->feeduser));
     // The cache answers an unknown user with a blank placeholder.
     const QString commentAuthor = pool->GetUserName(team, quint64(summary->replyuser)).trimmed();
-    const qint64 me = MyUserId();
     feed_notify_info info;
     if (summary->arg.reply == summary->parent) {
-        info.text = summary->feeduser == me
+        info.text = IsMyUserId(summary->feeduser)
             ? tr("%0 was reply in your posting.").arg(replier)
             : tr("%0 was reply in %1's posting.").arg(replier).arg(postAuthor);
-    } else if (summary->replyuser == me) {
+    } else if (IsMyUserId(summary->replyuser)) {
         info.text = tr("%0 replied to your comment.").arg(replier);
     } else if (!commentAuthor.isEmpty()) {
         info.text = tr("%0 replied to %1's comment.").arg(replier).arg(commentAuthor);
@@ -1962,7 +1963,7 @@ void HeadWidget::ShowReplyTagNotify(const get_feed_reply_summary_Ret* summary)
 
 void HeadWidget::ShowNoteNotify(const get_note_summary_Ret* summary)
 {
-    if (!summary || !MainWindow::SignedIn() || summary->note.user == MyUserId())
+    if (!summary || !MainWindow::SignedIn() || IsMyUserId(summary->note.user))
         return;
     NotificationCenter::instance()->showNoteNotify(summary->note);
     if (!noteWidgets_.value(summary->note.note))
@@ -1975,6 +1976,11 @@ qint64 HeadWidget::MyUserId() const
 {
     const QVector<user_info>* records = MyUserRecords();
     return records->isEmpty() ? 0 : records->first().index;
+}
+
+bool HeadWidget::IsMyUserId(qint64 user) const
+{
+    return user != 0 && user == MyUserId();
 }
 
 QString HeadWidget::MyUserName() const
@@ -2172,6 +2178,7 @@ void HeadWidget::CloseProfileDlgs()
     // Taken first: each window's going changes the list.
     const QVector<QPointer<QObject>> open = profileDlgs_;
     profileDlgs_.clear();
+    delete profileEditWidget_.data();
     for (const QPointer<QObject>& entry : open) {
         if (auto* dlg = qobject_cast<ProfileDlg*>(entry.data())) {
             dlg->close();
@@ -2989,7 +2996,7 @@ void HeadWidget::ShowPersonalFeed(qint64 team, qint64 user)
         pane->setAttribute(Qt::WA_DeleteOnClose);
         personalFeedWidget_ = pane;
     }
-    SelectFeedPane(user == MyUserId() ? 3 : 4, 0);
+    SelectFeedPane(IsMyUserId(user) ? 3 : 4, 0);
     PresentPane(pane);
 }
 
@@ -3909,6 +3916,9 @@ void HeadWidget::ShowProfile(QWidget* parent, qint64 team, qint64 user, qint64 d
 {
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowProfile"), "[team:%lld, user:%lld, department:%lld]",
                   team, user, department);
+    // A group header of a people list names nobody.
+    if (team == 0 || user == 0)
+        return;
     for (ProfileDlg* open : ProfileDlgs()) {
         if (open->TeamId() == team && open->UserId() == user
             && (department == 0 || open->DepartmentId() == department)) {
@@ -3982,6 +3992,22 @@ void HeadWidget::ShowProfileEdit(qint64 team)
     if (team == 0 || Debounced(profileEditMs_, 1000))
         return;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowProfileEdit"), "[team:%lld]", team);
+    if (profileEditWidget_) {
+        BringWindowToFront(profileEditWidget_, true);
+        return;
+    }
+    auto* editor = new ProfileEditWidget(FindMyTeamUser(team), this);
+    editor->setWindowFlags(Qt::Window);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    // The card and the header photo follow the saved profile.
+    connect(editor, &ProfileEditWidget::sig_myProfileChanged, this, &HeadWidget::RequestMyUser);
+    profileEditWidget_ = editor;
+    editor->show();
+}
+
+ProfileEditWidget* HeadWidget::GetProfileEditWidget() const
+{
+    return profileEditWidget_.data();
 }
 
 void HeadWidget::ShowUrlShortcutDlg(const QPoint& anchor)
@@ -4010,12 +4036,32 @@ UrlShortcutDlg* HeadWidget::GetUrlShortcutDlg() const
     return urlShortcutDlg_.data();
 }
 
-void HeadWidget::ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString&, const QString&)
+void HeadWidget::ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first,
+                                        const QString& second)
 {
     if (Debounced(userShortcutMs_, 1500))
         return;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowUserShortcutWidget"), "[user:%lld, x:%d, y:%d]", user,
                   anchor.x(), anchor.y());
+    if (userShortcutWidget_)
+        return;
+    // The card reads the number as the team whose cache and search find the accounts.
+    auto* card = new UserShortcutWidget;
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    card->SetAccounts(user, first, second);
+    userShortcutWidget_ = card;
+    if (MainWindow* main = MainWindow::existingInstance())
+        connect(main, &MainWindow::sig_Logout, card, &QWidget::close);
+    connect(this, &QObject::destroyed, card, &QWidget::close);
+    card->move(anchor);
+    card->show();
+    if (userShortcutWidget_)
+        FitWindowToScreen(card);
+}
+
+UserShortcutWidget* HeadWidget::GetUserShortcutWidget() const
+{
+    return userShortcutWidget_.data();
 }
 
 void HeadWidget::ShowInviteTeam(qint64 team)
@@ -4294,7 +4340,7 @@ bool HeadWidget::IsTeamAdmin(qint64 team) const
     AppConfig* config = AppConfig::instance();
     if (!config || config->AdminPageUrl().isEmpty() || team == 0)
         return false;
-    return ui_.profileWidget_->HasAdminRole(team);
+    return ui_.profileWidget_->IsTeamAdmin(team);
 }
 
 bool HeadWidget::CanInviteMembers(qint64 team) const

@@ -21,6 +21,8 @@ class FeedGroupOrderingDlg;
 class FeedGroupUserDlg;
 class MainConfigDlg;
 class ProfileDlg;
+class ProfileEditWidget;
+class UserShortcutWidget;
 class CoachMarkWidget;
 class CustomFeedWidget;
 class DebugDlg;
@@ -111,6 +113,8 @@ public:
 
     // ---- the signed-in user
     qint64 MyUserId() const;
+    // Never true for 0: MyUserId is 0 until the user's records arrive.
+    bool IsMyUserId(qint64 user) const;
     QString MyUserName() const;
     const QVector<user_info>* MyUserRecords() const;
     user_info FindMyTeamUser(qint64 team) const;
@@ -214,9 +218,13 @@ public:
     void OpenVoteBox(qint64 team);
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);
     void ShowProfileEdit(qint64 team);
+    // The open own-profile editor, or null.
+    ProfileEditWidget* GetProfileEditWidget() const;
     void ShowUrlShortcutDlg(const QPoint& anchor);
     UrlShortcutDlg* GetUrlShortcutDlg() const;
     void ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first, const QString& second);
+    // The open short-cut card, or null.
+    UserShortcutWidget* GetUserShortcutWidget() const;
     void ShowInviteTeam(qint64 team);
     void ShowNotices(bool inWindow);
     // True and the chosen image's path, or false.
@@ -570,6 +578,8 @@ private:
     // Held as QObjects: a window's destroyed() slot finds it by address
     // while it is no longer a ProfileDlg.
     QVector<QPointer<QObject>> profileDlgs_;
+    QPointer<ProfileEditWidget> profileEditWidget_;
+    QPointer<UserShortcutWidget> userShortcutWidget_;
     QPointer<FeedGroupOrderingDlg> feedGroupOrderingDlg_;
     QPointer<FeedGroupUserDlg> feedGroupUserDlg_;
     QPointer<GroupFeedWidget> groupFeedWidget_;

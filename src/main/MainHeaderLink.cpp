@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "chat/RoomListDlg.h"
+#include "chat/room_item_info.h"
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
@@ -327,6 +328,18 @@ void MainHeaderLink::StartChattingWithUsers(qint64 team, const QVector<qint64>& 
     ::StartChattingWithUsers(team, users, param);
 }
 
+void MainHeaderLink::ShowProfileEdit(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowProfileEdit(team);
+}
+
+bool MainHeaderLink::SelectImageFiles(QWidget* parent, QString* path)
+{
+    HeadWidget* head = Head();
+    return head && head->SelectImageFiles(parent, path);
+}
+
 void MainHeaderLink::EnsureHeader()
 {
     Head();
@@ -336,6 +349,19 @@ RoomListDlg* MainHeaderLink::GetRoomListDlg() const
 {
     const HeadWidget* head = Head();
     return head ? head->GetRoomListDlg() : nullptr;
+}
+
+qint64 MainHeaderLink::FindPrivateRoom(qint64 team, qint64 user) const
+{
+    RoomListDlg* rooms = GetRoomListDlg();
+    const room_item_info* room = rooms ? rooms->FindDirectRoom(team, user) : nullptr;
+    return room ? room->room : 0;
+}
+
+void MainHeaderLink::OpenRoomById(qint64 team, qint64 room, const chat_start_param& param)
+{
+    if (RoomListDlg* rooms = GetRoomListDlg())
+        rooms->OpenRoomById(team, room, false, param);
 }
 
 QWidget* MainHeaderLink::GetChangeViewWidget() const
@@ -363,6 +389,12 @@ QString MainHeaderLink::UserDisplayText(const get_feed_summary_Ret& summary) con
 {
     const HeadWidget* head = Head();
     return head ? head->UserDisplayText(summary) : QString();
+}
+
+QString MainHeaderLink::UserDetailText(const user_info& user) const
+{
+    const HeadWidget* head = Head();
+    return head ? head->UserDetailText(user) : QString();
 }
 
 qint64 MainHeaderLink::PopFeedHistory(qint64 feed)

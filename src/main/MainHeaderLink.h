@@ -31,6 +31,8 @@ public:
     void ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies) override;
     void ShowFeedPage(qint64 feed, qint64 reply, bool revealReplies) override;
     void ShowPersonalFeed(qint64 team, qint64 user) override;
+    void ShowProfileEdit(qint64 team) override;
+    bool SelectImageFiles(QWidget* parent, QString* path) override;
     void ShowGroupFeed(qint64 team, qint64 group) override;
     void ShowNewGroupFeedDlg(qint64 team) override;
     void ToggleFeedGroupStar(const feedgroups_info* record) override;
@@ -67,10 +69,13 @@ public:
 
     void EnsureHeader() override;
     RoomListDlg* GetRoomListDlg() const override;
+    qint64 FindPrivateRoom(qint64 team, qint64 user) const override;
+    void OpenRoomById(qint64 team, qint64 room, const chat_start_param& param) override;
     QWidget* GetChangeViewWidget() const override;
     void RepaintViews() override;
     void UpdateRoomBadge() override;
     QString UserDisplayText(const get_feed_summary_Ret& summary) const override;
+    QString UserDetailText(const user_info& user) const override;
     qint64 PopFeedHistory(qint64 feed) override;
     FeedDetailView* GetFeedDetailView() const override;
     void HideFeedDetailView() override;

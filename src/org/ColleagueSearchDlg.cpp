@@ -660,7 +660,7 @@ void ColleagueSearchDlg::ShowContextMenu(const QPoint& globalPos)
     const auto* row = ColleagueSearchTreeItem::From(treeWidget_->SelectedItem());
     if (!row || !row->IsUser())
         return;
-    if (row->user.index != Header()->MyUserId()) {
+    if (!Header()->IsMyUserId(row->user.index)) {
         contextMenu.addAction(&chatAction);
         contextMenu.addAction(&noteAction);
         const AppConfig* config = AppConfig::instance();

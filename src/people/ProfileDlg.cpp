@@ -1,26 +1,592 @@
 #include "people/ProfileDlg.h"
 
+#include "api/records/team_records.h"
+#include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
+#include "app/HeaderLink.h"
+#include "chat/chat_start_param.h"
+#include "common/DateTexts.h"
+#include "common/NameTexts.h"
+#include "common/PaintHelpers.h"
+#include "common/RichText.h"
+#include "common/ServiceText.h"
+#include "common/ShellHelpers.h"
+#include "common/SkinImages.h"
+#include "common/StyleSheets.h"
+#include "common/TraceLog.h"
+#include "constants/Palette.h"
+#include "image/DpiScale.h"
 #include "org/TeamPool.h"
+#include "people/UserBirthday.h"
+#include "widgets/ContentsBrowser.h"
+#include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
+#include "widgets/QSkinButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QSpacerItem>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPhotoSize = 1024;
+constexpr int kPhotoSide = 120;
+const QColor kFieldFill(242, 242, 242);
+const QColor kCaptionColor(80, 80, 80);
+constexpr int kTarvoEdition = 3;
+constexpr int kMorvEdition = 6;
+
+int edition()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->customType : 0;
+}
+
+void SetColours(QWidget* widget, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, kFieldFill);
+    palette.setColor(QPalette::Base, kFieldFill);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Sets the text only when it changed, so a resize that elides nothing new
+// leaves the label alone.
+void SetElided(QLabel* label, const QString& text)
+{
+    const QString shown = ElidedText(label->font(), text, Qt::ElideRight, label->width());
+    if (label->text() != shown)
+        SetPlainLabelText(label, shown);
+}
+
+void SetBrowserText(ContentsBrowser* view, const QString& text, int margin)
+{
+    const int width = view->width() - DpiScaled(3);
+    const QString shown = ElidedText(view->font(), text, Qt::ElideRight, qMax(0, width));
+    if (view->toPlainText() != shown) {
+        view->document()->setDocumentMargin(DpiScaled(margin));
+        view->setPlainText(shown);
+        InsertEmojiImages(view->document(), 13, 13);
+        LinkifyDocumentUrls(view->document());
+    }
+    view->setToolTip(shown != text ? PlainToolTip(text) : QString());
+}
+
+} // namespace
 
 ProfileDlg::ProfileDlg(qint64 team, qint64 user, qint64 department, QWidget* parent)
-    : PlaceholderWindow(tr("Profile"), parent), team_(team), user_(user), department_(department)
+    : QDialog(parent), team_(team), user_(user), department_(department)
 {
-    setWindowFlags(windowFlags() | Qt::Window);
-    ShowUser();
+    SetupForm();
+    const user_info* cached
+        = TeamPool::instance()->FindUser(quint64(team), quint64(user), quint64(department));
+    if (cached) {
+        record_ = *cached;
+    } else {
+        record_.teamIndex = team;
+        record_.index = user;
+        record_.organization_index = department;
+    }
+
+    for (QWidget* w : std::initializer_list<QWidget*> { chattingButton_, editButton_, noteButton_,
+                                                        personalButton_, videoMeetingButton_ })
+        w->hide();
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->birthdayMode == 2) {
+        birthdayLabel_->hide();
+        birthdayValue_->hide();
+    }
+    dutyLabel_->hide();
+    dutyValue_->hide();
+
+    auto* close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QDialog::close);
+    addAction(close);
+
+    defaultPhoto_ = ResourcePixmap(QStringLiteral("img_profile.png"));
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::Window
+                   | Qt::WindowCloseButtonHint);
+    title_ = tr("Profile") + QStringLiteral(" [%0]").arg(TeamPool::instance()->GetTeamName(quint64(team)));
+    setWindowTitle(title_);
+    ScaleWidgetTreeForDpi(this);
+}
+
+ProfileDlg::~ProfileDlg() = default;
+
+QSkinButton* ProfileDlg::ActionButton(int stripTop, const QString& text)
+{
+    auto* button = new QSkinButton(text, buttonWidget_);
+    button->setFixedSize(80, 70);
+    button->setAutoDefault(false);
+    button->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_profile.png"),
+                                         QRect(QPoint(0, stripTop), QPoint(122, stripTop + 29))),
+                          false);
+    button->imageSize = QSize(30, 30);
+    button->imagePos = QPoint(25, 2);
+    button->textPos = QPoint(0, 13);
+    button->textColor = Qt::black;
+    button->disabledTextColor = Qt::gray;
+    button->SetFontBold(false);
+    buttonWidget_->layout()->addWidget(button);
+    return button;
+}
+
+QLabel* ProfileDlg::AddRow(int row, const QString& caption, QLabel** captionOut)
+{
+    auto* grid = static_cast<QGridLayout*>(infoWidget_->layout());
+    auto* label = new QLabel(caption, infoWidget_);
+    label->setFixedSize(80, 20);
+    SetWidgetFont(label, 8, false, false);
+    SetColours(label, kCaptionColor);
+    auto* value = new QLabel(infoWidget_);
+    value->setFixedHeight(20);
+    value->setIndent(3);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    value->setMouseTracking(true);
+    SetWidgetFont(value, 9, false, false);
+    SetColours(value, Qt::black);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(value, row, 1);
+    *captionOut = label;
+    return value;
+}
+
+ContentsBrowser* ProfileDlg::AddBrowserRow(int row, const QString& caption, QLabel** captionOut)
+{
+    auto* grid = static_cast<QGridLayout*>(infoWidget_->layout());
+    auto* label = new QLabel(caption, infoWidget_);
+    label->setFixedSize(80, 20);
+    SetWidgetFont(label, 8, false, false);
+    SetColours(label, kCaptionColor);
+    auto* value = new ContentsBrowser(infoWidget_);
+    value->setFixedHeight(20);
+    value->setFrameShape(QFrame::NoFrame);
+    value->setMouseTracking(true);
+    SetWidgetFont(value, 9, false, false);
+    SetColours(value, Qt::black);
+    GlobalConfig* global = GlobalConfig::instance();
+    const int scale = global ? global->GetTextScale() : 100;
+    QFont font = value->document()->defaultFont();
+    font.setPointSizeF(font.pointSizeF() * scale / 100.0);
+    value->document()->setDefaultFont(font);
+    // Links open only through the program's gate, which refuses local schemes.
+    connect(value, &QTextBrowser::anchorClicked, this, [](const QUrl& url) { OpenUrl(url.toString()); });
+    grid->addWidget(label, row, 0);
+    grid->addWidget(value, row, 1);
+    *captionOut = label;
+    return value;
+}
+
+void ProfileDlg::SetupForm()
+{
+    setObjectName(QStringLiteral("ProfileDlg"));
+    resize(650, 450);
+    setMinimumSize(650, 450);
+    auto* layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    leftWidget_ = new QWidget(this);
+    leftWidget_->setFixedWidth(260);
+    auto* left = new QVBoxLayout(leftWidget_);
+    left->setSpacing(20);
+    left->setContentsMargins(10, 20, 10, 20);
+    left->addItem(new QSpacerItem(20, 70, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    imageWidget_ = new QWidget(leftWidget_);
+    imageWidget_->setFixedHeight(120);
+    imageWidget_->setMouseTracking(true);
+    imageWidget_->installEventFilter(this);
+    left->addWidget(imageWidget_);
+    buttonWidget_ = new QWidget(leftWidget_);
+    buttonWidget_->setFixedHeight(70);
+    auto* buttons = new QHBoxLayout(buttonWidget_);
+    buttons->setSpacing(0);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const bool self = Header()->IsMyUserId(user_);
+    chattingButton_ = ActionButton(31, self ? tr("Chat with me") : tr("OneByOne Talk"));
+    editButton_ = ActionButton(0, tr("Profile Settings"));
+    noteButton_ = ActionButton(62, tr("Note"));
+    personalButton_ = ActionButton(155, tr("PersonalPage"));
+    videoMeetingButton_ = ActionButton(186, tr("Video conference"));
+    connect(chattingButton_, &QPushButton::clicked, this, &ProfileDlg::OnChattingButtonClicked);
+    connect(editButton_, &QPushButton::clicked, this, &ProfileDlg::OnEditButtonClicked);
+    connect(noteButton_, &QPushButton::clicked, this, &ProfileDlg::OnNoteButtonClicked);
+    connect(personalButton_, &QPushButton::clicked, this, &ProfileDlg::OnPersonalButtonClicked);
+    connect(videoMeetingButton_, &QPushButton::clicked, this, &ProfileDlg::OnVideoMeetingButtonClicked);
+    left->addWidget(buttonWidget_);
+    left->addItem(new QSpacerItem(20, 70, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    layout->addWidget(leftWidget_);
+
+    rightWidget_ = new QWidget(this);
+    rightWidget_->installEventFilter(this);
+    auto* right = new QVBoxLayout(rightWidget_);
+    right->setSpacing(0);
+    right->setContentsMargins(20, 20, 10, 20);
+    nameLabel_ = new QLabel(rightWidget_);
+    nameLabel_->setFixedHeight(30);
+    nameLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetWidgetFont(nameLabel_, 12, true, false);
+    right->addWidget(nameLabel_);
+    right->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    infoWidget_ = new QWidget(rightWidget_);
+    auto* grid = new QGridLayout(infoWidget_);
+    grid->setSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
+    dutyValue_ = AddRow(0, tr("Responsibility task"), &dutyLabel_);
+    messageValue_ = AddBrowserRow(1, tr("Status message"), &messageLabel_);
+    statusValue_ = AddRow(3, tr("Status"), &statusLabel_);
+    jobTitleValue_ = AddRow(5, tr("JobTitle"), &jobTitleLabel_);
+    jobPositionValue_ = AddRow(6, tr("Position"), &jobPositionLabel_);
+    departmentValue_ = AddRow(7, tr("Department"), &departmentLabel_);
+    phoneValue_ = AddRow(8, tr("DirectPhone"), &phoneLabel_);
+    mobileValue_ = AddRow(9, tr("Mobile phone"), &mobileLabel_);
+    emailValue_ = AddRow(10, tr("Email"), &emailLabel_);
+    birthdayValue_ = AddRow(11, tr("Birthdate"), &birthdayLabel_);
+    etcValue_ = AddBrowserRow(12, tr("Etc"), &etcLabel_);
+    for (QLabel* value : { statusValue_, jobTitleValue_, jobPositionValue_, departmentValue_, phoneValue_,
+                           mobileValue_, emailValue_, birthdayValue_ })
+        value->installEventFilter(this);
+    if (edition() == kTarvoEdition)
+        connect(messageValue_, &ContentsBrowser::sig_TextClicked, this, &ProfileDlg::OnMessageTextClicked);
+    infoWidget_->setFixedHeight(210);
+    right->addWidget(infoWidget_);
+    right->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    layout->addWidget(rightWidget_);
+    setMinimumHeight(360);
+    setMaximumHeight(360);
+    resize(width(), 360);
 }
 
 void ProfileDlg::Refresh()
 {
-    ShowUser();
+    update();
+    imageWidget_->update();
 }
 
-void ProfileDlg::ShowUser()
+QString ProfileDlg::StatusMessageText(const user_info& user)
 {
-    const user_info* user
-        = TeamPool::instance()->FindUser(quint64(team_), quint64(user_), quint64(department_));
-    Record(QStringLiteral("show [team:%1, user:%2, department:%3]%4")
-               .arg(team_)
-               .arg(user_)
-               .arg(department_)
-               .arg(user ? QStringLiteral(" ") + user->name : QString()));
+    if (!user.is_active)
+        return tr("Dormant user");
+    if (user.status == QLatin1String("approval"))
+        return user.message;
+    if (user.status == QLatin1String("waiting"))
+        return tr("waiting");
+    if (user.status == QLatin1String("block"))
+        return tr("block");
+    if (user.status == QLatin1String("exit"))
+        return tr("exit");
+    if (user.status == QLatin1String("deny"))
+        return tr("deny");
+    return QString();
+}
+
+QString ProfileDlg::BirthdayText(const QString& birthday, int birthdayMode)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    const bool withYear = birthdayMode == 0;
+    if (!ParseUserBirthday(birthday, withYear, &year, &month, &day))
+        return QString();
+    if (withYear)
+        return tr("%0year %1 %2day").arg(year).arg(MonthAbbrevName(month)).arg(day);
+    return tr("%1 %2day").arg(MonthAbbrevName(month)).arg(day);
+}
+
+void ProfileDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!firstShow_)
+        return;
+    firstShow_ = false;
+    UpdateView();
+    RequestUser();
+    Header()->GAnalyticsSendScreen(QStringLiteral("Profile"));
+}
+
+void ProfileDlg::RequestUser()
+{
+    if (team_ == 0 || user_ == 0)
+        return;
+    get_user_team_Arg arg;
+    arg.teamIndex = team_;
+    arg.userIndex = user_;
+    arg.departmentIndex = department_;
+    api_.get_user_team(arg, this, &ProfileDlg::_get_user_team_finished_callback);
+}
+
+void ProfileDlg::Fail(const QString& text)
+{
+    const AppConfig* config = AppConfig::instance();
+    MsgBox::Information(this, config ? config->ApplicationName() : QString(), text);
+    close();
+}
+
+void ProfileDlg::_get_user_team_finished_callback(void* dialog, get_user_team_Ret* reply)
+{
+    auto* self = static_cast<ProfileDlg*>(dialog);
+    WriteTraceLog(1, QStringLiteral("ProfileDlg::_get_user_team_finished_callback"),
+                  "[result:%d, team:%lld, user:%lld]", reply->result, self->team_, self->user_);
+    if (reply->result != 0) {
+        self->Fail(reply->result == 403 ? tr("You do not have permission.") : tr("unknown error."));
+        return;
+    }
+    ParseUserExtraJson(self->extra_, reply->userInfo.extra);
+    TeamPool* pool = TeamPool::instance();
+    if (reply->userInfo.index != 0) {
+        user_info record = reply->userInfo;
+        record.teamIndex = self->team_;
+        user_info stored = record;
+        pool->AddUser(stored);
+        pool->SetUserStatus(quint64(self->team_), quint64(record.index), record.pc_status,
+                            record.mobile_status);
+        self->SetUserRecord(record);
+        self->UpdateView();
+        self->RequestPhoto();
+        Header()->EmitProfileChanged(QVector<user_info> { record });
+        self->update();
+        return;
+    }
+    const user_info* cached = pool->FindUser(quint64(self->team_), quint64(self->user_), 0);
+    if (!cached) {
+        self->Fail(tr("You do not have permission."));
+        return;
+    }
+    self->SetUserRecord(*cached);
+    self->UpdateView();
+    self->RequestPhoto();
+}
+
+void ProfileDlg::SetUserRecord(const user_info& record)
+{
+    record_ = record;
+    const AppConfig* config = AppConfig::instance();
+    editButton_->show();
+    chattingButton_->show();
+    noteButton_->setVisible(!config || config->useNote);
+    personalButton_->show();
+    const bool self = Header()->IsMyUserId(record_.index);
+    if (edition() == kMorvEdition && !self)
+        videoMeetingButton_->show();
+    if (self)
+        noteButton_->hide();
+    else
+        editButton_->hide();
+    chattingButton_->setText(self ? tr("Chat with me") : tr("OneByOne Talk"));
+
+    departmentPath_
+        = TeamPool::instance()->GetDepartmentPath(quint64(team_), quint64(record_.department_index));
+    record_.birthday = BirthdayText(record_.birthday, config ? config->birthdayMode : 0);
+
+    if (record_.status == QLatin1String("approval"))
+        return;
+    noteButton_->setEnabled(false);
+    videoMeetingButton_->setEnabled(false);
+    const bool chatOpen = record_.status == QLatin1String("block")
+        && (!Header()->GetRoomListDlg() || Header()->FindPrivateRoom(team_, record_.index) != 0);
+    chattingButton_->setEnabled(chatOpen);
+}
+
+void ProfileDlg::UpdateView()
+{
+    if (record_.index == 0)
+        return;
+    SetElided(nameLabel_, record_.name);
+    SetBrowserText(messageValue_, StatusMessageText(record_), 3);
+    SetElided(jobPositionValue_, record_.position);
+    SetElided(jobTitleValue_, record_.job_title);
+
+    const QFont font = departmentValue_->font();
+    const QString path = ElidedDepartmentPathText(font.pointSize(), font.weight() > 50, departmentPath_,
+                                                  departmentValue_->width());
+    SetPlainLabelText(departmentValue_, path);
+    const QString full
+        = TeamPool::instance()->GetDepartmentPathText(quint64(team_), quint64(record_.department_index));
+    departmentValue_->setToolTip(!path.isEmpty() && path != full ? PlainToolTip(full) : QString());
+
+    record_.phone = FormatPhoneNumber(record_.phone);
+    SetElided(phoneValue_, record_.phone);
+    record_.mobile = FormatPhoneNumber(record_.mobile);
+    SetElided(mobileValue_, record_.mobile);
+    SetElided(emailValue_, record_.email);
+    SetElided(birthdayValue_, record_.birthday);
+    SetBrowserText(etcValue_, record_.etc, 1);
+    SetElided(dutyValue_, record_.duty);
+    dutyValue_->setToolTip(dutyValue_->text() != record_.duty ? PlainToolTip(record_.duty) : QString());
+
+    const AppConfig* config = AppConfig::instance();
+    const bool status = (config && config->useUserStatus) || !record_.user_status.isEmpty();
+    statusLabel_->setVisible(status);
+    statusValue_->setVisible(status);
+    if (status)
+        SetElided(statusValue_, record_.user_status);
+
+    GlobalConfig* global = GlobalConfig::instance();
+    if (global && global->GetDebug())
+        setWindowTitle(
+            QStringLiteral("%0 - [%1 - %2 - %3]").arg(title_).arg(team_).arg(user_).arg(record_.account));
+}
+
+void ProfileDlg::RequestPhoto()
+{
+    if (!record_.profile_image.isEmpty())
+        PixPool::Instance()->RequestProfileThumb(&api_, record_.profile_image, kPhotoSize, imageWidget_);
+}
+
+QRect ProfileDlg::PhotoRect() const
+{
+    const int side = DpiScaled(kPhotoSide);
+    return QRect(imageWidget_->width() / 2 - side / 2, 0, side, side);
+}
+
+QPixmap ProfileDlg::Photo() const
+{
+    QPixmap photo;
+    if (!record_.profile_image.isEmpty())
+        photo = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(record_.profile_image, kPhotoSize),
+                                               true);
+    return photo.isNull() ? defaultPhoto_ : photo;
+}
+
+bool ProfileDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == imageWidget_) {
+        switch (event->type()) {
+        case QEvent::Paint: {
+            QPainter painter(imageWidget_);
+            painter.fillRect(imageWidget_->rect(), Qt::white);
+            const QRect photo = PhotoRect();
+            DrawRoundPixmap(&painter, photo, Photo());
+            const int presence = TeamPool::instance()->GetUserStatus(quint64(team_), quint64(user_));
+            const int inset = DpiScaled(5);
+            DrawPixmapBottomRight(&painter, PixPool::Instance()->StateIcon(presence),
+                                  photo.adjusted(inset, inset, -inset, -inset));
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (edition() != kTarvoEdition) {
+                const auto* move = static_cast<QMouseEvent*>(event);
+                imageWidget_->setCursor(PhotoRect().contains(move->pos()) ? Qt::PointingHandCursor
+                                                                          : Qt::ArrowCursor);
+            }
+            break;
+        case QEvent::Leave:
+            imageWidget_->setCursor(Qt::ArrowCursor);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    if (watched == rightWidget_ && event->type() == QEvent::Paint) {
+        QPainter painter(rightWidget_);
+        const QRect r = rightWidget_->rect();
+        painter.fillRect(r, kFieldFill);
+        painter.setPen(LineColor);
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.drawLine(r.topLeft(), r.topRight());
+        return false;
+    }
+    if (auto* label = qobject_cast<QLabel*>(watched); label && event->type() == QEvent::MouseMove) {
+        if (label->cursor().shape() == Qt::ArrowCursor)
+            label->setCursor(Qt::IBeamCursor);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ProfileDlg::OnMessageTextClicked()
+{
+    if (edition() != kTarvoEdition)
+        return;
+    QApplication::clipboard()->setText(StatusMessageText(record_));
+    Header()->ShowTrayMessage(tr("Notice"), tr("Copied to clipboard."));
+}
+
+void ProfileDlg::closeEvent(QCloseEvent* event)
+{
+    api_.CancelAllRequests();
+    QDialog::closeEvent(event);
+}
+
+void ProfileDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Enter press no default button here.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ProfileDlg::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(LineColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ProfileDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    UpdateView();
+}
+
+void ProfileDlg::OnChattingButtonClicked()
+{
+    HeaderLink* header = Header();
+    if (!header->GetRoomListDlg())
+        return;
+    if (record_.status == QLatin1String("block")) {
+        const qint64 room = header->FindPrivateRoom(team_, user_);
+        if (room != 0)
+            header->OpenRoomById(team_, room, chat_start_param());
+    } else {
+        header->StartChattingWithUsers(team_, QVector<qint64> { user_ }, chat_start_param());
+    }
+    close();
+    header->GAnalyticsSendEvent(QStringLiteral("04_Profile"), QStringLiteral("0401_Private_Chat_Start"),
+                                QStringLiteral("040101_Private_Chat"));
+}
+
+void ProfileDlg::OnNoteButtonClicked()
+{
+    Header()->ShowNewNote(team_, QVector<qint64> { user_ }, {}, {}, 0, nullptr);
+    close();
+}
+
+void ProfileDlg::OnPersonalButtonClicked()
+{
+    Header()->ShowPersonalFeed(team_, user_);
+    close();
+    Header()->GAnalyticsSendEvent(QStringLiteral("04_Profile"), QStringLiteral("0402_View_Posts_Start"),
+                                  QStringLiteral("040201_View_Posts"));
+}
+
+void ProfileDlg::OnEditButtonClicked()
+{
+    Header()->ShowProfileEdit(team_);
+    close();
+}
+
+void ProfileDlg::OnVideoMeetingButtonClicked()
+{
+    if (!Header()->GetRoomListDlg())
+        return;
+    chat_start_param param;
+    param.video_meeting = true;
+    Header()->StartChattingWithUsers(team_, QVector<qint64> { user_ }, param);
+    close();
 }

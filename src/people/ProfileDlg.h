@@ -1,26 +1,135 @@
 #pragma once
 
-#include "widgets/PlaceholderWindow.h"
+#include "api/Zentroapi.h"
+#include "api/records/org_records.h"
+#include "customer/user_extra.h"
 
-// A colleague's profile window, its own window also when it has a parent.
-// The department id picks the user's record of that department (0: the
-// main record).
-class ProfileDlg : public PlaceholderWindow
+#include <QDialog>
+#include <QPixmap>
+#include <QPoint>
+#include <QStringList>
+
+class ContentsBrowser;
+class QLabel;
+class QSkinButton;
+class get_user_team_Ret;
+
+// A colleague's profile: photo with presence mark, name, status message,
+// the organisation fields and the actions (chat, note, posts, and the
+// profile settings for oneself). It shows the cached record at once and
+// fetches the user again at its first show; the fresh record goes to
+// TeamPool and out through the header's profile broadcast. Its own window
+// also when it has a parent. The organisation index picks the user's record
+// of that department (0: the main record).
+class ProfileDlg : public QDialog
 {
     Q_OBJECT
 public:
     ProfileDlg(qint64 team, qint64 user, qint64 department, QWidget* parent = nullptr);
+    ~ProfileDlg() override;
 
     qint64 TeamId() const { return team_; }
     qint64 UserId() const { return user_; }
     qint64 DepartmentId() const { return department_; }
-    // The user's record again.
+    // Repaints (the presence mark follows TeamPool).
     void Refresh();
 
+    // The status line: the status message of an approved active member, the
+    // membership state's word otherwise, "Dormant user" for an inactive one.
+    static QString StatusMessageText(const user_info& user);
+    // The birthday as shown; empty when it cannot be read in the mode.
+    static QString BirthdayText(const QString& birthday, int birthdayMode);
+
+    // Parts, for tests.
+    const user_info& Shown() const { return record_; }
+    QSkinButton* ChatButton() const { return chattingButton_; }
+    QSkinButton* EditButton() const { return editButton_; }
+    QSkinButton* NoteButton() const { return noteButton_; }
+    QSkinButton* PersonalButton() const { return personalButton_; }
+    QLabel* NameLabel() const { return nameLabel_; }
+    QLabel* DepartmentValue() const { return departmentValue_; }
+    QLabel* BirthdayValue() const { return birthdayValue_; }
+    QLabel* PhoneValue() const { return phoneValue_; }
+    ContentsBrowser* MessageValue() const { return messageValue_; }
+    ContentsBrowser* EtcValue() const { return etcValue_; }
+    QWidget* ImageWidget() const { return imageWidget_; }
+    Zentroapi& Client() { return api_; }
+
+    static void _get_user_team_finished_callback(void* dialog, get_user_team_Ret* reply);
+
+public slots:
+    void OnEditButtonClicked();
+    void OnChattingButtonClicked();
+    void OnNoteButtonClicked();
+    void OnPersonalButtonClicked();
+    void OnVideoMeetingButtonClicked();
+    // The status text to the clipboard, in the edition that offers it.
+    void OnMessageTextClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A dialog closed before its reply hears nothing more (no late error box).
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
-    void ShowUser();
+    void SetupForm();
+    QSkinButton* ActionButton(int stripTop, const QString& text);
+    QLabel* AddRow(int row, const QString& caption, QLabel** captionOut);
+    ContentsBrowser* AddBrowserRow(int row, const QString& caption, QLabel** captionOut);
+    void RequestUser();
+    void SetUserRecord(const user_info& record);
+    void UpdateView();
+    void RequestPhoto();
+    void Fail(const QString& text);
+    QRect PhotoRect() const;
+    QPixmap Photo() const;
 
     qint64 team_ = 0;
     qint64 user_ = 0;
     qint64 department_ = 0;
+    bool firstShow_ = true;
+    user_info record_;
+    QString title_;
+    QStringList departmentPath_;
+    QPixmap defaultPhoto_;
+    Zentroapi api_;
+    user_extra extra_;
+
+    QWidget* leftWidget_ = nullptr;
+    QWidget* imageWidget_ = nullptr;
+    QWidget* buttonWidget_ = nullptr;
+    QWidget* rightWidget_ = nullptr;
+    QWidget* infoWidget_ = nullptr;
+    QSkinButton* chattingButton_ = nullptr;
+    QSkinButton* editButton_ = nullptr;
+    QSkinButton* noteButton_ = nullptr;
+    QSkinButton* personalButton_ = nullptr;
+    QSkinButton* videoMeetingButton_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QLabel* dutyLabel_ = nullptr;
+    QLabel* dutyValue_ = nullptr;
+    QLabel* messageLabel_ = nullptr;
+    ContentsBrowser* messageValue_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QLabel* statusValue_ = nullptr;
+    QLabel* jobTitleLabel_ = nullptr;
+    QLabel* jobTitleValue_ = nullptr;
+    QLabel* jobPositionLabel_ = nullptr;
+    QLabel* jobPositionValue_ = nullptr;
+    QLabel* departmentLabel_ = nullptr;
+    QLabel* departmentValue_ = nullptr;
+    QLabel* phoneLabel_ = nullptr;
+    QLabel* phoneValue_ = nullptr;
+    QLabel* mobileLabel_ = nullptr;
+    QLabel* mobileValue_ = nullptr;
+    QLabel* emailLabel_ = nullptr;
+    QLabel* emailValue_ = nullptr;
+    QLabel* birthdayLabel_ = nullptr;
+    QLabel* birthdayValue_ = nullptr;
+    QLabel* etcLabel_ = nullptr;
+    ContentsBrowser* etcValue_ = nullptr;
 };

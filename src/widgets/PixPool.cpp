@@ -339,6 +339,8 @@ void PixPool::RequestProfileThumb(Zentroapi* client, const QString& address, int
 
 void PixPool::OnThumbFileReply(void* pool, get_thumb_file_Ret* record)
 {
+    if (!Zentroapi::IsLastingReceiver(pool))
+        return;
     static_cast<PixPool*>(pool)->FinishRequest(record->arg.requestUrl, record->result, record->imageData, false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/Zentroapi.h"
+
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
@@ -93,10 +95,14 @@ public:
     // the folder is unavailable.
     static QString CacheFilePath(const QString& key);
 
-    // Reply handlers: the service client calls them with this object as user data.
+    // Reply handlers: the service client calls them with this object as user
+    // data. A reply that outlived its pool (Release with a request under way)
+    // is dropped: the pool is no lasting receiver any more.
     static void OnThumbFileReply(void* pool, get_thumb_file_Ret* record);
     template<class Ret> static void OnThumbProfileReply(void* pool, Ret* record)
     {
+        if (!Zentroapi::IsLastingReceiver(pool))
+            return;
         static_cast<PixPool*>(pool)->FinishRequest(record->arg.requestUrl, record->result, record->imageData,
                                                    true);
     }

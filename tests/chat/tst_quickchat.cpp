@@ -339,6 +339,9 @@ private slots:
         const QRect photo = results()->AvatarRect(results()->model()->index(0, 0));
         QTest::mouseClick(results()->viewport(), Qt::LeftButton, Qt::NoModifier, photo.center());
         QCOMPARE(spy.count(), 1);
+        // The profile that opened is not this test's subject.
+        HeadWidget::instance()->CloseProfileDlgs();
+        QTRY_VERIFY(HeadWidget::instance()->ProfileDlgs().isEmpty());
         QCOMPARE(spy.at(0).at(1).toLongLong(), kJonas);
         QVERIFY(!popup()->isVisible());
         QVERIFY(input()->text().isEmpty());

@@ -457,6 +457,12 @@ private slots:
         const QRect photo = popup()->AvatarRect(popup()->model()->index(at, 0));
         QTest::mouseClick(popup()->viewport(), Qt::LeftButton, Qt::NoModifier, photo.center());
         QCOMPARE(spy.count(), emits ? 1 : 0);
+        // The profile that opened is not this test's subject.
+        HeadWidget::instance()->CloseProfileDlgs();
+        QTRY_VERIFY(HeadWidget::instance()->ProfileDlgs().isEmpty());
+        // The profile took the activation; the next search needs the list's window active again.
+        list()->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(list()->window()));
         if (emits)
             QCOMPARE(spy.at(0).at(1).toLongLong(), kTabitha);
     }

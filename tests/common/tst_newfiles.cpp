@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "common/LocalFiles.h"
 
@@ -6,41 +7,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 // What a file that stood in the folder before holds: it must stay so.
 const QByteArray kStanding("standing file, kept byte for byte\r\n\xff\x00", 37);
-
-// Bytes past which writes of this process fail (EFBIG), the way a full
-// disk or a quota fails a write halfway; root ignores a read-only folder,
-// not this limit.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    Q_DISABLE_COPY(FileSizeLimit)
-
-private:
-    rlimit previous_ {};
-    void (*previousSignal_)(int) = nullptr;
-};
 
 QStringList entries(const QString& folder)
 {
@@ -138,9 +111,9 @@ private slots:
         QVERIFY2(OpenNewFile(file, folder, &why), qPrintable(why));
         QVERIFY(file.isOpen());
         {
-            std::unique_ptr<FileSizeLimit> limit;
+            std::unique_ptr<testkit::FileSizeLimit> limit;
             if (failHalfway)
-                limit = std::make_unique<FileSizeLimit>(rlim_t(data.size() / 3));
+                limit = std::make_unique<testkit::FileSizeLimit>(rlim_t(data.size() / 3));
             // Written in pieces, each result ignored, as a stream writes:
             // the failure must still be caught when the file is published.
             for (int at = 0; at < data.size(); at += 4096)

@@ -128,7 +128,8 @@ private:
 private slots:
     void seededBoxes()
     {
-        QCOMPARE(box(0), (QVector<qint64> { 3, 1 }));
+        // 90 to 92 are the backups' notes: a hundred and 101 readers, a reserved one.
+        QCOMPARE(box(0), (QVector<qint64> { 92, 91, 90, 3, 1 }));
         QCOMPARE(box(1), (QVector<qint64> { 2 }));
         get_note_Arg arg;
         arg.note = 1;

@@ -59,6 +59,7 @@ bool DemoAttachmentStore::load(const QJsonObject& seed, QString* error)
         f.type = o.value("type").toString(QStringLiteral("normal"));
         const double size = o.value("size").toDouble(-1);
         f.size = qint64(size);
+        f.deleted = o.value("deleted").toBool(false);
         if (f.id.isEmpty() || f.name.isEmpty() || details.contains(f.id) || size < 0 || size != double(f.size)
             || !(f.type == QLatin1String("normal") || isMedia(f)))
             return fail(
@@ -124,7 +125,7 @@ bool DemoAttachmentStore::load(const QJsonObject& seed, QString* error)
     }
     QHash<QString, DemoFeedFile> feedFiles;
     for (const DemoAttachment& f : qAsConst(details))
-        feedFiles.insert(f.id, DemoFeedFile { f.name, f.type, f.size });
+        feedFiles.insert(f.id, DemoFeedFile { f.name, f.type, f.size, f.deleted });
     m_feeds.setFileDetails(feedFiles);
     for (const Attached& a : qAsConst(attached)) {
         const DemoFeedPost& p = a.post;

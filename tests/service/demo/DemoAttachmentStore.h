@@ -17,6 +17,7 @@ struct DemoAttachment
     QString name;
     QString type = QStringLiteral("normal"); // "normal", "image" or "video"
     qint64 size = 0;
+    bool deleted = false; // the file itself was removed: its owner is null in posts
     qint64 owner = 0; // who attached it
     qint64 created = 0; // seconds since 1970
     qint64 team = 0;

@@ -196,6 +196,8 @@ QJsonArray DemoFeedRoutes::fileList(const QStringList& ids, qint64 owner, int* m
         QJsonObject o {
             { "id", id }, { "owner", owner }, { "type", f.type }, { "name", f.name }, { "size", f.size }
         };
+        if (f.deleted)
+            o.insert("owner", QJsonValue::Null);
         if (f.type == QLatin1String("image") || f.type == QLatin1String("video")) {
             // A picture of the file's own, served by the picture routes.
             QString name = id.toLower();
@@ -246,13 +248,14 @@ QJsonObject DemoFeedRoutes::postObject(const DemoFeedPost& p, qint64 user, bool 
     return o;
 }
 
-QJsonObject DemoFeedRoutes::replyObject(const DemoFeedReply& r, const DemoFeedPost& post, qint64 user) const
+QJsonObject DemoFeedRoutes::replyObject(const DemoFeedReply& r, const DemoFeedPost& post, qint64 user,
+                                        bool whole) const
 {
     return QJsonObject { { "reply", r.index },
                          { "parent", r.parent },
                          { "user", r.user },
                          { "len", codePoints(r.content) },
-                         { "content", r.content },
+                         { "content", whole ? r.content : head(r.content, ReplyListContent) },
                          { "removable", r.user == user || post.user == user ? 1 : 0 },
                          { "contain", r.parent == r.index ? 0 : 1 },
                          { "liked", r.likes.contains(user) ? 1 : 0 },
@@ -378,7 +381,8 @@ void DemoFeedRoutes::installReading()
             return DemoService::badRequest();
         if (!m_store.reply(id, &reply) || !m_store.post(reply.feed, user, &post))
             return DemoService::notFound();
-        QJsonObject o = replyObject(reply, post, user);
+        const bool whole = request.query.queryItemValue(QStringLiteral("all")) == QLatin1String("1");
+        QJsonObject o = replyObject(reply, post, user, whole);
         o.insert("filecount", reply.files.size());
         return TestReply::json(o);
     });

@@ -30,6 +30,8 @@ public:
     // Longer texts are refused with 413; lists carry the head of a post only.
     static constexpr int MaxContent = 20000;
     static constexpr int ListContent = 500;
+    // A reply's text in a post's listing; the whole one comes with "all".
+    static constexpr int ReplyListContent = 1000;
 
 private:
     void installReading();
@@ -39,7 +41,8 @@ private:
     // The files as the lists send them, pictures with their thumbnails;
     // media counts the pictures and videos.
     QJsonArray fileList(const QStringList& ids, qint64 owner, int* media) const;
-    QJsonObject replyObject(const DemoFeedReply& reply, const DemoFeedPost& post, qint64 user) const;
+    QJsonObject replyObject(const DemoFeedReply& reply, const DemoFeedPost& post, qint64 user,
+                            bool whole = false) const;
 
     DemoService& m_demo;
     DemoFeedStore m_store;

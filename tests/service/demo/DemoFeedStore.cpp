@@ -96,14 +96,19 @@ bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
             r.index = nextReply++;
             r.feed = p.index;
             r.parent = r.index;
-            r.user = positive(ro, "user");
-            r.content = ro.value("content").toString();
+            // A removed reply stays in its thread without author or text.
+            const bool removed = ro.value("removed").toBool(false);
+            r.user = removed ? 0 : positive(ro, "user");
+            r.content = removed ? QString() : ro.value("content").toString();
+            if (!readIds(ro.value("tagusers"), &r.tagusers))
+                return fail(QStringLiteral("posts[%1].replies[%2]").arg(i).arg(k),
+                            "needs user ids in \"tagusers\"");
             r.created = p.created + 60 * (k + 1);
             // An answer to an earlier reply (its place, from 1) goes under that reply's thread.
             const int answers = ro.value("answers").toInt(0);
             if (answers > 0 && answers <= k)
                 r.parent = replies.value(p.replies.at(answers - 1)).parent;
-            if (!r.user || r.content.isEmpty())
+            if (!removed && (!r.user || r.content.isEmpty()))
                 return fail(QStringLiteral("posts[%1].replies[%2]").arg(i).arg(k),
                             "needs a \"user\" and a \"content\"");
             p.replies.append(r.index);

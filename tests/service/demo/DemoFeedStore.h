@@ -65,6 +65,7 @@ struct DemoFeedFile
     QString name;
     QString type = QStringLiteral("normal"); // "normal", "image" or "video"
     qint64 size = 0;
+    bool deleted = false; // its owner is sent as null, as for a removed file
 };
 
 // One feed notification of one user.

@@ -157,7 +157,7 @@ QJsonObject DemoNoteRoutes::noteObject(const DemoNote& n, qint64 viewer, bool fu
                     { "created", n.created },
                     { "readtime", n.readTimes.value(viewer) },
                     { "sendtime", qint64(n.sendTime) },
-                    { "status", 1 },
+                    { "status", n.status },
                     { "filecount", n.files.size() } };
     const QJsonObject vote = voteSummary(n.vote, viewer);
     if (!vote.isEmpty())

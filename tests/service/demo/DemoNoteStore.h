@@ -31,6 +31,7 @@ struct DemoNote
     QStringList files;
     qint64 created = 0;
     quint32 sendTime = 0;
+    int status = 1; // of a reserved sending: 1 waiting, 2 sent, 3 cancelled, 4 failed
     qint64 vote = 0;
 
     QVector<qint64> recipients() const { return to + cc + bcc; }

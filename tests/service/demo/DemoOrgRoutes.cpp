@@ -354,6 +354,15 @@ TestReply DemoOrgRoutes::putProfile(qint64 user, const TestRequest& request)
     const qint64 organisation = request.params.contains("organization") ? idParam(request, "organization") : -1;
     if (organisation == 0)
         return DemoService::notFound();
+    // A photo the service can read is kept under a name of its own, so caches
+    // of the old address do not hide it; anything else is drawn.
+    QString uploaded;
+    const QByteArray photo = QByteArray::fromBase64(body.value("profile_image_base64").toString().toLatin1());
+    if (!body.value("profile_image_name").toString().isEmpty()
+        && (photo.startsWith("\xff\xd8") || photo.startsWith("\x89PNG"))) {
+        uploaded = QStringLiteral("%1-%2.jpg").arg(user).arg(++m_photoUploads);
+        m_store.setUploadedPhoto(uploaded, photo);
+    }
     const bool changed = m_store.changeMembership(user, team, [&](DemoUser& u, DemoMembership& m) {
         if (organisation > 0) {
             bool known = false;
@@ -378,7 +387,8 @@ TestReply DemoOrgRoutes::putProfile(qint64 user, const TestRequest& request)
         if (body.contains("profile_image_base64") && !body.contains("profile_image_name"))
             m.profileImage.clear();
         else if (!body.value("profile_image_name").toString().isEmpty())
-            m.profileImage = QStringLiteral("/profile/%1.png").arg(u.index);
+            m.profileImage = uploaded.isEmpty() ? QStringLiteral("/profile/%1.png").arg(u.index)
+                                                : QStringLiteral("/profile/") + uploaded;
         m.message = body.value("message").toString(m.message);
         m.etc = body.value("etc").toString(m.etc);
         m.phone = body.value("phone").toString(m.phone);
@@ -405,7 +415,9 @@ TestReply DemoOrgRoutes::userOfTeam(qint64 viewer, const TestRequest& request) c
     const qint64 department = request.params.contains("department") ? idParam(request, "department") : 0;
     const DemoOrgEntry* chosen = nullptr;
     for (const DemoOrgEntry& o : m->entries) {
-        if (department ? o.department == department : (o.primary || !chosen))
+        // The client names the record by its organisation index (older callers
+        // by its department).
+        if (department ? (o.index == department || o.department == department) : (o.primary || !chosen))
             chosen = &o;
     }
     if (!chosen)

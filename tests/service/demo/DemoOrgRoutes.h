@@ -40,4 +40,5 @@ private:
 
     DemoService& m_demo;
     DemoStore& m_store;
+    qint64 m_photoUploads = 0;
 };

@@ -13,6 +13,9 @@ void DemoPictureRoutes::install()
     const auto serve = [this](const TestRequest& request) {
         static const QRegularExpression file(QStringLiteral("^(\\d{1,18})\\.png$"));
         static const QRegularExpression resized(QStringLiteral("^r(\\d{1,4})x\\d{1,4}$"));
+        const QByteArray uploaded = m_demo.store().uploadedPhoto(request.params.value("file"));
+        if (!uploaded.isEmpty())
+            return TestReply::raw(uploaded, 200, uploaded.startsWith("\x89PNG") ? "image/png" : "image/jpeg");
         const QRegularExpressionMatch name = file.match(request.params.value("file"));
         const qint64 user = name.hasMatch() ? name.captured(1).toLongLong() : 0;
         int size = DemoPicture::DefaultSize;

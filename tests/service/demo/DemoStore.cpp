@@ -609,3 +609,15 @@ bool DemoStore::clearMessages(qint64 roomId, qint64 user)
     it->seats[user].clearedUpTo = it->messages.isEmpty() ? 0 : it->messages.last().index;
     return true;
 }
+
+void DemoStore::setUploadedPhoto(const QString& file, const QByteArray& bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_uploadedPhotos.insert(file, bytes);
+}
+
+QByteArray DemoStore::uploadedPhoto(const QString& file) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_uploadedPhotos.value(file);
+}

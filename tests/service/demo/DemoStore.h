@@ -2,6 +2,7 @@
 
 #include "DemoRecords.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 
@@ -56,6 +57,10 @@ public:
     // in the team; the team's members and the user hear it as the user
     // event of that name. False for an unknown membership or state.
     bool setMembershipStatus(qint64 user, qint64 team, const QString& status);
+    // Profile photos the users sent, by their file name under "/profile/";
+    // served as sent at every size.
+    void setUploadedPhoto(const QString& file, const QByteArray& bytes);
+    QByteArray uploadedPhoto(const QString& file) const;
 
     // Rooms and messages.
     bool room(qint64 id, DemoRoom* out) const;
@@ -116,4 +121,5 @@ private:
     qint64 m_nextMessage = 1;
     qint64 m_nextRoom = 1;
     QMap<DemoKind, qint64> m_nextRecord;
+    QHash<QString, QByteArray> m_uploadedPhotos;
 };

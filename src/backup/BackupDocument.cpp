@@ -1,0 +1,186 @@
+#include "backup/BackupDocument.h"
+
+#include "common/NameTexts.h"
+#include "common/RichText.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QUrl>
+
+namespace {
+
+// A document that never fetches what its text refers to: a picture of the
+// service's markup (remote or local) stays unloaded while it is built.
+class InertDocument : public QTextDocument
+{
+protected:
+    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+};
+
+const QString kSectionTemplate = QStringLiteral("\n--------------------%0--------------------\n");
+
+bool allowedLink(const QString& href)
+{
+    const QString scheme = QUrl(href.trimmed()).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https")
+        || scheme == QLatin1String("mailto");
+}
+
+template<class Format> bool dropBackgroundImage(Format& format)
+{
+    if (!format.hasProperty(QTextFormat::BackgroundImageUrl))
+        return false;
+    format.clearProperty(QTextFormat::BackgroundImageUrl);
+    return true;
+}
+
+void cleanFrames(QTextFrame* frame)
+{
+    QTextFrameFormat format = frame->frameFormat();
+    if (dropBackgroundImage(format))
+        frame->setFrameFormat(format);
+    for (QTextFrame* child : frame->childFrames())
+        cleanFrames(child);
+}
+
+} // namespace
+
+BackupDocument::BackupDocument() : document_(std::make_unique<InertDocument>()), cursor_(document_.get())
+{
+    plain_ = cursor_.charFormat();
+    bold_ = plain_;
+    bold_.setFontWeight(QFont::Bold);
+}
+
+BackupDocument::~BackupDocument() = default;
+
+QTextDocument* BackupDocument::Document() const
+{
+    return document_.get();
+}
+
+void BackupDocument::AddHeaderLine(const QString& label, const QString& value)
+{
+    cursor_.insertText(QStringLiteral("%0 : %1\n").arg(label, value), bold_);
+}
+
+void BackupDocument::AddSection(const QString& label)
+{
+    cursor_.insertText(kSectionTemplate.arg(label), bold_);
+}
+
+void BackupDocument::AddPlainContents(const QString& text)
+{
+    cursor_.insertText(text, plain_);
+    LinkifyDocumentUrls(document_.get());
+    cursor_.movePosition(QTextCursor::End);
+}
+
+void BackupDocument::AddHtmlContents(const QString& html)
+{
+    cursor_.insertHtml(html);
+    cursor_.movePosition(QTextCursor::End);
+}
+
+void BackupDocument::AddPlainLine(const QString& text)
+{
+    cursor_.insertText(text + QLatin1Char('\n'), plain_);
+}
+
+void BackupDocument::AddText(const QString& text)
+{
+    cursor_.insertText(text);
+}
+
+void BackupDocument::AddLiteralBlock(const QString& text, const QString& tagUsers)
+{
+    InertDocument part;
+    part.setPlainText(text);
+    LinkifyDocumentUrls(&part);
+    ApplyTagFormats(&part, tagUsers);
+    cursor_.insertHtml(part.toHtml(QByteArray()));
+    cursor_.movePosition(QTextCursor::End);
+}
+
+void BackupDocument::ApplyTagFormats(const QString& tagUsers)
+{
+    ApplyTagFormats(document_.get(), tagUsers);
+    cursor_.movePosition(QTextCursor::End);
+}
+
+void BackupDocument::ApplyTagFormats(QTextDocument* document, const QString& tagUsers)
+{
+    QVector<quint64> members;
+    SplitIds(tagUsers, QStringLiteral("|"), &members);
+    QVector<TagRange> ranges;
+    ConvertTagMarkup(document, members, &ranges);
+    for (const TagRange& range : ranges) {
+        QTextCursor select(document);
+        select.setPosition(range.start);
+        select.setPosition(range.end, QTextCursor::KeepAnchor);
+        select.mergeCharFormat(MentionCharFormat(range.kind != TagRange::OtherMention));
+    }
+}
+
+QByteArray BackupDocument::ToHtml()
+{
+    MakeSafe(document_.get());
+    return document_->toHtml(QByteArrayLiteral("utf-8")).toUtf8();
+}
+
+QString BackupDocument::AttachmentText(const file_info& file, const QString& deletedText)
+{
+    if (file.owner == -1)
+        return QStringLiteral("%0%1").arg(file.name, deletedText);
+    return QStringLiteral("%0 (%1)").arg(file.name, FileSizeText(quint64(qMax<qint64>(0, file.size))));
+}
+
+void BackupDocument::MakeSafe(QTextDocument* document)
+{
+    if (!document)
+        return;
+    struct Piece
+    {
+        int start;
+        int length;
+        QTextCharFormat format;
+    };
+    QVector<Piece> pieces;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat blockFormat = block.blockFormat();
+        if (dropBackgroundImage(blockFormat))
+            QTextCursor(block).setBlockFormat(blockFormat);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const bool image = format.isImageFormat();
+            const bool badLink = (format.isAnchor() || format.hasProperty(QTextFormat::AnchorHref))
+                && !allowedLink(format.anchorHref());
+            if (image || badLink || format.hasProperty(QTextFormat::BackgroundImageUrl))
+                pieces.append({ fragment.position(), fragment.length(), format });
+        }
+    }
+    cleanFrames(document->rootFrame());
+    // From the end, so that removing a picture moves nothing still to do.
+    for (auto it = pieces.crbegin(); it != pieces.crend(); ++it) {
+        QTextCursor select(document);
+        select.setPosition(it->start);
+        select.setPosition(it->start + it->length, QTextCursor::KeepAnchor);
+        if (it->format.isImageFormat()) {
+            select.removeSelectedText();
+            continue;
+        }
+        QTextCharFormat format = it->format;
+        if (format.hasProperty(QTextFormat::AnchorHref) && !allowedLink(format.anchorHref())) {
+            format.setAnchor(false);
+            format.clearProperty(QTextFormat::AnchorHref);
+            format.clearProperty(QTextFormat::AnchorName);
+            format.clearProperty(QTextFormat::IsAnchor);
+        }
+        dropBackgroundImage(format);
+        select.setCharFormat(format);
+    }
+}

@@ -1,0 +1,366 @@
+// The profile dialog against scripted replies of get_user_team: the action
+// buttons by who is shown and the membership state, the status and
+// birthday texts, the errors that close it, what the fresh record reaches,
+// the links of its views, and the status-message copy of edition 3.
+
+#include "Settle.h"
+#include "PeopleTestKit.h"
+#include "TestMain.h"
+#include "TreeTestKit.h"
+#include "chat/RoomListDlg.h"
+#include "chat/room_item_info.h"
+#include "main/HeadWidget.h"
+#include "people/ProfileDlg.h"
+#include "platform/Shell.h"
+#include "widgets/ContentsBrowser.h"
+#include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace treekit;
+
+Q_DECLARE_METATYPE(QVector<user_info>)
+
+namespace {
+
+constexpr qint64 kTeam = 7;
+constexpr qint64 kDepartment = 70;
+constexpr qint64 kMe = 700;
+constexpr qint64 kColleague = 701;
+const QString kOneUser = QStringLiteral("/v1/user/{user}/team/{team}");
+
+QJsonObject userJson(qint64 user, const QString& state)
+{
+    return QJsonObject { { "index", user },
+                         { "name", QStringLiteral("User %1").arg(user) },
+                         { "status", state },
+                         { "is_active", true },
+                         { "department", QJsonObject { { "index", kDepartment } } },
+                         { "message", "Out at sea" },
+                         { "phone", "0212345678" },
+                         { "birthday", "1990-01-05" },
+                         { "pc_status", "online" },
+                         { "mobile_status", "installed" } };
+}
+
+} // namespace
+
+class TestProfileDlg : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestService> service_;
+    QTranslator english_;
+    QStringList opened_;
+
+    // A dialog shown and its reply handled (or its box shown).
+    QPointer<ProfileDlg> open(qint64 user)
+    {
+        auto* dlg = new ProfileDlg(kTeam, user, 0);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->show();
+        QPointer<ProfileDlg> guard(dlg);
+        if (!testkit::settle(*service_))
+            return nullptr;
+        return guard;
+    }
+
+    static bool shownAndEnabled(QSkinButton* button, bool* enabled)
+    {
+        *enabled = button->isEnabled();
+        return !button->isHidden();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        qRegisterMetaType<QVector<user_info>>();
+        QVERIFY(english_.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
+        QCoreApplication::installTranslator(&english_);
+        startDemoUserTreeTests(this);
+        platform::SetShellRecorder([this](const platform::ShellRequest& r) {
+            opened_ << r.target;
+            return true;
+        });
+    }
+
+    void cleanupTestCase() { platform::SetShellRecorder({}); }
+
+    void init()
+    {
+        QVERIFY(peoplekit::serveScripted(service_));
+        addTeam(kTeam, QStringLiteral("Harbour team"));
+        store(department(kTeam, kDepartment, 0, QStringLiteral("Harbour")));
+        signInAs(kMe, { kTeam });
+        MsgBox::ClearShownBoxes();
+        MsgBox::ClearPendingAnswers();
+        opened_.clear();
+        AppConfig::instance()->customType = 0;
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+        service_.reset();
+        Zentroapi::ClearSession();
+    }
+
+    // A blocked member's chat is offered only to continue a listed one-to-one room.
+    void buttonsBySelfAndState_data()
+    {
+        QTest::addColumn<qint64>("user");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("chatText");
+        QTest::addColumn<bool>("chatEnabled");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<bool>("noteEnabled");
+        QTest::newRow("myself") << kMe << "approval"
+                                << "Conversation with me" << true << true << false << true;
+        QTest::newRow("approved") << kColleague << "approval"
+                                  << "Private chat" << true << false << true << true;
+        QTest::newRow("blocked, no room") << kColleague << "block"
+                                          << "Private chat" << false << false << true << false;
+        QTest::newRow("blocked, a listed room") << kColleague + 1 << "block"
+                                                << "Private chat" << true << false << true << false;
+        QTest::newRow("waiting") << kColleague << "waiting"
+                                 << "Private chat" << false << false << true << false;
+        QTest::newRow("left") << kColleague << "exit"
+                              << "Private chat" << false << false << true << false;
+        QTest::newRow("denied") << kColleague << "deny"
+                                << "Private chat" << false << false << true << false;
+    }
+
+    void buttonsBySelfAndState()
+    {
+        QFETCH(qint64, user);
+        QFETCH(QString, state);
+        QFETCH(QString, chatText);
+        QFETCH(bool, chatEnabled);
+        QFETCH(bool, edit);
+        QFETCH(bool, note);
+        QFETCH(bool, noteEnabled);
+        service_->route("GET", kOneUser, TestReply::json(userJson(user, state)));
+        RoomListDlg* rooms = HeadWidget::instance()->GetRoomListDlg();
+        QVERIFY(rooms);
+        if (!rooms->FindDirectRoom(kTeam, kColleague + 1)) {
+            room_item_info room;
+            room.team = kTeam;
+            room.room = 5501;
+            room.roomtype = 1;
+            room.users = { kMe, kColleague + 1 };
+            rooms->AddRoom(room);
+        }
+        QPointer<ProfileDlg> dlg = open(user);
+        QVERIFY(dlg);
+        bool enabled = false;
+        QVERIFY(shownAndEnabled(dlg->ChatButton(), &enabled));
+        QCOMPARE(enabled, chatEnabled);
+        QCOMPARE(dlg->ChatButton()->text(), chatText);
+        QCOMPARE(!dlg->EditButton()->isHidden(), edit);
+        QCOMPARE(shownAndEnabled(dlg->NoteButton(), &enabled), note);
+        QCOMPARE(enabled, noteEnabled);
+        QVERIFY(!dlg->PersonalButton()->isHidden());
+        QVERIFY(dlg->PersonalButton()->isEnabled());
+        dlg->close();
+    }
+
+    void noButtonsBeforeTheRecord()
+    {
+        service_->route("GET", kOneUser, TestReply::never());
+        auto* dlg = new ProfileDlg(kTeam, kColleague, 0);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->show();
+        QVERIFY(service_->waitForRequests(1));
+        QVERIFY(dlg->ChatButton()->isHidden());
+        QVERIFY(dlg->NoteButton()->isHidden());
+        QVERIFY(dlg->PersonalButton()->isHidden());
+        QCOMPARE(service_->lastRequest().path, QStringLiteral("/v1/user/701/team/7"));
+        delete dlg;
+    }
+
+    void statusMessageText_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("approved") << "approval" << true << "Out at sea";
+        QTest::newRow("inactive whatever the state") << "approval" << false << "Dormant user";
+        QTest::newRow("waiting") << "waiting" << true << "Who's waiting to join";
+        QTest::newRow("blocked") << "block" << true << "Disabled user";
+        QTest::newRow("left") << "exit" << true << "Deactivated user";
+        QTest::newRow("denied") << "deny" << true << "Joining denied user";
+        QTest::newRow("unknown state") << "odd" << true << "";
+    }
+
+    void statusMessageText()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, active);
+        QFETCH(QString, text);
+        user_info user;
+        user.status = state;
+        user.is_active = active;
+        user.message = QStringLiteral("Out at sea");
+        QCOMPARE(ProfileDlg::StatusMessageText(user), text);
+    }
+
+    void birthdayText_data()
+    {
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("full") << "1990-01-05" << 0 << "1990year Jan 5day";
+        QTest::newRow("no year where one is needed") << "01-05" << 0 << "";
+        QTest::newRow("not numbers") << "abc-01-05" << 0 << "";
+        QTest::newRow("zero day") << "1990-01-0" << 0 << "";
+        QTest::newRow("empty parts skipped") << "-1990--01-05-" << 0 << "1990year Jan 5day";
+        QTest::newRow("month and day") << "12-24" << 1 << "Dec 24day";
+        QTest::newRow("a year where none is read") << "1990-12-24" << 1 << "";
+        QTest::newRow("empty") << "" << 0 << "";
+    }
+
+    void birthdayText()
+    {
+        QFETCH(QString, birthday);
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        QCOMPARE(ProfileDlg::BirthdayText(birthday, mode), text);
+    }
+
+    void errorsCloseWithTheirMessage_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("403") << 403 << "Permission denied.";
+        QTest::newRow("500") << 500 << "Unknown error occurred.";
+        QTest::newRow("404") << 404 << "Unknown error occurred.";
+    }
+
+    void errorsCloseWithTheirMessage()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        service_->route("GET", kOneUser, TestReply::empty(status));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QTRY_VERIFY(!dlg);
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        QCOMPARE(MsgBox::ShownBoxes().first().text, text);
+    }
+
+    void emptyReplyShowsTheCachedUserOrCloses()
+    {
+        service_->route("GET", kOneUser, TestReply::json(QJsonObject {}));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QPointer<ProfileDlg> gone = open(kColleague + 50);
+        QTRY_VERIFY(!gone);
+        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("Permission denied."));
+
+        user_info cached = colleague(kTeam, kColleague + 60, kDepartment, QStringLiteral("Cached Colleague"));
+        store(cached);
+        QPointer<ProfileDlg> dlg = open(kColleague + 60);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->NameLabel()->text(), QStringLiteral("Cached Colleague"));
+        QVERIFY(!dlg->ChatButton()->isHidden());
+        dlg->close();
+    }
+
+    void freshRecordReachesThePoolAndTheBroadcast()
+    {
+        QSignalSpy broadcast(HeadWidget::instance(), &HeadWidget::sig_ProfileChanged);
+        QJsonObject json = userJson(kColleague, "approval");
+        json["name"] = "Fresh Name";
+        service_->route("GET", kOneUser, TestReply::json(json));
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QVERIFY(dlg);
+        QCOMPARE(pool()->GetUserName(kTeam, kColleague), QStringLiteral("Fresh Name"));
+        QCOMPARE(broadcast.count(), 1);
+        const QVector<user_info> sent = broadcast.first().first().value<QVector<user_info>>();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().teamIndex, kTeam);
+        // The broadcast keeps the reply's texts; the dialog shows its own forms.
+        QCOMPARE(sent.first().phone, QStringLiteral("0212345678"));
+        QCOMPARE(sent.first().birthday, QStringLiteral("1990-01-05"));
+        QCOMPARE(dlg->Shown().birthday, QStringLiteral("1990year Jan 5day"));
+        QCOMPARE(dlg->BirthdayValue()->text(), QStringLiteral("1990year Jan 5day"));
+        QVERIFY(dlg->PhoneValue()->text() != QStringLiteral("0212345678"));
+        QCOMPARE(dlg->Shown().phone, dlg->PhoneValue()->text());
+        QCOMPARE(dlg->NameLabel()->text(), QStringLiteral("Fresh Name"));
+        QCOMPARE(dlg->DepartmentValue()->text(), QStringLiteral("Harbour"));
+        dlg->close();
+    }
+
+    // Links in the status message open only through the program's gate:
+    // a local scheme is refused, a web address reaches the browser.
+    void linksOpenThroughTheGate_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("web") << "https://example.com/a" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+    }
+
+    void linksOpenThroughTheGate()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        QJsonObject json = userJson(kColleague, "approval");
+        json["message"] = QStringLiteral("see %1 \U0001F600").arg(link);
+        service_->route("GET", kOneUser, TestReply::json(json));
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QVERIFY(dlg);
+        emit dlg->MessageValue()->anchorClicked(QUrl(link));
+        emit dlg->EtcValue()->anchorClicked(QUrl(link));
+        QCOMPARE(opened_.size(), opens ? 2 : 0);
+        dlg->close();
+    }
+
+    void enterKeepsTheDialogEscapeCloses()
+    {
+        service_->route("GET", kOneUser, TestReply::json(userJson(kColleague, "approval")));
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QVERIFY(dlg);
+        dlg->activateWindow();
+        QTest::keyClick(dlg, Qt::Key_Return);
+        QTest::keyClick(dlg, Qt::Key_Enter);
+        QVERIFY(dlg && dlg->isVisible());
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        QTRY_VERIFY(!dlg);
+    }
+
+    void editionThreeCopiesTheStatusText_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("edition 3") << 3 << "Out at sea";
+        QTest::newRow("standard") << 0 << "untouched";
+    }
+
+    void editionThreeCopiesTheStatusText()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, clipboard);
+        QApplication::clipboard()->setText(QStringLiteral("untouched"));
+        AppConfig::instance()->customType = edition;
+        service_->route("GET", kOneUser, TestReply::json(userJson(kColleague, "approval")));
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QVERIFY(dlg);
+        QWidget* view = dlg->MessageValue()->viewport();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+        dlg->close();
+        AppConfig::instance()->customType = 0;
+    }
+};
+
+ZENTRO_TEST_MAIN(TestProfileDlg)
+#include "tst_profiledlg.moc"

@@ -1,0 +1,488 @@
+// The own-profile editor against scripted replies: the load of the own
+// record and its errors, the birthday boxes, the body of the save, edits
+// kept over a resize, the photo removed, replaced (scaled to fit 1024) or
+// left alone, the photo controls only on the primary record, and the header
+// opening one editor.
+
+#include "PeopleTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
+#include "TreeTestKit.h"
+#include "app/SessionState.h"
+#include "common/NameTexts.h"
+#include "image/ImageCropDlg.h"
+#include "main/HeadWidget.h"
+#include "people/ProfileEditWidget.h"
+#include "widgets/ContentsEdit.h"
+#include "widgets/ContextEdit.h"
+#include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/QSkinComboBox.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace treekit;
+
+Q_DECLARE_METATYPE(QVector<user_info>)
+
+namespace {
+
+constexpr qint64 kTeam = 8;
+constexpr qint64 kDepartment = 80;
+constexpr qint64 kMe = 800;
+const QString kOwnRecord = QStringLiteral("/v1/user/team/{team}");
+
+QJsonObject membership(const QJsonObject& extra = {})
+{
+    QJsonObject team { { "index", kTeam },
+                       { "status", "approval" },
+                       { "message", "Sailing today" },
+                       { "phone", "0212345678" },
+                       { "mobile", "01012345678" },
+                       { "etc", "Keys at the desk" },
+                       { "birthday", "1985-03-07" },
+                       { "job_title", "Skipper" },
+                       { "position", "Lead" },
+                       { "organization_index", 81 },
+                       { "department", QJsonObject { { "index", kDepartment } } } };
+    for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
+        team.insert(it.key(), it.value());
+    return team;
+}
+
+QJsonObject myUser(const QJsonArray& teams)
+{
+    return QJsonObject {
+        { "index", kMe }, { "name", "Mira Holm" }, { "email", "mira@example.com" }, { "teams", teams }
+    };
+}
+
+QByteArray png(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(20, 120, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class TestProfileEdit : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestService> service_;
+    QTemporaryDir files_;
+
+    user_info given() const
+    {
+        user_info me = colleague(kTeam, kMe, kDepartment, QStringLiteral("Mira Holm"), 81);
+        return me;
+    }
+
+    // An editor shown and its load answered (or its box shown).
+    QPointer<ProfileEditWidget> open(const user_info& record)
+    {
+        auto* editor = new ProfileEditWidget(record);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->show();
+        QPointer<ProfileEditWidget> guard(editor);
+        if (!testkit::settle(*service_))
+            return nullptr;
+        return guard;
+    }
+
+    QPointer<ProfileEditWidget> openLoaded(const QJsonObject& extra = {})
+    {
+        service_->route("GET", kOwnRecord, TestReply::json(myUser({ membership(extra) })));
+        return open(given());
+    }
+
+    QJsonObject savedBody(ProfileEditWidget* editor)
+    {
+        if (!testkit::startCounting(*service_))
+            return {};
+        editor->SaveButton()->click();
+        if (!testkit::settle(*service_))
+            return {};
+        for (const TestRequest& r : service_->requests()) {
+            if (r.method == "PUT")
+                return QJsonDocument::fromJson(r.body).object();
+        }
+        return {};
+    }
+
+    // The next file dialog answered with the file, then the crop dialog cut as it opens.
+    void answerFileAndCrop(const QString& file)
+    {
+        auto* timer = new QTimer(this);
+        timer->setInterval(20);
+        connect(timer, &QTimer::timeout, this, [timer, file] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                // The dialog's own name field, as a user types it.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(file);
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (auto* crop = qobject_cast<ImageCropDlg*>(modal)) {
+                crop->CropButton()->click();
+                timer->deleteLater();
+            }
+        });
+        timer->start();
+    }
+
+    static void click(QWidget* area, const QPoint& at)
+    {
+        QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        qRegisterMetaType<QVector<user_info>>();
+        startDemoUserTreeTests(this);
+        QVERIFY(files_.isValid());
+    }
+
+    void init()
+    {
+        QVERIFY(peoplekit::serveScripted(service_));
+        AppConfig::instance()->SetImagesServer(service_->hostAndPort());
+        addTeam(kTeam, QStringLiteral("Harbour team"));
+        store(department(kTeam, kDepartment, 0, QStringLiteral("Harbour")));
+        signInAs(kMe, { kTeam });
+        MsgBox::ClearShownBoxes();
+        MsgBox::ClearPendingAnswers();
+        AppConfig::instance()->customType = 0;
+        AppConfig::instance()->birthdayMode = 0;
+        AppConfig::instance()->useUserStatus = false;
+        service_->route("PUT", kOwnRecord, TestReply::json(QJsonObject()));
+        service_->route("PUT", QStringLiteral("/v1/user/team/{team}/{org}"), TestReply::json(QJsonObject()));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+        service_.reset();
+        Zentroapi::ClearSession();
+    }
+
+    void loadErrorsCloseTheWindow_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("403") << 403 << 0 << "You do not have permission.";
+        QTest::newRow("500") << 500 << 0 << "unknown error.";
+        QTest::newRow("no record") << 200 << 0 << "unknown error.";
+        QTest::newRow("two records") << 200 << 2 << "unknown error.";
+    }
+
+    void loadErrorsCloseTheWindow()
+    {
+        QFETCH(int, status);
+        QFETCH(int, records);
+        QFETCH(QString, text);
+        QJsonArray teams;
+        for (int i = 0; i < records; ++i) {
+            QJsonObject team = membership();
+            team.insert("organization_index", 81 + i);
+            teams.append(team);
+        }
+        service_->route("GET", kOwnRecord,
+                        status == 200 ? TestReply::json(myUser(teams))
+                                      : TestReply::json(QJsonObject { { "message", "no" } }, status));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QPointer<ProfileEditWidget> editor = open(given());
+        QTRY_VERIFY(!editor);
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        QCOMPARE(MsgBox::ShownBoxes().first().text, text);
+    }
+
+    void theOwnRecordFillsTheFormAndReachesTheOthers()
+    {
+        QSignalSpy changed(HeadWidget::instance(), &HeadWidget::sig_ProfileChanged);
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        QCOMPARE(service_->requests().first().path, QStringLiteral("/v1/user/team/8"));
+        QCOMPARE(editor->MessageEdit()->toPlainText(), QStringLiteral("Sailing today"));
+        QCOMPARE(editor->EtcEdit()->toPlainText(), QStringLiteral("Keys at the desk"));
+        QCOMPARE(editor->PhoneEdit()->text(), FormatPhoneNumber(QStringLiteral("0212345678")));
+        QCOMPARE(editor->EmailValue()->text(), QStringLiteral("mira@example.com"));
+        QCOMPARE(editor->DepartmentValue()->text(), QStringLiteral("Harbour"));
+        QCOMPARE(editor->YearCombo()->currentText(), QStringLiteral("1985year"));
+        QCOMPARE(editor->MonthCombo()->currentIndex(), 3);
+        QCOMPARE(editor->DayCombo()->currentText(), QStringLiteral("7day"));
+        QCOMPARE(editor->YearCombo()->count(), 132);
+        QVERIFY(editor->windowTitle().endsWith(QStringLiteral(" [Harbour team]")));
+        QCOMPARE(changed.size(), 1);
+        const auto sent = changed.first().first().value<QVector<user_info>>();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().message, QStringLiteral("Sailing today"));
+        const user_info* cached = pool()->FindUser(quint64(kTeam), quint64(kMe), 81);
+        QVERIFY(cached);
+        QCOMPARE(cached->etc, QStringLiteral("Keys at the desk"));
+        editor->close();
+    }
+
+    void aBirthdayWithoutYearShowsEmptyBoxes()
+    {
+        QPointer<ProfileEditWidget> editor = openLoaded(QJsonObject { { "birthday", "03-07" } });
+        QVERIFY(editor);
+        QCOMPARE(editor->YearCombo()->currentIndex(), 0);
+        QCOMPARE(editor->MonthCombo()->currentIndex(), 0);
+        QCOMPARE(editor->DayCombo()->currentIndex(), 0);
+        editor->close();
+    }
+
+    void birthdayCompleteness_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("birthday");
+        QTest::newRow("all chosen") << 0 << 71 << 2 << 9 << true << "1990-02-09";
+        QTest::newRow("none chosen") << 0 << 0 << 0 << 0 << true << "";
+        QTest::newRow("year and month only") << 0 << 71 << 2 << 0 << false << "";
+        QTest::newRow("day only") << 0 << 0 << 0 << 9 << false << "";
+        QTest::newRow("no year, month and day") << 1 << 0 << 12 << 31 << true << "12-31";
+        QTest::newRow("no year, month only") << 1 << 0 << 12 << 0 << false << "";
+    }
+
+    void birthdayCompleteness()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(bool, sent);
+        QFETCH(QString, birthday);
+        AppConfig::instance()->birthdayMode = mode;
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        editor->YearCombo()->setCurrentIndex(year);
+        editor->MonthCombo()->setCurrentIndex(month);
+        editor->DayCombo()->setCurrentIndex(day);
+        if (!sent)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        const QJsonObject body = savedBody(editor);
+        if (!sent) {
+            QVERIFY(body.isEmpty());
+            QVERIFY(editor);
+            QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Please complete your Birthday."));
+            editor->close();
+            return;
+        }
+        QCOMPARE(body.value("birthday").toString(), birthday);
+        QTRY_VERIFY(!editor);
+    }
+
+    void theSaveSendsTheEditsAndCloses()
+    {
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        QSignalSpy saved(editor.data(), &ProfileEditWidget::sig_myProfileChanged);
+        editor->MessageEdit()->clear();
+        QTest::keyClicks(editor->MessageEdit(), QStringLiteral("  Back on Monday  "));
+        editor->PhoneEdit()->setText(QStringLiteral(" 031 555 0101 "));
+        editor->EtcEdit()->clear();
+        QTest::keyClicks(editor->EtcEdit(), QStringLiteral("Desk 4"));
+        const QJsonObject body = savedBody(editor);
+        QCOMPARE(service_->requests().size(), 1);
+        QCOMPARE(service_->requests().first().path, QStringLiteral("/v1/user/team/8/81"));
+        QCOMPARE(body.value("message").toString(), QStringLiteral("Back on Monday"));
+        QCOMPARE(body.value("phone").toString(), QStringLiteral("031 555 0101"));
+        QCOMPARE(body.value("etc").toString(), QStringLiteral("Desk 4"));
+        QCOMPARE(body.value("birthday").toString(), QStringLiteral("1985-03-07"));
+        QCOMPARE(body.value("visible_mobile").toBool(false), true);
+        QVERIFY(!body.contains("user_status_index"));
+        QVERIFY(!body.contains("profile_image_name"));
+        QVERIFY(!body.contains("profile_image_base64"));
+        QCOMPARE(saved.size(), 1);
+        QTRY_VERIFY(!editor);
+    }
+
+    void aSecondSaveWhileTheFirstIsOutSendsNothing()
+    {
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        service_->route("PUT", QStringLiteral("/v1/user/team/{team}/{org}"), TestReply::never());
+        QVERIFY(testkit::startCounting(*service_));
+        editor->SaveButton()->click();
+        QVERIFY(service_->waitForRequests(1));
+        QVERIFY(editor->IsBusy());
+        editor->SaveButton()->click();
+        QVERIFY(testkit::settle(*service_, 10000, 1));
+        QCOMPARE(service_->requests().size(), 1);
+        delete editor.data();
+    }
+
+    void aFailedSaveKeepsTheEdits()
+    {
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        service_->route("PUT", QStringLiteral("/v1/user/team/{team}/{org}"),
+                        TestReply::json(QJsonObject { { "message", "no" } }, 500));
+        editor->PhoneEdit()->setText(QStringLiteral("099"));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        savedBody(editor);
+        QVERIFY(editor);
+        QVERIFY(!editor->IsBusy());
+        QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("unknown error."));
+        QCOMPARE(editor->PhoneEdit()->text(), QStringLiteral("099"));
+        editor->close();
+    }
+
+    // Each resize used to fill the form again from the held record.
+    void aResizeKeepsUnsavedEdits()
+    {
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        editor->MessageEdit()->clear();
+        QTest::keyClicks(editor->MessageEdit(), QStringLiteral("Unsaved"));
+        editor->PhoneEdit()->setText(QStringLiteral("777"));
+        editor->MonthCombo()->setCurrentIndex(11);
+        editor->resize(editor->width() + 120, editor->height() + 40);
+        QTRY_COMPARE(editor->NameLabel()->text(), QStringLiteral("Mira Holm"));
+        QCOMPARE(editor->MessageEdit()->toPlainText(), QStringLiteral("Unsaved"));
+        QCOMPARE(editor->PhoneEdit()->text(), QStringLiteral("777"));
+        QCOMPARE(editor->MonthCombo()->currentIndex(), 11);
+        editor->close();
+    }
+
+    void aStatusMessageIsCutAt60()
+    {
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        editor->MessageEdit()->clear();
+        QTest::keyClicks(editor->MessageEdit(), QString(70, QLatin1Char('a')));
+        QTest::keyClick(editor->MessageEdit(), Qt::Key_Return);
+        QCOMPARE(editor->MessageEdit()->toPlainText(), QString(60, QLatin1Char('a')));
+        editor->close();
+    }
+
+    // ---- the photo
+
+    void thePhotoIsLoadedAndRemoved()
+    {
+        service_->route("GET", QStringLiteral("/{size}/profile/{file}"),
+                        TestReply::raw(png(QSize(64, 64)), 200, "image/png"));
+        QPointer<ProfileEditWidget> editor
+            = openLoaded(QJsonObject { { "profile_image", "/profile/removed.png" } });
+        QVERIFY(editor);
+        QTRY_VERIFY(!editor->ShownPhoto().isNull());
+        QCOMPARE(editor->ShownPhoto(), editor->LoadedPhoto());
+        click(editor->ImageWidget(), editor->DeletePhotoButtonRect().center());
+        QVERIFY(editor->ShownPhoto().isNull());
+        const QJsonObject body = savedBody(editor);
+        QVERIFY(body.contains("profile_image_base64"));
+        QCOMPARE(body.value("profile_image_base64").toString(), QString());
+        QVERIFY(!body.contains("profile_image_name"));
+    }
+
+    void aLargePhotoIsSentScaledToFit_data()
+    {
+        QTest::addColumn<QSize>("taken");
+        QTest::addColumn<QSize>("sent");
+        QTest::newRow("2048 x 1536") << QSize(2048, 1536) << QSize(1024, 768);
+        QTest::newRow("600 x 600") << QSize(600, 600) << QSize(600, 600);
+    }
+
+    void aLargePhotoIsSentScaledToFit()
+    {
+        QFETCH(QSize, taken);
+        QFETCH(QSize, sent);
+        const QString file = files_.filePath(QStringLiteral("taken-%1.png").arg(taken.width()));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(png(taken));
+        out.close();
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        answerFileAndCrop(file);
+        click(editor->ImageWidget(), editor->ChangePhotoButtonRect().center());
+        QCOMPARE(editor->ShownPhoto().size(), taken);
+        const QJsonObject body = savedBody(editor);
+        QVERIFY(
+            QRegularExpression(QStringLiteral("^\\d{4}/\\d{1,2}/\\d{1,2}/\\d{1,2}/\\d{1,2}/\\d{1,2}\\.png$"))
+                .match(body.value("profile_image_name").toString())
+                .hasMatch());
+        const QImage jpeg = QImage::fromData(
+            QByteArray::fromBase64(body.value("profile_image_base64").toString().toLatin1()), "JPEG");
+        QCOMPARE(jpeg.size(), sent);
+    }
+
+    void aPressThatMovesAwayOpensNothing()
+    {
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        const QRect change = editor->ChangePhotoButtonRect();
+        QTest::mousePress(editor->ImageWidget(), Qt::LeftButton, Qt::NoModifier, change.center());
+        QTest::mouseRelease(editor->ImageWidget(), Qt::LeftButton, Qt::NoModifier,
+                            change.center() + QPoint(3, 0));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(editor->ShownPhoto().isNull());
+        editor->close();
+    }
+
+    void aRecordThatIsNotPrimaryHasNoPhotoControls()
+    {
+        service_->route("GET", QStringLiteral("/{size}/profile/{file}"),
+                        TestReply::raw(png(QSize(64, 64)), 200, "image/png"));
+        QPointer<ProfileEditWidget> editor
+            = openLoaded(QJsonObject { { "is_primary", false }, { "profile_image", "/profile/second.png" } });
+        QVERIFY(editor);
+        QTRY_VERIFY(!editor->ShownPhoto().isNull());
+        QVERIFY(editor->DeletePhotoButtonRect().isEmpty());
+        QVERIFY(editor->ChangePhotoButtonRect().isEmpty());
+        // Where the delete mark would be.
+        click(editor->ImageWidget(), QPoint(editor->PhotoRect().right() - 5, 5));
+        QVERIFY(!editor->ShownPhoto().isNull());
+        const QJsonObject body = savedBody(editor);
+        QVERIFY(!body.contains("profile_image_base64"));
+    }
+
+    // ---- the header
+
+    void theHeaderOpensOneEditorAndReloadsTheCardAfterASave()
+    {
+        service_->route("GET", kOwnRecord, TestReply::json(myUser({ membership() })));
+        service_->route("GET", QStringLiteral("/v1/user"), TestReply::json(myUser({ membership() })));
+        HeadWidget* head = HeadWidget::instance();
+        SessionState::MainWindowValues().signedIn = true;
+        head->ShowProfileEdit(kTeam);
+        QPointer<ProfileEditWidget> editor = head->GetProfileEditWidget();
+        QVERIFY(editor);
+        head->ShowProfileEdit(kTeam);
+        QCOMPARE(head->GetProfileEditWidget(), editor.data());
+        QVERIFY(testkit::startCounting(*service_));
+        editor->SaveButton()->click();
+        QTRY_VERIFY(!editor);
+        QVERIFY(testkit::settle(*service_));
+        QStringList paths;
+        for (const TestRequest& r : service_->requests())
+            paths << QString::fromLatin1(r.method) + QLatin1Char(' ') + r.path;
+        SessionState::MainWindowValues().signedIn = false;
+        QVERIFY2(paths.contains(QStringLiteral("GET /v1/user")), qPrintable(paths.join(", ")));
+    }
+};
+
+ZENTRO_TEST_MAIN(TestProfileEdit)
+#include "tst_profileedit.moc"
