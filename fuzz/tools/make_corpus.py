@@ -14,6 +14,7 @@ fuzz/corpus/<target>/, merged down (libFuzzer -merge=1) to those that add
 coverage."""
 import argparse
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -379,6 +380,22 @@ vote_fields = ["Morgan, Alex", 'Lead "QA"', "line\nbreak", "=SUM(A1)", "+1", "-1
                "Room 3, east", "\u00dcn\u00efcode \uac1c\ubc1c", "..hidden", "a:b"]
 write_seeds("vote_export", [b"\0".join(f.encode("utf-8") for f in vote_fields), b"a\0b\0c\0d\0e\0f"]
             + names)
+
+# The notices of the demo seed as the service sends them, and the notice
+# texts of the list's test (long and multi-byte contents, links).
+seed = json.loads(read("tests/service/demo/seed.json"))
+notice_seeds = []
+for n in seed["notes_votes_notices"]["notices"]:
+    reply = {k: v for k, v in n.items() if k not in ("links", "user", "minutes_ago", "read")}
+    reply["url"] = n.get("links", [])
+    reply["created"] = 1766080800
+    notice_seeds.append(json.dumps(reply, ensure_ascii=False).encode("utf-8"))
+for literal in re.findall(r'<< "((?:[^"\\]|\\.)*)"', read("tests/notify/tst_arimilist.cpp")):
+    notice_seeds.append(literal.encode("utf-8"))
+notice_seeds += ["ü".encode("utf-8") * 600, "\U0001F600".encode("utf-8") * 300]
+write_seeds("notice_text", sorted(set(notice_seeds)))
+write_dict("notice_text", ["src/api/calls/notice_calls.cpp"],
+           ["password/reset", "password/unlock", "javascript:", "https://", "&", "#", "%", "?"])
 
 # The inspector's outputs that the inspection test scripts (its result rows
 # and the outputs its test inspector prints).

@@ -59,6 +59,171 @@
     </message>
 </context>
 <context>
+    <name>ArimiListWidget</name>
+    <message>
+        <source>sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to read notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to unread notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete read notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete unread notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read all notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all read notices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all notices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all unread notices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to read all notices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no QB notification message received.
+Check the filter setting conditions at the top right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no arimi message received.
+Check the filter setting conditions at the top right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no QB notification message found.
+Check the filter setting conditions at the top right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no arimi message found.
+Check the filter setting conditions at the top right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArimiNotifyDlg</name>
+    <message>
+        <source>There is new notification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new %0 notification has arrived.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new notification has arrived.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArimiWidget</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arimi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QBNotification box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View only Action notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View all notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View only unread notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View only read notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide automatically alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification settings by system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read all notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all notices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to read all notices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>turn off %0 alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for sender, QB notification subject</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by sender, subject (notification retention period: 30 days)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AtTagListItemDelegate</name>
     <message>
         <source>If you select a team
@@ -4120,6 +4285,21 @@ Are you sure you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>NotifyWidget</name>
+    <message>
+        <source>FeedNotification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete all item in feed list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete the read item in feed list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>P2P_SessionRequest</name>
     <message>
         <source>This system does not support SSL.</source>
@@ -4417,6 +4597,21 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>MyFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopupNoticeDlg</name>
+    <message>
+        <source>Notices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show today</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4883,10 +5078,6 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>There is new todo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%0 new notifications</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,6 +1,7 @@
 #include "customer/QBMessengerUtil.h"
 
 #include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
 #include "common/LocalFiles.h"
@@ -149,6 +150,17 @@ void QBMessengerUtil::OpenUrlInIeMode(const QString& url)
         WriteTraceLog(1, QStringLiteral("QBMessengerUtil::OpenUrlInIeMode"), "page not written");
     }
     platform::OpenUrlInBrowser(QUrl(url, QUrl::TolerantMode));
+}
+
+QString QBMessengerUtil::AdminPageUrl()
+{
+    GlobalConfig* global = GlobalConfig::instance();
+    if (!isQbEdition() || !global)
+        return QString();
+    const QString host = global->GetCHost();
+    if (host.isEmpty())
+        return QString();
+    return QStringLiteral("https://%0:%1/admin").arg(host).arg(global->GetCPort());
 }
 
 bool QBMessengerUtil::IsPartnerNumber(const QString& text)

@@ -25,6 +25,10 @@ public:
     static void OpenUrlInIeMode(const QString& url);
     // Only in edition 4: a text beginning with "CS" or "NM" (case-sensitive).
     static bool IsPartnerNumber(const QString& text);
+    // The edition's administration page, "https://host:port/admin" of the
+    // configured server; empty in every other edition, which then signs no
+    // notice link on to the web.
+    static QString AdminPageUrl();
     // Edition 4 with addresses: the start-up splash finds one that answers;
     // true at once otherwise. False when the user gave up.
     static bool ConnectWithSplash(const QVector<QPair<QString, quint16>>& addresses);

@@ -1287,7 +1287,7 @@ void HeadWidget::OnEventNews(const get_events_Ret::Event* e)
     } else if (inRange(type, 37, 39)) {
         window->RequestNoteNews(team);
     } else if (inRange(type, 41, 43)) {
-        ArimiWidget::instance()->RefreshNoticeNews();
+        ArimiWidget::instance()->UpdateArimiBadge();
     } else if (inRange(type, 44, 48) || type == 50) {
         window->RequestVoteNews(team);
     } else if (inRange(type, 52, 56)) {
@@ -4327,7 +4327,8 @@ void HeadWidget::UpdateNotificationButtonBadge()
     HCustomBtnController_base* controller = config ? config->ButtonController() : nullptr;
     if (!controller || controller->ButtonCount() <= 2)
         return;
-    const int unread = ArimiWidget::instance()->UnreadCount();
+    const ArimiWidget* panel = ArimiWidget::existing();
+    const int unread = panel ? panel->UnreadTotal() : 0;
     WriteTraceLog(2, QStringLiteral("HeadWidget::UpdateNotificationButtonBadge"), "[unread:%d]", unread);
     ui_.customerBtn1_->count = unread;
     ui_.customerBtn1_->update();
@@ -4596,9 +4597,7 @@ void HeadWidget::OnArimiAction()
     if (MsgBox::QuestionWithButtonTexts(over, applicationName(), question, tr("Confirm"), tr("cancel"))
         != QMessageBox::Yes)
         return;
-    ArimiWidget* panel = ArimiWidget::instance();
-    panel->close();
-    panel->deleteLater();
+    ArimiWidget::DestroyInstance();
     settings->SetUseOnlyArimi(!onlyNotices);
     MainWindow::instance()->StartLogOut(MainWindow::LogoutModeSwitch);
 }

@@ -37,6 +37,7 @@
 #include "main/ChangeViewWidget.h"
 #include "main/HeadWidget.h"
 #include "main/TrayManager.h"
+#include "notify/ArimiWidget.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotifyWidget.h"
 #include "org/DepartmentDlg.h"
@@ -801,6 +802,8 @@ void MainWindow::RequestMyTeams()
             }
         }
         SetCurrentTeamId(team, true);
+        if (self->notifyWidget_)
+            self->notifyWidget_->ReloadList();
         self->ShowCurrentTeam(team);
         if (team != 0)
             self->StartEditionViews();
@@ -828,6 +831,8 @@ void MainWindow::SwitchTeam(qint64 team)
     if (panel)
         panel->SaveFavorites(true);
     SetCurrentTeamId(team, true);
+    if (notifyWidget_)
+        notifyWidget_->ReloadList();
     if (QuickChatWidget* quickChat = QuickChatWidget::existingInstance())
         quickChat->HideAndReset();
     HeadWidget* head = HeadWidget::instance();
@@ -1491,7 +1496,7 @@ void MainWindow::ClearSession()
     organogramPending_ = false;
     putAway.clear();
     if (notifyWidget_)
-        notifyWidget_->close();
+        notifyWidget_->ForceClose();
     notifyWidget_ = nullptr;
     hide();
     QuickChatWidget::DestroyInstance();
@@ -1512,6 +1517,8 @@ void MainWindow::ClearSession()
     GroupInfoCache::instance()->Clear();
     NotificationCenter* toasts = NotificationCenter::instance();
     toasts->closeArimiNotify();
+    // The next account starts with a panel of its own.
+    ArimiWidget::DestroyInstance();
     toasts->closeAllTodoRemindNotify();
     toasts->closeAllVoteRemindNotify();
     // The session's other toasts (schedule reminders, event toasts) go too.
@@ -1954,7 +1961,8 @@ void MainWindow::InviteMembers(qint64 team)
 
 void MainWindow::ShowNotifyList(const QPoint& screenPoint)
 {
-    if (!notifyWidget_)
+    // The feed notifications name colleagues and posts: not over the lock screen.
+    if (!notifyWidget_ || appLocked)
         return;
     notifyWidget_->move(screenPoint);
     notifyWidget_->show();

@@ -130,7 +130,8 @@ int TrayManager::IconState(MainWindow* window)
         UserConfig* settings = UserConfig::instance();
         if (settings && settings->GetUseOnlyArimi() == 1)
             total = 0;
-        total += ArimiWidget::instance()->UnreadCount();
+        if (const ArimiWidget* panel = ArimiWidget::existing())
+            total += panel->UnreadTotal();
     }
     return IconStateFor(true, false, total, IsUserActive());
 }

@@ -13,6 +13,7 @@
 #include "chat/RoomListItemDelegate.h"
 #include "common/ScopedFlag.h"
 #include "common/TraceLog.h"
+#include "notify/ArimiNotifyDlg.h"
 #include "notify/FeedNotifyDlg.h"
 #include "notify/MsgNotifyDlg.h"
 #include "notify/PlayNotifySound.h"
@@ -34,8 +35,7 @@ namespace {
 
 QList<NotificationCenter::ShownToast> shown;
 QPointer<NotifyDlg> lastToast;
-QPointer<TextNotifyDlg> arimiToast;
-int arimiCount = 0;
+QPointer<ArimiNotifyDlg> arimiToast;
 
 // The reminder toasts by team; each leaves its map when it is destroyed.
 QMap<qint64, ScheduleRemindNotifyDlg*> scheduleReminds;
@@ -610,26 +610,17 @@ void NotificationCenter::forgetRemindNotify(QObject* toast)
 
 void NotificationCenter::showArimiNotify(const system_notice_info& notice)
 {
-    ++arimiCount;
+    if (!arimiToast) {
+        arimiToast = new ArimiNotifyDlg;
+    }
+    arimiToast->SetNotice(notice);
+    arimiToast->IncreaseCount();
+    // What the toast says; while locked that something came, nothing of it.
     ShownToast record;
     record.kind = QStringLiteral("notice");
-    record.caption = notice.categoryname.isEmpty() ? applicationName() : notice.categoryname;
-    record.headline = arimiCount > 1
-        ? QCoreApplication::translate("QObject", "%0 new notifications").arg(arimiCount)
-        : notice.title;
-    record.body = arimiCount > 1 ? notice.title : notice.content;
-    if (arimiToast) {
-        arimiToast->SetTexts(record.caption, record.headline, record.body);
-        ShowAgain(arimiToast, record);
-    } else {
-        arimiToast = new TextNotifyDlg;
-        arimiToast->setAttribute(Qt::WA_DeleteOnClose);
-        UserConfig* settings = UserConfig::instance();
-        arimiToast->SetAutoClose(!settings || settings->GetArimiAutoHideAlarm());
-        arimiToast->SetTexts(record.caption, record.headline, record.body);
-        connect(arimiToast.data(), &QObject::destroyed, [] { arimiCount = 0; });
-        Track(arimiToast, record);
-    }
+    record.headline = arimiToast->Headline();
+    record.body = arimiToast->SenderLine();
+    ShowAgain(arimiToast, record);
     if (settingOn(&UserConfig::GetArimiSoundOn))
         PlayNotifySound(0);
 }

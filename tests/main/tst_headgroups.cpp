@@ -709,7 +709,7 @@ private slots:
         controller->SetButtons(all.mid(0, buttons));
         ui.customerBtn1_->count = -5; // a mark the badge replaces
         head->UpdateNotificationButtonBadge();
-        QCOMPARE(ui.customerBtn1_->count, counted ? ArimiWidget::instance()->UnreadCount() : -5);
+        QCOMPARE(ui.customerBtn1_->count, counted ? ArimiWidget::instance()->UnreadTotal() : -5);
         config_->SetButtonController(nullptr);
         config_->customType = 0;
     }

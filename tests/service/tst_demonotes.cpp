@@ -12,8 +12,12 @@
 #include "api/records/notice_records.h"
 #include "api/records/vote_records.h"
 #include "demo/DemoNoteRoutes.h"
+#include "demo/DemoSeed.h"
 #include "demo/DemoService.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <memory>
@@ -275,18 +279,32 @@ private slots:
 
     void noticeReadState()
     {
-        QCOMPARE(notices(-1), (QVector<qint64> { 3, 2, 1 }));
-        QCOMPARE(notices(0), (QVector<qint64> { 2, 1 }));
+        // The seed's notice list is long: these checks take its last three alone.
+        QJsonObject root = QJsonDocument::fromJson(DemoSeed::builtIn()).object();
+        QJsonObject part = root.value("notes_votes_notices").toObject();
+        QJsonArray three;
+        for (const QJsonValue& v : part.value("notices").toArray()) {
+            if (v.toObject().value("notice").toInt() >= 46)
+                three.append(v);
+        }
+        QCOMPARE(three.size(), 3);
+        part.insert("notices", three);
+        root.insert("notes_votes_notices", part);
+        QString error;
+        QVERIFY2(demo_->findChild<DemoNoteRoutes*>()->loadSeed(root, &error), qPrintable(error));
+
+        QCOMPARE(notices(-1), (QVector<qint64> { 48, 47, 46 }));
+        QCOMPARE(notices(0), (QVector<qint64> { 47, 46 }));
         QCOMPARE(news(), (QMap<qint64, qint64> { { 1, 1 }, { 2, 1 } }));
 
         get_system_notice_summary_Arg one;
-        one.notice = 2;
+        one.notice = 47;
         const get_system_notice_summary_Ret s = answer(*client_, &Zentroapi::get_system_notice_summary, one);
         QCOMPARE(s.noti.title, QString("Expense report approved"));
         QCOMPARE(s.noti.displaytype, 1);
 
         put_system_notice_Arg read;
-        read.notice = 2;
+        read.notice = 47;
         read.readtype = 2;
         QCOMPARE(answer(*client_, &Zentroapi::put_system_notice, read).result, 0);
         QCOMPARE(news(), (QMap<qint64, qint64> { { 1, 1 } }));
@@ -298,9 +316,9 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::get_system_notice_search, search).notis.size(), 1);
 
         delete_system_notice_Arg removal;
-        removal.notice = 1;
+        removal.notice = 46;
         QCOMPARE(answer(*client_, &Zentroapi::delete_system_notice, removal).result, 0);
-        QCOMPARE(notices(-1), (QVector<qint64> { 3, 2 }));
+        QCOMPARE(notices(-1), (QVector<qint64> { 48, 47 }));
 
         QCOMPARE(answer(*client_, &Zentroapi::put_system_notices, put_system_notices_Arg()).result, 0);
         QCOMPARE(news(), (QMap<qint64, qint64>())); // 204: nothing new
@@ -309,7 +327,7 @@ private slots:
         removal.category = 1;
         removal.type = 2;
         QCOMPARE(answer(*client_, &Zentroapi::delete_system_notice, removal).result, 0);
-        QCOMPARE(notices(-1), QVector<qint64> { 2 });
+        QCOMPARE(notices(-1), QVector<qint64> { 47 });
     }
 
     void badRequests()
@@ -320,7 +338,7 @@ private slots:
         missing.note = 999;
         QCOMPARE(answer(*client_, &Zentroapi::get_note, missing).result, 404);
         put_system_notice_Arg bad;
-        bad.notice = 2;
+        bad.notice = 47;
         bad.readtype = 7;
         QCOMPARE(answer(*client_, &Zentroapi::put_system_notice, bad).result, 400);
         post_vote_user_pick_Arg unknownItem;

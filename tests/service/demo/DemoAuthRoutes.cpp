@@ -89,9 +89,10 @@ qint64 DemoAuthRoutes::signingIn(const QHash<QString, QString>& form, DemoUser* 
         return 0;
     }
     if (user->privacyPending) {
-        *refused = TestReply::json(QJsonObject { { "error", "privacy_policy_required" },
-                                                 { "error_description", QJsonObject { { "account", user->account } } } },
-                                   400);
+        *refused = TestReply::json(
+            QJsonObject { { "error", "privacy_policy_required" },
+                          { "error_description", QJsonObject { { "account", user->account } } } },
+            400);
         return 0;
     }
     return id;
@@ -203,10 +204,11 @@ void DemoAuthRoutes::installServers()
         if (notice.isEmpty() && id && m_store.user(id, &user))
             notice = user.maintenanceMessage;
         const bool due = !notice.isEmpty();
-        return TestReply::json(QJsonArray { QJsonObject { { "group_idx", 1 },
-                                                          { "check_start_date", due ? "2026-12-17 00:00" : "" },
-                                                          { "check_end_date", due ? "2026-12-17 06:00" : "" },
-                                                          { "check_message", notice } } });
+        return TestReply::json(
+            QJsonArray { QJsonObject { { "group_idx", 1 },
+                                       { "check_start_date", due ? "2026-12-17 00:00" : "" },
+                                       { "check_end_date", due ? "2026-12-17 06:00" : "" },
+                                       { "check_message", notice } } });
     });
     m_demo.routeSignedIn("GET", "/v3/config", [this](qint64, const TestRequest&) {
         const QJsonObject data { { "login_session_timeout", 0 },
@@ -217,7 +219,19 @@ void DemoAuthRoutes::installServers()
                                  { "file_max_total_size", 500 },
                                  { "file_extension_whitelist",
                                    QJsonArray { ".txt", ".png", ".jpg", ".pdf" } },
-                                 { "search_company", QJsonArray() } };
+                                 { "search_company", QJsonArray() },
+                                 // One notice pop-up, shown from a day ago for a week.
+                                 { "popup_notice",
+                                   QJsonObject { { "is_show", true },
+                                                 { "start_date", m_demo.clock().nowSecs() - 86400 },
+                                                 { "end_date", m_demo.clock().nowSecs() + 6 * 86400 },
+                                                 { "title", "Office move on Monday" },
+                                                 { "contents",
+                                                   "The office moves to the new building on Monday.\n\nThe "
+                                                   "service stays up all day; chat and feeds work as usual. "
+                                                   "Bring your badge \U0001F4BC" },
+                                                 { "update_date", 1766016000 },
+                                                 { "view_type", 1 } } } };
         return dated(TestReply::json(QJsonObject { { "data", data } }), m_demo.clock());
     });
     m_demo.routeSignedIn("GET", "/v3/status/usercount", [this](qint64 user, const TestRequest& request) {
@@ -264,16 +278,19 @@ void DemoAuthRoutes::installPrivacyPage()
         m_demo.route("GET", page, [page](const TestRequest& request) {
             const QString user = request.query.queryItemValue("user", QUrl::FullyDecoded);
             const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(user));
-            const QString html = QStringLiteral(
-                "<html><body><h3>Personal information collection</h3>"
-                "<p>The service keeps your name, e-mail address and phone number to run your account.</p>"
-                "<p><a href=\"%1/answer?user=%2&amp;agree=true\">I agree</a> &nbsp; "
-                "<a href=\"%1/answer?user=%2&amp;agree=false\">I do not agree</a></p></body></html>")
-                                     .arg(page, encoded);
+            const QString html
+                = QStringLiteral(
+                      "<html><body><h3>Personal information collection</h3>"
+                      "<p>The service keeps your name, e-mail address and phone number to run your "
+                      "account.</p>"
+                      "<p><a href=\"%1/answer?user=%2&amp;agree=true\">I agree</a> &nbsp; "
+                      "<a href=\"%1/answer?user=%2&amp;agree=false\">I do not agree</a></p></body></html>")
+                      .arg(page, encoded);
             return TestReply::raw(html.toUtf8(), 200, "text/html; charset=utf-8");
         });
         m_demo.route("GET", page + QStringLiteral("/answer"), [this](const TestRequest& request) {
-            const qint64 id = m_store.userIdByAccount(request.query.queryItemValue("user", QUrl::FullyDecoded));
+            const qint64 id
+                = m_store.userIdByAccount(request.query.queryItemValue("user", QUrl::FullyDecoded));
             const bool agreed = request.query.queryItemValue("agree") == QLatin1String("true");
             if (id && agreed)
                 m_store.setPrivacyAgreed(id);

@@ -408,11 +408,20 @@ bool DemoFeedStore::markRead(qint64 feed, qint64 user)
         return false;
     if (!it->reads.contains(user))
         it->reads.insert(user, m_clock.nowSecs());
-    // What the user now saw counts as read in the notification list.
+    // What the user now saw counts as read in the notification list, and
+    // the user's other clients hear of it.
+    bool marked = false;
     for (DemoFeedNotice& n : m_notices[user]) {
-        if (n.feed == feed)
+        if (n.feed == feed && n.status != 2) {
             n.status = 2;
+            marked = true;
+        }
     }
+    if (marked)
+        m_events.push(
+            { user },
+            DemoEvents::record(QStringLiteral("inform"), QStringLiteral("readfeed"),
+                               { { "team", it->team }, { "feedgroup", it->group }, { "feed", feed } }));
     return true;
 }
 
@@ -615,6 +624,11 @@ bool DemoFeedStore::removeNotices(qint64 user, qint64 noti, bool onlyRead, qint6
     QMutexLocker lock(&m_mutex);
     QVector<DemoFeedNotice>& list = m_notices[user];
     const int before = list.size();
+    qint64 eventTeam = team;
+    for (const DemoFeedNotice& n : list) {
+        if (noti != 0 && n.index == noti)
+            eventTeam = n.team;
+    }
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const DemoFeedNotice& n) {
                                   if (noti != 0)
@@ -622,7 +636,14 @@ bool DemoFeedStore::removeNotices(qint64 user, qint64 noti, bool onlyRead, qint6
                                   return (team == 0 || n.team == team) && (!onlyRead || n.status == 2);
                               }),
                list.end());
-    return noti == 0 || list.size() < before;
+    const bool removed = list.size() < before;
+    // The user's other clients take the same rows out.
+    if (removed)
+        m_events.push(
+            { user },
+            DemoEvents::record(QStringLiteral("inform"), QStringLiteral("removefeed"),
+                               { { "team", eventTeam }, { "noti", noti }, { "read", onlyRead ? 1 : 0 } }));
+    return noti == 0 || removed;
 }
 
 // ---------------------------------------------------------------- the groups themselves

@@ -500,7 +500,8 @@ void DemoNoteRoutes::installNotices()
                              { "sendername", n.senderName },
                              { "displaytype", n.displayType },
                              { "readtype", n.readType },
-                             { "type", n.type },
+                             // The client reads the read state here: 0 unread.
+                             { "type", n.readType == 2 ? 1 : 0 },
                              { "url", links },
                              { "created", n.created } };
     };

@@ -129,6 +129,7 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         notice.categoryName = o.value("categoryname").toString();
         notice.title = o.value("title").toString();
         notice.content = o.value("content").toString();
+        notice.sender = o.value("sender").toVariant().toLongLong();
         notice.senderName = o.value("sendername").toString();
         notice.displayType = o.value("displaytype").toInt();
         notice.readType = o.value("read").toBool() ? 2 : 1;
@@ -399,7 +400,10 @@ bool DemoNoteStore::setNoticeRead(qint64 id, qint64 user, int readType)
     if (it == m_notices.end() || it->user != user)
         return false;
     it->readType = readType;
-    push({ user }, "notice", "readnotice", QJsonObject { { "notice", id }, { "category", it->category } });
+    // The event channel tells of a notice read; marking one unread has no event.
+    if (readType == 2)
+        push({ user }, "notice", "readnotice",
+             QJsonObject { { "notice", id }, { "category", it->category } });
     return true;
 }
 

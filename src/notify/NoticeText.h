@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+struct system_notice_info;
+
+// What the notification centre reads out of a notice before showing or
+// opening it. Pure functions, safe on any thread.
+
+// The content as a row shows it: a text of more than 1024 bytes in UTF-8
+// keeps the whole characters that fit in 1024 bytes, followed by " ...".
+QString ShortenNoticeContent(const QString& content);
+constexpr int kNoticeContentBytes = 1024;
+
+// A link of the service's password pages ("password/reset",
+// "password/unlock", case-sensitive), which open signed on.
+bool IsNoticePasswordLink(const QString& link);
+
+// The link of the notice for the server address with this index: empty
+// for an index outside its links (-1 before an address is accepted).
+QString NoticeLink(const system_notice_info& notice, int serverIndex);
+
+// The web sign-on address "base/sso/token?redirect_to=link", the token a
+// path segment and the link a query value, both percent-encoded, so neither
+// can add a segment or a parameter; empty for an empty base or token.
+QString NoticeSsoAddress(const QString& base, const QString& token, const QString& link);
+
+// The local date of a notice's creation time (64-bit seconds) with its
+// weekday, no time of day.
+QString NoticeDateText(qint64 seconds);
