@@ -90,6 +90,9 @@ FuzzReplyInput SplitReplyInput(const uint8_t* data, size_t size)
     input.call = data[0];
     const uint8_t flags = data[1];
     input.status = kStatus[flags & 7];
+    // Bit 5: a refusal over a limit, which the table above does not reach.
+    if (flags & 32)
+        input.status = 413;
     input.json = (flags & 8) == 0;
     input.body = QByteArray(reinterpret_cast<const char*>(data + 2), int(size - 2));
     if (flags & 16) {

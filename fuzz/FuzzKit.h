@@ -42,7 +42,7 @@ private:
 
 // An input of a reply target: the first byte picks the call, the second the
 // reply's status and headers, the rest is the body. With bit 4 of the second
-// byte the body's first line is the "Date" header.
+// byte the body's first line is the "Date" header; bit 5 makes the status 413.
 struct FuzzReplyInput
 {
     int call = 0;

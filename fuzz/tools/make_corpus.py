@@ -163,6 +163,14 @@ for target, (calls, fixtures, test, sources) in FAMILIES.items():
     for name, call in fixtures:
         for c in (range(calls) if call is None else [call]):
             seeds.add(bytes([c, 0]) + fixture(name))
+    if target == "api_note":
+        # The refusals of post_note (call 4): stopped users (403), too many
+        # recipients (413, bit 5), an attached vote the service refused (400, 1019).
+        seeds.add(bytes([4, 5]) + b'{"error":"invalid_users","invalid_users":[1002,"1003",-1]}')
+        seeds.add(bytes([4, 5]) + b'{"error":"forbidden"}')
+        seeds.add(bytes([4, 32]) + b'{"error":"max_usercount","max_usercount":30}')
+        seeds.add(bytes([4, 32]) + b'{"error":"max_usercount"}')
+        seeds.add(bytes([4, 3]) + b'{"errorCode":1019,"status":400,"timestamp":1700000000}')
     # A reply with a "Date" header, for the readers that read it.
     for call in range(calls):
         seeds.add(bytes([call, 16]) + b"Wed, 01 May 2024 02:00:00 GMT\n{}")

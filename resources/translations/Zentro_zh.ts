@@ -2802,6 +2802,25 @@ In Preferences Please check the path.</source>
     </message>
 </context>
 <context>
+    <name>ImageAttachList</name>
+    <message>
+        <source>You can attach up to %0 files at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can upload up to %0 per file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files can be attached up to %0 at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same file already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImageCropDlg</name>
     <message>
         <source>ImageCropDlg</source>
@@ -4028,6 +4047,232 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
     </message>
     <message>
         <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File attach button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach From Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Capture button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserve Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strike through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sender:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [+]button to enter recipients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [+]button to enter cc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [+]button to enter bcc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set the reservation time to a time later than the current time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a recipient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note has no title.
+Are you sure you want to send a note?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileAttached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote Enrollment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not send note more than %0 people.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A note has been sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a problem with the attached vote and cannot be sent.
+Please check your vote again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many recipients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum number of recipients is %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot send a message because the recipient is a stopped or deleted user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped or deleted users will not receive messages. Would you like to send a message except those users?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel making note?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders can not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can upload up to %0 per file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 capacity is exceeded could not upload the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try and clean up the capacity of the file and upload it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot send reservation notes, including votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reservation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel your reservation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the attached vote?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

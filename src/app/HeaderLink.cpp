@@ -67,6 +67,11 @@ void HeaderLink::ShowNewNote(qint64, const QVector<qint64>&, const QVector<qint6
 {
 }
 
+NoteBoxDlg* HeaderLink::GetNoteBoxDlg() const
+{
+    return nullptr;
+}
+
 qint64 HeaderLink::ShowNote(qint64)
 {
     return 0;

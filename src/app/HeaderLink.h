@@ -13,6 +13,7 @@
 #include <functional>
 
 class FeedDetailView;
+class NoteBoxDlg;
 class NotifyWidget;
 class QObject;
 class QWidget;
@@ -109,6 +110,8 @@ public:
     // The room list's one-to-one room with the user; 0 when it lists none.
     virtual qint64 FindPrivateRoom(qint64 team, qint64 user) const;
     virtual void OpenRoomById(qint64 team, qint64 room, const chat_start_param& param);
+    // The open note box; null when none is open.
+    virtual NoteBoxDlg* GetNoteBoxDlg() const;
     // The view switcher, and its views repainted (while signed in).
     virtual QWidget* GetChangeViewWidget() const;
     virtual void RepaintViews();

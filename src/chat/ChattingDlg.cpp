@@ -37,6 +37,7 @@
 #include "customer/EditionChecks.h"
 #include "customer/QBMessengerUtil.h"
 #include "feed/PreViewDlg.h"
+#include "image/AttachFiles.h"
 #include "image/DpiScale.h"
 #include "image/MsgAttachWidget.h"
 #include "image/ScreenCaptureWidget.h"
@@ -2580,23 +2581,12 @@ void ChattingDlg::OnFileButtonClicked()
     }
     if (!ConfirmUsageAgreement(this))
         return;
-    UserConfig* config = UserConfig::instance();
-    QString folder = config ? config->GetLastOpenDirPath() : QString();
-    if (folder.isEmpty())
-        folder = DefaultDownloadPath();
     const QPointer<ChattingDlg> self(this);
-    // A missing folder would show its name as the file name: the dialog
-    // starts in the nearest folder there is, with no name chosen.
-    QFileDialog dialog(this, tr("Select Files"), NearestExistingFolder(folder), tr("Files(*.*)"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setOption(QFileDialog::ReadOnly, true);
-    const int accepted = dialog.exec();
+    const QStringList files = PickAttachFiles(this);
     // The dialog ran its own loop.
-    if (!self || closing_ || accepted != QDialog::Accepted)
+    if (!self || closing_ || files.isEmpty())
         return;
-    if (config)
-        config->SetLastOpenDirPath(dialog.directory().absolutePath());
-    AttachFiles(dialog.selectedFiles());
+    AttachFiles(files);
 }
 
 void ChattingDlg::AttachFiles(const QStringList& files)
@@ -3014,35 +3004,9 @@ void ChattingDlg::AbortUpload(bool goOn)
 
 void ChattingDlg::OnSendImageFile(const QPixmap& pixmap)
 {
-    if (pixmap.isNull())
+    const QString path = SaveClipImage(pixmap);
+    if (path.isEmpty())
         return;
-    const QString folder = ClipTempDir();
-    if (folder.isEmpty())
-        return;
-    QImage picture = pixmap.toImage();
-    const AppConfig* config = AppConfig::instance();
-    if (config && config->useWatermark) {
-        const QPixmap mark = ResourcePixmap(QStringLiteral("watermark.png"));
-        QImage stacked(picture.size(), QImage::Format_ARGB32_Premultiplied);
-        stacked.fill(Qt::white);
-        QPainter p(&stacked);
-        if (!mark.isNull())
-            p.drawTiledPixmap(stacked.rect(), mark);
-        p.drawImage(0, 0, picture);
-        p.end();
-        picture = stacked;
-    }
-    const QString path = UniqueFilePath(
-        folder + QLatin1Char('/')
-        + LocalFileName(QStringLiteral("%1_%2.png").arg(QCoreApplication::applicationName(), CurrentTimestampText())));
-    QFile file(path);
-    if (!platform::OpenPrivateFile(file, QIODevice::Truncate) || !picture.save(&file, "PNG")) {
-        file.close();
-        file.remove();
-        WriteTraceLog(1, QStringLiteral("ChattingDlg::OnSendImageFile"), "not saved");
-        return;
-    }
-    file.close();
     ownImages_.insert(path);
     AttachFiles({ path });
 }

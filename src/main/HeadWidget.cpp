@@ -2581,8 +2581,8 @@ void HeadWidget::ShowNewNote(qint64 team, const QVector<qint64>& to, const QVect
         return;
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowNewNote"), "[team:%lld, to:%d, cc:%d, bcc:%d, mode:%d]",
                   team, int(to.size()), int(cc.size()), int(bcc.size()), mode);
+    // The composer follows the header's log-out itself.
     auto* composer = new NewNoteWidget(team, nullptr);
-    connect(this, &HeadWidget::sig_close, composer, &QWidget::close);
     const QString modeText = mode == 1 ? tr("Re-send")
         : mode == 2                    ? tr("Reply")
         : mode == 3                    ? tr("Forwarding")

@@ -105,6 +105,12 @@ void MainHeaderLink::ShowNewNote(qint64 team, const QVector<qint64>& to, const Q
         head->ShowNewNote(team, to, cc, bcc, mode, source);
 }
 
+NoteBoxDlg* MainHeaderLink::GetNoteBoxDlg() const
+{
+    HeadWidget* head = Head();
+    return head ? head->GetNoteBoxDlg() : nullptr;
+}
+
 qint64 MainHeaderLink::ShowNote(qint64 note)
 {
     HeadWidget* head = Head();

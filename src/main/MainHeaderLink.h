@@ -71,6 +71,7 @@ public:
     RoomListDlg* GetRoomListDlg() const override;
     qint64 FindPrivateRoom(qint64 team, qint64 user) const override;
     void OpenRoomById(qint64 team, qint64 room, const chat_start_param& param) override;
+    NoteBoxDlg* GetNoteBoxDlg() const override;
     QWidget* GetChangeViewWidget() const override;
     void RepaintViews() override;
     void UpdateRoomBadge() override;

@@ -1,21 +1,64 @@
 #include "note/NewNoteWidget.h"
 
+#include "api/EdgeBaseLimits.h"
+#include "api/EdgeConfig.h"
+#include "api/records/server_records.h"
+#include "api/records/storage_records.h"
+#include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/DateTexts.h"
+#include "common/NameTexts.h"
+#include "common/RichText.h"
 #include "common/ServiceText.h"
+#include "common/SkinImages.h"
+#include "common/TraceLog.h"
+#include "feed/PreViewDlg.h"
+#include "image/AttachFiles.h"
+#include "image/DpiScale.h"
+#include "image/ImageAttachList.h"
+#include "image/ImageAttachListItem.h"
+#include "image/ScreenCaptureWidget.h"
+#include "note/NoteBoxDlg.h"
 #include "org/TeamPool.h"
 #include "people/AddUserDlg.h"
 #include "people/JoinOtherDlg.h"
+#include "storage/MyCloudDlg.h"
+#include "vote/BoxInfoWidget.h"
+#include "vote/NewVoteDlg.h"
+#include "widgets/ColorPickWidget.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DateTimePickWidget.h"
+#include "widgets/EmojiPickWidget.h"
+#include "widgets/MsgBox.h"
+#include "widgets/QSkinColorButton.h"
+#include "widgets/QSkinComboBox.h"
+#include "widgets/QSkinToggleButton.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
+#include <QMimeData>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
+
+constexpr int kBaseTextSize = 10;
 
 void appendOthers(QVector<qint64>& list, const QVector<qint64>& users)
 {
@@ -24,6 +67,46 @@ void appendOthers(QVector<qint64>& list, const QVector<qint64>& users)
         if (user != me)
             list.append(user);
     }
+}
+
+QString appTitle()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->ApplicationName() : QString();
+}
+
+// "%0 (%1)": the control's name and its shortcut; the name alone without one.
+QString shortcutToolTip(const QString& text, const QKeySequence& shortcut)
+{
+    const QString keys = shortcut.toString(QKeySequence::NativeText);
+    return keys.isEmpty() ? text : QStringLiteral("%0 (%1)").arg(text, keys);
+}
+
+// The entries of the signed-in user's note as the service takes them.
+QVector<note_user_info> recipientEntries(qint64 team, const QVector<qint64>& users)
+{
+    const qint64 me = Header()->MyUserId();
+    TeamPool* pool = TeamPool::instance();
+    QVector<note_user_info> entries;
+    for (qint64 user : users) {
+        if (user == me)
+            continue;
+        note_user_info entry;
+        entry.user = user;
+        // A colleague the service no longer names goes with an empty name: the
+        // service decides whether the id may have the note.
+        if (const user_info* known = pool->FindUser(quint64(team), quint64(user), 0))
+            entry.name = known->name;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+void removeUsers(QVector<note_user_info>& list, const QVector<qint64>& refused)
+{
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const note_user_info& u) { return refused.contains(u.user); }),
+               list.end());
 }
 
 } // namespace
@@ -35,43 +118,317 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
     resize(623, 481);
+    Header()->OnClose(this, [this] { forceClose(); });
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
+
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(5);
     layout->setContentsMargins(11, 11, 11, 11);
     auto* form = new QFormLayout;
     const QString labels[3] = { tr("Recipients"), tr("Cc"), tr("Bcc") };
     for (int i = 0; i < 3; ++i) {
-        rows_[i] = new QLabel(this);
-        rows_[i]->setWordWrap(true);
-        rows_[i]->setCursor(Qt::PointingHandCursor);
-        rows_[i]->installEventFilter(this);
+        // One line: the names, cut where the row ends, then how many.
+        auto* row = new QWidget(this);
+        row->setObjectName(QStringLiteral("recipientRow%1").arg(i));
+        row->setCursor(Qt::PointingHandCursor);
+        row->installEventFilter(this);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        rows_[i] = new QLabel(row);
+        rows_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        rows_[i]->setTextFormat(Qt::PlainText);
+        line->addWidget(rows_[i], 1);
+        counts_[i] = new QLabel(row);
+        counts_[i]->setStyleSheet(QStringLiteral("color: %0;").arg(QColor(0, 168, 255).name()));
+        line->addWidget(counts_[i]);
+        rowWidgets_[i] = row;
         auto* label = new QLabel(labels[i], this);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        form->addRow(label, rows_[i]);
+        form->addRow(label, row);
+        rowLabels_[i] = label;
     }
     layout->addLayout(form);
-    titleEdit_ = new ContentsEdit(this);
+    // No edition offers the blind-copy row at the start; some have no cc.
+    const AppConfig* config = AppConfig::instance();
+    const int edition = config ? config->customType : 0;
+    const bool ccShown = edition != 2 && edition != 3 && edition != 7;
+    rowLabels_[1]->setVisible(ccShown);
+    rowWidgets_[1]->setVisible(ccShown);
+    rowLabels_[2]->hide();
+    rowWidgets_[2]->hide();
+
+    auto* editBase = new QWidget(this);
+    editBaseWidget_ = editBase;
+    editBase->setObjectName(QStringLiteral("editBaseWidget"));
+    editBase->setAttribute(Qt::WA_StyledBackground);
+    editBase->setStyleSheet(
+        QStringLiteral("QWidget#editBaseWidget { background: white; border: 1px solid lightgray; };"));
+    auto* editLayout = new QVBoxLayout(editBase);
+    editLayout->setSpacing(0);
+    editLayout->setContentsMargins(1, 1, 1, 1);
+    titleEdit_ = new ContentsEdit(editBase);
     titleEdit_->setObjectName(QStringLiteral("titleEdit_"));
     titleEdit_->singleLine = true;
     titleEdit_->setFixedHeight(30);
+    titleEdit_->setCursor(Qt::IBeamCursor);
+    titleEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    titleEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    titleEdit_->setLineWrapMode(QTextEdit::NoWrap);
+    titleEdit_->setTabChangesFocus(true);
+    titleEdit_->setAcceptRichText(false);
+    titleEdit_->setStyleSheet(
+        QStringLiteral("ContentsEdit#titleEdit_ { margin-top: 5px; margin-left: 5px; background: white; }"));
     titleEdit_->setPlaceholderText(tr("Please enter a subject. (options)"));
-    layout->addWidget(titleEdit_);
-    inputEdit_ = new ContentsEdit(this);
+    editLayout->addWidget(titleEdit_);
+    auto* strip = new QWidget(editBase);
+    strip->setObjectName(QStringLiteral("toolboxWidget_"));
+    BuildToolStrip(strip);
+    editLayout->addWidget(strip);
+
+    inputEdit_ = new ContentsEdit(editBase);
     inputEdit_->setObjectName(QStringLiteral("inputEdit_"));
+    inputEdit_->setFrameShape(QFrame::NoFrame);
+    inputEdit_->setStyleSheet(
+        QStringLiteral("ContentsEdit#inputEdit_ { margin-left: 5px; background: white; }"));
     inputEdit_->setPlaceholderText(tr("Leave a note for your colleagues."));
+    QFont font = inputEdit_->font();
+    font.setPointSize(kBaseTextSize);
+    inputEdit_->setFont(font);
+    inputEdit_->document()->setDocumentMargin(6);
+    inputEdit_->setAcceptRichText(false);
+    inputEdit_->setAutoFormatting(QTextEdit::AutoNone);
+    inputEdit_->SetStyledMode(true);
+    inputEdit_->SetAcceptImages(true);
+    inputEdit_->driveAttach = true;
     // Mentions and feed numbers of the whole team.
     inputEdit_->tagSwitches = 0xFFFF;
     inputEdit_->teamId = teamId_;
     inputEdit_->SetTagPopupDisplayMode(0);
     inputEdit_->SetTagPopupParent(this);
-    layout->addWidget(inputEdit_, 1);
-    sendButton_ = new QPushButton(tr("Send"), this);
+    inputEdit_->ClearUndoRedo();
+    connect(inputEdit_, &ContentsEdit::sig_EscapeKey, inputEdit_, &ContentsEdit::HideTagPopups);
+    connect(inputEdit_, &QTextEdit::currentCharFormatChanged, this, &NewNoteWidget::CurrentCharFormatChanged);
+    connect(inputEdit_, &ContentsEdit::sig_AttachCloud, this, &NewNoteWidget::ShowCloudDlg);
+    connect(inputEdit_, &ContentsEdit::sig_AttachImage, this, &NewNoteWidget::OnAttatchImage);
+    editLayout->addWidget(inputEdit_, 1);
+
+    boxInfosWidget_ = new QWidget(editBase);
+    boxInfosWidget_->setObjectName(QStringLiteral("boxInfosWidget_"));
+    auto* boxLayout = new QVBoxLayout(boxInfosWidget_);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    voteBoxInfoWidget_ = new BoxInfoWidget(boxInfosWidget_);
+    boxLayout->addWidget(voteBoxInfoWidget_);
+    connect(voteBoxInfoWidget_, &BoxInfoWidget::sig_click, this, &NewNoteWidget::OpenVoteEditor);
+    connect(voteBoxInfoWidget_, &BoxInfoWidget::sig_close, this, &NewNoteWidget::RemoveVote);
+    boxInfosWidget_->hide();
+    editLayout->addWidget(boxInfosWidget_);
+
+    fileListWidgetToggleBtn_ = new QPushButton(editBase);
+    fileListWidgetToggleBtn_->setObjectName(QStringLiteral("fileListWidgetToggleBtn_"));
+    fileListWidgetToggleBtn_->setFixedHeight(10);
+    fileListWidgetToggleBtn_->setCheckable(true);
+    QIcon divider;
+    divider.addPixmap(QPixmap(QStringLiteral(":/Zentro/image/divider_on.png")), QIcon::Normal, QIcon::On);
+    divider.addPixmap(QPixmap(QStringLiteral(":/Zentro/image/divider_off.png")), QIcon::Normal, QIcon::Off);
+    fileListWidgetToggleBtn_->setIcon(divider);
+    fileListWidgetToggleBtn_->setIconSize(QSize(31, 7));
+    fileListWidgetToggleBtn_->setStyleSheet(
+        QStringLiteral("background: white;\nborder-top: 1px solid lightgray;\n"));
+    editLayout->addWidget(fileListWidgetToggleBtn_);
+    fileListWidget_ = new ImageAttachList(editBase);
+    editLayout->addWidget(fileListWidget_);
+    connect(fileListWidgetToggleBtn_, &QPushButton::toggled, this, [this](bool shown) {
+        fileListWidget_->setVisible(shown);
+        emit fileListWidget_->sig_NeedToAdjust();
+    });
+    connect(fileListWidget_, &ImageAttachList::sig_NeedToAdjust, this, &NewNoteWidget::AdjustSizeFilelist);
+    connect(fileListWidget_, &ImageAttachList::sig_Show, this, &NewNoteWidget::OnShowFileListWidget);
+    // Clicked once: the strip starts hidden.
+    fileListWidget_->hide();
+    layout->addWidget(editBase, 1);
+
+    auto* sendBox = new QWidget(this);
+    sendBox->setObjectName(QStringLiteral("sendBoxWidget_"));
+    BuildSendBox(sendBox);
+    layout->addWidget(sendBox);
+    UpdateSendToolTip();
+    setAcceptDrops(true);
+
+    setTabOrder(titleEdit_, inputEdit_);
+    setTabOrder(inputEdit_, fileListWidgetToggleBtn_);
+    setTabOrder(fileListWidgetToggleBtn_, fileListWidget_);
+    setTabOrder(fileListWidget_, fileButton_);
+    setTabOrder(fileButton_, cloudButton_);
+    setTabOrder(cloudButton_, captureButton_);
+    setTabOrder(captureButton_, sendButton_);
+    setTabOrder(sendButton_, cbSize_);
+    setTabOrder(cbSize_, btnColor_);
+    setTabOrder(btnColor_, btnBold_);
+    setTabOrder(btnBold_, btnUnderLine_);
+    setTabOrder(btnUnderLine_, btnStrikeOut_);
+    setTabOrder(btnStrikeOut_, emojiButton_);
+    setTabOrder(emojiButton_, clearButton_);
+}
+
+NewNoteWidget::~NewNoteWidget()
+{
+    // The pop-ups have no parent: they go with the window.
+    delete colorPicker_.data();
+    delete emojiPicker_.data();
+    delete captureWidget_.data();
+    delete reservePicker_.data();
+    delete voteEditor_.data();
+    // Pictures written for this note that never went up.
+    for (const QString& path : qAsConst(clipFiles_))
+        QFile::remove(path);
+}
+
+void NewNoteWidget::BuildSendBox(QWidget* box)
+{
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("QWidget#sendBoxWidget_ { border-top: 1px solid lightgray; }"));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(10, 10, 10, 10);
+    fileButton_ = new QPushButton(box);
+    fileButton_->setObjectName(QStringLiteral("fileButton_"));
+    fileButton_->setFixedSize(34, 34);
+    fileButton_->setIcon(QIcon(ResourcePixmap(QStringLiteral("btn_file_capture.png"))));
+    fileButton_->setToolTip(tr("File attach button"));
+    connect(fileButton_, &QPushButton::clicked, this, &NewNoteWidget::OnFileButtonClicked);
+    row->addWidget(fileButton_);
+    cloudButton_ = new QPushButton(box);
+    cloudButton_->setObjectName(QStringLiteral("cloudButton_"));
+    cloudButton_->setFixedSize(34, 34);
+    cloudButton_->setToolTip(tr("Attach From Drive"));
+    connect(cloudButton_, &QPushButton::clicked, this, &NewNoteWidget::ShowCloudDlg);
+    row->addWidget(cloudButton_);
+    captureButton_ = new QPushButton(box);
+    captureButton_->setObjectName(QStringLiteral("captureButton_"));
+    captureButton_->setFixedSize(34, 34);
+    captureButton_->setToolTip(tr("Screen Capture button"));
+    connect(captureButton_, &QPushButton::clicked, this, &NewNoteWidget::ShowCaptureWidget);
+    row->addWidget(captureButton_);
+    voteButton_ = new QPushButton(box);
+    voteButton_->setObjectName(QStringLiteral("voteButton_"));
+    voteButton_->setFixedSize(34, 34);
+    voteButton_->setIcon(QIcon(ResourcePixmap(QStringLiteral("btn_attach_vote.png"))));
+    voteButton_->setToolTip(tr("Attach Vote"));
+    connect(voteButton_, &QPushButton::clicked, this, &NewNoteWidget::OnVoteButtonClicked);
+    row->addWidget(voteButton_);
+    row->addStretch(1);
+    reserveDateButton_ = new QPushButton(box);
+    reserveDateButton_->setObjectName(QStringLiteral("reserveDateButton_"));
+    reserveDateButton_->setStyleSheet(
+        QStringLiteral("color: %0; border:none;").arg(QColor(0, 168, 255).name()));
+    reserveDateButton_->hide();
+    connect(reserveDateButton_, &QPushButton::clicked, this, &NewNoteWidget::OnClickedReserveDateButton);
+    row->addWidget(reserveDateButton_);
+    reserveButton_ = new QPushButton(tr("Reserve Send"), box);
+    reserveButton_->setObjectName(QStringLiteral("reserveButton_"));
+    reserveButton_->setFixedHeight(30);
+    // The icon follows the text.
+    reserveButton_->setLayoutDirection(Qt::RightToLeft);
+    reserveButton_->setIcon(QIcon(QStringLiteral(":/Zentro/image/ico_note_reservation_off.png")));
+    reserveButton_->setStyleSheet(QStringLiteral("color : gray; border:none"));
+    connect(reserveButton_, &QPushButton::clicked, this, &NewNoteWidget::OnClickedReserveButton);
+    row->addWidget(reserveButton_);
+    cancelReserveButton_ = new QPushButton(box);
+    cancelReserveButton_->setObjectName(QStringLiteral("cancelReserveButton_"));
+    cancelReserveButton_->setFixedSize(16, 16);
+    cancelReserveButton_->setIcon(QIcon(ResourcePixmap(QStringLiteral("ico_note_cancle.png"))));
+    cancelReserveButton_->setFlat(true);
+    cancelReserveButton_->hide();
+    connect(cancelReserveButton_, &QPushButton::clicked, this, &NewNoteWidget::OnClickedCancelReserveButton);
+    row->addWidget(cancelReserveButton_);
+    sendButton_ = new QPushButton(tr("Send"), box);
     sendButton_->setObjectName(QStringLiteral("sendButton_"));
-    // Sending comes with the note calls of the composer.
-    sendButton_->setEnabled(false);
-    layout->addWidget(sendButton_, 0, Qt::AlignRight);
+    sendButton_->setFixedSize(70, 30);
+    sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(sendButton_, &QPushButton::clicked, this, &NewNoteWidget::OnSendButtonClicked);
+    row->addWidget(sendButton_);
+}
+
+void NewNoteWidget::BuildToolStrip(QWidget* strip)
+{
+    strip->setAttribute(Qt::WA_StyledBackground);
+    strip->setStyleSheet(QStringLiteral("QWidget#toolboxWidget_ { border-top: 1px solid lightgray; "
+                                        "border-bottom: 1px solid lightgray; background: white; }"));
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(5, 5, 10, 5);
+    cbSize_ = new QSkinComboBox(strip);
+    cbSize_->setObjectName(QStringLiteral("cbSize_"));
+    cbSize_->setFixedSize(55, 24);
+    QFont sizeFont = TextScaledFont(cbSize_->font());
+    sizeFont.setPointSizeF(9.0 * sizeFont.pointSizeF() / qMax(1.0, cbSize_->font().pointSizeF()));
+    sizeFont.setBold(true);
+    cbSize_->setFont(sizeFont);
+    QStringList sizes { QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10") };
+    for (int size : QFontDatabase::standardSizes()) {
+        if (size >= 14)
+            sizes << QString::number(size);
+    }
+    cbSize_->addItems(sizes);
+    cbSize_->setCurrentText(QString::number(kBaseTextSize));
+    connect(cbSize_, &QComboBox::textActivated, this, &NewNoteWidget::OnToolSize);
+    row->addWidget(cbSize_);
+
+    btnColor_ = new QSkinColorButton(strip);
+    btnColor_->setObjectName(QStringLiteral("btnColor_"));
+    btnColor_->setFixedSize(40, 24);
+    btnColor_->SetColor(Qt::black);
+    connect(btnColor_, &QPushButton::clicked, this, &NewNoteWidget::OnToolColor);
+    row->addWidget(btnColor_);
+
+    const struct
+    {
+        QSkinToggleButton** button;
+        const char* name;
+        QString label;
+        QString text;
+        const char* keys;
+        void (NewNoteWidget::*slot)();
+    } toggles[] = {
+        { &btnBold_, "btnBold_", tr("bold"), QStringLiteral("B"), "Ctrl+B", &NewNoteWidget::OnToolBold },
+        { &btnUnderLine_, "btnUnderLine_", tr("underline"), QStringLiteral("U"), "Ctrl+U",
+          &NewNoteWidget::OnToolUnderline },
+        { &btnStrikeOut_, "btnStrikeOut_", tr("strike through"), QStringLiteral("S"), "Ctrl+T",
+          &NewNoteWidget::OnToolStrikeOut },
+    };
+    for (const auto& t : toggles) {
+        auto* button = new QSkinToggleButton(strip);
+        button->setObjectName(QLatin1String(t.name));
+        button->setFixedSize(24, 24);
+        button->setCheckable(true);
+        button->setText(t.text);
+        button->setShortcut(QKeySequence(QLatin1String(t.keys)));
+        button->setToolTip(shortcutToolTip(t.label, button->shortcut()));
+        connect(button, &QPushButton::clicked, this, t.slot);
+        row->addWidget(button);
+        *t.button = button;
+    }
+
+    emojiButton_ = new QPushButton(QStringLiteral("\u263A"), strip);
+    emojiButton_->setObjectName(QStringLiteral("emojiButton_"));
+    emojiButton_->setFixedSize(40, 24);
+    emojiButton_->setFlat(true);
+    connect(emojiButton_, &QPushButton::clicked, this, &NewNoteWidget::OnEmojiButtonClicked);
+    row->addWidget(emojiButton_);
+    row->addStretch(1);
+
+    clearButton_ = new QPushButton(tr("Clear style"), strip);
+    clearButton_->setObjectName(QStringLiteral("clearButton_"));
+    clearButton_->setFixedSize(60, 24);
+    clearButton_->setStyleSheet(
+        QStringLiteral("QPushButton{ border: none; background-color: white; color: black; }"
+                       "QPushButton:hover{ border: none; background-color: white; color: %0; }")
+            .arg(QColor(0, 168, 255).name()));
+    connect(clearButton_, &QPushButton::clicked, this, [this] { inputEdit_->OnClearStyle(); });
+    row->addWidget(clearButton_);
 }
 
 void NewNoteWidget::SetRecipients(const QVector<qint64>& users)
@@ -97,16 +454,89 @@ void NewNoteWidget::SetSourceNote(const note_info* note, int mode)
         teamId_ = note->team;
         inputEdit_->teamId = teamId_;
     }
+    const AppConfig* config = AppConfig::instance();
+    const bool qb = config && config->customType == 4;
+    QString title = note->title;
+    const QString prefix = mode == 2 ? QStringLiteral("Re: ")
+        : mode == 3                  ? QStringLiteral("Fwd: ")
+                                     : QString();
+    if (!prefix.isEmpty() && (qb || !title.startsWith(prefix)))
+        title.prepend(prefix);
+    titleEdit_->setPlainText(title);
+    if (mode == 2 || mode == 3)
+        inputEdit_->SetContentsText(BuildQuoteHeader(), nullptr, false);
+    // The quoted note is outside text: its HTML passes the gate on the way in.
+    if (note->type == 2)
+        inputEdit_->SetContentsHtml(note->content, &note->tagusers, false);
+    else
+        inputEdit_->SetContentsText(note->content, nullptr, false);
+    QTextCursor cursor = inputEdit_->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    inputEdit_->setTextCursor(cursor);
+    inputEdit_->ResetCurrentFormat();
+    // A re-send or forward carries the note's files; the owner's copies are
+    // copied again at send.
+    if ((mode == 1 || mode == 3) && fileListWidget_->AddFile(note->files))
+        emit fileListWidget_->sig_Show();
+}
+
+QString NewNoteWidget::BuildQuoteHeader() const
+{
+    QString header = QStringLiteral("\n\n--------------------\n\n");
+    TeamPool* pool = TeamPool::instance();
+    const quint64 team = quint64(sourceNote_.team);
+    const user_info* sender = pool->FindUser(team, quint64(sourceNote_.user), 0);
+    if (!sender)
+        return header;
+    const auto displayText = [pool, team](const user_info& user) {
+        const QStringList path = pool->GetDepartmentPath(team, quint64(user.department_index));
+        return path.isEmpty() || path.last().isEmpty() ? user.name
+                                                       : QStringLiteral("%0[%1]").arg(user.name, path.last());
+    };
+    header += QStringLiteral("%0 %1").arg(tr("Sender:"), displayText(*sender));
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 3) {
+        // At most 100 names a list; the rest are counted.
+        const auto names = [&](const QVector<note_user_info>& list) {
+            QStringList shown;
+            for (const note_user_info& entry : list) {
+                if (shown.size() == 100)
+                    break;
+                const user_info* user = pool->FindUser(team, quint64(entry.user), 0);
+                shown << (user ? displayText(*user) : entry.name);
+            }
+            QString text = shown.join(QStringLiteral(", "));
+            if (list.size() > shown.size())
+                text += QLatin1Char(' ') + tr("%0 others").arg(list.size() - shown.size());
+            return text;
+        };
+        header += QStringLiteral("\n%0 %1").arg(tr("Sent date:"),
+                                                DateTextWithWeekdayFromTime(sourceNote_.created));
+        header += QStringLiteral("\n%0 ").arg(tr("Recipients:")) + names(sourceNote_.to);
+        if (!sourceNote_.cc.isEmpty())
+            header += QStringLiteral("\n%0: ").arg(tr("Cc")) + names(sourceNote_.cc);
+        if (!sourceNote_.bcc.isEmpty())
+            header += QStringLiteral("\n%0: ").arg(tr("Bcc")) + names(sourceNote_.bcc);
+    }
+    header += QStringLiteral("\n%0 %1").arg(tr("Title:"), sourceNote_.title);
+    header += QStringLiteral("\n%0\n").arg(tr("Contents:"));
+    return header;
 }
 
 QString NewNoteWidget::RowText(int row) const
 {
-    return row >= 0 && row < 3 ? rows_[row]->text() : QString();
+    const QVector<qint64>* lists[3] = { &toUsers_, &ccUsers_, &bccUsers_ };
+    return row >= 0 && row < 3 && !lists[row]->isEmpty() ? rows_[row]->text() : QString();
+}
+
+QString NewNoteWidget::RowCountText(int row) const
+{
+    return row >= 0 && row < 3 ? counts_[row]->text() : QString();
 }
 
 QWidget* NewNoteWidget::RowWidget(int row) const
 {
-    return row >= 0 && row < 3 ? rows_[row] : nullptr;
+    return row >= 0 && row < 3 ? rowWidgets_[row] : nullptr;
 }
 
 bool NewNoteWidget::eventFilter(QObject* watched, QEvent* event)
@@ -114,7 +544,7 @@ bool NewNoteWidget::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 3; ++i) {
-            if (watched == rows_[i]) {
+            if (watched == rowWidgets_[i]) {
                 PickRecipients(i);
                 return true;
             }
@@ -165,7 +595,7 @@ void NewNoteWidget::PickRecipients(int row)
     list = chosen;
     TeamPool* pool = TeamPool::instance();
     for (qint64 user : qAsConst(list))
-        pool->GetUser(quint64(teamId_), quint64(user), 0, rows_[row]);
+        pool->GetUser(quint64(teamId_), quint64(user), 0, rowWidgets_[row]);
     ShowRows();
 }
 
@@ -173,12 +603,972 @@ void NewNoteWidget::ShowRows()
 {
     TeamPool* pool = TeamPool::instance();
     const QVector<qint64>* lists[3] = { &toUsers_, &ccUsers_, &bccUsers_ };
+    const QString hints[3] = { tr("Press [+]button to enter recipients."), tr("Press [+]button to enter cc."),
+                               tr("Press [+]button to enter bcc.") };
     for (int i = 0; i < 3; ++i) {
+        const QVector<qint64>& list = *lists[i];
+        if (list.isEmpty()) {
+            rows_[i]->setStyleSheet(QStringLiteral("color: gray;"));
+            rows_[i]->setText(hints[i]);
+            counts_[i]->clear();
+            continue;
+        }
+        // A long list shows its first 50 names: the rest would be cut anyway.
         QStringList names;
-        for (qint64 user : *lists[i]) {
+        for (qint64 user : list.mid(0, 50)) {
             const QString name = pool->GetUserName(quint64(teamId_), quint64(user));
             names << (name.isEmpty() ? QString::number(user) : name);
         }
+        rows_[i]->setStyleSheet(QString());
         SetPlainLabelText(rows_[i], names.join(QStringLiteral(", ")));
+        counts_[i]->setText(tr("%0users").arg(list.size()));
     }
+}
+
+// ---------------------------------------------------------------- text tools
+
+void NewNoteWidget::ApplyCharFormat(const QTextCharFormat& format)
+{
+    QTextCursor cursor = inputEdit_->textCursor();
+    if (!cursor.hasSelection())
+        cursor.select(QTextCursor::WordUnderCursor);
+    cursor.mergeCharFormat(format);
+    inputEdit_->mergeCurrentCharFormat(format);
+    // Mentions keep their own look through a format change.
+    inputEdit_->RestoreTagFormats(qMax(0, cursor.selectionStart() - 10), cursor.selectionEnd() + 10);
+    inputEdit_->setFocus();
+}
+
+void NewNoteWidget::OnToolSize(const QString& text)
+{
+    const double size = text.toDouble();
+    if (size <= 0)
+        return;
+    QTextCharFormat format;
+    format.setFontPointSize(size);
+    ApplyCharFormat(format);
+}
+
+void NewNoteWidget::OnToolColor()
+{
+    if (colorPicker_)
+        return;
+    colorPicker_ = new ColorPickWidget(nullptr);
+    colorPicker_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(colorPicker_, &SwatchPickWidget::sig_ApplyColor, this, [this](const QColor& colour) {
+        QTextCharFormat format;
+        format.setForeground(QBrush(colour));
+        ApplyCharFormat(format);
+        btnColor_->SetColor(colour);
+    });
+    colorPicker_->move(btnColor_->mapToGlobal(btnColor_->rect().bottomLeft()));
+    colorPicker_->show();
+}
+
+void NewNoteWidget::OnToolBold()
+{
+    QTextCharFormat format;
+    // Weight 0 rather than normal: the merge then clears the bold of a run.
+    format.setFontWeight(btnBold_->isChecked() ? QFont::Bold : 0);
+    ApplyCharFormat(format);
+}
+
+void NewNoteWidget::OnToolUnderline()
+{
+    QTextCharFormat format;
+    format.setUnderlineStyle(btnUnderLine_->isChecked() ? QTextCharFormat::SingleUnderline
+                                                        : QTextCharFormat::NoUnderline);
+    ApplyCharFormat(format);
+}
+
+void NewNoteWidget::OnToolStrikeOut()
+{
+    QTextCharFormat format;
+    format.setFontStrikeOut(btnStrikeOut_->isChecked());
+    ApplyCharFormat(format);
+}
+
+void NewNoteWidget::OnEmojiButtonClicked()
+{
+    inputEdit_->HideTagPopups();
+    if (emojiPicker_) {
+        emojiPicker_->close();
+        return;
+    }
+    emojiPicker_ = new EmojiPickWidget(nullptr);
+    emojiPicker_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(emojiPicker_, &EmojiPickWidget::sig_InsertEmojiPixmap, inputEdit_,
+            &ContentsEdit::OnInsertEmojiPixmap);
+    const QPoint corner = emojiButton_->mapToGlobal(QPoint(0, emojiButton_->height()));
+    emojiPicker_->move(corner);
+    emojiPicker_->show();
+}
+
+void NewNoteWidget::CurrentCharFormatChanged(const QTextCharFormat& format)
+{
+    const QFont font = format.font();
+    cbSize_->setCurrentIndex(cbSize_->findText(QString::number(font.pointSize())));
+    btnBold_->setChecked(font.weight() > QFont::Normal);
+    btnUnderLine_->setChecked(font.underline());
+    btnStrikeOut_->setChecked(font.strikeOut());
+    btnColor_->SetColor(format.foreground().color());
+}
+
+// ---------------------------------------------------------------- sending
+
+void NewNoteWidget::OnSendButtonClicked()
+{
+    const QString title = appTitle();
+    if (reservePicker_) {
+        const QDateTime chosen = reservePicker_->DateTime();
+        if (chosen.isValid() && !DateTimePickWidget::IsLaterThanNow(chosen)) {
+            MsgBox::Information(this, title,
+                                tr("Please set the reservation time to a time later than the current time."));
+            return;
+        }
+    }
+    if (busy_) {
+        // Send reads "Cancel" during an upload run.
+        CancelRun();
+        return;
+    }
+    if (api_.PendingRequestCount() > 0 || uploadApi_.PendingRequestCount() > 0 || loadingRecipients_)
+        return;
+    if (toUsers_.isEmpty() && ccUsers_.isEmpty() && bccUsers_.isEmpty()) {
+        MsgBox::Information(this, title, tr("Please enter a recipient."));
+        return;
+    }
+    if (titleEdit_->ToPostText(nullptr).isEmpty()) {
+        QPointer<NewNoteWidget> self(this);
+        const int answer = MsgBox::Question(
+            this, title, tr("The note has no title.\nAre you sure you want to send a note?"));
+        if (!self || answer != QMessageBox::Yes)
+            return;
+        titleEdit_->setPlainText(tr("(No title)"));
+    }
+    if (!fileListWidget_->GetAttachments().isEmpty() && inputEdit_->toPlainText().trimmed().isEmpty())
+        inputEdit_->SetContentsText(QStringLiteral("[%0]").arg(tr("FileAttached")), nullptr, true);
+    if (attachedVote_.IsValid() && inputEdit_->toPlainText().trimmed().isEmpty())
+        inputEdit_->SetContentsText(QStringLiteral("[%0]").arg(tr("Vote Enrollment")), nullptr, true);
+    bool isHtml = false;
+    if (inputEdit_->ToPostContents(&isHtml, nullptr).isEmpty()) {
+        MsgBox::Information(this, title, tr("Please input contents."));
+        return;
+    }
+    inputEdit_->HideTagPopups();
+    if (drivePicker_)
+        drivePicker_->close();
+    if (CollectUploadItems().isEmpty()) {
+        SendNote();
+        return;
+    }
+    get_storage_Arg arg;
+    arg.team = teamId_;
+    if (!api_.get_storage(arg, this, &NewNoteWidget::_get_storage_finished_callback))
+        MsgBox::Information(this, title, tr("unknown error."));
+}
+
+void NewNoteWidget::SendNote()
+{
+    if (closeQuestionOpen_) {
+        // The close question resumes the send when the user keeps the note.
+        SetBusy(false);
+        return;
+    }
+    // Recipients the team cache does not hold yet are fetched first, so that
+    // each goes out with its name.
+    QVector<quint64> users;
+    for (const QVector<qint64>* list : { &toUsers_, &ccUsers_, &bccUsers_ }) {
+        for (qint64 user : *list)
+            users.append(quint64(user));
+    }
+    loadingRecipients_ = true;
+    TeamPool::LoadContext context;
+    context.receiver = this;
+    const QPointer<NewNoteWidget> self(this);
+    TeamPool::instance()->LoadUsers(quint64(teamId_), users, context, [self](TeamPool::LoadContext&) {
+        if (self)
+            self->PostLoadedNote();
+    });
+}
+
+void NewNoteWidget::PostLoadedNote()
+{
+    loadingRecipients_ = false;
+    QVector<TagRange> tags;
+    bool isHtml = false;
+    post_note_Arg arg;
+    note_info& n = arg.note;
+    n.content = inputEdit_->ToPostContents(&isHtml, &tags);
+    n.tagusers = sourceNote_.tagusers;
+    n.tagfeeds = sourceNote_.tagfeeds;
+    for (const TagRange& tag : qAsConst(tags)) {
+        const qint64 id = qint64(tag.id);
+        if ((tag.kind == 1 || tag.kind == 2) && !n.tagusers.contains(id))
+            n.tagusers.append(id);
+        else if (tag.kind == 3 && !n.tagfeeds.contains(id))
+            n.tagfeeds.append(id);
+    }
+    if (IsReserved() && !reserveDateTime_.isEmpty()) {
+        const QDateTime local = QDateTime::fromString(reserveDateTime_, QStringLiteral("yyyy-MM-dd hh:mm"));
+        if (local.isValid())
+            n.sendtime = local.toSecsSinceEpoch();
+    }
+    arg.team = teamId_;
+    n.team = teamId_;
+    n.title = titleEdit_->ToPostText(nullptr);
+    arg.contentType = isHtml ? 2 : 1;
+    n.type = arg.contentType;
+    arg.parent = sourceNote_.note;
+    if (attachedVote_.IsValid())
+        n.vote = attachedVote_;
+    // Files the service deleted stay in the strip but leave the note.
+    for (ImageAttachListItem* row : fileListWidget_->GetAttachments()) {
+        if (row->fileId.isEmpty() || row->owner == -1)
+            continue;
+        file_info file;
+        file.id = row->fileId;
+        file.owner = row->owner;
+        n.files.append(file);
+    }
+    n.to = recipientEntries(teamId_, toUsers_);
+    n.cc = recipientEntries(teamId_, ccUsers_);
+    n.bcc = recipientEntries(teamId_, bccUsers_);
+    const int limit = GetEdgeBaseLimits().note_max_usercount;
+    const int total = n.to.size() + n.cc.size() + n.bcc.size();
+    if (limit != -1 && total > limit) {
+        SetBusy(false);
+        MsgBox::Information(this, appTitle(), tr("You can not send note more than %0 people.").arg(limit));
+        return;
+    }
+    PostRecord(arg);
+}
+
+void NewNoteWidget::PostRecord(post_note_Arg& arg)
+{
+    if (!api_.post_note(arg, this, &NewNoteWidget::_post_note_finished_callback))
+        SetBusy(false);
+}
+
+void NewNoteWidget::_post_note_finished_callback(void* userData, post_note_Ret* record)
+{
+    if (auto* self = static_cast<NewNoteWidget*>(userData))
+        self->HandlePostResult(record);
+}
+
+void NewNoteWidget::HandlePostResult(post_note_Ret* record)
+{
+    WriteTraceLog(1, QStringLiteral("NewNoteWidget::_post_note_finished_callback"), "[result:%d]",
+                  record->result);
+    const QString title = appTitle();
+    if (record->result == 0) {
+        if (NoteBoxDlg* box = Header()->GetNoteBoxDlg())
+            box->NewNote(teamId_);
+        if (record->arg.note.vote.IsValid())
+            Header()->RequestFeedNews(teamId_);
+        QPointer<NewNoteWidget> self(this);
+        MsgBox::Information(this, title, tr("A note has been sent."));
+        if (self)
+            forceClose();
+        return;
+    }
+    // Every failure ends the run: the inputs come back as they were typed.
+    SetBusy(false);
+    if (record->errorCode == 1019) {
+        MsgBox::Information(this, title,
+                            tr("There is a problem with the attached vote and cannot be sent.\nPlease check "
+                               "your vote again."));
+    } else if (record->result == 413) {
+        MsgBox::Information(this, title,
+                            record->max_usercount == -1
+                                ? tr("Too many recipients.")
+                                : tr("The maximum number of recipients is %0.").arg(record->max_usercount));
+    } else if (record->result == 403 && record->invalid_users.isEmpty()) {
+        MsgBox::Information(this, title, tr("You do not have permission."));
+    } else if (record->result == 403) {
+        RefuseInvalidUsers(record);
+    } else {
+        // A time-out or a dropped connection may hide a note that went out:
+        // it is never posted again on its own.
+        MsgBox::Information(this, title, tr("Send fail. Please try again."));
+    }
+}
+
+void NewNoteWidget::RefuseInvalidUsers(post_note_Ret* record)
+{
+    post_note_Arg arg = record->arg;
+    note_info& n = arg.note;
+    removeUsers(n.to, record->invalid_users);
+    removeUsers(n.cc, record->invalid_users);
+    removeUsers(n.bcc, record->invalid_users);
+    const QString title = appTitle();
+    // Cc and bcc recipients still get the note when every "to" is gone.
+    if (n.to.isEmpty() && n.cc.isEmpty() && n.bcc.isEmpty()) {
+        MsgBox::Information(
+            this, title, tr("You cannot send a message because the recipient is a stopped or deleted user."));
+        return;
+    }
+    QPointer<NewNoteWidget> self(this);
+    const int answer
+        = MsgBox::QuestionWithButtonTexts(this, title,
+                                          tr("Stopped or deleted users will not receive messages. Would you "
+                                             "like to send a message except those "
+                                             "users?"),
+                                          tr("yes"), tr("no"));
+    // Log-out closes the window while the question is open.
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    PostRecord(arg);
+}
+
+void NewNoteWidget::SetBusy(bool on)
+{
+    busy_ = on;
+    titleEdit_->setEnabled(!on);
+    inputEdit_->setEnabled(!on);
+    fileButton_->setEnabled(!on);
+    cloudButton_->setEnabled(!on);
+    captureButton_->setEnabled(!on);
+    fileListWidget_->locked = on;
+    // Off: the running upload stops at its next progress report.
+    fileListWidget_->SetTransferCancel(!on);
+    sendButton_->setText(on ? tr("Cancel") : tr("Send"));
+    if (!on)
+        sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    UpdateSendToolTip();
+}
+
+void NewNoteWidget::UpdateSendToolTip()
+{
+    sendButton_->setToolTip(shortcutToolTip(sendButton_->text(), sendButton_->shortcut()));
+}
+
+// ---------------------------------------------------------------- closing
+
+void NewNoteWidget::ClosePopups()
+{
+    for (QWidget* popup :
+         { static_cast<QWidget*>(emojiPicker_.data()), static_cast<QWidget*>(colorPicker_.data()),
+           static_cast<QWidget*>(drivePicker_.data()), static_cast<QWidget*>(captureWidget_.data()),
+           static_cast<QWidget*>(previewDialog_.data()) }) {
+        if (popup)
+            popup->close();
+    }
+}
+
+void NewNoteWidget::closeEvent(QCloseEvent* event)
+{
+    if (!closeWithoutAsking_) {
+        if (inputEdit_->HideTagPopups()) {
+            event->ignore();
+            return;
+        }
+        ClosePopups();
+        const bool written = !titleEdit_->toPlainText().isEmpty() || !inputEdit_->toPlainText().isEmpty()
+            || fileListWidget_->count() > 0 || !toUsers_.isEmpty();
+        if (written) {
+            const bool wasBusy = busy_;
+            closeQuestionOpen_ = true;
+            QPointer<NewNoteWidget> self(this);
+            const int answer
+                = MsgBox::Question(this, appTitle(), tr("Are you sure you want to cancel making note?"));
+            if (!self)
+                return;
+            closeQuestionOpen_ = false;
+            if (answer != QMessageBox::Yes) {
+                event->ignore();
+                // The uploads ended while the user was asked: the note goes now.
+                if (wasBusy && !busy_)
+                    OnSendButtonClicked();
+                return;
+            }
+        }
+    }
+    ClosePopups();
+    QDialog::closeEvent(event);
+}
+
+void NewNoteWidget::forceClose()
+{
+    // A box of this window is closed first; the window follows once its loop has ended.
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* w = modal; w; w = w->parentWidget()) {
+        if (w == this && modal != this) {
+            modal->close();
+            QTimer::singleShot(100, this, &NewNoteWidget::forceClose);
+            return;
+        }
+    }
+    closeWithoutAsking_ = true;
+    close();
+}
+
+void NewNoteWidget::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (firstShown_)
+        return;
+    firstShown_ = true;
+    if (fileListWidget_->count() > 0 && !fileListWidgetToggleBtn_->isChecked())
+        fileListWidgetToggleBtn_->click();
+    QTextCursor cursor = inputEdit_->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    inputEdit_->setTextCursor(cursor);
+    if (titleEdit_->toPlainText().isEmpty())
+        titleEdit_->setFocus();
+    else
+        inputEdit_->setFocus();
+}
+
+// ---------------------------------------------------------------- attachments
+
+namespace {
+
+bool isOwnFile(const ImageAttachListItem* row)
+{
+    return !row->fileId.isEmpty() && row->owner != -1 && row->owner == Header()->MyUserId();
+}
+
+bool isDeletedFile(const ImageAttachListItem* row)
+{
+    return !row->fileId.isEmpty() && row->owner == -1;
+}
+
+} // namespace
+
+void NewNoteWidget::AddLocalFiles(const QStringList& paths)
+{
+    if (!fileListWidget_->AddFiles(paths))
+        return;
+    emit fileListWidget_->sig_Show();
+    AdjustSizeFilelist();
+}
+
+void NewNoteWidget::AddDroppedUrls(const QList<QUrl>& urls)
+{
+    QStringList files;
+    bool folder = false;
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        const QFileInfo info(path);
+        if (path.isEmpty() || info.isSymLink())
+            continue;
+        if (info.isDir()) {
+            folder = true;
+            continue;
+        }
+        files << path;
+    }
+    if (folder) {
+        const QPointer<NewNoteWidget> self(this);
+        MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
+        if (!self)
+            return;
+    }
+    AddLocalFiles(files);
+}
+
+void NewNoteWidget::AddDriveFiles(const QVector<file_info>& files)
+{
+    if (fileListWidget_->AddFile(files))
+        emit fileListWidget_->sig_Show();
+}
+
+void NewNoteWidget::OnFileButtonClicked()
+{
+    const QPointer<NewNoteWidget> self(this);
+    const QStringList files = PickAttachFiles(this);
+    if (!self || files.isEmpty())
+        return;
+    AddLocalFiles(files);
+    emit fileListWidget_->sig_NeedToAdjust();
+}
+
+void NewNoteWidget::ShowCloudDlg()
+{
+    if (busy_)
+        return;
+    if (drivePicker_) {
+        drivePicker_->raise();
+        drivePicker_->activateWindow();
+        return;
+    }
+    auto* picker = new MyCloudDlg(teamId_, this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &MyCloudDlg::sig_Attach, this, [this](const QVector<file_info>& files) {
+        if (!busy_)
+            AddDriveFiles(files);
+    });
+    Header()->OnClose(picker, [picker] { picker->close(); });
+    drivePicker_ = picker;
+    picker->show();
+    picker->move(frameGeometry().topLeft() + QPoint(50, 40));
+}
+
+void NewNoteWidget::ShowCaptureWidget()
+{
+    if (busy_ || captureWidget_)
+        return;
+    auto* capture = new ScreenCaptureWidget(nullptr);
+    capture->setAttribute(Qt::WA_DeleteOnClose);
+    connect(capture, &ScreenCaptureWidget::sig_Capture, this, &NewNoteWidget::OnAttatchImage);
+    captureWidget_ = capture;
+    capture->show();
+    capture->activateWindow();
+}
+
+void NewNoteWidget::OnAttatchImage(const QPixmap& image)
+{
+    if (!image.isNull())
+        ShowPreviewDlg(image);
+}
+
+void NewNoteWidget::ShowPreviewDlg(const QPixmap& image)
+{
+    if (previewDialog_)
+        previewDialog_->close();
+    auto* preview = new PreViewDlg(this, image);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(tr("Attach Image"));
+    connect(preview, &PreViewDlg::sig_Send, this, &NewNoteWidget::OnSendImageFile);
+    Header()->OnClose(preview, [preview] { preview->close(); });
+    previewDialog_ = preview;
+    preview->show();
+}
+
+void NewNoteWidget::OnSendImageFile(const QPixmap& image)
+{
+    const QString path = SaveClipImage(image);
+    if (path.isEmpty())
+        return;
+    clipFiles_.insert(path);
+    AddLocalFiles({ path });
+    // A picture the strip refused is not kept.
+    for (ImageAttachListItem* row : fileListWidget_->GetAttachments()) {
+        if (row->path == QFileInfo(path).absoluteFilePath())
+            return;
+    }
+    ForgetClipFile(path);
+}
+
+void NewNoteWidget::ForgetClipFile(const QString& path)
+{
+    for (const QString& own : qAsConst(clipFiles_)) {
+        if (QFileInfo(own).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
+            QFile::remove(own);
+            clipFiles_.remove(own);
+            return;
+        }
+    }
+}
+
+void NewNoteWidget::AdjustSizeFilelist()
+{
+    const int height = fileListWidget_->ContentHeight();
+    if (height > 0) {
+        const int shown = qMin(height, DpiScaled(210));
+        fileListWidget_->setMinimumHeight(shown);
+        fileListWidget_->setMaximumHeight(shown);
+        fileListWidget_->doItemsLayout();
+    }
+    const int local = fileListWidget_->CountItems();
+    const int stored = fileListWidget_->CountFiles();
+    fileButton_->setText(local > 0 ? QString::number(local) : QString());
+    cloudButton_->setText(stored > 0 ? QString::number(stored) : QString());
+}
+
+void NewNoteWidget::OnShowFileListWidget()
+{
+    if (!fileListWidgetToggleBtn_->isChecked())
+        fileListWidgetToggleBtn_->click();
+}
+
+QVector<ImageAttachListItem*> NewNoteWidget::CollectUploadItems() const
+{
+    QVector<ImageAttachListItem*> rows;
+    for (ImageAttachListItem* row : fileListWidget_->GetAttachments()) {
+        if (!isOwnFile(row) && !isDeletedFile(row) && !row->path.isEmpty())
+            rows.append(row);
+    }
+    return rows;
+}
+
+void NewNoteWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Files are copied in, never moved.
+    if ((event->possibleActions() & Qt::CopyAction) && event->mimeData()->hasUrls()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    QDialog::dragEnterEvent(event);
+}
+
+void NewNoteWidget::dropEvent(QDropEvent* event)
+{
+    if (!(event->possibleActions() & Qt::CopyAction) || !event->mimeData()->hasUrls()) {
+        QDialog::dropEvent(event);
+        return;
+    }
+    // As the file manager lists them: "2" before "10".
+    QList<QUrl> urls = event->mimeData()->urls();
+    // The C locale compares code points only: English rules keep "2" before "10" there.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    std::stable_sort(urls.begin(), urls.end(), [&](const QUrl& a, const QUrl& b) {
+        return collator.compare(a.toString(), b.toString()) < 0;
+    });
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    AddDroppedUrls(urls);
+}
+
+// ---------------------------------------------------------------- the upload run
+
+void NewNoteWidget::_get_storage_finished_callback(void* userData, get_storage_Ret* record)
+{
+    if (auto* self = static_cast<NewNoteWidget*>(userData))
+        self->CheckStorage(record);
+}
+
+void NewNoteWidget::CheckStorage(get_storage_Ret* record)
+{
+    if (record->result == 6)
+        return;
+    if (record->result != 0) {
+        MsgBox::Information(this, appTitle(), tr("unknown error."));
+        return;
+    }
+    // A team without a plan record has no known capacity or file limit:
+    // the service decides rather than every file being refused.
+    const license_info plan = TeamPool::instance()->GetTeamPlan(quint64(teamId_));
+    const bool capacityKnown = plan.user_disk_size > 0;
+    const bool fileLimitKnown = plan.upload_limit > 0;
+    if (capacityKnown && plan.user_disk_size < record->usesize) {
+        ShowCapacityExceeded();
+        return;
+    }
+    const qint64 free = plan.user_disk_size - record->usesize;
+    uploadQueue_.clear();
+    for (ImageAttachListItem* row : fileListWidget_->GetAttachments())
+        uploadQueue_.append(row);
+    qint64 total = 0;
+    for (ImageAttachListItem* row : qAsConst(uploadQueue_)) {
+        if (isDeletedFile(row) || isOwnFile(row))
+            continue;
+        const QFileInfo info(row->path);
+        if (info.isSymLink() || info.isDir())
+            continue;
+        const qint64 size = info.exists() ? info.size() : 0;
+        if (fileLimitKnown && size > plan.upload_limit) {
+            MsgBox::Information(
+                this, appTitle(),
+                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(plan.upload_limit))));
+            return;
+        }
+        total += size;
+        if (capacityKnown && total > free) {
+            ShowCapacityExceeded();
+            return;
+        }
+    }
+    UploadNextFile();
+}
+
+void NewNoteWidget::UploadNextFile()
+{
+    SetBusy(true);
+    while (!uploadQueue_.isEmpty()
+           && (isDeletedFile(uploadQueue_.first()) || isOwnFile(uploadQueue_.first())))
+        uploadQueue_.removeFirst();
+    if (uploadQueue_.isEmpty()) {
+        SendNote();
+        return;
+    }
+    ImageAttachListItem* row = uploadQueue_.first();
+    if (!row->fileId.isEmpty()) {
+        // A colleague's file comes with the note it was sent with; without
+        // that note there is nothing to copy it from.
+        if (sourceNote_.note == 0) {
+            FailRun(tr("File upload is fail. Please try again."));
+            return;
+        }
+        post_storage_files_Arg arg;
+        arg.team = teamId_;
+        arg.stash = 1;
+        storage_note_ref_info ref;
+        ref.note = sourceNote_.note;
+        ref.ids = { row->fileId };
+        arg.notes = { ref };
+        if (!api_.post_storage_files(arg, this, &NewNoteWidget::_post_storage_files_finished_callback))
+            FailRun(tr("File upload is fail. Please try again."));
+        return;
+    }
+    const edge_config_info edge = GetEdgeConfig();
+    const qint64 size = QFileInfo(row->path).size();
+    if (edge.file_max_size != -1 && size > edge.file_max_size && size > 0) {
+        FailRun(tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
+        return;
+    }
+    row->sent = 0;
+    row->total = 0;
+    bool started = false;
+    if (TeamPool::instance()->IsNonPremiumTeam(quint64(teamId_))) {
+        post_files_Arg arg;
+        arg.team = teamId_;
+        arg.stash = 1;
+        arg.type = QStringLiteral("note");
+        arg.localPath = row->path;
+        started = uploadApi_.post_files(arg, row, &ImageAttachList::UploadProgressCallback, this,
+                                        &NewNoteWidget::_post_files_finished_callback);
+    } else {
+        post_files_premium_Arg arg;
+        arg.team = teamId_;
+        arg.stash = 1;
+        arg.type = QStringLiteral("note");
+        arg.localPath = row->path;
+        started = uploadApi_.post_files_premium(arg, row, &ImageAttachList::UploadProgressCallback, this,
+                                                &NewNoteWidget::_post_files_premium_finished_callback);
+    }
+    if (!started)
+        FailRun(tr("File upload is fail. Please try again."));
+}
+
+void NewNoteWidget::CancelRun()
+{
+    SetBusy(false);
+    // The transfer in flight ends now, not at its next progress report: its
+    // last bytes may be out already. The row keeps no id and goes up anew.
+    if (uploadApi_.PendingRequestCount() == 0 && api_.PendingRequestCount() == 0)
+        return;
+    uploadApi_.CancelAllRequests();
+    api_.CancelAllRequests();
+    MsgBox::Information(this, appTitle(), tr("It has been canceled."));
+}
+
+void NewNoteWidget::FailRun(const QString& message)
+{
+    SetBusy(false);
+    MsgBox::Information(this, appTitle(), message);
+}
+
+void NewNoteWidget::_post_files_finished_callback(void* userData, post_files_Ret* record)
+{
+    if (auto* self = static_cast<NewNoteWidget*>(userData)) {
+        const file_info first = record->files.isEmpty() ? file_info() : record->files.first();
+        self->UploadFinished(record->result, first.id, first.isDrm);
+    }
+}
+
+void NewNoteWidget::_post_files_premium_finished_callback(void* userData, post_files_premium_Ret* record)
+{
+    if (auto* self = static_cast<NewNoteWidget*>(userData)) {
+        const file_info first = record->files.isEmpty() ? file_info() : record->files.first();
+        self->UploadFinished(record->result, first.id, first.isDrm);
+    }
+}
+
+void NewNoteWidget::_post_storage_files_finished_callback(void* userData, post_storage_files_Ret* record)
+{
+    if (auto* self = static_cast<NewNoteWidget*>(userData))
+        self->UploadFinished(record->result, record->files.isEmpty() ? QString() : record->files.first().id,
+                             0);
+}
+
+void NewNoteWidget::UploadFinished(int result, const QString& fileId, int drmType)
+{
+    if (result == 0) {
+        if (!busy_ || fileId.isEmpty() || uploadQueue_.isEmpty()) {
+            SetBusy(false);
+            return;
+        }
+        ImageAttachListItem* row = uploadQueue_.takeFirst();
+        row->owner = Header()->MyUserId();
+        row->fileId = fileId;
+        row->drmType = drmType;
+        ForgetClipFile(row->path);
+        AdjustSizeFilelist();
+        UploadNextFile();
+        return;
+    }
+    const QPointer<NewNoteWidget> self(this);
+    const QString title = appTitle();
+    if (result == 6)
+        MsgBox::Information(this, title, tr("It has been canceled."));
+    else if (result == 9 || result == 413)
+        MsgBox::Information(this, title, tr("You can not upload capacity is insufficient."));
+    else
+        MsgBox::Information(this, title, tr("File upload is fail. Please try again."));
+    if (self)
+        SetBusy(false);
+}
+
+void NewNoteWidget::ShowCapacityExceeded()
+{
+    const QString name = tr("My Drive");
+    const QString text = tr("%0 capacity is exceeded could not upload the file.").arg(name)
+        + QStringLiteral("\n%0\n").arg(
+            tr("Please try and clean up the capacity of the file and upload it again."));
+    MsgBox::Information(this, appTitle(), text);
+}
+
+PreViewDlg* NewNoteWidget::PreviewDialog() const
+{
+    return previewDialog_.data();
+}
+
+// ---------------------------------------------------------------- reservation
+
+DateTimePickWidget* NewNoteWidget::ReservePicker() const
+{
+    return reservePicker_.data();
+}
+
+bool NewNoteWidget::IsReserved() const
+{
+    return !reserveDateButton_->isHidden();
+}
+
+void NewNoteWidget::PlaceReservePicker()
+{
+    reservePicker_->adjustSize();
+    const QPoint right = editBaseWidget_->mapToGlobal(QPoint(editBaseWidget_->width(), 0));
+    const QPoint top = reserveButton_->mapToGlobal(QPoint(0, 0));
+    reservePicker_->move(right.x() - reservePicker_->width(), top.y() - reservePicker_->height());
+    reservePicker_->show();
+}
+
+void NewNoteWidget::OnClickedReserveButton()
+{
+    if (attachedVote_.IsValid()) {
+        MsgBox::Information(this, appTitle(), tr("You cannot send reservation notes, including votes."));
+        return;
+    }
+    if (!reservePicker_) {
+        reservePicker_ = new DateTimePickWidget(nullptr);
+        connect(reservePicker_, &DateTimePickWidget::sig_selectedDateTime, this,
+                &NewNoteWidget::OnSelectedReserveDateTime);
+        connect(reservePicker_, &DateTimePickWidget::sig_closed, this, &NewNoteWidget::OnReservePickerClosed);
+    }
+    PlaceReservePicker();
+}
+
+void NewNoteWidget::OnClickedReserveDateButton()
+{
+    if (reservePicker_)
+        PlaceReservePicker();
+}
+
+void NewNoteWidget::OnSelectedReserveDateTime(const QString& text)
+{
+    if (!reservePicker_)
+        return;
+    reserveDateTime_ = text;
+    reserveButton_->hide();
+    reserveDateButton_->setText(QStringLiteral("%0 %1").arg(text, tr("Reservation")));
+    reserveDateButton_->adjustSize();
+    cancelReserveButton_->show();
+    reserveDateButton_->show();
+    reservePicker_->hide();
+}
+
+void NewNoteWidget::OnReservePickerClosed()
+{
+    if (!reservePicker_)
+        return;
+    reservePicker_->hide();
+    // Dismissed before any time was chosen: the next click starts afresh.
+    if (!IsReserved())
+        reservePicker_->deleteLater();
+}
+
+void NewNoteWidget::OnClickedCancelReserveButton()
+{
+    const QPointer<NewNoteWidget> self(this);
+    const int answer
+        = MsgBox::Question(this, appTitle(), tr("Are you sure you want to cancel your reservation?"));
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    delete reservePicker_.data();
+    reserveDateButton_->hide();
+    cancelReserveButton_->hide();
+    reserveButton_->show();
+}
+
+// ---------------------------------------------------------------- the attached vote
+
+NewVoteDlg* NewNoteWidget::VoteEditor() const
+{
+    return voteEditor_.data();
+}
+
+void NewNoteWidget::OnVoteButtonClicked()
+{
+    if (reservePicker_) {
+        MsgBox::Information(this, appTitle(), tr("You cannot send reservation notes, including votes."));
+        return;
+    }
+    OpenVoteEditor();
+}
+
+void NewNoteWidget::OpenVoteEditor()
+{
+    if (!voteEditor_) {
+        auto* editor = new NewVoteDlg(teamId_, nullptr);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        if (attachedVote_.IsValid())
+            editor->SetVoteData(attachedVote_);
+        connect(editor, &NewVoteDlg::sig_createVote, this,
+                [this, editor] { AttachVote(editor->GetVoteData()); });
+        voteEditor_ = editor;
+    }
+    voteEditor_->show();
+    voteEditor_->raise();
+}
+
+void NewNoteWidget::AttachVote(const vote_info& vote)
+{
+    attachedVote_ = vote;
+    ShowAttachedVote();
+}
+
+void NewNoteWidget::ShowAttachedVote()
+{
+    if (!attachedVote_.IsValid())
+        return;
+    voteBoxInfoWidget_->SetVoteInfo(attachedVote_);
+    voteBoxInfoWidget_->SetTitle(attachedVote_.title);
+    voteBoxInfoWidget_->SetDeadline(attachedVote_.endTime);
+    QStringList options;
+    for (const auto& option : qAsConst(attachedVote_.voteOptionInfoList)) {
+        if (option.status != QLatin1String("YES"))
+            continue;
+        if (option.optionType == QLatin1String("ITEM_ADD"))
+            options << tr("Optional items Available");
+        else if (option.optionType == QLatin1String("MULTI_CHOICE"))
+            options << tr("MultiChoice");
+        else if (option.optionType == QLatin1String("ANONYMOUS"))
+            options << tr("AnonymousVote");
+    }
+    voteBoxInfoWidget_->SetOptionsText(options.join(QStringLiteral(", ")));
+    voteBoxInfoWidget_->SetReadOnly(false);
+    boxInfosWidget_->show();
+    voteBoxInfoWidget_->show();
+    voteButton_->setText(QStringLiteral("N"));
+}
+
+void NewNoteWidget::RemoveVote()
+{
+    const QPointer<NewNoteWidget> self(this);
+    const int answer
+        = MsgBox::Question(this, appTitle(), tr("Are you sure you want to delete the attached vote?"));
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    attachedVote_ = vote_info();
+    boxInfosWidget_->hide();
+    voteButton_->setText(QString());
 }

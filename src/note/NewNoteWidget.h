@@ -1,24 +1,42 @@
 #pragma once
 
+#include "api/Zentroapi.h"
 #include "api/records/note_records.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QTextCharFormat>
+#include <QUrl>
 #include <QVector>
 
+class BoxInfoWidget;
+class ColorPickWidget;
 class ContentsEdit;
+class DateTimePickWidget;
+class EmojiPickWidget;
+class ImageAttachList;
+class ImageAttachListItem;
+class MyCloudDlg;
+class NewVoteDlg;
+class PreViewDlg;
+class ScreenCaptureWidget;
 class QLabel;
 class QPushButton;
+class QSkinColorButton;
+class QSkinComboBox;
+class QSkinToggleButton;
 
-// The note composer of one team: the recipient, cc and bcc rows, the title
-// and the contents. The header opens a new one for every note written.
-//
-// The text tools, attachments, the attached vote, reservations and the
-// sending grow in place; the rows show who the note goes to.
+// The note composer of one team: the recipient, cc and bcc rows, the title,
+// the formatted contents with their text tools, and the sending. The header
+// opens a new one for every note written.
 class NewNoteWidget : public QDialog
 {
     Q_OBJECT
 public:
     explicit NewNoteWidget(qint64 team, QWidget* parent = nullptr);
+    ~NewNoteWidget() override;
 
     qint64 TeamId() const { return teamId_; }
     int Mode() const { return mode_; }
@@ -26,6 +44,7 @@ public:
     const QVector<qint64>& CcUsers() const { return ccUsers_; }
     const QVector<qint64>& BccUsers() const { return bccUsers_; }
     const note_info& SourceNote() const { return sourceNote_; }
+    bool IsBusy() const { return busy_; }
 
     // Each id but the signed-in user's is appended, in order.
     void SetRecipients(const QVector<qint64>& users);
@@ -33,33 +52,172 @@ public:
     // The note replied to, re-sent (1), answered (2) or forwarded (3);
     // nothing for no note, note 0 or mode 0. The note's team is taken.
     void SetSourceNote(const note_info* note, int mode);
+    // The quoted header of the source note for replies and forwards.
+    QString BuildQuoteHeader() const;
 
-    // The row's text: the recipients' names.
+    // The row's text: the recipients' names (the first 50), and their count.
     QString RowText(int row) const;
+    QString RowCountText(int row) const;
     QWidget* RowWidget(int row) const;
+    ContentsEdit* TitleEdit() const { return titleEdit_; }
+    ContentsEdit* InputEdit() const { return inputEdit_; }
+    QPushButton* SendButton() const { return sendButton_; }
+    QSkinComboBox* SizeBox() const { return cbSize_; }
+    QSkinToggleButton* BoldButton() const { return btnBold_; }
+    QSkinToggleButton* UnderlineButton() const { return btnUnderLine_; }
+    QSkinToggleButton* StrikeOutButton() const { return btnStrikeOut_; }
+    ImageAttachList* FileList() const { return fileListWidget_; }
+    QPushButton* FileButton() const { return fileButton_; }
+    QPushButton* CloudButton() const { return cloudButton_; }
+    QPushButton* CaptureButton() const { return captureButton_; }
+    PreViewDlg* PreviewDialog() const;
+    QPushButton* ReserveButton() const { return reserveButton_; }
+    QPushButton* ReserveDateButton() const { return reserveDateButton_; }
+    QPushButton* CancelReserveButton() const { return cancelReserveButton_; }
+    DateTimePickWidget* ReservePicker() const;
+    QPushButton* VoteButton() const { return voteButton_; }
+    BoxInfoWidget* VoteStrip() const { return voteBoxInfoWidget_; }
+    NewVoteDlg* VoteEditor() const;
+    const vote_info& AttachedVote() const { return attachedVote_; }
+    // A reservation is in force while its time is shown.
+    bool IsReserved() const;
+
+    // ---- the attached vote
+    void AttachVote(const vote_info& vote);
+    void OpenVoteEditor();
+    void ShowAttachedVote();
+    // The pictures this window wrote for upload that are still on disk.
+    QStringList ClipFiles() const { return clipFiles_.values(); }
+
+    // ---- attachments
+    // Local files dropped, in the order given: links are skipped, a folder
+    // is named once.
+    void AddDroppedUrls(const QList<QUrl>& urls);
+    void AddDriveFiles(const QVector<file_info>& files);
+    void AddLocalFiles(const QStringList& paths);
+    // The strip rows the upload run must handle (local and foreign files).
+    QVector<ImageAttachListItem*> CollectUploadItems() const;
+
+    // The upload run's state: the inputs locked and Send reading "Cancel".
+    void SetBusy(bool on);
+    // Builds and posts the note once every recipient is in the team cache.
+    void SendNote();
+
+    static void _post_note_finished_callback(void* userData, post_note_Ret* record);
+    static void _get_storage_finished_callback(void* userData, get_storage_Ret* record);
+    static void _post_files_finished_callback(void* userData, post_files_Ret* record);
+    static void _post_files_premium_finished_callback(void* userData, post_files_premium_Ret* record);
+    static void _post_storage_files_finished_callback(void* userData, post_storage_files_Ret* record);
 
 public slots:
+    // Log-out and the end of a send: no question, an open box closed first.
+    void forceClose();
     // A click on a row: the organisation picker while the row is empty, the
     // member list editor once it holds someone.
     void OnAddUserButtonClicked();
     void OnAddCcButtonClicked();
     void OnAddBccButtonClicked();
+    void OnToolSize(const QString& text);
+    void OnToolColor();
+    void OnToolBold();
+    void OnToolUnderline();
+    void OnToolStrikeOut();
+    void CurrentCharFormatChanged(const QTextCharFormat& format);
+    void OnSendButtonClicked();
+    void OnFileButtonClicked();
+    void ShowCloudDlg();
+    void ShowCaptureWidget();
+    void OnAttatchImage(const QPixmap& image);
+    void ShowPreviewDlg(const QPixmap& image);
+    void OnSendImageFile(const QPixmap& image);
+    void AdjustSizeFilelist();
+    void OnShowFileListWidget();
+    void OnClickedReserveButton();
+    void OnSelectedReserveDateTime(const QString& text);
+    void OnClickedCancelReserveButton();
+    void OnClickedReserveDateButton();
+    void OnVoteButtonClicked();
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildToolStrip(QWidget* strip);
     void ShowRows();
     void PickRecipients(int row);
+    void ApplyCharFormat(const QTextCharFormat& format);
+    void OnEmojiButtonClicked();
+    void PostRecord(post_note_Arg& arg);
+    void PostLoadedNote();
+    void HandlePostResult(post_note_Ret* record);
+    void RefuseInvalidUsers(post_note_Ret* record);
+    void ClosePopups();
+    void BuildSendBox(QWidget* box);
+    void CheckStorage(get_storage_Ret* record);
+    void UploadNextFile();
+    // The upload or copy of the queue's first row ended.
+    void UploadFinished(int result, const QString& fileId, int drmType);
+    void FailRun(const QString& message);
+    void CancelRun();
+    void ShowCapacityExceeded();
+    void ForgetClipFile(const QString& path);
+    void PlaceReservePicker();
+    void OnReservePickerClosed();
+    void RemoveVote();
+    void UpdateSendToolTip();
 
+    bool firstShown_ = false;
+    bool closeWithoutAsking_ = false;
+    bool closeQuestionOpen_ = false;
     qint64 teamId_ = 0;
     int mode_ = 0;
+    note_info sourceNote_;
+    vote_info attachedVote_;
     QVector<qint64> toUsers_;
     QVector<qint64> ccUsers_;
     QVector<qint64> bccUsers_;
-    note_info sourceNote_;
-    QLabel* rows_[3] = {};
+    QString reserveDateTime_; // "yyyy-MM-dd hh:mm", local time
+    QPointer<ColorPickWidget> colorPicker_;
+    QPointer<EmojiPickWidget> emojiPicker_;
+    bool busy_ = false;
+    bool loadingRecipients_ = false; // SendNote waits for the team cache
+    QWidget* rowWidgets_[3] = {};
+    QLabel* rowLabels_[3] = {};
+    QLabel* rows_[3] = {}; // the names
+    QLabel* counts_[3] = {}; // "%0users"
     ContentsEdit* titleEdit_ = nullptr;
+    QSkinComboBox* cbSize_ = nullptr;
+    QSkinColorButton* btnColor_ = nullptr;
+    QSkinToggleButton* btnBold_ = nullptr;
+    QSkinToggleButton* btnUnderLine_ = nullptr;
+    QSkinToggleButton* btnStrikeOut_ = nullptr;
+    QPushButton* emojiButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
     ContentsEdit* inputEdit_ = nullptr;
+    QPushButton* fileListWidgetToggleBtn_ = nullptr;
+    ImageAttachList* fileListWidget_ = nullptr;
+    QPushButton* fileButton_ = nullptr;
+    QPushButton* cloudButton_ = nullptr;
+    QPushButton* captureButton_ = nullptr;
+    QWidget* editBaseWidget_ = nullptr;
+    QWidget* boxInfosWidget_ = nullptr;
+    BoxInfoWidget* voteBoxInfoWidget_ = nullptr;
+    QPushButton* voteButton_ = nullptr;
+    QPushButton* reserveDateButton_ = nullptr;
+    QPushButton* reserveButton_ = nullptr;
+    QPushButton* cancelReserveButton_ = nullptr;
     QPushButton* sendButton_ = nullptr;
+    QPointer<DateTimePickWidget> reservePicker_;
+    QPointer<NewVoteDlg> voteEditor_;
+    QPointer<MyCloudDlg> drivePicker_;
+    QPointer<ScreenCaptureWidget> captureWidget_;
+    QPointer<PreViewDlg> previewDialog_;
+    QList<ImageAttachListItem*> uploadQueue_; // the run's rows still to do; the first is in work
+    QSet<QString> clipFiles_;
+    Zentroapi api_;
+    Zentroapi uploadApi_;
 };

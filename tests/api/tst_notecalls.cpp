@@ -158,7 +158,7 @@ private slots:
         full.note.title = "Plan";
         full.note.tagusers = { 5, 6 };
         full.note.tagfeeds = { 8 };
-        full.note.sendtime = int(3000000000u);
+        full.note.sendtime = 5000000000LL; // in 2128: past 32 bits
         file_info uploaded;
         uploaded.id = "f-1";
         file_info pending; // still to be uploaded: no id yet
@@ -176,7 +176,7 @@ private slots:
             << QByteArray("parent=77")
             << QByteArray(
                    R"({"bcc":[{"name":"C","user":3}],"cc":[{"name":"B","user":2}],"content":"Body","files":["f-1"],)"
-                   R"("sendtime":3000000000,"tagfeeds":[8],"tagusers":[5,6],"title":"Plan",)"
+                   R"("sendtime":5000000000,"tagfeeds":[8],"tagusers":[5,6],"title":"Plan",)"
                    R"("to":[{"name":"A","user":9007199254740993}],)"
                    R"("vote":{"create":1700000000,"description":"","endTime":1700086400,"itemType":"TEXT_TYPE",)"
                    R"("title":"When?","voteItemInfoList":[{"itemTitle":"Monday","voteFileInfo":{"fileId":"",)"
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(a.title, QString("Quarter plan"));
         QCOMPARE(a.created, qint64(1700000000));
         QCOMPARE(a.readtime, qint64(1700000500));
-        QCOMPARE(unsigned(a.sendtime), 3000000000u);
+        QCOMPARE(a.sendtime, qint64(5000000000));
         QCOMPARE(a.status, 2);
         QCOMPARE(a.filecount, 3);
         QCOMPARE(a.vote.voteSeq, qint64(55));
@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(a.readcount, 0);
         QCOMPARE(a.readtime, qint64(0));
         QCOMPARE(a.filecount, 0);
-        QCOMPARE(unsigned(a.sendtime), 3000000000u);
+        QCOMPARE(a.sendtime, qint64(5000000000));
         QCOMPARE(a.vote.voteSeq, qint64(0)); // not read by the search
         QCOMPARE(r->notes.at(2).team, qint64(9));
         QVERIFY(!ReadTraceLog().contains("secret"));
@@ -639,7 +639,7 @@ private slots:
         for (const notes_info& n : r->notes) {
             QCOMPARE(n.note, qint64(0));
             QCOMPARE(n.team, qint64(0));
-            QCOMPARE(n.sendtime, 0);
+            QCOMPARE(n.sendtime, qint64(0));
             QCOMPARE(n.created, qint64(0));
             QVERIFY(n.to.isEmpty() && n.cc.isEmpty());
             QVERIFY(n.title.isEmpty());

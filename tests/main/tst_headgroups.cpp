@@ -654,6 +654,8 @@ private slots:
         QCOMPARE(composer->SourceNote().note, mode == 0 ? qint64(0) : qint64(4000));
         QCOMPARE(composer->Mode(), mode);
         QPointer<NewNoteWidget> guard(composer);
+        // It holds a recipient: closing asks first.
+        MsgBox::AnswerNext(QMessageBox::Yes);
         composer->close();
         QTRY_VERIFY(!guard);
         head->Form().profileWidget_->Clear();

@@ -11,6 +11,7 @@
 #include "api/records/note_records.h"
 #include "api/records/notice_records.h"
 #include "api/records/vote_records.h"
+#include "demo/DemoColleague.h"
 #include "demo/DemoNoteRoutes.h"
 #include "demo/DemoSeed.h"
 #include "demo/DemoService.h"
@@ -179,6 +180,23 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::delete_note, removal).result, 0);
         QVERIFY(!box(1).contains(sent.note));
         QCOMPARE(answer(*client_, &Zentroapi::delete_note, removal).result, 404);
+    }
+
+    void theColleagueAnswersItsNotes()
+    {
+        demo_->colleague().setAnswerDelay(0);
+        const QVector<qint64> before = box(0);
+        QCOMPARE(send({ to(1002) }, "Lunch?").result, 0);
+        QTRY_COMPARE(box(0).size(), before.size() + 1);
+        get_note_Arg read;
+        read.note = box(0).first();
+        const get_note_Ret reply = answer(*client_, &Zentroapi::get_note, read);
+        QCOMPARE(reply.note.user, qint64(1002));
+        QCOMPARE(reply.note.title, QString("Re: Demo"));
+        // A note to somebody else gets no answer from it.
+        QCOMPARE(send({ to(1011) }, "Only Kenji").result, 0);
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(box(0).size(), before.size() + 1);
     }
 
     void refusedRecipients()

@@ -985,7 +985,8 @@ void TestServiceTest::earlyAnswers_data()
 {
     QTest::addColumn<TestReply>("reply");
     QTest::addColumn<bool>("answered");
-    QTest::newRow("refusal, the rest read and dropped") << TestReply::raw("too big", 413, "text/plain") << true;
+    QTest::newRow("refusal, the rest read and dropped")
+        << TestReply::raw("too big", 413, "text/plain") << true;
     QTest::newRow("dropped") << TestReply::dropped() << false;
 }
 
@@ -1424,7 +1425,10 @@ void TestServiceTest::program()
     const Result result = get(nam, QUrl(match.captured(1) + "://127.0.0.1:" + match.captured(2) + "/"));
     QCOMPARE(result.error, QNetworkReply::NoError);
     QCOMPARE(QJsonDocument::fromJson(result.body).object(),
-             QJsonObject({ { "version", "3" }, { "lp_idle_time", 1 }, { "lp_wait_timeout", 40 } }));
+             QJsonObject({ { "version", "3" },
+                           { "lp_idle_time", 1 },
+                           { "lp_wait_timeout", 40 },
+                           { "note_max_usercount", 30 } }));
 
     ::kill(pid_t(process.processId()), signal);
     QVERIFY(process.waitForFinished(5000));

@@ -72,7 +72,7 @@ const NoteFields kListNote {
     NF::Read("title", [](const QJsonValue& v, notes_info& n) { n.title = LooseText(v); }),
     NF::Read("created", [](const QJsonValue& v, notes_info& n) { n.created = IdReading(v); }),
     NF::Read("readtime", [](const QJsonValue& v, notes_info& n) { n.readtime = IdReading(v); }),
-    NF::Read("sendtime", [](const QJsonValue& v, notes_info& n) { n.sendtime = countValue(v); }),
+    NF::Read("sendtime", [](const QJsonValue& v, notes_info& n) { n.sendtime = IdReading(v); }),
     NF::Read("status", [](const QJsonValue& v, notes_info& n) { n.status = countValue(v); }),
     NF::Read("filecount", [](const QJsonValue& v, notes_info& n) { n.filecount = countValue(v); }),
     NF::Read("vote", [](const QJsonValue& v, notes_info& n) { ReadVoteSummary(v, n.vote); }),
@@ -87,7 +87,7 @@ const NoteFields kSearchNote {
     NF::Read("bcc", [](const QJsonValue& v, notes_info& n) { readRecipients(v, kRecipientUser, n.bcc); }),
     NF::Read("title", [](const QJsonValue& v, notes_info& n) { n.title = LooseText(v); }),
     NF::Read("created", [](const QJsonValue& v, notes_info& n) { n.created = IdReading(v); }),
-    NF::Read("sendtime", [](const QJsonValue& v, notes_info& n) { n.sendtime = countValue(v); }),
+    NF::Read("sendtime", [](const QJsonValue& v, notes_info& n) { n.sendtime = IdReading(v); }),
     NF::Read("status", [](const QJsonValue& v, notes_info& n) { n.status = countValue(v); }),
 };
 
@@ -186,7 +186,7 @@ void Zentroapi::get_note_finished(const QJsonObject& reply, get_note_Ret* record
     n.title = LooseText(reply.value(QLatin1String("title")));
     n.content = ReadText(reply, "content");
     n.created = ReadIdKey(reply, "created");
-    n.sendtime = int(ReadCount(reply, "sendtime"));
+    n.sendtime = ReadIdKey(reply, "sendtime");
     n.status = int(ReadCount(reply, "status"));
     n.tagusers = SplitIdText(ReadText(reply, "tagusers"));
     n.tagfeeds = SplitIdText(ReadText(reply, "tagfeeds"));
@@ -284,9 +284,9 @@ QByteArray Zentroapi::PostNoteBody(const post_note_Arg& arg)
             files.append(file.id);
     }
     body.insert(QStringLiteral("files"), files);
-    // Seconds since 1970 as an unsigned count: never written as a negative number.
-    if (n.sendtime != 0)
-        body.insert(QStringLiteral("sendtime"), qint64(static_cast<unsigned int>(n.sendtime)));
+    // Seconds since 1970, past 2038 too; a negative time is never sent.
+    if (n.sendtime > 0)
+        body.insert(QStringLiteral("sendtime"), n.sendtime);
     if (n.vote.IsValid())
         body.insert(QStringLiteral("vote"), VoteObject(n.vote));
     return WriteJson(body);

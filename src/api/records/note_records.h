@@ -29,7 +29,7 @@ struct notes_info
     QString title;
     qint64 created = 0;
     qint64 readtime = 0;
-    int sendtime = 0; // a reserved sending time in seconds; 0 sent at once
+    qint64 sendtime = 0; // a reserved sending time in seconds since 1970 (UTC); 0 sent at once
     int status = 0;
     int filecount = 0;
     vote_info vote;

@@ -181,6 +181,26 @@ void DemoColleague::onFeedPosted(qint64 feed, qint64 writer)
         m_postTimer.start();
 }
 
+void DemoColleague::onNoteSent(qint64 team, qint64 sender, const QString& title)
+{
+    if (sender == userId() || !userId())
+        return;
+    QTimer::singleShot(m_postTimer.interval(), this, [this, team, sender, title] {
+        auto* demo = qobject_cast<DemoService*>(parent());
+        auto* notes = demo ? demo->findChild<DemoNoteRoutes*>() : nullptr;
+        if (!notes)
+            return;
+        DemoNote note;
+        note.team = team;
+        note.sender = userId();
+        note.title = QStringLiteral("Re: ") + title;
+        note.content = QStringLiteral("Thanks, I read your note.");
+        note.to = { sender };
+        note.sendTime = demo->clock().nowSecs();
+        notes->store().sendNote(note, QJsonObject());
+    });
+}
+
 void DemoColleague::answerPosts()
 {
     auto* demo = qobject_cast<DemoService*>(parent());
@@ -545,7 +565,7 @@ void DemoColleague::sendNote(const QString& text)
     note.title = text;
     note.content = text;
     note.to = partners;
-    note.sendTime = quint32(demo->clock().nowSecs());
+    note.sendTime = demo->clock().nowSecs();
     notes->store().sendNote(note, QJsonObject());
 }
 

@@ -51,6 +51,9 @@ public:
     // Somebody wrote a post: the colleague likes it and answers it after the
     // answer delay, when it reads the post's group feed.
     void onFeedPosted(qint64 feed, qint64 writer);
+    // Somebody sent the colleague a note: it answers, to the sender alone,
+    // after the answer delay.
+    void onNoteSent(qint64 team, qint64 sender, const QString& title);
     // A bot's message: the question of that turn, with the extras of its input mode.
     static QJsonObject botExtras(int turn);
     static QString botQuestion(int turn);

@@ -1,5 +1,6 @@
 #include "DemoEventRoutes.h"
 
+#include "DemoNoteRoutes.h"
 #include "DemoService.h"
 #include "DemoStore.h"
 
@@ -8,11 +9,14 @@ DemoEventRoutes::DemoEventRoutes(DemoService& demo) : m_demo(demo) { }
 void DemoEventRoutes::install()
 {
     // The base document of the event server. The API server is this service
-    // too, so its base call reads the same answer: the member limits it leaves
-    // out take the client's defaults.
+    // too, so its base call reads the same answer: the note limit is the
+    // notes routes' own, the member limits it leaves out take the client's
+    // defaults.
     m_demo.route("GET", "/", [](const TestRequest&) {
-        return TestReply::json(
-            QJsonObject { { "version", "3" }, { "lp_idle_time", 1 }, { "lp_wait_timeout", 40 } });
+        return TestReply::json(QJsonObject { { "version", "3" },
+                                             { "lp_idle_time", 1 },
+                                             { "lp_wait_timeout", 40 },
+                                             { "note_max_usercount", DemoNoteRoutes::MaxRecipients } });
     });
     m_demo.routeSignedIn("GET", "/v3/events",
                          [this](qint64 user, const TestRequest&) { return m_demo.events().poll(user); });

@@ -1,5 +1,6 @@
 #include "DemoNoteRoutes.h"
 
+#include "DemoColleague.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
 #include "DemoStore.h"
@@ -157,7 +158,8 @@ QJsonObject DemoNoteRoutes::noteObject(const DemoNote& n, qint64 viewer, bool fu
                     { "created", n.created },
                     { "readtime", n.readTimes.value(viewer) },
                     { "sendtime", qint64(n.sendTime) },
-                    { "status", n.status },
+                    // A reserved note waits (1) until its time, then is delivered (2).
+                    { "status", n.status == 1 && n.sendTime <= m_demo.clock().nowSecs() ? 2 : n.status },
                     { "filecount", n.files.size() } };
     const QJsonObject vote = voteSummary(n.vote, viewer);
     if (!vote.isEmpty())
@@ -292,7 +294,7 @@ void DemoNoteRoutes::installNotes()
                 DemoUser member;
                 if (!bodyId(v.toObject().value("user"), &id))
                     return DemoService::badRequest();
-                if (!m_demo.store().user(id, &member) || !member.membership(team))
+                if (!m_demo.store().user(id, &member) || !member.isMember(team))
                     refused.append(id);
                 list.append(id);
                 note.names.insert(id, v.toObject().value("name").toString());
@@ -313,9 +315,19 @@ void DemoNoteRoutes::installNotes()
             note.tagFeeds.append(v.toVariant().toLongLong());
         for (const QJsonValue& v : body.value("files").toArray())
             note.files.append(v.toString());
-        note.sendTime = quint32(body.value("sendtime").toVariant().toULongLong());
+        note.sendTime = body.value("sendtime").toVariant().toLongLong();
+        // A vote that has ended already is refused with the service's code.
+        const QJsonObject vote = body.value("vote").toObject();
+        if (!vote.isEmpty() && vote.value("endTime").toVariant().toLongLong() <= m_demo.clock().nowSecs())
+            return TestReply::json(QJsonObject { { "errorCode", 1019 }, { "status", 400 } }, 400);
         note.type = int(kind);
         const qint64 id = m_store.sendNote(note, body.value("vote").toObject());
+        // The colleague answers what it is sent, on its own thread.
+        DemoColleague* colleague = &m_demo.colleague();
+        if (note.recipients().contains(colleague->userId()))
+            QMetaObject::invokeMethod(
+                colleague, [colleague, note] { colleague->onNoteSent(note.team, note.sender, note.title); },
+                Qt::QueuedConnection);
         return TestReply::json(QJsonObject { { "note", QString::number(id) } });
     });
 

@@ -28,7 +28,7 @@ public:
     DemoNoteStore& store() { return m_store; }
 
     // The service takes this many recipients in one note; more is refused with 413.
-    static constexpr int MaxRecipients = 100;
+    static constexpr int MaxRecipients = 30;
 
 private:
     void installNotes();

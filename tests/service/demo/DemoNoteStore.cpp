@@ -106,7 +106,7 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         note.type = o.value("type").toInt(1);
         note.tagUsers = ids(o.value("tagusers"));
         if (o.contains("send_in_minutes"))
-            note.sendTime = quint32(now + 60 * o.value("send_in_minutes").toInt());
+            note.sendTime = now + 60 * qint64(o.value("send_in_minutes").toInt());
         note.status = o.value("status").toInt(1);
         if (note.index <= 0 || note.team <= 0 || note.sender <= 0 || note.recipients().isEmpty()
             || notes.contains(note.index) || (note.vote && !votes.contains(note.vote))) {

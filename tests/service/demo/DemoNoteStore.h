@@ -30,7 +30,7 @@ struct DemoNote
     QVector<qint64> tagUsers, tagFeeds;
     QStringList files;
     qint64 created = 0;
-    quint32 sendTime = 0;
+    qint64 sendTime = 0; // seconds since 1970; 0 sent at once
     int status = 1; // of a reserved sending: 1 waiting, 2 sent, 3 cancelled, 4 failed
     qint64 vote = 0;
 

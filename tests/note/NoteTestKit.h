@@ -1,0 +1,58 @@
+#pragma once
+
+// Shared pieces of the note composer tests: the texts of the boxes shown,
+// the requests of a kind the service received, and Send pressed.
+
+#include "Settle.h"
+#include "TestService.h"
+#include "note/NewNoteWidget.h"
+#include "widgets/MsgBox.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace notekit {
+
+inline QStringList shownTexts()
+{
+    QStringList texts;
+    for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
+        texts << box.text;
+    return texts;
+}
+
+// Requests of the method whose path matches the expression, in order.
+inline QList<TestRequest> matching(const TestService& service, const QByteArray& method,
+                                   const QString& pattern)
+{
+    const QRegularExpression path(pattern);
+    QList<TestRequest> found;
+    for (const TestRequest& r : service.requests()) {
+        if (r.method == method && path.match(r.path).hasMatch())
+            found << r;
+    }
+    return found;
+}
+
+// The posted notes.
+inline QList<TestRequest> notePosts(const TestService& service)
+{
+    return matching(service, "POST", QStringLiteral("^/v3/note/\\d+/\\d+$"));
+}
+
+inline QJsonObject lastBody(const QList<TestRequest>& list)
+{
+    return list.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(list.last().body).object();
+}
+
+// Send clicked; true once the client has gone quiet and every box shown is in the record.
+inline bool send(NewNoteWidget* w, TestService& service)
+{
+    QTest::mouseClick(w->SendButton(), Qt::LeftButton);
+    return testkit::settle(service);
+}
+
+} // namespace notekit

@@ -1,0 +1,793 @@
+// The note composer against the demo service, signed in as the demo account
+// on its first team: the order of Send's checks, the note's body as the
+// service receives it, the answers to every result, the recipient limit,
+// log-out while a question is open, closing, and the text tools.
+
+#include "NoteTestKit.h"
+#include "PanelTestKit.h"
+#include "Settle.h"
+#include "TestMain.h"
+#include "TreeTestKit.h"
+#include "api/EdgeBaseLimits.h"
+#include "app/AppConfig.h"
+#include "note/NewNoteWidget.h"
+#include "vote/BoxInfoWidget.h"
+#include "vote/NewVoteDlg.h"
+#include "widgets/ContentsEdit.h"
+#include "widgets/DateTimePickWidget.h"
+#include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/QSkinComboBox.h"
+#include "widgets/QSkinToggleButton.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <time.h>
+
+using namespace treekit;
+using notekit::shownTexts;
+
+namespace {
+
+constexpr qint64 kLtd = 1;
+constexpr qint64 kMe = DemoOrganisation::kMe;
+constexpr qint64 kMina = 1002, kJonas = 1003, kPriya = 1004, kKenji = 1011, kSofia = 1012;
+// The demo's own note route stays; a scripted answer is a newer route of
+// another pattern over the same paths.
+const QString kScripted = QStringLiteral("/v3/note/{t}/{k}");
+
+const QString kNoRecipient = QStringLiteral("Please enter a recipient.");
+const QString kNoTitle = QStringLiteral("The note has no title.\nAre you sure you want to send a note?");
+const QString kNoContents = QStringLiteral("Please input contents.");
+const QString kSent = QStringLiteral("A note has been sent.");
+const QString kSendFail = QStringLiteral("Send fail. Please try again.");
+const QString kStoppedOnly
+    = QStringLiteral("You cannot send a message because the recipient is a stopped or deleted user.");
+const QString kStoppedQuestion = QStringLiteral("Stopped or deleted users will not receive messages. Would "
+                                                "you like to send a message except those users?");
+
+QVector<qint64> ids(const QJsonValue& list)
+{
+    QVector<qint64> found;
+    for (const QJsonValue& v : list.toArray())
+        found << v.toObject().value("user").toVariant().toLongLong();
+    return found;
+}
+
+QVector<qint64> numbers(const QJsonValue& list)
+{
+    QVector<qint64> found;
+    for (const QJsonValue& v : list.toArray())
+        found << v.toVariant().toLongLong();
+    return found;
+}
+
+} // namespace
+
+class TestNoteComposer : public QObject
+{
+    Q_OBJECT
+
+    static QDateTime s_pickerNow;
+
+    DemoOrganisation org_;
+
+    QPointer<NewNoteWidget> composer(const QVector<qint64>& to, const QVector<qint64>& cc = {},
+                                     const QString& title = QString(), const QString& contents = QString(),
+                                     const QVector<qint64>& bcc = {})
+    {
+        QPointer<NewNoteWidget> w = new NewNoteWidget(kLtd);
+        w->SetRecipients(to);
+        w->SetCcBcc(cc, bcc);
+        w->TitleEdit()->setPlainText(title);
+        w->InputEdit()->SetContentsText(contents, nullptr, true);
+        w->show();
+        return w;
+    }
+
+    QList<TestRequest> posts() const { return notekit::notePosts(*org_.service); }
+    QJsonObject lastBody() const { return notekit::lastBody(posts()); }
+
+    bool send(NewNoteWidget* w) { return notekit::send(w, *org_.service); }
+
+    void block(qint64 user, bool blocked)
+    {
+        QVERIFY(org_.demo->store().setMembershipStatus(user, kLtd, blocked ? "block" : "approval"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        // A fixed zone east of UTC: reservations are local times sent in UTC.
+        qputenv("TZ", "KST-9");
+        tzset();
+        startDemoUserTreeTests(this);
+        QVERIFY(org_.Start(0));
+        QVERIFY(org_.FillPool());
+    }
+
+    void init()
+    {
+        MsgBox::ClearShownBoxes();
+        MsgBox::ClearPendingAnswers();
+        edge_base_limits limits;
+        limits.note_max_usercount = -1;
+        SetEdgeBaseLimits(limits);
+        QVERIFY(testkit::startCounting(*org_.service));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+        org_.service->removeRoute("POST", kScripted);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* c = qobject_cast<NewNoteWidget*>(w))
+                c->forceClose();
+        }
+        testkit::deliverPostedEvents();
+    }
+
+    void rowsShowFiftyNamesAndTheCount()
+    {
+        QVector<qint64> many;
+        for (qint64 id = 1002; id < 1062; ++id)
+            many << id;
+        auto w = composer(many);
+        QCOMPARE(w->RowText(0).split(", ").size(), 50);
+        QVERIFY(w->RowText(0).startsWith("Mina Park, Jonas Weber"));
+        QCOMPARE(w->RowCountText(0), QString("60users"));
+        // An empty row shows its hint, no count.
+        QCOMPARE(w->RowText(1), QString());
+        QCOMPARE(w->RowCountText(1), QString());
+        QCOMPARE(w->RowWidget(1)->findChild<QLabel*>()->text(), QString("Press [+]button to enter cc."));
+    }
+
+    // ---- Send's checks, in order
+
+    void checksRunInOrder_data()
+    {
+        QTest::addColumn<QVector<qint64>>("to");
+        QTest::addColumn<QVector<qint64>>("cc");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("contents");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("sentTitle"); // empty: nothing posted
+
+        const QVector<qint64> none;
+        const QVector<qint64> mina { kMina };
+        QTest::newRow("busy: Send is Cancel and only ends the run")
+            << mina << none << "Plan"
+            << "Body" << true << QList<int>() << QStringList() << QString();
+        QTest::newRow("no recipient before an empty title")
+            << none << none << ""
+            << "" << false << QList<int> { QMessageBox::Ok } << QStringList { kNoRecipient } << QString();
+        QTest::newRow("cc only passes")
+            << none << QVector<qint64> { kKenji } << "Plan"
+            << "Body" << false << QList<int> { QMessageBox::Ok } << QStringList { kSent } << "Plan";
+        QTest::newRow("no title, No: before the contents check")
+            << mina << none << ""
+            << "" << false << QList<int> { QMessageBox::No } << QStringList { kNoTitle } << QString();
+        QTest::newRow("no title, closed without a choice counts as No")
+            << mina << none << ""
+            << "Body" << false << QList<int> { QMessageBox::Cancel } << QStringList { kNoTitle } << QString();
+        QTest::newRow("no title, Yes: sent as (No title)")
+            << mina << none << "  "
+            << "Body" << false << QList<int> { QMessageBox::Yes, QMessageBox::Ok }
+            << QStringList { kNoTitle, kSent } << "(No title)";
+        QTest::newRow("blank contents")
+            << mina << none << "Plan"
+            << " \n " << false << QList<int> { QMessageBox::Ok } << QStringList { kNoContents } << QString();
+    }
+
+    void checksRunInOrder()
+    {
+        QFETCH(QVector<qint64>, to);
+        QFETCH(QVector<qint64>, cc);
+        QFETCH(QString, title);
+        QFETCH(QString, contents);
+        QFETCH(bool, busy);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, sentTitle);
+        auto w = composer(to, cc, title, contents);
+        if (busy)
+            w->SetBusy(true);
+        QCOMPARE(w->SendButton()->text(), busy ? QString("Cancel") : QString("Send"));
+        for (int answer : answers)
+            MsgBox::AnswerNext(answer);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(), boxes);
+        QCOMPARE(posts().size(), sentTitle.isEmpty() ? 0 : 1);
+        if (!sentTitle.isEmpty()) {
+            QCOMPARE(lastBody().value("title").toString(), sentTitle);
+            QTRY_VERIFY(!w); // a sent note closes its window
+        } else {
+            QVERIFY(w);
+            QVERIFY(!w->IsBusy());
+            QCOMPARE(w->SendButton()->text(), QString("Send"));
+            QCOMPARE(w->TitleEdit()->toPlainText(), title); // input stays as typed
+        }
+    }
+
+    void aSecondClickWhilePostingDoesNothing()
+    {
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::mouseClick(w->SendButton(), Qt::LeftButton);
+        QTest::mouseClick(w->SendButton(), Qt::LeftButton);
+        QVERIFY(testkit::settle(*org_.service));
+        QCOMPARE(posts().size(), 1);
+        QCOMPARE(shownTexts(), QStringList { kSent });
+    }
+
+    // ---- the note as the service receives it
+
+    void bodyAtTheService()
+    {
+        note_info source;
+        source.note = 2; // the demo account's own "Team lunch"
+        source.team = kLtd;
+        source.tagusers = { kPriya };
+        // The caller passes the signed-in user too: the composer leaves it out.
+        auto w = composer({ kMina, kMe }, { kKenji, kMe }, "Plan", QString(), { kSofia });
+        w->SetSourceNote(&source, 2);
+        w->InputEdit()->SetContentsText(
+            QStringLiteral("Ask @{%1,Jonas Weber} and @{%2,Priya}").arg(kJonas).arg(kPriya), nullptr, true);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(posts().size(), 1);
+        const TestRequest post = posts().last();
+        QCOMPARE(post.path, QString("/v3/note/1/1")); // plain text
+        QCOMPARE(post.query.queryItemValue("parent"), QString("2"));
+        const QJsonObject body = lastBody();
+        QCOMPARE(ids(body.value("to")), QVector<qint64> { kMina });
+        QCOMPARE(ids(body.value("cc")), QVector<qint64> { kKenji });
+        QCOMPARE(ids(body.value("bcc")), QVector<qint64> { kSofia });
+        QCOMPARE(body.value("to").toArray().at(0).toObject().value("name").toString(), QString("Mina Park"));
+        // The source note's tags first, each user once.
+        QCOMPARE(numbers(body.value("tagusers")), (QVector<qint64> { kPriya, kJonas }));
+        QVERIFY(!body.contains("sendtime"));
+        QCOMPARE(body.value("files").toArray(), QJsonArray());
+        QCOMPARE(shownTexts(), QStringList { kSent });
+    }
+
+    void formattedContentsGoAsHtml()
+    {
+        auto w = composer({ kMina }, {}, "Plan", "Body text");
+        QTextCursor cursor = w->InputEdit()->textCursor();
+        cursor.select(QTextCursor::Document);
+        w->InputEdit()->setTextCursor(cursor);
+        w->BoldButton()->click();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(posts().size(), 1);
+        QCOMPARE(posts().last().path, QString("/v3/note/1/2"));
+        const QString content = lastBody().value("content").toString();
+        QVERIFY2(content.contains("Body&nbsp;text") && content.contains("font-weight"), qPrintable(content));
+    }
+
+    void unknownRecipientsAreFetchedFirst()
+    {
+        // The cache lost its colleagues (a new session's first note).
+        pool()->ClearAll();
+        auto w = composer({ kMina }, { kJonas }, "Plan", "Body");
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        const QList<TestRequest> all = org_.service->requests();
+        int summary = -1, note = -1;
+        for (int i = 0; i < all.size(); ++i) {
+            if (all.at(i).method == "POST" && all.at(i).path.startsWith("/v3/note/"))
+                note = i;
+            else if (summary < 0 && all.at(i).path.contains("summary"))
+                summary = i;
+        }
+        QVERIFY(summary >= 0);
+        QVERIFY(note > summary);
+        const QJsonObject body = lastBody();
+        QCOMPARE(body.value("to").toArray().at(0).toObject().value("name").toString(), QString("Mina Park"));
+        QCOMPARE(body.value("cc").toArray().at(0).toObject().value("name").toString(),
+                 QString("Jonas Weber"));
+        QVERIFY(org_.FillPool());
+    }
+
+    void aStillUnknownRecipientGoesWithoutAName()
+    {
+        // 999 is nobody: the service refuses it by id, the composer asks.
+        auto w = composer({ 999 }, { kKenji }, "Plan", "Body");
+        MsgBox::AnswerNext(QMessageBox::No);
+        QVERIFY(send(w));
+        QCOMPARE(posts().size(), 1);
+        const QJsonArray to = lastBody().value("to").toArray();
+        QCOMPARE(ids(to), QVector<qint64> { 999 });
+        QCOMPARE(to.at(0).toObject().value("name").toString(), QString());
+        QCOMPARE(shownTexts(), QStringList { kStoppedQuestion });
+    }
+
+    // ---- the results
+
+    void results_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1019: the vote") << 400 << QByteArray(R"({"errorCode":1019})")
+                                        << "There is a problem with the attached vote and cannot be sent.\n"
+                                           "Please check your vote again.";
+        QTest::newRow("413 with its maximum")
+            << 413 << QByteArray(R"({"error":"max_usercount","max_usercount":30})")
+            << "The maximum number of recipients is 30.";
+        QTest::newRow("413 without") << 413 << QByteArray(R"({"error":"max_usercount"})")
+                                     << "Too many recipients.";
+        QTest::newRow("403 naming nobody")
+            << 403 << QByteArray(R"({"error":"forbidden"})") << "You do not have permission.";
+        QTest::newRow("other") << 500 << QByteArray("{}") << kSendFail;
+        QTest::newRow("dropped connection") << 0 << QByteArray() << kSendFail;
+    }
+
+    // The answers of a run the upload step handed on: busy ends with each.
+    void results()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
+        org_.service->route("POST", kScripted,
+                            status == 0 ? TestReply::dropped()
+                                        : TestReply::raw(reply, status, "application/json"));
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        w->SetBusy(true);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        w->SendNote();
+        QVERIFY(testkit::settle(*org_.service));
+        QCOMPARE(shownTexts(), QStringList { message });
+        // Never posted twice: the first may have reached the recipients.
+        QCOMPARE(posts().size(), 1);
+        QVERIFY(w);
+        QVERIFY(!w->IsBusy());
+        QCOMPARE(w->SendButton()->text(), QString("Send"));
+        QVERIFY(w->TitleEdit()->isEnabled());
+    }
+
+    void stoppedUsers_data()
+    {
+        QTest::addColumn<QVector<qint64>>("to");
+        QTest::addColumn<QVector<qint64>>("cc");
+        QTest::addColumn<QVector<qint64>>("bcc");
+        QTest::addColumn<int>("answer"); // 0: no question
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QVector<qint64>>("reposted"); // to + cc + bcc of the second post
+
+        const QVector<qint64> none;
+        QTest::newRow("only stopped users")
+            << QVector<qint64> { kMina } << none << none << 0 << QStringList { kStoppedOnly } << none;
+        QTest::newRow("to all stopped, cc remains: asked, yes")
+            << QVector<qint64> { kMina } << QVector<qint64> { kKenji } << none << int(QMessageBox::Yes)
+            << QStringList { kStoppedQuestion, kSent } << QVector<qint64> { kKenji };
+        QTest::newRow("bcc remains: asked, no")
+            << QVector<qint64> { kMina } << none << QVector<qint64> { kSofia } << int(QMessageBox::No)
+            << QStringList { kStoppedQuestion } << none;
+        QTest::newRow("one of two: asked, yes")
+            << QVector<qint64> { kMina, kJonas } << QVector<qint64> { kMina } << none << int(QMessageBox::Yes)
+            << QStringList { kStoppedQuestion, kSent } << QVector<qint64> { kJonas };
+    }
+
+    void stoppedUsers()
+    {
+        QFETCH(QVector<qint64>, to);
+        QFETCH(QVector<qint64>, cc);
+        QFETCH(QVector<qint64>, bcc);
+        QFETCH(int, answer);
+        QFETCH(QStringList, boxes);
+        QFETCH(QVector<qint64>, reposted);
+        block(kMina, true);
+        auto w = composer(to, cc, "Plan", "Body", bcc);
+        MsgBox::AnswerNext(answer ? answer : int(QMessageBox::Ok));
+        if (boxes.contains(kSent))
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        const bool sent = send(w);
+        block(kMina, false);
+        QVERIFY(sent);
+        QCOMPARE(shownTexts(), boxes);
+        QCOMPARE(posts().size(), reposted.isEmpty() ? 1 : 2);
+        if (!reposted.isEmpty()) {
+            const QJsonObject body = lastBody();
+            QCOMPARE(ids(body.value("to")) + ids(body.value("cc")) + ids(body.value("bcc")), reposted);
+            QTRY_VERIFY(!w);
+        } else {
+            QVERIFY(w);
+        }
+    }
+
+    void logOutDuringTheQuestion()
+    {
+        block(kMina, true);
+        auto w = composer({ kMina }, { kKenji }, "Plan", "Body");
+        auto asked = panelkit::answerModal<MsgBox>([](MsgBox*) { emit HeadWidget::instance()->sig_close(); });
+        QTest::mouseClick(w->SendButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!w, 10000);
+        block(kMina, false);
+        QVERIFY(asked->answered);
+        QVERIFY(testkit::settle(*org_.service));
+        QCOMPARE(posts().size(), 1);
+        QCOMPARE(shownTexts(), QStringList { kStoppedQuestion });
+    }
+
+    void theRecipientLimit_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("3, four over to and cc") << 3 << true;
+        QTest::newRow("4 takes four") << 4 << false;
+        QTest::newRow("-1: none") << -1 << false;
+    }
+
+    void theRecipientLimit()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, refused);
+        edge_base_limits limits;
+        limits.note_max_usercount = limit;
+        SetEdgeBaseLimits(limits);
+        auto w = composer({ kMina, kJonas }, { kKenji, kSofia }, "Plan", "Body");
+        w->SetBusy(true);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        w->SendNote();
+        QVERIFY(testkit::settle(*org_.service));
+        QCOMPARE(posts().size(), refused ? 0 : 1);
+        QCOMPARE(
+            shownTexts(),
+            QStringList { refused ? QStringLiteral("You can not send note more than 3 people.") : kSent });
+        if (refused) {
+            QVERIFY(!w->IsBusy());
+            QCOMPARE(w->SendButton()->text(), QString("Send"));
+        }
+    }
+
+    // ---- closing
+
+    void closing_data()
+    {
+        QTest::addColumn<QVector<qint64>>("to");
+        QTest::addColumn<QVector<qint64>>("cc");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("answer"); // 0: not asked
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("only cc: no question")
+            << QVector<qint64>() << QVector<qint64> { kKenji } << "" << 0 << true;
+        QTest::newRow("a recipient, yes")
+            << QVector<qint64> { kMina } << QVector<qint64>() << "" << int(QMessageBox::Yes) << true;
+        QTest::newRow("a title, no") << QVector<qint64>() << QVector<qint64>() << "Plan"
+                                     << int(QMessageBox::No) << false;
+    }
+
+    void closing()
+    {
+        QFETCH(QVector<qint64>, to);
+        QFETCH(QVector<qint64>, cc);
+        QFETCH(QString, title);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        auto w = composer(to, cc, title);
+        if (answer)
+            MsgBox::AnswerNext(answer);
+        w->close();
+        testkit::deliverPostedEvents();
+        QCOMPARE(shownTexts().size(), answer ? 1 : 0);
+        QCOMPARE(bool(w), !closed);
+    }
+
+    void logOutClosesWithoutAsking()
+    {
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        emit HeadWidget::instance()->sig_close();
+        testkit::deliverPostedEvents();
+        QVERIFY(!w);
+        QVERIFY(shownTexts().isEmpty());
+    }
+
+    // ---- starting from a note
+
+    void setUp_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("newTitle");
+        QTest::addColumn<bool>("quoted");
+        QTest::newRow("reply") << 2 << 0 << "lunch"
+                               << "Re: lunch" << true;
+        QTest::newRow("reply keeps Re: ") << 2 << 0 << "Re: lunch"
+                                          << "Re: lunch" << true;
+        QTest::newRow("reply, the prefix is case-sensitive") << 2 << 0 << "re: lunch"
+                                                             << "Re: re: lunch" << true;
+        QTest::newRow("reply to a forward") << 2 << 0 << "Fw: plan"
+                                            << "Re: Fw: plan" << true;
+        QTest::newRow("forward") << 3 << 0 << "plan"
+                                 << "Fwd: plan" << true;
+        QTest::newRow("forward keeps Fwd: ") << 3 << 0 << "Fwd: plan"
+                                             << "Fwd: plan" << true;
+        QTest::newRow("re-send keeps any title") << 1 << 0 << "Re: plan"
+                                                 << "Re: plan" << false;
+        QTest::newRow("QB: the prefix always") << 2 << 4 << "Re: lunch"
+                                               << "Re: Re: lunch" << true;
+        QTest::newRow("QB forward") << 3 << 4 << "Fwd: plan"
+                                    << "Fwd: Fwd: plan" << true;
+    }
+
+    void setUp()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, edition);
+        QFETCH(QString, title);
+        QFETCH(QString, newTitle);
+        QFETCH(bool, quoted);
+        AppConfig::instance()->customType = edition;
+        note_info source;
+        source.note = 1; // Mina's "Quarter planning" to the demo account
+        source.team = kLtd;
+        source.user = kMina;
+        source.title = title;
+        source.content = QStringLiteral("See @{%1,Kenji Tanaka}").arg(kKenji);
+        auto w = composer({ kMina }, {});
+        w->SetSourceNote(&source, mode);
+        AppConfig::instance()->customType = 0;
+        QCOMPARE(w->TitleEdit()->toPlainText(), newTitle);
+        QCOMPARE(w->Mode(), mode);
+        const QString contents = w->InputEdit()->ToPostText(nullptr);
+        const QString header = QStringLiteral("\n\n--------------------\n\nSender: Mina Park");
+        QCOMPARE(contents.startsWith(header), quoted);
+        if (quoted)
+            QVERIFY(contents.contains(QStringLiteral("\nTitle: %1\nContents:\nSee @{").arg(title)));
+        // The mention is a tag again, and posted as one.
+        QVERIFY2(contents.endsWith(QStringLiteral("See @{%1,Kenji Tanaka}").arg(kKenji)),
+                 qPrintable(contents));
+        // Every mode answers the source note.
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(posts().size(), 1);
+        QCOMPARE(posts().last().query.queryItemValue("parent"), QString("1"));
+        QCOMPARE(numbers(lastBody().value("tagusers")), QVector<qint64> { kKenji });
+    }
+
+    void quoteHeaderOfAnUnknownSender()
+    {
+        note_info source;
+        source.note = 1;
+        source.team = kLtd;
+        source.user = 999; // not in the team cache
+        source.title = QStringLiteral("Plan");
+        source.content = QStringLiteral("Body");
+        auto w = composer({ kMina }, {});
+        w->SetSourceNote(&source, 2);
+        QCOMPARE(w->InputEdit()->toPlainText(), QString("\n\n--------------------\n\nBody"));
+    }
+
+    void quotedHtmlPassesTheGate()
+    {
+        note_info source;
+        source.note = 1;
+        source.team = kLtd;
+        source.user = kMina;
+        source.title = QStringLiteral("Plan");
+        source.type = 2;
+        source.content = QStringLiteral("<p><b>Bold</b> word</p><script>alert(1)</script>"
+                                        "<img src=\"http://evil.example/x.png\" onerror=\"alert(2)\">");
+        auto w = composer({ kMina }, {});
+        w->SetSourceNote(&source, 3);
+        const QString html = w->InputEdit()->toHtml();
+        QVERIFY(w->InputEdit()->toPlainText().contains("Bold word"));
+        QVERIFY2(!html.contains("alert") && !html.contains("evil.example"), qPrintable(html));
+        QTextCursor probe(w->InputEdit()->document());
+        probe.setPosition(w->InputEdit()->toPlainText().indexOf("Bold") + 1);
+        QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
+    }
+
+    // ---- reservation and vote
+
+    // The picker's own fields filled and "apply" pressed.
+    static void pickTime(DateTimePickWidget* picker, int year, int month, int day, int hour, int minute)
+    {
+        picker->findChild<QLineEdit*>("yearLineEdit_")->setText(QString::number(year));
+        const auto choose = [picker](const char* name, int value) {
+            auto* list = picker->findChild<QComboBox*>(QLatin1String(name));
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->itemText(i).toInt() == value)
+                    list->setCurrentIndex(i);
+            }
+        };
+        choose("monthCombo_", month);
+        choose("dayCombo_", day);
+        choose("hourCombo_", hour);
+        choose("minCombo_", minute);
+        picker->findChild<QAbstractButton*>("acceptButton_")->click();
+    }
+
+    static QDateTime pickerNow() { return s_pickerNow; }
+
+    void reservedNoteGoesWithItsTimeInUtc()
+    {
+        s_pickerNow = QDateTime(QDate(2040, 1, 15), QTime(10, 0), Qt::LocalTime);
+        DateTimePickWidget::SetClock(&TestNoteComposer::pickerNow);
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        w->ReserveButton()->click();
+        QVERIFY(w->ReservePicker());
+        pickTime(w->ReservePicker(), 2040, 3, 1, 9, 30);
+        QVERIFY(w->IsReserved());
+        QVERIFY(w->ReserveButton()->isHidden());
+        QVERIFY(!w->CancelReserveButton()->isHidden());
+        QCOMPARE(w->ReserveDateButton()->text(), QString("2040-03-01 09:30 Reservation"));
+        // Time passes beyond the reservation: refused first of all.
+        s_pickerNow = QDateTime(QDate(2040, 3, 1), QTime(9, 31), Qt::LocalTime);
+        w->SetBusy(true);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(),
+                 QStringList { "Please set the reservation time to a time later than the current time." });
+        QVERIFY(w->IsBusy());
+        QCOMPARE(posts().size(), 0);
+        w->SetBusy(false);
+        s_pickerNow = QDateTime(QDate(2040, 1, 15), QTime(10, 0), Qt::LocalTime);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        DateTimePickWidget::SetClock(nullptr);
+        QCOMPARE(posts().size(), 1);
+        // 09:30 in UTC+9 is 00:30 UTC, past 32 bits' 2038.
+        QCOMPARE(lastBody().value("sendtime").toVariant().toLongLong(), qint64(2214174600));
+    }
+
+    void aCancelledReservationSendsAtOnce()
+    {
+        s_pickerNow = QDateTime(QDate(2040, 1, 15), QTime(10, 0), Qt::LocalTime);
+        DateTimePickWidget::SetClock(&TestNoteComposer::pickerNow);
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        w->ReserveButton()->click();
+        pickTime(w->ReservePicker(), 2040, 3, 1, 9, 30);
+        MsgBox::AnswerNext(QMessageBox::No);
+        w->CancelReserveButton()->click();
+        QVERIFY(w->IsReserved());
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        w->CancelReserveButton()->click();
+        QVERIFY(!w->IsReserved());
+        QVERIFY(!w->ReservePicker());
+        QVERIFY(!w->ReserveButton()->isHidden());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        DateTimePickWidget::SetClock(nullptr);
+        QCOMPARE(posts().size(), 1);
+        QVERIFY(!lastBody().contains("sendtime"));
+    }
+
+    static vote_info vote(qint64 endTime)
+    {
+        vote_info v;
+        v.title = QStringLiteral("Lunch place");
+        v.endTime = endTime;
+        vote_item_info item;
+        item.itemTitle = QStringLiteral("Noodles");
+        v.voteItemInfoList = { item };
+        v.voteOptionInfoList = { { "ANONYMOUS", "YES" }, { "MULTI_CHOICE", "NO" }, { "ODD", "YES" } };
+        return v;
+    }
+
+    void anAttachedVoteGoesWithTheNote_data()
+    {
+        QTest::addColumn<qint64>("endsIn"); // seconds from now
+        QTest::addColumn<QString>("message");
+        QTest::newRow("open vote") << qint64(86400) << kSent;
+        QTest::newRow("ended vote: 1019")
+            << qint64(-60)
+            << "There is a problem with the attached vote and cannot be sent.\nPlease check your vote again.";
+    }
+
+    void anAttachedVoteGoesWithTheNote()
+    {
+        QFETCH(qint64, endsIn);
+        QFETCH(QString, message);
+        auto w = composer({ kMina }, {}, "Plan", "");
+        w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + endsIn));
+        QVERIFY(!w->VoteStrip()->isHidden());
+        QVERIFY(w->VoteStrip()->TitleText().contains("Lunch place"));
+        QCOMPARE(w->VoteStrip()->OptionsLabel()->text(), QString("AnonymousVote"));
+        QVERIFY(!w->VoteStrip()->CloseWidget()->isHidden());
+        QCOMPARE(w->VoteButton()->text(), QString("N"));
+        // A vote and a reservation exclude each other.
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        w->ReserveButton()->click();
+        QVERIFY(!w->ReservePicker());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(),
+                 (QStringList { "You cannot send reservation notes, including votes.", message }));
+        QCOMPARE(posts().size(), 1);
+        const QJsonObject body = lastBody();
+        QCOMPARE(body.value("content").toString(), QString("[Vote Enrollment]"));
+        QCOMPARE(body.value("vote").toObject().value("title").toString(), QString("Lunch place"));
+    }
+
+    void theVoteButtonRefusesWhileAReservationIsOpen()
+    {
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        w->ReserveButton()->click();
+        QVERIFY(w->ReservePicker());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        w->VoteButton()->click();
+        QCOMPARE(shownTexts(), QStringList { "You cannot send reservation notes, including votes." });
+        QVERIFY(!w->VoteEditor());
+    }
+
+    void aRemovedVoteLeavesNoPlaceholder()
+    {
+        auto w = composer({ kMina }, {}, "Plan", "");
+        w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + 3600));
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        w->VoteStrip()->CloseButton()->click();
+        QVERIFY(!w->AttachedVote().IsValid());
+        QCOMPARE(w->VoteButton()->text(), QString());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(),
+                 (QStringList { "Are you sure you want to delete the attached vote?", kNoContents }));
+        QCOMPARE(posts().size(), 0);
+    }
+
+    void theVoteEditorIsLoadedWithTheVote()
+    {
+        auto w = composer({ kMina }, {}, "Plan", "Body");
+        w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + 3600));
+        QTest::mouseClick(w->VoteStrip(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(w->VoteEditor());
+        QCOMPARE(w->VoteEditor()->TitleEdit()->text(), QString("Lunch place"));
+        // Closing the editor without creating keeps the vote.
+        w->VoteEditor()->CloseSilently();
+        testkit::deliverPostedEvents();
+        QVERIFY(!w->VoteEditor());
+        QCOMPARE(w->AttachedVote().title, QString("Lunch place"));
+    }
+
+    // ---- the text tools
+
+    void toolsFormatTheWordAndFollowTheCaret()
+    {
+        auto w = composer({ kMina }, {}, "Plan", "one two");
+        ContentsEdit* edit = w->InputEdit();
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(5); // inside "two", nothing selected
+        edit->setTextCursor(cursor);
+        w->BoldButton()->click();
+        w->SizeBox()->setCurrentText("18");
+        w->OnToolSize("18");
+        w->StrikeOutButton()->click();
+        QTextCursor probe(edit->document());
+        probe.setPosition(6);
+        QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
+        QCOMPARE(probe.charFormat().fontPointSize(), 18.0);
+        QVERIFY(probe.charFormat().fontStrikeOut());
+        probe.setPosition(2);
+        QVERIFY(probe.charFormat().fontWeight() != int(QFont::Bold));
+        // Moving the caret into plain text shows plain text's state.
+        cursor.setPosition(2);
+        edit->setTextCursor(cursor);
+        QVERIFY(!w->BoldButton()->isChecked());
+        QVERIFY(!w->StrikeOutButton()->isChecked());
+        QCOMPARE(w->SizeBox()->currentText(), QString("10"));
+        cursor.setPosition(6);
+        edit->setTextCursor(cursor);
+        QVERIFY(w->BoldButton()->isChecked());
+        QCOMPARE(w->SizeBox()->currentText(), QString("18"));
+    }
+};
+
+QDateTime TestNoteComposer::s_pickerNow;
+
+ZENTRO_TEST_MAIN(TestNoteComposer)
+#include "tst_notecomposer.moc"
