@@ -1735,6 +1735,69 @@ all sub-items are released from Favorites.</source>
     </message>
 </context>
 <context>
+    <name>FeedGroupUserDlg</name>
+    <message>
+        <source>Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Members (%0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission to invite members.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Member Invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not invite more than %0 people.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many users in group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user can not be invited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone can not be invited. Are you sure you want to proceed except this user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedGroupUserListItemDelegate</name>
     <message>
         <source>myself</source>

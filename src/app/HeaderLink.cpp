@@ -124,6 +124,7 @@ void HeaderLink::RequestScheduleNews(qint64) { }
 void HeaderLink::OpenChatRoom(qint64, qint64, qint64) { }
 void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
 void HeaderLink::ShowFeedGroupUserDlg(const feedgroup_info&) { }
+void HeaderLink::RefreshGroupFeedWidget() { }
 void HeaderLink::ToggleGroupFeedSubscription(QWidget*, qint64, qint64, bool, const QString&) { }
 void HeaderLink::UpdateFeedGroup(const feedgroups_info&) { }
 void HeaderLink::SetFeedGroupNewCount(qint64, int) { }

@@ -128,6 +128,8 @@ public:
     // The group-feed list's row of the group takes the record, and its new-post count.
     virtual void UpdateFeedGroup(const feedgroups_info& record);
     virtual void SetFeedGroupNewCount(qint64 group, int count);
+    // The open group feed page loads again.
+    virtual void RefreshGroupFeedWidget();
     // The group leaves the group-feed list and every pane; its open pane closes.
     virtual void RemoveFeedGroup(qint64 team, qint64 group, bool showNews);
     // The recent-feed pane, brought forward when asked.

@@ -41,6 +41,7 @@
 #include "feed/CustomFeedWidget.h"
 #include "feed/FeedDetailView.h"
 #include "feed/FeedGroupOrderingDlg.h"
+#include "feed/FeedGroupUserDlg.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
 #include "feed/PersonalFeedWidget.h"
@@ -2552,6 +2553,22 @@ void HeadWidget::ShowFeedGroupOrdering(const feedgroups_info* record)
 FeedGroupOrderingDlg* HeadWidget::GetFeedGroupOrderingDlg() const
 {
     return feedGroupOrderingDlg_.data();
+}
+
+void HeadWidget::ShowFeedGroupUserDlg(const feedgroup_info& record)
+{
+    if (feedGroupUserDlg_)
+        feedGroupUserDlg_->close();
+    auto* dlg = new FeedGroupUserDlg(this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->group = record;
+    feedGroupUserDlg_ = dlg;
+    dlg->show();
+}
+
+FeedGroupUserDlg* HeadWidget::GetFeedGroupUserDlg() const
+{
+    return feedGroupUserDlg_.data();
 }
 
 // ---------------------------------------------------------------- the note composer

@@ -18,6 +18,7 @@ class ChangeViewWidget;
 class DepartmentDlg;
 class FeedDetailView;
 class FeedGroupOrderingDlg;
+class FeedGroupUserDlg;
 class MainConfigDlg;
 class ProfileDlg;
 class ProfileEditWidget;
@@ -309,6 +310,9 @@ public:
     void ToggleFeedGroupStar(const feedgroups_info* record);
     // The favourites' ordering window, with the group to add (may be null).
     void ShowFeedGroupOrdering(const feedgroups_info* record);
+    // The group's members; the one open before closes.
+    void ShowFeedGroupUserDlg(const feedgroup_info& record);
+    FeedGroupUserDlg* GetFeedGroupUserDlg() const;
     FeedGroupOrderingDlg* GetFeedGroupOrderingDlg() const;
 
     // ---- the note composer
@@ -578,6 +582,7 @@ private:
     QPointer<ProfileEditWidget> profileEditWidget_;
     QPointer<UserShortcutWidget> userShortcutWidget_;
     QPointer<FeedGroupOrderingDlg> feedGroupOrderingDlg_;
+    QPointer<FeedGroupUserDlg> feedGroupUserDlg_;
     QPointer<GroupFeedWidget> groupFeedWidget_;
     QPointer<PersonalFeedWidget> personalFeedWidget_;
     QPointer<BookFeedWidget> bookFeedWidget_;

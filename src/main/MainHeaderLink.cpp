@@ -160,6 +160,18 @@ void MainHeaderLink::ShowFeedGroupOrdering(const feedgroups_info* record)
         head->ShowFeedGroupOrdering(record);
 }
 
+void MainHeaderLink::ShowFeedGroupUserDlg(const feedgroup_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->ShowFeedGroupUserDlg(record);
+}
+
+void MainHeaderLink::RefreshGroupFeedWidget()
+{
+    if (HeadWidget* head = Head())
+        head->RefreshGroupFeedWidget();
+}
+
 int MainHeaderLink::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)
 {
     HeadWidget* head = Head();

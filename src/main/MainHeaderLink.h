@@ -37,6 +37,8 @@ public:
     void ShowNewGroupFeedDlg(qint64 team) override;
     void ToggleFeedGroupStar(const feedgroups_info* record) override;
     void ShowFeedGroupOrdering(const feedgroups_info* record) override;
+    void ShowFeedGroupUserDlg(const feedgroup_info& record) override;
+    void RefreshGroupFeedWidget() override;
     int ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day) override;
     int ShowTodo(qint64 team, qint64 todo) override;
     int ShowVote(const vote_info& vote) override;
