@@ -260,6 +260,13 @@ private slots:
         environment.insert(QStringLiteral("ZENTRO_P2P_CHILD_SERVICE"), service_->hostAndPort());
         environment.insert(QStringLiteral("ZENTRO_P2P_CHILD_TOKEN"), u.herApi.CallAccessToken());
         environment.insert(QStringLiteral("ZENTRO_P2P_CHILD_KEY"), u.key);
+        // The child leaves through std::exit while its application object
+        // still lives, so a sanitizer build would count Qt's font caches as
+        // leaks; the same code is checked for leaks in this process.
+        if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS"))
+                                   + QStringLiteral(":detect_leaks=0"));
         environment.insert(QStringLiteral("ZENTRO_P2P_CHILD_PEER_PORT"), QString::number(u.me.port()));
         environment.insert(QStringLiteral("ZENTRO_P2P_CHILD_TARGET"), target_);
         QProcess child;
