@@ -59,6 +59,8 @@ void TestRelay::incomingConnection(qintptr handle)
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate(readCert(name + ".pem"), QSsl::Pem));
     tls.setPrivateKey(QSslKey(readCert(name + ".key"), QSsl::Ec, QSsl::Pem));
+    // The relay is the server side: clients show no certificate (they prove
+    // themselves by their token in the hello line); they verify the relay's.
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     socket->setSslConfiguration(tls);
     sockets_.append(socket);
