@@ -25,6 +25,7 @@
 #include "chat/RoomSearchWidget.h"
 #include "chat/TranslucentMsgNoticeDlg.h"
 #include "common/DateTexts.h"
+#include "common/DebugDlg.h"
 #include "common/LocalFileName.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
@@ -1958,7 +1959,8 @@ void ChattingDlg::OnSendButtonClicked()
         return;
     if (QBMessengerUtil::ContainsPersonalInfo(this, text, 2))
         return;
-    if (text.compare(QLatin1String(LogFileTrigger), Qt::CaseInsensitive) == 0 && OfferLogFiles(text))
+    // Exactly the debug dialog's text: a near miss is an ordinary message.
+    if (text == LogSendTrigger && OfferLogFiles(text))
         return;
     if (!debugOn())
         inputText_->clear();
@@ -2284,7 +2286,8 @@ void ChattingDlg::SetAnswerMode(bool on)
         answerMsgKey_ = 0;
     answerWidget_->setVisible(on);
     answerArrowWidget_->setVisible(on);
-    inputText_->setPlaceholderText(on ? tr("Write answer") : QString());
+    // The service may give the input its own hint (edition 4); else none.
+    inputText_->setPlaceholderText(on ? tr("Write answer") : GetChatInputPlaceholder());
     if (on)
         inputText_->setFocus();
     for (QWidget* w : { static_cast<QWidget*>(fileButton_), static_cast<QWidget*>(cloudButton_),
@@ -2418,8 +2421,6 @@ void ChattingDlg::OnDropFile(const QList<QUrl>& urls)
 }
 
 // ---- the log-file trigger
-
-const char* const ChattingDlg::LogFileTrigger = "{6F1C3A2E-94B7-4D0E-8A5C-2B7E91D4F063}";
 
 bool ChattingDlg::OfferLogFiles(const QString&)
 {

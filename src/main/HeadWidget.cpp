@@ -1065,7 +1065,7 @@ void HeadWidget::OnEdgeBase(void*, get_edge_base_Ret* record)
     limits.schedule_max_usercount = record->schedule_max_usercount;
     SetEdgeBaseLimits(limits);
     if (edition() == 4)
-        SetRoomNamePlaceholder(record->room_placeholder);
+        SetChatInputPlaceholder(record->room_placeholder);
 }
 
 void HeadWidget::OnEdgeConfig(void* self, get_edge_config_Ret* record)
