@@ -258,6 +258,9 @@ private slots:
         QTest::newRow("noon") << "PM 12:30" << QTime(12, 30);
         QTest::newRow("after midnight") << "AM 12:15" << QTime(0, 15);
         QTest::newRow("lower case") << "pm 1:05" << QTime(13, 5);
+        QTest::newRow("one-digit minute") << "PM 1:5" << QTime(13, 5);
+        QTest::newRow("lower-case marker") << "am 7:30" << QTime(7, 30);
+        QTest::newRow("no marker") << "3:30" << QTime();
         QTest::newRow("24-hour text") << "13:05" << QTime();
         QTest::newRow("digits only") << "0930" << QTime();
         QTest::newRow("empty") << "" << QTime();
@@ -275,6 +278,8 @@ private slots:
         const QString text = TimePicker::FormatTime(QTime(15, 20));
         QCOMPARE(text, korean.pmText().toUpper() + QStringLiteral(" 03:20"));
         QCOMPARE(TimePicker::ParseTime(text), QTime(15, 20));
+        // The word as the language writes it is read by the English formats.
+        QCOMPARE(TimePicker::ParseTime(korean.pmText() + QStringLiteral(" 3:30")), QTime(15, 30));
         config_->SetLanguage(QStringLiteral("xx-nowhere"));
         QCOMPARE(TimePicker::FormatTime(QTime(15, 20)), QStringLiteral("PM 03:20"));
     }
