@@ -908,8 +908,9 @@ private slots:
         QTest::newRow("yes") << LogSendTrigger << int(QMessageBox::Yes);
         QTest::newRow("no") << LogSendTrigger << int(QMessageBox::No);
         QString lower = LogSendTrigger;
-        const int letter = int(std::find_if(lower.cbegin(), lower.cend(), [](QChar c) { return c.isLetter(); })
-                               - lower.cbegin());
+        const int letter
+            = int(std::find_if(lower.cbegin(), lower.cend(), [](QChar c) { return c.isLetter(); })
+                  - lower.cbegin());
         lower[letter] = lower.at(letter).toLower();
         QTest::newRow("one letter lower case") << lower << -1;
         QTest::newRow("all lower case") << LogSendTrigger.toLower() << -1;
