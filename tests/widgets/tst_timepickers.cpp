@@ -8,6 +8,8 @@
 #include "widgets/TimePickWidget.h"
 #include "widgets/TimePicker.h"
 
+#include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -314,6 +316,34 @@ private slots:
         picker.SetTime(QTime(1, 0));
         QCOMPARE(set.count(), before + 1);
         QCOMPARE(picker.count(), 96); // typed texts never become items
+    }
+
+    // The open list: the day in quarters, AM 12:00 to PM 11:45. With
+    // ZENTRO_TIMEPICKER_SCREENSHOTS set to a folder, it is pictured there
+    // whole.
+    void pickerListShowsTheDay()
+    {
+        QWidget window;
+        auto* picker = new TimePicker(&window);
+        picker->setGeometry(10, 10, 160, 28);
+        picker->setMaxVisibleItems(picker->count());
+        window.resize(180, 48);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        picker->showPopup();
+        QWidget* popup = picker->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QCOMPARE(picker->view()->model()->index(0, 0).data().toString(), QStringLiteral("AM 12:00"));
+        QCOMPARE(picker->view()->model()->index(95, 0).data().toString(), QStringLiteral("PM 11:45"));
+        const QString folder = qEnvironmentVariable("ZENTRO_TIMEPICKER_SCREENSHOTS");
+        picker->hidePopup();
+        if (!folder.isEmpty()) {
+            // The whole list at once, taller than the screen the popup fits.
+            QAbstractItemView* view = picker->view();
+            view->resize(view->width(), view->sizeHintForRow(0) * picker->count() + 2);
+            QDir().mkpath(folder);
+            QVERIFY(view->grab().save(QDir(folder).filePath("time-picker.png")));
+        }
     }
 
     void timePickWidgetSetAndGet_data()
