@@ -954,6 +954,14 @@ private slots:
         QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);
         QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
         QCOMPARE(dlg_->PendingUploads().size(), 1);
+        // With ZENTRO_CHAT_SCREENSHOTS set to a folder, the window with the
+        // log copy attached is pictured there.
+        const QString folder = qEnvironmentVariable("ZENTRO_CHAT_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QTest::qWait(500); // the upload row painted, for the picture only
+            QVERIFY(dlg_->grab().save(QDir(folder).filePath("chat-log-send.png")));
+        }
         const QString copy = dlg_->PendingUploads().first();
         const QString expected = QStringLiteral("^%1/%2_\\d{8}_\\d{6}_\\d{1,3}(\\(\\d+\\))?\\.log$")
                                      .arg(QRegularExpression::escape(QFileInfo(log).absolutePath()),
