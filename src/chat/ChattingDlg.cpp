@@ -1960,8 +1960,11 @@ void ChattingDlg::OnSendButtonClicked()
     if (QBMessengerUtil::ContainsPersonalInfo(this, text, 2))
         return;
     // Exactly the debug dialog's text: a near miss is an ordinary message.
-    if (text == LogSendTrigger && OfferLogFiles(text))
+    // The trigger itself never goes out, whatever the answer.
+    if (text == LogSendTrigger) {
+        OfferLogFiles();
         return;
+    }
     if (!debugOn())
         inputText_->clear();
 
@@ -2422,20 +2425,18 @@ void ChattingDlg::OnDropFile(const QList<QUrl>& urls)
 
 // ---- the log-file trigger
 
-bool ChattingDlg::OfferLogFiles(const QString&)
+void ChattingDlg::OfferLogFiles()
 {
     const QPointer<ChattingDlg> self(this);
     const int answer = MsgBox::QuestionWithButtonTexts(this, appTitle(), tr("Do you want to send log files?"),
                                                        tr("yes"), tr("no"));
     // The box ran its own loop: the window may be closing or gone.
-    if (!self || closing_)
-        return true;
-    if (answer != QMessageBox::Yes)
-        return false;
+    if (!self || closing_ || answer != QMessageBox::Yes)
+        return;
     inputText_->clear();
     const QString log = TraceLogFilePath();
     if (log.isEmpty() || !QFileInfo::exists(log))
-        return true;
+        return;
     const QString folder = QFileInfo(log).absolutePath();
     const QString copy = UniqueFilePath(
         folder + QLatin1Char('/')
@@ -2444,7 +2445,6 @@ bool ChattingDlg::OfferLogFiles(const QString&)
         OnDropFile({ QUrl::fromLocalFile(copy) });
     else
         WriteTraceLog(1, QStringLiteral("ChattingDlg::OfferLogFiles"), "log copy failed");
-    return true;
 }
 
 namespace {

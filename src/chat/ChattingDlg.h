@@ -290,7 +290,7 @@ private:
     msg_info NewestKnownMessage() const;
     void UpdateScrollButtons(const msg_info* deciding);
     void PlaceScrollButtons();
-    bool OfferLogFiles(const QString& text);
+    void OfferLogFiles();
     void ShowAbsenceNotice(int position);
     void ApplyEditionControls();
 

@@ -898,9 +898,10 @@ private slots:
         QCOMPARE(dlg_->InputEdit()->placeholderText(), given);
     }
 
-    // The debug dialog's hidden text, exactly, offers the trace log; "yes"
-    // attaches a scrubbed copy beside the log and sends nothing, "no" sends
-    // the text. One letter in another case is an ordinary message.
+    // The debug dialog's hidden text, exactly, offers the trace log and is
+    // never sent: "yes" attaches a scrubbed copy beside the log, "no" leaves
+    // the text in the input. One letter in another case is an ordinary
+    // message.
     void logFileTrigger_data()
     {
         QTest::addColumn<QString>("text");
@@ -946,22 +947,17 @@ private slots:
         QCOMPARE(lastBoxText(), QStringLiteral("Do you want to send log files?"));
         QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts, QStringList({ "yes", "no" }));
         if (answer == QMessageBox::No) {
-            QCOMPARE(rowsOfKind(MsgKind::SendingText), 1);
+            // Nothing goes out: the text stays in the input.
+            QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);
             QVERIFY(dlg_->PendingUploads().isEmpty());
-            QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+            QCOMPARE(dlg_->InputEdit()->toPlainText().trimmed(), text);
+            QVERIFY(chat_.settle());
+            QCOMPARE(posts().size(), 0);
             return;
         }
         QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);
         QVERIFY(dlg_->InputEdit()->toPlainText().isEmpty());
         QCOMPARE(dlg_->PendingUploads().size(), 1);
-        // With ZENTRO_CHAT_SCREENSHOTS set to a folder, the window with the
-        // log copy attached is pictured there.
-        const QString folder = qEnvironmentVariable("ZENTRO_CHAT_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            QTest::qWait(500); // the upload row painted, for the picture only
-            QVERIFY(dlg_->grab().save(QDir(folder).filePath("chat-log-send.png")));
-        }
         const QString copy = dlg_->PendingUploads().first();
         const QString expected = QStringLiteral("^%1/%2_\\d{8}_\\d{6}_\\d{1,3}(\\(\\d+\\))?\\.log$")
                                      .arg(QRegularExpression::escape(QFileInfo(log).absolutePath()),
