@@ -6589,6 +6589,10 @@ Download it from our website.</source>
         <source>There is no vote that ended.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VoteBoxListWidget</name>
@@ -6660,6 +6664,33 @@ Download it from our website.</source>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteSearchDlg</name>
+    <message>
+        <source>Vote search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoteSearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load the votes. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
