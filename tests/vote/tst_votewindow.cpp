@@ -4,7 +4,11 @@
 
 #include "TestMain.h"
 #include "VoteTestKit.h"
+#include "feed/FeedGroupUserDlg.h"
+#include "feed/FeedGroupUserList.h"
+#include "feed/FeedGroupUserListItem.h"
 #include "vote/VoteListItemWidget.h"
+#include "widgets/QSkinButton.h"
 
 #include <QAction>
 #include <QDialog>
@@ -130,6 +134,17 @@ private slots:
         QCOMPARE(row->VotersDialog() != nullptr, opensVoters);
         if (opensVoters) {
             QCOMPARE(row->VotersDialog()->windowTitle(), QStringLiteral("People who voted(3people)"));
+            // The members dialog lists the row's voters, without its group bar.
+            auto* members = qobject_cast<FeedGroupUserDlg*>(row->VotersDialog());
+            QVERIFY(members);
+            QSet<qint64> listed;
+            for (int i = 0; i < members->List()->count(); ++i) {
+                auto* user = static_cast<FeedGroupUserListItem*>(members->List()->item(i));
+                QCOMPARE(user->teamId, kTeam);
+                listed.insert(user->userId);
+            }
+            QCOMPARE(listed, QSet<qint64>(ids.cbegin(), ids.cend()));
+            QVERIFY(!members->InviteButton()->isVisibleTo(members));
             // A second click closes the first list and opens another.
             QPointer<QDialog> first = row->VotersDialog();
             clickRow(row, at);
