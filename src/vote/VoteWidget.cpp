@@ -572,6 +572,7 @@ void VoteWidget::OnDeleteVoteResult(void* self, delete_vote_Ret* record)
     if (record->result != 0)
         return;
     Header()->RefreshVoteBox(w->teamId, w->voteSeq);
+    w->TellSource(true);
     MsgBox::InformationWithIcon(w, ConfiguredApplicationName(), tr("Vote has been deleted."), QMessageBox::Ok,
                                 QMessageBox::NoButton, QPixmap());
     w->close();
@@ -598,6 +599,21 @@ void VoteWidget::OnEndVoteResult(void* self, put_vote_end_Ret* record)
         return;
     }
     w->RequestVote();
+    w->TellSource(false);
+}
+
+void VoteWidget::TellSource(bool deleted)
+{
+    if (sendType == QLatin1String("FEED")) {
+        Header()->RefreshFeedDetail(send1Seq);
+    } else if (sendType == QLatin1String("CHAT")) {
+        if (deleted)
+            Header()->SetMessageVoteDeleted(send2Seq, send1Seq);
+        else
+            Header()->SetMessageVoteEnded(send2Seq, send1Seq);
+    } else if (sendType == QLatin1String("NOTE")) {
+        Header()->ReloadNote(send1Seq);
+    }
 }
 
 VoteListItemWidget* VoteWidget::ItemEditor() const

@@ -102,6 +102,8 @@ private:
     void OnRevoteButtonClicked();
     void OnMoreViewButtonClicked();
     void OnMoveTriggered();
+    // The chat, post or note the vote was posted in hears of its end or deletion.
+    void TellSource(bool deleted);
     void OnDeleteTriggered();
     void OnFinishButtonClicked();
     void OnAddButtonClicked();

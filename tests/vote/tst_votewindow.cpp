@@ -7,6 +7,7 @@
 #include "feed/FeedGroupUserDlg.h"
 #include "feed/FeedGroupUserList.h"
 #include "feed/FeedGroupUserListItem.h"
+#include "main/MainHeaderLink.h"
 #include "vote/VoteListItemWidget.h"
 #include "widgets/QSkinButton.h"
 
@@ -26,11 +27,44 @@
 
 using namespace votekit;
 
+namespace {
+
+// What the vote window tells the place it was posted in; the program's
+// link then passes it on.
+class SourceRecorder : public MainHeaderLink
+{
+public:
+    void RefreshFeedDetail(qint64 feed) override
+    {
+        calls << QStringLiteral("feed %1").arg(feed);
+        MainHeaderLink::RefreshFeedDetail(feed);
+    }
+    void SetMessageVoteEnded(qint64 room, qint64 msg) override
+    {
+        calls << QStringLiteral("ended room %1 msg %2").arg(room).arg(msg);
+        MainHeaderLink::SetMessageVoteEnded(room, msg);
+    }
+    void SetMessageVoteDeleted(qint64 room, qint64 msg) override
+    {
+        calls << QStringLiteral("deleted room %1 msg %2").arg(room).arg(msg);
+        MainHeaderLink::SetMessageVoteDeleted(room, msg);
+    }
+    void ReloadNote(qint64 note) override
+    {
+        calls << QStringLiteral("note %1").arg(note);
+        MainHeaderLink::ReloadNote(note);
+    }
+    QStringList calls;
+};
+
+} // namespace
+
 class TestVoteWindow : public QObject
 {
     Q_OBJECT
     DemoVotes demo_;
     QPointer<VoteWidget> window_;
+    SourceRecorder source_;
 
     static QStringList menuTexts(const VoteWidget* w)
     {
@@ -49,9 +83,19 @@ class TestVoteWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { initVoteApp(this); }
+    void initTestCase()
+    {
+        initVoteApp(this);
+        HeaderLink::Install(&source_, HeaderLink::Finder());
+    }
 
-    void init() { QVERIFY(demo_.start()); }
+    void cleanupTestCase() { MainHeaderLink::InstallForProgram(); }
+
+    void init()
+    {
+        source_.calls.clear();
+        QVERIFY(demo_.start());
+    }
 
     void cleanup()
     {
@@ -339,6 +383,8 @@ private slots:
         QVERIFY(w->DownloadButton()->isVisible());
         QVERIFY(w->TitleText().startsWith(QStringLiteral("[vote end] ")));
         QVERIFY(w->Row(0)->DisplayText().startsWith(QStringLiteral("1st. ")));
+        // The room it was posted in marks its message ended.
+        QCOMPARE(source_.calls, QStringList { "ended room 5001 msg 9001" });
     }
 
     void deleteOwnVote()
@@ -358,6 +404,8 @@ private slots:
         del->trigger();
         QTRY_VERIFY(!window_ || !window_->isVisible());
         QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Vote has been deleted."));
+        // The note it was posted in reloads; the refusal above told nobody.
+        QCOMPARE(source_.calls, QStringList { "note 2" });
         DemoVote gone;
         QVERIFY(!demo_.notes().vote(kOpenOwn, kMe, &gone));
     }
