@@ -1830,6 +1830,29 @@ Both subtips are released from your favorites.</translation>
     </message>
 </context>
 <context>
+    <name>FeedImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation>View image</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>vote</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation>Fit Screen</translation>
+    </message>
+    <message>
+        <source>OriginalScaled</source>
+        <translation>Original size</translation>
+    </message>
+</context>
+<context>
     <name>FeedInformList</name>
     <message>
         <source>DeleteRead</source>
@@ -7027,6 +7050,26 @@ If you delete a vote, the vote you created will be deleted and participants will
         <source>Fail to add vote item.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%0people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not join people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People who participate in vote</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WebView</name>
@@ -7040,6 +7083,26 @@ If you delete a vote, the vote you created will be deleted and participants will
     <message>
         <source>This system does not support SSL.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerImageViewer</name>
+    <message>
+        <source>Save to Drive</source>
+        <translation>Save on drive</translation>
+    </message>
+    <message>
+        <source>File download is fail. Please try again.</source>
+        <translation>Failed to download file.
+Please retry.</translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation>Mai Drive</translation>
+    </message>
+    <message>
+        <source>You can not save due to insufficient %0 space.</source>
+        <translation>You cannot save due to insufficient %0 space.</translation>
     </message>
 </context>
 </TS>

@@ -1801,6 +1801,25 @@ all sub-items are released from Favorites.</source>
     </message>
 </context>
 <context>
+    <name>FeedImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedInformList</name>
     <message>
         <source>DeleteRead</source>
@@ -6859,6 +6878,26 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>Fail to add vote item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not join people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People who participate in vote</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

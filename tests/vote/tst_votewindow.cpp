@@ -7,7 +7,9 @@
 #include "feed/FeedGroupUserDlg.h"
 #include "feed/FeedGroupUserList.h"
 #include "feed/FeedGroupUserListItem.h"
+#include "image/FeedImageViewer.h"
 #include "main/MainHeaderLink.h"
+#include "people/PeopleDetailView.h"
 #include "vote/VoteListItemWidget.h"
 #include "widgets/QSkinButton.h"
 
@@ -498,6 +500,82 @@ private slots:
         const QJsonObject body = QJsonDocument::fromJson(sent.first().body).object();
         QVERIFY(!body.value("voteFileInfo").toObject().value("fileId").toString().isEmpty());
         QCOMPARE(body.value("itemTitle").toString(), QStringLiteral("Curry house"));
+
+        // Its picture opens in the viewer of the vote's pictures, at its place.
+        VoteCheckWidget* added = w->Row(w->RowCount() - 1);
+        QVERIFY(!added->GetFileId().isEmpty());
+        QVERIFY(added->GetImageButton()->isVisibleTo(w));
+        QTest::mouseClick(static_cast<QPushButton*>(added->GetImageButton()), Qt::LeftButton);
+        QPointer<QWidget> first = w->ImageViewer();
+        auto* viewer = qobject_cast<FeedImageViewer*>(first.data());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->SourceKind(), 1);
+        QCOMPARE(viewer->Team(), kTeam);
+        QCOMPARE(viewer->Files().size(), w->RowCount());
+        QCOMPARE(viewer->CurrentIndex(), w->RowCount() - 1);
+        QVERIFY(!viewer->NextButton()->isEnabled());
+        QTest::keyClick(viewer, Qt::Key_Left);
+        QCOMPARE(viewer->CurrentIndex(), w->RowCount() - 2);
+        // A second click replaces the viewer.
+        QTest::mouseClick(static_cast<QPushButton*>(added->GetImageButton()), Qt::LeftButton);
+        QTRY_VERIFY(!first);
+        QVERIFY(w->ImageViewer());
+        delete w->ImageViewer();
+    }
+
+    // The title names the picture and, for a vote's, the vote; a name that
+    // reads like a placeholder stays as it is.
+    void imageViewerTitle()
+    {
+        file_info a, b;
+        a.id = QStringLiteral("f1");
+        a.name = QStringLiteral("menu %1.png");
+        b.id = QStringLiteral("f2");
+        b.name = QStringLiteral("room.jpg");
+        FeedImageViewer viewer;
+        viewer.SetFiles(kTeam, {}, a);
+        QCOMPARE(viewer.CurrentIndex(), -1);
+        viewer.SetSourceKind(1);
+        viewer.SetFiles(kTeam, { a, b }, b);
+        QCOMPARE(viewer.CurrentIndex(), 1);
+        const QString place = FeedImageViewer::tr("Vote");
+        const QString fit = FeedImageViewer::tr("FitScaled");
+        QCOMPARE(viewer.windowTitle(),
+                 QStringLiteral("%1 ( %2 ) [ %3 ] - room.jpg")
+                     .arg(FeedImageViewer::tr("ImageViewerCaption"), place, fit));
+        QTest::mouseClick(viewer.PreviousButton(), Qt::LeftButton);
+        QVERIFY(viewer.windowTitle().endsWith(QStringLiteral("] - menu %1.png")));
+        QCOMPARE(viewer.Picture()->text(), QStringLiteral("menu %1.png"));
+        QVERIFY(!viewer.PreviousButton()->isEnabled());
+    }
+
+    void participantsList()
+    {
+        VoteWidget* w = openVote(kAnsweredOwn, &window_);
+        QVERIFY(w);
+        QTest::mouseClick(w->PeopleButton(), Qt::LeftButton);
+        auto* view = qobject_cast<PeopleDetailView*>(w->PeopleView());
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("People who participate in vote"));
+        QCOMPARE(view->FirstButton()->text(), QStringLiteral("Join"));
+        QCOMPARE(view->SecondButton()->text(), QStringLiteral("Not join"));
+        QCOMPARE(view->CurrentTab(), 0);
+        auto texts = [](const QList<people_row_info>& rows) {
+            QStringList out;
+            for (const people_row_info& r : rows)
+                out << (r.is_header ? r.group_text : QStringLiteral("%1:%2").arg(r.team_id).arg(r.user_id));
+            return out;
+        };
+        QCOMPARE(texts(view->FirstEntries()),
+                 (QStringList { "Blue(2people)", "1:1001", "1:1002", "Green(1people)", "1:1011",
+                                "Grey(0people)" }));
+        QCOMPARE(texts(view->SecondEntries()), (QStringList { "Not join people(1people)", "1:1012" }));
+        QCOMPARE(view->FirstEntries().at(1).group_text, QStringLiteral("Blue(2people)"));
+        // Opening it again replaces the first.
+        QPointer<QDialog> first = w->PeopleView();
+        QTest::mouseClick(w->PeopleButton(), Qt::LeftButton);
+        QTRY_VERIFY(!first);
+        QVERIFY(w->PeopleView());
     }
 
     void unknownVoteCloses()
