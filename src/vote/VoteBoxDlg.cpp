@@ -244,6 +244,11 @@ void VoteBoxDlg::RemoveVotes(qint64 team, const QSet<qint64>& votes)
     UpdateEmptyMessage(CurrentStatusTab());
 }
 
+void VoteBoxDlg::RepaintBadge()
+{
+    showNotVoteButton_->update();
+}
+
 bool VoteBoxDlg::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)

@@ -42,6 +42,8 @@ public:
     void FetchNewerVotes(qint64 team);
     void RemoveVote(qint64 team, qint64 voteSeq);
     void RemoveVotes(qint64 team, const QSet<qint64>& votes);
+    // The team's unread count changed: the "Not vote" tab redraws its badge.
+    void RepaintBadge();
 
     VoteBoxListWidget* ListWidget() const { return listWidget_; }
     QLabel* NoVotesMessage() const { return noVotesMsg_; }

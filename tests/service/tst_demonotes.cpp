@@ -105,6 +105,16 @@ private:
         return r.result == 0 ? ids : QVector<qint64> { -1 };
     }
 
+    // The box without the seed's paging polls (votes 9 to 33, older than the
+    // rest, so they follow them).
+    QVector<qint64> voteBoxBeforePolls(int status)
+    {
+        QVector<qint64> ids = voteBox(status);
+        ids.erase(std::remove_if(ids.begin(), ids.end(), [](qint64 id) { return id >= 9 && id <= 33; }),
+                  ids.end());
+        return ids;
+    }
+
     QMap<qint64, qint64> news()
     {
         QMap<qint64, qint64> counts;
@@ -234,7 +244,8 @@ private slots:
     void votes()
     {
         // Newest created first.
-        QCOMPARE(voteBox(3), (QVector<qint64> { 7, 6, 5, 1, 3, 2, 4, 8 }));
+        QCOMPARE(voteBoxBeforePolls(3), (QVector<qint64> { 7, 6, 5, 1, 3, 2, 4, 8 }));
+        QCOMPARE(voteBox(3).size(), 20);
         get_vote_Ret v = vote(1);
         QCOMPARE(v.result, 0);
         QCOMPARE(v.voteItemInfoList.size(), 3);
@@ -261,7 +272,7 @@ private slots:
         QCOMPARE(v.participationUserList.at(0).userItemInfoList, QVector<qint64> { 4 });
         QCOMPARE(v.nonParticipationUserList, (QVector<qint64> { 1002, 1012 }));
         QCOMPARE(voteBox(1), (QVector<qint64> { 1, 3, 4 }));
-        QCOMPARE(voteBox(0), (QVector<qint64> { 7, 6, 5, 2 }));
+        QCOMPARE(voteBoxBeforePolls(0), (QVector<qint64> { 7, 6, 5, 2 }));
 
         put_vote_end_Arg end;
         end.voteSeq = 1;
@@ -278,7 +289,7 @@ private slots:
         removal.voteSeq = 1;
         QCOMPARE(answer(*client_, &Zentroapi::delete_vote, removal).result, 0);
         QCOMPARE(vote(1).result, 404);
-        QCOMPARE(voteBox(3), (QVector<qint64> { 7, 6, 5, 3, 2, 4, 8 }));
+        QCOMPARE(voteBoxBeforePolls(3), (QVector<qint64> { 7, 6, 5, 3, 2, 4, 8 }));
     }
 
     void voteInANote()

@@ -259,11 +259,12 @@ private slots:
         };
         QCOMPARE(lastQuery(), QStringLiteral("NO CREATED DESC 0"));
 
-        // The next page follows the last row (the demo team has less than a page).
+        // The next page follows the last row: the demo team has 30 votes to answer.
+        QCOMPARE(rows, 20);
         const qint64 last = list->LastVoteSeq();
         emit list->sig_scrollEnd();
         QVERIFY(demo.settle());
-        QCOMPARE(list->topLevelItemCount(), rows);
+        QCOMPARE(list->topLevelItemCount(), 30);
         const TestRequest next = demo.requests("GET", "/v3/vote/box").last();
         QCOMPARE(next.query.queryItemValue("way"), QStringLiteral("2"));
         QCOMPARE(next.query.queryItemValue("start"), QString::number(last));
@@ -459,6 +460,33 @@ private slots:
         QVERIFY(dlg.SearchField()->text().isEmpty());
         QCOMPARE(dlg.ListWidget()->topLevelItemCount(), 0);
         QCOMPARE(shownMessage(dlg), QStringLiteral("Search the word."));
+        demo.stop();
+    }
+
+    // Scrolling past the first fifth of the results asks for the next 20.
+    void searchPagesPastTheFirstFifth()
+    {
+        DemoVotes demo;
+        QVERIFY(demo.start());
+        VoteSearchDlg dlg(kTeam);
+        dlg.resize(840, 300);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        search(&dlg, QStringLiteral("paging poll"));
+        QVERIFY(demo.settle());
+        VoteBoxListWidget* list = dlg.ListWidget();
+        QCOMPARE(list->topLevelItemCount(), 20);
+        QCOMPARE(list->Row(0)->text(0), QStringLiteral("Paging poll 01"));
+        const qint64 last = list->LastVoteSeq();
+        QScrollBar* bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 4);
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 25, 5000);
+        const TestRequest next = demo.requests("GET", "/v3/vote/box").last();
+        QCOMPARE(next.query.queryItemValue("start"), QString::number(last));
+        QCOMPARE(next.query.queryItemValue("way"), QStringLiteral("2"));
+        QCOMPARE(next.query.queryItemValue("search", QUrl::FullyDecoded), QStringLiteral("paging poll"));
+        QCOMPARE(list->Row(24)->text(0), QStringLiteral("Paging poll 25, mine, in a feed"));
         demo.stop();
     }
 

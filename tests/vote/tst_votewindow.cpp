@@ -389,6 +389,38 @@ private slots:
         QCOMPARE(source_.calls, QStringList { "ended room 5001 msg 9001" });
     }
 
+    void sourceHearsOfEndOrDelete_data()
+    {
+        QTest::addColumn<qint64>("vote");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("feed, ended") << kOwnPollInFeed << false << "feed 4001";
+        QTest::newRow("feed, deleted") << kOwnPollInFeed << true << "feed 4001";
+        QTest::newRow("chat, deleted") << kAnsweredOwn << true << "deleted room 5001 msg 9001";
+        QTest::newRow("note, ended") << kOpenOwn << false << "note 2";
+        QTest::newRow("nowhere, ended") << kAnonymousOwn << false << "";
+    }
+
+    void sourceHearsOfEndOrDelete()
+    {
+        QFETCH(qint64, vote);
+        QFETCH(bool, remove);
+        QFETCH(QString, told);
+        VoteWidget* w = openVote(vote, &window_);
+        QVERIFY(w);
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        if (remove) {
+            MsgBox::AnswerNext(QMessageBox::Ok);
+            w->MoreMenu()->actions().last()->trigger();
+            QTRY_VERIFY(!window_ || !window_->isVisible());
+        } else {
+            const int loads = w->Loads();
+            QTest::mouseClick(w->FinishButton(), Qt::LeftButton);
+            QVERIFY(waitLoads(window_, loads + 1));
+        }
+        QCOMPARE(source_.calls, told.isEmpty() ? QStringList() : QStringList { told });
+    }
+
     void deleteOwnVote()
     {
         VoteWidget* w = openVote(kOpenOwn, &window_);
