@@ -1,7 +1,9 @@
 // The demo team's members in each state (approved, blocked, invited and
 // waiting, left) as the profile dialog shows them from the demo service:
 // the state in place of the status message, and which actions stay open;
-// a blocked member's one-to-one room is the only way to talk on.
+// a blocked member's one-to-one room is the only way to talk on. And the
+// demo user's own records: the primary one in the first team offers the
+// photo controls, the visiting post in the second team does not.
 
 #include "Settle.h"
 #include "TestMain.h"
@@ -11,6 +13,7 @@
 #include "main/HeadWidget.h"
 #include "org/TeamPool.h"
 #include "people/ProfileDlg.h"
+#include "people/ProfileEditWidget.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -101,6 +104,33 @@ private slots:
         QCOMPARE(dlg->ChatButton()->isEnabled(), chat);
         QCOMPARE(dlg->NoteButton()->isEnabled(), note);
         dlg->close();
+    }
+
+    void onlyThePrimaryOwnRecordOffersThePhotoControls_data()
+    {
+        QTest::addColumn<qint64>("team");
+        QTest::addColumn<bool>("controls");
+        QTest::newRow("first team, primary") << qint64(1) << true;
+        QTest::newRow("second team, visiting") << qint64(2) << false;
+    }
+
+    void onlyThePrimaryOwnRecordOffersThePhotoControls()
+    {
+        QFETCH(qint64, team);
+        QFETCH(bool, controls);
+        user_info mine;
+        mine.teamIndex = team;
+        mine.index = DemoOrganisation::kMe;
+        auto* editor = new ProfileEditWidget(mine);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<ProfileEditWidget> guard(editor);
+        editor->show();
+        QVERIFY(testkit::settle(*org_.service));
+        QVERIFY(guard);
+        QCOMPARE(editor->UserInfo().is_primary, controls);
+        QCOMPARE(!editor->DeletePhotoButtonRect().isEmpty(), controls);
+        QCOMPARE(!editor->ChangePhotoButtonRect().isEmpty(), controls);
+        editor->close();
     }
 };
 
