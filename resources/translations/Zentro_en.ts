@@ -6259,6 +6259,26 @@ Do you exit the chatting room?</source>
     </message>
 </context>
 <context>
+    <name>ServerImageViewer</name>
+    <message>
+        <source>Save to Drive</source>
+        <translation>Save on drive</translation>
+    </message>
+    <message>
+        <source>File download is fail. Please try again.</source>
+        <translation>Failed to download file.
+Please retry.</translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation>Mai Drive</translation>
+    </message>
+    <message>
+        <source>You can not save due to insufficient %0 space.</source>
+        <translation>You cannot save due to insufficient %0 space.</translation>
+    </message>
+</context>
+<context>
     <name>ShapTagListItemDelegate</name>
     <message>
         <source>If you select a team
@@ -7107,26 +7127,6 @@ If you delete a vote, the vote you created will be deleted and participants will
     <message>
         <source>This system does not support SSL.</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ServerImageViewer</name>
-    <message>
-        <source>Save to Drive</source>
-        <translation>Save on drive</translation>
-    </message>
-    <message>
-        <source>File download is fail. Please try again.</source>
-        <translation>Failed to download file.
-Please retry.</translation>
-    </message>
-    <message>
-        <source>My Drive</source>
-        <translation>Mai Drive</translation>
-    </message>
-    <message>
-        <source>You can not save due to insufficient %0 space.</source>
-        <translation>You cannot save due to insufficient %0 space.</translation>
     </message>
 </context>
 </TS>
