@@ -1,5 +1,6 @@
 #include "DemoChatRoutes.h"
 
+#include "DemoColleague.h"
 #include "DemoService.h"
 #include "DemoStore.h"
 #include "TestService.h"
@@ -389,6 +390,15 @@ void DemoChatRoutes::installMessages()
                                  const int end = direction == 0 ? all.size() : place(anchor);
                                  for (int i = end - 1; i >= 0 && page.size() < count; --i)
                                      page.append(all.at(i));
+                             }
+                             // Only a backup reads a room from its start with "all": a
+                             // member writes in it while it is being saved.
+                             if (direction == 2 && anchor == 0
+                                 && request.query.queryItemValue(QStringLiteral("all")) == QLatin1String("1")) {
+                                 DemoColleague* colleague = &m_demo.colleague();
+                                 QMetaObject::invokeMethod(
+                                     colleague, [colleague, id, user] { colleague->onRoomSaved(id, user); },
+                                     Qt::QueuedConnection);
                              }
                              QJsonArray msgs;
                              for (const DemoMessage& m : page)
