@@ -2132,10 +2132,6 @@ When you receive, the news will appear here.</translation>
         <translation>Open</translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>FileOpen</source>
         <translation>Open</translation>
     </message>
@@ -2169,6 +2165,26 @@ Please retry.</translation>
         <source>File download is fail. This authorization may be missing or its contents will be deleted.</source>
         <translation>Failed to download file.
 You do not have permission or the file is deleted.</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file is deleted or unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File download has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup has been completed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

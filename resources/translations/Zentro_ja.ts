@@ -2098,11 +2098,59 @@ all sub-items are released from Favorites.</source>
 <context>
     <name>FileDownloadDlg</name>
     <message>
-        <source>Download</source>
+        <source>Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
+        <source>Save Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileOpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file is deleted or unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File download is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File download has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Open is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File download is fail. This authorization may be missing or its contents will be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup has been completed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
