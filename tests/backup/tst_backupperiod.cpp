@@ -64,7 +64,11 @@ class TestBackupPeriod : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { new AppConfig(this); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        new AppConfig(this);
+    }
     // A home of each test's own: the Downloads folder starts missing.
     void init()
     {
@@ -87,6 +91,9 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.StartDate(), QDate::currentDate());
         QCOMPARE(dialog.EndDate(), QDate::currentDate());
+        // The busy picture comes with the program, wherever it runs from.
+        const auto* loading = dialog.findChild<QLabel*>(QStringLiteral("loadingLabel_"));
+        QVERIFY(loading && !loading->pixmap(Qt::ReturnByValue).isNull());
         QTest::mouseClick(dialog.StartDateButton(), Qt::LeftButton);
         QVERIFY(dialog.DatePicker());
         auto* calendar = dialog.DatePicker()->findChild<QCalendarWidget*>();
