@@ -9,6 +9,8 @@
 #include "demo/DemoEvents.h"
 #include "demo/DemoFeedRoutes.h"
 #include "demo/DemoFeedStore.h"
+#include "demo/DemoScheduleRoutes.h"
+#include "demo/DemoScheduleStore.h"
 #include "demo/DemoService.h"
 
 #include <QEventLoop>
@@ -137,6 +139,40 @@ private slots:
         QCOMPARE(at(1).value("contentView").toString(), QString("NO"));
         QVERIFY(at(0).value("todo") != at(1).value("todo"));
         QVERIFY(at(0).value("endTime").toDouble() > 0);
+    }
+
+    // A schedule reminder names a schedule that starts ten minutes from the
+    // service's now, at the minute; a second round of the same schedule
+    // moves it along with the clock, and nobody hears of the move.
+    void scheduleRemindersComeTenMinutesAhead()
+    {
+        DemoScheduleStore& items = demo_->findChild<DemoScheduleRoutes*>()->store();
+        const QDateTime now(QDate(2026, 12, 31), QTime(23, 55, 30));
+        demo_->clock().setMs(now.toMSecsSinceEpoch());
+        const QList<QJsonObject> first = eventsAfter("schedule-remind", "schedule.remind");
+        QCOMPARE(first.size(), 1);
+        const QJsonObject data = first.first().value("schedule").toObject();
+        const QDateTime start(QDate(2027, 1, 1), QTime(0, 5));
+        QCOMPARE(qint64(data.value("startTime").toDouble()), start.toSecsSinceEpoch());
+        QCOMPARE(data.value("startDate").toString(), QString("20270101"));
+        const QJsonObject schedule = items.schedule(qint64(data.value("schedule").toDouble()));
+        QCOMPARE(schedule.value("startTime").toString(), QString("0005"));
+        QCOMPARE(schedule.value("title"), data.value("title"));
+        QVERIFY(schedule.value("attendees").toArray().isEmpty());
+
+        // Then the team's other schedule and two of each other team (three
+        // teams); six rounds on, this schedule again.
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(eventsAfter("schedule-remind", "schedule.remind").size(), 1);
+        demo_->clock().setMs(now.addSecs(3600).toMSecsSinceEpoch());
+        const int before = demo_->events().queued(kDemoId).size();
+        const QList<QJsonObject> again = eventsAfter("schedule-remind", "schedule.remind");
+        QCOMPARE(again.size(), 1);
+        const QJsonObject later = again.first().value("schedule").toObject();
+        QCOMPARE(later.value("schedule"), data.value("schedule"));
+        QCOMPARE(qint64(later.value("startTime").toDouble()), start.addSecs(3600).toSecsSinceEpoch());
+        QCOMPARE(TypesOf(demo_->events().queued(kDemoId).mid(before)), QStringList { "schedule.remind" });
+        demo_->clock().useRealTime();
     }
 
     // A reply to the user's post tells them; the group's others only see
