@@ -37,9 +37,14 @@ private:
     // POST /demo/act?kind=..: the status and the answer.
     QPair<int, QJsonObject> act(const QString& kind)
     {
+        return post(QStringLiteral("/demo/act?kind=") + kind);
+    }
+
+    QPair<int, QJsonObject> post(const QString& pathAndQuery)
+    {
         QNetworkAccessManager manager;
         QNetworkRequest request(
-            QUrl(QStringLiteral("http://%1/demo/act?kind=%2").arg(service_->hostAndPort(), kind)));
+            QUrl(QStringLiteral("http://%1%2").arg(service_->hostAndPort(), pathAndQuery)));
         QNetworkReply* reply = manager.post(request, QByteArray());
         QEventLoop loop;
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -197,6 +202,20 @@ private slots:
         // The others' reply event is the marker: no tag came with it.
         QTRY_VERIFY(demo_->events().queued(kOther).size() > otherBeforeTag);
         QCOMPARE(TypesOf(demo_->events().queued(kOther).mid(otherBeforeTag)), QStringList { "feed.reply" });
+    }
+
+    // The kind may come as the path's last part; the demo's own turns under
+    // that path (a transfer offer) stay theirs.
+    void thePathNamesTheKindToo()
+    {
+        const int before = demo_->events().queued(kDemoId).size();
+        const auto answer = post(QStringLiteral("/demo/act/schedule-assign"));
+        QCOMPARE(answer.first, 200);
+        QCOMPARE(answer.second.value("acted").toString(), QString("schedule-assign"));
+        QTRY_VERIFY(TypesOf(demo_->events().queued(kDemoId).mid(before)).contains("schedule.schedule"));
+        QCOMPARE(post(QStringLiteral("/demo/act/dance")).first, 400);
+        // An account nobody has: the offer's own refusal, not an unknown kind.
+        QCOMPARE(post(QStringLiteral("/demo/act/p2p-offer?account=nobody@zentro.example")).first, 404);
     }
 
     void unknownKindIsRefused()
