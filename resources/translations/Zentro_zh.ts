@@ -5777,6 +5777,14 @@ Do you exit the chatting room?</source>
         <source>Schedule has been deleted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Managers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0people</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScheduleDlg</name>
