@@ -7,10 +7,10 @@
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
-#include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "feed/FGConfigDlg.h"
 #include "org/DepartmentSelectDlg.h"
+#include "people/RankSelectDlg.h"
 #include "widgets/DialogButtonStyles.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -254,11 +254,14 @@ void FGConfigAutoJoinPage::OnJobPositionAddButtonClicked()
 {
     if (!groupRecord)
         return;
-    // The job-title and position picker comes with the people pickers; the
-    // choice read from the service is kept and sent as it is meanwhile.
-    WriteTraceLog(1, QStringLiteral("FGConfigAutoJoinPage::OnJobPositionAddButtonClicked"),
-                  "[feedgroup:%lld, titles:%d, positions:%d]", groupRecord->feedgroup,
-                  int(selectedJobTitles.size()), int(selectedPositions.size()));
+    RankSelectDlg picker(groupRecord->team, selectedJobTitles, selectedPositions, this);
+    const QPointer<FGConfigAutoJoinPage> guard(this);
+    const int result = picker.exec();
+    if (!guard || result != RankSelectDlg::SelectResult)
+        return;
+    selectedJobTitles = picker.jobTitleIds;
+    selectedPositions = picker.positionIds;
+    jobPositionInfoWidget_->update();
 }
 
 void FGConfigAutoJoinPage::showEvent(QShowEvent* event)

@@ -2,6 +2,7 @@
 // shows, the bodies Apply sends and every answer to them.
 
 #include "../main/HeaderTestKit.h"
+#include "ModalAnswer.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TestService.h"
@@ -9,6 +10,7 @@
 #include "app/HeaderLink.h"
 #include "feed/FGConfigAutoJoinPage.h"
 #include "feed/FGConfigDlg.h"
+#include "org/DepartmentSelectDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinRadioButton.h"
@@ -267,6 +269,24 @@ private slots:
         QVERIFY(dlg->isVisible());
         QVERIFY(dlg->AutoJoinPage()->AllButton()->isChecked());
         QCOMPARE(header_.refreshed, 0);
+    }
+
+    // A picker left with Cancel keeps the choice and its summary.
+    void cancelledPickerKeepsTheChoice()
+    {
+        auto dlg = loaded(QJsonObject { { "auto_join", 1 }, { "department", QJsonArray { "3", "4" } } });
+        QVERIFY(dlg);
+        FGConfigAutoJoinPage* page = dlg->AutoJoinPage();
+        bool asked = false;
+        testkit::answerModal<DepartmentSelectDlg>([&](DepartmentSelectDlg* picker) {
+            asked = true;
+            picker->departmentIds = { 9 };
+            picker->done(DepartmentSelectDlg::CancelResult);
+        });
+        QTest::mouseClick(page->DepartmentAddButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(asked, 10000);
+        QCOMPARE(page->selectedDepartments, (QVector<qint64> { 3, 4 }));
+        QCOMPARE(page->DepartmentSummary(), QString("Division 2 piece"));
     }
 
     // Close on the page closes the settings window, which holds it a level deeper.
