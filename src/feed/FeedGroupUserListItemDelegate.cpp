@@ -104,10 +104,22 @@ void FeedGroupUserListItemDelegate::paint(QPainter* painter, const QStyleOptionV
     const QRect name = DrawSearchHighlightedText(painter, nameBox, user.name, keyword, nameFont, Qt::black,
                                                  kHighlight, 16, false, false);
     QRect tail = name;
+    // The badges follow the job text; the job text gives way to them.
+    const auto badgeWidth = [&](const QString& text) {
+        return TextBoundingRect(smallFont, r, Qt::AlignLeft | Qt::AlignTop, text).width() + DpiScaled(10);
+    };
+    int badges = 0;
+    if (item->role == FeedGroupUserListItem::RoleMyself
+        || item->role == FeedGroupUserListItem::RoleMyselfAdmin)
+        badges += DpiScaled(10) + badgeWidth(tr("myself"));
+    if (item->role == FeedGroupUserListItem::RoleMyselfAdmin)
+        badges += DpiScaled(6) + badgeWidth(tr("admin"));
+    else if (item->role == FeedGroupUserListItem::RoleAdmin)
+        badges += DpiScaled(10) + badgeWidth(tr("admin"));
     const QString job = jobText(user);
     if (!job.isEmpty()) {
         const QRect jobBox(QPoint(name.right() + DpiScaled(5), name.top()),
-                           QPoint(r.right() - DpiScaled(10), name.bottom()));
+                           QPoint(r.right() - DpiScaled(10) - badges, name.bottom()));
         tail = DrawSearchHighlightedText(painter, jobBox, QStringLiteral("(%0)").arg(job), keyword, smallFont,
                                          kGrey, kHighlight, 16, false, false);
     }

@@ -150,6 +150,32 @@ private slots:
         QVERIFY(paintedRight(0) > paintedRight(1) + DpiScaled(20));
     }
 
+    // A long job text is shortened so that the badges stay inside the row.
+    void badgesStayInsideWithALongJob()
+    {
+        user_info user = TeamPool::instance()->GetUser(kTeam, 1, 0, nullptr);
+        user.job_title = QString(12, QLatin1Char('W')) + " of everything";
+        user.position = "Senior principal";
+        TeamPool::instance()->AddUser(user);
+        auto list = shownList();
+        QVERIFY(list);
+        const QImage image = list->viewport()->grab().toImage();
+        const QRect row = list->visualItemRect(list->item(0));
+        // The admin badge's light-blue strip ends before the row's right margin.
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = row.top() + 2; y < row.center().y(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c != QColor(Qt::white) && c != QColor(218, 240, 255))
+                    last = x;
+            }
+        }
+        QVERIFY2(last >= 0 && last < row.right() - DpiScaled(5), qPrintable(QString::number(last)));
+        user.job_title = "Manager";
+        user.position = "Team lead";
+        TeamPool::instance()->AddUser(user);
+    }
+
     // The name, its job text and the department start beside the photo; they
     // were centred across the row, over the badges.
     void textStartsBesideThePhoto()

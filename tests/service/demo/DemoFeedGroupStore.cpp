@@ -200,7 +200,8 @@ QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whol
         o.insert("replyremove", s.replyremove);
         o.insert("ispublic", s.ispublic ? 1 : 0);
         o.insert("usercount", g.users.size());
-        o.insert("issubscribed", s.subscribers.contains(user) ? 1 : 0);
+        // The members of a group are its subscribers, however they came in.
+        o.insert("issubscribed", g.users.contains(user) || s.subscribers.contains(user) ? 1 : 0);
         o.insert("pins", QJsonArray());
     }
     return o;
