@@ -8,6 +8,7 @@
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
 #include "api/records/feed_response_records.h"
+#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 
 #include <QtTest>
@@ -255,6 +256,31 @@ private slots:
         QCOMPARE(full.max_usercount, 32);
         invite.users = { 1041, 1042 };
         QCOMPARE(answer(*client_, &Zentroapi::post_feedgroup_join, invite).result, 0);
+    }
+
+    // The colleague says hello in a group she is invited to.
+    void colleaguePostsWhereInvited()
+    {
+        demo_->colleague().setAnswerDelay(0);
+        const qint64 mina = demo_->colleague().userId();
+        QVERIFY(mina != 0);
+        post_feedgroup_Arg make;
+        make.team = kTeam;
+        make.name = "Welcome party";
+        const post_feedgroup_Ret made = answer(*client_, &Zentroapi::post_feedgroup, make);
+        QCOMPARE(made.result, 0);
+        post_feedgroup_join_Arg invite = of<post_feedgroup_join_Arg>(made.feedgroup);
+        invite.users = { mina };
+        QCOMPARE(answer(*client_, &Zentroapi::post_feedgroup_join, invite).result, 0);
+        get_feeds_Arg page;
+        page.pageSize = 10;
+        page.direction = 0;
+        page.team = kTeam;
+        page.group = made.feedgroup;
+        QTRY_VERIFY_WITH_TIMEOUT(answer(*client_, &Zentroapi::get_feeds, page).feeds.size() == 1, 10000);
+        const get_feeds_Ret posts = answer(*client_, &Zentroapi::get_feeds, page);
+        QCOMPARE(posts.feeds.at(0).user, mina);
+        demo_->colleague().setAnswerDelay(3600000);
     }
 
     void directoryOrders_data()

@@ -1,5 +1,6 @@
 #include "DemoFeedGroupRoutes.h"
 
+#include "DemoColleague.h"
 #include "DemoFeedRoutes.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
@@ -119,6 +120,17 @@ DemoFeedGroupRoutes::DemoFeedGroupRoutes(DemoService& demo) : QObject(&demo), m_
     auto* feeds = demo.findChild<DemoFeedRoutes*>();
     Q_ASSERT(feeds);
     m_store = std::make_unique<DemoFeedGroupStore>(feeds->store(), demo.events());
+    // The colleague hears of her invitations on her own thread.
+    DemoColleague* colleague = &demo.colleague();
+    m_store->setInvited([colleague](qint64 group, const QVector<qint64>& users) {
+        QMetaObject::invokeMethod(
+            colleague,
+            [colleague, group, users] {
+                if (users.contains(colleague->userId()))
+                    colleague->onInvited(group);
+            },
+            Qt::QueuedConnection);
+    });
     QString error;
     if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in group feeds are broken: %s", qPrintable(error));

@@ -340,6 +340,8 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::create(qint64 team, qint64 user, 
         m_settings.insert(*id, s);
     }
     push(members.mid(1), QStringLiteral("join"), *id);
+    if (m_invited)
+        m_invited(*id, members.mid(1));
     return Ok;
 }
 
@@ -381,6 +383,8 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::invite(qint64 group, qint64 user,
     }
     m_feeds.setGroupUsers(group, members);
     push(added, QStringLiteral("join"), group);
+    if (m_invited && !added.isEmpty())
+        m_invited(group, added);
     return Ok;
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class DemoEvents;
 class DemoFeedStore;
 
@@ -97,6 +99,10 @@ public:
     // `users` empty: the user leaves; else a manager removes them.
     Result removeUsers(qint64 group, qint64 user, const QVector<qint64>& users);
     Result setFolders(qint64 user, const QJsonArray& starinfos);
+    // Told of the users a creation or an invitation put in a group (on the
+    // service's thread).
+    using Invited = std::function<void(qint64 group, const QVector<qint64>& users)>;
+    void setInvited(const Invited& callback) { m_invited = callback; }
     // Member and post counts for the directory's answers.
     QJsonObject counts(qint64 group) const;
 
@@ -111,5 +117,6 @@ private:
     QMap<QPair<qint64, qint64>, DemoGroupMarks> m_marks; // (user, group)
     QMap<qint64, QVector<QPair<QString, QVector<qint64>>>> m_folders; // per user
     QVector<qint64> m_refused;
+    Invited m_invited;
     int m_maxUsers = -1;
 };
