@@ -144,6 +144,25 @@ private slots:
         session_.stop();
     }
 
+    // A vote ended or deleted elsewhere shows so in its message; an unknown
+    // message changes nothing.
+    void voteEndedOrDeletedElsewhere()
+    {
+        showRows(rows_);
+        const qint64 id = byContent(QStringLiteral("[Vote] Where")).msg;
+        const msg_info* vote = view_->Model()->FindMessage(id);
+        QVERIFY(vote);
+        const QString before = vote->vote.status;
+        QVERIFY(before != QStringLiteral("END") && before != QStringLiteral("NO"));
+        view_->MarkVoteEnded(id + 1000000);
+        view_->MarkVoteRemoved(id + 1000000);
+        QCOMPARE(vote->vote.status, before);
+        view_->MarkVoteEnded(id);
+        QCOMPARE(vote->vote.status, QStringLiteral("END"));
+        view_->MarkVoteRemoved(id);
+        QCOMPARE(vote->vote.status, QStringLiteral("NO"));
+    }
+
     void everyKindArrives()
     {
         // The contents the list is made for, as the service sends them.
@@ -537,17 +556,17 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("saved");
         QTest::newRow("parent folder") << "../escaped.pdf"
-                                       << "_escaped.pdf";
+                                       << "___escaped.pdf";
         QTest::newRow("absolute path") << "/tmp/abs.pdf"
                                        << "_tmp_abs.pdf";
         QTest::newRow("dot dot") << ".."
                                  << "_";
         QTest::newRow("hidden") << ".bashrc"
-                                << "bashrc";
+                                << "_bashrc";
         QTest::newRow("control characters") << "a\nb\tc.pdf"
                                             << "a_b_c.pdf";
         QTest::newRow("too long") << QString(300, QLatin1Char('a')) + QStringLiteral(".pdf")
-                                  << QString(251, QLatin1Char('a')) + QStringLiteral(".pdf");
+                                  << QString(196, QLatin1Char('a')) + QStringLiteral(".pdf");
     }
 
     void savedNamesStayInTheFolder()
