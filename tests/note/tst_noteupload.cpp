@@ -4,18 +4,25 @@
 // time, cancel in the middle, colleagues' files copied from the source
 // note, drops, the file dialog's seam, and the pictures of the clip folder.
 
+#include "ModalAnswer.h"
 #include "NoteTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
+#include "app/AppConfig.h"
+#include "app/HeaderLink.h"
+#include "customer/AgreementDlg.h"
+#include "customer/user_extra.h"
 #include "image/AttachFiles.h"
 #include "image/ImageAttachList.h"
 #include "image/ImageAttachListItem.h"
+#include "main/MainHeaderLink.h"
 #include "note/NewNoteWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -150,6 +157,8 @@ private slots:
     {
         QCOMPARE(MsgBox::PendingAnswers(), 0);
         SetAttachFilePicker(nullptr);
+        AppConfig::instance()->customType = 0;
+        AppConfig::instance()->useDrmNotice = false;
         for (const QString& pattern : { kStorage, kCopy })
             org_.service->removeRoute("GET", pattern);
         org_.service->removeRoute("POST", kUpload);
@@ -401,12 +410,124 @@ private slots:
         auto w = composer();
         QTest::mouseClick(w->FileButton(), Qt::LeftButton);
         QCOMPARE(w->FileList()->CountItems(), 1);
-        QCOMPARE(w->FileButton()->text(), QString("1"));
+        QCOMPARE(w->FileButton()->count, 1);
         // The same file again is refused.
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(w->FileButton(), Qt::LeftButton);
         QCOMPARE(shownTexts(), QStringList { "The same file already exists." });
         QCOMPARE(w->FileList()->count(), 1);
+    }
+
+    // ---- the editions' own steps
+
+    void theQbEditionInspectsLocalFiles()
+    {
+        // A packed file cannot be searched for personal information.
+        const QString packed = makeFile("bundle.zip", 20);
+        auto w = composer();
+        w->AddLocalFiles({ packed });
+        w->AddDriveFiles({ stored("own-2", kMe) });
+        AppConfig::instance()->customType = 4;
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(),
+                 QStringList { "WensoTalk does not attach files that cannot detect personal information.\n\n"
+                               + packed });
+        QCOMPARE(storageChecks().size(), 0);
+        QCOMPARE(uploads().size(), 0);
+        QCOMPARE(notes().size(), 0);
+        QVERIFY(!w->IsBusy());
+    }
+
+    void theTarvoAgreementComesBeforeTheFileDialog_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("refused") << false;
+        QTest::newRow("accepted") << true;
+    }
+
+    void theTarvoAgreementComesBeforeTheFileDialog()
+    {
+        QFETCH(bool, accepted);
+        const QString picked = makeFile(QStringLiteral("agreed%1.txt").arg(int(accepted)), 5);
+        int asked = 0;
+        SetAttachFilePicker([picked, &asked](QWidget*) {
+            ++asked;
+            return QStringList { picked };
+        });
+        auto w = composer();
+        AppConfig::instance()->customType = 3;
+        bool shown = false;
+        testkit::answerModal<AgreementDlg>([accepted, &shown](AgreementDlg* dialog) {
+            shown = true;
+            dialog->done(accepted ? 1 : 0);
+        });
+        QTest::mouseClick(w->FileButton(), Qt::LeftButton);
+        QVERIFY(shown);
+        QCOMPARE(asked, accepted ? 1 : 0);
+        QCOMPARE(w->FileList()->CountItems(), accepted ? 1 : 0);
+    }
+
+    void theTarvoDriveButtonOpensTheSharedFolder_data()
+    {
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no permission") << false << "You do not have permission.";
+        QTest::newRow("no such folder")
+            << true << "Failed to open dovra folder.\nIn Preferences Please check the path.";
+    }
+
+    void theTarvoDriveButtonOpensTheSharedFolder()
+    {
+        QFETCH(bool, permitted);
+        QFETCH(QString, message);
+        struct ExtraHeader : HeaderLink
+        {
+            user_extra extra;
+            const user_extra* MyProfileInfo() const override { return &extra; }
+        } header;
+        header.extra.dovraFolder = permitted;
+        AppConfig::instance()->customType = 3;
+        auto w = composer();
+        QCOMPARE(w->CloudButton()->toolTip(), QString("Open DOVRA folder"));
+        HeaderLink::Install(&header, {});
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::mouseClick(w->CloudButton(), Qt::LeftButton);
+        MainHeaderLink::InstallForProgram();
+        QCOMPARE(shownTexts(), QStringList { message });
+        // The drive picker stays closed in that edition.
+        QVERIFY(!w->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly));
+    }
+
+    void drmTypes_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("flag off") << false << QStringList { kSent };
+        QTest::newRow("flag on")
+            << true
+            << QStringList { "A DRM-free file has been uploaded.\nThe file may be restricted in the future.",
+                             kSent };
+    }
+
+    void drmTypes()
+    {
+        QFETCH(bool, flag);
+        QFETCH(QStringList, boxes);
+        AppConfig::instance()->useDrmNotice = flag;
+        org_.service->route("POST", kUpload,
+                            TestReply::json(QJsonObject {
+                                { "files",
+                                  QJsonArray { QJsonObject {
+                                      { "id", "drm-free" }, { "owner", kMe }, { "isDrm", false } } } } }));
+        auto w = composer();
+        w->AddLocalFiles({ makeFile(QStringLiteral("drm%1.txt").arg(int(flag)), 5) });
+        for (int i = 0; i < boxes.size(); ++i)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(uploads().size(), 1);
+        QCOMPARE(texts(lastNote().value("files")), QStringList { "drm-free" });
+        QCOMPARE(shownTexts(), boxes);
     }
 
     void picturesLeaveTheClipFolder_data()
