@@ -4313,6 +4313,14 @@ The file may be restricted in the future.</source>
 In Preferences Please check the path.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>VoruDaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would you open the %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewScheduleDlg</name>

@@ -231,6 +231,7 @@ void HeaderLink::GAnalyticsSendScreen(const QString&, const QVariantMap&) { }
 void HeaderLink::OnUpdateNewsCount() { }
 void HeaderLink::RefreshPresenceViews() { }
 void HeaderLink::RequestFeedNews(qint64) { }
+void HeaderLink::OpenMyPageWithSso(qint64) { }
 
 NotifyWidget* HeaderLink::GetNotifyWidget() const
 {

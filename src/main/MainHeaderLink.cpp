@@ -582,6 +582,12 @@ void MainHeaderLink::RequestFeedNews(qint64 team)
         window->RequestFeedNews(team);
 }
 
+void MainHeaderLink::OpenMyPageWithSso(qint64 team)
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->OpenMyPageWithSso(team);
+}
+
 NotifyWidget* MainHeaderLink::GetNotifyWidget() const
 {
     const MainWindow* window = MainWindow::existingInstance();

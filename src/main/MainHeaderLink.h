@@ -112,6 +112,7 @@ public:
     void OpenNewFeedDialog() override;
     void RefreshPresenceViews() override;
     void RequestFeedNews(qint64 team) override;
+    void OpenMyPageWithSso(qint64 team) override;
     NotifyWidget* GetNotifyWidget() const override;
     QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot) override;
 

@@ -58,6 +58,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -1351,10 +1352,19 @@ QVector<ImageAttachListItem*> NewNoteWidget::CollectUploadItems() const
     return rows;
 }
 
+bool NewNoteWidget::IsDrivePickerDrag(const QDropEvent* event) const
+{
+    // Rows of a list are taken only from this window's own drive picker: the
+    // data alone names no files.
+    return drivePicker_ && event->source() == static_cast<QObject*>(drivePicker_->Tree())
+        && event->mimeData()->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+}
+
 void NewNoteWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     // Files are copied in, never moved.
-    if ((event->possibleActions() & Qt::CopyAction) && event->mimeData()->hasUrls()) {
+    if ((event->possibleActions() & Qt::CopyAction)
+        && (event->mimeData()->hasUrls() || IsDrivePickerDrag(event))) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
         return;
@@ -1362,8 +1372,32 @@ void NewNoteWidget::dragEnterEvent(QDragEnterEvent* event)
     QDialog::dragEnterEvent(event);
 }
 
+void NewNoteWidget::AttachDriveSelection()
+{
+    if (!drivePicker_ || busy_)
+        return;
+    bool folder = false;
+    const QVector<file_info> files = drivePicker_->SelectedFiles(&folder);
+    if (folder) {
+        const QPointer<NewNoteWidget> self(this);
+        MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
+        if (!self)
+            return;
+    }
+    if (!files.isEmpty())
+        AddDriveFiles(files);
+}
+
 void NewNoteWidget::dropEvent(QDropEvent* event)
 {
+    if ((event->possibleActions() & Qt::CopyAction) && !event->mimeData()->hasUrls()
+        && IsDrivePickerDrag(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        AttachDriveSelection();
+        return;
+    }
     if (!(event->possibleActions() & Qt::CopyAction) || !event->mimeData()->hasUrls()) {
         QDialog::dropEvent(event);
         return;
@@ -1566,11 +1600,37 @@ void NewNoteWidget::UploadFinished(int result, const QString& fileId, int drmTyp
 
 void NewNoteWidget::ShowCapacityExceeded()
 {
-    const QString name = tr("My Drive");
-    const QString text = tr("%0 capacity is exceeded could not upload the file.").arg(name)
+    // The drive is offered where it can be cleaned up: the web drive, or the
+    // QB edition's own file box; a build without the drive only says so.
+    const AppConfig* config = AppConfig::instance();
+    const bool qb = editionCode() == 4;
+    QString name = qb ? tr("VoruDaz") : tr("My Drive");
+    QString link = name;
+    if (!qb && config && !config->useCloudDrive) {
+        name = appTitle();
+        link.clear();
+    }
+    QString text = tr("%0 capacity is exceeded could not upload the file.").arg(name)
         + QStringLiteral("\n%0\n").arg(
             tr("Please try and clean up the capacity of the file and upload it again."));
-    MsgBox::Information(this, appTitle(), text);
+    if (link.isEmpty()) {
+        MsgBox::Information(this, appTitle(), text);
+        return;
+    }
+    text += tr("would you open the %0?").arg(link);
+    const QPointer<NewNoteWidget> self(this);
+    const int answer = MsgBox::Question(this, appTitle(), text);
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    if (qb)
+        Header()->ShowStorageFileView(teamId_, 0, 0, QString());
+    else
+        Header()->OpenMyPageWithSso(teamId_);
+}
+
+MyCloudDlg* NewNoteWidget::DrivePicker() const
+{
+    return drivePicker_.data();
 }
 
 PreViewDlg* NewNoteWidget::PreviewDialog() const

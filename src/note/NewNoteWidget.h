@@ -29,6 +29,7 @@ class QSkinButton;
 class QSkinColorButton;
 class QSkinComboBox;
 class QSkinToggleButton;
+class QDropEvent;
 class QVBoxLayout;
 
 // The note composer of one team: the recipient, cc and bcc rows, the title,
@@ -104,6 +105,10 @@ public:
     // is named once.
     void AddDroppedUrls(const QList<QUrl>& urls);
     void AddDriveFiles(const QVector<file_info>& files);
+    // The drive picker's selected files, as a drag of its rows brings them;
+    // a folder among them is named and left out.
+    void AttachDriveSelection();
+    MyCloudDlg* DrivePicker() const;
     void AddLocalFiles(const QStringList& paths);
     // The strip rows the upload run must handle (local and foreign files).
     QVector<ImageAttachListItem*> CollectUploadItems() const;
@@ -177,6 +182,7 @@ private:
     void CancelRun();
     void ShowCapacityExceeded();
     void OpenDovraFolder();
+    bool IsDrivePickerDrag(const QDropEvent* event) const;
     void ForgetClipFile(const QString& path);
     void PlaceReservePicker();
     void OnReservePickerClosed();

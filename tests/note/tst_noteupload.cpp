@@ -20,6 +20,7 @@
 #include "image/ImageAttachListItem.h"
 #include "main/MainHeaderLink.h"
 #include "note/NewNoteWidget.h"
+#include "storage/MyCloudDlg.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace treekit;
@@ -50,9 +52,10 @@ const QString kCopy = QStringLiteral("/v3/storage/files/{tm}");
 const QString kSent = QStringLiteral("A note has been sent.");
 const QString kFail = QStringLiteral("File upload is fail. Please try again.");
 const QString kCanceled = QStringLiteral("It has been canceled.");
-const QString kCapacity
-    = QStringLiteral("My Drive capacity is exceeded could not upload the file.\n"
-                     "Please try and clean up the capacity of the file and upload it again.");
+const QString kCapacityText
+    = QStringLiteral("%1 capacity is exceeded could not upload the file.\n"
+                     "Please try and clean up the capacity of the file and upload it again.\n");
+const QString kCapacity = kCapacityText.arg("My Drive") + QStringLiteral("would you open the My Drive?");
 
 file_info stored(const QString& id, qint64 owner)
 {
@@ -64,6 +67,18 @@ file_info stored(const QString& id, qint64 owner)
     f.size = 10;
     return f;
 }
+
+// The header as far as the capacity question reaches it.
+class DriveHeader : public MainHeaderLink
+{
+public:
+    QStringList opened;
+    void OpenMyPageWithSso(qint64 team) override { opened << QStringLiteral("web drive %1").arg(team); }
+    void ShowStorageFileView(qint64 team, qint64, qint64, const QString&) override
+    {
+        opened << QStringLiteral("file box %1").arg(team);
+    }
+};
 
 QStringList texts(const QJsonValue& list)
 {
@@ -251,6 +266,85 @@ private slots:
             QCOMPARE(uploads().size(), sizes.size());
             QCOMPARE(texts(lastNote().value("files")).size(), sizes.size());
         }
+    }
+
+    void theCapacityMessageOffersTheDrive_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("drive");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("opened");
+        const QString webDrive = QStringLiteral("web drive %1").arg(kLtd);
+        QTest::newRow("opened") << 0 << true << int(QMessageBox::Yes) << kCapacity
+                                << QStringList { webDrive };
+        QTest::newRow("declined") << 0 << true << int(QMessageBox::No) << kCapacity << QStringList();
+        QTest::newRow("QB: its file box")
+            << 4 << true << int(QMessageBox::Yes)
+            << kCapacityText.arg("VoruDaz") + QStringLiteral("would you open the VoruDaz?")
+            << QStringList { QStringLiteral("file box %1").arg(kLtd) };
+        QTest::newRow("no drive: only told")
+            << 0 << false << int(QMessageBox::Ok)
+            << kCapacityText.arg(AppConfig::instance()->ApplicationName()).trimmed() << QStringList();
+    }
+
+    void theCapacityMessageOffersTheDrive()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, drive);
+        QFETCH(int, answer);
+        QFETCH(QString, text);
+        QFETCH(QStringList, opened);
+        setPlan(1000, 500);
+        // Used beyond the plan; a colleague's file keeps the QB inspection of
+        // local files out of the way.
+        useStorage(1001);
+        auto w = composer();
+        w->AddDriveFiles({ stored("theirs-1", kMina) });
+        AppConfig::instance()->customType = edition;
+        AppConfig::instance()->useCloudDrive = drive;
+        DriveHeader header;
+        HeaderLink::Install(&header, {});
+        MsgBox::AnswerNext(QMessageBox::StandardButton(answer));
+        const bool settled = send(w);
+        MainHeaderLink::InstallForProgram();
+        AppConfig::instance()->useCloudDrive = true;
+        QVERIFY(settled);
+        QCOMPARE(shownTexts(), QStringList { text });
+        QCOMPARE(bool(MsgBox::ShownBoxes().first().buttons & QMessageBox::Yes), drive);
+        QCOMPARE(header.opened, opened);
+        QCOMPARE(uploads().size(), 0);
+    }
+
+    void rowsDraggedFromTheDrivePicker()
+    {
+        auto w = composer();
+        QTest::mouseClick(w->CloudButton(), Qt::LeftButton);
+        MyCloudDlg* picker = w->DrivePicker();
+        QVERIFY(picker);
+        QTRY_VERIFY_WITH_TIMEOUT(picker->Tree()->topLevelItemCount() > 0, 15000);
+        int file = -1, folder = -1;
+        for (int i = 0; i < picker->Entries().size(); ++i) {
+            if (picker->Entries().at(i).type == 4 && folder < 0)
+                folder = i;
+            else if (picker->Entries().at(i).type != 4 && file < 0)
+                file = i;
+        }
+        QVERIFY(file >= 0 && folder >= 0);
+        // Rows of a list from anywhere else are refused.
+        QMimeData rows;
+        rows.setData("application/x-qabstractitemmodeldatalist", QByteArray("x"));
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &rows, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+        QVERIFY(!enter.isAccepted());
+        // A drop of the picker's rows brings its selection, the folder named.
+        picker->Tree()->topLevelItem(file)->setSelected(true);
+        picker->Tree()->topLevelItem(folder)->setSelected(true);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        w->AttachDriveSelection();
+        QCOMPARE(shownTexts(), QStringList { "Folders can not be added." });
+        QCOMPARE(w->FileList()->CountFiles(), 1);
+        QCOMPARE(w->FileList()->GetAttachments().first()->fileId, picker->Entries().at(file).id);
     }
 
     // ---- the run
