@@ -232,6 +232,7 @@ void HeaderLink::OnUpdateNewsCount() { }
 void HeaderLink::RefreshPresenceViews() { }
 void HeaderLink::RequestFeedNews(qint64) { }
 void HeaderLink::OpenMyPageWithSso(qint64) { }
+void HeaderLink::ShowVoteBox(qint64) { }
 
 NotifyWidget* HeaderLink::GetNotifyWidget() const
 {

@@ -82,6 +82,9 @@ public:
     // deleted one (every tab drops it); both refresh the team's unread counts.
     virtual void OnVoteChanged(qint64 team, qint64 vote);
     virtual void RefreshVoteBox(qint64 team, qint64 vote);
+    // A vote was made elsewhere (a note carried it): the open box's first tab
+    // asks for newer votes, and the team's vote counts are fetched.
+    virtual void ShowVoteBox(qint64 team);
     // Closes the open vote reminder toast of the team, if any.
     virtual void CloseVoteRemindNotify(qint64 team);
     virtual void ShowTodoBox(qint64 team);

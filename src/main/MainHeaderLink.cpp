@@ -220,6 +220,12 @@ void MainHeaderLink::RefreshVoteBox(qint64 team, qint64 vote)
         head->RefreshVoteBox(voteRecord(team, vote));
 }
 
+void MainHeaderLink::ShowVoteBox(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowVoteBox(team);
+}
+
 void MainHeaderLink::CloseVoteRemindNotify(qint64 team)
 {
     if (NotificationCenter* center = NotificationCenter::instance())

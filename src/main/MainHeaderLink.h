@@ -45,6 +45,7 @@ public:
     void OpenVoteBox(qint64 team) override;
     void OnVoteChanged(qint64 team, qint64 vote) override;
     void RefreshVoteBox(qint64 team, qint64 vote) override;
+    void ShowVoteBox(qint64 team) override;
     void CloseVoteRemindNotify(qint64 team) override;
     void ShowTodoBox(qint64 team) override;
     void ShowScheduleDlg(qint64 team) override;

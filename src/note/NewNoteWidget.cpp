@@ -987,7 +987,7 @@ void NewNoteWidget::HandlePostResult(post_note_Ret* record)
         if (NoteBoxDlg* box = Header()->GetNoteBoxDlg())
             box->NewNote(teamId_);
         if (record->arg.note.vote.IsValid())
-            Header()->RequestFeedNews(teamId_);
+            Header()->ShowVoteBox(teamId_);
         QPointer<NewNoteWidget> self(this);
         const bool drmFree = drmNoticeOn()
             && std::any_of(record->arg.note.files.cbegin(), record->arg.note.files.cend(),

@@ -9,20 +9,20 @@
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
 #include "feed/FeedDetailView.h"
+#include "widgets/ToolTipHelpers.h"
 #include "login/TwoFactorAuthWidget.h"
 #include "main/HeadWidget.h"
 #include "note/NewNoteWidget.h"
 #include "org/DepartmentFavoritesNameDlg.h"
 #include "org/DepartmentTree.h"
 #include "org/TeamPool.h"
-#include "widgets/ToolTipHelpers.h"
 
-#include "TestMain.h"
 #include <QApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTextDocument>
 #include <QToolTip>
+#include "TestMain.h"
 #include <QtTest>
 
 #include <functional>

@@ -10,6 +10,7 @@
 #include "TreeTestKit.h"
 #include "api/EdgeBaseLimits.h"
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
 #include "note/NewNoteWidget.h"
 #include "vote/BoxInfoWidget.h"
 #include "vote/NewVoteDlg.h"
@@ -813,6 +814,24 @@ private slots:
         const QJsonObject body = lastBody();
         QCOMPARE(body.value("content").toString(), QString("[Vote Enrollment]"));
         QCOMPARE(body.value("vote").toObject().value("title").toString(), QString("Lunch place"));
+    }
+
+    void aSentVoteRefreshesTheVoteBox()
+    {
+        Header()->OpenVoteBox(kLtd);
+        QVERIFY(testkit::settle(*org_.service));
+        auto w = composer({ kMina }, {}, "Plan", "");
+        w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + 86400));
+        QVERIFY(testkit::startCounting(*org_.service));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(), QStringList { kSent });
+        // The box on its first tab asks for what is newer than its rows.
+        QCOMPARE(notekit::matching(*org_.service, "GET", "^/v3/vote/box").size(), 1);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("VoteBoxDlg"))
+                top->close();
+        }
     }
 
     void theVoteButtonRefusesWhileAReservationIsOpen()
