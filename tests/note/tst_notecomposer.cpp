@@ -173,6 +173,30 @@ private slots:
         }
     }
 
+    void theCountIsDrawnWhole()
+    {
+        QVector<qint64> many;
+        for (int i = 0; i < 30; ++i)
+            many << kMina << kJonas;
+        auto w = composer(many);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QImage image = w->RowButton(0)->grab().toImage();
+        // The accent colour's extent is the count's: "60users" whole.
+        int left = image.width(), right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > 200 && c.red() < 120 && c.green() > 100 && c.green() < 210) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        const int advance = QFontMetrics(w->RowButton(0)->font()).horizontalAdvance("60users");
+        QVERIFY2(right - left + 1 >= advance - 3,
+                 qPrintable(QStringLiteral("%1 of %2").arg(right - left + 1).arg(advance)));
+    }
+
     void rowsByEdition_data()
     {
         QTest::addColumn<int>("edition");
