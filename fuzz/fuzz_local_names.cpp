@@ -61,5 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("a backup name that is not one plain name", names, backup);
     if (backup.toUtf8().size() > 200 || !backup.endsWith(QLatin1String(".html")))
         fail("a backup name too long or without its extension", names, backup);
+    // A downloaded file's name is one plain, visible name of at most 200
+    // bytes, already its own local name.
+    for (const QString& name : qAsConst(names)) {
+        const QString download = DownloadFileName(name);
+        if (download.isEmpty() || download.contains(QLatin1Char('/')) || download.startsWith(QLatin1Char('.'))
+            || LocalFileName(download) != download)
+            fail("a download name that is not one plain name", names, download);
+        if (download.toUtf8().size() > kMaxDownloadFileNameBytes)
+            fail("a download name too long", names, download);
+    }
     return 0;
 }

@@ -536,6 +536,66 @@ You can use the tagging feature.</source>
     </message>
 </context>
 <context>
+    <name>ChattingBackupDlg</name>
+    <message>
+        <source>ChattingBackup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chatting backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Select within 6 months of today&apos;s date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;* Only one chat room can be backed up at a time.&lt;/p&gt;&lt;p&gt;* Only text can be backed up, the following types are not backed up.&lt;/p&gt;&lt;p&gt;- Photos, videos, general files, vote&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re backing up your conversations.
+Please do not close the window while it is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup failed.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a time period for backup.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can only back up conversations that are no older than 6 months.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no data to back up.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save backup file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChattingDlg</name>
     <message>
         <source>Resend</source>
@@ -2106,11 +2166,59 @@ all sub-items are released from Favorites.</source>
 <context>
     <name>FileDownloadDlg</name>
     <message>
-        <source>Download</source>
+        <source>Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File</source>
+        <source>Save Attachment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileOpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file is deleted or unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File download is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File download has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Open is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File download is fail. This authorization may be missing or its contents will be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup has been completed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5182,6 +5290,30 @@ Cannot reset password.</source>
         <source>Edit my profile</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Do you want to apply the changed phone number to the Clickphone?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from registered albums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from emoticon albums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from my pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile image setting</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QBClickPhoneMgr</name>
@@ -5564,6 +5696,11 @@ Do you exit the chatting room?</source>
         <source>no chatting member</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chat room backup cannot be performed simultaneously.
+Are you sure you want to stop the existing backup?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoomListItemDelegate</name>
@@ -5797,6 +5934,14 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Schedule has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Managers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0people</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

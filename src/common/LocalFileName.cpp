@@ -81,7 +81,9 @@ QString CutToUtf8Bytes(const QString& text, int maxBytes)
     return text.left(i);
 }
 
-QString LocalFileName(const QString& name)
+namespace {
+
+QString localNameWithin(const QString& name, int maxBytes)
 {
     QString clean;
     clean.reserve(name.size());
@@ -101,18 +103,37 @@ QString LocalFileName(const QString& name)
     clean = trimDotsAndSpaces(clean);
     if (clean.isEmpty())
         return kEmptyNameStandIn;
-    if (utf8Bytes(clean) <= kMaxLocalFileNameBytes)
+    if (utf8Bytes(clean) <= maxBytes)
         return clean;
     const int dot = clean.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot > 0 ? clean.mid(dot) : QString();
     if (!extension.isEmpty() && utf8Bytes(extension) <= kMaxKeptExtensionBytes) {
-        const QString stem = CutToUtf8Bytes(clean.left(dot), kMaxLocalFileNameBytes - utf8Bytes(extension));
+        const QString stem = CutToUtf8Bytes(clean.left(dot), maxBytes - utf8Bytes(extension));
         const QString cut = trimDotsAndSpaces(stem);
         if (!cut.isEmpty())
             return cut + extension;
     }
-    const QString cut = trimDotsAndSpaces(CutToUtf8Bytes(clean, kMaxLocalFileNameBytes));
+    const QString cut = trimDotsAndSpaces(CutToUtf8Bytes(clean, maxBytes));
     return cut.isEmpty() ? kEmptyNameStandIn : cut;
+}
+
+} // namespace
+
+QString LocalFileName(const QString& name)
+{
+    return localNameWithin(name, kMaxLocalFileNameBytes);
+}
+
+QString DownloadFileName(const QString& name)
+{
+    // A leading dot would hide the file; "_" keeps the rest of the name as
+    // the user knows it.
+    QString text = name;
+    for (int i = 0; i < text.size() && text.at(i) == QLatin1Char('.'); ++i)
+        text[i] = QLatin1Char('_');
+    if (text == QLatin1String("__"))
+        text = kEmptyNameStandIn;
+    return localNameWithin(text, kMaxDownloadFileNameBytes);
 }
 
 QString LocalPathInFolder(const QString& folder, const QStringList& names)

@@ -13,6 +13,12 @@
 // so that a saved file can be copied anywhere.
 QString LocalFileName(const QString& name);
 
+// A service file's name as the name it is downloaded under: LocalFileName
+// but for leading dots, which become "_" (".." is "_" alone), and cut to
+// kMaxDownloadFileNameBytes, so that a "(n)" of a free name and the
+// temporary name beside it still fit the disk.
+QString DownloadFileName(const QString& name);
+
 // Outside names that stand for folder levels (the outermost first, a file's
 // name last) as a path inside folder: each one through LocalFileName,
 // joined with "/", so that the path never leaves the folder. The folder
@@ -25,3 +31,4 @@ QString CutToUtf8Bytes(const QString& text, int maxBytes);
 
 // The longest name a file may have here, in bytes of UTF-8.
 constexpr int kMaxLocalFileNameBytes = 255;
+constexpr int kMaxDownloadFileNameBytes = 200;

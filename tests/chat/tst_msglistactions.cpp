@@ -537,17 +537,17 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("saved");
         QTest::newRow("parent folder") << "../escaped.pdf"
-                                       << "_escaped.pdf";
+                                       << "___escaped.pdf";
         QTest::newRow("absolute path") << "/tmp/abs.pdf"
                                        << "_tmp_abs.pdf";
         QTest::newRow("dot dot") << ".."
                                  << "_";
         QTest::newRow("hidden") << ".bashrc"
-                                << "bashrc";
+                                << "_bashrc";
         QTest::newRow("control characters") << "a\nb\tc.pdf"
                                             << "a_b_c.pdf";
         QTest::newRow("too long") << QString(300, QLatin1Char('a')) + QStringLiteral(".pdf")
-                                  << QString(251, QLatin1Char('a')) + QStringLiteral(".pdf");
+                                  << QString(196, QLatin1Char('a')) + QStringLiteral(".pdf");
     }
 
     void savedNamesStayInTheFolder()
