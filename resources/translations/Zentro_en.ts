@@ -1890,6 +1890,29 @@ Both subtips are released from your favorites.</translation>
     </message>
 </context>
 <context>
+    <name>FeedImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation>View image</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>vote</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation>Fit Screen</translation>
+    </message>
+    <message>
+        <source>OriginalScaled</source>
+        <translation>Original size</translation>
+    </message>
+</context>
+<context>
     <name>FeedInformList</name>
     <message>
         <source>DeleteRead</source>
@@ -6355,6 +6378,26 @@ Do you exit the chatting room?</source>
     </message>
 </context>
 <context>
+    <name>ServerImageViewer</name>
+    <message>
+        <source>Save to Drive</source>
+        <translation>Save on drive</translation>
+    </message>
+    <message>
+        <source>File download is fail. Please try again.</source>
+        <translation>Failed to download file.
+Please retry.</translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation>Mai Drive</translation>
+    </message>
+    <message>
+        <source>You can not save due to insufficient %0 space.</source>
+        <translation>You cannot save due to insufficient %0 space.</translation>
+    </message>
+</context>
+<context>
     <name>ShapTagListItemDelegate</name>
     <message>
         <source>If you select a team
@@ -6898,6 +6941,10 @@ Download via hompage.</translation>
         <source>There is no vote that ended.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VoteBoxListWidget</name>
@@ -6969,6 +7016,33 @@ Download via hompage.</translation>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteSearchDlg</name>
+    <message>
+        <source>Vote search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoteSearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load the votes. Please try again.</source>
+        <translation>Unable to load the votes. Please try again.</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7137,6 +7211,26 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>Fail to add vote item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not join people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People who participate in vote</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1861,6 +1861,25 @@ all sub-items are released from Favorites.</source>
     </message>
 </context>
 <context>
+    <name>FeedImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedInformList</name>
     <message>
         <source>DeleteRead</source>
@@ -6772,6 +6791,10 @@ Download it from our website.</source>
         <source>There is no vote that ended.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VoteBoxListWidget</name>
@@ -6843,6 +6866,33 @@ Download it from our website.</source>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteSearchDlg</name>
+    <message>
+        <source>Vote search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoteSearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load the votes. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7011,6 +7061,26 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>Fail to add vote item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not join people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People who participate in vote</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

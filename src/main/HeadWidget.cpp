@@ -4440,7 +4440,7 @@ void HeadWidget::UpdateVoteBadge()
 {
     setBadge(ui_.voteButton_, TeamPool::instance()->GetVoteUnreadCount(quint64(MainWindow::CurrentTeamId())));
     if (voteBoxDlg_)
-        voteBoxDlg_->update();
+        voteBoxDlg_->RepaintBadge();
 }
 
 void HeadWidget::SetNoticeNewCount(int count)

@@ -47,6 +47,10 @@ public:
     void RefreshVoteBox(qint64 team, qint64 vote) override;
     void ShowVoteBox(qint64 team) override;
     void CloseVoteRemindNotify(qint64 team) override;
+    void RefreshFeedDetail(qint64 feed) override;
+    void SetMessageVoteEnded(qint64 room, qint64 msg) override;
+    void SetMessageVoteDeleted(qint64 room, qint64 msg) override;
+    void ReloadNote(qint64 note) override;
     void ShowTodoBox(qint64 team) override;
     void ShowScheduleDlg(qint64 team) override;
     void OnScheduleCreated(const schedule_info& record) override;
