@@ -186,6 +186,20 @@ void DemoColleague::onFeedPosted(qint64 feed, qint64 writer)
         m_postTimer.start();
 }
 
+void DemoColleague::onInvited(qint64 group)
+{
+    if (!userId())
+        return;
+    QTimer::singleShot(m_postTimer.interval(), this, [this, group] {
+        auto* demo = qobject_cast<DemoService*>(parent());
+        auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
+        if (feeds)
+            feeds->store().addPost(group, userId(), 1,
+                                   QStringLiteral("Thanks for the invitation, glad to join!"), false, {}, {},
+                                   {});
+    });
+}
+
 void DemoColleague::onNoteSent(qint64 team, qint64 sender, const QString& title)
 {
     if (sender == userId() || !userId())

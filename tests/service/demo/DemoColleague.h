@@ -55,6 +55,9 @@ public:
     // Somebody wrote a post: the colleague likes it and answers it after the
     // answer delay, when it reads the post's group feed.
     void onFeedPosted(qint64 feed, qint64 writer);
+    // The colleague was put in a group feed: she says hello there after the
+    // answer delay.
+    void onInvited(qint64 group);
     // Somebody sent the colleague a note: it answers, to the sender alone,
     // after the answer delay.
     void onNoteSent(qint64 team, qint64 sender, const QString& title);
