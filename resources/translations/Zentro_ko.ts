@@ -6187,6 +6187,44 @@ Please enter again.</source>
     </message>
 </context>
 <context>
+    <name>StorageFileListView</name>
+    <message>
+        <source>There are no files on this group feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no files on this chatting room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a Feedgroup or Chatting room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StorageFileModel</name>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SwitchTeamDlg</name>
     <message>
         <source>The capacity is running out. Please organize the drive, stash capacity.</source>
