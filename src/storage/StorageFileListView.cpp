@@ -217,8 +217,9 @@ void StorageFileListView::paintEvent(QPaintEvent* event)
     if (displayState == Empty) {
         const QRect below(frame.left(), top + picture.height() + DpiScaled(20), frame.width(),
                           frame.bottom() - (top + picture.height() + DpiScaled(20)));
-        DrawTextInRect(&painter, below, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, EmptyText(),
-                       9, true, kStateTextColour, true, false);
+        const QString text = failureText.isEmpty() ? EmptyText() : failureText;
+        DrawTextInRect(&painter, below, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, text, 9, true,
+                       kStateTextColour, true, false);
     }
 }
 

@@ -44,6 +44,8 @@ public:
     int displayState = NoPlace;
     StorageFileListHeaderView* headerView = nullptr;
     QString searchKeyword;
+    // Shown in place of the empty text when the listing failed.
+    QString failureText;
 
 signals:
     void sig_scrollStop();
