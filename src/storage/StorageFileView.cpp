@@ -512,11 +512,22 @@ void StorageFileView::LoadOnFirstShow()
     splitter_->setHandleWidth(DpiScaled(3));
     splitter_->setStyleSheet(QStringLiteral("QSplitter::handle{background-color: #DBDBDB;}"));
     SetSplitterStyle(splitter_);
+    // The list takes its size first, so that the first page fills it; the
+    // picker that the tab shows selects its place at once, which must ask
+    // with the stored filters and sort, not before them.
+    if (layout())
+        layout()->activate();
+    restoring_ = true;
     if (chatRoomList_->roomId != 0)
         tabChatBtn_->setChecked(true);
     else
         tabGroupBtn_->setChecked(true);
     RestoreSettings();
+    restoring_ = false;
+    if (CurrentKind() == ChatRoomKind)
+        OnSelChangeChatRoom();
+    else
+        OnSelChangeGroupFeed();
     searchEdit_->setFocus();
     RequestStorageUsage();
     setWindowTitle(windowTitle()
@@ -555,6 +566,8 @@ void StorageFileView::OnSelectView(int id, bool checked)
 
 void StorageFileView::OnSelChangeGroupFeed()
 {
+    if (restoring_)
+        return;
     const QList<QListWidgetItem*> items = feedGroupList_->selectedItems();
     const auto* item
         = items.isEmpty() ? nullptr : dynamic_cast<StorageFeedGroupListWidgetItem*>(items.first());
@@ -575,6 +588,8 @@ void StorageFileView::OnSelChangeGroupFeed()
 
 void StorageFileView::OnSelChangeChatRoom()
 {
+    if (restoring_)
+        return;
     const QList<QListWidgetItem*> items = chatRoomList_->selectedItems();
     const auto* item
         = items.isEmpty() ? nullptr : dynamic_cast<StorageChatRoomListWidgetItem*>(items.first());

@@ -167,6 +167,7 @@ private:
     int sortOrder_ = Descending;
     bool listingFailed_ = false;
     bool firstShown_ = false;
+    bool restoring_ = false;
     // The ids sent to the trash, marked deleted once it is emptied.
     QList<QString> trashedIds_;
     std::unique_ptr<Zentroapi> api_;

@@ -2,6 +2,7 @@
 // stored filters and sort, the header's sort clicks, the search, a listing
 // that fails, and the buttons by selection.
 
+#include "Settle.h"
 #include "StorageViewKit.h"
 #include "TestMain.h"
 #include "app/AppConfig.h"
@@ -9,6 +10,7 @@
 #include "image/DpiScale.h"
 #include "storage/StorageFileListHeaderView.h"
 #include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 
@@ -106,6 +108,24 @@ private slots:
         QVERIFY(view->windowTitle().endsWith(QLatin1Char(']')));
     }
 
+    // Once the list rests, the pictures of its images come in.
+    void thumbnailsArrive()
+    {
+        PixPool::Instance()->Clear();
+        auto view = openView(0, kReleaseRoom);
+        QVERIFY(waitFor([&] { return view->Model()->rowCount() == 4; }));
+        int image = -1;
+        for (int row = 0; row < 4; ++row) {
+            if (view->Model()->FileAt(row).type == 2)
+                image = row;
+        }
+        QVERIFY(image >= 0);
+        const QString address = StorageFileModel::ThumbnailAddress(view->Model()->FileAt(image));
+        QVERIFY(!address.isEmpty());
+        QVERIFY(waitFor([&] { return view->Model()->HasThumbnail(address); }));
+        QVERIFY(!view->Model()->Thumbnail(address).isNull());
+    }
+
     // The stored sort: fields other than name and date open sorted by date.
     void storedSettings_data()
     {
@@ -142,7 +162,10 @@ private slots:
         config->SetFileViewListMode(false);
         auto view = openView(0, kReleaseRoom);
         QVERIFY(waitFor([&] { return !listings().isEmpty(); }));
+        QVERIFY(testkit::settle(*session_.service));
         const TestRequest first = listings().first();
+        // Nothing was asked before the stored choices were in place.
+        QCOMPARE(listings().size(), 1);
         QCOMPARE(query(first, "order"), order);
         QCOMPARE(query(first, "reverse"), reverse);
         QCOMPARE(query(first, "type"), type);
