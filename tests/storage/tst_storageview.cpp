@@ -14,6 +14,8 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMenu>
 #include <QUrlQuery>
 
@@ -212,6 +214,36 @@ private slots:
         QCOMPARE(names(view->Model()), sorted);
         QCOMPARE(UserConfig::instance()->GetFileViewFilterOrderType(-1), 0);
         QCOMPARE(UserConfig::instance()->GetFileViewAscentType(-1), 1);
+    }
+
+    // A page of the earlier sort that is still on its way when the sort
+    // changes never lands among the new one's rows.
+    void olderSortDropped()
+    {
+        auto page = [](const QString& prefix) {
+            QJsonArray files;
+            for (int i = 0; i < 3; ++i) {
+                files.append(QJsonObject { { "id", QStringLiteral("%1-%2").arg(prefix).arg(i) },
+                                           { "owner", kMe },
+                                           { "type", "normal" },
+                                           { "name", QStringLiteral("%1 %2.txt").arg(prefix).arg(i) },
+                                           { "size", 10 },
+                                           { "room", kReleaseRoom },
+                                           { "msg", i + 1 } });
+            }
+            return QJsonObject { { "files", files }, { "cnt", 3 } };
+        };
+        session_.service->route("GET", "/v3/room/files/{room}/{size}/{start}", [page](const TestRequest& r) {
+            const bool byName = QUrlQuery(QString::fromLatin1(r.rawQuery)).queryItemValue("order") == "name";
+            TestReply reply = TestReply::json(page(byName ? "name" : "date"));
+            return byName ? reply : reply.withDelay(1500);
+        });
+        auto view = openView(0, kReleaseRoom);
+        QVERIFY(waitFor([&] { return listings().size() == 1; }));
+        view->OnSortName();
+        QVERIFY(waitFor([&] { return view->Model()->rowCount() == 3; }));
+        QVERIFY(testkit::settle(*session_.service));
+        QCOMPARE(names(view->Model()), (QStringList { "name 0.txt", "name 1.txt", "name 2.txt" }));
     }
 
     // One character is refused with a box; two search the whole team.
