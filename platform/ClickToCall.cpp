@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 const QString kProgramValue = QStringLiteral("Program");
+const QString kExtensionValue = QStringLiteral("ExtensionNumber");
 constexpr int kMaxNumberLength = 32;
 
 // An account goes to the program as one argument of its own; one that could
@@ -64,6 +65,28 @@ bool ClickToCallAvailable()
         return false;
     const QFileInfo info(program);
     return info.isAbsolute() && info.isFile() && info.isExecutable();
+}
+
+QString ClickToCallExtension()
+{
+    RegistryKey key(ClickToCallRegistryKeyPath());
+    return key.value(kExtensionValue, QString()).toString();
+}
+
+bool SetClickToCallExtension(const QString& number)
+{
+    if (!ClickToCallAvailable() || number.isEmpty() || number.size() > kMaxNumberLength)
+        return false;
+    for (const QChar c : number) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    RegistryKey key(ClickToCallRegistryKeyPath());
+    if (!key.isValid())
+        return false;
+    key.setValue(kExtensionValue, number);
+    key.sync();
+    return key.value(kExtensionValue, QString()).toString() == number;
 }
 
 bool IsDialableNumber(const QString& number)

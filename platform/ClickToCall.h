@@ -24,6 +24,12 @@ bool ClickToCallAvailable();
 // Not empty, at most 32 characters, each a digit, "+", "*" or "#".
 bool IsDialableNumber(const QString& number);
 
+// The user's own extension in the program's settings ("ExtensionNumber"
+// under the same key). Stored only while the program is available and the
+// number is digits alone (at most 32); false when it was not stored.
+QString ClickToCallExtension();
+bool SetClickToCallExtension(const QString& number);
+
 // False, starting nothing, when the program is not available or a number or
 // the account does not pass; otherwise whether the program could be started.
 bool ClickToCallDial(const QString& number, const QString& second);

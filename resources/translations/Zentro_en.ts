@@ -5285,6 +5285,30 @@ Cannot reset password.</source>
         <source>Edit my profile</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Do you want to apply the changed phone number to the Clickphone?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from registered albums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from emoticon albums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from my pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile image setting</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QBClickPhoneMgr</name>

@@ -5192,6 +5192,30 @@ Cannot reset password.</source>
         <source>Edit my profile</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Do you want to apply the changed phone number to the Clickphone?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from registered albums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from emoticon albums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select from my pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile image setting</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QBClickPhoneMgr</name>
@@ -5807,6 +5831,14 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Schedule has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Managers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0people</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

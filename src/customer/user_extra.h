@@ -23,6 +23,7 @@ struct user_extra
     bool publicGroupFeed = true;
     bool botAccount = true;
     bool dovraFolder = true; // the edition-3 shared folder
+    bool canEditProfile = true; // the own phone numbers and photo
     QString messengerLink;
     bool cu = false;
     QString cn;

@@ -32,6 +32,13 @@ QString QBClickPhoneMgr::WithoutDashes(const QString& number)
     return out;
 }
 
+bool QBClickPhoneMgr::SetExtensionNumber(const QString& number)
+{
+    const bool stored = platform::SetClickToCallExtension(number);
+    WriteTraceLog(1, QStringLiteral("QBClickPhoneMgr::SetExtensionNumber"), "[stored:%d]", int(stored));
+    return stored;
+}
+
 void QBClickPhoneMgr::CannotStart(QWidget* parent)
 {
     MsgBox::Information(parent, OrgMessageTitle(), tr("The call program could not be started."), QMessageBox::Ok);

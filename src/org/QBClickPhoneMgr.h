@@ -28,6 +28,9 @@ public:
     static bool ShowAddressBook(const QString& account, QWidget* parent);
 
     static QString WithoutDashes(const QString& number);
+    // Keeps the user's changed extension in the program's settings; false
+    // when it was not kept (no program, or more than digits).
+    static bool SetExtensionNumber(const QString& number);
 
 private:
     QBClickPhoneMgr();

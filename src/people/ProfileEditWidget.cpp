@@ -1,5 +1,6 @@
 #include "people/ProfileEditWidget.h"
 
+#include "api/HttpTransfer.h"
 #include "api/records/team_records.h"
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
@@ -15,11 +16,14 @@
 #include "customer/user_extra.h"
 #include "image/DpiScale.h"
 #include "image/ImageCropDlg.h"
+#include "image/ImagePickWidget.h"
+#include "org/QBClickPhoneMgr.h"
 #include "org/TeamPool.h"
 #include "people/UserBirthday.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/EmoticonPickWidget.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
@@ -32,6 +36,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSpacerItem>
@@ -44,6 +49,8 @@ constexpr int kFirstYear = 1920;
 constexpr int kLastYear = 2050;
 constexpr int kTextLimit = 60;
 constexpr int kQbEdition = 4;
+constexpr int kAlbumPhotoSize = 300;
+constexpr int kAlbumTimeoutMs = 3000;
 const QColor kFieldFill(242, 242, 242);
 const QColor kAccent(0, 168, 255);
 
@@ -57,6 +64,12 @@ int birthdayMode()
 {
     const AppConfig* config = AppConfig::instance();
     return config ? config->birthdayMode : 0;
+}
+
+bool useClickToCall()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config && config->useClickToCall;
 }
 
 bool useUserStatus()
@@ -112,8 +125,10 @@ ProfileEditWidget::ProfileEditWidget(const user_info& user, QWidget* parent) : Q
     SetupSingleLineEdit(messageEdit_, this);
     SetupSingleLineEdit(etcEdit_, this);
     messageEdit_->setPlaceholderText(tr("Input state message."));
-    for (ContextEdit* edit : { phoneEdit_, mobileEdit_ })
+    for (ContextEdit* edit : { phoneEdit_, mobileEdit_ }) {
         SetLineEditStyle(edit, kFieldFill, 10, 5, 10, 5, kFieldFill);
+        edit->setEnabled(CanEditProfile());
+    }
 
     for (QWidget* w : { titleWidget_, imageWidget_, static_cast<QWidget*>(closeButton_),
                         static_cast<QWidget*>(saveButton_) })
@@ -147,6 +162,7 @@ ProfileEditWidget::ProfileEditWidget(const user_info& user, QWidget* parent) : Q
     case kQbEdition:
         jobTitleLabel_->setText(tr("JobName"));
         phoneLabel_->setText(tr("Hotline phone"));
+        SetupPhotoAlbum();
         break;
     case 1:
         messageLabel_->setText(tr("Main business"));
@@ -609,6 +625,8 @@ bool ProfileEditWidget::FillSaveArg(put_my_user_team_Arg* arg)
 {
     arg->teamIndex = userInfo_.teamIndex;
     arg->organizationIndex = userInfo_.organization_index;
+    if (photoMenu_)
+        ApplyAlbumPhoto();
     FillPhotoFields(arg);
     arg->message = messageEdit_->ToPostText(nullptr).trimmed();
     arg->phone = phoneEdit_->text().trimmed();
@@ -627,7 +645,31 @@ bool ProfileEditWidget::FillSaveArg(put_my_user_team_Arg* arg)
     arg->etc = etcEdit_->ToPostText(nullptr).trimmed();
     if (!userStatusWidget_->isHidden() && userStatusCombo_->isEnabled() && userStatusCombo_->count() > 0)
         arg->user_status_index = userStatusCombo_->currentData().toLongLong();
+    if (edition() == kQbEdition && useClickToCall() && QBClickPhoneMgr::IsInstalled()
+        && !AgreeClickPhoneNumber(arg->phone))
+        return false;
     return true;
+}
+
+bool ProfileEditWidget::AgreeClickPhoneNumber(const QString& phone)
+{
+    if (phone == userInfo_.phone)
+        return true;
+    QString number = phone;
+    for (const QChar c :
+         { QLatin1Char('+'), QLatin1Char('-'), QLatin1Char('('), QLatin1Char(')'), QLatin1Char('.') })
+        number.remove(c);
+    if (MsgBox::Question(this, applicationName(),
+                         tr("Do you want to apply the changed phone number to the Clickphone?"))
+        != QMessageBox::Yes)
+        return true;
+    const bool digits = !number.isEmpty()
+        && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    if (!digits) {
+        MsgBox::Information(this, applicationName(), tr("Please enter a number."), QMessageBox::Ok);
+        return false;
+    }
+    return QBClickPhoneMgr::SetExtensionNumber(number);
 }
 
 void ProfileEditWidget::OnSaveButtonClicked()
@@ -694,7 +736,13 @@ void ProfileEditWidget::CloseEmojiPicker()
 
 bool ProfileEditWidget::CanChangePhoto() const
 {
-    return userInfo_.is_primary;
+    return userInfo_.is_primary && CanEditProfile();
+}
+
+bool ProfileEditWidget::CanEditProfile()
+{
+    const user_extra* extra = Header()->MyProfileInfo();
+    return !extra || extra->canEditProfile;
 }
 
 QRect ProfileEditWidget::PhotoRect() const
@@ -728,6 +776,139 @@ QRect ProfileEditWidget::ChangePhotoButtonRect() const
 void ProfileEditWidget::ClearPhoto()
 {
     shownPhoto_ = QImage();
+    shownAlbumName_.clear();
+}
+
+// ---------------------------------------------------------------- the QB albums
+
+void ProfileEditWidget::SetupPhotoAlbum()
+{
+    privateAction_ = new QAction(tr("Private"), this);
+    registeredAction_ = new QAction(tr("Select from registered albums"), this);
+    emoticonAction_ = new QAction(tr("Select from emoticon albums"), this);
+    fileAction_ = new QAction(tr("Select from my pc"), this);
+    photoMenu_ = new QMenu(this);
+    SetMenuStyle(photoMenu_);
+    photoMenu_->addActions({ privateAction_, registeredAction_, emoticonAction_, fileAction_ });
+    connect(privateAction_, &QAction::triggered, this, [this] {
+        if (busy_)
+            return;
+        ClearPhoto();
+        imageWidget_->update();
+    });
+    connect(registeredAction_, &QAction::triggered, this, &ProfileEditWidget::OpenRegisteredAlbum);
+    connect(emoticonAction_, &QAction::triggered, this, &ProfileEditWidget::OpenEmoticonAlbum);
+    connect(fileAction_, &QAction::triggered, this, [this] {
+        if (!busy_ && ChoosePhotoFromFile())
+            imageWidget_->update();
+    });
+    registeredAlbum_ = new ImagePickWidget(this);
+    connect(registeredAlbum_, &ImagePickWidget::sig_PixmapSelected, this,
+            &ProfileEditWidget::OnAlbumPictureSelected);
+    emoticonAlbum_ = new EmoticonPickWidget(this);
+    connect(emoticonAlbum_, &EmoticonPickWidget::sig_EmoticonPixmap, this,
+            &ProfileEditWidget::OnEmoticonPicked);
+}
+
+void ProfileEditWidget::OnChangePhotoClicked(const QPoint& globalPos)
+{
+    if (busy_)
+        return;
+    if (photoMenu_) {
+        photoMenu_->popup(globalPos);
+        return;
+    }
+    if (ChoosePhotoFromFile())
+        imageWidget_->update();
+}
+
+void ProfileEditWidget::FillRegisteredAlbum()
+{
+    if (albumFilled_)
+        return;
+    albumFilled_ = true;
+    WaitCursor wait(false);
+    // The two photos the QB directory keeps for the user; one that does not
+    // load is left out.
+    if (const user_extra* extra = Header()->MyProfileInfo()) {
+        for (const QString& path : { extra->photoInsa, extra->photoOffice }) {
+            const QString address = PixPool::ResizedImageUrl(path, kAlbumPhotoSize);
+            if (address.isEmpty())
+                continue;
+            QByteArray bytes;
+            HttpTransfer transfer;
+            QImage picture;
+            if (transfer.Get(address, bytes, kAlbumTimeoutMs, false) && picture.loadFromData(bytes))
+                albumItems_.append({ address, picture });
+        }
+    }
+    static const int kCharacterLeft[] = { 0, 301, 602, 903, 1204, 1505, 1806, 2107 };
+    const QString characters = QStringLiteral("customer/qbmessenger/img_profile_character.png");
+    for (int i = 0; i < 8; ++i) {
+        const QRect cell(kCharacterLeft[i], 0, kAlbumPhotoSize, kAlbumPhotoSize);
+        albumItems_.append(
+            { QStringLiteral("char%1").arg(i + 1), ResourcePixmap(characters, cell).toImage() });
+    }
+    QVector<ImagePickWidget::Entry> entries;
+    for (const ProfileAlbumItem& item : qAsConst(albumItems_))
+        entries.append({ item.name, item.image });
+    registeredAlbum_->SetImages(tr("Profile image setting"), entries);
+}
+
+void ProfileEditWidget::OpenRegisteredAlbum()
+{
+    if (busy_ || !registeredAlbum_)
+        return;
+    FillRegisteredAlbum();
+    registeredAlbum_->move(geometry().center() - registeredAlbum_->rect().center());
+    registeredAlbum_->show();
+    registeredAlbum_->activateWindow();
+}
+
+void ProfileEditWidget::OpenEmoticonAlbum()
+{
+    if (busy_ || !emoticonAlbum_)
+        return;
+    emoticonAlbum_->move(geometry().center() - emoticonAlbum_->rect().center());
+    emoticonAlbum_->show();
+    emoticonAlbum_->activateWindow();
+}
+
+void ProfileEditWidget::OnAlbumPictureSelected(const QString& name)
+{
+    for (const ProfileAlbumItem& item : qAsConst(albumItems_)) {
+        if (item.name != name)
+            continue;
+        shownPhoto_ = item.image;
+        shownAlbumName_ = name;
+        imageWidget_->update();
+        return;
+    }
+}
+
+void ProfileEditWidget::OnEmoticonPicked(const QString& path)
+{
+    const QPixmap picture = LoadPixmapFromFile(path);
+    if (picture.isNull()) {
+        MsgBox::Information(this, applicationName(), tr("file open error."), QMessageBox::Ok);
+        return;
+    }
+    shownPhoto_ = picture.toImage();
+    shownAlbumName_.clear();
+    imageWidget_->update();
+}
+
+// A registered photo is one the QB directory already holds: the directory
+// is told to use it, and the save then carries no picture.
+void ProfileEditWidget::ApplyAlbumPhoto()
+{
+    if (!shownAlbumName_.startsWith(QLatin1String("http")) || shownPhoto_ == loadedPhoto_)
+        return;
+    post_qb_user_profile_photo_Arg arg;
+    arg.img = shownAlbumName_;
+    post_qb_user_profile_photo_Ret reply;
+    api_.post_qb_user_profile_photo(arg, &reply);
+    loadedPhoto_ = shownPhoto_;
 }
 
 bool ProfileEditWidget::ChoosePhotoFromFile()
@@ -746,6 +927,7 @@ bool ProfileEditWidget::ChoosePhotoFromFile()
     if (crop.exec() != ImageCropDlg::CropResult || crop.CroppedPixmap().isNull())
         return false;
     shownPhoto_ = crop.CroppedPixmap().toImage();
+    shownAlbumName_.clear();
     return true;
 }
 
@@ -836,8 +1018,7 @@ bool ProfileEditWidget::PhotoAreaEvent(QEvent* event)
                 imageWidget_->update();
             }
         } else if (ChangePhotoButtonRect().contains(pos)) {
-            if (!busy_ && ChoosePhotoFromFile())
-                imageWidget_->update();
+            OnChangePhotoClicked(static_cast<QMouseEvent*>(event)->globalPos());
         } else {
             imageWidget_->update();
         }

@@ -3,6 +3,7 @@
 #include "api/Zentroapi.h"
 #include "api/records/org_records.h"
 #include "common/WaitCursor.h"
+#include "people/ProfileAlbumItem.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -13,6 +14,10 @@
 class ContentsEdit;
 class ContextEdit;
 class EmojiPickWidget;
+class EmoticonPickWidget;
+class ImagePickWidget;
+class QAction;
+class QMenu;
 class QLabel;
 class QSkinButton;
 class QSkinComboBox;
@@ -54,6 +59,19 @@ public:
     void LoadPhoto();
     const QImage& ShownPhoto() const { return shownPhoto_; }
     const QImage& LoadedPhoto() const { return loadedPhoto_; }
+
+    // The QB edition's albums in front of the file choice; null elsewhere.
+    QMenu* PhotoMenu() const { return photoMenu_; }
+    QAction* PrivatePhotoAction() const { return privateAction_; }
+    QAction* RegisteredAlbumAction() const { return registeredAction_; }
+    QAction* EmoticonAlbumAction() const { return emoticonAction_; }
+    QAction* FilePhotoAction() const { return fileAction_; }
+    ImagePickWidget* RegisteredAlbum() const { return registeredAlbum_; }
+    EmoticonPickWidget* EmoticonAlbum() const { return emoticonAlbum_; }
+    const QVector<ProfileAlbumItem>& AlbumItems() const { return albumItems_; }
+    // The album picture shown (an address or a character key); empty for
+    // the loaded photo, none or a file's picture.
+    const QString& ShownAlbumName() const { return shownAlbumName_; }
 
     // Parts, for tests.
     QLabel* NameLabel() const { return nameLabel_; }
@@ -110,6 +128,17 @@ private:
     void PaintFlatButton(QSkinButton* button, const QColor& fill);
     bool PhotoAreaEvent(QEvent* event);
     bool CanChangePhoto() const;
+    void SetupPhotoAlbum();
+    void OnChangePhotoClicked(const QPoint& globalPos);
+    void OpenRegisteredAlbum();
+    void FillRegisteredAlbum();
+    void OpenEmoticonAlbum();
+    void OnAlbumPictureSelected(const QString& name);
+    void OnEmoticonPicked(const QString& path);
+    void ApplyAlbumPhoto();
+    bool AgreeClickPhoneNumber(const QString& phone);
+    // The signed-in user's edition data allows changing the phone numbers and photo.
+    static bool CanEditProfile();
     void Fail(const QString& text, bool closeAfter);
     void CloseEmojiPicker();
 
@@ -162,4 +191,15 @@ private:
     QPixmap defaultPhoto_;
     WaitCursor waitCursor_ { true };
     bool firstShow_ = true;
+
+    QAction* privateAction_ = nullptr;
+    QAction* registeredAction_ = nullptr;
+    QAction* emoticonAction_ = nullptr;
+    QAction* fileAction_ = nullptr;
+    QMenu* photoMenu_ = nullptr;
+    ImagePickWidget* registeredAlbum_ = nullptr;
+    EmoticonPickWidget* emoticonAlbum_ = nullptr;
+    QVector<ProfileAlbumItem> albumItems_;
+    bool albumFilled_ = false;
+    QString shownAlbumName_;
 };

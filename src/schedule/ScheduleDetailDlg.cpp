@@ -11,6 +11,7 @@
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
+#include "people/PeopleDetailView.h"
 #include "schedule/NewScheduleDlg.h"
 #include "widgets/ContentsBrowser.h"
 #include "widgets/MsgBox.h"
@@ -89,6 +90,7 @@ ScheduleDetailDlg::ScheduleDetailDlg(const qint64& team, const qint64& schedule,
     defaultAvatar_ = ResourcePixmap(QStringLiteral("img_profile.png"));
     morePeopleButton_->hide();
     morePeopleButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("ico_arrow_right.png")), true);
+    connect(morePeopleButton_, &QSkinButton::clicked, this, [this] { OnMorePeopleClicked(); });
     editButton_->hide();
     deleteButton_->hide();
     connect(editButton_, &QPushButton::clicked, this, [this] { OnEditClicked(); });
@@ -498,6 +500,30 @@ void ScheduleDetailDlg::PaintHost()
                                    AccentColor, true, true);
     if (hostNameRect_.contains(hostValueWidget_->mapFromGlobal(QCursor::pos())))
         painter.fillRect(hostNameRect_, QColor(128, 128, 128, 100));
+}
+
+PeopleDetailView* ScheduleDetailDlg::PeopleView() const
+{
+    return peopleView_;
+}
+
+// The attendees in the people window, one at a time: a new click replaces it.
+void ScheduleDetailDlg::OnMorePeopleClicked()
+{
+    if (peopleView_)
+        peopleView_->close();
+    auto* view = new PeopleDetailView(team_, this);
+    view->setWindowTitle(
+        QStringLiteral("%0 (%1)").arg(tr("Managers"), tr("%0people").arg(entry_.attendees.size())));
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    QList<people_info> attendees;
+    for (qint64 id : qAsConst(entry_.attendees))
+        attendees.append(people_info { id, 0 });
+    view->SetUserList(attendees, {}, false);
+    view->SetCurrentTab(0);
+    view->SetViewMode(false);
+    peopleView_ = view;
+    view->show();
 }
 
 void ScheduleDetailDlg::PaintAttendees()

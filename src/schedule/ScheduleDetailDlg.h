@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 
 #include <functional>
@@ -15,6 +16,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class PeopleDetailView;
 class QSkinButton;
 class delete_schedule_Ret;
 class get_schedule_Ret;
@@ -46,6 +48,8 @@ public:
     QAction* DeleteAfterAction() const { return deleteAfter_; }
     QPushButton* EditButton() const { return editButton_; }
     QPushButton* DeleteButton() const { return deleteButton_; }
+    QSkinButton* MorePeopleButton() const { return morePeopleButton_; }
+    PeopleDetailView* PeopleView() const; // the open people window, or null
     // The modal editor's own opening, for a test to drive it.
     using EditorRunner = std::function<void(QDialog* editor)>;
     static void SetEditorRunner(const EditorRunner& runner);
@@ -68,6 +72,7 @@ private:
     void PaintTitle();
     void PaintHost();
     void PaintAttendees();
+    void OnMorePeopleClicked();
 
     qint64 team_ = 0;
     qint64 schedule_ = 0;
@@ -83,6 +88,7 @@ private:
     QRect avatarRect_;
     bool editing_ = false; // the modal editor runs over this window
     bool closeAfterEdit_ = false; // a close asked for while it ran
+    QPointer<PeopleDetailView> peopleView_; // the attendees' list, while open
 
     QWidget* topWidget_ = nullptr;
     QPushButton* editButton_ = nullptr;

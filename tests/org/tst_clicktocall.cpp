@@ -83,6 +83,31 @@ private slots:
         QCOMPARE(QBClickPhoneMgr::IsInstalled(), available);
     }
 
+    void theExtensionIsStoredOnlyForAnAvailableProgram_data()
+    {
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("digits") << true << QStringLiteral("0315550101") << true;
+        QTest::newRow("no program") << false << QStringLiteral("0315550101") << false;
+        QTest::newRow("empty") << true << QString() << false;
+        QTest::newRow("plus") << true << QStringLiteral("+8231") << false;
+        QTest::newRow("blank") << true << QStringLiteral("031 555") << false;
+        QTest::newRow("too long") << true << QString(33, QLatin1Char('1')) << false;
+    }
+
+    void theExtensionIsStoredOnlyForAnAvailableProgram()
+    {
+        QFETCH(bool, available);
+        QFETCH(QString, number);
+        QFETCH(bool, stored);
+        platform::SetClickToCallProgram(program_);
+        QVERIFY(QBClickPhoneMgr::SetExtensionNumber(QStringLiteral("7")));
+        platform::SetClickToCallProgram(available ? program_ : QString());
+        QCOMPARE(QBClickPhoneMgr::SetExtensionNumber(number), stored);
+        QCOMPARE(platform::ClickToCallExtension(), stored ? number : QStringLiteral("7"));
+    }
+
     void dialableNumbers_data()
     {
         QTest::addColumn<QString>("number");

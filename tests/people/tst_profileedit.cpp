@@ -1,8 +1,8 @@
 // The own-profile editor against scripted replies: the load of the own
 // record and its errors, the birthday boxes, the body of the save, edits
 // kept over a resize, the photo removed, replaced (scaled to fit 1024) or
-// left alone, the photo controls only on the primary record, and the header
-// opening one editor.
+// left alone, the photo controls only on the primary record and with the
+// right to edit the profile, and the header opening one editor.
 
 #include "PeopleTestKit.h"
 #include "Settle.h"
@@ -10,12 +10,18 @@
 #include "TreeTestKit.h"
 #include "app/SessionState.h"
 #include "common/NameTexts.h"
+#include "customer/user_extra.h"
 #include "image/ImageCropDlg.h"
+#include "image/ImagePickWidget.h"
 #include "main/HeadWidget.h"
+#include "people/MyProfileWidget.h"
 #include "people/ProfileEditWidget.h"
+#include "platform/ClickToCall.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/ContextEdit.h"
+#include "widgets/EmoticonPickWidget.h"
 #include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinComboBox.h"
 
@@ -26,6 +32,8 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -177,6 +185,7 @@ private slots:
 
     void cleanup()
     {
+        HeadWidget::instance()->Form().profileWidget_->SetExtra(user_extra());
         QCOMPARE(MsgBox::PendingAnswers(), 0);
         service_.reset();
         Zentroapi::ClearSession();
@@ -442,21 +451,252 @@ private slots:
         editor->close();
     }
 
-    void aRecordThatIsNotPrimaryHasNoPhotoControls()
+    void thePhotoControlsNeedThePrimaryRecordAndTheRight_data()
     {
+        QTest::addColumn<bool>("primary");
+        QTest::addColumn<bool>("canEdit");
+        QTest::newRow("primary, may edit") << true << true;
+        QTest::newRow("not primary") << false << true;
+        QTest::newRow("primary, may not edit") << true << false;
+    }
+
+    void thePhotoControlsNeedThePrimaryRecordAndTheRight()
+    {
+        QFETCH(bool, primary);
+        QFETCH(bool, canEdit);
+        user_extra extra;
+        extra.canEditProfile = canEdit;
+        HeadWidget::instance()->Form().profileWidget_->SetExtra(extra);
         service_->route("GET", QStringLiteral("/{size}/profile/{file}"),
                         TestReply::raw(png(QSize(64, 64)), 200, "image/png"));
-        QPointer<ProfileEditWidget> editor
-            = openLoaded(QJsonObject { { "is_primary", false }, { "profile_image", "/profile/second.png" } });
+        QPointer<ProfileEditWidget> editor = openLoaded(
+            QJsonObject { { "is_primary", primary }, { "profile_image", "/profile/second.png" } });
         QVERIFY(editor);
         QTRY_VERIFY(!editor->ShownPhoto().isNull());
-        QVERIFY(editor->DeletePhotoButtonRect().isEmpty());
-        QVERIFY(editor->ChangePhotoButtonRect().isEmpty());
-        // Where the delete mark would be.
+        const bool controls = primary && canEdit;
+        QCOMPARE(!editor->DeletePhotoButtonRect().isEmpty(), controls);
+        QCOMPARE(!editor->ChangePhotoButtonRect().isEmpty(), controls);
+        QCOMPARE(editor->PhoneEdit()->isEnabled(), canEdit);
+        QCOMPARE(editor->MobileEdit()->isEnabled(), canEdit);
+        // Where the delete mark is, or would be.
         click(editor->ImageWidget(), QPoint(editor->PhotoRect().right() - 5, 5));
-        QVERIFY(!editor->ShownPhoto().isNull());
+        QCOMPARE(editor->ShownPhoto().isNull(), controls);
         const QJsonObject body = savedBody(editor);
+        QCOMPARE(body.contains("profile_image_base64"), controls);
+    }
+
+    // ---- the QB edition's albums
+
+    void theQbChangeButtonOffersTheAlbums()
+    {
+        AppConfig::instance()->customType = 4;
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        QVERIFY(editor->PhotoMenu());
+        click(editor->ImageWidget(), editor->ChangePhotoButtonRect().center());
+        QTRY_VERIFY(editor->PhotoMenu()->isVisible());
+        QStringList texts;
+        for (QAction* action : editor->PhotoMenu()->actions())
+            texts << action->text();
+        QCOMPARE(texts,
+                 QStringList({ "Private", "Select from registered albums", "Select from emoticon albums",
+                               "Select from my pc" }));
+        editor->PhotoMenu()->hide();
+        // No file dialog opened in its place.
+        QVERIFY(!QApplication::activeModalWidget());
+        editor->close();
+    }
+
+    void theStandardEditionHasNoAlbums()
+    {
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        QVERIFY(!editor->PhotoMenu());
+        QVERIFY(!editor->RegisteredAlbum());
+        editor->close();
+    }
+
+    void aRegisteredPhotoIsAppliedBeforeTheSave()
+    {
+        AppConfig::instance()->customType = 4;
+        user_extra extra;
+        extra.photoInsa = QStringLiteral("/qb/insa.png");
+        extra.photoOffice = QStringLiteral("/qb/gone.png");
+        HeadWidget::instance()->Form().profileWidget_->SetExtra(extra);
+        // The QB images server answers over HTTPS only.
+        TestService::trustTestCa();
+        TestService images;
+        QVERIFY(images.listenTls());
+        AppConfig::instance()->SetImagesServer(images.hostAndPort());
+        images.route("GET", QStringLiteral("/r300x300/qb/insa.png"),
+                     TestReply::raw(png(QSize(300, 300)), 200, "image/png"));
+        images.route("GET", QStringLiteral("/r300x300/qb/gone.png"), TestReply::raw("", 404, "text/plain"));
+        service_->route("POST", QStringLiteral("/user/profile/photo"), TestReply::raw("", 204, "text/plain"));
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        editor->RegisteredAlbumAction()->trigger();
+        QVERIFY(editor->RegisteredAlbum()->isVisible());
+        QCOMPARE(editor->RegisteredAlbum()->Title(), QStringLiteral("Profile image setting"));
+        // The photo that did not load is left out; the eight characters follow.
+        QStringList names;
+        for (const ProfileAlbumItem& item : editor->AlbumItems())
+            names << item.name;
+        QCOMPARE(names.size(), 9);
+        QVERIFY2(names.first().startsWith("https://") && names.first().endsWith("/r300x300/qb/insa.png"),
+                 qPrintable(names.first()));
+        QCOMPARE(names.mid(1),
+                 QStringList({ "char1", "char2", "char3", "char4", "char5", "char6", "char7", "char8" }));
+        QCOMPARE(editor->RegisteredAlbum()->ImageList()->count(), 9);
+        for (const ProfileAlbumItem& item : editor->AlbumItems())
+            QVERIFY(!item.image.isNull());
+
+        QVERIFY(QTest::qWaitForWindowExposed(editor->RegisteredAlbum()));
+        QListWidget* list = editor->RegisteredAlbum()->ImageList();
+        QTRY_VERIFY(list->visualItemRect(list->item(0)).isValid());
+        const QRect cell = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QVERIFY(!editor->RegisteredAlbum()->isVisible());
+        QCOMPARE(editor->ShownAlbumName(), names.first());
+        QCOMPARE(editor->ShownPhoto().size(), QSize(300, 300));
+
+        const QJsonObject body = savedBody(editor);
+        QStringList order;
+        QJsonObject applied;
+        for (const TestRequest& r : service_->requests()) {
+            order << QString::fromLatin1(r.method) + QLatin1Char(' ') + r.path;
+            if (r.method == "POST")
+                applied = QJsonDocument::fromJson(r.body).object();
+        }
+        QCOMPARE(order, QStringList({ "POST /user/profile/photo", "PUT /v1/user/team/8/81" }));
+        QCOMPARE(applied.value("img").toString(), names.first());
         QVERIFY(!body.contains("profile_image_base64"));
+        QVERIFY(!body.contains("profile_image_name"));
+    }
+
+    void aCharacterOrEmoticonIsSentAsAPicture_data()
+    {
+        QTest::addColumn<bool>("emoticon");
+        QTest::newRow("character") << false;
+        QTest::newRow("emoticon") << true;
+    }
+
+    void aCharacterOrEmoticonIsSentAsAPicture()
+    {
+        QFETCH(bool, emoticon);
+        AppConfig::instance()->customType = 4;
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        if (emoticon) {
+            const QString file = files_.filePath(QStringLiteral("emoticon.png"));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(png(QSize(120, 120)));
+            out.close();
+            editor->EmoticonAlbumAction()->trigger();
+            QVERIFY(editor->EmoticonAlbum()->isVisible());
+            emit editor->EmoticonAlbum()->sig_EmoticonPixmap(file);
+            QCOMPARE(editor->ShownPhoto().size(), QSize(120, 120));
+            editor->EmoticonAlbum()->hide();
+        } else {
+            editor->RegisteredAlbumAction()->trigger();
+            emit editor->RegisteredAlbum()->sig_PixmapSelected(QStringLiteral("char3"));
+            QCOMPARE(editor->ShownAlbumName(), QStringLiteral("char3"));
+            QVERIFY(!editor->ShownPhoto().isNull());
+            editor->RegisteredAlbum()->hide();
+        }
+        const QJsonObject body = savedBody(editor);
+        for (const TestRequest& r : service_->requests())
+            QVERIFY2(r.method != "POST", r.path.toUtf8().constData());
+        const QImage sent = QImage::fromData(
+            QByteArray::fromBase64(body.value("profile_image_base64").toString().toLatin1()), "JPEG");
+        QCOMPARE(sent.size(), editor ? editor->ShownPhoto().size() : sent.size());
+        QVERIFY(!sent.isNull());
+    }
+
+    void theQbPrivateChoiceRemovesThePhoto()
+    {
+        AppConfig::instance()->customType = 4;
+        // The photo already in the image cache.
+        QPixmap cached(64, 64);
+        cached.fill(Qt::darkCyan);
+        PixPool::Instance()->AddPixmap(PixPool::ResizedImageUrl(QStringLiteral("/profile/qb.png"), 1024),
+                                       cached, false, true);
+        QPointer<ProfileEditWidget> editor
+            = openLoaded(QJsonObject { { "profile_image", "/profile/qb.png" } });
+        QVERIFY(editor);
+        QVERIFY(!editor->ShownPhoto().isNull());
+        editor->PrivatePhotoAction()->trigger();
+        QVERIFY(editor->ShownPhoto().isNull());
+        const QJsonObject body = savedBody(editor);
+        QVERIFY(body.contains("profile_image_base64"));
+        QCOMPARE(body.value("profile_image_base64").toString(), QString());
+    }
+
+    // ---- the QB click-to-call question
+
+    void aChangedPhoneIsOfferedToTheCallProgram_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("phone"); // empty: left as loaded
+        QTest::addColumn<int>("answer"); // 0: no question expected
+        QTest::addColumn<bool>("refused"); // "Please enter a number."
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("unchanged") << true << "" << 0 << false << "";
+        QTest::newRow("no program") << false << "031-555-0101" << 0 << false << "";
+        QTest::newRow("changed, no") << true << "031-555-0101" << int(QMessageBox::No) << false << "";
+        QTest::newRow("changed, yes")
+            << true << "+82(31)555-0101." << int(QMessageBox::Yes) << false << "82315550101";
+        QTest::newRow("changed, yes, not a number")
+            << true << "031-555-01x1" << int(QMessageBox::Yes) << true << "";
+    }
+
+    void aChangedPhoneIsOfferedToTheCallProgram()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QString, phone);
+        QFETCH(int, answer);
+        QFETCH(bool, refused);
+        QFETCH(QString, extension);
+        AppConfig::instance()->customType = 4;
+        AppConfig::instance()->useClickToCall = true;
+        QFile program(files_.filePath(QStringLiteral("clickphone")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\nexit 0\n");
+        program.close();
+        program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        platform::SetClickToCallProgram(program.fileName());
+        platform::SetClickToCallExtension(QStringLiteral("1"));
+        if (!installed)
+            platform::SetClickToCallProgram(QString());
+        const QString before = platform::ClickToCallExtension();
+        QPointer<ProfileEditWidget> editor = openLoaded();
+        QVERIFY(editor);
+        if (!phone.isEmpty())
+            editor->PhoneEdit()->setText(phone);
+        if (answer)
+            MsgBox::AnswerNext(answer);
+        if (refused)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        MsgBox::ClearShownBoxes();
+        const QJsonObject body = savedBody(editor);
+        QStringList texts;
+        for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
+            texts << box.text;
+        const QString stored = platform::ClickToCallExtension();
+        platform::SetClickToCallProgram(QString());
+        AppConfig::instance()->useClickToCall = false;
+        QCOMPARE(texts.contains(
+                     QStringLiteral("Do you want to apply the changed phone number to the Clickphone?")),
+                 answer != 0);
+        QCOMPARE(texts.contains(QStringLiteral("Please enter a number.")), refused);
+        QCOMPARE(body.isEmpty(), refused);
+        if (!refused)
+            QCOMPARE(body.value("phone").toString(),
+                     phone.isEmpty() ? body.value("phone").toString() : phone);
+        QCOMPARE(stored, extension.isEmpty() ? before : extension);
+        if (editor)
+            editor->close();
     }
 
     // ---- the header

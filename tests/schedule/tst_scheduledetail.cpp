@@ -5,9 +5,11 @@
 #include "common/DateTexts.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
+#include "people/PeopleDetailView.h"
 #include "schedule/NewScheduleDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
 #include "Settle.h"
 #include "TestMain.h"
@@ -182,6 +184,34 @@ private slots:
         dlg->Reload();
         QVERIFY(testkit::settle(*service_));
         QCOMPARE(dlg->windowTitle(), title);
+    }
+
+    // The arrow beside the attendees lists them in the people window, in
+    // their order and without tabs; a second click replaces the window, and
+    // it goes with the detail window.
+    void theArrowListsTheAttendees()
+    {
+        QPointer<ScheduleDetailDlg> dlg = open(kWeekly, QDate(2026, 12, 21));
+        QVERIFY(testkit::settle(*service_));
+        QTRY_VERIFY(dlg->MorePeopleButton()->isVisible());
+        QTest::mouseClick(dlg->MorePeopleButton(), Qt::LeftButton);
+        QPointer<PeopleDetailView> first = dlg->PeopleView();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->windowTitle(), QString("Managers (3people)"));
+        QStringList users;
+        for (const people_row_info& row : first->FirstEntries())
+            users << QString::number(row.user_id);
+        QCOMPARE(users, (QStringList { "1001", "1002", "1011" }));
+        QVERIFY(first->SecondEntries().isEmpty());
+        QVERIFY(!first->TabHeader()->isVisible());
+
+        QTest::mouseClick(dlg->MorePeopleButton(), Qt::LeftButton);
+        QPointer<PeopleDetailView> second = dlg->PeopleView();
+        QVERIFY(second && second != first);
+        QTRY_VERIFY(first.isNull());
+        dlg->close();
+        QTRY_VERIFY(second.isNull());
     }
 
     void refusedLoadsClose_data()

@@ -9,6 +9,8 @@
 #include "demo/DemoEvents.h"
 #include "demo/DemoFeedRoutes.h"
 #include "demo/DemoFeedStore.h"
+#include "demo/DemoScheduleRoutes.h"
+#include "demo/DemoScheduleStore.h"
 #include "demo/DemoService.h"
 
 #include <QEventLoop>
@@ -35,9 +37,14 @@ private:
     // POST /demo/act?kind=..: the status and the answer.
     QPair<int, QJsonObject> act(const QString& kind)
     {
+        return post(QStringLiteral("/demo/act?kind=") + kind);
+    }
+
+    QPair<int, QJsonObject> post(const QString& pathAndQuery)
+    {
         QNetworkAccessManager manager;
         QNetworkRequest request(
-            QUrl(QStringLiteral("http://%1/demo/act?kind=%2").arg(service_->hostAndPort(), kind)));
+            QUrl(QStringLiteral("http://%1%2").arg(service_->hostAndPort(), pathAndQuery)));
         QNetworkReply* reply = manager.post(request, QByteArray());
         QEventLoop loop;
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -139,6 +146,40 @@ private slots:
         QVERIFY(at(0).value("endTime").toDouble() > 0);
     }
 
+    // A schedule reminder names a schedule that starts ten minutes from the
+    // service's now, at the minute; a second round of the same schedule
+    // moves it along with the clock, and nobody hears of the move.
+    void scheduleRemindersComeTenMinutesAhead()
+    {
+        DemoScheduleStore& items = demo_->findChild<DemoScheduleRoutes*>()->store();
+        const QDateTime now(QDate(2026, 12, 31), QTime(23, 55, 30));
+        demo_->clock().setMs(now.toMSecsSinceEpoch());
+        const QList<QJsonObject> first = eventsAfter("schedule-remind", "schedule.remind");
+        QCOMPARE(first.size(), 1);
+        const QJsonObject data = first.first().value("schedule").toObject();
+        const QDateTime start(QDate(2027, 1, 1), QTime(0, 5));
+        QCOMPARE(qint64(data.value("startTime").toDouble()), start.toSecsSinceEpoch());
+        QCOMPARE(data.value("startDate").toString(), QString("20270101"));
+        const QJsonObject schedule = items.schedule(qint64(data.value("schedule").toDouble()));
+        QCOMPARE(schedule.value("startTime").toString(), QString("0005"));
+        QCOMPARE(schedule.value("title"), data.value("title"));
+        QVERIFY(schedule.value("attendees").toArray().isEmpty());
+
+        // Then the team's other schedule and two of each other team (three
+        // teams); six rounds on, this schedule again.
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(eventsAfter("schedule-remind", "schedule.remind").size(), 1);
+        demo_->clock().setMs(now.addSecs(3600).toMSecsSinceEpoch());
+        const int before = demo_->events().queued(kDemoId).size();
+        const QList<QJsonObject> again = eventsAfter("schedule-remind", "schedule.remind");
+        QCOMPARE(again.size(), 1);
+        const QJsonObject later = again.first().value("schedule").toObject();
+        QCOMPARE(later.value("schedule"), data.value("schedule"));
+        QCOMPARE(qint64(later.value("startTime").toDouble()), start.addSecs(3600).toSecsSinceEpoch());
+        QCOMPARE(TypesOf(demo_->events().queued(kDemoId).mid(before)), QStringList { "schedule.remind" });
+        demo_->clock().useRealTime();
+    }
+
     // A reply to the user's post tells them; the group's others only see
     // it counted, and only the tagged hear of a tag.
     void repliesInformTheWriterAndTagTheTagged()
@@ -161,6 +202,20 @@ private slots:
         // The others' reply event is the marker: no tag came with it.
         QTRY_VERIFY(demo_->events().queued(kOther).size() > otherBeforeTag);
         QCOMPARE(TypesOf(demo_->events().queued(kOther).mid(otherBeforeTag)), QStringList { "feed.reply" });
+    }
+
+    // The kind may come as the path's last part; the demo's own turns under
+    // that path (a transfer offer) stay theirs.
+    void thePathNamesTheKindToo()
+    {
+        const int before = demo_->events().queued(kDemoId).size();
+        const auto answer = post(QStringLiteral("/demo/act/schedule-assign"));
+        QCOMPARE(answer.first, 200);
+        QCOMPARE(answer.second.value("acted").toString(), QString("schedule-assign"));
+        QTRY_VERIFY(TypesOf(demo_->events().queued(kDemoId).mid(before)).contains("schedule.schedule"));
+        QCOMPARE(post(QStringLiteral("/demo/act/dance")).first, 400);
+        // An account nobody has: the offer's own refusal, not an unknown kind.
+        QCOMPARE(post(QStringLiteral("/demo/act/p2p-offer?account=nobody@zentro.example")).first, 404);
     }
 
     void unknownKindIsRefused()

@@ -106,6 +106,9 @@ private slots:
         QCOMPARE(me.users.at(0).job_title, QString("Desktop Developer"));
         QVERIFY(me.users.at(0).role.contains("admin"));
         QCOMPARE(me.users.at(1).department_index, qint64(204));
+        QVERIFY(me.users.at(0).is_primary);
+        // The visiting post in the second team is the user's non-primary record.
+        QVERIFY(!me.users.at(1).is_primary);
     }
 
     void profileWriteIsReadBack()
@@ -371,6 +374,28 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::get_tag_team_users, team).users.size(), 1);
         QVERIFY(slow.elapsed() >= 300);
         demo_->setTagSearchDelay(0);
+    }
+
+    // Members who are not approved answer with their state and stay out of the organisation.
+    void memberStates_data()
+    {
+        QTest::addColumn<qint64>("user");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("blocked") << qint64(1051) << "block";
+        QTest::newRow("waiting") << qint64(1052) << "waiting";
+        QTest::newRow("left") << qint64(1053) << "exit";
+    }
+
+    void memberStates()
+    {
+        QFETCH(qint64, user);
+        QFETCH(QString, state);
+        const get_user_team_Ret one = userOfTeam(user, kTeam);
+        QCOMPARE(one.result, 0);
+        QCOMPARE(one.userInfo.status, state);
+        const get_team_all_Ret all = organisation(kTeam, 2);
+        QCOMPARE(all.result, 0);
+        QVERIFY(!idSet(all.users).contains(user));
     }
 
     void otherTeamsAreClosed()

@@ -515,29 +515,39 @@ void DemoColleague::remind(const QString& kind, int round)
                                                              { "contentView", view },
                                                              { "endTime", todo.value("deadline") } }));
     } else if (kind == QLatin1String("schedule-remind") && items) {
-        QVector<QJsonObject> schedules = items->schedulesOf(partner, team);
-        while (schedules.size() < 2) {
-            const QDate day = QDateTime::fromSecsSinceEpoch(now).date();
-            items->addSchedule(
-                partner,
-                QJsonObject { { "teamSeq", team },
-                              { "title", schedules.isEmpty() ? "Design review" : "Team lunch" },
-                              { "startDate", day.toString("yyyyMMdd") },
-                              { "startTime", "1500" },
-                              { "endDate", day.toString("yyyyMMdd") },
-                              { "endTime", "1600" },
-                              { "attendees", QJsonArray() } });
-            schedules = items->schedulesOf(partner, team);
+        // One of two schedules the partner keeps to themself in the team,
+        // made or moved (quietly: nobody attends) to start ten minutes from
+        // now, when the service reminds of it.
+        const QDateTime start = QDateTime::fromSecsSinceEpoch((now / 60 + ScheduleRemindMinutes) * 60);
+        const QDateTime end = start.addSecs(3600);
+        const QJsonObject times { { "startDate", start.date().toString("yyyyMMdd") },
+                                  { "startTime", start.time().toString("HHmm") },
+                                  { "endDate", end.date().toString("yyyyMMdd") },
+                                  { "endTime", end.time().toString("HHmm") },
+                                  { "attendees", QJsonArray() } };
+        const QString title = round % 2 == 0 ? QStringLiteral("Design review") : QStringLiteral("Team lunch");
+        qint64 id = 0;
+        for (const QJsonObject& s : items->schedulesOf(partner, team)) {
+            if (s.value("title").toString() == title && qint64(s.value("creatorSeq").toDouble()) == partner
+                && s.value("attendees").toArray().isEmpty())
+                id = qint64(s.value("scheduleSeq").toDouble());
         }
-        const QJsonObject schedule = schedules.at(round % 2);
+        if (!id) {
+            QJsonObject schedule = times;
+            schedule.insert("teamSeq", team);
+            schedule.insert("title", title);
+            id = items->addSchedule(partner, schedule);
+        }
+        items->changeSchedule(partner, id, times);
+        const QJsonObject schedule = items->schedule(id);
         demo->events().push(partners,
                             DemoEvents::record(QStringLiteral("schedule"), QStringLiteral("remind"),
                                                QJsonObject { { "team", team },
-                                                             { "schedule", schedule.value("scheduleSeq") },
+                                                             { "schedule", id },
                                                              { "startDate", schedule.value("startDate") },
                                                              { "title", schedule.value("title") },
                                                              { "contentView", view },
-                                                             { "startTime", now + 30 * 60 } }));
+                                                             { "startTime", start.toSecsSinceEpoch() } }));
     } else if (auto* notes = demo->findChild<DemoNoteRoutes*>()) {
         // Votes of the team, else of any team the partner votes in.
         QVector<DemoVote> votes = notes->store().votesOf(partner, team);

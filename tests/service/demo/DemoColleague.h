@@ -35,6 +35,8 @@ public:
     static constexpr int DefaultActIntervalMs = 45000;
     static constexpr int DefaultAnswerDelayMs = 2000;
     static constexpr int DefaultGroupIntervalMs = 60000;
+    // A schedule reminder comes this many minutes before the schedule starts.
+    static constexpr int ScheduleRemindMinutes = 10;
 
     explicit DemoColleague(DemoStore& store, QObject* parent = nullptr);
 

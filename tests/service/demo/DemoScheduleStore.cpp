@@ -206,11 +206,12 @@ bool DemoScheduleStore::changeSchedule(qint64 by, qint64 id, const QJsonObject& 
     };
     QJsonArray detail;
     for (const auto& change : kChanges) {
-        if (values.value(change.first) != it->value(change.first) && !detail.contains(change.second))
+        if (values.contains(change.first) && values.value(change.first) != it->value(change.first)
+            && !detail.contains(change.second))
             detail.append(change.second);
     }
     const QVector<qint64> before = ids(it->value("attendees"));
-    const QVector<qint64> after = ids(values.value("attendees"));
+    const QVector<qint64> after = values.contains("attendees") ? ids(values.value("attendees")) : before;
     for (auto v = values.constBegin(); v != values.constEnd(); ++v)
         it->insert(v.key(), v.value());
     it->insert("attendees", idArray(after));

@@ -28,7 +28,8 @@ public:
     bool seesSchedule(qint64 user, const QJsonObject& schedule) const;
     QVector<QJsonObject> schedulesOf(qint64 user, qint64 team) const;
     qint64 addSchedule(qint64 creator, QJsonObject schedule);
-    // The changed keys' notification codes go to the attendees; false when unknown.
+    // `values` holds the keys that change (the client sends them all); their
+    // notification codes go to the attendees; false when unknown.
     bool changeSchedule(qint64 by, qint64 id, const QJsonObject& values);
     bool removeSchedule(qint64 by, qint64 id);
     QJsonArray holidays(int year) const;

@@ -93,6 +93,13 @@ DemoService::DemoService(TestService& service, QObject* parent)
     m_orgRoutes->install();
     m_chatRoutes = std::make_unique<DemoChatRoutes>(*this);
     m_chatRoutes->install();
+    // One turn of the demo colleague now: "POST /demo/act/KIND" or "POST
+    // /demo/act?kind=KIND", a kind of DemoColleague::ActKinds() ("tag",
+    // "forced", "todo-remind", ...). Before the feature routes, so that their
+    // own "/demo/act/..." turns (a transfer offer) stay theirs.
+    route("POST", "/demo/act/{kind}", [this](const TestRequest& request) {
+        return actNow(request.params.value(QStringLiteral("kind")));
+    });
     (new DemoScheduleRoutes(*this))->install();
     (new DemoNoteRoutes(*this))->install();
     (new DemoFeedRoutes(*this))->install();
@@ -115,20 +122,21 @@ DemoService::DemoService(TestService& service, QObject* parent)
             return DemoService::badRequest();
         return TestReply::json(QJsonObject { { "kicked", user }, { "reason", reason } });
     });
-    // One turn of the demo colleague now: "POST /demo/act?kind=..", a kind of
-    // DemoColleague::ActKinds() ("tag", "forced", "todo-remind", ...).
-    route("POST", "/demo/act", [this](const TestRequest& request) {
-        const QString kind = request.query.queryItemValue("kind");
-        if (!DemoColleague::ActKinds().contains(kind))
-            return TestReply::json(
-                QJsonObject { { "error", "unknown kind" },
-                              { "kinds", QJsonArray::fromStringList(DemoColleague::ActKinds()) } },
-                400);
-        // On the colleague's own thread, after this answer.
-        QMetaObject::invokeMethod(
-            &colleague(), [this, kind] { colleague().act(kind); }, Qt::QueuedConnection);
-        return TestReply::json(QJsonObject { { "acted", kind } });
-    });
+    route("POST", "/demo/act",
+          [this](const TestRequest& request) { return actNow(request.query.queryItemValue("kind")); });
+}
+
+TestReply DemoService::actNow(const QString& kind)
+{
+    if (!DemoColleague::ActKinds().contains(kind))
+        return TestReply::json(
+            QJsonObject { { "error", "unknown kind" },
+                          { "kinds", QJsonArray::fromStringList(DemoColleague::ActKinds()) } },
+            400);
+    // On the colleague's own thread, after this answer.
+    QMetaObject::invokeMethod(
+        &colleague(), [this, kind] { colleague().act(kind); }, Qt::QueuedConnection);
+    return TestReply::json(QJsonObject { { "acted", kind } });
 }
 
 bool DemoService::kick(qint64 user, const QString& reason)

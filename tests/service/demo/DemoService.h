@@ -96,6 +96,8 @@ public:
 private:
     bool loadSeedParts(const QByteArray& json, QString* error);
     void onAnswered(const TestRequest& request, int status);
+    // The colleague's turn of that kind, after the answer; 400 with the kinds for another.
+    TestReply actNow(const QString& kind);
 
     TestService& m_service;
     DemoClock m_clock;
