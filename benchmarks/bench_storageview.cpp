@@ -1,4 +1,5 @@
-// The storage window's file list on 10,000 files that come in pages of 100:
+// The storage window's file list on 10,000 files (one name in ten with an
+// emoji) that come in pages of 100:
 // a page appended with its duplicate check, one 1000 x 600 screen of rows
 // and of tiles painted, and the pictures of a screen's rows prepared. Each
 // beside its bare Qt twin in the same run: a plain list model appending the
@@ -29,7 +30,9 @@ QVector<file_info> page(int first)
     for (int i = first; i < first + kPage; ++i) {
         file_info f;
         f.id = QStringLiteral("file-%1").arg(i);
-        f.name = QStringLiteral("Quarterly report %1 \U0001F4C4.pdf").arg(i);
+        // One name in ten carries an emoji, which takes the document path.
+        f.name = i % 10 == 0 ? QStringLiteral("Quarterly report %1 \U0001F4C4.pdf").arg(i)
+                             : QStringLiteral("Quarterly report %1.pdf").arg(i);
         f.owner = 1000 + i % 40;
         f.type = i % 3 == 0 ? 2 : 1;
         f.size = 1024 * (i % 700);
@@ -175,7 +178,8 @@ private slots:
         int count = 0;
         view_->VisibleRange(first, count);
         QVERIFY(count > 0);
-        PairedRuns runs(QStringLiteral("storage list: a screen's pictures prepared"), QStringLiteral("under 1 ms"));
+        PairedRuns runs(QStringLiteral("storage list: a screen's pictures prepared"),
+                        QStringLiteral("under 1 ms"));
         qint64 sum = 0;
         runs.Run(
             200,

@@ -3,6 +3,7 @@
 #include "app/GlobalConfig.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
+#include "common/RichText.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
@@ -23,6 +24,21 @@ const QColor kThumbnailBackground(242, 242, 242);
 const QColor kTileBorder(228, 228, 228);
 const QColor kFocusBorder(180, 180, 180);
 constexpr int kEmojiSize = 16;
+
+// The name, with the search word marked. A plain name without a word to
+// mark is drawn as plain text: laying out a document for every row costs
+// more than the rest of the row.
+void drawName(QPainter* painter, const QRect& rect, const QString& name, const QString& keyword,
+              const QFont& font, bool centred)
+{
+    if ((keyword.isEmpty() || !name.contains(keyword, Qt::CaseInsensitive)) && !ContainsEmoji(name)) {
+        DrawTextInRectWithFont(painter, rect, (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
+                               name, font, Qt::black, true, false);
+        return;
+    }
+    DrawSearchHighlightedText(painter, rect, name, keyword, font, Qt::black, kMarkColour, kEmojiSize, centred,
+                              false);
+}
 
 bool isPicture(const file_info& file)
 {
@@ -98,8 +114,7 @@ void StorageFileListItemDelegate::paint(QPainter* painter, const QStyleOptionVie
         DrawRoundedRect(painter, kTileBorder, 1, 2, card, selected ? AccentLightColor : QColor(Qt::white));
         const QRect nameRect(QPoint(card.left() + 20, card.top() + DpiScaled(135)),
                              QPoint(card.right() - 20, card.bottom()));
-        DrawSearchHighlightedText(painter, nameRect, name, view->SearchKeyword(), font, Qt::black,
-                                  kMarkColour, kEmojiSize, true, false);
+        drawName(painter, nameRect, name, view->SearchKeyword(), font, true);
         const QRect thumb(QPoint(card.left(), card.top()),
                           QPoint(card.right(), card.top() + DpiScaled(135) - 1));
         const QRect inner = thumb.adjusted(1, 1, -1, 0);
@@ -152,8 +167,7 @@ void StorageFileListItemDelegate::paint(QPainter* painter, const QStyleOptionVie
             DrawVideoPlayIcon(painter, box, box.width() / 2, box.height() / 2);
     }
     const QRect nameRect(QPoint(box.right() + 15, s0.top() + 5), QPoint(s0.right() - 5, s0.bottom() - 5));
-    DrawSearchHighlightedText(painter, nameRect, name, view->SearchKeyword(), font, Qt::black, kMarkColour,
-                              kEmojiSize, false, false);
+    drawName(painter, nameRect, name, view->SearchKeyword(), font, false);
     // Owner column.
     const QRect picture(s1.left() + leftMargin_, s1.center().y() - ownerSize_ / 2, ownerSize_, ownerSize_);
     const QIcon owner = qvariant_cast<QIcon>(model->data(model->index(index.row(), 1), Qt::DecorationRole));
