@@ -105,7 +105,8 @@ private slots:
                     QVERIFY(OpenNewFile(file, folder.path()));
                     QTextStream stream(&file);
                     stream.setCodec("UTF-8");
-                    for (get_messages_Ret page : pages_)
+                    // The page written in place, as the backup writes the reply's.
+                    for (get_messages_Ret& page : pages_)
                         BackupRoomDlg::WritePage(stream, team_, kLongHistory, page.msgs);
                     stream.flush();
                     QVERIFY(!PublishNewFile(file, folder.path(), QStringLiteral("ours%1.txt").arg(round++))

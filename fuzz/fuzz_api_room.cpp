@@ -11,7 +11,7 @@ const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(get_room),
     ZENTRO_FUZZ_REFUSED(post_room, &RefusalReaders::Room<post_room_Ret>),
     ZENTRO_FUZZ_REFUSED(post_room_join, &RefusalReaders::Room<post_room_join_Ret>),
-    ZENTRO_FUZZ_CALL(get_room_backup),
+    ZENTRO_FUZZ_REFUSED(get_room_backup, &RefusalReaders::RoomBackup),
     ZENTRO_FUZZ_CALL(get_messages),
     ZENTRO_FUZZ_CALL(get_message),
     ZENTRO_FUZZ_CALL(get_messages_count),

@@ -528,6 +528,66 @@ You can use the tagging feature.</source>
     </message>
 </context>
 <context>
+    <name>ChattingBackupDlg</name>
+    <message>
+        <source>ChattingBackup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chatting backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Select within 6 months of today&apos;s date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;* Only one chat room can be backed up at a time.&lt;/p&gt;&lt;p&gt;* Only text can be backed up, the following types are not backed up.&lt;/p&gt;&lt;p&gt;- Photos, videos, general files, vote&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re backing up your conversations.
+Please do not close the window while it is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup failed.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a time period for backup.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can only back up conversations that are no older than 6 months.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no data to back up.
+Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save backup file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChattingDlg</name>
     <message>
         <source>Resend</source>
@@ -1620,6 +1680,114 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     </message>
 </context>
 <context>
+    <name>FGConfigAutoJoinPage</name>
+    <message>
+        <source>%0 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this group feed as a batch-invite group feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add all your colleagues to the groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add colleagues from a specific department to groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle/Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add colleagues from specific jobtitle/positions to groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a feature that invites colleagues who meet the set conditions in bulk to this group feed.
+It is not reflected automatically, so if necessary, you must invite colleagues by clicking the [Apply] button.
+Colleagues that do not meet the criteria can be exported from the Export menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load auto invite settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No item selected. please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config setting success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setup failed. Please check your selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many users in group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not invite more than %0 people.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FGConfigDlg</name>
+    <message>
+        <source>GroupFeedSettings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeedDetailView</name>
     <message>
         <source>Back</source>
@@ -1674,6 +1842,136 @@ from the entire group feed list.</source>
     </message>
     <message>
         <source>There is no group feed created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedGroupNameDlg</name>
+    <message>
+        <source>Input GroupFeed Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the introduction to the group feed. (options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Groupfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public Groupfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a groupfeed that only invited members can see.
+Private group feeds cannot be changed to public later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a group feed that anyone other than groupfeed members can see.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invited Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the members to invite to the groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If it is created as a public group feed, all employees of Quobarra can see the post.
+If you don&apos;t want it, please create a private group feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set groupfeed cover image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peoples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Member Invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a groupfeed name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not invite more than %0 people.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create succeed a feed group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user can not be invited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone can not be invited. Are you sure you want to proceed except this user?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groupFeed name can be entered only text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aleady exist groupname.
+retry input groupname.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many users in group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1797,6 +2095,25 @@ all sub-items are released from Favorites.</source>
     </message>
     <message>
         <source>admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5210,6 +5527,79 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>PublicGroupDlg</name>
+    <message>
+        <source>GroupFeed Name Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public GroupFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total %0 group feeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PublicGroupList</name>
+    <message>
+        <source>There is no public group feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found for your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PublicGroupListDelegate</name>
+    <message>
+        <source>Unsubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 piece</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>members</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QBClickPhoneMgr</name>
     <message>
         <source>The call program could not be started.</source>
@@ -5588,6 +5978,11 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>no chatting member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat room backup cannot be performed simultaneously.
+Are you sure you want to stop the existing backup?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6878,6 +7273,10 @@ Download it from our website.</source>
         <source>There is no vote that ended.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VoteBoxListWidget</name>
@@ -6949,6 +7348,33 @@ Download it from our website.</source>
     </message>
     <message>
         <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoteSearchDlg</name>
+    <message>
+        <source>Vote search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoteSearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load the votes. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7117,6 +7543,26 @@ If you delete a vote, the vote you created will be deleted and participants will
     </message>
     <message>
         <source>Fail to add vote item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not join people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People who participate in vote</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

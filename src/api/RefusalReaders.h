@@ -18,6 +18,7 @@ struct post_todo_Ret;
 struct post_token_password_Ret;
 struct post_token_refresh_Ret;
 struct post_token_sso_Ret;
+class get_room_backup_Ret;
 struct put_enterprise_user_password_Ret;
 struct put_feedgroup_autojoin_Ret;
 struct put_todo_Ret;
@@ -28,6 +29,8 @@ namespace RefusalReaders {
 template<class Ret> void Room(const ReplyContext& reply, Ret* record);
 // post_feedgroup, post_feedgroup_join: the same for a group.
 template<class Ret> void Invite(const ReplyContext& reply, Ret* record);
+// get_room_backup: the service's code says which period it refused.
+void RoomBackup(const QJsonObject& reply, get_room_backup_Ret* record);
 // put_feedgroup_autojoin: 413 names the group's limit.
 void MemberLimit(const ReplyContext& reply, put_feedgroup_autojoin_Ret* record);
 // post_note: 403 recipients, 413 limit, 400 the service's code.

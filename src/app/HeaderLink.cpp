@@ -116,6 +116,10 @@ void HeaderLink::OpenVoteBox(qint64) { }
 void HeaderLink::OnVoteChanged(qint64, qint64) { }
 void HeaderLink::RefreshVoteBox(qint64, qint64) { }
 void HeaderLink::CloseVoteRemindNotify(qint64) { }
+void HeaderLink::RefreshFeedDetail(qint64) { }
+void HeaderLink::SetMessageVoteEnded(qint64, qint64) { }
+void HeaderLink::SetMessageVoteDeleted(qint64, qint64) { }
+void HeaderLink::ReloadNote(qint64) { }
 void HeaderLink::ShowTodoBox(qint64) { }
 void HeaderLink::ShowScheduleDlg(qint64) { }
 void HeaderLink::OnScheduleCreated(const schedule_info&) { }

@@ -86,6 +86,13 @@ public:
     virtual void RefreshVoteBox(qint64 team, qint64 vote);
     // Closes the open vote reminder toast of the team, if any.
     virtual void CloseVoteRemindNotify(qint64 team);
+    // Where a vote was posted hears that it ended or went: an open post
+    // reloads, an open room's message shows the vote ended or deleted, an
+    // open note reloads.
+    virtual void RefreshFeedDetail(qint64 feed);
+    virtual void SetMessageVoteEnded(qint64 room, qint64 msg);
+    virtual void SetMessageVoteDeleted(qint64 room, qint64 msg);
+    virtual void ReloadNote(qint64 note);
     virtual void ShowTodoBox(qint64 team);
     virtual void ShowScheduleDlg(qint64 team);
     // A schedule this client created, changed or deleted: the calendar

@@ -3,8 +3,8 @@
 #include "api/records/chat_records.h"
 #include "app/HeaderLink.h"
 #include "chat/MsgListModel.h"
-#include "common/DateTexts.h"
 #include "common/DelayedCall.h"
+#include "common/LocalDashTimes.h"
 #include "common/LocalFiles.h"
 #include "common/PaintHelpers.h"
 #include "common/ShellHelpers.h"
@@ -14,12 +14,12 @@
 #include "org/TeamPool.h"
 #include "widgets/RoomMembersText.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -33,6 +33,11 @@ constexpr int kStatusPointSize = 9;
 // Every line end of the text as CR LF.
 QString crlfLines(QString text)
 {
+    // Most lines hold no line end: one look before three passes.
+    const bool breaks = std::any_of(text.cbegin(), text.cend(),
+                                    [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); });
+    if (!breaks)
+        return text;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
@@ -43,25 +48,31 @@ QString crlfLines(QString text)
 // without a text document for each message: its plain-text round trip
 // only turns the line ends into line feeds and no-break spaces into
 // spaces, and the feed-number tokens become "#" and their digits.
-QString textLine(const msg_info& m)
+QString textLine(const msg_info& m, LocalDashTimes& times)
 {
     static const QRegularExpression token(QStringLiteral("#\\{(\\d+)\\}"));
     QString content = m.content;
     if (m.isTruncated)
         content += QStringLiteral("...");
-    content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    content.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    content.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    content.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    content.replace(QChar::Nbsp, QLatin1Char(' '));
+    const bool plain = std::none_of(content.cbegin(), content.cend(), [](QChar c) {
+        return c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator
+            || c == QChar::Nbsp;
+    });
+    if (!plain) {
+        content.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        content.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        content.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        content.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        content.replace(QChar::Nbsp, QLatin1Char(' '));
+    }
     if (content.contains(QLatin1String("#{")))
         content.replace(token, QStringLiteral("#\\1"));
     return QStringLiteral("[%1] [%2] %3")
-        .arg(TeamPool::instance()->GetUserName(quint64(m.team), quint64(m.user)),
-             DateTimeDashText(QDateTime::fromSecsSinceEpoch(m.created)), content);
+        .arg(TeamPool::instance()->GetUserName(quint64(m.team), quint64(m.user)), times.Text(m.created),
+             content);
 }
 
-QString messageLine(const msg_info& m)
+QString messageLine(const msg_info& m, LocalDashTimes& times)
 {
     switch (m.type) {
     case 2:
@@ -73,7 +84,7 @@ QString messageLine(const msg_info& m)
     case 5:
         return MsgListModel::DeletedMessageLine(m);
     default:
-        return textLine(m);
+        return textLine(m, times);
     }
 }
 
@@ -288,15 +299,17 @@ void BackupRoomDlg::WriteMessages(const RoomBackupItem& room, QVector<msg_info>&
 
 QString BackupRoomDlg::MessageLine(const msg_info& message)
 {
-    return messageLine(message);
+    LocalDashTimes times;
+    return messageLine(message, times);
 }
 
 void BackupRoomDlg::WritePage(QTextStream& stream, qint64 team, qint64 room, QVector<msg_info>& messages)
 {
+    LocalDashTimes times;
     for (msg_info& m : messages) {
         m.team = team;
         m.room = room;
-        stream << crlfLines(messageLine(m)) << "\r\n";
+        stream << crlfLines(messageLine(m, times)) << "\r\n";
     }
 }
 

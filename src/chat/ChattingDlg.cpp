@@ -982,6 +982,16 @@ void ChattingDlg::RedrawListView()
     msgListView_->viewport()->update();
 }
 
+void ChattingDlg::SetMessageVoteDeleted(qint64 msg)
+{
+    msgListView_->MarkVoteRemoved(msg);
+}
+
+void ChattingDlg::SetMessageVoteEnded(qint64 msg)
+{
+    msgListView_->MarkVoteEnded(msg);
+}
+
 void ChattingDlg::ScrollToMessage(qint64 msg)
 {
     const QModelIndex index = msgListView_->Model()->IndexOfMessage(msg);

@@ -219,6 +219,10 @@ public slots:
     void OnEventUpdateReadCount();
 
     void RedrawListView();
+    // A vote posted in this room was deleted or ended elsewhere: its message
+    // shows so; nothing when the message is not listed.
+    void SetMessageVoteDeleted(qint64 msg);
+    void SetMessageVoteEnded(qint64 msg);
     void OnMsgListViewScrollTop();
     void OnMsgListViewScrollEnd();
     void ScrolltoLast();

@@ -9,6 +9,7 @@
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "backup/BackupRoomDlg.h"
+#include "backup/ChattingBackupDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/QuickChatSearchField.h"
 #include "chat/RoomListItemDelegate.h"
@@ -1779,7 +1780,45 @@ BackupRoomDlg* RoomListDlg::BackupDialog() const
 
 void RoomListDlg::BackupRooms(QWidget* parent, const QVector<room_item_info>& rooms)
 {
-    StartRoomBackup(parent, rooms);
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 1)
+        StartPeriodBackup(parent, rooms);
+    else
+        StartRoomBackup(parent, rooms);
+}
+
+ChattingBackupDlg* RoomListDlg::PeriodBackupDialog() const
+{
+    return periodDlg_;
+}
+
+void RoomListDlg::StartPeriodBackup(QWidget* parent, const QVector<room_item_info>& rooms)
+{
+    if (!parent || rooms.isEmpty())
+        return;
+    if (periodDlg_ && periodDlg_->parentWidget() == parent) {
+        periodDlg_->raise();
+        periodDlg_->activateWindow();
+        return;
+    }
+    if (periodDlg_) {
+        const QPointer<RoomListDlg> self(this);
+        const QPointer<QWidget> owner(parent);
+        const bool yes = AskYesNo(tr("Chat room backup cannot be performed simultaneously.\nAre you sure you want "
+                                     "to stop the existing backup?"));
+        if (!self || !owner || !yes)
+            return;
+        if (periodDlg_) {
+            periodDlg_->hide();
+            periodDlg_->deleteLater();
+            periodDlg_ = nullptr;
+        }
+    }
+    auto* dialog = new ChattingBackupDlg(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetRoom(rooms.first());
+    periodDlg_ = dialog;
+    dialog->show();
 }
 
 void RoomListDlg::StartRoomBackup(QWidget* parent, const QVector<room_item_info>& rooms)

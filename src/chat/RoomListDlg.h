@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class BackupRoomDlg;
+class ChattingBackupDlg;
 class ChattingDlg;
 class ContextEdit;
 class QAction;
@@ -133,6 +134,9 @@ public:
     void BackupRooms(QWidget* parent, const QVector<room_item_info>& rooms);
     void StartRoomBackup(QWidget* parent, const QVector<room_item_info>& rooms);
     BackupRoomDlg* BackupDialog() const;
+    // Edition 1's backup of one room over a period; at most one at a time.
+    void StartPeriodBackup(QWidget* parent, const QVector<room_item_info>& rooms);
+    ChattingBackupDlg* PeriodBackupDialog() const;
     void OnBackupChattingRoom();
 
     // Room search
@@ -251,6 +255,7 @@ private:
     QAction* alertAction_ = nullptr;
     QAction* backupAction_ = nullptr;
     QPointer<BackupRoomDlg> backupDlg_;
+    QPointer<ChattingBackupDlg> periodDlg_;
     QAction* pinAction_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* exitAction_ = nullptr;

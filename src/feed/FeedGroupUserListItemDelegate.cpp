@@ -102,14 +102,26 @@ void FeedGroupUserListItemDelegate::paint(QPainter* painter, const QStyleOptionV
     const int left = photo.right() + DpiScaled(10);
     const QRect nameBox(QPoint(left, r.top() + DpiScaled(7)), QPoint(r.right(), (r.top() + r.bottom()) / 2));
     const QRect name = DrawSearchHighlightedText(painter, nameBox, user.name, keyword, nameFont, Qt::black,
-                                                 kHighlight, 16, true, false);
+                                                 kHighlight, 16, false, false);
     QRect tail = name;
+    // The badges follow the job text; the job text gives way to them.
+    const auto badgeWidth = [&](const QString& text) {
+        return TextBoundingRect(smallFont, r, Qt::AlignLeft | Qt::AlignTop, text).width() + DpiScaled(10);
+    };
+    int badges = 0;
+    if (item->role == FeedGroupUserListItem::RoleMyself
+        || item->role == FeedGroupUserListItem::RoleMyselfAdmin)
+        badges += DpiScaled(10) + badgeWidth(tr("myself"));
+    if (item->role == FeedGroupUserListItem::RoleMyselfAdmin)
+        badges += DpiScaled(6) + badgeWidth(tr("admin"));
+    else if (item->role == FeedGroupUserListItem::RoleAdmin)
+        badges += DpiScaled(10) + badgeWidth(tr("admin"));
     const QString job = jobText(user);
     if (!job.isEmpty()) {
         const QRect jobBox(QPoint(name.right() + DpiScaled(5), name.top()),
-                           QPoint(r.right() - DpiScaled(10), name.bottom()));
+                           QPoint(r.right() - DpiScaled(10) - badges, name.bottom()));
         tail = DrawSearchHighlightedText(painter, jobBox, QStringLiteral("(%0)").arg(job), keyword, smallFont,
-                                         kGrey, kHighlight, 16, true, false);
+                                         kGrey, kHighlight, 16, false, false);
     }
     const int middle = (tail.top() + tail.bottom()) / 2;
     const auto badgeAt = [&](int x, const QString& text, const QPixmap& label) {
@@ -130,6 +142,6 @@ void FeedGroupUserListItemDelegate::paint(QPainter* painter, const QStyleOptionV
     DrawSearchHighlightedText(
         painter, departmentBox,
         TeamPool::instance()->GetDepartmentName(quint64(user.teamIndex), quint64(user.department_index)),
-        keyword, plainFont, kGrey, kHighlight, 16, true, false);
+        keyword, plainFont, kGrey, kHighlight, 16, false, false);
     painter->restore();
 }

@@ -6,6 +6,7 @@
 #include "app/SessionState.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "feed/FGConfigDlg.h"
 #include "feed/list/FeedListModel.h"
 #include "feed/list/FeedListView.h"
 #include "image/DpiScale.h"
@@ -306,10 +307,13 @@ void GroupFeedWidget::OnConfigFeedGroup(void* self, get_feedgroup_Ret* record)
         return;
     pane->UpdateGroupInfo(record->groupInfo);
     pane->TellHeader(pane->GroupRecord());
-    // The group's settings window comes with the group-feed settings; until
-    // then the fresh record is all the button gives.
-    WriteTraceLog(1, QStringLiteral("GroupFeedWidget::OnConfigFeedGroup"), "[feedgroup:%lld]",
-                  record->arg.feedgroup);
+    if (pane->configDlg_)
+        return;
+    auto* dlg = new FGConfigDlg(pane->GroupRecord(), pane);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dlg, &QObject::destroyed, pane, &GroupFeedWidget::OnDestroyedConfigDlg);
+    pane->configDlg_ = dlg;
+    dlg->show();
 }
 
 void GroupFeedWidget::OnFavoriteButtonClicked()

@@ -41,9 +41,11 @@
 #include "feed/CustomFeedWidget.h"
 #include "feed/FeedDetailView.h"
 #include "feed/FeedGroupOrderingDlg.h"
+#include "feed/FeedGroupNameDlg.h"
 #include "feed/FeedGroupUserDlg.h"
 #include "feed/GroupFeedWidget.h"
 #include "feed/GroupListWidget.h"
+#include "feed/PublicGroupDlg.h"
 #include "feed/PersonalFeedWidget.h"
 #include "feed/RecentFeedWidget.h"
 #include "feed/list/FeedListModel.h"
@@ -3055,13 +3057,34 @@ void HeadWidget::ShowNewGroupFeedDlg(qint64 team)
     }
     if (!ConfirmUsageAgreement(this))
         return;
-    // The group naming dialog comes with the group feed dialogs.
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowNewGroupFeedDlg"), "[team:%lld]", team);
+    if (FeedGroupNameDlg* open = feedGroupNameDlg_.data()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dlg = new FeedGroupNameDlg(this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dlg, &FeedGroupNameDlg::sig_ReloadFeedGroupList, this,
+            [this](qulonglong, qulonglong group) { RequestFeedGroups(qint64(group)); });
+    feedGroupNameDlg_ = dlg;
+    dlg->SetTeam(team);
+    dlg->show();
 }
 
 void HeadWidget::ShowPublicGroupDlg(qint64 team)
 {
-    WriteTraceLog(1, QStringLiteral("HeadWidget::ShowPublicGroupDlg"), "[team:%lld]", team);
+    if (PublicGroupDlg* open = publicGroupDlg_.data()) {
+        if (open->isMinimized())
+            open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dlg = new PublicGroupDlg(team);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &HeadWidget::sig_close, dlg, &QWidget::close);
+    publicGroupDlg_ = dlg;
+    dlg->show();
 }
 
 void HeadWidget::ApplyMinimode(bool resizeWindow)
@@ -3666,6 +3689,8 @@ void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined
         main->RequestFeedNews(team);
     if (groupFeedWidget_)
         groupFeedWidget_->OnFeedGroupStateChanged(team, group, joined, -1, -1);
+    if (publicGroupDlg_)
+        publicGroupDlg_->UpdatePublicGroup(team, group, joined, -1, -1);
 }
 
 void HeadWidget::OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int count, int value)
@@ -3674,7 +3699,12 @@ void HeadWidget::OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int 
                   "[team:%lld, feedgroup:%lld, deleted:%d, count:%d, value:%d]", team, group, int(deleted),
                   count, value);
     RemoveFeedGroup(team, group, false);
-    // The public group directory takes the change once it exists.
+    if (publicGroupDlg_) {
+        if (deleted)
+            publicGroupDlg_->RemovePublicGroup(team, group);
+        else
+            publicGroupDlg_->UpdatePublicGroup(team, group, false, count, -1);
+    }
 }
 
 void HeadWidget::ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,
@@ -3705,9 +3735,12 @@ void HeadWidget::ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint6
 void HeadWidget::OnPublicJoin(void* self, post_feedgroup_public_join_Ret* record)
 {
     auto* head = static_cast<HeadWidget*>(self);
-    if (record->result == 0)
-        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, true,
-                                       head->subscriptionName_);
+    if (record->result != 0)
+        return;
+    head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, true, head->subscriptionName_);
+    if (head->publicGroupDlg_)
+        head->publicGroupDlg_->UpdatePublicGroup(record->arg.team, record->arg.feedgroup, true,
+                                                 record->usercount, record->feedcount);
 }
 
 void HeadWidget::OnLeavePrepare(void* self, delete_feedgroup_user_prepare_Ret* record)
@@ -3741,11 +3774,16 @@ void HeadWidget::OnLeave(void* self, delete_feedgroup_public_join_Ret* record)
     auto* head = static_cast<HeadWidget*>(self);
     if (record->result != 0)
         return;
-    if (record->arg.removegroup)
+    if (record->arg.removegroup) {
         head->RemoveFeedGroup(record->arg.team, record->arg.feedgroup, false);
-    else
-        head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, false,
-                                       head->subscriptionName_);
+        if (head->publicGroupDlg_)
+            head->publicGroupDlg_->RemovePublicGroup(record->arg.team, record->arg.feedgroup);
+        return;
+    }
+    head->ApplyFeedGroupMembership(record->arg.team, record->arg.feedgroup, false, head->subscriptionName_);
+    if (head->publicGroupDlg_)
+        head->publicGroupDlg_->UpdatePublicGroup(record->arg.team, record->arg.feedgroup, false,
+                                                 record->usercount, record->feedcount);
 }
 
 // ---------------------------------------------------------------- windows opened through the header
@@ -4441,7 +4479,7 @@ void HeadWidget::UpdateVoteBadge()
 {
     setBadge(ui_.voteButton_, TeamPool::instance()->GetVoteUnreadCount(quint64(MainWindow::CurrentTeamId())));
     if (voteBoxDlg_)
-        voteBoxDlg_->update();
+        voteBoxDlg_->RepaintBadge();
 }
 
 void HeadWidget::SetNoticeNewCount(int count)

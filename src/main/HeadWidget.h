@@ -19,6 +19,8 @@ class DepartmentDlg;
 class FeedDetailView;
 class FeedGroupOrderingDlg;
 class FeedGroupUserDlg;
+class FeedGroupNameDlg;
+class PublicGroupDlg;
 class MainConfigDlg;
 class ProfileDlg;
 class ProfileEditWidget;
@@ -585,6 +587,8 @@ private:
     QPointer<UserShortcutWidget> userShortcutWidget_;
     QPointer<FeedGroupOrderingDlg> feedGroupOrderingDlg_;
     QPointer<FeedGroupUserDlg> feedGroupUserDlg_;
+    QPointer<FeedGroupNameDlg> feedGroupNameDlg_;
+    QPointer<PublicGroupDlg> publicGroupDlg_;
     QPointer<GroupFeedWidget> groupFeedWidget_;
     QPointer<PersonalFeedWidget> personalFeedWidget_;
     QPointer<BookFeedWidget> bookFeedWidget_;

@@ -1,6 +1,7 @@
 #include "main/MainHeaderLink.h"
 
 #include "app/AppConfig.h"
+#include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
 #include "chat/room_item_info.h"
 #include "main/ChangeViewWidget.h"
@@ -8,6 +9,7 @@
 #include "main/MainWindow.h"
 #include "main/SimplePasswordEditDlg.h"
 #include "main/TrayManager.h"
+#include "note/NoteWidget.h"
 #include "notify/NotificationCenter.h"
 #include "org/DepartmentDlg.h"
 
@@ -218,6 +220,42 @@ void MainHeaderLink::RefreshVoteBox(qint64 team, qint64 vote)
 {
     if (HeadWidget* head = Head())
         head->RefreshVoteBox(voteRecord(team, vote));
+}
+
+void MainHeaderLink::RefreshFeedDetail(qint64 feed)
+{
+    if (HeadWidget* head = Head())
+        head->RefreshFeedDetail(feed);
+}
+
+namespace {
+
+ChattingDlg* openChat(HeadWidget* head, qint64 room)
+{
+    RoomListDlg* rooms = head ? head->GetRoomListDlg() : nullptr;
+    return rooms ? rooms->FindChattingDlg(room) : nullptr;
+}
+
+} // namespace
+
+void MainHeaderLink::SetMessageVoteEnded(qint64 room, qint64 msg)
+{
+    if (ChattingDlg* chat = openChat(Head(), room))
+        chat->SetMessageVoteEnded(msg);
+}
+
+void MainHeaderLink::SetMessageVoteDeleted(qint64 room, qint64 msg)
+{
+    if (ChattingDlg* chat = openChat(Head(), room))
+        chat->SetMessageVoteDeleted(msg);
+}
+
+void MainHeaderLink::ReloadNote(qint64 note)
+{
+    if (HeadWidget* head = Head()) {
+        if (NoteWidget* window = head->FindNoteWidget(note))
+            window->LoadNote(note);
+    }
 }
 
 void MainHeaderLink::CloseVoteRemindNotify(qint64 team)

@@ -46,6 +46,10 @@ public:
     void OnVoteChanged(qint64 team, qint64 vote) override;
     void RefreshVoteBox(qint64 team, qint64 vote) override;
     void CloseVoteRemindNotify(qint64 team) override;
+    void RefreshFeedDetail(qint64 feed) override;
+    void SetMessageVoteEnded(qint64 room, qint64 msg) override;
+    void SetMessageVoteDeleted(qint64 room, qint64 msg) override;
+    void ReloadNote(qint64 note) override;
     void ShowTodoBox(qint64 team) override;
     void ShowScheduleDlg(qint64 team) override;
     void OnScheduleCreated(const schedule_info& record) override;

@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -73,6 +74,10 @@ bool ScheduleInformListItemDelegate::LayoutMessage(QTextDocument* document,
     if (text.isEmpty())
         return false;
     SetupPlainTextDocument(document, text, messageFont_);
+    // A word goes whole to the next line; only one longer than the line is cut.
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(option);
     BoldTextOccurrences(document, info.title, 0);
     BoldTextOccurrences(document, name, 0);
     document->setTextWidth(width);

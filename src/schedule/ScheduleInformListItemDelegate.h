@@ -23,11 +23,12 @@ public:
     QRect AvatarRect(const QModelIndex& index) const;
     QRect TextRect(const QRect& row) const;
     QRect CloseButtonRect(const QRect& row) const;
+    // The row's sentence set up at the width as it is painted and measured,
+    // its lines broken between words; false when it has none.
+    bool LayoutMessage(QTextDocument* document, const ScheduleInformListWidgetItem& item, int width) const;
 
 private:
     ScheduleInformListWidgetItem* ItemOf(const QModelIndex& index) const;
-    // The row's sentence set up at the width; false when it has none.
-    bool LayoutMessage(QTextDocument* document, const ScheduleInformListWidgetItem& item, int width) const;
 
     QPixmap defaultAvatar_;
     QPixmap close_;

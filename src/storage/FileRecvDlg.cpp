@@ -31,9 +31,6 @@
 namespace {
 
 const QString kRecvError = QStringLiteral("[ERROR] FileRecvDlg socket recv error.");
-const QString kTemporaryExtension = QStringLiteral("zentro");
-// Tries at a fresh temporary name when one was taken meanwhile.
-constexpr int kTemporaryNameTries = 3;
 
 QString applicationName()
 {
@@ -360,28 +357,22 @@ FileRecvDlg::Opened FileRecvDlg::OpenItemFile(FileTreeWidgetItem* item)
     const QString path = ItemPath(item);
     if (path.isEmpty())
         return Opened::Refused;
-    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        const QString temporary = UniqueTimedFileName(path, kTemporaryExtension);
-        file_ = new QFile(temporary);
-        // Made new, never opened through something standing there already.
-        if (file_->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (!isInside(temporary, targetFolder_)) {
-                RemoveTemporaryFile();
-                return Opened::Refused;
-            }
-            finalPath_ = path;
-            return Opened::Yes;
-        }
-        const bool taken = QFileInfo(temporary).exists() || QFileInfo(temporary).isSymLink();
-        const QString error = file_->errorString();
+    // Made new beside its place and named only when whole, like every file
+    // this program writes from outside data.
+    file_ = new QFile;
+    QString why;
+    if (!OpenNewFile(*file_, QFileInfo(path).path(), &why)) {
         delete file_;
         file_ = nullptr;
-        if (!taken) {
-            ShowNotice(QStringLiteral("%1\nfile:%2\nerror:%3").arg(tr("file open error."), temporary, error));
-            return Opened::Failed;
-        }
+        ShowNotice(QStringLiteral("%1\nfile:%2\nerror:%3").arg(tr("file open error."), path, why));
+        return Opened::Failed;
     }
-    return Opened::Failed;
+    if (!isInside(file_->fileName(), targetFolder_)) {
+        RemoveTemporaryFile();
+        return Opened::Refused;
+    }
+    finalPath_ = path;
+    return Opened::Yes;
 }
 
 bool FileRecvDlg::StartNextFile()
@@ -460,9 +451,8 @@ void FileRecvDlg::RemoveTemporaryFile()
 {
     if (!file_)
         return;
-    const QString temporary = file_->fileName();
+    DiscardNewFile(*file_);
     CloseFileObject();
-    QFile::remove(temporary);
 }
 
 void FileRecvDlg::EndTransfer()

@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "common/DelayedCall.h"
+#include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/ServiceText.h"
@@ -10,7 +11,6 @@
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
-#include "platform/FileRename.h"
 #include "storage/FileTreeThread.h"
 #include "storage/FileTreeWidget.h"
 #include "storage/FileTreeWidgetItem.h"
@@ -35,7 +35,6 @@ namespace {
 
 constexpr int kCloseDelayMs = 1000;
 // A rename looks this far for a free "(n)".
-constexpr int kMaxNumberedNames = 10000;
 // An elapsed time of 0 ms reads as this.
 constexpr qint64 kMinElapsedMs = 10;
 const QColor kBarBackground(242, 242, 242);
@@ -332,21 +331,12 @@ bool FileTransDlg::RenameReceivedFile(const QString& finalPath)
 {
     if (!file_)
         return false;
-    const QString temporary = file_->fileName();
-    file_->close();
-    QString why = QStringLiteral("no free name");
-    for (int number = 0; number < kMaxNumberedNames; ++number) {
-        const QString candidate = NumberedFilePath(finalPath, number);
-        // A dangling link counts as taken, like anything else standing there.
-        const QFileInfo there(candidate);
-        if (there.exists() || there.isSymLink())
-            continue;
-        const platform::RenameResult result = platform::RenameWithoutReplacing(temporary, candidate, &why);
-        if (result == platform::RenameResult::Renamed)
-            return true;
-        if (result == platform::RenameResult::Failed)
-            break;
-    }
+    // The temporary file takes the first free name of the place; a file that
+    // stands there, or appears meanwhile, is kept as it is.
+    const QFileInfo place(finalPath);
+    QString why;
+    if (!PublishNewFile(*file_, place.path(), place.fileName(), &why).isEmpty())
+        return true;
     WriteTraceLog(1, QStringLiteral("FileTransDlg::RenameReceivedFile"), "[ERROR] rename [%ls]",
                   qUtf16Printable(why));
     ShowNotice(tr("file rename error."));

@@ -11,6 +11,7 @@
 #include "org/TeamPool.h"
 #include "vote/VoteBoxListItem.h"
 #include "vote/VoteBoxListWidget.h"
+#include "vote/VoteSearchDlg.h"
 #include "widgets/QSkinButton.h"
 
 #include <QAction>
@@ -103,6 +104,12 @@ VoteBoxDlg::VoteBoxDlg(qint64 team, QWidget* parent) : QDialog(parent), teamId(t
     filterMenu->addActions(orderGroup->actions());
     SetMenuStyle(filterMenu);
 
+    auto* search = new QAction(this);
+    search->setShortcuts({ QKeySequence(Qt::CTRL + Qt::Key_F), QKeySequence(Qt::Key_F3) });
+    addAction(search);
+    connect(search, &QAction::triggered, searchButton_, &QAbstractButton::click);
+    connect(searchButton_, &QPushButton::clicked, this, &VoteBoxDlg::OnSearchButtonClicked);
+
     listWidget_->InitHeader();
     if (QSkinHeaderView* header = listWidget_->SkinHeader()) {
         header->sortStates.insert(1, QSkinHeaderView::NoSort);
@@ -123,6 +130,8 @@ VoteBoxDlg::VoteBoxDlg(qint64 team, QWidget* parent) : QDialog(parent), teamId(t
 
 VoteBoxDlg::~VoteBoxDlg()
 {
+    if (searchDlg)
+        searchDlg->close();
     delete filterMenu;
 }
 
@@ -164,6 +173,8 @@ void VoteBoxDlg::BuildForm()
     horizontalLayout_3->setContentsMargins(16, 0, 16, 1);
     filterButton_ = toolButton(etcButtonsWidget_, QStringLiteral("btn_filter.png"), tr("Filter"));
     horizontalLayout_3->addWidget(filterButton_);
+    searchButton_ = toolButton(etcButtonsWidget_, QStringLiteral("btn_search.png"), tr("Search"));
+    horizontalLayout_3->addWidget(searchButton_);
     horizontalLayout->addWidget(etcButtonsWidget_);
     verticalLayout->addWidget(topWidget_);
 
@@ -187,6 +198,7 @@ void VoteBoxDlg::BuildForm()
     setTabOrder(showVotedButton_, showFinishedButton_);
     setTabOrder(showFinishedButton_, showNotVoteButton_);
     setTabOrder(showNotVoteButton_, filterButton_);
+    setTabOrder(filterButton_, searchButton_);
 }
 
 QAbstractButton* VoteBoxDlg::StatusTabButton(int id) const
@@ -230,6 +242,11 @@ void VoteBoxDlg::RemoveVotes(qint64 team, const QSet<qint64>& votes)
         return;
     listWidget_->RemoveVotes(votes);
     UpdateEmptyMessage(CurrentStatusTab());
+}
+
+void VoteBoxDlg::RepaintBadge()
+{
+    showNotVoteButton_->update();
 }
 
 bool VoteBoxDlg::event(QEvent* event)
@@ -394,6 +411,26 @@ void VoteBoxDlg::OnFilterSort(QAction*)
 void VoteBoxDlg::OnFilterSortOrder(QAction*)
 {
     Resort();
+}
+
+VoteSearchDlg* VoteBoxDlg::SearchDialog() const
+{
+    return searchDlg;
+}
+
+void VoteBoxDlg::OnSearchButtonClicked()
+{
+    // One search window per box; a further request brings it forward.
+    if (!searchDlg) {
+        searchDlg = new VoteSearchDlg(teamId);
+        searchDlg->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (searchDlg->isMinimized())
+        searchDlg->showNormal();
+    else
+        searchDlg->show();
+    searchDlg->raise();
+    searchDlg->activateWindow();
 }
 
 void VoteBoxDlg::OnHeaderSectionClicked(int logicalIndex, QSkinHeaderView::SkinSortOrder orderType)

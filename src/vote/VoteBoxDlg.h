@@ -4,6 +4,7 @@
 #include "widgets/QSkinHeaderView.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QSet>
 #include <QSize>
 
@@ -17,6 +18,7 @@ class QPushButton;
 class QSkinButton;
 class QTreeWidgetItem;
 class VoteBoxListWidget;
+class VoteSearchDlg;
 class get_vote_box_Ret;
 
 // The vote box of one team: its votes in three status tabs, sorted by
@@ -40,11 +42,15 @@ public:
     void FetchNewerVotes(qint64 team);
     void RemoveVote(qint64 team, qint64 voteSeq);
     void RemoveVotes(qint64 team, const QSet<qint64>& votes);
+    // The team's unread count changed: the "Not vote" tab redraws its badge.
+    void RepaintBadge();
 
     VoteBoxListWidget* ListWidget() const { return listWidget_; }
     QLabel* NoVotesMessage() const { return noVotesMsg_; }
     QAbstractButton* StatusTabButton(int id) const;
     QSkinButton* FilterButton() const { return filterButton_; }
+    QSkinButton* SearchButton() const { return searchButton_; }
+    VoteSearchDlg* SearchDialog() const;
     QMenu* FilterMenu() const { return filterMenu; }
 
 protected:
@@ -58,6 +64,7 @@ private slots:
     void OnFilterButtonClicked();
     void OnFilterSort(QAction* action);
     void OnFilterSortOrder(QAction* action);
+    void OnSearchButtonClicked();
     void OnHeaderSectionClicked(int logicalIndex, QSkinHeaderView::SkinSortOrder orderType);
     void OnTreeScrollEnd();
     void OnListItemActivated(QTreeWidgetItem* item, int column);
@@ -83,6 +90,7 @@ private:
     QAction* sortEnded = nullptr;
     QAction* orderAscending = nullptr;
     QAction* orderDescending = nullptr;
+    QPointer<VoteSearchDlg> searchDlg;
     bool firstShow = true;
     static QSize rememberedSize;
 
@@ -93,6 +101,7 @@ private:
     QPushButton* showVotedButton_ = nullptr;
     QPushButton* showFinishedButton_ = nullptr;
     QSkinButton* filterButton_ = nullptr;
+    QSkinButton* searchButton_ = nullptr;
     VoteBoxListWidget* listWidget_ = nullptr;
     QLabel* noVotesMsg_ = nullptr;
 };

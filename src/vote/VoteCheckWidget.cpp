@@ -3,20 +3,18 @@
 #include "common/DateTexts.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
+#include "feed/FeedGroupUserDlg.h"
 #include "image/DpiScale.h"
-#include "org/TeamPool.h"
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 
 #include <QDate>
-#include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 VoteCheckWidget::VoteCheckWidget(QListWidget* parent) : QWidget(parent)
 {
@@ -190,18 +188,12 @@ void VoteCheckWidget::ShowVoters()
         votersDlg->close();
         votersDlg = nullptr;
     }
-    // The least list of the voters' names, until the feed's group user list
-    // can be opened from here.
-    auto* dlg = new QDialog(this, Qt::Window);
+    auto* dlg = new FeedGroupUserDlg(this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->SetUserIds(votersTeamId, voters);
     dlg->setWindowTitle(
         tr("People who voted(%0people)").replace(QLatin1String("%0"), QString::number(voters.size())));
-    auto* layout = new QVBoxLayout(dlg);
-    auto* list = new QListWidget(dlg);
-    TeamPool* pool = TeamPool::instance();
-    for (qint64 user : qAsConst(voters))
-        list->addItem(pool->GetUser(quint64(votersTeamId), quint64(user), 0, list->viewport()).name);
-    layout->addWidget(list);
+    dlg->SetInviteBarVisible(false);
     votersDlg = dlg;
     dlg->show();
 }

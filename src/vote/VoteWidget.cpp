@@ -13,7 +13,9 @@
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
+#include "image/FeedImageViewer.h"
 #include "org/TeamPool.h"
+#include "people/PeopleDetailView.h"
 #include "vote/VoteCheckWidget.h"
 #include "vote/VoteListItemWidget.h"
 #include "vote/VoteRemindNotifyDlg.h"
@@ -136,6 +138,7 @@ VoteWidget::VoteWidget(const qint64& vote, QWidget* parent) : QDialog(parent), v
     connect(voteButton_, &QPushButton::clicked, this, [this] { OnVoteButtonClicked(); });
     connect(revoteButton_, &QPushButton::clicked, this, [this] { OnRevoteButtonClicked(); });
     connect(finishButton_, &QPushButton::clicked, this, [this] { OnFinishButtonClicked(); });
+    connect(peopleButton_, &QPushButton::clicked, this, [this] { OnPeopleButtonClicked(); });
     connect(downloadButton_, &QPushButton::clicked, this, [this] { ExportResult(); });
     connect(addButton_, &QPushButton::clicked, this, [this] { OnAddButtonClicked(); });
     connect(okButton_, &QPushButton::clicked, this, [this] { OnOkButtonClicked(); });
@@ -420,6 +423,7 @@ void VoteWidget::AddItemRow(const vote_item_info& item)
     }
     connect(row, &VoteCheckWidget::sig_PickItem, this, [this](quint64 picked) { OnPickItem(picked); });
     connect(row, &VoteCheckWidget::sig_UnpickItem, this, [this](quint64 picked) { OnUnpickItem(picked); });
+    connect(row, &VoteCheckWidget::sig_ClickImage, this, [this](quint64 clicked) { OnClickImage(clicked); });
     voteList_->setItemWidget(entry, row);
     voteList_->setFixedHeight(voteList_->count() * rowHeight());
 }
@@ -539,6 +543,79 @@ void VoteWidget::OnMoreViewButtonClicked()
     moreMenu->popup(moreViewButton_->mapToGlobal(at));
 }
 
+void VoteWidget::OnPeopleButtonClicked()
+{
+    if (peopleView) {
+        peopleView->close();
+        peopleView = nullptr;
+    }
+    auto* view = new PeopleDetailView(teamId, this);
+    const QString people = tr("%0people");
+    auto header = [](const QString& text) {
+        people_row_info row;
+        row.is_header = 1;
+        row.group_text = text;
+        return row;
+    };
+    auto member = [this](qint64 user, const QString& text) {
+        people_row_info row;
+        row.team_id = teamId;
+        row.user_id = user;
+        row.group_text = text;
+        return row;
+    };
+    // Under each item the participants who picked it, in the reply's order.
+    QList<people_row_info> joined;
+    for (const vote_item_info& item : qAsConst(voteData.voteItemInfoList)) {
+        const QString text = QStringLiteral("%0(%1)").arg(
+            item.itemTitle, QString(people).replace(QLatin1String("%0"), QString::number(item.count)));
+        joined << header(text);
+        for (const vote_participant_info& p : qAsConst(participants)) {
+            if (p.userItemInfoList.contains(item.itemSeq))
+                joined << member(p.userSeq, text);
+        }
+    }
+    const QString absentText = QStringLiteral("%0(%1)").arg(
+        tr("Not join people"),
+        QString(people).replace(QLatin1String("%0"), QString::number(nonParticipants.size())));
+    QList<people_row_info> absent { header(absentText) };
+    for (qint64 user : qAsConst(nonParticipants))
+        absent << member(user, absentText);
+    view->SetEntries(joined, absent);
+    view->SetFirstTabText(tr("Join"));
+    view->SetSecondTabText(tr("Not join"));
+    view->SetCurrentTab(0);
+    view->setWindowTitle(tr("People who participate in vote"));
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    peopleView = view;
+    view->show();
+}
+
+void VoteWidget::OnClickImage(quint64 item)
+{
+    QVector<file_info> files;
+    file_info current;
+    for (int i = 0; i < RowCount(); ++i) {
+        file_info file = Row(i)->GetFileInfo();
+        // The viewer finds the current picture by its record: one without an
+        // id takes the item's file id, so that rows without pictures do not
+        // all stand for the same one.
+        if (file.id.isEmpty())
+            file.id = Row(i)->GetFileId();
+        files << file;
+        if (quint64(Row(i)->GetItemSeq()) == item)
+            current = file;
+    }
+    if (imageViewer)
+        imageViewer->close();
+    auto* viewer = new FeedImageViewer(nullptr);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->SetSourceKind(1);
+    viewer->SetFiles(teamId, files, current);
+    imageViewer = viewer;
+    viewer->show();
+}
+
 void VoteWidget::OnMoveTriggered()
 {
     if (sendType == QLatin1String("CHAT"))
@@ -572,6 +649,7 @@ void VoteWidget::OnDeleteVoteResult(void* self, delete_vote_Ret* record)
     if (record->result != 0)
         return;
     Header()->RefreshVoteBox(w->teamId, w->voteSeq);
+    w->TellSource(true);
     MsgBox::InformationWithIcon(w, ConfiguredApplicationName(), tr("Vote has been deleted."), QMessageBox::Ok,
                                 QMessageBox::NoButton, QPixmap());
     w->close();
@@ -598,6 +676,21 @@ void VoteWidget::OnEndVoteResult(void* self, put_vote_end_Ret* record)
         return;
     }
     w->RequestVote();
+    w->TellSource(false);
+}
+
+void VoteWidget::TellSource(bool deleted)
+{
+    if (sendType == QLatin1String("FEED")) {
+        Header()->RefreshFeedDetail(send1Seq);
+    } else if (sendType == QLatin1String("CHAT")) {
+        if (deleted)
+            Header()->SetMessageVoteDeleted(send2Seq, send1Seq);
+        else
+            Header()->SetMessageVoteEnded(send2Seq, send1Seq);
+    } else if (sendType == QLatin1String("NOTE")) {
+        Header()->ReloadNote(send1Seq);
+    }
 }
 
 VoteListItemWidget* VoteWidget::ItemEditor() const

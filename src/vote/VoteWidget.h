@@ -62,6 +62,9 @@ public:
     QPushButton* FinishButton() const { return finishButton_; }
     QPushButton* DownloadButton() const { return downloadButton_; }
     QPushButton* PeopleButton() const { return peopleButton_; }
+    // The open participants list and picture viewer, or null.
+    QDialog* PeopleView() const { return peopleView; }
+    QWidget* ImageViewer() const { return imageViewer; }
     QWidget* AddWidget() const { return addWidget_; }
     QPushButton* AddButton() const { return addButton_; }
     QPushButton* OkButton() const { return okButton_; }
@@ -102,6 +105,10 @@ private:
     void OnRevoteButtonClicked();
     void OnMoreViewButtonClicked();
     void OnMoveTriggered();
+    void OnPeopleButtonClicked();
+    void OnClickImage(quint64 item);
+    // The chat, post or note the vote was posted in hears of its end or deletion.
+    void TellSource(bool deleted);
     void OnDeleteTriggered();
     void OnFinishButtonClicked();
     void OnAddButtonClicked();
@@ -153,6 +160,8 @@ private:
     qint64 send2Seq = 0;
     QString shareStr;
     vote_info voteData;
+    QPointer<QDialog> peopleView;
+    QPointer<QWidget> imageViewer;
     QVector<vote_participant_info> participants;
     QVector<qint64> nonParticipants;
     QVector<qint64> myPicks;

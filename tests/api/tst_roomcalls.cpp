@@ -413,6 +413,32 @@ private slots:
         QVERIFY(!ReadTraceLog().contains("Mina Park"));
     }
 
+    // A refused period carries the service's code; a failure without one keeps 1000.
+    void backupRefused_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("code");
+        QTest::newRow("too old") << QByteArray(R"({"errorCode":1413,"status":400})") << 400 << 1413;
+        QTest::newRow("period refused") << QByteArray(R"({"errorCode":1414,"status":400})") << 400 << 1414;
+        QTest::newRow("no code") << QByteArray(R"({"error":"x"})") << 500 << 1000;
+        QTest::newRow("not an object") << QByteArray("[1413]") << 400 << 1000;
+    }
+
+    void backupRefused()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(int, code);
+        service_->route("GET", "/v3/room/{room}/backup", TestReply::raw(body, status));
+        QVERIFY(Issue(&Zentroapi::get_room_backup, backup(5, 100, -1, 0, -1, 0, 0))(*client_, received_));
+        QVERIFY(received_.Wait(1));
+        const auto* r = received_.Last<get_room_backup_Ret>();
+        QVERIFY(r->result != 0);
+        QCOMPARE(r->errorCode, code);
+        QVERIFY(r->msgs.isEmpty());
+    }
+
     void malformed_data()
     {
         QTest::addColumn<QByteArray>("body");

@@ -1,7 +1,9 @@
 #include "BackupTestKit.h"
+#include "CallAnswer.h"
 #include "FileSizeLimit.h"
 #include "TestClock.h"
 #include "TestMain.h"
+#include "api/records/chat_records.h"
 #include "app/AppConfig.h"
 #include "backup/BackupRoomDlg.h"
 #include "chat/MsgListModel.h"
@@ -12,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace backupkit;
 
@@ -151,6 +155,63 @@ private slots:
 
         const QStringList second = crlfLines(contents(dialog.WrittenFiles().last()));
         QCOMPARE(second.at(0), QStringLiteral("Room Number : #5007"));
+    }
+
+    // A colleague writes in the room while it is saved: the file holds every
+    // message the room has at the end, each once and in order, the new one
+    // last; and the kinds of the room come out as their lines.
+    void colleagueWritesDuringBackup()
+    {
+        testkit::TestClock clock;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        BackupRoomDlg dialog({ everyKind() }, folder.path());
+        QVERIFY(runToEnd(&dialog));
+        QCOMPARE(dialog.Message(), QString());
+        QCOMPARE(dialog.WrittenFiles().size(), 1);
+        QCOMPARE(fixture_.requestsTo(QStringLiteral("/v3/messages/%1/100/2/").arg(kEveryKind)), 3);
+
+        Zentroapi client;
+        get_messages_Arg arg;
+        arg.room = kEveryKind;
+        arg.pageSize = 1000;
+        arg.direction = 0;
+        arg.team = kTeam;
+        const get_messages_Ret now = answer(client, &Zentroapi::get_messages, arg);
+        QCOMPARE(now.result, 0);
+        QVector<msg_info> all = now.msgs;
+        std::sort(all.begin(), all.end(), [](const msg_info& a, const msg_info& b) { return a.msg < b.msg; });
+        QVERIFY(!all.isEmpty());
+        QCOMPARE(all.last().content, QStringLiteral("Adding one more while you save this room."));
+        QString expected;
+        QTextStream stream(&expected);
+        BackupRoomDlg::WritePage(stream, kTeam, kEveryKind, all);
+        stream.flush();
+
+        const QByteArray bytes = contents(dialog.WrittenFiles().first());
+        const int body = bytes.indexOf("\r\n\r\n");
+        QVERIFY(body > 0);
+        const QString written = QString::fromUtf8(bytes.mid(body + 4));
+        QCOMPARE(written, expected);
+        QCOMPARE(written.count(QStringLiteral("Adding one more while you save this room.")), 1);
+
+        // The kinds the room shows, in the file's words.
+        const QStringList lines = crlfLines(bytes);
+        const QString text = lines.join(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(QStringLiteral("1. the demo")), qPrintable(text));
+        QVERIFY(lines.contains(QStringLiteral("3. questions")));
+        QVERIFY(text.contains(QStringLiteral("we agreed on the dates and on the...")));
+        QVERIFY(!text.contains(QStringLiteral("budget")));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\S.* has invited .+ and 100 others\\.$"),
+                                   QRegularExpression::MultilineOption)
+                    .match(text)
+                    .hasMatch());
+        QVERIFY2(QRegularExpression(QStringLiteral("^Jonas Webersir banish Kenji Tanakasir\\.$"),
+                                    QRegularExpression::MultilineOption)
+                     .match(text)
+                     .hasMatch(),
+                 qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("This message has been deleted.")), 3);
     }
 
     // One room lands in the chosen folder itself.

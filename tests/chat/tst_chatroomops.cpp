@@ -14,6 +14,7 @@
 #include "api/EdgeBaseLimits.h"
 #include "app/UserConfig.h"
 #include "backup/BackupRoomDlg.h"
+#include "backup/ChattingBackupDlg.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
 #include "chat/RoomListModel.h"
@@ -268,6 +269,42 @@ private slots:
         QTRY_VERIFY(!dialog);
         settings->SetDownPathTarget(QString());
         settings->SetDownPathRouting(true);
+    }
+
+    // In edition 1 the panel opens the backup by period, one at a time: a
+    // second parent asks first whether to stop the running one.
+    void editionOneBacksUpByPeriod()
+    {
+        AppConfig::instance()->customType = 1;
+        QPointer<ChattingDlg> window = openListed(kDesktop);
+        QVERIFY(window);
+        window->OnMenuButtonClicked();
+        QPointer<RoomMenuWidget> panel = window->RoomMenu();
+        QVERIFY(panel);
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        panel->BackupButton()->click();
+        QVERIFY(!list()->BackupDialog());
+        QPointer<ChattingBackupDlg> first = list()->PeriodBackupDialog();
+        QVERIFY(first);
+        QCOMPARE(first->Room().room, kDesktop);
+        QCOMPARE(first->parentWidget(), window.data());
+        QVERIFY(first->isVisible());
+
+        QWidget other;
+        room_item_info row;
+        static_cast<room_info&>(row) = first->Room();
+        const QVector<room_item_info> rooms { row };
+        MsgBox::AnswerNext(QMessageBox::No);
+        list()->BackupRooms(&other, rooms);
+        QCOMPARE(list()->PeriodBackupDialog(), first.data());
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        list()->BackupRooms(&other, rooms);
+        QPointer<ChattingBackupDlg> second = list()->PeriodBackupDialog();
+        QVERIFY(second);
+        QVERIFY(second != first);
+        QCOMPARE(second->parentWidget(), &other);
+        QTRY_VERIFY(!first);
+        delete second.data();
     }
 
     void alertSwitchesOffAndOn()

@@ -144,6 +144,25 @@ private slots:
         session_.stop();
     }
 
+    // A vote ended or deleted elsewhere shows so in its message; an unknown
+    // message changes nothing.
+    void voteEndedOrDeletedElsewhere()
+    {
+        showRows(rows_);
+        const qint64 id = byContent(QStringLiteral("[Vote] Where")).msg;
+        const msg_info* vote = view_->Model()->FindMessage(id);
+        QVERIFY(vote);
+        const QString before = vote->vote.status;
+        QVERIFY(before != QStringLiteral("END") && before != QStringLiteral("NO"));
+        view_->MarkVoteEnded(id + 1000000);
+        view_->MarkVoteRemoved(id + 1000000);
+        QCOMPARE(vote->vote.status, before);
+        view_->MarkVoteEnded(id);
+        QCOMPARE(vote->vote.status, QStringLiteral("END"));
+        view_->MarkVoteRemoved(id);
+        QCOMPARE(vote->vote.status, QStringLiteral("NO"));
+    }
+
     void everyKindArrives()
     {
         // The contents the list is made for, as the service sends them.

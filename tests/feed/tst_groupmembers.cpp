@@ -149,6 +149,57 @@ private slots:
         // The same name and job text: the badges reach further right.
         QVERIFY(paintedRight(0) > paintedRight(1) + DpiScaled(20));
     }
+
+    // A long job text is shortened so that the badges stay inside the row.
+    void badgesStayInsideWithALongJob()
+    {
+        user_info user = TeamPool::instance()->GetUser(kTeam, 1, 0, nullptr);
+        user.job_title = QString(12, QLatin1Char('W')) + " of everything";
+        user.position = "Senior principal";
+        TeamPool::instance()->AddUser(user);
+        auto list = shownList();
+        QVERIFY(list);
+        const QImage image = list->viewport()->grab().toImage();
+        const QRect row = list->visualItemRect(list->item(0));
+        // The admin badge's light-blue strip ends before the row's right margin.
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = row.top() + 2; y < row.center().y(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c != QColor(Qt::white) && c != QColor(218, 240, 255))
+                    last = x;
+            }
+        }
+        QVERIFY2(last >= 0 && last < row.right() - DpiScaled(5), qPrintable(QString::number(last)));
+        user.job_title = "Manager";
+        user.position = "Team lead";
+        TeamPool::instance()->AddUser(user);
+    }
+
+    // The name, its job text and the department start beside the photo; they
+    // were centred across the row, over the badges.
+    void textStartsBesideThePhoto()
+    {
+        auto list = shownList();
+        QVERIFY(list);
+        const QImage image = list->viewport()->grab().toImage();
+        const QRect row = list->visualItemRect(list->item(1));
+        const QModelIndex index = list->model()->index(1, 0);
+        const int start = list->Delegate()->PhotoRect(index, row).right() + 1;
+        const auto firstPainted = [&](int top, int bottom) {
+            for (int x = start; x < image.width(); ++x) {
+                for (int y = top; y < bottom; ++y) {
+                    if (image.pixelColor(x, y) != QColor(Qt::white))
+                        return x - start;
+                }
+            }
+            return -1;
+        };
+        const int name = firstPainted(row.top() + 2, row.center().y());
+        const int department = firstPainted(row.center().y() + 2, row.bottom() - 2);
+        QVERIFY2(name >= 0 && name <= DpiScaled(15), qPrintable(QString::number(name)));
+        QVERIFY2(department == -1 || department <= DpiScaled(15), qPrintable(QString::number(department)));
+    }
 };
 
 ZENTRO_TEST_MAIN(TestGroupMembers)

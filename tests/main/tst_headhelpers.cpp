@@ -21,6 +21,7 @@
 #include "feed/RecentFeedWidget.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
+#include "org/TeamPool.h"
 #include "people/ProfileDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
@@ -918,6 +919,42 @@ private slots:
             ids << QString::number(list->Row(i)->VoteSeq());
         const QString expected = effect == "fetch" ? "70 61 62" : effect == "remove" ? "62" : "61 62";
         QCOMPARE(ids.join(' '), expected);
+        box->close();
+        QTRY_VERIFY(!box);
+    }
+
+    // A new unread count redraws the badge of the open box's "Not vote" tab.
+    void voteBadgeRepaints()
+    {
+        auto head = shownHeader();
+        QVERIFY(head);
+        routeVoteBox();
+        TeamPool::instance()->SetVoteUnreadCount(quint64(kTeam), 0);
+        head->OpenVoteBox(kTeam);
+        QPointer<VoteBoxDlg> box = head->GetVoteBoxDlg();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTRY_COMPARE_WITH_TIMEOUT(box->ListWidget()->topLevelItemCount(), 2, 10000);
+        QAbstractButton* tab = box->StatusTabButton(0);
+        const QImage none = tab->grab().toImage();
+        struct PaintCounter : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } paints;
+        tab->installEventFilter(&paints);
+        TeamPool::instance()->SetVoteUnreadCount(quint64(kTeam), 3);
+        head->UpdateVoteBadge();
+        QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, 5000);
+        tab->removeEventFilter(&paints);
+        QVERIFY(tab->grab().toImage() != none);
+        TeamPool::instance()->SetVoteUnreadCount(quint64(kTeam), 0);
+        head->UpdateVoteBadge();
+        QCOMPARE(tab->grab().toImage(), none);
         box->close();
         QTRY_VERIFY(!box);
     }

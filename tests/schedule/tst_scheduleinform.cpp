@@ -16,6 +16,9 @@
 
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -341,6 +344,50 @@ private slots:
         const int updated = list()->visualItemRect(list()->Row(0)).height();
         QCOMPARE(updated - assigned,
                  QFontMetrics(AppFont(list()).SetPointSize(8, true).ToFont()).height() + 10);
+    }
+
+    // A sentence too long for its row goes on at the next word; only a word
+    // longer than the line is cut inside.
+    void messageWrapsAtWords_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("width");
+        QTest::newRow("words") << QStringLiteral("Quarterly budget planning with the whole team") << 140;
+        QTest::newRow("panel's width") << QStringLiteral("Budget meeting for the coming year") << 250;
+        QTest::newRow("word longer than the line")
+            << QStringLiteral("Dataretentionpolicyworkshopfollowup") << 100;
+    }
+
+    void messageWrapsAtWords()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, width);
+        const auto* delegate = static_cast<ScheduleInformListItemDelegate*>(list()->itemDelegate());
+        schedule_inform_info info;
+        info.notiSeq = 1;
+        info.teamSeq = kTeam;
+        info.createdUser = info.userSeq = kMina;
+        info.type = 1;
+        info.title = title;
+        ScheduleInformListWidgetItem* item = new ScheduleInformListWidgetItem(info);
+        list()->addItem(item);
+        QTextDocument document;
+        QVERIFY(delegate->LayoutMessage(&document, *item, width));
+        QVERIFY(document.size().height() > 0); // lays the lines out
+        const QString text = document.toPlainText();
+        const QTextLayout* layout = document.firstBlock().layout();
+        QVERIFY2(layout->lineCount() > 1, "the case must wrap");
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString shown = text.mid(line.textStart(), line.textLength());
+            QVERIFY2(line.naturalTextWidth() <= width, qPrintable(shown));
+            if (i + 1 == layout->lineCount())
+                continue;
+            // Ends at a blank, or lies inside a word too long for any line.
+            const bool wordEnds = shown.endsWith(QLatin1Char(' '));
+            const bool insideLongWord = !shown.contains(QLatin1Char(' ')) && title.contains(shown);
+            QVERIFY2(wordEnds || insideLongWord, qPrintable(shown));
+        }
     }
 
     void closingOnlyHides()

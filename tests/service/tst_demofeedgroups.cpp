@@ -8,6 +8,7 @@
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
 #include "api/records/feed_response_records.h"
+#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 
 #include <QtTest>
@@ -57,7 +58,9 @@ private slots:
         list.team = kTeam;
         const get_feedgroups_Ret groups = answer(*client_, &Zentroapi::get_feedgroups, list);
         QCOMPARE(groups.result, 0);
-        QCOMPARE(idsOf(groups.feedgroups), (QVector<qint64> { kDesktopGroup, kCompanyGroup }));
+        // Forty-one of the team's groups are the demo user's, the seed's two first.
+        QCOMPARE(idsOf(groups.feedgroups).mid(0, 2), (QVector<qint64> { kDesktopGroup, kCompanyGroup }));
+        QCOMPARE(groups.feedgroups.size(), 41);
         QVERIFY(groups.feedgroups.at(0).star);
         QVERIFY(groups.feedgroups.at(1).freeze);
         const get_feedgroup_Ret one
@@ -73,7 +76,7 @@ private slots:
         directory.start = 0;
         const get_feedgroups_public_Ret pub = answer(*client_, &Zentroapi::get_feedgroups_public, directory);
         QCOMPARE(pub.result, 0);
-        QCOMPARE(pub.feedgroups.size(), 1);
+        QCOMPARE(pub.feedgroups.size(), 20);
         QCOMPARE(pub.feedgroups.at(0).feedgroup, kCompanyGroup);
         QVERIFY(pub.feedgroups.at(0).state);
         QCOMPARE(pub.feedgroups.at(0).usercount, 12);
@@ -85,13 +88,15 @@ private slots:
         QCOMPARE(users.users.size(), 5);
         QCOMPARE(users.users.at(0).user, qint64(1001));
         QCOMPARE(users.users.at(0).membertype, 2);
-        // The seeded arrangement: a folder with a group of each team, an empty one, one unfiled.
+        // The seeded arrangement: a folder with a group of each team, an empty
+        // one, a folder of three, two unfiled.
         const get_feedgroups_star_tag_Ret arranged
             = answer(*client_, &Zentroapi::get_feedgroups_star_tag, get_feedgroups_star_tag_Arg());
         QCOMPARE(arranged.result, 0);
-        QCOMPARE(arranged.tags, (QVector<QString> { "Projects", "Later", "" }));
+        QCOMPARE(arranged.tags, (QVector<QString> { "Projects", "Later", "Clubs", "" }));
         // The empty folder comes as a folder without groups.
-        QCOMPARE(idsOf(arranged.feedgroups), (QVector<qint64> { kDesktopGroup, 702, 0, kCompanyGroup }));
+        QCOMPARE(idsOf(arranged.feedgroups),
+                 (QVector<qint64> { kDesktopGroup, 702, 0, 731, 732, 734, kCompanyGroup, 710 }));
         QCOMPARE(arranged.feedgroups.at(2).tag, QString("Later"));
         // Another team's group is not read by an outsider.
         QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(99)).result, 404);
@@ -138,7 +143,7 @@ private slots:
         get_feedgroups_star_Arg stars;
         stars.team = kTeam;
         QCOMPARE(answer(*client_, &Zentroapi::get_feedgroups_star, stars).feedgroups,
-                 (QVector<qint64> { kDesktopGroup, kCompanyGroup }));
+                 (QVector<qint64> { kDesktopGroup, kCompanyGroup, 710, 731, 732, 734 }));
         const get_feedgroup_Ret company
             = answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(kCompanyGroup));
         QVERIFY(company.groupInfo.star);
@@ -212,7 +217,8 @@ private slots:
         QVERIFY(!myGroups().contains(kCompanyGroup));
         get_feedgroups_public_count_Arg count;
         count.team = kTeam;
-        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroups_public_count, count).count, 1);
+        // Leaving a public group keeps it in the directory.
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroups_public_count, count).count, 45);
         const post_feedgroup_public_join_Ret joined
             = answer(*client_, &Zentroapi::post_feedgroup_public_join,
                      of<post_feedgroup_public_join_Arg>(kCompanyGroup));
@@ -226,6 +232,84 @@ private slots:
             answer(*client_, &Zentroapi::post_feedgroup_public_join, of<post_feedgroup_public_join_Arg>(702))
                 .result,
             403);
+    }
+
+    void refusals()
+    {
+        // A colleague the service refuses, on creation and on invitation.
+        post_feedgroup_Arg make;
+        make.team = kTeam;
+        make.name = "With a refused colleague";
+        make.users = { 1002, 1040 };
+        const post_feedgroup_Ret refused = answer(*client_, &Zentroapi::post_feedgroup, make);
+        QCOMPARE(refused.result, 403);
+        QCOMPARE(refused.invalid_users, (QVector<qint64> { 1040 }));
+        post_feedgroup_join_Arg invite = of<post_feedgroup_join_Arg>(710);
+        invite.users = { 1031, 1040 };
+        const post_feedgroup_join_Ret partly = answer(*client_, &Zentroapi::post_feedgroup_join, invite);
+        QCOMPARE(partly.result, 403);
+        QCOMPARE(partly.invalid_users, (QVector<qint64> { 1040 }));
+        // "All hands" takes 32 members at most; it has 30.
+        invite.users = { 1041, 1042, 1043 };
+        const post_feedgroup_join_Ret full = answer(*client_, &Zentroapi::post_feedgroup_join, invite);
+        QCOMPARE(full.result, 413);
+        QCOMPARE(full.max_usercount, 32);
+        invite.users = { 1041, 1042 };
+        QCOMPARE(answer(*client_, &Zentroapi::post_feedgroup_join, invite).result, 0);
+    }
+
+    // The colleague says hello in a group she is invited to.
+    void colleaguePostsWhereInvited()
+    {
+        demo_->colleague().setAnswerDelay(0);
+        const qint64 mina = demo_->colleague().userId();
+        QVERIFY(mina != 0);
+        post_feedgroup_Arg make;
+        make.team = kTeam;
+        make.name = "Welcome party";
+        const post_feedgroup_Ret made = answer(*client_, &Zentroapi::post_feedgroup, make);
+        QCOMPARE(made.result, 0);
+        post_feedgroup_join_Arg invite = of<post_feedgroup_join_Arg>(made.feedgroup);
+        invite.users = { mina };
+        QCOMPARE(answer(*client_, &Zentroapi::post_feedgroup_join, invite).result, 0);
+        get_feeds_Arg page;
+        page.pageSize = 10;
+        page.direction = 0;
+        page.team = kTeam;
+        page.group = made.feedgroup;
+        QTRY_VERIFY_WITH_TIMEOUT(answer(*client_, &Zentroapi::get_feeds, page).feeds.size() == 1, 10000);
+        const get_feeds_Ret posts = answer(*client_, &Zentroapi::get_feeds, page);
+        QCOMPARE(posts.feeds.at(0).user, mina);
+        demo_->colleague().setAnswerDelay(3600000);
+    }
+
+    void directoryOrders_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("reverse");
+        QTest::addColumn<qint64>("first");
+        QTest::newRow("by name") << "groupname" << 0 << qint64(747); // "Accessibility"
+        QTest::newRow("newest first") << "created" << 1 << qint64(754);
+        QTest::newRow("most members first") << "subscribe" << 1 << qint64(710);
+    }
+
+    void directoryOrders()
+    {
+        QFETCH(QString, order);
+        QFETCH(int, reverse);
+        QFETCH(qint64, first);
+        get_feedgroups_public_Arg directory;
+        directory.team = kTeam;
+        directory.count = 20;
+        directory.start = 40;
+        directory.order = order;
+        directory.reverse = reverse;
+        const get_feedgroups_public_Ret last = answer(*client_, &Zentroapi::get_feedgroups_public, directory);
+        QCOMPARE(last.feedgroups.size(), 5);
+        directory.start = 0;
+        const get_feedgroups_public_Ret page = answer(*client_, &Zentroapi::get_feedgroups_public, directory);
+        QCOMPARE(page.feedgroups.size(), 20);
+        QCOMPARE(page.feedgroups.at(0).feedgroup, first);
     }
 
     void removeManyMembers()

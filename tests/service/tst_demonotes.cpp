@@ -105,6 +105,16 @@ private:
         return r.result == 0 ? ids : QVector<qint64> { -1 };
     }
 
+    // The box without the seed's paging polls (votes 9 to 33, older than the
+    // rest, so they follow them).
+    QVector<qint64> voteBoxBeforePolls(int status)
+    {
+        QVector<qint64> ids = voteBox(status);
+        ids.erase(std::remove_if(ids.begin(), ids.end(), [](qint64 id) { return id >= 9 && id <= 33; }),
+                  ids.end());
+        return ids;
+    }
+
     QMap<qint64, qint64> news()
     {
         QMap<qint64, qint64> counts;
@@ -233,7 +243,9 @@ private slots:
 
     void votes()
     {
-        QCOMPARE(voteBox(3), (QVector<qint64> { 8, 7, 6, 5, 4, 3, 2, 1 }));
+        // Newest created first.
+        QCOMPARE(voteBoxBeforePolls(3), (QVector<qint64> { 7, 6, 5, 1, 3, 2, 4, 8 }));
+        QCOMPARE(voteBox(3).size(), 20);
         get_vote_Ret v = vote(1);
         QCOMPARE(v.result, 0);
         QCOMPARE(v.voteItemInfoList.size(), 3);
@@ -259,14 +271,14 @@ private slots:
         QCOMPARE(v.participationUserList.size(), 1);
         QCOMPARE(v.participationUserList.at(0).userItemInfoList, QVector<qint64> { 4 });
         QCOMPARE(v.nonParticipationUserList, (QVector<qint64> { 1002, 1012 }));
-        QCOMPARE(voteBox(1), (QVector<qint64> { 4, 3, 1 }));
-        QCOMPARE(voteBox(0), (QVector<qint64> { 7, 6, 5, 2 }));
+        QCOMPARE(voteBox(1), (QVector<qint64> { 1, 3, 4 }));
+        QCOMPARE(voteBoxBeforePolls(0), (QVector<qint64> { 7, 6, 5, 2 }));
 
         put_vote_end_Arg end;
         end.voteSeq = 1;
         QCOMPARE(answer(*client_, &Zentroapi::put_vote_end, end).result, 0);
         QCOMPARE(vote(1).status, QString("END"));
-        QCOMPARE(voteBox(2), (QVector<qint64> { 8, 4, 1 }));
+        QCOMPARE(voteBox(2), (QVector<qint64> { 1, 4, 8 }));
         QVERIFY(TypesOf(demo_->events().queued(1002)).contains("vote.end"));
         // An ended vote takes no more picks; a vote of someone else cannot be ended.
         QCOMPARE(answer(*client_, &Zentroapi::post_vote_user_pick, picks).result, 404);
@@ -277,7 +289,7 @@ private slots:
         removal.voteSeq = 1;
         QCOMPARE(answer(*client_, &Zentroapi::delete_vote, removal).result, 0);
         QCOMPARE(vote(1).result, 404);
-        QCOMPARE(voteBox(3), (QVector<qint64> { 8, 7, 6, 5, 4, 3, 2 }));
+        QCOMPARE(voteBoxBeforePolls(3), (QVector<qint64> { 7, 6, 5, 3, 2, 4, 8 }));
     }
 
     void voteInANote()

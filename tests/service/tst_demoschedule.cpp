@@ -4,14 +4,19 @@
 
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
+#include "DemoData.h"
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/schedule_records.h"
+#include "demo/DemoScheduleRoutes.h"
+#include "demo/DemoSeed.h"
 #include "demo/DemoService.h"
 
+#include <QJsonDocument>
 #include <QtTest>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 
@@ -111,6 +116,40 @@ private slots:
         QCOMPARE(planning.schedule.start, QDateTime(QDate(2026, 12, 14), QTime(9, 30), Qt::LocalTime));
         QCOMPARE(planning.schedule.attendees, (QVector<qint64> { kDemoId, kMina, kKenji }));
         QVERIFY(todoIdOf("Review the release notes") == 8001);
+    }
+
+    // The seeded notifications are dated back from the service's clock: on
+    // any day the demo runs they lie in the week before it, newest first.
+    void seededInformsAreRecent()
+    {
+        const qint64 now = QDateTime(QDate(2031, 6, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+        demo_->clock().setMs(now * 1000);
+        QString error;
+        QVERIFY2(demo_->findChild<DemoScheduleRoutes*>()->loadSeed(
+                     QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error),
+                 qPrintable(error));
+        ActAs(SignIn(DemoData::account(), DemoData::initialPassword())); // the old tokens ran out
+        get_schedule_inform_Arg page;
+        page.team = kTeam;
+        page.count = 20;
+        page.way = 0;
+        QVector<schedule_inform_info> all = answer(*client_, &Zentroapi::get_schedule_inform, page).notis;
+        QCOMPARE(all.size(), 20);
+        const auto newerFirst = [](const schedule_inform_info& a, const schedule_inform_info& b) {
+            return a.notiSeq > b.notiSeq;
+        };
+        std::sort(all.begin(), all.end(), newerFirst);
+        page.way = 1;
+        page.start = all.last().notiSeq;
+        all += answer(*client_, &Zentroapi::get_schedule_inform, page).notis;
+        std::sort(all.begin(), all.end(), newerFirst);
+        QCOMPARE(all.size(), 25);
+        for (int i = 0; i < all.size(); ++i) {
+            const schedule_inform_info& n = all.at(i);
+            QVERIFY2(n.created <= now && n.created > now - 7 * 86400, qPrintable(QString::number(n.notiSeq)));
+            if (i > 0)
+                QVERIFY(n.created < all.at(i - 1).created);
+        }
     }
 
     void scheduleWriteThenRead()

@@ -282,8 +282,8 @@ inline QMap<QString, QByteArray> rebased(const QMap<QString, QByteArray>& tree, 
 inline QStringList temporaryFiles(const QString& folder)
 {
     QStringList out;
-    QDirIterator it(folder, { QStringLiteral("*.zentro") }, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(folder, { QStringLiteral("*.zentro"), QStringLiteral(".zentro-*.part") },
+                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         out << it.next();
     return out;

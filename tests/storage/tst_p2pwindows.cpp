@@ -287,8 +287,9 @@ private slots:
                     ->mustRemove);
     }
 
-    // A name that exists keeps its file; the new one takes the next "(n)",
-    // and while it arrives it carries a temporary name beside its place.
+    // A name that exists keeps its file, one that appears while the file
+    // arrives too; the new one takes the next "(n)", and while it arrives it
+    // carries a hidden temporary name beside its place.
     void clashTakesTheNextNumber()
     {
         QVERIFY(writeFile(dst("report.txt"), "old report"));
@@ -304,10 +305,11 @@ private slots:
         QVERIFY(waitUntil([&] { return pair.line.waiting() > 0; }));
         const QStringList arriving = temporaryFiles(target_);
         QCOMPARE(arriving.size(), 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("/Photos/movie_\\d+\\.zentro$"))
+        QVERIFY2(QRegularExpression(QStringLiteral("/Photos/\\.zentro-[0-9a-f]{16}\\.part$"))
                      .match(arriving.first())
                      .hasMatch(),
                  qPrintable(arriving.first()));
+        QVERIFY(writeFile(dst("Photos/movie.bin"), "appeared meanwhile"));
         pair.line.release();
         QVERIFY(pair.bothComplete());
         auto content = [](const QString& path) {
@@ -319,7 +321,8 @@ private slots:
         QCOMPARE(content(dst("report(2).txt")), QByteArray("new report"));
         QCOMPARE(content(dst("Photos/a.jpg")), QByteArray("old photo"));
         QCOMPARE(content(dst("Photos/a(1).jpg")), QByteArray("new photo"));
-        QCOMPARE(QFileInfo(dst("Photos/movie.bin")).size(), qint64(8 * 1024 * 1024));
+        QCOMPARE(content(dst("Photos/movie.bin")), QByteArray("appeared meanwhile"));
+        QCOMPARE(QFileInfo(dst("Photos/movie(1).bin")).size(), qint64(8 * 1024 * 1024));
         QVERIFY(temporaryFiles(target_).isEmpty());
     }
 

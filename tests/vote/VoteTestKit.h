@@ -39,6 +39,9 @@ constexpr qint64 kAnonymousOwn = 5;
 constexpr qint64 kMultiOther = 6; // multiple choice, item ids past 32 bits
 constexpr qint64 kDates = 7; // date items, posted in a note
 constexpr qint64 kEndedOwn = 8;
+// Votes 9 to 33 are the colleague's paging polls, open and not answered;
+// the last is mine, posted in a feed.
+constexpr qint64 kOwnPollInFeed = 33;
 
 struct DemoVotes
 {

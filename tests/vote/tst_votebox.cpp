@@ -2,15 +2,19 @@
 // in and out with the rows in view kept where they are, the next-page
 // signal past the first fifth, the sort mark, and what its delegate paints;
 // then the vote box itself against the demo service: its pages, tabs, sort
-// choices, the empty text and a failed page.
+// choices, the empty text and a failed page; and the vote search.
 
 #include "TestMain.h"
 #include "VoteTestKit.h"
+#include "app/HeaderLink.h"
 #include "common/DateTexts.h"
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteBoxListItem.h"
 #include "vote/VoteBoxListWidget.h"
+#include "vote/VoteSearchDlg.h"
+#include "widgets/QSkinButton.h"
 #include "widgets/QSkinHeaderView.h"
+#include "widgets/SearchEdit.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -42,12 +46,44 @@ QVector<vote_box_info> entries(qint64 from, int count)
     return list;
 }
 
+class ShowVoteRecorder : public HeaderLink
+{
+public:
+    int ShowVote(const vote_info& vote) override
+    {
+        shown << vote.voteSeq;
+        return 1;
+    }
+    QList<qint64> shown;
+};
+
+QStringList titles(const VoteBoxListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->Row(i)->text(0);
+    return out;
+}
+
 } // namespace
 
 class TestVoteBox : public QObject
 {
     Q_OBJECT
     std::unique_ptr<VoteBoxListWidget> list_;
+    ShowVoteRecorder header_;
+
+    static void search(VoteSearchDlg* dlg, const QString& text)
+    {
+        dlg->SearchField()->setText(text);
+        QTest::keyClick(dlg->SearchField(), Qt::Key_Return);
+    }
+
+    // The search's requests and its message once the service is quiet.
+    static QString shownMessage(const VoteSearchDlg& dlg)
+    {
+        return dlg.Message()->isVisible() ? dlg.Message()->text() : QString();
+    }
 
     // The vote whose row lies at the top of the viewport, and where.
     QPair<qint64, int> topRow() const
@@ -59,7 +95,11 @@ class TestVoteBox : public QObject
     }
 
 private slots:
-    void initTestCase() { initVoteApp(this); }
+    void initTestCase()
+    {
+        initVoteApp(this);
+        HeaderLink::Install(&header_, [this](const QWidget*) { return &header_; });
+    }
 
     void init()
     {
@@ -219,11 +259,12 @@ private slots:
         };
         QCOMPARE(lastQuery(), QStringLiteral("NO CREATED DESC 0"));
 
-        // The next page follows the last row (the demo team has less than a page).
+        // The next page follows the last row: the demo team has 30 votes to answer.
+        QCOMPARE(rows, 20);
         const qint64 last = list->LastVoteSeq();
         emit list->sig_scrollEnd();
         QVERIFY(demo.settle());
-        QCOMPARE(list->topLevelItemCount(), rows);
+        QCOMPARE(list->topLevelItemCount(), 30);
         const TestRequest next = demo.requests("GET", "/v3/vote/box").last();
         QCOMPARE(next.query.queryItemValue("way"), QStringLiteral("2"));
         QCOMPARE(next.query.queryItemValue("start"), QString::number(last));
@@ -326,6 +367,188 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(box));
         QTest::keyClick(box, Qt::Key_Escape);
         QTRY_VERIFY(!box);
+    }
+
+    // ---- the search
+
+    void searchQueries_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("blanks") << "   " << QStringList() << "Search the word." << false;
+        QTest::newRow("one character in blanks") << "  e " << QStringList() << "Search the word." << true;
+        QTest::newRow("no match") << "zz-nothing" << QStringList() << "No results were found." << false;
+        // Every status, newest created first.
+        QTest::newRow("open and ended")
+            << " en " << QStringList { "Team colour, blue or green?", "Ended, my own" } << QString() << false;
+    }
+
+    void searchQueries()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        QFETCH(QString, message);
+        QFETCH(bool, refused);
+        DemoVotes demo;
+        QVERIFY(demo.start());
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        VoteSearchDlg dlg(kTeam);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(shownMessage(dlg), QStringLiteral("Search the word."));
+        search(&dlg, text);
+        QVERIFY(demo.settle());
+        VoteBoxListWidget* list = dlg.ListWidget();
+        QCOMPARE(titles(list), found);
+        QCOMPARE(shownMessage(dlg), message);
+        QCOMPARE(MsgBox::ShownBoxes().size(), refused ? 1 : 0);
+        if (refused)
+            QCOMPARE(MsgBox::ShownBoxes().first().text,
+                     QStringLiteral("One character searches are not supported."));
+        const QList<TestRequest> sent = demo.requests("GET", "/v3/vote/box");
+        QCOMPARE(sent.size(), text.trimmed().size() >= 2 ? 1 : 0);
+        if (!sent.isEmpty()) {
+            QStringList q;
+            for (const char* key : { "team", "status", "sort", "orderBy", "search", "count", "way" })
+                q << sent.first().query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+            QCOMPARE(q.join('|'), QStringLiteral("1|ALL|CREATED|DESC|%1|20|0").arg(text.trimmed()));
+        }
+        if (found.isEmpty()) {
+            QCOMPARE(list->maximumHeight(), list->header()->height());
+        } else {
+            QCOMPARE(list->SearchKeyword(), text.trimmed());
+            QCOMPARE(list->Row(0)->text(3), QStringLiteral("progress"));
+            QCOMPARE(list->Row(1)->text(3), QStringLiteral("end"));
+            QVERIFY(!list->isColumnHidden(3));
+        }
+        demo.stop();
+    }
+
+    // A new search replaces the rows, even while the first is loading; the
+    // clear button empties the list.
+    void searchReplacesAndClears()
+    {
+        DemoVotes demo;
+        QVERIFY(demo.start());
+        VoteSearchDlg dlg(kTeam);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        search(&dlg, QStringLiteral("offsite"));
+        search(&dlg, QStringLiteral("lunch"));
+        QVERIFY(demo.settle());
+        QCOMPARE(titles(dlg.ListWidget()), QStringList { "Where do we have lunch?" });
+        QCOMPARE(dlg.ListWidget()->SearchKeyword(), QStringLiteral("lunch"));
+        search(&dlg, QStringLiteral("offsite"));
+        QVERIFY(demo.settle());
+        QCOMPARE(titles(dlg.ListWidget()), (QStringList { "Snacks for the offsite", "Next offsite" }));
+
+        // A double-click opens the vote.
+        header_.shown.clear();
+        VoteBoxListWidget* list = dlg.ListWidget();
+        const QRect r = list->visualItemRect(list->Row(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(header_.shown, QList<qint64> { kOpenOther });
+
+        QTest::mouseClick(dlg.SearchField(), Qt::LeftButton, {}, QPoint(5, 5));
+        const QRect clear = dlg.SearchField()->ClearRect();
+        QVERIFY(!clear.isNull());
+        QTest::mouseClick(dlg.SearchField(), Qt::LeftButton, {}, clear.center());
+        QVERIFY(demo.settle());
+        QVERIFY(dlg.SearchField()->text().isEmpty());
+        QCOMPARE(dlg.ListWidget()->topLevelItemCount(), 0);
+        QCOMPARE(shownMessage(dlg), QStringLiteral("Search the word."));
+        demo.stop();
+    }
+
+    // Scrolling past the first fifth of the results asks for the next 20.
+    void searchPagesPastTheFirstFifth()
+    {
+        DemoVotes demo;
+        QVERIFY(demo.start());
+        VoteSearchDlg dlg(kTeam);
+        dlg.resize(840, 300);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        search(&dlg, QStringLiteral("paging poll"));
+        QVERIFY(demo.settle());
+        VoteBoxListWidget* list = dlg.ListWidget();
+        QCOMPARE(list->topLevelItemCount(), 20);
+        QCOMPARE(list->Row(0)->text(0), QStringLiteral("Paging poll 01"));
+        const qint64 last = list->LastVoteSeq();
+        QScrollBar* bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 4);
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 25, 5000);
+        const TestRequest next = demo.requests("GET", "/v3/vote/box").last();
+        QCOMPARE(next.query.queryItemValue("start"), QString::number(last));
+        QCOMPARE(next.query.queryItemValue("way"), QStringLiteral("2"));
+        QCOMPARE(next.query.queryItemValue("search", QUrl::FullyDecoded), QStringLiteral("paging poll"));
+        QCOMPARE(list->Row(24)->text(0), QStringLiteral("Paging poll 25, mine, in a feed"));
+        demo.stop();
+    }
+
+    // A failed page keeps the rows found and says so.
+    void searchFailedPage()
+    {
+        DemoVotes demo;
+        QVERIFY(demo.start());
+        VoteSearchDlg dlg(kTeam);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        search(&dlg, QStringLiteral("offsite"));
+        QVERIFY(demo.settle());
+        QCOMPARE(dlg.ListWidget()->topLevelItemCount(), 2);
+        demo.session.service->route("GET", "/v3/vote/box", TestReply::raw("{}", 500));
+        emit dlg.ListWidget()->sig_scrollEnd();
+        QVERIFY(demo.settle());
+        QCOMPARE(dlg.ListWidget()->topLevelItemCount(), 2);
+        QCOMPARE(shownMessage(dlg), VoteSearchDlg::tr("Unable to load the votes. Please try again."));
+        demo.stop();
+    }
+
+    void searchFocusKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("ctrl+f") << QKeySequence(Qt::CTRL + Qt::Key_F);
+        QTest::newRow("f3") << QKeySequence(Qt::Key_F3);
+    }
+
+    // In the search the keys select the field's text; in the box they open
+    // the search, and again raise the same window.
+    void searchFocusKeys()
+    {
+        QFETCH(QKeySequence, keys);
+        {
+            VoteSearchDlg dlg(kTeam);
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            dlg.SearchField()->setText(QStringLiteral("lunch"));
+            dlg.ListWidget()->setFocus();
+            QTest::keySequence(&dlg, keys);
+            QVERIFY(dlg.SearchField()->hasFocus());
+            QCOMPARE(dlg.SearchField()->selectedText(), QStringLiteral("lunch"));
+        }
+        QPointer<VoteSearchDlg> first;
+        {
+            VoteBoxDlg box(kTeam);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            QVERIFY(!box.SearchDialog());
+            QTest::keySequence(&box, keys);
+            first = box.SearchDialog();
+            QVERIFY(first);
+            QVERIFY(first->isVisible());
+            QCOMPARE(first->TeamId(), kTeam);
+            box.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            QTest::mouseClick(box.SearchButton(), Qt::LeftButton);
+            QCOMPARE(box.SearchDialog(), first.data());
+        }
+        // The box closes its search window with it.
+        QTRY_VERIFY(!first);
     }
 };
 

@@ -4,7 +4,14 @@
 
 #include "TestMain.h"
 #include "VoteTestKit.h"
+#include "feed/FeedGroupUserDlg.h"
+#include "feed/FeedGroupUserList.h"
+#include "feed/FeedGroupUserListItem.h"
+#include "image/FeedImageViewer.h"
+#include "main/MainHeaderLink.h"
+#include "people/PeopleDetailView.h"
 #include "vote/VoteListItemWidget.h"
+#include "widgets/QSkinButton.h"
 
 #include <QAction>
 #include <QDialog>
@@ -22,11 +29,44 @@
 
 using namespace votekit;
 
+namespace {
+
+// What the vote window tells the place it was posted in; the program's
+// link then passes it on.
+class SourceRecorder : public MainHeaderLink
+{
+public:
+    void RefreshFeedDetail(qint64 feed) override
+    {
+        calls << QStringLiteral("feed %1").arg(feed);
+        MainHeaderLink::RefreshFeedDetail(feed);
+    }
+    void SetMessageVoteEnded(qint64 room, qint64 msg) override
+    {
+        calls << QStringLiteral("ended room %1 msg %2").arg(room).arg(msg);
+        MainHeaderLink::SetMessageVoteEnded(room, msg);
+    }
+    void SetMessageVoteDeleted(qint64 room, qint64 msg) override
+    {
+        calls << QStringLiteral("deleted room %1 msg %2").arg(room).arg(msg);
+        MainHeaderLink::SetMessageVoteDeleted(room, msg);
+    }
+    void ReloadNote(qint64 note) override
+    {
+        calls << QStringLiteral("note %1").arg(note);
+        MainHeaderLink::ReloadNote(note);
+    }
+    QStringList calls;
+};
+
+} // namespace
+
 class TestVoteWindow : public QObject
 {
     Q_OBJECT
     DemoVotes demo_;
     QPointer<VoteWidget> window_;
+    SourceRecorder source_;
 
     static QStringList menuTexts(const VoteWidget* w)
     {
@@ -45,9 +85,19 @@ class TestVoteWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { initVoteApp(this); }
+    void initTestCase()
+    {
+        initVoteApp(this);
+        HeaderLink::Install(&source_, HeaderLink::Finder());
+    }
 
-    void init() { QVERIFY(demo_.start()); }
+    void cleanupTestCase() { MainHeaderLink::InstallForProgram(); }
+
+    void init()
+    {
+        source_.calls.clear();
+        QVERIFY(demo_.start());
+    }
 
     void cleanup()
     {
@@ -130,6 +180,17 @@ private slots:
         QCOMPARE(row->VotersDialog() != nullptr, opensVoters);
         if (opensVoters) {
             QCOMPARE(row->VotersDialog()->windowTitle(), QStringLiteral("People who voted(3people)"));
+            // The members dialog lists the row's voters, without its group bar.
+            auto* members = qobject_cast<FeedGroupUserDlg*>(row->VotersDialog());
+            QVERIFY(members);
+            QSet<qint64> listed;
+            for (int i = 0; i < members->List()->count(); ++i) {
+                auto* user = static_cast<FeedGroupUserListItem*>(members->List()->item(i));
+                QCOMPARE(user->teamId, kTeam);
+                listed.insert(user->userId);
+            }
+            QCOMPARE(listed, QSet<qint64>(ids.cbegin(), ids.cend()));
+            QVERIFY(!members->InviteButton()->isVisibleTo(members));
             // A second click closes the first list and opens another.
             QPointer<QDialog> first = row->VotersDialog();
             clickRow(row, at);
@@ -324,6 +385,40 @@ private slots:
         QVERIFY(w->DownloadButton()->isVisible());
         QVERIFY(w->TitleText().startsWith(QStringLiteral("[vote end] ")));
         QVERIFY(w->Row(0)->DisplayText().startsWith(QStringLiteral("1st. ")));
+        // The room it was posted in marks its message ended.
+        QCOMPARE(source_.calls, QStringList { "ended room 5001 msg 9001" });
+    }
+
+    void sourceHearsOfEndOrDelete_data()
+    {
+        QTest::addColumn<qint64>("vote");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("feed, ended") << kOwnPollInFeed << false << "feed 4001";
+        QTest::newRow("feed, deleted") << kOwnPollInFeed << true << "feed 4001";
+        QTest::newRow("chat, deleted") << kAnsweredOwn << true << "deleted room 5001 msg 9001";
+        QTest::newRow("note, ended") << kOpenOwn << false << "note 2";
+        QTest::newRow("nowhere, ended") << kAnonymousOwn << false << "";
+    }
+
+    void sourceHearsOfEndOrDelete()
+    {
+        QFETCH(qint64, vote);
+        QFETCH(bool, remove);
+        QFETCH(QString, told);
+        VoteWidget* w = openVote(vote, &window_);
+        QVERIFY(w);
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        if (remove) {
+            MsgBox::AnswerNext(QMessageBox::Ok);
+            w->MoreMenu()->actions().last()->trigger();
+            QTRY_VERIFY(!window_ || !window_->isVisible());
+        } else {
+            const int loads = w->Loads();
+            QTest::mouseClick(w->FinishButton(), Qt::LeftButton);
+            QVERIFY(waitLoads(window_, loads + 1));
+        }
+        QCOMPARE(source_.calls, told.isEmpty() ? QStringList() : QStringList { told });
     }
 
     void deleteOwnVote()
@@ -343,6 +438,8 @@ private slots:
         del->trigger();
         QTRY_VERIFY(!window_ || !window_->isVisible());
         QCOMPARE(MsgBox::ShownBoxes().last().text, QStringLiteral("Vote has been deleted."));
+        // The note it was posted in reloads; the refusal above told nobody.
+        QCOMPARE(source_.calls, QStringList { "note 2" });
         DemoVote gone;
         QVERIFY(!demo_.notes().vote(kOpenOwn, kMe, &gone));
     }
@@ -435,6 +532,82 @@ private slots:
         const QJsonObject body = QJsonDocument::fromJson(sent.first().body).object();
         QVERIFY(!body.value("voteFileInfo").toObject().value("fileId").toString().isEmpty());
         QCOMPARE(body.value("itemTitle").toString(), QStringLiteral("Curry house"));
+
+        // Its picture opens in the viewer of the vote's pictures, at its place.
+        VoteCheckWidget* added = w->Row(w->RowCount() - 1);
+        QVERIFY(!added->GetFileId().isEmpty());
+        QVERIFY(added->GetImageButton()->isVisibleTo(w));
+        QTest::mouseClick(static_cast<QPushButton*>(added->GetImageButton()), Qt::LeftButton);
+        QPointer<QWidget> first = w->ImageViewer();
+        auto* viewer = qobject_cast<FeedImageViewer*>(first.data());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->SourceKind(), 1);
+        QCOMPARE(viewer->Team(), kTeam);
+        QCOMPARE(viewer->Files().size(), w->RowCount());
+        QCOMPARE(viewer->CurrentIndex(), w->RowCount() - 1);
+        QVERIFY(!viewer->NextButton()->isEnabled());
+        QTest::keyClick(viewer, Qt::Key_Left);
+        QCOMPARE(viewer->CurrentIndex(), w->RowCount() - 2);
+        // A second click replaces the viewer.
+        QTest::mouseClick(static_cast<QPushButton*>(added->GetImageButton()), Qt::LeftButton);
+        QTRY_VERIFY(!first);
+        QVERIFY(w->ImageViewer());
+        delete w->ImageViewer();
+    }
+
+    // The title names the picture and, for a vote's, the vote; a name that
+    // reads like a placeholder stays as it is.
+    void imageViewerTitle()
+    {
+        file_info a, b;
+        a.id = QStringLiteral("f1");
+        a.name = QStringLiteral("menu %1.png");
+        b.id = QStringLiteral("f2");
+        b.name = QStringLiteral("room.jpg");
+        FeedImageViewer viewer;
+        viewer.SetFiles(kTeam, {}, a);
+        QCOMPARE(viewer.CurrentIndex(), -1);
+        viewer.SetSourceKind(1);
+        viewer.SetFiles(kTeam, { a, b }, b);
+        QCOMPARE(viewer.CurrentIndex(), 1);
+        const QString place = FeedImageViewer::tr("Vote");
+        const QString fit = FeedImageViewer::tr("FitScaled");
+        QCOMPARE(viewer.windowTitle(),
+                 QStringLiteral("%1 ( %2 ) [ %3 ] - room.jpg")
+                     .arg(FeedImageViewer::tr("ImageViewerCaption"), place, fit));
+        QTest::mouseClick(viewer.PreviousButton(), Qt::LeftButton);
+        QVERIFY(viewer.windowTitle().endsWith(QStringLiteral("] - menu %1.png")));
+        QCOMPARE(viewer.Picture()->text(), QStringLiteral("menu %1.png"));
+        QVERIFY(!viewer.PreviousButton()->isEnabled());
+    }
+
+    void participantsList()
+    {
+        VoteWidget* w = openVote(kAnsweredOwn, &window_);
+        QVERIFY(w);
+        QTest::mouseClick(w->PeopleButton(), Qt::LeftButton);
+        auto* view = qobject_cast<PeopleDetailView*>(w->PeopleView());
+        QVERIFY(view);
+        QCOMPARE(view->windowTitle(), QStringLiteral("People who participate in vote"));
+        QCOMPARE(view->FirstButton()->text(), QStringLiteral("Join"));
+        QCOMPARE(view->SecondButton()->text(), QStringLiteral("Not join"));
+        QCOMPARE(view->CurrentTab(), 0);
+        auto texts = [](const QList<people_row_info>& rows) {
+            QStringList out;
+            for (const people_row_info& r : rows)
+                out << (r.is_header ? r.group_text : QStringLiteral("%1:%2").arg(r.team_id).arg(r.user_id));
+            return out;
+        };
+        QCOMPARE(texts(view->FirstEntries()),
+                 (QStringList { "Blue(2people)", "1:1001", "1:1002", "Green(1people)", "1:1011",
+                                "Grey(0people)" }));
+        QCOMPARE(texts(view->SecondEntries()), (QStringList { "Not join people(1people)", "1:1012" }));
+        QCOMPARE(view->FirstEntries().at(1).group_text, QStringLiteral("Blue(2people)"));
+        // Opening it again replaces the first.
+        QPointer<QDialog> first = w->PeopleView();
+        QTest::mouseClick(w->PeopleButton(), Qt::LeftButton);
+        QTRY_VERIFY(!first);
+        QVERIFY(w->PeopleView());
     }
 
     void unknownVoteCloses()

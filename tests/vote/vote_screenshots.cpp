@@ -60,14 +60,10 @@ int main(int argc, char** argv)
         QPointer<VoteWidget> w;
         ok = openVote(shot.vote, &w) && save(w, out + QLatin1Char('/') + QLatin1String(shot.name)) && ok;
         if (shot.vote == kAnsweredOwn && w) {
-            // The voters of the leading item.
-            VoteCheckWidget* row = w->Row(0);
-            row->VoteButton()->repaint();
-            QTest::mouseClick(row->VoteButton(), Qt::LeftButton, Qt::NoModifier, row->CountRect().center());
-            if (row->VotersDialog()) {
-                row->VotersDialog()->resize(300, 240);
-                ok = save(row->VotersDialog(), out + QStringLiteral("/vote-participants.png")) && ok;
-            }
+            // Who took part, by item.
+            QTest::mouseClick(w->PeopleButton(), Qt::LeftButton);
+            if (w->PeopleView())
+                ok = save(w->PeopleView(), out + QStringLiteral("/vote-participants.png")) && ok;
         }
         delete w.data();
     }

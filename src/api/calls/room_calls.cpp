@@ -129,6 +129,11 @@ template<class Ret> void Room(const ReplyContext& reply, Ret* record)
 template void Room<post_room_Ret>(const ReplyContext& reply, post_room_Ret* record);
 template void Room<post_room_join_Ret>(const ReplyContext& reply, post_room_join_Ret* record);
 
+void RoomBackup(const QJsonObject& reply, get_room_backup_Ret* record)
+{
+    Zentroapi::ParseApiErrorCode(reply, record);
+}
+
 } // namespace RefusalReaders
 
 bool Zentroapi::get_rooms(get_rooms_Arg& arg, void* userData, void (*callback)(void*, get_rooms_Ret*))
@@ -283,8 +288,8 @@ bool Zentroapi::get_room_backup(get_room_backup_Arg& arg, void* userData,
         r.Query("endDate", arg.endDate);
     if (arg.all != -1)
         r.Query("all", qint64(arg.all));
-    return Send<&Zentroapi::get_room_backup, &Zentroapi::get_room_backup_finished>(r, arg, userData,
-                                                                                   callback);
+    return Send<&Zentroapi::get_room_backup, &Zentroapi::get_room_backup_finished,
+                &RefusalReaders::RoomBackup>(r, arg, userData, callback);
 }
 
 void Zentroapi::get_room_backup_finished(const QJsonObject& reply, get_room_backup_Ret* record)

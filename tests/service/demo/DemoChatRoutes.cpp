@@ -1,9 +1,11 @@
 #include "DemoChatRoutes.h"
 
+#include "DemoColleague.h"
 #include "DemoService.h"
 #include "DemoStore.h"
 #include "TestService.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -338,9 +340,18 @@ void DemoChatRoutes::installRooms()
         const qint64 count = qBound<qint64>(1, queryNumber(request, "count", 100), 1000);
         const qint64 from = queryNumber(request, "startDate", 0);
         const qint64 to = queryNumber(request, "endDate", 0);
+        // A start over six months back is refused (a day's grace for the
+        // caller's zone), and so is a period that ends before it starts or
+        // lies ahead.
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(m_demo.clock().nowSecs(), Qt::UTC);
+        if (from && from < now.addMonths(-6).addDays(-1).toSecsSinceEpoch())
+            return TestReply::json(QJsonObject { { "errorCode", 1413 }, { "status", 400 } }, 400);
+        if ((from && to && to < from) || from > now.toSecsSinceEpoch())
+            return TestReply::json(QJsonObject { { "errorCode", 1414 }, { "status", 400 } }, 400);
         QJsonArray lines;
         for (const DemoMessage& m : visible(room, user)) {
-            if (m.index <= start || (from && m.createdSecs < from) || (to && m.createdSecs > to))
+            // The period's dates are the starts of its first and last days.
+            if (m.index <= start || (from && m.createdSecs < from) || (to && m.createdSecs >= to + 86400))
                 continue;
             if (lines.size() >= count)
                 break;
@@ -389,6 +400,15 @@ void DemoChatRoutes::installMessages()
                                  const int end = direction == 0 ? all.size() : place(anchor);
                                  for (int i = end - 1; i >= 0 && page.size() < count; --i)
                                      page.append(all.at(i));
+                             }
+                             // Only a backup reads a room from its start with "all": a
+                             // member writes in it while it is being saved.
+                             if (direction == 2 && anchor == 0
+                                 && request.query.queryItemValue(QStringLiteral("all")) == QLatin1String("1")) {
+                                 DemoColleague* colleague = &m_demo.colleague();
+                                 QMetaObject::invokeMethod(
+                                     colleague, [colleague, id, user] { colleague->onRoomSaved(id, user); },
+                                     Qt::QueuedConnection);
                              }
                              QJsonArray msgs;
                              for (const DemoMessage& m : page)

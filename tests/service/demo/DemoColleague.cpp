@@ -66,6 +66,11 @@ const char* const kGroupLines[] = {
     "Please update your tickets before the weekly review.",
 };
 
+const char* const kSavingLines[] = {
+    "Adding one more while you save this room.",
+    "Still writing here: is the backup keeping up?",
+};
+
 const char* const kBotQuestions[] = {
     "Which day shall I book the meeting room for?",
     "How did the meeting go?",
@@ -179,6 +184,20 @@ void DemoColleague::onFeedPosted(qint64 feed, qint64 writer)
     m_postsWaiting.append(feed);
     if (!m_postTimer.isActive())
         m_postTimer.start();
+}
+
+void DemoColleague::onInvited(qint64 group)
+{
+    if (!userId())
+        return;
+    QTimer::singleShot(m_postTimer.interval(), this, [this, group] {
+        auto* demo = qobject_cast<DemoService*>(parent());
+        auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
+        if (feeds)
+            feeds->store().addPost(group, userId(), 1,
+                                   QStringLiteral("Thanks for the invitation, glad to join!"), false, {}, {},
+                                   {});
+    });
 }
 
 void DemoColleague::onNoteSent(qint64 team, qint64 sender, const QString& title)
@@ -627,6 +646,22 @@ void DemoColleague::onMessagePosted(qint64 room, qint64, qint64 sender)
         m_botWaiting.append(room);
     if ((!m_waiting.isEmpty() || !m_botWaiting.isEmpty()) && !m_answerTimer.isActive())
         m_answerTimer.start();
+}
+
+void DemoColleague::onRoomSaved(qint64 room, qint64 reader)
+{
+    DemoRoom r;
+    if (!m_store.room(room, &r))
+        return;
+    // The colleague itself when it is a member, else another person of the room.
+    qint64 writer = r.users.contains(userId()) && userId() != reader ? userId() : 0;
+    for (int i = 0; !writer && i < r.users.size(); ++i) {
+        const qint64 member = r.users.at(i);
+        if (member != reader && !botOf({ member }))
+            writer = member;
+    }
+    if (writer)
+        m_store.postMessage(room, writer, QString::fromUtf8(cycle(kSavingLines, m_savedLines++)));
 }
 
 void DemoColleague::answerWaiting()

@@ -20,7 +20,8 @@ struct DemoMessage;
 // newest post and a reply that tags them, a to-do it assigns them and then
 // changes, a meeting it invites them to, and the reminders of to-dos, schedules and votes (turn by turn
 // with and without their contents, two of a team before the other team's);
-// and it answers every message that somebody else writes in a room it is in.
+// and it answers every message that somebody else writes in a room it is in,
+// and writes in a room that somebody begins to save.
 // It also plays the seed's group writer, another member who says something
 // in a group room now and then, and the bots: a bot answers every message in
 // its rooms with its next question (a date, a choice of buttons, a typed
@@ -54,9 +55,15 @@ public:
     // Somebody wrote a post: the colleague likes it and answers it after the
     // answer delay, when it reads the post's group feed.
     void onFeedPosted(qint64 feed, qint64 writer);
+    // The colleague was put in a group feed: she says hello there after the
+    // answer delay.
+    void onInvited(qint64 group);
     // Somebody sent the colleague a note: it answers, to the sender alone,
     // after the answer delay.
     void onNoteSent(qint64 team, qint64 sender, const QString& title);
+    // Somebody began saving a room to files: a member writes in it at once,
+    // so the backup meets a message that arrives while it pages.
+    void onRoomSaved(qint64 room, qint64 reader);
     // A bot's message: the question of that turn, with the extras of its input mode.
     static QJsonObject botExtras(int turn);
     static QString botQuestion(int turn);
@@ -96,6 +103,7 @@ private:
     int m_turn = 0;
     int m_lines = 0;
     int m_groupLines = 0;
+    int m_savedLines = 0;
     int m_botTurn = 1; // the seed's bot rooms end with question 0
     qint64 m_todo = 0; // the newest to-do it assigned
     QMap<QString, int> m_acted; // turns taken, by kind

@@ -1,5 +1,6 @@
 #include "DemoFeedGroupRoutes.h"
 
+#include "DemoColleague.h"
 #include "DemoFeedRoutes.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
@@ -7,6 +8,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +46,40 @@ QJsonArray numbers(const QVector<qint64>& ids)
     return out;
 }
 
+// Covers are served by this service: the stored host is a placeholder.
+QJsonObject withCoverHost(QJsonObject o, const QString& host)
+{
+    if (o.contains("thumbnail")) {
+        QJsonObject thumbnail = o.value("thumbnail").toObject();
+        thumbnail.insert("host", host);
+        o.insert("thumbnail", thumbnail);
+    }
+    return o;
+}
+
+// The directory's three orders: by name, by creation (a later id is newer)
+// and by subscription (members); reversed means from the most or the last.
+void sortPublic(const DemoFeedGroupStore& s, const QString& order, bool reverse, QVector<qint64>* ids)
+{
+    QHash<qint64, QString> names;
+    QHash<qint64, int> members;
+    for (qint64 g : *ids) {
+        names.insert(g, s.groupObject(g, 0, false).value("groupname").toString());
+        members.insert(g, s.counts(g).value("usercount").toInt());
+    }
+    auto less = [&](qint64 a, qint64 b) {
+        if (order == QLatin1String("groupname"))
+            return names.value(a).compare(names.value(b), Qt::CaseInsensitive) < 0;
+        if (order == QLatin1String("subscribe") && members.value(a) != members.value(b))
+            return members.value(a) < members.value(b);
+        return a < b;
+    };
+    if (order.isEmpty())
+        return;
+    std::stable_sort(ids->begin(), ids->end(),
+                     [&](qint64 a, qint64 b) { return reverse ? less(b, a) : less(a, b); });
+}
+
 TestReply answerOf(DemoFeedGroupStore::Result result, const TestReply& ok)
 {
     switch (result) {
@@ -54,10 +91,25 @@ TestReply answerOf(DemoFeedGroupStore::Result result, const TestReply& ok)
         return DemoService::error("no_permission", 403);
     case DemoFeedGroupStore::Conflict:
         return DemoService::error("already_exists", 409);
+    case DemoFeedGroupStore::TooMany:
+        return DemoService::error("max_usercount", 413);
     case DemoFeedGroupStore::BadRequest:
         break;
     }
     return DemoService::badRequest();
+}
+
+// As the service refuses colleagues it will not put in a group, or more
+// members than it allows.
+TestReply refusalOf(int limit, DemoFeedGroupStore::Result result, const QVector<qint64>& refused,
+                    const TestReply& ok)
+{
+    if (result == DemoFeedGroupStore::Forbidden && !refused.isEmpty())
+        return TestReply::json(
+            QJsonObject { { "error", "invalid_users" }, { "invalid_users", numbers(refused) } }, 403);
+    if (result == DemoFeedGroupStore::TooMany)
+        return TestReply::json(QJsonObject { { "error", "max_usercount" }, { "max_usercount", limit } }, 413);
+    return answerOf(result, ok);
 }
 
 } // namespace
@@ -68,6 +120,17 @@ DemoFeedGroupRoutes::DemoFeedGroupRoutes(DemoService& demo) : QObject(&demo), m_
     auto* feeds = demo.findChild<DemoFeedRoutes*>();
     Q_ASSERT(feeds);
     m_store = std::make_unique<DemoFeedGroupStore>(feeds->store(), demo.events());
+    // The colleague hears of her invitations on her own thread.
+    DemoColleague* colleague = &demo.colleague();
+    m_store->setInvited([colleague](qint64 group, const QVector<qint64>& users) {
+        QMetaObject::invokeMethod(
+            colleague,
+            [colleague, group, users] {
+                if (users.contains(colleague->userId()))
+                    colleague->onInvited(group);
+            },
+            Qt::QueuedConnection);
+    });
     QString error;
     if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in group feeds are broken: %s", qPrintable(error));
@@ -89,15 +152,18 @@ void DemoFeedGroupRoutes::install()
 void DemoFeedGroupRoutes::installReading()
 {
     DemoFeedGroupStore& s = *m_store;
-    m_demo.routeSignedIn("GET", "/v3/feedgroups/{team}", [&s](qint64 user, const TestRequest& request) {
-        qint64 team = 0;
-        if (!number(request, "team", &team))
-            return DemoService::badRequest();
-        QJsonArray list;
-        for (qint64 g : s.groupsOf(user, team))
-            list.append(s.groupObject(g, user, false));
-        return TestReply::json(QJsonObject { { "feedgroups", list } });
-    });
+    DemoService& demo = m_demo;
+    m_demo.routeSignedIn("GET", "/v3/feedgroups/{team}",
+                         [&s, &demo](qint64 user, const TestRequest& request) {
+                             qint64 team = 0;
+                             if (!number(request, "team", &team))
+                                 return DemoService::badRequest();
+                             QJsonArray list;
+                             const QString host = demo.service().url().toString();
+                             for (qint64 g : s.groupsOf(user, team))
+                                 list.append(withCoverHost(s.groupObject(g, user, false), host));
+                             return TestReply::json(QJsonObject { { "feedgroups", list } });
+                         });
     for (const char* kind : { "freeze", "star" }) {
         const bool frozen = QLatin1String(kind) == QLatin1String("freeze");
         auto answer = [&s, frozen](qint64 user, qint64 team) {
@@ -137,24 +203,29 @@ void DemoFeedGroupRoutes::installReading()
         return TestReply::json(QJsonObject { { "starinfos", infos } });
     });
     m_demo.routeSignedIn(
-        "GET", "/v3/feedgroups/public/{team}", [&s](qint64 user, const TestRequest& request) {
+        "GET", "/v3/feedgroups/public/{team}", [&s, &demo](qint64 user, const TestRequest& request) {
             qint64 team = 0;
             if (!number(request, "team", &team))
                 return DemoService::badRequest();
-            const QVector<qint64> all
+            QVector<qint64> all
                 = s.publicGroups(team, request.query.queryItemValue("search", QUrl::FullyDecoded));
+            sortPublic(s, request.query.queryItemValue("order"),
+                       request.query.queryItemValue("reverse") == "1", &all);
             const int start = request.query.queryItemValue("start").toInt();
             const int count
                 = request.query.hasQueryItem("count") ? request.query.queryItemValue("count").toInt() : 20;
             QJsonArray list;
             for (qint64 g : all.mid(qMax(0, start), qMax(0, count))) {
-                const QJsonObject o = s.groupObject(g, user, true);
+                const QJsonObject o
+                    = withCoverHost(s.groupObject(g, user, true), demo.service().url().toString());
                 QJsonObject row { { "team", o.value("team") },
                                   { "feedgroup", g },
                                   { "groupname", o.value("groupname") },
                                   { "state", s.isMember(g, user) ? 1 : 0 },
                                   { "description", o.value("description") },
                                   { "created", 0 } };
+                if (o.contains("thumbnail"))
+                    row.insert("thumbnail", o.value("thumbnail"));
                 const QJsonObject counts = s.counts(g);
                 row.insert("usercount", counts.value("usercount"));
                 row.insert("feedcount", counts.value("feedcount"));
@@ -169,11 +240,11 @@ void DemoFeedGroupRoutes::installReading()
                 return DemoService::badRequest();
             return TestReply::json(QJsonObject { { "count", s.publicGroups(team, QString()).size() } });
         });
-    m_demo.routeSignedIn("GET", "/v3/feedgroup/{id}", [&s](qint64 user, const TestRequest& request) {
+    m_demo.routeSignedIn("GET", "/v3/feedgroup/{id}", [&s, &demo](qint64 user, const TestRequest& request) {
         qint64 id = 0;
         if (!number(request, "id", &id))
             return DemoService::badRequest();
-        const QJsonObject o = s.groupObject(id, user, true);
+        const QJsonObject o = withCoverHost(s.groupObject(id, user, true), demo.service().url().toString());
         if (o.isEmpty())
             return DemoService::notFound();
         // Members see a group; others only a public one.
@@ -227,10 +298,11 @@ void DemoFeedGroupRoutes::installWriting()
             || (body.contains("users") && !idList(body, "users", &users)))
             return DemoService::badRequest();
         qint64 id = 0;
+        QVector<qint64> refused;
         const auto result
             = s.create(team, user, body.value("name").toString(), body.value("description").toString(), users,
-                       body.value("ispublic").toInt() == 1, &id);
-        return answerOf(result, TestReply::json(QJsonObject { { "feedgroup", id } }));
+                       body.value("ispublic").toInt() == 1, &id, &refused);
+        return refusalOf(s.maxUsers(), result, refused, TestReply::json(QJsonObject { { "feedgroup", id } }));
     });
     m_demo.routeSignedIn("POST", "/v3/feedgroup/join/{id}", [&s](qint64 user, const TestRequest& request) {
         qint64 id = 0;
@@ -239,7 +311,9 @@ void DemoFeedGroupRoutes::installWriting()
         if (!number(request, "id", &id) || !DemoService::readJson(request, &body)
             || !idList(body, "users", &users) || users.isEmpty())
             return DemoService::badRequest();
-        return answerOf(s.invite(id, user, users), TestReply::json(QJsonObject(), 201));
+        QVector<qint64> refused;
+        const auto result = s.invite(id, user, users, &refused);
+        return refusalOf(s.maxUsersOf(id), result, refused, TestReply::json(QJsonObject(), 201));
     });
     auto subscription = [&s](bool on) {
         return [&s, on](qint64 user, const TestRequest& request) {

@@ -72,6 +72,10 @@ bool DemoFeedGroupStore::load(const QJsonObject& seed, QString* error)
         s.freeze = o.value("freeze").toInt(0) == 1;
         if (o.contains("managers"))
             s.managers = ids(o.value("managers"));
+        s.invite = o.value("invite").toInt(s.invite);
+        s.maxUsers = o.value("max_usercount").toInt(-1);
+        if (o.contains("cover"))
+            s.cover = QStringLiteral("/thumb/%1-240x240.png").arg(o.value("cover").toString());
     }
     for (const QJsonValue& v : seed.value("stars").toArray()) {
         const QJsonObject o = v.toObject();
@@ -93,7 +97,28 @@ bool DemoFeedGroupStore::load(const QJsonObject& seed, QString* error)
     m_settings = settings;
     m_marks = marks;
     m_folders = folders;
+    m_refused = ids(seed.value("refused_users"));
+    m_maxUsers = seed.value("max_usercount").toInt(-1);
     return true;
+}
+
+QVector<qint64> DemoFeedGroupStore::refusedUsers() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_refused;
+}
+
+int DemoFeedGroupStore::maxUsers() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_maxUsers;
+}
+
+int DemoFeedGroupStore::maxUsersOf(qint64 group) const
+{
+    QMutexLocker lock(&m_mutex);
+    const int own = m_settings.value(group).maxUsers;
+    return own != -1 ? own : m_maxUsers;
 }
 
 QVector<qint64> DemoFeedGroupStore::membersLocked(qint64 group) const
@@ -175,7 +200,8 @@ QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whol
         o.insert("replyremove", s.replyremove);
         o.insert("ispublic", s.ispublic ? 1 : 0);
         o.insert("usercount", g.users.size());
-        o.insert("issubscribed", s.subscribers.contains(user) ? 1 : 0);
+        // The members of a group are its subscribers, however they came in.
+        o.insert("issubscribed", g.users.contains(user) || s.subscribers.contains(user) ? 1 : 0);
         o.insert("pins", QJsonArray());
     }
     return o;
@@ -277,7 +303,8 @@ QVector<QPair<QString, QVector<qint64>>> DemoFeedGroupStore::foldersOf(qint64 us
 
 DemoFeedGroupStore::Result DemoFeedGroupStore::create(qint64 team, qint64 user, const QString& name,
                                                       const QString& description,
-                                                      const QVector<qint64>& users, bool isPublic, qint64* id)
+                                                      const QVector<qint64>& users, bool isPublic, qint64* id,
+                                                      QVector<qint64>* refused)
 {
     if (name.trimmed().isEmpty())
         return BadRequest;
@@ -290,6 +317,19 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::create(qint64 team, qint64 user, 
         if (!members.contains(u))
             members.append(u);
     }
+    const int max = maxUsers();
+    if (max != -1 && members.size() > max)
+        return TooMany;
+    QVector<qint64> bad;
+    for (qint64 u : refusedUsers()) {
+        if (users.contains(u))
+            bad.append(u);
+    }
+    if (!bad.isEmpty()) {
+        if (refused)
+            *refused = bad;
+        return Forbidden;
+    }
     *id = m_feeds.addGroup(team, name, members);
     {
         QMutexLocker lock(&m_mutex);
@@ -300,10 +340,13 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::create(qint64 team, qint64 user, 
         m_settings.insert(*id, s);
     }
     push(members.mid(1), QStringLiteral("join"), *id);
+    if (m_invited)
+        m_invited(*id, members.mid(1));
     return Ok;
 }
 
-DemoFeedGroupStore::Result DemoFeedGroupStore::invite(qint64 group, qint64 user, const QVector<qint64>& users)
+DemoFeedGroupStore::Result DemoFeedGroupStore::invite(qint64 group, qint64 user, const QVector<qint64>& users,
+                                                      QVector<qint64>* refused)
 {
     QVector<qint64> members = membersLocked(group);
     if (!exists(group))
@@ -315,6 +358,22 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::invite(qint64 group, qint64 user,
     }
     if (!members.contains(user) || (who == 2 && !isManager(group, user)))
         return Forbidden;
+    QVector<qint64> bad;
+    for (qint64 u : refusedUsers()) {
+        if (users.contains(u))
+            bad.append(u);
+    }
+    if (!bad.isEmpty()) {
+        if (refused)
+            *refused = bad;
+        return Forbidden;
+    }
+    const int max = maxUsersOf(group);
+    int after = members.size();
+    for (qint64 u : users)
+        after += members.contains(u) ? 0 : 1;
+    if (max != -1 && after > max)
+        return TooMany;
     QVector<qint64> added;
     for (qint64 u : users) {
         if (!members.contains(u)) {
@@ -324,6 +383,8 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::invite(qint64 group, qint64 user,
     }
     m_feeds.setGroupUsers(group, members);
     push(added, QStringLiteral("join"), group);
+    if (m_invited && !added.isEmpty())
+        m_invited(group, added);
     return Ok;
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class DemoEvents;
 class DemoFeedStore;
 
@@ -26,6 +28,7 @@ struct DemoGroupSettings
     int alerttype = 1;
     bool freeze = false;
     QString cover; // "" none
+    int maxUsers = -1; // the group's own member limit; -1 the service's
     int autojoin = 0; // 0 off, 1 the whole team, 2 the lists
     QVector<qint64> departments;
     QVector<qint64> titles;
@@ -55,7 +58,14 @@ public:
     // "ispublic", "managers", "freeze"}], "stars": [{"user", "feedgroup"}]}.
     bool load(const QJsonObject& seed, QString* error);
 
-    enum Result { Ok = 0, NotFound = 404, Forbidden = 403, Conflict = 409, BadRequest = 400 };
+    enum Result { Ok = 0, NotFound = 404, Forbidden = 403, Conflict = 409, BadRequest = 400, TooMany = 413 };
+
+    // Colleagues the service will not put in a group ("invalid_users"), and
+    // the most members a group may have (-1: no limit), from the seed.
+    QVector<qint64> refusedUsers() const;
+    int maxUsers() const;
+    // The group's own limit, else the service's.
+    int maxUsersOf(qint64 group) const;
 
     // The group as the lists (whole false) or the single group (whole true) show it.
     QJsonObject groupObject(qint64 group, qint64 user, bool whole) const;
@@ -73,9 +83,12 @@ public:
     bool exists(qint64 group) const;
 
     // Writes; each answers Ok or the refusal's status.
+    // A refusal of some of the users answers Forbidden with them in refused.
     Result create(qint64 team, qint64 user, const QString& name, const QString& description,
-                  const QVector<qint64>& users, bool isPublic, qint64* id);
-    Result invite(qint64 group, qint64 user, const QVector<qint64>& users);
+                  const QVector<qint64>& users, bool isPublic, qint64* id,
+                  QVector<qint64>* refused = nullptr);
+    Result invite(qint64 group, qint64 user, const QVector<qint64>& users,
+                  QVector<qint64>* refused = nullptr);
     Result subscribe(qint64 group, qint64 user, bool on);
     Result setMarks(qint64 group, qint64 user, const QJsonObject& body);
     Result setBase(qint64 group, qint64 user, const QJsonObject& body);
@@ -86,6 +99,10 @@ public:
     // `users` empty: the user leaves; else a manager removes them.
     Result removeUsers(qint64 group, qint64 user, const QVector<qint64>& users);
     Result setFolders(qint64 user, const QJsonArray& starinfos);
+    // Told of the users a creation or an invitation put in a group (on the
+    // service's thread).
+    using Invited = std::function<void(qint64 group, const QVector<qint64>& users)>;
+    void setInvited(const Invited& callback) { m_invited = callback; }
     // Member and post counts for the directory's answers.
     QJsonObject counts(qint64 group) const;
 
@@ -99,4 +116,7 @@ private:
     QMap<qint64, DemoGroupSettings> m_settings;
     QMap<QPair<qint64, qint64>, DemoGroupMarks> m_marks; // (user, group)
     QMap<qint64, QVector<QPair<QString, QVector<qint64>>>> m_folders; // per user
+    QVector<qint64> m_refused;
+    Invited m_invited;
+    int m_maxUsers = -1;
 };

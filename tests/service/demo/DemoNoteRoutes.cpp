@@ -444,6 +444,9 @@ void DemoNoteRoutes::installVotes()
         if (queryText(request, "sort") == QLatin1String("ENDED"))
             std::stable_sort(list.begin(), list.end(),
                              [](const DemoVote& a, const DemoVote& b) { return a.endTime > b.endTime; });
+        else
+            std::stable_sort(list.begin(), list.end(),
+                             [](const DemoVote& a, const DemoVote& b) { return a.created > b.created; });
         if (queryText(request, "orderBy") == QLatin1String("ASC"))
             std::reverse(list.begin(), list.end());
         // The box pages by place in its own sort: way 2 the rows after the

@@ -80,14 +80,20 @@ bool DemoScheduleStore::load(const QJsonObject& calendar, QString* error)
         todos.insert(id, o);
         next = qMax(next, id + 1);
     }
-    // The demo account's schedule notifications, each with its recipient.
+    // The demo account's schedule notifications, each with its recipient;
+    // "minutes_ago" dates one back from the clock, so that the list stays in
+    // the recent past whenever the demo runs.
     QMap<qint64, QJsonObject> scheduleInforms;
+    const qint64 now = m_clock.nowSecs();
     for (const QJsonValue& v : calendar.value("scheduleInforms").toArray()) {
-        const QJsonObject o = v.toObject();
+        QJsonObject o = v.toObject();
         const qint64 id = qint64(o.value("notiSeq").toDouble());
         if (id <= 0 || scheduleInforms.contains(id) || o.value(kRecipient).toDouble() <= 0) {
             *error = QStringLiteral("calendar.scheduleInforms: an entry without its own id or recipient");
             return false;
+        }
+        if (o.contains("minutes_ago")) {
+            o.insert("created", double(now - 60 * qint64(o.take("minutes_ago").toDouble())));
         }
         scheduleInforms.insert(id, o);
         next = qMax(next, id + 1);
