@@ -172,6 +172,10 @@ QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whol
     DemoFeedGroup g;
     if (!m_feeds.group(group, &g))
         return {};
+    // The new-post dot: the group's posts by others that the user has not opened.
+    int unread = 0;
+    for (const DemoFeedPost& p : m_feeds.postsSeenBy(user))
+        unread += p.group == group && p.user != user && !p.reads.contains(user) ? 1 : 0;
     QMutexLocker lock(&m_mutex);
     const DemoGroupSettings s = m_settings.value(group);
     const DemoGroupMarks m = m_marks.value(qMakePair(user, group));
@@ -186,7 +190,7 @@ QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whol
                     { "alertreply", m.alertreply ? 1 : 0 },
                     { "star", m.star ? 1 : 0 },
                     { "freeze", s.freeze ? 1 : 0 },
-                    { "newfeed", 0 } };
+                    { "newfeed", unread } };
     if (!s.cover.isEmpty())
         o.insert("thumbnail",
                  QJsonObject {
