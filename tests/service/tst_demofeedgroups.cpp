@@ -283,6 +283,39 @@ private slots:
         demo_->colleague().setAnswerDelay(3600000);
     }
 
+    // The arrangement and the stars are one list of favourites: a group left
+    // out of a saved arrangement is no longer starred, and a star taken away
+    // takes the group out of its folder.
+    void favouritesAreTheArrangement()
+    {
+        const auto starred = [&](qint64 group) {
+            return answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(group)).groupInfo.star;
+        };
+        QVERIFY(starred(710));
+        put_feedgroups_star_tag_Arg folders;
+        folders.entries = {
+            { "Projects", 0 }, { "Projects", kDesktopGroup }, { "Projects", 702 }, { "", kCompanyGroup }
+        };
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroups_star_tag, folders).result, 0);
+        QVERIFY(!starred(710));
+        QVERIFY(!starred(731));
+        QVERIFY(starred(kDesktopGroup));
+        get_feedgroups_star_Arg stars;
+        stars.team = kTeam;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroups_star, stars).feedgroups,
+                 (QVector<qint64> { kDesktopGroup, kCompanyGroup }));
+
+        put_feedgroup_Arg off = of<put_feedgroup_Arg>(kDesktopGroup);
+        off.star = 0;
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup, off).result, 0);
+        const get_feedgroups_star_tag_Ret read
+            = answer(*client_, &Zentroapi::get_feedgroups_star_tag, get_feedgroups_star_tag_Arg());
+        QCOMPARE(read.result, 0);
+        // The folder keeps its other group.
+        QCOMPARE(read.tags, (QVector<QString> { "Projects", "" }));
+        QCOMPARE(idsOf(read.feedgroups), (QVector<qint64> { 702, kCompanyGroup }));
+    }
+
     // The new-post count: the group's posts by others the user has not opened.
     void newPostsAreCounted()
     {

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QMutexLocker>
+#include <QSet>
 
 namespace {
 
@@ -430,6 +431,11 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::setMarks(qint64 group, qint64 use
         m.alertreply = body.value("alertreply").toInt() == 1;
     if (body.contains("star"))
         m.star = body.value("star").toInt() == 1;
+    // A star taken away takes the group out of its folder as well.
+    if (body.contains("star") && !m.star) {
+        for (auto& folder : m_folders[user])
+            folder.second.removeAll(group);
+    }
     return Ok;
 }
 
@@ -579,11 +585,19 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::setFolders(qint64 user, const QJs
         folders.append(qMakePair(o.value("tag").toString(), ids(o.value("feedgroups"))));
     }
     QMutexLocker lock(&m_mutex);
-    // The folders name the starred groups: a group in a folder is a favourite.
+    // The arrangement is the whole list of favourites: a group in a folder is
+    // one, a group left out is one no longer.
+    QSet<qint64> filed;
     for (const auto& folder : folders) {
         for (qint64 g : folder.second)
-            m_marks[qMakePair(user, g)].star = true;
+            filed.insert(g);
     }
+    for (auto it = m_marks.begin(); it != m_marks.end(); ++it) {
+        if (it.key().first == user)
+            it->star = filed.contains(it.key().second);
+    }
+    for (qint64 g : filed)
+        m_marks[qMakePair(user, g)].star = true;
     m_folders[user] = folders;
     return Ok;
 }
