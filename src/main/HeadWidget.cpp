@@ -4310,6 +4310,14 @@ void HeadWidget::OnVoteChanged(const get_events_Ret::Event_Vote& record)
         main->RequestVoteNews(record.team);
 }
 
+void HeadWidget::ShowVoteBox(qint64 team)
+{
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentStatusTab() == 0)
+        voteBoxDlg_->FetchNewerVotes(team);
+    if (MainWindow* main = MainWindow::existingInstance())
+        main->RequestVoteNews(team);
+}
+
 void HeadWidget::RefreshVoteBox(const get_events_Ret::Event_Vote& record)
 {
     // Deleted: it leaves every tab.
