@@ -147,8 +147,6 @@ public:
     virtual QString FeedGroupName(qint64 group) const;
     virtual QPixmap RoomIcon(qint64 room, int size, QWidget* repaint);
     virtual QString RoomName(qint64 room) const;
-    // The team's page of the web drive, signed on.
-    virtual void OpenMyPageWithSso(qint64 team);
     // The group-feed list's row of the group takes the record, and its new-post count.
     virtual void UpdateFeedGroup(const feedgroups_info& record);
     virtual void SetFeedGroupNewCount(qint64 group, int count);
