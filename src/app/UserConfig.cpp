@@ -18,7 +18,7 @@ const QString kMain = QStringLiteral("MainConfig");
 const QString kInformation = QStringLiteral("Information");
 
 UserConfig* currentConfig = nullptr;
-QString currentAccount;
+QString UserConfigAccount;
 
 QString builtInApplicationName()
 {
@@ -124,12 +124,12 @@ UserConfig* UserConfig::instance()
 
 QString UserConfig::CurrentAccount()
 {
-    return currentAccount;
+    return UserConfigAccount;
 }
 
 void UserConfig::Create(const QString& account, QObject* parent)
 {
-    currentAccount = account;
+    UserConfigAccount = account;
     if (currentConfig) {
         UserConfig* old = currentConfig;
         currentConfig = nullptr;
@@ -166,7 +166,7 @@ QStringList UserConfig::LockFileCandidates() const
 {
     return SettingsLockFiles(
         fileName(),
-        QStringLiteral("%1_%2.ini.lock").arg(builtInApplicationName(), AccountFileName(currentAccount)));
+        QStringLiteral("%1_%2.ini.lock").arg(builtInApplicationName(), AccountFileName(UserConfigAccount)));
 }
 
 void UserConfig::ClearStaleLockFiles(const QString& group, const QString& key)

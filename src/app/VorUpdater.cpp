@@ -31,11 +31,8 @@
 
 namespace {
 
-QByteArray& pendingVersionInfo()
-{
-    static QByteArray data;
-    return data;
-}
+// The document the start-up splash fetched; taken by the first check only.
+QByteArray PrefetchedVersionInfo;
 
 bool (*signedInCheck)() = nullptr;
 
@@ -147,7 +144,7 @@ void VorUpdater::showEvent(QShowEvent* event)
 
 void VorUpdater::SetPendingVersionInfo(const QByteArray& data)
 {
-    pendingVersionInfo() = data;
+    PrefetchedVersionInfo = data;
 }
 
 void VorUpdater::SetSignedInCheck(bool (*check)())
@@ -341,9 +338,9 @@ QByteArray VorUpdater::GetVersionInfo()
     const QString name = QStringLiteral("VorUpdater::GetVersionInfo");
     if (!autoUpdateOn())
         return QByteArray();
-    if (!pendingVersionInfo().isEmpty()) {
-        const QByteArray data = pendingVersionInfo();
-        pendingVersionInfo().clear();
+    if (!PrefetchedVersionInfo.isEmpty()) {
+        const QByteArray data = PrefetchedVersionInfo;
+        PrefetchedVersionInfo.clear();
         return data;
     }
     const QString url = config()->versionInfoAddress;

@@ -106,7 +106,7 @@ const int kMaxCloseRetries = 3;
 const int kTextCut = 256;
 
 // Every chat window is placed from the same shared rectangle.
-QRect s_chatWindowRect;
+QRect lastGeometry;
 
 QString appTitle()
 {
@@ -158,7 +158,7 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
 {
     room_.team = teamId;
     api_ = new Zentroapi(this);
-    positioner_ = new DialogPositioner(this, &s_chatWindowRect);
+    positioner_ = new DialogPositioner(this, &lastGeometry);
     // Before the children: each is polished once under the window's sheet,
     // not polished and then polished again when the sheet arrives.
     SetMenuStyle(this);

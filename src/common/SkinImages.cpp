@@ -13,11 +13,11 @@
 namespace {
 
 const QString kImageRoot = QStringLiteral(":/Zentro/image/");
-QString skinFolder;
+QString ResourceImageFolder;
 
 QString skinnedPath(const QString& name)
 {
-    return kImageRoot + skinFolder + name;
+    return kImageRoot + ResourceImageFolder + name;
 }
 
 QString defaultPath(const QString& name)
@@ -34,12 +34,12 @@ bool isNullRect(const QRect& rect)
 
 void SetSkinFolder(const QString& folder)
 {
-    skinFolder = folder;
+    ResourceImageFolder = folder;
 }
 
 QString SkinFolder()
 {
-    return skinFolder;
+    return ResourceImageFolder;
 }
 
 QPixmap ResourcePixmap(const QString& name, const QRect& crop)
@@ -51,7 +51,7 @@ QPixmap ResourcePixmap(const QString& name, const QRect& crop)
     // read and scaled once per skin folder, crop and factor.
     static QHash<QString, QPixmap> made;
     const QString key = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
-                            .arg(skinFolder, name)
+                            .arg(ResourceImageFolder, name)
                             .arg(crop.left())
                             .arg(crop.top())
                             .arg(crop.right())

@@ -38,9 +38,9 @@ QPointer<NotifyDlg> lastToast;
 QPointer<ArimiNotifyDlg> arimiToast;
 
 // The reminder toasts by team; each leaves its map when it is destroyed.
-QMap<qint64, ScheduleRemindNotifyDlg*> scheduleReminds;
-QMap<qint64, TodoRemindNotifyDlg*> todoReminds;
-QMap<qint64, VoteRemindNotifyDlg*> voteReminds;
+QMap<qint64, ScheduleRemindNotifyDlg*> scheduleReminders;
+QMap<qint64, TodoRemindNotifyDlg*> todoReminders;
+QMap<qint64, VoteRemindNotifyDlg*> voteReminders;
 
 QString applicationName()
 {
@@ -434,17 +434,17 @@ void NotificationCenter::showTodoNotify(const todo_inform_info& info)
 
 ScheduleRemindNotifyDlg* NotificationCenter::scheduleRemindNotifyDlg(qint64 team)
 {
-    return remindToast(scheduleReminds, team);
+    return remindToast(scheduleReminders, team);
 }
 
 TodoRemindNotifyDlg* NotificationCenter::todoRemindNotifyDlg(qint64 team)
 {
-    return remindToast(todoReminds, team);
+    return remindToast(todoReminders, team);
 }
 
 VoteRemindNotifyDlg* NotificationCenter::voteRemindNotifyDlg(qint64 team)
 {
-    return remindToast(voteReminds, team);
+    return remindToast(voteReminders, team);
 }
 
 void NotificationCenter::ShowAgain(NotifyDlg* toast, const ShownToast& record)
@@ -525,47 +525,47 @@ void NotificationCenter::showVoteRemindNotify(const vote_info& vote, bool ended,
 
 void NotificationCenter::removeScheduleRemind(qint64 team, qint64 schedule)
 {
-    removeRemind(scheduleReminds, team, schedule);
+    removeRemind(scheduleReminders, team, schedule);
 }
 
 void NotificationCenter::removeTodoRemind(qint64 team, qint64 todo)
 {
-    removeRemind(todoReminds, team, todo);
+    removeRemind(todoReminders, team, todo);
 }
 
 void NotificationCenter::removeVoteRemind(qint64 team, qint64 vote)
 {
-    removeRemind(voteReminds, team, vote);
+    removeRemind(voteReminders, team, vote);
 }
 
 void NotificationCenter::closeScheduleRemindNotify(qint64 team)
 {
-    closeRemind(scheduleReminds, team);
+    closeRemind(scheduleReminders, team);
 }
 
 void NotificationCenter::closeTodoRemindNotify(qint64 team)
 {
-    closeRemind(todoReminds, team);
+    closeRemind(todoReminders, team);
 }
 
 void NotificationCenter::closeVoteRemindNotify(qint64 team)
 {
-    closeRemind(voteReminds, team);
+    closeRemind(voteReminders, team);
 }
 
 void NotificationCenter::closeAllScheduleRemindNotify()
 {
-    closeAllRemind(scheduleReminds);
+    closeAllRemind(scheduleReminders);
 }
 
 void NotificationCenter::closeAllTodoRemindNotify()
 {
-    closeAllRemind(todoReminds);
+    closeAllRemind(todoReminders);
 }
 
 void NotificationCenter::closeAllVoteRemindNotify()
 {
-    closeAllRemind(voteReminds);
+    closeAllRemind(voteReminders);
 }
 
 void NotificationCenter::closeAllNotify()
@@ -582,12 +582,12 @@ void NotificationCenter::closeAllNotify()
 void NotificationCenter::forgetRemindNotify(QObject* toast)
 {
     // By the toast, not by team: the registry may hold a newer toast of the team.
-    for (auto it = scheduleReminds.begin(); it != scheduleReminds.end();)
-        it = it.value() == toast ? scheduleReminds.erase(it) : it + 1;
-    for (auto it = todoReminds.begin(); it != todoReminds.end();)
-        it = it.value() == toast ? todoReminds.erase(it) : it + 1;
-    for (auto it = voteReminds.begin(); it != voteReminds.end();)
-        it = it.value() == toast ? voteReminds.erase(it) : it + 1;
+    for (auto it = scheduleReminders.begin(); it != scheduleReminders.end();)
+        it = it.value() == toast ? scheduleReminders.erase(it) : it + 1;
+    for (auto it = todoReminders.begin(); it != todoReminders.end();)
+        it = it.value() == toast ? todoReminders.erase(it) : it + 1;
+    for (auto it = voteReminders.begin(); it != voteReminders.end();)
+        it = it.value() == toast ? voteReminders.erase(it) : it + 1;
 }
 
 // ---------------------------------------------------------------- notification centre

@@ -33,7 +33,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-QByteArray ColleagueSearchDlg::savedGeometry;
+QByteArray ColleagueSearchDlg::savedGeometry_;
 
 namespace {
 
@@ -740,8 +740,8 @@ void ColleagueSearchDlg::showEvent(QShowEvent* event)
         searchEdit_->setFocus(Qt::OtherFocusReason);
         searchEdit_->selectAll();
         SetMenuStyle(&contextMenu);
-        if (!savedGeometry.isEmpty()) {
-            RestoreGeometryIfOnScreen(this, savedGeometry);
+        if (!savedGeometry_.isEmpty()) {
+            RestoreGeometryIfOnScreen(this, savedGeometry_);
             FitWindowToScreen(this);
         }
     }
@@ -750,7 +750,7 @@ void ColleagueSearchDlg::showEvent(QShowEvent* event)
 
 void ColleagueSearchDlg::reject()
 {
-    savedGeometry = saveGeometry();
+    savedGeometry_ = saveGeometry();
     ColleagueSearchColumnWidths.clear();
     treeWidget_->GetColumnWidths(ColleagueSearchColumnWidths);
     QDialog::reject();

@@ -59,7 +59,7 @@ public:
     QList<QAbstractButton*> ConditionButtons() const;
 
     // Process-wide: the last closed dialog's geometry and column widths.
-    static QByteArray savedGeometry;
+    static QByteArray savedGeometry_;
 
     static void OnSearchReply(void* dialog, post_search_Ret* reply);
 

@@ -56,7 +56,7 @@ constexpr int kAppendIndex = 1001; // larger than any index the clamps let throu
 
 // Process-wide: one set of loaded departments, the loaders' and searches'
 // re-entry guards, and the number of tree calls waiting in a nested loop.
-QSet<QString>& loadedDepartments()
+QSet<QString>& requestedDepartments()
 {
     static QSet<QString> keys;
     return keys;
@@ -306,12 +306,12 @@ QString DepartmentTree::UserItemKey(qint64 team, qint64 user, qint64 organizatio
 
 bool DepartmentTree::IsDepartmentLoaded(qint64 team, qint64 department)
 {
-    return loadedDepartments().contains(DepartmentKey(team, department));
+    return requestedDepartments().contains(DepartmentKey(team, department));
 }
 
 void DepartmentTree::ClearLoadedDepartments()
 {
-    loadedDepartments().clear();
+    requestedDepartments().clear();
 }
 
 qint64 DepartmentTree::TeamId() const
@@ -801,9 +801,9 @@ void DepartmentTree::LoadDepartment(QTreeWidgetItem* item, bool withAncestors)
     QPointer<DepartmentTree> self(this);
     for (const Key& key : qAsConst(keys)) {
         const QString loadedKey = DepartmentKey(key.team, key.id);
-        if (loadedDepartments().contains(loadedKey))
+        if (requestedDepartments().contains(loadedKey))
             continue;
-        loadedDepartments().insert(loadedKey);
+        requestedDepartments().insert(loadedKey);
         pauseBetweenLoads();
         get_team_child_Arg arg;
         arg.teamIndex = key.team;
@@ -819,11 +819,11 @@ void DepartmentTree::LoadDepartment(QTreeWidgetItem* item, bool withAncestors)
         noteLoadEnd();
         if (!self) {
             // Nobody took the rows in: the next tree asks again.
-            loadedDepartments().remove(loadedKey);
+            requestedDepartments().remove(loadedKey);
             return;
         }
         if (!syncTask_->success) {
-            loadedDepartments().remove(loadedKey);
+            requestedDepartments().remove(loadedKey);
             WriteTraceLog(1, QStringLiteral("DepartmentTree::LoadDepartment"), "failed (team:%lld, department:%lld)",
                           key.team, key.id);
             break;
@@ -854,9 +854,9 @@ void DepartmentTree::LoadSubtree(QTreeWidgetItem* item)
         all.append(qint64(id));
     for (qint64 id : qAsConst(all)) {
         const QString key = DepartmentKey(team, id);
-        if (id == 0 || loadedDepartments().contains(key))
+        if (id == 0 || requestedDepartments().contains(key))
             continue;
-        loadedDepartments().insert(key);
+        requestedDepartments().insert(key);
         wanted.append(id);
     }
     if (wanted.isEmpty())
@@ -876,7 +876,7 @@ void DepartmentTree::LoadSubtree(QTreeWidgetItem* item)
     noteLoadEnd();
     if (!self || !syncTask_->success) {
         for (qint64 id : qAsConst(wanted))
-            loadedDepartments().remove(DepartmentKey(team, id));
+            requestedDepartments().remove(DepartmentKey(team, id));
         WriteTraceLog(1, QStringLiteral("DepartmentTree::LoadSubtree"), "failed (team:%lld, departments:%d)", team,
                       int(wanted.size()));
         return;

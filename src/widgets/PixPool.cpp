@@ -25,8 +25,8 @@
 namespace {
 
 PixPool* instance = nullptr;
-QMap<quint32, QPixmap> emojiImages;
-QMultiMap<int, QString> emojiList;
+QMap<quint32, QPixmap> emojiPixmaps;
+QMultiMap<int, QString> emojiCategories;
 
 PixPool::ProfileFetch& profileFetch()
 {
@@ -80,7 +80,7 @@ void readEmojiList(const QString& path)
             continue;
         }
         if (category >= 1 && category <= 7)
-            emojiList.insert(category, line.simplified());
+            emojiCategories.insert(category, line.simplified());
     }
 }
 
@@ -113,8 +113,8 @@ void PixPool::Release()
 
 void PixPool::Clear()
 {
-    cache_.clear();
-    pending_.clear();
+    pixmaps_.clear();
+    pendingKeys_.clear();
     waiting_.clear();
     localPixmaps_.clear();
     WriteTraceLog(2, QStringLiteral("PixPool::Clear"), "cleared");
@@ -258,8 +258,8 @@ QPixmap PixPool::GetPixmap(const QString& key, bool remember)
 {
     if (key.isEmpty())
         return QPixmap();
-    const auto it = cache_.constFind(key);
-    if (it != cache_.constEnd())
+    const auto it = pixmaps_.constFind(key);
+    if (it != pixmaps_.constEnd())
         return it.value();
     const QString path = CacheFilePath(key);
     if (path.isEmpty() || QFileInfo(path).size() <= 0)
@@ -270,13 +270,13 @@ QPixmap PixPool::GetPixmap(const QString& key, bool remember)
     // An unreadable file is not remembered as a failed address: that would
     // block its download until logout.
     if (remember && !pixmap.isNull())
-        cache_.insert(key, pixmap);
+        pixmaps_.insert(key, pixmap);
     return pixmap;
 }
 
 bool PixPool::Contains(const QString& key)
 {
-    if (key.isEmpty() || cache_.contains(key))
+    if (key.isEmpty() || pixmaps_.contains(key))
         return true;
     return !GetPixmap(key, true).isNull();
 }
@@ -286,7 +286,7 @@ bool PixPool::AddPixmap(const QString& key, const QPixmap& pixmap, bool saveToDi
     if (key.isNull())
         return false;
     if (remember)
-        cache_.insert(key, pixmap);
+        pixmaps_.insert(key, pixmap);
     if (pixmap.isNull())
         return false;
     if (saveToDisk)
@@ -297,7 +297,7 @@ bool PixPool::AddPixmap(const QString& key, const QPixmap& pixmap, bool saveToDi
 qint64 PixPool::CachedBytes() const
 {
     qint64 total = 0;
-    for (const QPixmap& pixmap : cache_)
+    for (const QPixmap& pixmap : pixmaps_)
         total += qint64(pixmap.width()) * pixmap.height() * ((pixmap.depth() + 7) / 8);
     return total;
 }
@@ -306,16 +306,16 @@ qint64 PixPool::CachedBytes() const
 
 void PixPool::RequestThumb(Zentroapi* client, const QString& address, QWidget* widget)
 {
-    if (!client || Contains(address) || pending_.contains(address))
+    if (!client || Contains(address) || pendingKeys_.contains(address))
         return;
-    pending_.append(address);
+    pendingKeys_.append(address);
     waiting_.insert(address, widget);
     get_thumb_file_Arg arg;
     arg.requestUrl = address;
     if (!client->get_thumb_file(arg, this, &PixPool::OnThumbFileReply)) {
         TakePending(address);
         waiting_.remove(address);
-        cache_.insert(address, QPixmap());
+        pixmaps_.insert(address, QPixmap());
         WriteTraceLog(1, QStringLiteral("PixPool::RequestThumb"), "not sent");
     }
 }
@@ -323,16 +323,16 @@ void PixPool::RequestThumb(Zentroapi* client, const QString& address, QWidget* w
 void PixPool::RequestProfileThumb(Zentroapi* client, const QString& address, int size, QWidget* widget)
 {
     const QString key = ResizedImageUrl(address, size);
-    if (!client || key.isEmpty() || Contains(key) || pending_.contains(key))
+    if (!client || key.isEmpty() || Contains(key) || pendingKeys_.contains(key))
         return;
-    pending_.append(key);
+    pendingKeys_.append(key);
     waiting_.insert(key, widget);
     const ProfileFetch& fetch = profileFetch();
     const bool sent = fetch ? fetch(client, key) : defaultProfileFetch(client, key);
     if (!sent) {
         TakePending(key);
         waiting_.remove(key);
-        cache_.insert(key, defaultProfilePixmap());
+        pixmaps_.insert(key, defaultProfilePixmap());
         WriteTraceLog(1, QStringLiteral("PixPool::RequestProfileThumb"), "not sent");
     }
 }
@@ -347,10 +347,10 @@ void PixPool::OnThumbFileReply(void* pool, get_thumb_file_Ret* record)
 QString PixPool::TakePending(const QString& address)
 {
     QString key = address;
-    if (!pending_.contains(key)) {
+    if (!pendingKeys_.contains(key)) {
         const QString sent = QUrl(address).toString(QUrl::FullyEncoded);
         key.clear();
-        for (const QString& entry : qAsConst(pending_)) {
+        for (const QString& entry : qAsConst(pendingKeys_)) {
             if (QUrl(entry).toString(QUrl::FullyEncoded) == sent) {
                 key = entry;
                 break;
@@ -359,7 +359,7 @@ QString PixPool::TakePending(const QString& address)
         if (key.isEmpty())
             return QString();
     }
-    pending_.removeOne(key);
+    pendingKeys_.removeOne(key);
     return key;
 }
 
@@ -377,13 +377,13 @@ void PixPool::FinishRequest(const QString& address, int result, const QByteArray
         return;
     }
     if (result != 0) {
-        cache_.insert(key, profile ? defaultProfilePixmap() : QPixmap());
+        pixmaps_.insert(key, profile ? defaultProfilePixmap() : QPixmap());
         WriteTraceLog(1, QStringLiteral("PixPool::FinishRequest"), "[result:%d]", result);
         return;
     }
     QPixmap pixmap;
     pixmap.loadFromData(body);
-    cache_.insert(key, pixmap);
+    pixmaps_.insert(key, pixmap);
     if (!pixmap.isNull())
         WriteCacheFile(CacheFilePath(key), QString(), pixmap);
     if (widget)
@@ -435,7 +435,7 @@ const QPixmap& PixPool::StateIcon(int code)
 
 QPixmap PixPool::EmojiPixmap(quint32 codePoint, const QSize& size) const
 {
-    QPixmap pixmap = emojiImages.value(codePoint);
+    QPixmap pixmap = emojiPixmaps.value(codePoint);
     if (pixmap.isNull())
         return QPixmap();
     if (pixmap.size() != size && size.isValid() && !size.isEmpty())
@@ -445,12 +445,12 @@ QPixmap PixPool::EmojiPixmap(quint32 codePoint, const QSize& size) const
 
 QPixmap PixPool::RawEmojiPixmap(quint32 codePoint) const
 {
-    return emojiImages.value(codePoint);
+    return emojiPixmaps.value(codePoint);
 }
 
 QStringList PixPool::EmojiList(int category) const
 {
-    return emojiList.values(category);
+    return emojiCategories.values(category);
 }
 
 void PixPool::LoadEmoji()
@@ -472,8 +472,8 @@ void PixPool::LoadEmojiFrom(const QString& folder)
             continue;
         const QPixmap pixmap = LoadPixmapFromFile(dir.filePath(name));
         if (!pixmap.isNull())
-            emojiImages.insert(codePoint, pixmap);
+            emojiPixmaps.insert(codePoint, pixmap);
     }
-    WriteTraceLog(2, QStringLiteral("PixPool::LoadEmoji"), "[images:%d, list:%d]", emojiImages.size(),
-                  emojiList.size());
+    WriteTraceLog(2, QStringLiteral("PixPool::LoadEmoji"), "[images:%d, list:%d]", emojiPixmaps.size(),
+                  emojiCategories.size());
 }

@@ -108,9 +108,9 @@ public:
     }
 
     // For tests and the debug dialog.
-    int PendingCount() const { return pending_.size(); }
-    bool IsPending(const QString& address) const { return pending_.contains(address); }
-    int CachedCount() const { return cache_.size(); }
+    int PendingCount() const { return pendingKeys_.size(); }
+    bool IsPending(const QString& address) const { return pendingKeys_.contains(address); }
+    int CachedCount() const { return pixmaps_.size(); }
     // Bytes of the pixel data held by the picture cache.
     qint64 CachedBytes() const;
 
@@ -126,8 +126,8 @@ private:
     QString TakePending(const QString& address);
     void FinishRequest(const QString& address, int result, const QByteArray& body, bool profile);
 
-    QMap<QString, QPixmap> cache_;
-    QStringList pending_;
+    QMap<QString, QPixmap> pixmaps_;
+    QStringList pendingKeys_;
     QMap<QString, QPointer<QWidget>> waiting_; // the first requester of a pending address
     QMap<QString, QPixmap> localPixmaps_;
 };
