@@ -13,12 +13,15 @@
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/DialogPositioner.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -31,6 +34,9 @@ HeaderLink* owningHeader(const QWidget* view)
 }
 
 } // namespace
+
+QRect FeedDetailView::lastGeometry_;
+QByteArray FeedDetailView::savedGeometry_;
 
 FeedDetailView::FeedDetailView(qint64 feed, QWidget* parent)
     : QWidget(parent), api_(new Zentroapi(this)), feed_(feed)
@@ -81,14 +87,32 @@ FeedDetailView::FeedDetailView(qint64 feed, QWidget* parent)
     connect(backButton_, &QSkinButton::clicked, this, &FeedDetailView::OnPrevButtonClicked);
     connect(searchEdit_, &QLineEdit::returnPressed, this, &FeedDetailView::SearchNext);
     // A window of its own has no history to go back in.
-    if (!parent)
+    if (!parent) {
         backButton_->hide();
+        positioner_ = new DialogPositioner(this, &lastGeometry_);
+    }
 }
 
 FeedDetailView::~FeedDetailView()
 {
     // No reply may reach a half-destroyed view.
     api_->CancelAllRequests();
+}
+
+void FeedDetailView::showEvent(QShowEvent* event)
+{
+    if (positioner_ && !placed_) {
+        placed_ = true;
+        positioner_->Position(savedGeometry_);
+    }
+    QWidget::showEvent(event);
+}
+
+void FeedDetailView::closeEvent(QCloseEvent* event)
+{
+    if (positioner_)
+        savedGeometry_ = saveGeometry();
+    QWidget::closeEvent(event);
 }
 
 void FeedDetailView::SetGroupName(const QString& name)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 class ContentsEdit;
+class DialogPositioner;
 class FeedContentsBrowser;
 class QLabel;
 class QSkinButton;
@@ -89,7 +92,16 @@ signals:
     void sig_FeedDeleted(const feed_info* record);
     void sig_NotifyFeedRead(qint64 team, qint64 feed);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Post windows of their own cascade from the last one moved; with none
+    // open, the next takes the geometry of the last one closed. Run only.
+    static QRect lastGeometry_;
+    static QByteArray savedGeometry_;
+
     static void OnFeedReply(void* self, get_feed_Ret* record);
     void ShowPost(const get_feed_Ret& record);
     // A feed number opens that post; a mention the user's profile.
@@ -112,4 +124,6 @@ private:
     QWidget* searchWidget_ = nullptr;
     SearchEdit* searchEdit_ = nullptr;
     ContentsEdit* replyEdit_ = nullptr;
+    DialogPositioner* positioner_ = nullptr; // a window of its own only
+    bool placed_ = false;
 };
