@@ -701,6 +701,26 @@ private slots:
         HeadWidget::instance()->FindVoteWidget(vote)->close();
     }
 
+    // A reminder of a team whose pop-up is up already comes in front of the
+    // toasts shown since, which rest in the same corner: a service notice
+    // stays there until closed and hid it.
+    void repeatedReminderComesInFrontOfANotice()
+    {
+        DemoColleague& mina = f_.demo->colleague();
+        QVERIFY(mina.act(QStringLiteral("vote-remind")));
+        QTRY_VERIFY_WITH_TIMEOUT(toastsOf("vote-remind").size() == 1, 10000);
+        VoteRemindNotifyDlg* reminder = liveToasts<VoteRemindNotifyDlg>().value(0);
+        QVERIFY(reminder);
+        QVERIFY(mina.act(QStringLiteral("notice")));
+        QTRY_VERIFY_WITH_TIMEOUT(!toastsOf("notice").isEmpty(), 10000);
+        QVERIFY(center()->LiveToasts().last() != reminder);
+        QVERIFY(mina.act(QStringLiteral("vote-remind")));
+        QTRY_VERIFY_WITH_TIMEOUT(toastsOf("vote-remind").size() == 2, 10000);
+        QCOMPARE(liveToasts<VoteRemindNotifyDlg>(), QList<VoteRemindNotifyDlg*> { reminder });
+        QCOMPARE(center()->LiveToasts().last(), reminder);
+        QVERIFY(reminder->isVisible());
+    }
+
     // A reply to the user's own post tells them.
     void colleagueAnswersTheUsersPost()
     {
