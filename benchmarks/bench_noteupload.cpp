@@ -9,7 +9,8 @@
 // The test service runs in a process of its own (this program started with
 // "--serve"), so that its buffers are not counted as the client's.
 // ZENTRO_BENCH_NOTE_MB sets the size (200 by default);
-// ZENTRO_BENCH_NOTE_ROUNDS the alternating pairs (3).
+// ZENTRO_BENCH_NOTE_ROUNDS the alternating pairs (11: on a loaded machine
+// fewer leave the median to chance).
 
 #include "AnonPeak.h"
 #include "BenchFigures.h"
@@ -26,6 +27,7 @@
 #include "org/TeamPool.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,7 +89,7 @@ class BenchNoteUpload : public QObject
     quint16 port_ = 0;
     QTemporaryDir dir_;
     qint64 size_ = 0;
-    int rounds_ = 3;
+    int rounds_ = 11;
     QString upload_;
     QVector<double> composerS_, curlS_, growthMb_, gapMs_;
 
@@ -119,14 +121,17 @@ class BenchNoteUpload : public QObject
                 lastChange = clock.elapsed();
             }
         });
+        // The run ends when the window goes, once the note is posted: timed
+        // there, not when the wait below next looks.
+        qint64 endNs = -1;
+        QObject::connect(w, &QObject::destroyed, [&] { endNs = clock.nsecsElapsed(); });
         AnonPeak anon;
         clock.start();
         sampler.start(10);
         QTest::mouseClick(w->SendButton(), Qt::LeftButton);
-        // The window closes once the note is posted.
-        if (!benchfig::waitFor([&] { return w.isNull(); }, 600000))
+        if (!benchfig::waitFor([&] { return w.isNull(); }, 600000) || endNs < 0)
             qFatal("the note did not go out");
-        const double s = clock.elapsed() / 1000.0;
+        const double s = endNs / 1e9;
         sampler.stop();
         growthMb_ << (anon.Stop() - anon.Start()) / 1024.0;
         gapMs_ << gap;
@@ -158,7 +163,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
             QSKIP("curl is not installed");
         size_ = qint64(envInt("ZENTRO_BENCH_NOTE_MB", 200)) * 1024 * 1024;
-        rounds_ = envInt("ZENTRO_BENCH_NOTE_ROUNDS", 3);
+        rounds_ = envInt("ZENTRO_BENCH_NOTE_ROUNDS", 11);
         ApiReply::SetIdleTimeouts(60000, 900000);
         upload_ = dir_.filePath("attachment.bin");
         QFile f(upload_);

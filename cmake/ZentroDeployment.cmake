@@ -61,6 +61,7 @@ else()
     set(ZENTRO_USE_BACKUP_VALUE 0)
 endif()
 set(ZENTRO_TARVO_GROUPWARE_URL "https://groupware.tarvo.example/" CACHE STRING "Tarvo edition: start page of the groupware")
+set(ZENTRO_TARVO_SSO_HOST "groupware.tarvo.example" CACHE STRING "Tarvo edition: host of the groupware's file links in chat messages")
 set(ZENTRO_QB_MEETING_URLS
     "http://sso1.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso2.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso3.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso4.qb.zentro.example:8000/sso/qb/auth.jsp"
     CACHE STRING "QB edition: the video-meeting sign-on pages, one per on-premise server, in their order")

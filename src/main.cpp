@@ -1,5 +1,6 @@
 #include "app/AppConfig.h"
 #include "app/Application.h"
+#include "common/SslLibraryInit.h"
 #include "common/TraceLog.h"
 #include "customer/EditionObjects.h"
 #include "main/MainWindow.h"
@@ -12,6 +13,9 @@
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(zentro);
+    // Already started before main by its static object; the call keeps that
+    // object in the program's static link.
+    SslLibraryInit::Start();
     // No window of the program embeds an OpenGL widget: with pure raster
     // top-levels the desktop's OpenGL driver is never loaded, which was the
     // largest part of the time to the first window.

@@ -431,3 +431,23 @@ def pe_image(characteristics, offset=0x40, cut=None):
 write_seeds("pe_header", [pe_image(0x0102), pe_image(0x2102), pe_image(0x0100), pe_image(0x0102, cut=0x54),
                           pe_image(0x0102, cut=0x3E), pe_image(0x0102, 0x7FFFFFF0, 0x40),
                           pe_image(0x0102, 0xFFFFFFFF, 0x40), pe_image(0x0102, 0x02), b"", b"MZ"])
+
+# The text patterns' test rows, and file-link messages whole, long and made
+# to backtrack (tests/constants/tst_textpatterns.cpp).
+pattern_test = read("tests/constants/tst_textpatterns.cpp")
+pattern_seeds = set()
+for literal in re.findall(r'<< "((?:[^"\\]|\\.)*)"', pattern_test):
+    pattern_seeds.add(literal.encode("utf-8").decode("unicode_escape").encode("utf-8", "surrogatepass"))
+link_host = "groupware.tarvo.example"
+down = "https://%s/sso/fileDown_sso.jsp?id=7" % link_host
+read_open = "https://%s/sso/fileReadOpen_sso.jsp?id=7" % link_host
+for brk in ("\n", "\r\n"):
+    pattern_seeds.add(brk.join(["Plan.xlsx", down, "[Attachment]", read_open]).encode("utf-8"))
+pattern_seeds.add("\n".join(["T", down.upper(), "[A]", read_open.upper()]).encode("utf-8"))
+pattern_seeds.add("\n".join([(down + "\r") * 200, "[" * 100, "]" * 100, read_open]).encode("utf-8"))
+pattern_seeds.add(b"<p><!--x--><abbr>a</abbr><br/><!DOCTYPE html></p>")
+pattern_seeds.add(b"010-(1234)<5678>")
+write_seeds("text_patterns", sorted(pattern_seeds))
+write_dict("text_patterns", [], ["\r\n", "https://", "http://", link_host, "/sso/fileDown_sso.jsp",
+                                 "/sso/fileReadOpen_sso.jsp", "[", "]", "<", ">", "</", "<!--", "-->", "(", ")",
+                                 "-", "#", "@{", "}"], json=False)

@@ -4640,6 +4640,44 @@ Please check your vote again.</source>
         <source>Are you sure you want to delete the attached vote?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>bcc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open DOVRA folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A DRM-free file has been uploaded.
+The file may be restricted in the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoruDaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would you open the %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewScheduleDlg</name>

@@ -2,7 +2,6 @@
 
 namespace {
 edge_base_limits theLimits;
-QString thePlaceholder;
 } // namespace
 
 edge_base_limits GetEdgeBaseLimits()
@@ -13,14 +12,4 @@ edge_base_limits GetEdgeBaseLimits()
 void SetEdgeBaseLimits(const edge_base_limits& limits)
 {
     theLimits = limits;
-}
-
-QString RoomNamePlaceholder()
-{
-    return thePlaceholder;
-}
-
-void SetRoomNamePlaceholder(const QString& text)
-{
-    thePlaceholder = text;
 }

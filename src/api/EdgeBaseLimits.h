@@ -18,6 +18,3 @@ struct edge_base_limits
 // and schedule windows read them.
 edge_base_limits GetEdgeBaseLimits();
 void SetEdgeBaseLimits(const edge_base_limits& limits);
-// The room-name placeholder text of edition 4; empty elsewhere.
-QString RoomNamePlaceholder();
-void SetRoomNamePlaceholder(const QString& text);

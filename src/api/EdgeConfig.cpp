@@ -2,7 +2,8 @@
 
 namespace {
 edge_config_info CurrentEdgeConfig;
-}
+QString ChatInputPlaceholder;
+} // namespace
 
 edge_config_info GetEdgeConfig()
 {
@@ -12,4 +13,14 @@ edge_config_info GetEdgeConfig()
 void SetEdgeConfig(const edge_config_info& config)
 {
     CurrentEdgeConfig = config;
+}
+
+QString GetChatInputPlaceholder()
+{
+    return ChatInputPlaceholder;
+}
+
+void SetChatInputPlaceholder(const QString& text)
+{
+    ChatInputPlaceholder = text;
 }

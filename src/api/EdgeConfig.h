@@ -7,3 +7,8 @@
 // header writes it, everyone else reads a copy.
 edge_config_info GetEdgeConfig();
 void SetEdgeConfig(const edge_config_info& config);
+
+// The chat input's hint that the service gives ("room_placeholder" of the
+// edge base), edition 4 only; empty elsewhere. Kept across logouts.
+QString GetChatInputPlaceholder();
+void SetChatInputPlaceholder(const QString& text);

@@ -13,6 +13,7 @@
 #include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
+#include "constants/ApiErrorCodes.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -61,30 +62,36 @@ SharedState& state()
     return s;
 }
 
-const char* const kResetMark = "canceled_by_network_reset";
+// The property name as the 8-bit text that QObject::setProperty takes.
+QByteArray resetMark()
+{
+    return ApiErrorCanceledByNetworkReset.toLatin1();
+}
 
 struct ErrorString
 {
-    const char* text;
+    const QString& text;
     int code;
 };
 
+// Read at each reply, after start-up built the words: references, not
+// copies, so the table needs no construction order of its own.
 const ErrorString kErrorStrings[] = {
-    { "size_limit_exceeded", 9 },
-    { "id_pw_not_match", 10 },
-    { "invalid_client", 12 },
-    { "inactive_account", 13 },
-    { "invalid_account", 14 },
-    { "expired_password", 15 },
-    { "overflow_password_match_count", 16 },
-    { "otp_required", 17 },
-    { "otp_expired", 18 },
-    { "otp_mismatch", 19 },
-    { "temp_password", 21 },
-    { "privacy_policy_required", 22 },
-    { "expired_account", 23 },
-    { "invalid_token", 401 },
-    { "invalid_users", 403 },
+    { ApiErrorSizeLimitExceeded, 9 },
+    { ApiErrorIdPwNotMatch, 10 },
+    { ApiErrorInvalidClient, 12 },
+    { ApiErrorInactiveAccount, 13 },
+    { ApiErrorInvalidAccount, 14 },
+    { ApiErrorExpiredPassword, 15 },
+    { ApiErrorOverflowPasswordMatchCount, 16 },
+    { ApiErrorOtpRequired, 17 },
+    { ApiErrorOtpExpired, 18 },
+    { ApiErrorOtpMismatch, 19 },
+    { ApiErrorTempPassword, 21 },
+    { ApiErrorPrivacyPolicyRequired, 22 },
+    { ApiErrorExpiredAccount, 23 },
+    { ApiErrorInvalidToken, 401 },
+    { ApiErrorInvalidUsers, 403 },
 };
 
 QString logName(const char* name)
@@ -866,7 +873,7 @@ void Zentroapi::OnNetworkReset()
         if (!replyMap_.contains(reply))
             continue;
         WriteTraceLog(1, name, "reply [url:%ls]", qUtf16Printable(reply->url().toString()));
-        reply->setProperty(kResetMark, true);
+        reply->setProperty(resetMark().constData(), true);
         reply->abort();
     }
     replyMap_.clear();
@@ -891,8 +898,9 @@ void Zentroapi::OnNetworkReset()
 
 const QList<int>& Zentroapi::AllSuccessCodes()
 {
-    static const QList<int> codes { 200, 201, 202, 203, 204, 205, 206, 207, 208, 226 };
-    return codes;
+    // Every HTTP success status; a presence report takes any of them.
+    static const QList<int> HttpSuccessCodes { 200, 201, 202, 203, 204, 205, 206, 207, 208, 226 };
+    return HttpSuccessCodes;
 }
 
 bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QNetworkReply* reply,
@@ -902,7 +910,7 @@ bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QN
     if (timedOut)
         result = 11;
     else if (error == QNetworkReply::OperationCanceledError)
-        result = (reply && reply->property(kResetMark).toBool()) ? 20 : 6;
+        result = (reply && reply->property(resetMark().constData()).toBool()) ? 20 : 6;
     else if (error == QNetworkReply::HostNotFoundError)
         result = 8;
     else if (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError)
@@ -922,7 +930,7 @@ bool Zentroapi::ClassifyReply(const QString& name, const QJsonObject& object, QN
         const QString text = object.value(QLatin1String("error")).toString();
         bool known = false;
         for (const ErrorString& e : kErrorStrings) {
-            if (text == QLatin1String(e.text)) {
+            if (text == e.text) {
                 result = e.code;
                 known = true;
                 break;
@@ -994,17 +1002,17 @@ void Zentroapi::ParseApiErrorCode(const QJsonObject& object, common_Ret* record)
 
 void Zentroapi::ParseInvalidUsers(const QJsonObject& object, QVector<qint64>& users)
 {
-    if (!object.contains(QLatin1String("invalid_users")))
+    if (!object.contains(ApiErrorInvalidUsers))
         return;
-    const QJsonArray list = object.value(QLatin1String("invalid_users")).toArray();
+    const QJsonArray list = object.value(ApiErrorInvalidUsers).toArray();
     for (const QJsonValue& v : list)
         users.append(IdValue(v));
 }
 
 void Zentroapi::ParseMaxUserCount(const QJsonObject& object, int& count)
 {
-    if (!object.contains(QLatin1String("max_usercount")))
+    if (!object.contains(ApiErrorMaxUserCount))
         return;
-    const QJsonValue v = object.value(QLatin1String("max_usercount"));
+    const QJsonValue v = object.value(ApiErrorMaxUserCount);
     count = v.isDouble() ? v.toInt() : -1;
 }

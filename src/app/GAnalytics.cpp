@@ -1,6 +1,7 @@
 #include "app/GAnalytics.h"
 
 #include "common/SystemFacts.h"
+#include "constants/TimeFormats.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -427,3 +428,26 @@ void GAnalytics::endSession()
 }
 
 #include "GAnalytics.moc"
+
+QDataStream& operator<<(QDataStream& out, const GAnalytics& analytics)
+{
+    QStringList list;
+    list.reserve(analytics.d->messageQueue.size() * 2);
+    for (const QueuedHit& hit : qAsConst(analytics.d->messageQueue)) {
+        list << hit.query.toString();
+        list << hit.time.toString(AnalyticsDateTimeFormat);
+    }
+    out << list;
+    return out;
+}
+
+QDataStream& operator>>(QDataStream& in, GAnalytics& analytics)
+{
+    QStringList list;
+    in >> list;
+    for (int i = 0; i + 1 < list.size(); i += 2) {
+        const QDateTime time = QDateTime::fromString(list.at(i + 1), AnalyticsDateTimeFormat);
+        analytics.d->messageQueue.enqueue({ QUrlQuery(list.at(i)), time });
+    }
+    return in;
+}

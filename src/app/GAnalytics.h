@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDataStream>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -79,5 +80,14 @@ public:
 
 private:
     friend class Private;
+    friend QDataStream& operator<<(QDataStream& out, const GAnalytics& analytics);
+    friend QDataStream& operator>>(QDataStream& in, GAnalytics& analytics);
     Private* d;
 };
+
+// The queue of unsent hits as a string list, two entries a hit: its query
+// and its time (AnalyticsDateTimeFormat). Reading appends to the queue; a
+// time that does not read leaves the hit an invalid time, and a last query
+// without its time is dropped.
+QDataStream& operator<<(QDataStream& out, const GAnalytics& analytics);
+QDataStream& operator>>(QDataStream& in, GAnalytics& analytics);

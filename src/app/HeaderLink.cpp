@@ -235,6 +235,8 @@ void HeaderLink::GAnalyticsSendScreen(const QString&, const QVariantMap&) { }
 void HeaderLink::OnUpdateNewsCount() { }
 void HeaderLink::RefreshPresenceViews() { }
 void HeaderLink::RequestFeedNews(qint64) { }
+void HeaderLink::OpenMyPageWithSso(qint64) { }
+void HeaderLink::ShowVoteBox(qint64) { }
 
 NotifyWidget* HeaderLink::GetNotifyWidget() const
 {

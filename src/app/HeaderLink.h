@@ -82,6 +82,9 @@ public:
     // deleted one (every tab drops it); both refresh the team's unread counts.
     virtual void OnVoteChanged(qint64 team, qint64 vote);
     virtual void RefreshVoteBox(qint64 team, qint64 vote);
+    // A vote was made elsewhere (a note carried it): the open box's first tab
+    // asks for newer votes, and the team's vote counts are fetched.
+    virtual void ShowVoteBox(qint64 team);
     // Closes the open vote reminder toast of the team, if any.
     virtual void CloseVoteRemindNotify(qint64 team);
     // Where a vote was posted hears that it ended or went: an open post
@@ -183,6 +186,8 @@ public:
     virtual void OpenNewFeedDialog();
     virtual void RefreshPresenceViews();
     virtual void RequestFeedNews(qint64 team);
+    // The team's page of the web drive ("/my"), signed on with a token.
+    virtual void OpenMyPageWithSso(qint64 team);
     virtual NotifyWidget* GetNotifyWidget() const;
     // The app lock ends (sig_AppUnLock).
     virtual QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot);

@@ -989,28 +989,36 @@ void UserConfig::SetUseOnlyArimi(bool onlyNotifications)
     Save_ConfigVal(kMain, QStringLiteral("UseOnlyArimi"), onlyNotifications);
 }
 
-uint UserConfig::GetPopupNoticeSkipDate()
+// The notice's dates are seconds since 1970 in 64 bits (32 wrap in 2106),
+// kept as the text of the number, which is how the 32-bit values were
+// written; anything else, or a negative number, reads as 0.
+qint64 UserConfig::LoadSeconds(const QString& key)
 {
-    uint seconds = 0;
-    Load_ConfigVal(kMain, QStringLiteral("PopupNoticeSkipDate"), seconds);
-    return seconds;
+    QString text;
+    Load_ConfigVal(kMain, key, text);
+    bool ok = false;
+    const qint64 seconds = text.trimmed().toLongLong(&ok);
+    return ok && seconds >= 0 ? seconds : 0;
 }
 
-void UserConfig::SetPopupNoticeSkipDate(uint seconds)
+qint64 UserConfig::GetPopupNoticeSkipDate()
 {
-    Save_ConfigVal(kMain, QStringLiteral("PopupNoticeSkipDate"), seconds);
+    return LoadSeconds(QStringLiteral("PopupNoticeSkipDate"));
 }
 
-uint UserConfig::GetPopupNoticeUpdateDate()
+void UserConfig::SetPopupNoticeSkipDate(qint64 seconds)
 {
-    uint seconds = 0;
-    Load_ConfigVal(kMain, QStringLiteral("PopupNoticeUpdateDate"), seconds);
-    return seconds;
+    Save_ConfigVal(kMain, QStringLiteral("PopupNoticeSkipDate"), QString::number(seconds));
 }
 
-void UserConfig::SetPopupNoticeUpdateDate(uint seconds)
+qint64 UserConfig::GetPopupNoticeUpdateDate()
 {
-    Save_ConfigVal(kMain, QStringLiteral("PopupNoticeUpdateDate"), seconds);
+    return LoadSeconds(QStringLiteral("PopupNoticeUpdateDate"));
+}
+
+void UserConfig::SetPopupNoticeUpdateDate(qint64 seconds)
+{
+    Save_ConfigVal(kMain, QStringLiteral("PopupNoticeUpdateDate"), QString::number(seconds));
 }
 
 // ---- group "Information" ----

@@ -47,6 +47,7 @@ public:
     void Save_ConfigVal(const QString& group, const QString& key, const char* value) = delete;
     // Leave value unchanged when the key is absent.
     void Load_ConfigVal(const QString& group, const QString& key, int& value);
+    qint64 LoadSeconds(const QString& key);
     void Load_ConfigVal(const QString& group, const QString& key, uint& value);
     void Load_ConfigVal(const QString& group, const QString& key, QVariantList& value);
     void Load_ConfigVal(const QString& group, const QString& key, QByteArray& value);
@@ -193,10 +194,10 @@ public:
     // calls it).
     int GetUseOnlyArimi();
     void SetUseOnlyArimi(bool onlyNotifications);
-    uint GetPopupNoticeSkipDate();
-    void SetPopupNoticeSkipDate(uint seconds);
-    uint GetPopupNoticeUpdateDate();
-    void SetPopupNoticeUpdateDate(uint seconds);
+    qint64 GetPopupNoticeSkipDate();
+    void SetPopupNoticeSkipDate(qint64 seconds);
+    qint64 GetPopupNoticeUpdateDate();
+    void SetPopupNoticeUpdateDate(qint64 seconds);
 
     // Group "Information".
     bool GetFirstFileDownload();

@@ -25,6 +25,7 @@
 #include "chat/RoomSearchWidget.h"
 #include "chat/TranslucentMsgNoticeDlg.h"
 #include "common/DateTexts.h"
+#include "common/DebugDlg.h"
 #include "common/LocalFileName.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
@@ -1968,8 +1969,12 @@ void ChattingDlg::OnSendButtonClicked()
         return;
     if (QBMessengerUtil::ContainsPersonalInfo(this, text, 2))
         return;
-    if (text.compare(QLatin1String(LogFileTrigger), Qt::CaseInsensitive) == 0 && OfferLogFiles(text))
+    // Exactly the debug dialog's text: a near miss is an ordinary message.
+    // The trigger itself never goes out, whatever the answer.
+    if (text == LogSendTrigger) {
+        OfferLogFiles();
         return;
+    }
     if (!debugOn())
         inputText_->clear();
 
@@ -2294,7 +2299,8 @@ void ChattingDlg::SetAnswerMode(bool on)
         answerMsgKey_ = 0;
     answerWidget_->setVisible(on);
     answerArrowWidget_->setVisible(on);
-    inputText_->setPlaceholderText(on ? tr("Write answer") : QString());
+    // The service may give the input its own hint (edition 4); else none.
+    inputText_->setPlaceholderText(on ? tr("Write answer") : GetChatInputPlaceholder());
     if (on)
         inputText_->setFocus();
     for (QWidget* w : { static_cast<QWidget*>(fileButton_), static_cast<QWidget*>(cloudButton_),
@@ -2429,22 +2435,18 @@ void ChattingDlg::OnDropFile(const QList<QUrl>& urls)
 
 // ---- the log-file trigger
 
-const char* const ChattingDlg::LogFileTrigger = "{6F1C3A2E-94B7-4D0E-8A5C-2B7E91D4F063}";
-
-bool ChattingDlg::OfferLogFiles(const QString&)
+void ChattingDlg::OfferLogFiles()
 {
     const QPointer<ChattingDlg> self(this);
     const int answer = MsgBox::QuestionWithButtonTexts(this, appTitle(), tr("Do you want to send log files?"),
                                                        tr("yes"), tr("no"));
     // The box ran its own loop: the window may be closing or gone.
-    if (!self || closing_)
-        return true;
-    if (answer != QMessageBox::Yes)
-        return false;
+    if (!self || closing_ || answer != QMessageBox::Yes)
+        return;
     inputText_->clear();
     const QString log = TraceLogFilePath();
     if (log.isEmpty() || !QFileInfo::exists(log))
-        return true;
+        return;
     const QString folder = QFileInfo(log).absolutePath();
     const QString copy = UniqueFilePath(
         folder + QLatin1Char('/')
@@ -2453,7 +2455,6 @@ bool ChattingDlg::OfferLogFiles(const QString&)
         OnDropFile({ QUrl::fromLocalFile(copy) });
     else
         WriteTraceLog(1, QStringLiteral("ChattingDlg::OfferLogFiles"), "log copy failed");
-    return true;
 }
 
 namespace {

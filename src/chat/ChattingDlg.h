@@ -156,8 +156,6 @@ public:
     // The bot buttons the bottom strip is to show, and their message.
     const QVector<extra_button_info>& BottomButtons() const { return bottomButtons_; }
     qint64 BottomButtonsMsg() const { return bottomButtonsMsg_; }
-    // The hidden text that offers to send the trace log.
-    static const char* const LogFileTrigger;
     // The trace log copied to target without secrets or message texts.
     static bool CopyTraceLog(const QString& source, const QString& target);
 
@@ -296,7 +294,7 @@ private:
     msg_info NewestKnownMessage() const;
     void UpdateScrollButtons(const msg_info* deciding);
     void PlaceScrollButtons();
-    bool OfferLogFiles(const QString& text);
+    void OfferLogFiles();
     void ShowAbsenceNotice(int position);
     void ApplyEditionControls();
 

@@ -9,6 +9,7 @@
 #include "chat/SearchRetFeedListItem.h"
 #include "chat/SearchWidget.h"
 #include "common/PaintHelpers.h"
+#include "constants/TextPatterns.h"
 #include "feed/FeedDetailView.h"
 #include "image/DpiScale.h"
 #include "notify/NotifyWidget.h"
@@ -120,7 +121,7 @@ bool SearchRetFeedWidget::ParsePostNumber(const QString& text, qint64* number)
     if (!text.startsWith(QLatin1Char('#')))
         return false;
     const QString rest = text.mid(1);
-    static const QRegularExpression other(QStringLiteral("[^(0-9)]"));
+    static const QRegularExpression other(NonDigitPattern);
     if (rest.contains(other))
         return false;
     // 64 bits: post numbers above 2^31 exist.

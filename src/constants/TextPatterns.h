@@ -24,3 +24,13 @@ extern const QString NonDigitPattern;
 // Every tag but the start and end tags of the names put in place of "%0"
 // (HtmlTagWhitelist); matched without regard to case.
 extern const QString HtmlTagStripPattern;
+// One of the punctuation characters of phone numbers: "-", "(", ")", "<", ">".
+extern const QString PhoneNumberPunctuationPattern;
+// The host of the Tarvo edition's groupware, whose file links come as chat
+// messages.
+extern const QString SsoFileLinkHost;
+// A Tarvo file-link message, whole: a title line, the download address, a
+// bracketed line and the address that opens the file for reading, both on
+// SsoFileLinkHost (matched literally). Without regard to case; "." also
+// matches line breaks. ReadSsoFileLink applies it line by line.
+extern const QString SsoFileLinkPattern;

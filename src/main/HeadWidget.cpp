@@ -1067,7 +1067,7 @@ void HeadWidget::OnEdgeBase(void*, get_edge_base_Ret* record)
     limits.schedule_max_usercount = record->schedule_max_usercount;
     SetEdgeBaseLimits(limits);
     if (edition() == 4)
-        SetRoomNamePlaceholder(record->room_placeholder);
+        SetChatInputPlaceholder(record->room_placeholder);
 }
 
 void HeadWidget::OnEdgeConfig(void* self, get_edge_config_Ret* record)
@@ -4308,6 +4308,14 @@ void HeadWidget::OnVoteChanged(const get_events_Ret::Event_Vote& record)
         voteBoxDlg_->RemoveVote(record.team, record.vote);
     if (MainWindow* main = MainWindow::existingInstance())
         main->RequestVoteNews(record.team);
+}
+
+void HeadWidget::ShowVoteBox(qint64 team)
+{
+    if (voteBoxDlg_ && voteBoxDlg_->CurrentStatusTab() == 0)
+        voteBoxDlg_->FetchNewerVotes(team);
+    if (MainWindow* main = MainWindow::existingInstance())
+        main->RequestVoteNews(team);
 }
 
 void HeadWidget::RefreshVoteBox(const get_events_Ret::Event_Vote& record)

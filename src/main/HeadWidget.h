@@ -192,6 +192,8 @@ public:
     void ReloadVoteBoxAfterPost(const get_events_Ret::Event_Vote& record);
     void OnVoteChanged(const get_events_Ret::Event_Vote& record);
     void RefreshVoteBox(const get_events_Ret::Event_Vote& record);
+    // A new vote of the team: the box's first tab fetches it.
+    void ShowVoteBox(qint64 team);
     void OnTodoEvent(const get_events_Ret::Event_Todo* record);
     void UpdateTodoBoxItem(const todo_info& record);
     void RefreshTodoBoxItem(qint64 todo);

@@ -222,6 +222,12 @@ void MainHeaderLink::RefreshVoteBox(qint64 team, qint64 vote)
         head->RefreshVoteBox(voteRecord(team, vote));
 }
 
+void MainHeaderLink::ShowVoteBox(qint64 team)
+{
+    if (HeadWidget* head = Head())
+        head->ShowVoteBox(team);
+}
+
 void MainHeaderLink::RefreshFeedDetail(qint64 feed)
 {
     if (HeadWidget* head = Head())
@@ -618,6 +624,12 @@ void MainHeaderLink::RequestFeedNews(qint64 team)
 {
     if (MainWindow* window = MainWindow::existingInstance())
         window->RequestFeedNews(team);
+}
+
+void MainHeaderLink::OpenMyPageWithSso(qint64 team)
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->OpenMyPageWithSso(team);
 }
 
 NotifyWidget* MainHeaderLink::GetNotifyWidget() const

@@ -45,6 +45,7 @@ public:
     void OpenVoteBox(qint64 team) override;
     void OnVoteChanged(qint64 team, qint64 vote) override;
     void RefreshVoteBox(qint64 team, qint64 vote) override;
+    void ShowVoteBox(qint64 team) override;
     void CloseVoteRemindNotify(qint64 team) override;
     void RefreshFeedDetail(qint64 feed) override;
     void SetMessageVoteEnded(qint64 room, qint64 msg) override;
@@ -116,6 +117,7 @@ public:
     void OpenNewFeedDialog() override;
     void RefreshPresenceViews() override;
     void RequestFeedNews(qint64 team) override;
+    void OpenMyPageWithSso(qint64 team) override;
     NotifyWidget* GetNotifyWidget() const override;
     QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot) override;
 

@@ -6,12 +6,17 @@
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "app/UserConfig.h"
 #include "common/DateTexts.h"
 #include "common/NameTexts.h"
 #include "common/RichText.h"
 #include "common/ServiceText.h"
+#include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "customer/EditionChecks.h"
+#include "customer/QBMessengerUtil.h"
+#include "customer/user_extra.h"
 #include "feed/PreViewDlg.h"
 #include "image/AttachFiles.h"
 #include "image/DpiScale.h"
@@ -30,6 +35,8 @@
 #include "widgets/DateTimePickWidget.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"
+#include "widgets/PaintUserListButton.h"
+#include "widgets/QSkinButton.h"
 #include "widgets/QSkinColorButton.h"
 #include "widgets/QSkinComboBox.h"
 #include "widgets/QSkinToggleButton.h"
@@ -45,14 +52,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -67,6 +73,20 @@ void appendOthers(QVector<qint64>& list, const QVector<qint64>& users)
         if (user != me)
             list.append(user);
     }
+}
+
+int editionCode()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->customType : 0;
+}
+
+// Uploads keep their DRM type, and a DRM-free one is reported, only where
+// the build says so.
+bool drmNoticeOn()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config && config->useDrmNotice;
 }
 
 QString appTitle()
@@ -127,40 +147,7 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(5);
     layout->setContentsMargins(11, 11, 11, 11);
-    auto* form = new QFormLayout;
-    const QString labels[3] = { tr("Recipients"), tr("Cc"), tr("Bcc") };
-    for (int i = 0; i < 3; ++i) {
-        // One line: the names, cut where the row ends, then how many.
-        auto* row = new QWidget(this);
-        row->setObjectName(QStringLiteral("recipientRow%1").arg(i));
-        row->setCursor(Qt::PointingHandCursor);
-        row->installEventFilter(this);
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        rows_[i] = new QLabel(row);
-        rows_[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        rows_[i]->setTextFormat(Qt::PlainText);
-        line->addWidget(rows_[i], 1);
-        counts_[i] = new QLabel(row);
-        counts_[i]->setStyleSheet(QStringLiteral("color: %0;").arg(QColor(0, 168, 255).name()));
-        line->addWidget(counts_[i]);
-        rowWidgets_[i] = row;
-        auto* label = new QLabel(labels[i], this);
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
-        form->addRow(label, row);
-        rowLabels_[i] = label;
-    }
-    layout->addLayout(form);
-    // No edition offers the blind-copy row at the start; some have no cc.
-    const AppConfig* config = AppConfig::instance();
-    const int edition = config ? config->customType : 0;
-    const bool ccShown = edition != 2 && edition != 3 && edition != 7;
-    rowLabels_[1]->setVisible(ccShown);
-    rowWidgets_[1]->setVisible(ccShown);
-    rowLabels_[2]->hide();
-    rowWidgets_[2]->hide();
+    BuildRows(layout);
 
     auto* editBase = new QWidget(this);
     editBaseWidget_ = editBase;
@@ -204,7 +191,8 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     inputEdit_->setAutoFormatting(QTextEdit::AutoNone);
     inputEdit_->SetStyledMode(true);
     inputEdit_->SetAcceptImages(true);
-    inputEdit_->driveAttach = true;
+    const AppConfig* config = AppConfig::instance();
+    inputEdit_->driveAttach = !config || config->useCloudDrive;
     // Mentions and feed numbers of the whole team.
     inputEdit_->tagSwitches = 0xFFFF;
     inputEdit_->teamId = teamId_;
@@ -257,7 +245,7 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     BuildSendBox(sendBox);
     layout->addWidget(sendBox);
     UpdateSendToolTip();
-    setAcceptDrops(true);
+    setAcceptDrops(!config || config->allowFileDrop);
 
     setTabOrder(titleEdit_, inputEdit_);
     setTabOrder(inputEdit_, fileListWidgetToggleBtn_);
@@ -273,6 +261,80 @@ NewNoteWidget::NewNoteWidget(qint64 team, QWidget* parent) : QDialog(parent), te
     setTabOrder(btnUnderLine_, btnStrikeOut_);
     setTabOrder(btnStrikeOut_, emojiButton_);
     setTabOrder(emojiButton_, clearButton_);
+}
+
+void NewNoteWidget::BuildRows(QVBoxLayout* layout)
+{
+    peopleAddPixmap_ = ResourcePixmap(QStringLiteral("btn_people_add.png"));
+    const char* rowNames[3] = { "toBaseWidet_", "ccBaseWidget_", "bccBaseWidget_" };
+    const char* buttonNames[3] = { "addUserButton_", "addCcButton_", "addBccButton_" };
+    const QString labels[3] = { tr("Recipients"), tr("Cc"), tr("Bcc") };
+    void (NewNoteWidget::*handlers[3])()
+        = { &NewNoteWidget::OnAddUserButtonClicked, &NewNoteWidget::OnAddCcButtonClicked,
+            &NewNoteWidget::OnAddBccButtonClicked };
+    for (int i = 0; i < 3; ++i) {
+        auto* row = new QWidget(this);
+        row->setObjectName(QLatin1String(rowNames[i]));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(0);
+        auto* label = new QLabel(labels[i], row);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        if (i == 1) {
+            // "Cc" shares its 70 pixels with the opener of the bcc row.
+            auto* holder = new QWidget(row);
+            holder->setFixedWidth(70);
+            auto* inner = new QHBoxLayout(holder);
+            inner->setContentsMargins(0, 0, 0, 0);
+            inner->setSpacing(0);
+            inner->addWidget(label);
+            bccOpenButton_ = new QPushButton(QStringLiteral("\u25BC"), holder);
+            bccOpenButton_->setObjectName(QStringLiteral("bccOpenButton_"));
+            bccOpenButton_->setFlat(true);
+            bccOpenButton_->setFixedWidth(20);
+            QFont small = bccOpenButton_->font();
+            small.setPointSize(6);
+            small.setBold(true);
+            bccOpenButton_->setFont(small);
+            bccOpenButton_->setToolTip(tr("bcc"));
+            inner->addWidget(bccOpenButton_);
+            inner->addStretch(1);
+            line->addWidget(holder);
+        } else {
+            label->setFixedWidth(70);
+            line->addWidget(label);
+        }
+        auto* button = new QSkinButton(row);
+        button->setObjectName(QLatin1String(buttonNames[i]));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setMinimumHeight(30);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The window paints the row: names, count and the add picture.
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, handlers[i]);
+        line->addWidget(button, 1);
+        rowButtons_[i] = button;
+        rowWidgets_[i] = row;
+        layout->addWidget(row);
+    }
+    connect(bccOpenButton_, &QPushButton::clicked, this, [this] {
+        bccOpenButton_->hide();
+        rowWidgets_[2]->show();
+    });
+    rowWidgets_[1]->hide();
+    rowWidgets_[2]->hide();
+    // The standard composer has recipients and cc; the blind copy is for the
+    // editions that open it, and some editions have neither.
+    const AppConfig* config = AppConfig::instance();
+    const int edition = config ? config->customType : 0;
+    if (edition == 6 || edition == 8) {
+        rowWidgets_[1]->show();
+    } else if (edition != 2 && edition != 3 && edition != 7) {
+        rowWidgets_[1]->show();
+        bccOpenButton_->hide();
+    }
 }
 
 NewNoteWidget::~NewNoteWidget()
@@ -294,32 +356,56 @@ void NewNoteWidget::BuildSendBox(QWidget* box)
     box->setStyleSheet(QStringLiteral("QWidget#sendBoxWidget_ { border-top: 1px solid lightgray; }"));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(10, 10, 10, 10);
-    fileButton_ = new QPushButton(box);
-    fileButton_->setObjectName(QStringLiteral("fileButton_"));
-    fileButton_->setFixedSize(34, 34);
-    fileButton_->setIcon(QIcon(ResourcePixmap(QStringLiteral("btn_file_capture.png"))));
-    fileButton_->setToolTip(tr("File attach button"));
+    // One sprite holds the file, drive and capture buttons, a row of four
+    // states each.
+    const QString sprite = QStringLiteral("btn_file_capture.png");
+    const auto skinned = [box, row](const char* name, const QPixmap& strip, int size, const QString& tip) {
+        auto* button = new QSkinButton(box);
+        button->setObjectName(QLatin1String(name));
+        button->setFixedSize(size, size);
+        button->SetSkinPixmap(strip, false);
+        button->textVisible = false;
+        button->setToolTip(tip);
+        row->addWidget(button);
+        return button;
+    };
+    fileButton_
+        = skinned("fileButton_", ResourcePixmap(sprite, QRect(0, 0, 139, 34)), 34, tr("File attach button"));
     connect(fileButton_, &QPushButton::clicked, this, &NewNoteWidget::OnFileButtonClicked);
-    row->addWidget(fileButton_);
-    cloudButton_ = new QPushButton(box);
-    cloudButton_->setObjectName(QStringLiteral("cloudButton_"));
-    cloudButton_->setFixedSize(34, 34);
-    cloudButton_->setToolTip(tr("Attach From Drive"));
+    cloudButton_
+        = skinned("cloudButton_", ResourcePixmap(sprite, QRect(0, 35, 139, 34)), 34, tr("Attach From Drive"));
     connect(cloudButton_, &QPushButton::clicked, this, &NewNoteWidget::ShowCloudDlg);
-    row->addWidget(cloudButton_);
-    captureButton_ = new QPushButton(box);
-    captureButton_->setObjectName(QStringLiteral("captureButton_"));
-    captureButton_->setFixedSize(34, 34);
-    captureButton_->setToolTip(tr("Screen Capture button"));
+    captureButton_ = skinned("captureButton_", ResourcePixmap(sprite, QRect(0, 70, 139, 34)), 34,
+                             tr("Screen Capture button"));
     connect(captureButton_, &QPushButton::clicked, this, &NewNoteWidget::ShowCaptureWidget);
-    row->addWidget(captureButton_);
-    voteButton_ = new QPushButton(box);
-    voteButton_->setObjectName(QStringLiteral("voteButton_"));
-    voteButton_->setFixedSize(34, 34);
-    voteButton_->setIcon(QIcon(ResourcePixmap(QStringLiteral("btn_attach_vote.png"))));
-    voteButton_->setToolTip(tr("Attach Vote"));
+    auto* line = new QFrame(box);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFixedSize(5, 8);
+    line->setFrameShape(QFrame::VLine);
+    line->setStyleSheet(QStringLiteral("color: #777777;"));
+    row->addWidget(line);
+    // Schedules and to-dos cannot go with a note yet: the buttons stay hidden
+    // and only mark themselves.
+    scheduleButton_ = skinned("scheduleButton_", QPixmap(), 30, tr("Attach Schedule"));
+    taskButton_ = skinned("taskButton_", QPixmap(), 30, tr("Attach Task"));
+    for (QSkinButton* button : { scheduleButton_, taskButton_ }) {
+        button->hide();
+        connect(button, &QPushButton::clicked, button, [button] {
+            button->badgeText = button->badgeText.isEmpty() ? QStringLiteral("N") : QString();
+            button->update();
+        });
+    }
+    voteButton_
+        = skinned("voteButton_", ResourcePixmap(QStringLiteral("btn_attach_vote.png"), QRect(0, 0, 139, 34)),
+                  34, tr("Attach Vote"));
     connect(voteButton_, &QPushButton::clicked, this, &NewNoteWidget::OnVoteButtonClicked);
-    row->addWidget(voteButton_);
+    const AppConfig* config = AppConfig::instance();
+    if (config && config->customType == 6)
+        captureButton_->hide();
+    if (config && !config->useCloudDrive)
+        cloudButton_->hide();
+    if (config && config->customType == 3)
+        cloudButton_->setToolTip(tr("Open DOVRA folder"));
     row->addStretch(1);
     reserveDateButton_ = new QPushButton(box);
     reserveDateButton_->setObjectName(QStringLiteral("reserveDateButton_"));
@@ -345,9 +431,14 @@ void NewNoteWidget::BuildSendBox(QWidget* box)
     cancelReserveButton_->hide();
     connect(cancelReserveButton_, &QPushButton::clicked, this, &NewNoteWidget::OnClickedCancelReserveButton);
     row->addWidget(cancelReserveButton_);
-    sendButton_ = new QPushButton(tr("Send"), box);
+    sendButton_ = new QSkinButton(tr("Send"), box);
     sendButton_->setObjectName(QStringLiteral("sendButton_"));
     sendButton_->setFixedSize(70, 30);
+    sendButton_->sliceWidths[0] = DpiScaled(15);
+    sendButton_->sliceWidths[1] = DpiScaled(1);
+    sendButton_->sliceWidths[2] = DpiScaled(15);
+    sendButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), false);
+    sendButton_->textColor = Qt::white;
     sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     connect(sendButton_, &QPushButton::clicked, this, &NewNoteWidget::OnSendButtonClicked);
     row->addWidget(sendButton_);
@@ -380,6 +471,10 @@ void NewNoteWidget::BuildToolStrip(QWidget* strip)
     btnColor_ = new QSkinColorButton(strip);
     btnColor_->setObjectName(QStringLiteral("btnColor_"));
     btnColor_->setFixedSize(40, 24);
+    // The editor sprite: the colour strip, then bold, underline, strike-out
+    // (24-pixel cells) and the emoji strip, rows 25 pixels apart.
+    const QString sprite = QStringLiteral("btn_html_editor.png");
+    btnColor_->SetImage(ResourcePixmap(sprite, QRect(0, 0, 163, 24)), false);
     btnColor_->SetColor(Qt::black);
     connect(btnColor_, &QPushButton::clicked, this, &NewNoteWidget::OnToolColor);
     row->addWidget(btnColor_);
@@ -389,14 +484,13 @@ void NewNoteWidget::BuildToolStrip(QWidget* strip)
         QSkinToggleButton** button;
         const char* name;
         QString label;
-        QString text;
+        int top;
         const char* keys;
         void (NewNoteWidget::*slot)();
     } toggles[] = {
-        { &btnBold_, "btnBold_", tr("bold"), QStringLiteral("B"), "Ctrl+B", &NewNoteWidget::OnToolBold },
-        { &btnUnderLine_, "btnUnderLine_", tr("underline"), QStringLiteral("U"), "Ctrl+U",
-          &NewNoteWidget::OnToolUnderline },
-        { &btnStrikeOut_, "btnStrikeOut_", tr("strike through"), QStringLiteral("S"), "Ctrl+T",
+        { &btnBold_, "btnBold_", tr("bold"), 25, "Ctrl+B", &NewNoteWidget::OnToolBold },
+        { &btnUnderLine_, "btnUnderLine_", tr("underline"), 50, "Ctrl+U", &NewNoteWidget::OnToolUnderline },
+        { &btnStrikeOut_, "btnStrikeOut_", tr("strike through"), 75, "Ctrl+T",
           &NewNoteWidget::OnToolStrikeOut },
     };
     for (const auto& t : toggles) {
@@ -404,7 +498,9 @@ void NewNoteWidget::BuildToolStrip(QWidget* strip)
         button->setObjectName(QLatin1String(t.name));
         button->setFixedSize(24, 24);
         button->setCheckable(true);
-        button->setText(t.text);
+        // Unchecked the plain cell, checked the filled one.
+        button->SetSkinPixmaps(ResourcePixmap(sprite, QRect(0, t.top, 24, 24)),
+                               ResourcePixmap(sprite, QRect(75, t.top, 24, 24)));
         button->setShortcut(QKeySequence(QLatin1String(t.keys)));
         button->setToolTip(shortcutToolTip(t.label, button->shortcut()));
         connect(button, &QPushButton::clicked, this, t.slot);
@@ -412,10 +508,10 @@ void NewNoteWidget::BuildToolStrip(QWidget* strip)
         *t.button = button;
     }
 
-    emojiButton_ = new QPushButton(QStringLiteral("\u263A"), strip);
+    emojiButton_ = new QSkinButton(strip);
     emojiButton_->setObjectName(QStringLiteral("emojiButton_"));
     emojiButton_->setFixedSize(40, 24);
-    emojiButton_->setFlat(true);
+    emojiButton_->SetSkinPixmap(ResourcePixmap(sprite, QRect(0, 100, 163, 24)), false);
     connect(emojiButton_, &QPushButton::clicked, this, &NewNoteWidget::OnEmojiButtonClicked);
     row->addWidget(emojiButton_);
     row->addStretch(1);
@@ -523,15 +619,40 @@ QString NewNoteWidget::BuildQuoteHeader() const
     return header;
 }
 
+const QVector<qint64>& NewNoteWidget::RowUsers(int row) const
+{
+    return row == 1 ? ccUsers_ : row == 2 ? bccUsers_ : toUsers_;
+}
+
 QString NewNoteWidget::RowText(int row) const
 {
-    const QVector<qint64>* lists[3] = { &toUsers_, &ccUsers_, &bccUsers_ };
-    return row >= 0 && row < 3 && !lists[row]->isEmpty() ? rows_[row]->text() : QString();
+    if (row < 0 || row > 2 || RowUsers(row).isEmpty())
+        return QString();
+    QVector<quint64> ids;
+    for (qint64 user : RowUsers(row))
+        ids.append(quint64(user));
+    return TeamPool::instance()->GetUserNames(quint64(teamId_), ids, 50);
 }
 
 QString NewNoteWidget::RowCountText(int row) const
 {
-    return row >= 0 && row < 3 ? counts_[row]->text() : QString();
+    if (row < 0 || row > 2 || RowUsers(row).isEmpty())
+        return QString();
+    return tr("%0users").arg(RowUsers(row).size());
+}
+
+QString NewNoteWidget::RowHint(int row) const
+{
+    if (row < 0 || row > 2 || !RowUsers(row).isEmpty())
+        return QString();
+    const QString hints[3] = { tr("Press [+]button to enter recipients."), tr("Press [+]button to enter cc."),
+                               tr("Press [+]button to enter bcc.") };
+    return hints[row];
+}
+
+QSkinButton* NewNoteWidget::RowButton(int row) const
+{
+    return row >= 0 && row < 3 ? rowButtons_[row] : nullptr;
 }
 
 QWidget* NewNoteWidget::RowWidget(int row) const
@@ -541,13 +662,13 @@ QWidget* NewNoteWidget::RowWidget(int row) const
 
 bool NewNoteWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::Paint) {
         for (int i = 0; i < 3; ++i) {
-            if (watched == rowWidgets_[i]) {
-                PickRecipients(i);
-                return true;
-            }
+            if (watched != rowButtons_[i])
+                continue;
+            PaintUserListButton(rowButtons_[i], teamId_, RowUsers(i), RowCountText(i), peopleAddPixmap_,
+                                RowHint(i));
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -595,34 +716,14 @@ void NewNoteWidget::PickRecipients(int row)
     list = chosen;
     TeamPool* pool = TeamPool::instance();
     for (qint64 user : qAsConst(list))
-        pool->GetUser(quint64(teamId_), quint64(user), 0, rowWidgets_[row]);
+        pool->GetUser(quint64(teamId_), quint64(user), 0, rowButtons_[row]);
     ShowRows();
 }
 
 void NewNoteWidget::ShowRows()
 {
-    TeamPool* pool = TeamPool::instance();
-    const QVector<qint64>* lists[3] = { &toUsers_, &ccUsers_, &bccUsers_ };
-    const QString hints[3] = { tr("Press [+]button to enter recipients."), tr("Press [+]button to enter cc."),
-                               tr("Press [+]button to enter bcc.") };
-    for (int i = 0; i < 3; ++i) {
-        const QVector<qint64>& list = *lists[i];
-        if (list.isEmpty()) {
-            rows_[i]->setStyleSheet(QStringLiteral("color: gray;"));
-            rows_[i]->setText(hints[i]);
-            counts_[i]->clear();
-            continue;
-        }
-        // A long list shows its first 50 names: the rest would be cut anyway.
-        QStringList names;
-        for (qint64 user : list.mid(0, 50)) {
-            const QString name = pool->GetUserName(quint64(teamId_), quint64(user));
-            names << (name.isEmpty() ? QString::number(user) : name);
-        }
-        rows_[i]->setStyleSheet(QString());
-        SetPlainLabelText(rows_[i], names.join(QStringLiteral(", ")));
-        counts_[i]->setText(tr("%0users").arg(list.size()));
-    }
+    for (QSkinButton* button : rowButtons_)
+        button->update();
 }
 
 // ---------------------------------------------------------------- text tools
@@ -751,16 +852,35 @@ void NewNoteWidget::OnSendButtonClicked()
     if (attachedVote_.IsValid() && inputEdit_->toPlainText().trimmed().isEmpty())
         inputEdit_->SetContentsText(QStringLiteral("[%0]").arg(tr("Vote Enrollment")), nullptr, true);
     bool isHtml = false;
-    if (inputEdit_->ToPostContents(&isHtml, nullptr).isEmpty()) {
+    const QString contents = inputEdit_->ToPostContents(&isHtml, nullptr);
+    if (contents.isEmpty()) {
         MsgBox::Information(this, title, tr("Please input contents."));
         return;
+    }
+    // The QB edition's check shows its own message; the other editions pass.
+    {
+        const QPointer<NewNoteWidget> self(this);
+        if (QBMessengerUtil::ContainsPersonalInfo(this, titleEdit_->ToPostText(nullptr), 3) || !self
+            || QBMessengerUtil::ContainsPersonalInfo(this, inputEdit_->toPlainText(), 3) || !self)
+            return;
     }
     inputEdit_->HideTagPopups();
     if (drivePicker_)
         drivePicker_->close();
-    if (CollectUploadItems().isEmpty()) {
+    const QVector<ImageAttachListItem*> uploads = CollectUploadItems();
+    if (uploads.isEmpty()) {
         SendNote();
         return;
+    }
+    if (editionCode() == 4) {
+        QStringList local;
+        for (const ImageAttachListItem* row : uploads) {
+            if (row->fileId.isEmpty())
+                local << row->path;
+        }
+        const QPointer<NewNoteWidget> self(this);
+        if (!QBMessengerUtil::InspectAttachments(this, local) || !self)
+            return;
     }
     get_storage_Arg arg;
     arg.team = teamId_;
@@ -829,6 +949,8 @@ void NewNoteWidget::PostLoadedNote()
         file_info file;
         file.id = row->fileId;
         file.owner = row->owner;
+        if (drmNoticeOn())
+            file.isDrm = row->drmType;
         n.files.append(file);
     }
     n.to = recipientEntries(teamId_, toUsers_);
@@ -865,8 +987,19 @@ void NewNoteWidget::HandlePostResult(post_note_Ret* record)
         if (NoteBoxDlg* box = Header()->GetNoteBoxDlg())
             box->NewNote(teamId_);
         if (record->arg.note.vote.IsValid())
-            Header()->RequestFeedNews(teamId_);
+            Header()->ShowVoteBox(teamId_);
         QPointer<NewNoteWidget> self(this);
+        const bool drmFree = drmNoticeOn()
+            && std::any_of(record->arg.note.files.cbegin(), record->arg.note.files.cend(),
+                           [](const file_info& file) { return file.isDrm == 2; });
+        if (drmFree) {
+            MsgBox::InformationWithIcon(
+                this, title,
+                tr("A DRM-free file has been uploaded.\nThe file may be restricted in the future."),
+                QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+            if (!self)
+                return;
+        }
         MsgBox::Information(this, title, tr("A note has been sent."));
         if (self)
             forceClose();
@@ -1078,6 +1211,8 @@ void NewNoteWidget::AddDriveFiles(const QVector<file_info>& files)
 void NewNoteWidget::OnFileButtonClicked()
 {
     const QPointer<NewNoteWidget> self(this);
+    if (!ConfirmUsageAgreement(this) || !self)
+        return;
     const QStringList files = PickAttachFiles(this);
     if (!self || files.isEmpty())
         return;
@@ -1089,6 +1224,10 @@ void NewNoteWidget::ShowCloudDlg()
 {
     if (busy_)
         return;
+    if (editionCode() == 3) {
+        OpenDovraFolder();
+        return;
+    }
     if (drivePicker_) {
         drivePicker_->raise();
         drivePicker_->activateWindow();
@@ -1104,6 +1243,23 @@ void NewNoteWidget::ShowCloudDlg()
     drivePicker_ = picker;
     picker->show();
     picker->move(frameGeometry().topLeft() + QPoint(50, 40));
+}
+
+void NewNoteWidget::OpenDovraFolder()
+{
+    // The Tarvo edition keeps its shared files in the customer's own folder.
+    const user_extra* extra = Header()->MyProfileInfo();
+    if (!extra || !extra->dovraFolder) {
+        MsgBox::Information(this, appTitle(), tr("You do not have permission."));
+        return;
+    }
+    UserConfig* config = UserConfig::instance();
+    QString folder = config ? config->GetDovraPathTarget(tr("DovraDefaultPath")) : tr("DovraDefaultPath");
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    if (!OpenFolderInExplorer(folder))
+        MsgBox::Information(this, appTitle(),
+                            tr("Failed to open dovra folder.\nIn Preferences Please check the path."));
 }
 
 void NewNoteWidget::ShowCaptureWidget()
@@ -1174,8 +1330,10 @@ void NewNoteWidget::AdjustSizeFilelist()
     }
     const int local = fileListWidget_->CountItems();
     const int stored = fileListWidget_->CountFiles();
-    fileButton_->setText(local > 0 ? QString::number(local) : QString());
-    cloudButton_->setText(stored > 0 ? QString::number(stored) : QString());
+    fileButton_->count = local;
+    cloudButton_->count = stored;
+    fileButton_->update();
+    cloudButton_->update();
 }
 
 void NewNoteWidget::OnShowFileListWidget()
@@ -1194,10 +1352,19 @@ QVector<ImageAttachListItem*> NewNoteWidget::CollectUploadItems() const
     return rows;
 }
 
+bool NewNoteWidget::IsDrivePickerDrag(const QDropEvent* event) const
+{
+    // Rows of a list are taken only from this window's own drive picker: the
+    // data alone names no files.
+    return drivePicker_ && event->source() == static_cast<QObject*>(drivePicker_->Tree())
+        && event->mimeData()->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+}
+
 void NewNoteWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     // Files are copied in, never moved.
-    if ((event->possibleActions() & Qt::CopyAction) && event->mimeData()->hasUrls()) {
+    if ((event->possibleActions() & Qt::CopyAction)
+        && (event->mimeData()->hasUrls() || IsDrivePickerDrag(event))) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
         return;
@@ -1205,8 +1372,32 @@ void NewNoteWidget::dragEnterEvent(QDragEnterEvent* event)
     QDialog::dragEnterEvent(event);
 }
 
+void NewNoteWidget::AttachDriveSelection()
+{
+    if (!drivePicker_ || busy_)
+        return;
+    bool folder = false;
+    const QVector<file_info> files = drivePicker_->SelectedFiles(&folder);
+    if (folder) {
+        const QPointer<NewNoteWidget> self(this);
+        MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
+        if (!self)
+            return;
+    }
+    if (!files.isEmpty())
+        AddDriveFiles(files);
+}
+
 void NewNoteWidget::dropEvent(QDropEvent* event)
 {
+    if ((event->possibleActions() & Qt::CopyAction) && !event->mimeData()->hasUrls()
+        && IsDrivePickerDrag(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        AttachDriveSelection();
+        return;
+    }
     if (!(event->possibleActions() & Qt::CopyAction) || !event->mimeData()->hasUrls()) {
         QDialog::dropEvent(event);
         return;
@@ -1389,7 +1580,7 @@ void NewNoteWidget::UploadFinished(int result, const QString& fileId, int drmTyp
         ImageAttachListItem* row = uploadQueue_.takeFirst();
         row->owner = Header()->MyUserId();
         row->fileId = fileId;
-        row->drmType = drmType;
+        row->drmType = drmNoticeOn() ? drmType : 0;
         ForgetClipFile(row->path);
         AdjustSizeFilelist();
         UploadNextFile();
@@ -1409,11 +1600,37 @@ void NewNoteWidget::UploadFinished(int result, const QString& fileId, int drmTyp
 
 void NewNoteWidget::ShowCapacityExceeded()
 {
-    const QString name = tr("My Drive");
-    const QString text = tr("%0 capacity is exceeded could not upload the file.").arg(name)
+    // The drive is offered where it can be cleaned up: the web drive, or the
+    // QB edition's own file box; a build without the drive only says so.
+    const AppConfig* config = AppConfig::instance();
+    const bool qb = editionCode() == 4;
+    QString name = qb ? tr("VoruDaz") : tr("My Drive");
+    QString link = name;
+    if (!qb && config && !config->useCloudDrive) {
+        name = appTitle();
+        link.clear();
+    }
+    QString text = tr("%0 capacity is exceeded could not upload the file.").arg(name)
         + QStringLiteral("\n%0\n").arg(
             tr("Please try and clean up the capacity of the file and upload it again."));
-    MsgBox::Information(this, appTitle(), text);
+    if (link.isEmpty()) {
+        MsgBox::Information(this, appTitle(), text);
+        return;
+    }
+    text += tr("would you open the %0?").arg(link);
+    const QPointer<NewNoteWidget> self(this);
+    const int answer = MsgBox::Question(this, appTitle(), text);
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    if (qb)
+        Header()->ShowStorageFileView(teamId_, 0, 0, QString());
+    else
+        Header()->OpenMyPageWithSso(teamId_);
+}
+
+MyCloudDlg* NewNoteWidget::DrivePicker() const
+{
+    return drivePicker_.data();
 }
 
 PreViewDlg* NewNoteWidget::PreviewDialog() const
@@ -1558,7 +1775,8 @@ void NewNoteWidget::ShowAttachedVote()
     voteBoxInfoWidget_->SetReadOnly(false);
     boxInfosWidget_->show();
     voteBoxInfoWidget_->show();
-    voteButton_->setText(QStringLiteral("N"));
+    voteButton_->badgeText = QStringLiteral("N");
+    voteButton_->update();
 }
 
 void NewNoteWidget::RemoveVote()
@@ -1570,5 +1788,6 @@ void NewNoteWidget::RemoveVote()
         return;
     attachedVote_ = vote_info();
     boxInfosWidget_->hide();
-    voteButton_->setText(QString());
+    voteButton_->badgeText.clear();
+    voteButton_->update();
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QSet>
 #include <QTextCharFormat>
@@ -24,9 +25,12 @@ class PreViewDlg;
 class ScreenCaptureWidget;
 class QLabel;
 class QPushButton;
+class QSkinButton;
 class QSkinColorButton;
 class QSkinComboBox;
 class QSkinToggleButton;
+class QDropEvent;
+class QVBoxLayout;
 
 // The note composer of one team: the recipient, cc and bcc rows, the title,
 // the formatted contents with their text tools, and the sending. The header
@@ -55,27 +59,34 @@ public:
     // The quoted header of the source note for replies and forwards.
     QString BuildQuoteHeader() const;
 
-    // The row's text: the recipients' names (the first 50), and their count.
+    // The row's text: the recipients' names (the first 50), and their count;
+    // the hint while the row is empty.
     QString RowText(int row) const;
     QString RowCountText(int row) const;
+    QString RowHint(int row) const;
+    // The painted button of a row, and the row around it.
+    QSkinButton* RowButton(int row) const;
     QWidget* RowWidget(int row) const;
+    QPushButton* BccOpenButton() const { return bccOpenButton_; }
+    QSkinButton* ScheduleButton() const { return scheduleButton_; }
+    QSkinButton* TaskButton() const { return taskButton_; }
     ContentsEdit* TitleEdit() const { return titleEdit_; }
     ContentsEdit* InputEdit() const { return inputEdit_; }
-    QPushButton* SendButton() const { return sendButton_; }
+    QSkinButton* SendButton() const { return sendButton_; }
     QSkinComboBox* SizeBox() const { return cbSize_; }
     QSkinToggleButton* BoldButton() const { return btnBold_; }
     QSkinToggleButton* UnderlineButton() const { return btnUnderLine_; }
     QSkinToggleButton* StrikeOutButton() const { return btnStrikeOut_; }
     ImageAttachList* FileList() const { return fileListWidget_; }
-    QPushButton* FileButton() const { return fileButton_; }
-    QPushButton* CloudButton() const { return cloudButton_; }
-    QPushButton* CaptureButton() const { return captureButton_; }
+    QSkinButton* FileButton() const { return fileButton_; }
+    QSkinButton* CloudButton() const { return cloudButton_; }
+    QSkinButton* CaptureButton() const { return captureButton_; }
     PreViewDlg* PreviewDialog() const;
     QPushButton* ReserveButton() const { return reserveButton_; }
     QPushButton* ReserveDateButton() const { return reserveDateButton_; }
     QPushButton* CancelReserveButton() const { return cancelReserveButton_; }
     DateTimePickWidget* ReservePicker() const;
-    QPushButton* VoteButton() const { return voteButton_; }
+    QSkinButton* VoteButton() const { return voteButton_; }
     BoxInfoWidget* VoteStrip() const { return voteBoxInfoWidget_; }
     NewVoteDlg* VoteEditor() const;
     const vote_info& AttachedVote() const { return attachedVote_; }
@@ -94,6 +105,10 @@ public:
     // is named once.
     void AddDroppedUrls(const QList<QUrl>& urls);
     void AddDriveFiles(const QVector<file_info>& files);
+    // The drive picker's selected files, as a drag of its rows brings them;
+    // a folder among them is named and left out.
+    void AttachDriveSelection();
+    MyCloudDlg* DrivePicker() const;
     void AddLocalFiles(const QStringList& paths);
     // The strip rows the upload run must handle (local and foreign files).
     QVector<ImageAttachListItem*> CollectUploadItems() const;
@@ -146,7 +161,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildRows(QVBoxLayout* layout);
     void BuildToolStrip(QWidget* strip);
+    const QVector<qint64>& RowUsers(int row) const;
     void ShowRows();
     void PickRecipients(int row);
     void ApplyCharFormat(const QTextCharFormat& format);
@@ -164,6 +181,8 @@ private:
     void FailRun(const QString& message);
     void CancelRun();
     void ShowCapacityExceeded();
+    void OpenDovraFolder();
+    bool IsDrivePickerDrag(const QDropEvent* event) const;
     void ForgetClipFile(const QString& path);
     void PlaceReservePicker();
     void OnReservePickerClosed();
@@ -185,32 +204,34 @@ private:
     QPointer<EmojiPickWidget> emojiPicker_;
     bool busy_ = false;
     bool loadingRecipients_ = false; // SendNote waits for the team cache
-    QWidget* rowWidgets_[3] = {};
-    QLabel* rowLabels_[3] = {};
-    QLabel* rows_[3] = {}; // the names
-    QLabel* counts_[3] = {}; // "%0users"
+    QPixmap peopleAddPixmap_;
+    QWidget* rowWidgets_[3] = {}; // toBaseWidet_, ccBaseWidget_, bccBaseWidget_
+    QSkinButton* rowButtons_[3] = {}; // addUserButton_, addCcButton_, addBccButton_
+    QPushButton* bccOpenButton_ = nullptr;
     ContentsEdit* titleEdit_ = nullptr;
     QSkinComboBox* cbSize_ = nullptr;
     QSkinColorButton* btnColor_ = nullptr;
     QSkinToggleButton* btnBold_ = nullptr;
     QSkinToggleButton* btnUnderLine_ = nullptr;
     QSkinToggleButton* btnStrikeOut_ = nullptr;
-    QPushButton* emojiButton_ = nullptr;
+    QSkinButton* emojiButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     ContentsEdit* inputEdit_ = nullptr;
     QPushButton* fileListWidgetToggleBtn_ = nullptr;
     ImageAttachList* fileListWidget_ = nullptr;
-    QPushButton* fileButton_ = nullptr;
-    QPushButton* cloudButton_ = nullptr;
-    QPushButton* captureButton_ = nullptr;
+    QSkinButton* fileButton_ = nullptr;
+    QSkinButton* cloudButton_ = nullptr;
+    QSkinButton* captureButton_ = nullptr;
+    QSkinButton* scheduleButton_ = nullptr;
+    QSkinButton* taskButton_ = nullptr;
     QWidget* editBaseWidget_ = nullptr;
     QWidget* boxInfosWidget_ = nullptr;
     BoxInfoWidget* voteBoxInfoWidget_ = nullptr;
-    QPushButton* voteButton_ = nullptr;
+    QSkinButton* voteButton_ = nullptr;
     QPushButton* reserveDateButton_ = nullptr;
     QPushButton* reserveButton_ = nullptr;
     QPushButton* cancelReserveButton_ = nullptr;
-    QPushButton* sendButton_ = nullptr;
+    QSkinButton* sendButton_ = nullptr;
     QPointer<DateTimePickWidget> reservePicker_;
     QPointer<NewVoteDlg> voteEditor_;
     QPointer<MyCloudDlg> drivePicker_;

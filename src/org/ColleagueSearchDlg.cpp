@@ -8,6 +8,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/WindowHelpers.h"
+#include "constants/FeatureConstants.h"
 #include "image/DpiScale.h"
 #include "org/ColleagueSearchTree.h"
 #include "org/ColleagueSearchTreeItem.h"
@@ -33,7 +34,6 @@
 #include <QVBoxLayout>
 
 QByteArray ColleagueSearchDlg::savedGeometry;
-QVector<int> ColleagueSearchDlg::savedColumnWidths { 200, 200, 100, 100, 150, 150 };
 
 namespace {
 
@@ -121,7 +121,7 @@ ColleagueSearchDlg::ColleagueSearchDlg(QWidget* parent)
     searchButton_->SetSkinPixmaps(cell(31), cell(31), cell(62), cell(0));
     connect(searchButton_, &QAbstractButton::clicked, this, [this] { Search(searchEdit_->text(), false); });
 
-    treeWidget_->SetHeader(savedColumnWidths);
+    treeWidget_->SetHeader(ColleagueSearchColumnWidths);
     connect(treeWidget_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { SelectItem(item); });
     connect(treeWidget_, &ColleagueSearchTree::sig_keyEnter, this, &ColleagueSearchDlg::SelectItem);
     connect(treeWidget_, &ColleagueSearchTree::sig_scrollStop, this, &ColleagueSearchDlg::LoadVisiblePhotos);
@@ -751,7 +751,7 @@ void ColleagueSearchDlg::showEvent(QShowEvent* event)
 void ColleagueSearchDlg::reject()
 {
     savedGeometry = saveGeometry();
-    savedColumnWidths.clear();
-    treeWidget_->GetColumnWidths(savedColumnWidths);
+    ColleagueSearchColumnWidths.clear();
+    treeWidget_->GetColumnWidths(ColleagueSearchColumnWidths);
     QDialog::reject();
 }

@@ -60,7 +60,6 @@ public:
 
     // Process-wide: the last closed dialog's geometry and column widths.
     static QByteArray savedGeometry;
-    static QVector<int> savedColumnWidths;
 
     static void OnSearchReply(void* dialog, post_search_Ret* reply);
 

@@ -11,6 +11,7 @@
 #include "common/NameTexts.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "constants/TextPatterns.h"
 #include "org/DepartmentTreeItem.h"
 #include "org/OrgVisibility.h"
 #include "org/OrgWindowCalls.h"
@@ -237,7 +238,7 @@ int clampIndex(int index, int count)
 
 QString phoneDigits(const QString& text)
 {
-    static const QRegularExpression separators(QStringLiteral("[-()<>]"));
+    static const QRegularExpression separators(PhoneNumberPunctuationPattern);
     QString digits = text;
     digits.remove(separators);
     return digits;

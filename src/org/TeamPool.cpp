@@ -6,6 +6,7 @@
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
+#include "constants/FeatureConstants.h"
 #include "customer/user_extra.h"
 
 #include <QElapsedTimer>
@@ -34,8 +35,6 @@ inline uint qHash(const PoolKey& k, uint seed = 0) noexcept
     const quint64 mixed = (k.team * 0x9E3779B97F4A7C15ull) ^ k.id;
     return ::qHash(mixed, seed);
 }
-
-const QString kPlaceholder = QStringLiteral("   ");
 
 // The process-wide tables: one set per process, emptied only by ClearAll.
 struct Tables
@@ -144,7 +143,7 @@ void TeamPool::DestroyInstance()
 
 TeamPool::TeamPool() : client_(new Zentroapi)
 {
-    emptyUser().name = kPlaceholder;
+    emptyUser().name = MissingNamePlaceholder;
 }
 
 TeamPool::~TeamPool()
@@ -258,7 +257,7 @@ const user_info& TeamPool::GetUser(quint64 team, quint64 user, quint64 orgIndex,
 QString TeamPool::GetUserName(quint64 team, quint64 user) const
 {
     const user_info* u = FindUser(team, user, 0);
-    return u ? u->name : kPlaceholder;
+    return u ? u->name : MissingNamePlaceholder;
 }
 
 void TeamPool::GetUsers(quint64 team, QVector<user_info>& list) const
@@ -600,7 +599,7 @@ QString TeamPool::GetTeamName(quint64 team) const
 {
     const auto& teams = tables().teams;
     const auto it = teams.find(team);
-    return it == teams.end() ? kPlaceholder : it->second.name;
+    return it == teams.end() ? MissingNamePlaceholder : it->second.name;
 }
 
 void TeamPool::GetTeams(QVector<team_info>& list) const
@@ -787,7 +786,7 @@ const department_info* TeamPool::GetDepartment(quint64 team, quint64 department)
 QString TeamPool::GetDepartmentName(quint64 team, quint64 department) const
 {
     const department_info* d = GetDepartment(team, department);
-    return d ? d->name : kPlaceholder;
+    return d ? d->name : MissingNamePlaceholder;
 }
 
 QString TeamPool::GetTeamOrDepartmentName(quint64 team, quint64 department) const

@@ -11,6 +11,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
+#include "constants/FeatureConstants.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
 #include "image/FeedImageViewer.h"
@@ -42,17 +43,8 @@
 
 namespace {
 
-const QString kModeYes = QStringLiteral("YES");
-const QString kModePick = QStringLiteral("PICK");
-const QString kModeEnd = QStringLiteral("END");
-
 // Where the last vote window closed: the next one opens beside it.
 QRect lastClosedRect;
-
-int rowHeight()
-{
-    return DpiScaled(50);
-}
 
 QString whiteStyle()
 {
@@ -370,8 +362,8 @@ void VoteWidget::OnGetVote(void* self, get_vote_Ret* record)
     }
     v.firstGradeItemSeqList = record->firstGradeItemSeqList;
 
-    const bool ended = record->status == kModeEnd;
-    QString mode = kModeYes;
+    const bool ended = record->status == VoteModeEnd;
+    QString mode = VoteModeYes;
     if (w->voted || ended) {
         for (int i = 0; i < w->RowCount(); ++i) {
             VoteCheckWidget* row = w->Row(i);
@@ -383,7 +375,7 @@ void VoteWidget::OnGetVote(void* self, get_vote_Ret* record)
             }
             row->SetVoteDisabled(true);
         }
-        mode = ended ? kModeEnd : kModePick;
+        mode = ended ? VoteModeEnd : VoteModePick;
     }
     w->SetMode(mode);
 
@@ -407,7 +399,7 @@ void VoteWidget::OnGetVote(void* self, get_vote_Ret* record)
 void VoteWidget::AddItemRow(const vote_item_info& item)
 {
     auto* entry = new QListWidgetItem(voteList_);
-    entry->setSizeHint(QSize(0, rowHeight()));
+    entry->setSizeHint(QSize(0, VoteItemRowHeight()));
     auto* row = new VoteCheckWidget(voteList_);
     row->SetItemInfo(item);
     row->SetImageVisible(imageVote);
@@ -425,14 +417,14 @@ void VoteWidget::AddItemRow(const vote_item_info& item)
     connect(row, &VoteCheckWidget::sig_UnpickItem, this, [this](quint64 picked) { OnUnpickItem(picked); });
     connect(row, &VoteCheckWidget::sig_ClickImage, this, [this](quint64 clicked) { OnClickImage(clicked); });
     voteList_->setItemWidget(entry, row);
-    voteList_->setFixedHeight(voteList_->count() * rowHeight());
+    voteList_->setFixedHeight(voteList_->count() * VoteItemRowHeight());
 }
 
 void VoteWidget::SetMode(const QString& newMode)
 {
-    const bool yes = newMode == kModeYes;
-    const bool pick = newMode == kModePick;
-    const bool end = newMode == kModeEnd;
+    const bool yes = newMode == VoteModeYes;
+    const bool pick = newMode == VoteModePick;
+    const bool end = newMode == VoteModeEnd;
     if (!yes && !pick && !end)
         return;
     mode = newMode;
@@ -503,7 +495,7 @@ void VoteWidget::OnPickResult(void* self, post_vote_user_pick_Ret* record)
 
 void VoteWidget::OnRevoteButtonClicked()
 {
-    SetMode(kModeYes);
+    SetMode(VoteModeYes);
     for (int i = 0; i < RowCount(); ++i) {
         VoteCheckWidget* row = Row(i);
         if (voteData.firstGradeItemSeqList.contains(row->GetItemSeq())) {
@@ -704,7 +696,7 @@ void VoteWidget::SetItemEditorHidden(bool hidden)
         if (itemEditor)
             return;
         auto* entry = new QListWidgetItem(voteList_);
-        entry->setSizeHint(QSize(0, rowHeight()));
+        entry->setSizeHint(QSize(0, VoteItemRowHeight()));
         auto* row = new VoteListItemWidget(entry, voteList_);
         row->setFixedHeight(DpiScaled(42));
         if (voteData.itemType == QLatin1String("TEXT_TYPE"))
@@ -713,7 +705,7 @@ void VoteWidget::SetItemEditorHidden(bool hidden)
             row->SetItemType(1);
         row->HideCancelButton();
         voteList_->setItemWidget(entry, row);
-        voteList_->setFixedHeight(voteList_->count() * rowHeight());
+        voteList_->setFixedHeight(voteList_->count() * VoteItemRowHeight());
         itemEditor = row;
         itemEditorConnected = false;
         addButton_->hide();
@@ -732,7 +724,7 @@ void VoteWidget::SetItemEditorHidden(bool hidden)
         delete voteList_->takeItem(last);
         itemEditor = nullptr;
     }
-    voteList_->setFixedHeight(voteList_->count() * rowHeight());
+    voteList_->setFixedHeight(voteList_->count() * VoteItemRowHeight());
 }
 
 void VoteWidget::OnAddButtonClicked()
@@ -826,7 +818,7 @@ void VoteWidget::RequestThumbnails()
         const file_info file = row->GetFileInfo();
         if (file.type != 2 && file.type != 3)
             continue;
-        const QString address = PixPool::ImageUrl(file.thumbnail.host, file.thumbnail.path, 40);
+        const QString address = PixPool::ImageUrl(file.thumbnail.host, file.thumbnail.path, VoteAvatarSize());
         if (address.isEmpty())
             continue;
         // The pool keeps one request per address and forgets a cancelled
@@ -837,7 +829,7 @@ void VoteWidget::RequestThumbnails()
 
 QString VoteWidget::TitleText() const
 {
-    if (voteData.status == kModeEnd)
+    if (voteData.status == VoteModeEnd)
         return fill(tr("[vote end] %0"), voteData.title);
     return voteData.title;
 }
@@ -916,7 +908,7 @@ void VoteWidget::PaintHeader()
     painter.setPen(QColor(Qt::lightGray));
     painter.drawLine(r.topLeft(), r.topRight());
     painter.drawLine(r.bottomLeft(), r.bottomRight());
-    const int size = DpiScaled(40);
+    const int size = VoteAvatarSize();
     avatarRect = QRect(r.left() + DpiScaled(10), r.top() + DpiScaled(10), size, size);
     const user_info& owner = TeamPool::instance()->GetUser(quint64(teamId), quint64(ownerId), 0, topWidget_);
     QPixmap avatar;
@@ -944,13 +936,13 @@ void VoteWidget::PaintHeader()
     QColor badgeColour;
     QString badgeText;
     if (sendType == QLatin1String("CHAT")) {
-        badgeColour = QColor(251, 238, 204);
+        badgeColour = VotePlaceChatColor;
         badgeText = tr("CHAT");
     } else if (sendType == QLatin1String("FEED")) {
-        badgeColour = QColor(204, 231, 225);
+        badgeColour = VotePlaceFeedColor;
         badgeText = tr("FEED");
     } else if (sendType == QLatin1String("NOTE")) {
-        badgeColour = QColor(204, 228, 248);
+        badgeColour = VotePlaceNoteColor;
         badgeText = tr("NOTE");
     }
     if (badgeColour.isValid()) {

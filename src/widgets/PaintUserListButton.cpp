@@ -5,6 +5,7 @@
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
@@ -32,8 +33,11 @@ void PaintUserListButton(QWidget* widget, qint64 team, const QVector<qint64>& us
     for (qint64 id : users)
         ids.append(quint64(id));
     const QString names = TeamPool::instance()->GetUserNames(quint64(team), ids, 50);
+    // The count keeps its whole text: a longer one than the usual room
+    // takes from the names, which are elided instead.
+    const int countWidth = QFontMetrics(widget->font()).horizontalAdvance(countText);
     QRect namesRect = inner;
-    namesRect.setRight(inner.right() - DpiScaled(70));
+    namesRect.setRight(inner.right() - qMax(DpiScaled(70), countWidth + image.width() + 20));
     DrawTextInRectWithFont(&painter, namesRect, flags, names, widget->font(), Qt::black, true, false);
     const QRect countRect(QPoint(namesRect.right() + 10, inner.top()),
                           QPoint(imageRect.left() - 10, inner.bottom()));

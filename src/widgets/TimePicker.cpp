@@ -3,6 +3,7 @@
 #include "app/GlobalConfig.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
+#include "constants/TimeFormats.h"
 #include "widgets/QSkinComboItemDelegate.h"
 
 #include <QLineEdit>
@@ -23,19 +24,12 @@ QLocale languageLocale()
     return locale;
 }
 
-// "AP hh:mm" with the locale's upper-case AM or PM word.
+// With the locale's AM or PM word in upper case.
 QString formatTime(const QLocale& locale, const QTime& time)
 {
     if (!time.isValid())
         return QString();
-    const QString meridiem = (time.hour() < 12 ? locale.amText() : locale.pmText()).toUpper();
-    int hour = time.hour() % 12;
-    if (hour == 0)
-        hour = 12;
-    return QStringLiteral("%0 %1:%2")
-        .arg(meridiem)
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'));
+    return locale.toString(time, TimePickerDisplayFormat);
 }
 
 } // namespace
@@ -72,11 +66,9 @@ QTime TimePicker::ParseTime(const QString& text)
         english.replace(locale.amText(), QStringLiteral("AM"), Qt::CaseSensitive);
     if (!locale.pmText().isEmpty())
         english.replace(locale.pmText(), QStringLiteral("PM"), Qt::CaseSensitive);
-    static const char* const formats[]
-        = { "AP hh:mm", "AP h:mm", "AP hh:m", "AP h:m", "ap hh:mm", "ap h:mm", "ap hh:m", "ap h:m" };
     const QLocale reader(QLocale::English);
-    for (const char* format : formats) {
-        const QTime time = reader.toTime(english, QString::fromLatin1(format));
+    for (const QString& format : TimePickerInputFormats) {
+        const QTime time = reader.toTime(english, format);
         if (time.isValid())
             return time;
     }

@@ -359,6 +359,38 @@ private slots:
         QTest::newRow("all success codes")
             << 207 << json << QByteArray("{}") << Zentroapi::AllSuccessCodes() << 0;
         QTest::newRow("truncated json") << 200 << json << QByteArray(R"({"name":"x","id":)") << ok << 0;
+        // Every error word the service sends, each failing even with a 200.
+        const QList<QPair<const char*, int>> words {
+            { "expired_account", 23 },
+            { "expired_password", 15 },
+            { "id_pw_not_match", 10 },
+            { "inactive_account", 13 },
+            { "invalid_account", 14 },
+            { "invalid_client", 12 },
+            { "invalid_token", 401 },
+            { "invalid_users", 403 },
+            { "otp_expired", 18 },
+            { "otp_mismatch", 19 },
+            { "otp_required", 17 },
+            { "overflow_password_match_count", 16 },
+            { "privacy_policy_required", 22 },
+            { "size_limit_exceeded", 9 },
+            { "temp_password", 21 },
+        };
+        for (const auto& word : words) {
+            QTest::addRow("word %s", word.first)
+                << 200 << json << QStringLiteral(R"({"error":"%1"})").arg(word.first).toUtf8() << ok
+                << word.second;
+        }
+        // Exact words only; the two names that are no error words match nothing.
+        const char* const noWords[] = { "INVALID_TOKEN",  "Invalid_token", " invalid_token",
+                                        "invalid_token ", "max_usercount", "canceled_by_network_reset" };
+        for (const char* word : noWords) {
+            QTest::addRow("not a word: '%s'", word)
+                << 200 << json << QStringLiteral(R"({"error":"%1"})").arg(word).toUtf8() << ok << 0;
+        }
+        QTest::newRow("error a number") << 200 << json << QByteArray(R"({"error":401})") << ok << 0;
+        QTest::newRow("error null") << 200 << json << QByteArray(R"({"error":null})") << ok << 0;
     }
 
     void classification()

@@ -311,13 +311,27 @@ private slots:
         QCOMPARE(c.search_company.at(1).company_id, QString()); // a number is not a text
         const popup_notice_info& n = c.popup_notice;
         QVERIFY(n.is_show);
-        QCOMPARE(n.start_date, 1700000000u);
-        QCOMPARE(n.end_date, 1800000000u);
+        QCOMPARE(n.start_date, qint64(1700000000));
+        QCOMPARE(n.end_date, qint64(1800000000));
         QCOMPARE(n.title, QString("Notice"));
         QCOMPARE(n.contents, QString("Service window on Sunday."));
-        QCOMPARE(n.update_date, 1700000500u);
+        QCOMPARE(n.update_date, qint64(1700000500));
         QCOMPARE(n.view_type, 2);
-        QCOMPARE(n.serverTime, 1700086400u);
+        QCOMPARE(n.serverTime, qint64(1700086400));
+    }
+
+    // Dates past 2106 do not fit 32 bits; they stay whole.
+    void edgeConfigNoticeDatesAre64Bit()
+    {
+        TestReply reply = TestReply::raw(
+            R"({"data":{"popup_notice":{"is_show":true,"start_date":4294967296,"end_date":"5000000000",)"
+            R"("update_date":4294967297}}})");
+        reply.withHeader("Date", "Sun, 07 Feb 2106 06:28:16 GMT");
+        const edge_config_info& c = fetchEdgeConfig(reply);
+        QCOMPARE(c.popup_notice.start_date, qint64(4294967296));
+        QCOMPARE(c.popup_notice.end_date, qint64(5000000000));
+        QCOMPARE(c.popup_notice.update_date, qint64(4294967297));
+        QCOMPARE(c.popup_notice.serverTime, qint64(4294967296));
     }
 
     void edgeConfigDefaults_data()
@@ -326,31 +340,31 @@ private slots:
         QTest::addColumn<QByteArray>("date");
         QTest::addColumn<qint64>("maxSize");
         QTest::addColumn<int>("replyCount");
-        QTest::addColumn<quint32>("serverTime");
+        QTest::addColumn<qint64>("serverTime");
         QTest::addColumn<int>("whitelist");
-        QTest::newRow("no data") << QByteArray("{}") << QByteArray() << qint64(-1) << 1 << 0u << 0;
-        QTest::newRow("empty data") << QByteArray(R"({"data":{}})") << QByteArray() << qint64(-1) << 1 << 0u
-                                    << 0;
+        QTest::newRow("no data") << QByteArray("{}") << QByteArray() << qint64(-1) << 1 << qint64(0) << 0;
+        QTest::newRow("empty data") << QByteArray(R"({"data":{}})") << QByteArray() << qint64(-1) << 1
+                                    << qint64(0) << 0;
         QTest::newRow("size null, list a text")
             << QByteArray(R"({"data":{"file_max_size":null,"file_extension_whitelist":"txt"}})")
-            << QByteArray() << qint64(-1) << 1 << 0u << 0;
+            << QByteArray() << qint64(-1) << 1 << qint64(0) << 0;
         QTest::newRow("size not a number")
             << QByteArray(R"({"data":{"file_max_size":"big","reply_file_max_count":3}})") << QByteArray()
-            << qint64(-1) << 3 << 0u << 0;
+            << qint64(-1) << 3 << qint64(0) << 0;
         QTest::newRow("size too large for bytes")
             << QByteArray(R"({"data":{"file_max_size":"18446744073709551615"}})") << QByteArray()
-            << qint64(-1) << 1 << 0u << 0;
+            << qint64(-1) << 1 << qint64(0) << 0;
         QTest::newRow("notice without a date") << QByteArray(R"({"data":{"popup_notice":{"is_show":true}}})")
-                                               << QByteArray() << qint64(-1) << 1 << 0xFFFFFFFFu << 0;
+                                               << QByteArray() << qint64(-1) << 1 << qint64(-1) << 0;
         QTest::newRow("notice with a bad date")
             << QByteArray(R"({"data":{"popup_notice":{"is_show":true}}})") << QByteArray("yesterday")
-            << qint64(-1) << 1 << 0xFFFFFFFFu << 0;
+            << qint64(-1) << 1 << qint64(-1) << 0;
         QTest::newRow("empty notice keeps the date out")
             << QByteArray(R"({"data":{"popup_notice":{}}})") << QByteArray("Wed, 15 Nov 2023 22:13:20 GMT")
-            << qint64(-1) << 1 << 0u << 0;
+            << qint64(-1) << 1 << qint64(0) << 0;
         QTest::newRow("list of mixed entries")
             << QByteArray(R"({"data":{"file_max_size":0,"file_extension_whitelist":["a",1]}})")
-            << QByteArray() << qint64(0) << 1 << 0u << 2;
+            << QByteArray() << qint64(0) << 1 << qint64(0) << 2;
     }
 
     void edgeConfigDefaults()
@@ -359,7 +373,7 @@ private slots:
         QFETCH(QByteArray, date);
         QFETCH(qint64, maxSize);
         QFETCH(int, replyCount);
-        QFETCH(quint32, serverTime);
+        QFETCH(qint64, serverTime);
         QFETCH(int, whitelist);
         TestReply reply = TestReply::raw(body);
         if (!date.isEmpty())
@@ -483,7 +497,7 @@ private slots:
         QCOMPARE(config.file_max_size, qint64(-1));
         QCOMPARE(config.file_max_total_size, qint64(-1));
         QVERIFY(config.file_extension_whitelist.isEmpty() && config.banner_footer.isEmpty());
-        QCOMPARE(config.popup_notice.serverTime, 0u);
+        QCOMPARE(config.popup_notice.serverTime, qint64(0));
         const get_server_Ret server;
         QCOMPARE(server.max_usercount, -1);
         QCOMPARE(server.errorCode, 1000);

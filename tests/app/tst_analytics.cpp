@@ -2,7 +2,9 @@
 #include "TestService.h"
 
 #include "app/GAnalytics.h"
+#include "constants/TimeFormats.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -220,6 +222,62 @@ private slots:
         GAnalytics::SetMaxHitAge(maxAge);
         QCOMPARE(hits().size(), 1);
         QCOMPARE(valueOf(hits().first(), "el"), QString("030102_Cloud"));
+    }
+
+    // The queue through a data stream: pairs of query and time, the time
+    // with two colons between minute and second.
+    void queueStream_data()
+    {
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QStringList>("readBack");
+        const QString query = QStringLiteral("v=1&t=event&ec=03_Conversations");
+        QTest::newRow("one hit") << QStringList { query, "2015,03,07-09:05::03:042" }
+                                 << QStringList { query, "2015,03,07-09:05::03:042" };
+        QTest::newRow("two hits in order") << QStringList { query, "2015,03,07-09:05::03:042",
+                                                            "v=1&t=screenview", "2024,12,31-23:59::59:999" }
+                                           << QStringList { query, "2015,03,07-09:05::03:042",
+                                                            "v=1&t=screenview", "2024,12,31-23:59::59:999" };
+        QTest::newRow("odd list drops the last query")
+            << QStringList { query, "2015,03,07-09:05::03:042", "v=1&t=orphan" }
+            << QStringList { query, "2015,03,07-09:05::03:042" };
+        QTest::newRow("bad time keeps the hit")
+            << QStringList { query, "07.03.2015 09:05" } << QStringList { query, QString() };
+        QTest::newRow("one colon is a bad time")
+            << QStringList { query, "2015,03,07-09:05:03:042" } << QStringList { query, QString() };
+        QTest::newRow("empty") << QStringList() << QStringList();
+    }
+
+    void queueStream()
+    {
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, readBack);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << written;
+        }
+        GAnalytics analytics("UA-1");
+        QDataStream in(bytes);
+        in >> analytics;
+        QCOMPARE(analytics.PendingHitCount(), readBack.size() / 2);
+        QByteArray again;
+        {
+            QDataStream out(&again, QIODevice::WriteOnly);
+            out << analytics;
+        }
+        QStringList list;
+        QDataStream back(again);
+        back >> list;
+        QCOMPARE(list, readBack);
+    }
+
+    // 7 March 2015, 09:05:03.042 local time, written and read back whole.
+    void queueTimeRoundTrip()
+    {
+        const QDateTime when(QDate(2015, 3, 7), QTime(9, 5, 3, 42));
+        QCOMPARE(when.toString(AnalyticsDateTimeFormat), QStringLiteral("2015,03,07-09:05::03:042"));
+        QCOMPARE(QDateTime::fromString(QStringLiteral("2015,03,07-09:05::03:042"), AnalyticsDateTimeFormat),
+                 when);
     }
 
     void textIsPercentEncodedUtf8()

@@ -129,8 +129,8 @@ const QMap<QString, Accessor>& accessors()
                 [](UserConfig& c, const QVariant& v) { c.SetPreviewPaintColor(v.value<QColor>()); } };
         PLAIN_KEY(PreviewPaintShape, int, toInt);
         PLAIN_KEY(UseOnlyArimi, int, toBool);
-        PLAIN_KEY(PopupNoticeSkipDate, uint, toUInt);
-        PLAIN_KEY(PopupNoticeUpdateDate, uint, toUInt);
+        PLAIN_KEY(PopupNoticeSkipDate, qint64, toLongLong);
+        PLAIN_KEY(PopupNoticeUpdateDate, qint64, toLongLong);
         PLAIN_KEY(FirstFileDownload, bool, toBool);
         PLAIN_KEY(LastOpenDirPath, QString, toString);
         return m;
@@ -312,8 +312,8 @@ private slots:
         row("PreviewPaintColor", QColor(Qt::red), QColor(1, 2, 3));
         row("PreviewPaintShape", 1, 4);
         row("UseOnlyArimi", 0, 0); // standard edition: always 0
-        row("PopupNoticeSkipDate", 0u, 4000000000u);
-        row("PopupNoticeUpdateDate", 0u, 1700000000u);
+        row("PopupNoticeSkipDate", qint64(0), qint64(5000000000)); // past 2106
+        row("PopupNoticeUpdateDate", qint64(0), qint64(1700000000));
         row("FirstFileDownload", true, false, "Information");
         row("LastOpenDirPath", QString(), QString("/home/kim/Pictures"), "Information");
         Q_UNUSED(main)
@@ -438,7 +438,9 @@ private slots:
         QTest::newRow("empty Dovra folder") << "DovraPathTarget" << QVariant("") << QVariant("C:/Dovra");
         QTest::newRow("bool word") << "Minimode" << QVariant("maybe") << QVariant(false);
         QTest::newRow("int word") << "AutoLockTime" << QVariant("ten") << QVariant(0);
-        QTest::newRow("negative uint") << "PopupNoticeSkipDate" << QVariant(-5) << QVariant(0u);
+        QTest::newRow("negative date") << "PopupNoticeSkipDate" << QVariant(-5) << QVariant(qint64(0));
+        QTest::newRow("32-bit date as written")
+            << "PopupNoticeSkipDate" << QVariant(4000000000u) << QVariant(qint64(4000000000));
     }
 
     void composite()

@@ -9,8 +9,10 @@
 
 #include "ChatWindowKit.h"
 #include "TestMain.h"
+#include "api/EdgeConfig.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
+#include "common/DebugDlg.h"
 #include "common/TraceLog.h"
 #include "image/MsgAttachWidget.h"
 #include "platform/DataFolders.h"
@@ -32,6 +34,8 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -876,23 +880,48 @@ private slots:
         }
     }
 
-    // The hidden text, in any case, offers the trace log; "yes" attaches a
-    // scrubbed copy beside the log and sends nothing, "no" sends the text.
+    // The service's hint for the input, when it gave one, is the input's
+    // placeholder; none leaves the window's own (no hint).
+    void inputPlaceholder_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::newRow("none") << QString();
+        QTest::newRow("given") << QStringLiteral("Say hello");
+    }
+
+    void inputPlaceholder()
+    {
+        QFETCH(QString, given);
+        SetChatInputPlaceholder(given);
+        const auto restore = qScopeGuard([] { SetChatInputPlaceholder(QString()); });
+        openRoom();
+        QCOMPARE(dlg_->InputEdit()->placeholderText(), given);
+    }
+
+    // The debug dialog's hidden text, exactly, offers the trace log and is
+    // never sent: "yes" attaches a scrubbed copy beside the log, "no" leaves
+    // the text in the input. One letter in another case is an ordinary
+    // message.
     void logFileTrigger_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("answer");
-        const QString trigger = QString::fromLatin1(ChattingDlg::LogFileTrigger);
-        QTest::newRow("upper case, yes") << trigger.toUpper() << int(QMessageBox::Yes);
-        QTest::newRow("lower case, yes") << trigger.toLower() << int(QMessageBox::Yes);
-        QTest::newRow("no") << trigger << int(QMessageBox::No);
+        QTest::newRow("yes") << LogSendTrigger << int(QMessageBox::Yes);
+        QTest::newRow("no") << LogSendTrigger << int(QMessageBox::No);
+        QString lower = LogSendTrigger;
+        const int letter
+            = int(std::find_if(lower.cbegin(), lower.cend(), [](QChar c) { return c.isLetter(); })
+                  - lower.cbegin());
+        lower[letter] = lower.at(letter).toLower();
+        QTest::newRow("one letter lower case") << lower << -1;
+        QTest::newRow("all lower case") << LogSendTrigger.toLower() << -1;
     }
 
     void logFileTrigger()
     {
         QFETCH(QString, text);
         QFETCH(int, answer);
-        QCOMPARE(QString::fromLatin1(ChattingDlg::LogFileTrigger).size(), 38);
+        QCOMPARE(LogSendTrigger.size(), 38);
         const QString log = TraceLogFilePath();
         QVERIFY(!log.isEmpty());
         {
@@ -903,15 +932,27 @@ private slots:
                        "[t] ChattingDlg::OnMessagesReply : page of a cleared list dropped [room:5]\r\n");
         }
         openRoom();
-        MsgBox::AnswerNext(answer);
+        const int boxesBefore = MsgBox::ShownBoxes().size();
+        if (answer >= 0)
+            MsgBox::AnswerNext(answer);
         type(QStringLiteral("  %1 ").arg(text));
         dlg_->OnSendButtonClicked();
+        if (answer < 0) {
+            QCOMPARE(MsgBox::ShownBoxes().size(), boxesBefore);
+            QCOMPARE(rowsOfKind(MsgKind::SendingText), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+            QVERIFY(posts().first().body.contains(text.toUtf8()));
+            return;
+        }
         QCOMPARE(lastBoxText(), QStringLiteral("Do you want to send log files?"));
         QCOMPARE(MsgBox::ShownBoxes().last().buttonTexts, QStringList({ "yes", "no" }));
         if (answer == QMessageBox::No) {
-            QCOMPARE(rowsOfKind(MsgKind::SendingText), 1);
+            // Nothing goes out: the text stays in the input.
+            QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);
             QVERIFY(dlg_->PendingUploads().isEmpty());
-            QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 1, 15000);
+            QCOMPARE(dlg_->InputEdit()->toPlainText().trimmed(), text);
+            QVERIFY(chat_.settle());
+            QCOMPARE(posts().size(), 0);
             return;
         }
         QCOMPARE(rowsOfKind(MsgKind::SendingText), 0);

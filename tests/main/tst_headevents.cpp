@@ -31,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QWebFrame>
 #include <QWebView>
@@ -593,8 +594,26 @@ private slots:
 
     // ---- the session parameters
 
+    // The placeholder of the chat input is edition 4's only.
+    void edgeBaseLimits_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("standard") << 0 << QString();
+        QTest::newRow("edition 4") << 4 << QStringLiteral("Name");
+    }
+
     void edgeBaseLimits()
     {
+        QFETCH(int, edition);
+        QFETCH(QString, placeholder);
+        const int before = AppConfig::instance()->customType;
+        AppConfig::instance()->customType = edition;
+        const auto restore = qScopeGuard([before] {
+            AppConfig::instance()->customType = before;
+            SetChatInputPlaceholder(QString());
+        });
+        SetEdgeBaseLimits(edge_base_limits());
         QCOMPARE(GetEdgeBaseLimits().room_name_usercount, 10);
         QCOMPARE(GetEdgeBaseLimits().room_max_usercount, 200);
         f_.service->route("GET", "/",
@@ -610,8 +629,7 @@ private slots:
         QCOMPARE(limits.feed_group_max_usercount, 60);
         QCOMPARE(limits.todo_max_usercount, 70);
         QCOMPARE(limits.schedule_max_usercount, 80);
-        // The placeholder is edition 4's only.
-        QCOMPARE(RoomNamePlaceholder(), QString());
+        QCOMPARE(GetChatInputPlaceholder(), placeholder);
         SetEdgeBaseLimits(edge_base_limits());
     }
 

@@ -210,7 +210,11 @@ private slots:
         QPointer<NewNoteWidget> guard(composer);
         composer->SetRecipients({ kWriter });
         composer->SetCcBcc({ kWriter }, {});
-        checkLabels(composer, text);
+        // The rows are painted as plain text; no label holds the names.
+        QCOMPARE(composer->RowText(0), text);
+        QCOMPARE(composer->RowText(1), text);
+        for (const QLabel* label : composer->findChildren<QLabel*>())
+            QVERIFY(!label->text().contains(text));
         delete guard.data();
     }
 

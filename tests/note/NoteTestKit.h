@@ -7,6 +7,7 @@
 #include "TestService.h"
 #include "note/NewNoteWidget.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

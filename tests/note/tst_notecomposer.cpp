@@ -10,6 +10,7 @@
 #include "TreeTestKit.h"
 #include "api/EdgeBaseLimits.h"
 #include "app/AppConfig.h"
+#include "app/HeaderLink.h"
 #include "note/NewNoteWidget.h"
 #include "vote/BoxInfoWidget.h"
 #include "vote/NewVoteDlg.h"
@@ -139,16 +140,141 @@ private slots:
     void rowsShowFiftyNamesAndTheCount()
     {
         QVector<qint64> many;
-        for (qint64 id = 1002; id < 1062; ++id)
-            many << id;
+        for (int i = 0; i < 30; ++i)
+            many << kMina << kJonas;
         auto w = composer(many);
         QCOMPARE(w->RowText(0).split(", ").size(), 50);
-        QVERIFY(w->RowText(0).startsWith("Mina Park, Jonas Weber"));
+        QVERIFY(w->RowText(0).startsWith("Mina Park, Jonas Weber, Mina Park"));
+        QVERIFY(w->RowText(0).endsWith("Jonas Weber..."));
         QCOMPARE(w->RowCountText(0), QString("60users"));
         // An empty row shows its hint, no count.
         QCOMPARE(w->RowText(1), QString());
         QCOMPARE(w->RowCountText(1), QString());
-        QCOMPARE(w->RowWidget(1)->findChild<QLabel*>()->text(), QString("Press [+]button to enter cc."));
+        QCOMPARE(w->RowHint(1), QString("Press [+]button to enter cc."));
+        QCOMPARE(w->RowHint(0), QString());
+    }
+
+    void rowsArePainted()
+    {
+        auto w = composer({ kMina });
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (int row : { 0, 1 }) {
+            const QImage image = w->RowButton(row)->grab().toImage();
+            // A white field in a light border, the add picture at the right end.
+            QCOMPARE(image.pixelColor(0, image.height() / 2), QColor(217, 217, 217));
+            QCOMPARE(image.pixelColor(image.width() / 2, 1), QColor(Qt::white));
+            const QImage add(":/Zentro/image/btn_people_add.png");
+            bool drawn = false;
+            for (int x = image.width() - 10 - add.width(); x < image.width() - 10 && !drawn; ++x) {
+                for (int y = 1; y < image.height() - 1 && !drawn; ++y)
+                    drawn = image.pixelColor(x, y) != QColor(Qt::white);
+            }
+            QVERIFY2(drawn, qPrintable(QString::number(row)));
+        }
+    }
+
+    void theCountIsDrawnWhole()
+    {
+        QVector<qint64> many;
+        for (int i = 0; i < 30; ++i)
+            many << kMina << kJonas;
+        auto w = composer(many);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QImage image = w->RowButton(0)->grab().toImage();
+        // The accent colour's extent is the count's: "60users" whole.
+        int left = image.width(), right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > 200 && c.red() < 120 && c.green() > 100 && c.green() < 210) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        const int advance = QFontMetrics(w->RowButton(0)->font()).horizontalAdvance("60users");
+        QVERIFY2(right - left + 1 >= advance - 3,
+                 qPrintable(QStringLiteral("%1 of %2").arg(right - left + 1).arg(advance)));
+    }
+
+    void rowsByEdition_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("cc");
+        QTest::addColumn<bool>("bccOpener");
+        QTest::addColumn<bool>("capture");
+        QTest::newRow("standard") << 0 << true << false << true;
+        QTest::newRow("2: no cc") << 2 << false << false << true;
+        QTest::newRow("7: no cc") << 7 << false << false << true;
+        QTest::newRow("6: bcc on demand, no capture") << 6 << true << true << false;
+        QTest::newRow("8: bcc on demand") << 8 << true << true << true;
+    }
+
+    void rowsByEdition()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, cc);
+        QFETCH(bool, bccOpener);
+        QFETCH(bool, capture);
+        AppConfig::instance()->customType = edition;
+        auto w = composer({ kMina });
+        AppConfig::instance()->customType = 0;
+        QCOMPARE(w->RowWidget(0)->isVisible(), true);
+        QCOMPARE(w->RowWidget(1)->isVisible(), cc);
+        QCOMPARE(w->RowWidget(2)->isVisible(), false);
+        QCOMPARE(w->BccOpenButton()->isVisible(), bccOpener);
+        QCOMPARE(w->CaptureButton()->isVisible(), capture);
+        QVERIFY(!w->ScheduleButton()->isVisible() && !w->TaskButton()->isVisible());
+        if (!bccOpener)
+            return;
+        QCOMPARE(w->BccOpenButton()->toolTip(), QString("bcc"));
+        QTest::mouseClick(w->BccOpenButton(), Qt::LeftButton);
+        QVERIFY(!w->BccOpenButton()->isVisible());
+        QVERIFY(w->RowWidget(2)->isVisible());
+        QCOMPARE(w->RowHint(2), QString("Press [+]button to enter bcc."));
+    }
+
+    void scheduleAndTaskButtonsOnlyMarkThemselves()
+    {
+        auto w = composer({ kMina });
+        for (QSkinButton* button : { w->ScheduleButton(), w->TaskButton() }) {
+            button->show();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(button->badgeText, QString("N"));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(button->badgeText, QString());
+        }
+        QCOMPARE(w->ToUsers(), QVector<qint64> { kMina });
+        QVERIFY(shownTexts().isEmpty());
+    }
+
+    void theQbEditionChecksPersonalInformation_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("contents");
+        QTest::newRow("in the title") << "ID 900101-1234567"
+                                      << "Body";
+        QTest::newRow("in the contents") << "Plan"
+                                         << "Mine: 900101-1234567";
+    }
+
+    void theQbEditionChecksPersonalInformation()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, contents);
+        auto w = composer({ kMina }, {}, title, contents);
+        AppConfig::instance()->customType = 4;
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const bool settled = send(w);
+        AppConfig::instance()->customType = 0;
+        QVERIFY(settled);
+        QCOMPARE(shownTexts(), QStringList { "Can't send because it contains personal information." });
+        QCOMPARE(posts().size(), 0);
+        // The same note goes in the standard edition.
+        MsgBox::ClearShownBoxes();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(posts().size(), 1);
     }
 
     // ---- Send's checks, in order
@@ -699,7 +825,7 @@ private slots:
         QVERIFY(w->VoteStrip()->TitleText().contains("Lunch place"));
         QCOMPARE(w->VoteStrip()->OptionsLabel()->text(), QString("AnonymousVote"));
         QVERIFY(!w->VoteStrip()->CloseWidget()->isHidden());
-        QCOMPARE(w->VoteButton()->text(), QString("N"));
+        QCOMPARE(w->VoteButton()->badgeText, QString("N"));
         // A vote and a reservation exclude each other.
         MsgBox::AnswerNext(QMessageBox::Ok);
         w->ReserveButton()->click();
@@ -712,6 +838,24 @@ private slots:
         const QJsonObject body = lastBody();
         QCOMPARE(body.value("content").toString(), QString("[Vote Enrollment]"));
         QCOMPARE(body.value("vote").toObject().value("title").toString(), QString("Lunch place"));
+    }
+
+    void aSentVoteRefreshesTheVoteBox()
+    {
+        Header()->OpenVoteBox(kLtd);
+        QVERIFY(testkit::settle(*org_.service));
+        auto w = composer({ kMina }, {}, "Plan", "");
+        w->AttachVote(vote(QDateTime::currentSecsSinceEpoch() + 86400));
+        QVERIFY(testkit::startCounting(*org_.service));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(), QStringList { kSent });
+        // The box on its first tab asks for what is newer than its rows.
+        QCOMPARE(notekit::matching(*org_.service, "GET", "^/v3/vote/box").size(), 1);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("VoteBoxDlg"))
+                top->close();
+        }
     }
 
     void theVoteButtonRefusesWhileAReservationIsOpen()
@@ -732,7 +876,7 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         w->VoteStrip()->CloseButton()->click();
         QVERIFY(!w->AttachedVote().IsValid());
-        QCOMPARE(w->VoteButton()->text(), QString());
+        QCOMPARE(w->VoteButton()->badgeText, QString());
         MsgBox::AnswerNext(QMessageBox::Ok);
         QVERIFY(send(w));
         QCOMPARE(shownTexts(),

@@ -4,18 +4,26 @@
 // time, cancel in the middle, colleagues' files copied from the source
 // note, drops, the file dialog's seam, and the pictures of the clip folder.
 
+#include "ModalAnswer.h"
 #include "NoteTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
 #include "api/EdgeConfig.h"
 #include "api/records/server_records.h"
+#include "app/AppConfig.h"
+#include "app/HeaderLink.h"
+#include "customer/AgreementDlg.h"
+#include "customer/user_extra.h"
 #include "image/AttachFiles.h"
 #include "image/ImageAttachList.h"
 #include "image/ImageAttachListItem.h"
+#include "main/MainHeaderLink.h"
 #include "note/NewNoteWidget.h"
+#include "storage/MyCloudDlg.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -25,6 +33,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace treekit;
@@ -43,9 +52,10 @@ const QString kCopy = QStringLiteral("/v3/storage/files/{tm}");
 const QString kSent = QStringLiteral("A note has been sent.");
 const QString kFail = QStringLiteral("File upload is fail. Please try again.");
 const QString kCanceled = QStringLiteral("It has been canceled.");
-const QString kCapacity
-    = QStringLiteral("My Drive capacity is exceeded could not upload the file.\n"
-                     "Please try and clean up the capacity of the file and upload it again.");
+const QString kCapacityText
+    = QStringLiteral("%1 capacity is exceeded could not upload the file.\n"
+                     "Please try and clean up the capacity of the file and upload it again.\n");
+const QString kCapacity = kCapacityText.arg("My Drive") + QStringLiteral("would you open the My Drive?");
 
 file_info stored(const QString& id, qint64 owner)
 {
@@ -57,6 +67,18 @@ file_info stored(const QString& id, qint64 owner)
     f.size = 10;
     return f;
 }
+
+// The header as far as the capacity question reaches it.
+class DriveHeader : public MainHeaderLink
+{
+public:
+    QStringList opened;
+    void OpenMyPageWithSso(qint64 team) override { opened << QStringLiteral("web drive %1").arg(team); }
+    void ShowStorageFileView(qint64 team, qint64, qint64, const QString&) override
+    {
+        opened << QStringLiteral("file box %1").arg(team);
+    }
+};
 
 QStringList texts(const QJsonValue& list)
 {
@@ -150,6 +172,8 @@ private slots:
     {
         QCOMPARE(MsgBox::PendingAnswers(), 0);
         SetAttachFilePicker(nullptr);
+        AppConfig::instance()->customType = 0;
+        AppConfig::instance()->useDrmNotice = false;
         for (const QString& pattern : { kStorage, kCopy })
             org_.service->removeRoute("GET", pattern);
         org_.service->removeRoute("POST", kUpload);
@@ -242,6 +266,85 @@ private slots:
             QCOMPARE(uploads().size(), sizes.size());
             QCOMPARE(texts(lastNote().value("files")).size(), sizes.size());
         }
+    }
+
+    void theCapacityMessageOffersTheDrive_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("drive");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("opened");
+        const QString webDrive = QStringLiteral("web drive %1").arg(kLtd);
+        QTest::newRow("opened") << 0 << true << int(QMessageBox::Yes) << kCapacity
+                                << QStringList { webDrive };
+        QTest::newRow("declined") << 0 << true << int(QMessageBox::No) << kCapacity << QStringList();
+        QTest::newRow("QB: its file box")
+            << 4 << true << int(QMessageBox::Yes)
+            << kCapacityText.arg("VoruDaz") + QStringLiteral("would you open the VoruDaz?")
+            << QStringList { QStringLiteral("file box %1").arg(kLtd) };
+        QTest::newRow("no drive: only told")
+            << 0 << false << int(QMessageBox::Ok)
+            << kCapacityText.arg(AppConfig::instance()->ApplicationName()).trimmed() << QStringList();
+    }
+
+    void theCapacityMessageOffersTheDrive()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, drive);
+        QFETCH(int, answer);
+        QFETCH(QString, text);
+        QFETCH(QStringList, opened);
+        setPlan(1000, 500);
+        // Used beyond the plan; a colleague's file keeps the QB inspection of
+        // local files out of the way.
+        useStorage(1001);
+        auto w = composer();
+        w->AddDriveFiles({ stored("theirs-1", kMina) });
+        AppConfig::instance()->customType = edition;
+        AppConfig::instance()->useCloudDrive = drive;
+        DriveHeader header;
+        HeaderLink::Install(&header, {});
+        MsgBox::AnswerNext(QMessageBox::StandardButton(answer));
+        const bool settled = send(w);
+        MainHeaderLink::InstallForProgram();
+        AppConfig::instance()->useCloudDrive = true;
+        QVERIFY(settled);
+        QCOMPARE(shownTexts(), QStringList { text });
+        QCOMPARE(bool(MsgBox::ShownBoxes().first().buttons & QMessageBox::Yes), drive);
+        QCOMPARE(header.opened, opened);
+        QCOMPARE(uploads().size(), 0);
+    }
+
+    void rowsDraggedFromTheDrivePicker()
+    {
+        auto w = composer();
+        QTest::mouseClick(w->CloudButton(), Qt::LeftButton);
+        MyCloudDlg* picker = w->DrivePicker();
+        QVERIFY(picker);
+        QTRY_VERIFY_WITH_TIMEOUT(picker->Tree()->topLevelItemCount() > 0, 15000);
+        int file = -1, folder = -1;
+        for (int i = 0; i < picker->Entries().size(); ++i) {
+            if (picker->Entries().at(i).type == 4 && folder < 0)
+                folder = i;
+            else if (picker->Entries().at(i).type != 4 && file < 0)
+                file = i;
+        }
+        QVERIFY(file >= 0 && folder >= 0);
+        // Rows of a list from anywhere else are refused.
+        QMimeData rows;
+        rows.setData("application/x-qabstractitemmodeldatalist", QByteArray("x"));
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &rows, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+        QVERIFY(!enter.isAccepted());
+        // A drop of the picker's rows brings its selection, the folder named.
+        picker->Tree()->topLevelItem(file)->setSelected(true);
+        picker->Tree()->topLevelItem(folder)->setSelected(true);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        w->AttachDriveSelection();
+        QCOMPARE(shownTexts(), QStringList { "Folders can not be added." });
+        QCOMPARE(w->FileList()->CountFiles(), 1);
+        QCOMPARE(w->FileList()->GetAttachments().first()->fileId, picker->Entries().at(file).id);
     }
 
     // ---- the run
@@ -401,12 +504,124 @@ private slots:
         auto w = composer();
         QTest::mouseClick(w->FileButton(), Qt::LeftButton);
         QCOMPARE(w->FileList()->CountItems(), 1);
-        QCOMPARE(w->FileButton()->text(), QString("1"));
+        QCOMPARE(w->FileButton()->count, 1);
         // The same file again is refused.
         MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::mouseClick(w->FileButton(), Qt::LeftButton);
         QCOMPARE(shownTexts(), QStringList { "The same file already exists." });
         QCOMPARE(w->FileList()->count(), 1);
+    }
+
+    // ---- the editions' own steps
+
+    void theQbEditionInspectsLocalFiles()
+    {
+        // A packed file cannot be searched for personal information.
+        const QString packed = makeFile("bundle.zip", 20);
+        auto w = composer();
+        w->AddLocalFiles({ packed });
+        w->AddDriveFiles({ stored("own-2", kMe) });
+        AppConfig::instance()->customType = 4;
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(shownTexts(),
+                 QStringList { "WensoTalk does not attach files that cannot detect personal information.\n\n"
+                               + packed });
+        QCOMPARE(storageChecks().size(), 0);
+        QCOMPARE(uploads().size(), 0);
+        QCOMPARE(notes().size(), 0);
+        QVERIFY(!w->IsBusy());
+    }
+
+    void theTarvoAgreementComesBeforeTheFileDialog_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("refused") << false;
+        QTest::newRow("accepted") << true;
+    }
+
+    void theTarvoAgreementComesBeforeTheFileDialog()
+    {
+        QFETCH(bool, accepted);
+        const QString picked = makeFile(QStringLiteral("agreed%1.txt").arg(int(accepted)), 5);
+        int asked = 0;
+        SetAttachFilePicker([picked, &asked](QWidget*) {
+            ++asked;
+            return QStringList { picked };
+        });
+        auto w = composer();
+        AppConfig::instance()->customType = 3;
+        bool shown = false;
+        testkit::answerModal<AgreementDlg>([accepted, &shown](AgreementDlg* dialog) {
+            shown = true;
+            dialog->done(accepted ? 1 : 0);
+        });
+        QTest::mouseClick(w->FileButton(), Qt::LeftButton);
+        QVERIFY(shown);
+        QCOMPARE(asked, accepted ? 1 : 0);
+        QCOMPARE(w->FileList()->CountItems(), accepted ? 1 : 0);
+    }
+
+    void theTarvoDriveButtonOpensTheSharedFolder_data()
+    {
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no permission") << false << "You do not have permission.";
+        QTest::newRow("no such folder")
+            << true << "Failed to open dovra folder.\nIn Preferences Please check the path.";
+    }
+
+    void theTarvoDriveButtonOpensTheSharedFolder()
+    {
+        QFETCH(bool, permitted);
+        QFETCH(QString, message);
+        struct ExtraHeader : HeaderLink
+        {
+            user_extra extra;
+            const user_extra* MyProfileInfo() const override { return &extra; }
+        } header;
+        header.extra.dovraFolder = permitted;
+        AppConfig::instance()->customType = 3;
+        auto w = composer();
+        QCOMPARE(w->CloudButton()->toolTip(), QString("Open DOVRA folder"));
+        HeaderLink::Install(&header, {});
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::mouseClick(w->CloudButton(), Qt::LeftButton);
+        MainHeaderLink::InstallForProgram();
+        QCOMPARE(shownTexts(), QStringList { message });
+        // The drive picker stays closed in that edition.
+        QVERIFY(!w->findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly));
+    }
+
+    void drmTypes_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("flag off") << false << QStringList { kSent };
+        QTest::newRow("flag on")
+            << true
+            << QStringList { "A DRM-free file has been uploaded.\nThe file may be restricted in the future.",
+                             kSent };
+    }
+
+    void drmTypes()
+    {
+        QFETCH(bool, flag);
+        QFETCH(QStringList, boxes);
+        AppConfig::instance()->useDrmNotice = flag;
+        org_.service->route("POST", kUpload,
+                            TestReply::json(QJsonObject {
+                                { "files",
+                                  QJsonArray { QJsonObject {
+                                      { "id", "drm-free" }, { "owner", kMe }, { "isDrm", false } } } } }));
+        auto w = composer();
+        w->AddLocalFiles({ makeFile(QStringLiteral("drm%1.txt").arg(int(flag)), 5) });
+        for (int i = 0; i < boxes.size(); ++i)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(send(w));
+        QCOMPARE(uploads().size(), 1);
+        QCOMPARE(texts(lastNote().value("files")), QStringList { "drm-free" });
+        QCOMPARE(shownTexts(), boxes);
     }
 
     void picturesLeaveTheClipFolder_data()

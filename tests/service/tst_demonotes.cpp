@@ -209,6 +209,50 @@ private slots:
         QCOMPARE(box(0).size(), before.size() + 1);
     }
 
+    void reservedNotesAreHeldBack()
+    {
+        auto* routes = demo_->findChild<DemoNoteRoutes*>();
+        QVERIFY(routes);
+        demo_->colleague().setAnswerDelay(0);
+        const qint64 colleague = demo_->colleague().userId();
+        const qint64 start = demo_->clock().nowMs();
+        demo_->clock().setMs(start);
+        const QVector<qint64> before = box(0);
+        const auto told
+            = [this, colleague] { return TypesOf(demo_->events().queued(colleague)).count("note.note"); };
+        const int toldBefore = told();
+        post_note_Arg arg;
+        arg.team = kTeam;
+        arg.note.title = "Later";
+        arg.note.content = "At noon";
+        arg.note.to = { to(colleague) };
+        arg.note.sendtime = start / 1000 + 60;
+        const post_note_Ret sent = answer(*client_, &Zentroapi::post_note, arg);
+        QCOMPARE(sent.result, 0);
+        const auto seen = [routes, colleague, &sent] {
+            for (const DemoNote& n : routes->store().notesOf(colleague)) {
+                if (n.index == sent.note)
+                    return true;
+            }
+            return false;
+        };
+        // Before its time the colleague neither sees it nor hears of it.
+        routes->deliverReserved();
+        QCOMPARE(told(), toldBefore);
+        QVERIFY(!seen());
+        QVERIFY(testkit::settle(*service_));
+        QCOMPARE(box(0), before);
+        QCOMPARE(box(1).first(), sent.note);
+        // At its time it goes, once, and is answered.
+        demo_->clock().advanceMs(60 * 1000);
+        routes->deliverReserved();
+        routes->deliverReserved();
+        QCOMPARE(told(), toldBefore + 1);
+        QVERIFY(seen());
+        QTRY_COMPARE(box(0).size(), before.size() + 1);
+        demo_->clock().useRealTime();
+    }
+
     void refusedRecipients()
     {
         const post_note_Ret r = send({ to(1002), to(kOtherTeamUser) }, "x");

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "TestService.h"
 #include "api/Zentroapi.h"
+#include "api/records/server_records.h"
 #include "api/records/storage_records.h"
 #include "demo/DemoService.h"
 
@@ -75,7 +76,7 @@ private:
     }
 
     // The upload calls take a progress callback as well.
-    post_files_Ret upload(const QString& path, int stashValue)
+    post_files_Ret upload(const QString& path, int stashValue, qint64 team = kTeam)
     {
         struct Kept
         {
@@ -84,7 +85,7 @@ private:
         } kept;
         kept.record.result = -1;
         post_files_Arg arg;
-        arg.team = kTeam;
+        arg.team = team;
         arg.stash = stashValue;
         arg.type = "chat";
         arg.localPath = path;
@@ -146,10 +147,7 @@ private slots:
         QCOMPARE(entry.file.owner, qint64(1011));
     }
 
-    void othersDriveIsClosed()
-    {
-        QCOMPARE(usage(999).result, 403);
-    }
+    void othersDriveIsClosed() { QCOMPARE(usage(999).result, 403); }
 
     void folderIsSeenByTheNextRead()
     {
@@ -163,6 +161,33 @@ private slots:
         QCOMPARE(namesOf(page("folder-plans").files), (QStringList { "2026", "Drafts" }));
         arg.parent = "no-such-folder";
         QCOMPARE(answer(*client_, &Zentroapi::post_storage_folder, arg).result, 404);
+    }
+
+    // The studio has a small plan, the research team none: the notes'
+    // upload checks meet both.
+    void plansAndWhatUploadsUse()
+    {
+        const get_licenses_Ret plans = answer(*client_, &Zentroapi::get_licenses, get_licenses_Arg());
+        QCOMPARE(plans.result, 0);
+        QMap<qint64, license_info> byTeam;
+        for (const license_info& plan : plans.licenses)
+            byTeam.insert(plan.team_index, plan);
+        QVERIFY(byTeam.contains(1) && byTeam.contains(3));
+        QVERIFY(!byTeam.contains(2));
+        QCOMPARE(byTeam.value(3).user_disk_size, qint64(8) << 20);
+        QCOMPARE(byTeam.value(3).upload_limit, qint64(2) << 20);
+
+        constexpr qint64 kStudio = 3;
+        const qint64 before = usage(kStudio).usesize;
+        const QString local = dir_.filePath("studio.bin");
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(3000, 's'));
+        }
+        QCOMPARE(upload(local, 1, kStudio).result, 0);
+        QCOMPARE(usage(kStudio).usesize, before + 3000);
+        QVERIFY(usage(kStudio).usesize < byTeam.value(3).user_disk_size);
     }
 
     void uploadCopyTrash()

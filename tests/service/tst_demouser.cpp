@@ -215,9 +215,8 @@ private slots:
         QVERIFY(titlesOn(answer(*client_, &Zentroapi::get_user_schedule, month(2027, 12)), QDate(2027, 12, 2))
                     .contains("Founding day"));
         QCOMPARE(titlesOn(december, QDate(2026, 12, 18)).first(), QString("Release day"));
-        const get_user_schedule_Ret todos = answer(*client_, &Zentroapi::get_user_schedule, month(2025, 12));
-        QCOMPARE(todos.result, 0);
-        QVERIFY(titlesOn(todos, QDate(2025, 12, 18)).contains("[progress] Review the release notes"));
+        // The seeded to-dos fall due in the same month as the schedules.
+        QVERIFY(titlesOn(december, QDate(2026, 12, 18)).contains("[progress] Review the release notes"));
 
         // A new entry is in the next read.
         post_schedule_Arg made;

@@ -1428,7 +1428,8 @@ void TestServiceTest::program()
              QJsonObject({ { "version", "3" },
                            { "lp_idle_time", 1 },
                            { "lp_wait_timeout", 40 },
-                           { "note_max_usercount", 30 } }));
+                           { "note_max_usercount", 30 },
+                           { "room_placeholder", "Enter a message" } }));
 
     ::kill(pid_t(process.processId()), signal);
     QVERIFY(process.waitForFinished(5000));

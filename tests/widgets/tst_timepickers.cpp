@@ -8,6 +8,8 @@
 #include "widgets/TimePickWidget.h"
 #include "widgets/TimePicker.h"
 
+#include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -258,6 +260,9 @@ private slots:
         QTest::newRow("noon") << "PM 12:30" << QTime(12, 30);
         QTest::newRow("after midnight") << "AM 12:15" << QTime(0, 15);
         QTest::newRow("lower case") << "pm 1:05" << QTime(13, 5);
+        QTest::newRow("one-digit minute") << "PM 1:5" << QTime(13, 5);
+        QTest::newRow("lower-case marker") << "am 7:30" << QTime(7, 30);
+        QTest::newRow("no marker") << "3:30" << QTime();
         QTest::newRow("24-hour text") << "13:05" << QTime();
         QTest::newRow("digits only") << "0930" << QTime();
         QTest::newRow("empty") << "" << QTime();
@@ -275,6 +280,8 @@ private slots:
         const QString text = TimePicker::FormatTime(QTime(15, 20));
         QCOMPARE(text, korean.pmText().toUpper() + QStringLiteral(" 03:20"));
         QCOMPARE(TimePicker::ParseTime(text), QTime(15, 20));
+        // The word as the language writes it is read by the English formats.
+        QCOMPARE(TimePicker::ParseTime(korean.pmText() + QStringLiteral(" 3:30")), QTime(15, 30));
         config_->SetLanguage(QStringLiteral("xx-nowhere"));
         QCOMPARE(TimePicker::FormatTime(QTime(15, 20)), QStringLiteral("PM 03:20"));
     }
@@ -309,6 +316,34 @@ private slots:
         picker.SetTime(QTime(1, 0));
         QCOMPARE(set.count(), before + 1);
         QCOMPARE(picker.count(), 96); // typed texts never become items
+    }
+
+    // The open list: the day in quarters, AM 12:00 to PM 11:45. With
+    // ZENTRO_TIMEPICKER_SCREENSHOTS set to a folder, it is pictured there
+    // whole.
+    void pickerListShowsTheDay()
+    {
+        QWidget window;
+        auto* picker = new TimePicker(&window);
+        picker->setGeometry(10, 10, 160, 28);
+        picker->setMaxVisibleItems(picker->count());
+        window.resize(180, 48);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        picker->showPopup();
+        QWidget* popup = picker->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QCOMPARE(picker->view()->model()->index(0, 0).data().toString(), QStringLiteral("AM 12:00"));
+        QCOMPARE(picker->view()->model()->index(95, 0).data().toString(), QStringLiteral("PM 11:45"));
+        const QString folder = qEnvironmentVariable("ZENTRO_TIMEPICKER_SCREENSHOTS");
+        picker->hidePopup();
+        if (!folder.isEmpty()) {
+            // The whole list at once, taller than the screen the popup fits.
+            QAbstractItemView* view = picker->view();
+            view->resize(view->width(), view->sizeHintForRow(0) * picker->count() + 2);
+            QDir().mkpath(folder);
+            QVERIFY(view->grab().save(QDir(folder).filePath("time-picker.png")));
+        }
     }
 
     void timePickWidgetSetAndGet_data()

@@ -45,8 +45,8 @@ qint64 megabytesOrZero(const QJsonObject& o, const char* key)
     return megabytesToBytes(ReadUInt64(o, key), bytes) ? bytes : 0;
 }
 
-// A time in seconds; 0 when it is no number that fits.
-quint32 readUInt32(const QJsonObject& o, const char* key)
+// A time in seconds since 1970; 0 when it is no number of 0 or more.
+qint64 readSeconds(const QJsonObject& o, const char* key)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     qint64 n = 0;
@@ -54,7 +54,7 @@ quint32 readUInt32(const QJsonObject& o, const char* key)
         DoubleToInt64(v.toDouble(), n);
     else if (v.isString())
         n = v.toString().toLongLong();
-    return n >= 0 && n <= 0xFFFFFFFFll ? quint32(n) : 0;
+    return n >= 0 ? n : 0;
 }
 
 // The non-empty objects of a bare array, in order.
@@ -81,14 +81,14 @@ int bannerType(const QString& text)
 void readPopupNotice(const QJsonObject& o, const QDateTime& date, popup_notice_info& notice)
 {
     notice.is_show = ReadStrictBool(o, "is_show", false);
-    notice.start_date = readUInt32(o, "start_date");
-    notice.end_date = readUInt32(o, "end_date");
+    notice.start_date = readSeconds(o, "start_date");
+    notice.end_date = readSeconds(o, "end_date");
     notice.title = ReadText(o, "title");
     notice.contents = ReadText(o, "contents");
-    notice.update_date = readUInt32(o, "update_date");
+    notice.update_date = readSeconds(o, "update_date");
     notice.view_type = ReadStrictInt(o, "view_type", 0);
     // The notice is timed by the service's clock, not the user's.
-    notice.serverTime = date.isValid() ? quint32(date.toSecsSinceEpoch()) : 0xFFFFFFFFu;
+    notice.serverTime = date.isValid() ? date.toSecsSinceEpoch() : -1;
 }
 
 } // namespace

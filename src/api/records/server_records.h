@@ -46,13 +46,13 @@ struct search_company_info
 struct popup_notice_info
 {
     bool is_show = false;
-    quint32 start_date = 0;
-    quint32 end_date = 0;
+    qint64 start_date = 0; // seconds since 1970, as every date here
+    qint64 end_date = 0;
     QString title;
     QString contents;
-    quint32 update_date = 0; // a changed stamp shows the notice again
+    qint64 update_date = 0; // a changed stamp shows the notice again
     int view_type = 0;
-    quint32 serverTime = 0; // the reply's "Date"; 0xFFFFFFFF when it had none
+    qint64 serverTime = 0; // the reply's "Date"; -1 when it had none
 };
 
 // The service configuration read at sign-in; the program keeps one copy.

@@ -256,6 +256,8 @@ void DemoAuthRoutes::installServers()
         for (const DemoMembership& m : qAsConst(me.memberships)) {
             DemoTeam team;
             m_store.team(m.team, &team);
+            if (!team.hasPlan)
+                continue;
             plans.append(QJsonObject { { "team_index", team.index },
                                        { "user_count", team.licenseUsers },
                                        { "user_idx", user },

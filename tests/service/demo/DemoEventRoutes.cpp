@@ -16,7 +16,9 @@ void DemoEventRoutes::install()
         return TestReply::json(QJsonObject { { "version", "3" },
                                              { "lp_idle_time", 1 },
                                              { "lp_wait_timeout", 40 },
-                                             { "note_max_usercount", DemoNoteRoutes::MaxRecipients } });
+                                             { "note_max_usercount", DemoNoteRoutes::MaxRecipients },
+                                             // The chat input's hint, shown by edition 4.
+                                             { "room_placeholder", "Enter a message" } });
     });
     m_demo.routeSignedIn("GET", "/v3/events",
                          [this](qint64 user, const TestRequest&) { return m_demo.events().poll(user); });

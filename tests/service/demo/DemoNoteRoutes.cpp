@@ -101,6 +101,25 @@ DemoNoteRoutes::DemoNoteRoutes(DemoService& demo)
     QString error;
     if (!loadSeed(QJsonDocument::fromJson(DemoSeed::builtIn()).object(), &error))
         qWarning("demo service: the built-in notes are broken: %s", qPrintable(error));
+    m_reservedTimer.setInterval(1000);
+    connect(&m_reservedTimer, &QTimer::timeout, this, &DemoNoteRoutes::deliverReserved);
+    m_reservedTimer.start();
+}
+
+void DemoNoteRoutes::deliverReserved()
+{
+    for (const DemoNote& note : m_store.deliverDue())
+        answerNote(note);
+}
+
+void DemoNoteRoutes::answerNote(const DemoNote& note)
+{
+    // The colleague answers what it is sent, on its own thread.
+    DemoColleague* colleague = &m_demo.colleague();
+    if (note.recipients().contains(colleague->userId()))
+        QMetaObject::invokeMethod(
+            colleague, [colleague, note] { colleague->onNoteSent(note.team, note.sender, note.title); },
+            Qt::QueuedConnection);
 }
 
 bool DemoNoteRoutes::loadSeed(const QJsonObject& seed, QString* error)
@@ -322,12 +341,9 @@ void DemoNoteRoutes::installNotes()
             return TestReply::json(QJsonObject { { "errorCode", 1019 }, { "status", 400 } }, 400);
         note.type = int(kind);
         const qint64 id = m_store.sendNote(note, body.value("vote").toObject());
-        // The colleague answers what it is sent, on its own thread.
-        DemoColleague* colleague = &m_demo.colleague();
-        if (note.recipients().contains(colleague->userId()))
-            QMetaObject::invokeMethod(
-                colleague, [colleague, note] { colleague->onNoteSent(note.team, note.sender, note.title); },
-                Qt::QueuedConnection);
+        // A reserved note is answered once it is delivered.
+        if (note.sendTime <= m_demo.clock().nowSecs())
+            answerNote(note);
         return TestReply::json(QJsonObject { { "note", QString::number(id) } });
     });
 

@@ -5,6 +5,7 @@
 #include "DemoNoteStore.h"
 
 #include <QObject>
+#include <QTimer>
 
 class DemoService;
 struct TestReply;
@@ -26,6 +27,9 @@ public:
     bool loadSeed(const QJsonObject& seed, QString* error);
 
     DemoNoteStore& store() { return m_store; }
+    // Delivers the reserved notes whose time has come, which the colleague
+    // then answers; a timer calls it every second.
+    void deliverReserved();
 
     // The service takes this many recipients in one note; more is refused with 413.
     static constexpr int MaxRecipients = 30;
@@ -37,6 +41,9 @@ private:
     QJsonObject noteObject(const DemoNote& note, qint64 viewer, bool full) const;
     QJsonObject voteSummary(qint64 vote, qint64 viewer) const;
 
+    void answerNote(const DemoNote& note);
+
     DemoService& m_demo;
     DemoNoteStore m_store;
+    QTimer m_reservedTimer;
 };

@@ -108,6 +108,8 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         if (o.contains("send_in_minutes"))
             note.sendTime = now + 60 * qint64(o.value("send_in_minutes").toInt());
         note.status = o.value("status").toInt(1);
+        // A seeded reservation waits for its time like a sent one.
+        note.delivered = !(note.status == 1 && note.sendTime > now);
         if (note.index <= 0 || note.team <= 0 || note.sender <= 0 || note.recipients().isEmpty()
             || notes.contains(note.index) || (note.vote && !votes.contains(note.vote))) {
             *error = QStringLiteral("notes_votes_notices.notes: a note needs a new \"note\", a \"team\", a "
@@ -170,6 +172,8 @@ bool seesNote(const DemoNote& note, qint64 user)
         return false;
     if (note.sender == user)
         return true;
+    if (!note.delivered)
+        return false;
     // A copy taken back is gone from that recipient's box.
     return note.recipients().contains(user) && !note.retrieveTimes.contains(user);
 }
@@ -237,11 +241,34 @@ qint64 DemoNoteStore::sendNote(DemoNote note, const QJsonObject& vote)
         m_votes.insert(v.index, v);
         note.vote = v.index;
     }
+    note.delivered = note.sendTime <= note.created;
     m_notes.insert(note.index, note);
-    push(note.recipients(), "note", "note",
-         QJsonObject {
-             { "note", note.index }, { "team", note.team }, { "user", note.sender }, { "type", note.type } });
+    if (note.delivered)
+        push(note.recipients(), "note", "note",
+             QJsonObject { { "note", note.index },
+                           { "team", note.team },
+                           { "user", note.sender },
+                           { "type", note.type } });
     return note.index;
+}
+
+QVector<DemoNote> DemoNoteStore::deliverDue()
+{
+    QMutexLocker lock(&m_mutex);
+    const qint64 now = m_clock.nowSecs();
+    QVector<DemoNote> due;
+    for (DemoNote& n : m_notes) {
+        // A cancelled reservation never goes.
+        if (n.delivered || n.status != 1 || n.sendTime > now)
+            continue;
+        n.delivered = true;
+        n.status = 2;
+        push(n.recipients(), "note", "note",
+             QJsonObject {
+                 { "note", n.index }, { "team", n.team }, { "user", n.sender }, { "type", n.type } });
+        due.append(n);
+    }
+    return due;
 }
 
 int DemoNoteStore::retrieveNote(qint64 id, qint64 sender)

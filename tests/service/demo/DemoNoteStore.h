@@ -32,6 +32,7 @@ struct DemoNote
     qint64 created = 0;
     qint64 sendTime = 0; // seconds since 1970; 0 sent at once
     int status = 1; // of a reserved sending: 1 waiting, 2 sent, 3 cancelled, 4 failed
+    bool delivered = true; // false while a reserved note waits for its time
     qint64 vote = 0;
 
     QVector<qint64> recipients() const { return to + cc + bcc; }
@@ -101,7 +102,11 @@ public:
     bool note(qint64 id, qint64 user, DemoNote* out) const; // false when the user may not see it
     // Reading a note sets the reader's read time once and tells the sender.
     bool readNote(qint64 id, qint64 reader, DemoNote* out);
+    // A note reserved for later is held back: its recipients neither see it
+    // nor hear of it before deliverDue() finds its time has come.
     qint64 sendNote(DemoNote note, const QJsonObject& vote);
+    // The reserved notes whose time has come, delivered now.
+    QVector<DemoNote> deliverDue();
     // The copies taken back from recipients who had not read it; -1 when the
     // note is unknown or not the user's own.
     int retrieveNote(qint64 id, qint64 sender);

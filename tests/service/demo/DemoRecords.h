@@ -55,6 +55,7 @@ struct DemoTeam
     qint64 diskSizeMb = 1024;
     qint64 uploadLimitMb = 100;
     QString licenseType = QStringLiteral("demo");
+    bool hasPlan = true; // false: the plans list leaves the team out ("license": null)
 };
 
 // One department a member belongs to; a member of several departments has one

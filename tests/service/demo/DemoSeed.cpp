@@ -175,7 +175,9 @@ void Reader::readTeam(const QJsonObject& o, const QString& where, DemoContents& 
     };
     ranks("job_titles", team.jobTitles);
     ranks("positions", team.positions);
-    if (o.contains("license")) {
+    if (o.value("license").isNull() && o.contains("license")) {
+        team.hasPlan = false;
+    } else if (o.contains("license")) {
         const QString at = where + QStringLiteral(".license");
         const QJsonObject lo = object(o.value("license"), at);
         team.licenseUsers = integer(lo, "user_count", team.licenseUsers, at);
