@@ -1,5 +1,8 @@
 #include "app/HeaderLink.h"
 
+#include "api/records/chat_records.h"
+#include "api/records/feed_group_records.h"
+
 namespace {
 
 struct Installed
@@ -263,3 +266,32 @@ int HeaderLink::ExecSimplePasswordEditDlg(QWidget*, QString*)
 {
     return 0x400000; // Cancel: no dialog ran
 }
+
+void HeaderLink::CollectFeedGroups(QVector<feedgroups_info>&) const { }
+
+QVector<room_info> HeaderLink::CollectRooms(qint64) const
+{
+    return {};
+}
+
+QPixmap HeaderLink::FeedGroupCover(qint64, int, QWidget*)
+{
+    return QPixmap();
+}
+
+QString HeaderLink::FeedGroupName(qint64) const
+{
+    return QString();
+}
+
+QPixmap HeaderLink::RoomIcon(qint64, int, QWidget*)
+{
+    return QPixmap();
+}
+
+QString HeaderLink::RoomName(qint64) const
+{
+    return QString();
+}
+
+void HeaderLink::OpenMyPageWithSso(qint64) { }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QMetaObject>
+#include <QPixmap>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -21,6 +22,7 @@ class RoomListDlg;
 class get_feed_summary_Ret;
 struct feedgroup_info;
 struct feedgroups_info;
+struct room_info;
 class note_info;
 struct chat_start_param;
 struct user_extra;
@@ -135,6 +137,18 @@ public:
     virtual FeedDetailView* GetFeedDetailView() const;
     virtual void HideFeedDetailView();
     virtual void RequestFeedGroups(qint64 group);
+    // The group-feed list's groups and the room list's rooms of the team, in
+    // their lists' order.
+    virtual void CollectFeedGroups(QVector<feedgroups_info>& records) const;
+    virtual QVector<room_info> CollectRooms(qint64 team) const;
+    // A listed group's cover and name, a listed room's picture and name (the
+    // widget is repainted when a picture comes); null or empty when not listed.
+    virtual QPixmap FeedGroupCover(qint64 group, int size, QWidget* repaint);
+    virtual QString FeedGroupName(qint64 group) const;
+    virtual QPixmap RoomIcon(qint64 room, int size, QWidget* repaint);
+    virtual QString RoomName(qint64 room) const;
+    // The team's page of the web drive, signed on.
+    virtual void OpenMyPageWithSso(qint64 team);
     // The group-feed list's row of the group takes the record, and its new-post count.
     virtual void UpdateFeedGroup(const feedgroups_info& record);
     virtual void SetFeedGroupNewCount(qint64 group, int count);

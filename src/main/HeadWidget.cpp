@@ -75,6 +75,7 @@
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
 #include "storage/P2P_SessionWidget.h"
+#include "storage/StorageFileView.h"
 #include "todo/TodoBox.h"
 #include "todo/TodoWidget.h"
 #include "vote/VoteBoxDlg.h"
@@ -4016,9 +4017,17 @@ void HeadWidget::OpenVoteBox(qint64 team)
 
 void HeadWidget::ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString&)
 {
-    // The shared files window comes with the storage windows.
     WriteTraceLog(1, QStringLiteral("HeadWidget::ShowStorageFileView"),
                   "[team:%lld, feedgroup:%lld, room:%lld]", team, group, room);
+    // One window for the process: an open one comes forward where it is.
+    if (storageFileView_) {
+        BringForward(storageFileView_);
+        return;
+    }
+    StorageFileView* view = openOnce<StorageFileView>(
+        this, storageFileView_, [] { return new StorageFileView(nullptr); }, true);
+    view->SetLocation(team, group, room, QString());
+    BringForward(view);
     MainWindow::instance()->GAnalyticsSendScreen(QStringLiteral("SharedFiles"),
                                                  QVariantMap { { QStringLiteral("cd1"), team } });
 }

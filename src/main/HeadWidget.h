@@ -35,6 +35,7 @@ class NoteWidget;
 class PasswordChangeWidget;
 class ScheduleDetailDlg;
 class ScheduleDlg;
+class StorageFileView;
 class SwitchTeamDlg;
 class TodoBox;
 class UrlShortcutDlg;
@@ -226,7 +227,8 @@ public:
     ProfileEditWidget* GetProfileEditWidget() const;
     void ShowUrlShortcutDlg(const QPoint& anchor);
     UrlShortcutDlg* GetUrlShortcutDlg() const;
-    void ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first, const QString& second);
+    void ShowUserShortcutWidget(qint64 user, const QPoint& anchor, const QString& first,
+                                const QString& second);
     // The open short-cut card, or null.
     UserShortcutWidget* GetUserShortcutWidget() const;
     void ShowInviteTeam(qint64 team);
@@ -609,6 +611,7 @@ private:
     QPointer<TodoBox> todoBox_;
     QMap<qint64, QPointer<TodoWidget>> todoWidgets_;
     QPointer<ScheduleDlg> scheduleDlg_;
+    QPointer<StorageFileView> storageFileView_;
     QMap<qint64, QPointer<ScheduleDetailDlg>> scheduleDetailDlgs_;
     QPointer<WebView> makeTeamView_;
     QPointer<WebView> inviteTeamView_;

@@ -408,6 +408,51 @@ RoomListDlg* MainHeaderLink::GetRoomListDlg() const
     return head ? head->GetRoomListDlg() : nullptr;
 }
 
+void MainHeaderLink::CollectFeedGroups(QVector<feedgroups_info>& records) const
+{
+    if (const HeadWidget* head = Head())
+        head->CollectFeedGroups(records);
+}
+
+QVector<room_info> MainHeaderLink::CollectRooms(qint64 team) const
+{
+    QVector<room_info> rooms;
+    if (RoomListDlg* list = GetRoomListDlg()) {
+        for (const room_item_info& room : list->TeamRooms(team))
+            rooms.append(room);
+    }
+    return rooms;
+}
+
+QPixmap MainHeaderLink::FeedGroupCover(qint64 group, int size, QWidget* repaint)
+{
+    HeadWidget* head = Head();
+    return head ? head->FeedGroupCover(group, size, repaint) : QPixmap();
+}
+
+QString MainHeaderLink::FeedGroupName(qint64 group) const
+{
+    const HeadWidget* head = Head();
+    return head ? head->FeedGroupName(group) : QString();
+}
+
+QPixmap MainHeaderLink::RoomIcon(qint64 room, int size, QWidget* repaint)
+{
+    HeadWidget* head = Head();
+    return head ? head->RoomIcon(room, size, repaint) : QPixmap();
+}
+
+QString MainHeaderLink::RoomName(qint64 room) const
+{
+    const HeadWidget* head = Head();
+    return head ? head->RoomName(room) : QString();
+}
+
+void MainHeaderLink::OpenMyPageWithSso(qint64 team)
+{
+    MainWindow::instance()->OpenMyPageWithSso(team);
+}
+
 qint64 MainHeaderLink::FindPrivateRoom(qint64 team, qint64 user) const
 {
     RoomListDlg* rooms = GetRoomListDlg();

@@ -75,6 +75,13 @@ public:
 
     void EnsureHeader() override;
     RoomListDlg* GetRoomListDlg() const override;
+    void CollectFeedGroups(QVector<feedgroups_info>& records) const override;
+    QVector<room_info> CollectRooms(qint64 team) const override;
+    QPixmap FeedGroupCover(qint64 group, int size, QWidget* repaint) override;
+    QString FeedGroupName(qint64 group) const override;
+    QPixmap RoomIcon(qint64 room, int size, QWidget* repaint) override;
+    QString RoomName(qint64 room) const override;
+    void OpenMyPageWithSso(qint64 team) override;
     qint64 FindPrivateRoom(qint64 team, qint64 user) const override;
     void OpenRoomById(qint64 team, qint64 room, const chat_start_param& param) override;
     NoteBoxDlg* GetNoteBoxDlg() const override;

@@ -25,6 +25,9 @@
 #include "people/ProfileDlg.h"
 #include "schedule/ScheduleDetailDlg.h"
 #include "schedule/ScheduleDlg.h"
+#include "storage/StorageChatRoomListWidget.h"
+#include "storage/StorageFeedGroupListWidget.h"
+#include "storage/StorageFileView.h"
 #include "todo/TodoBox.h"
 #include "todo/TodoWidget.h"
 #include "vote/VoteBoxDlg.h"
@@ -1007,6 +1010,33 @@ private slots:
         todoBox->close();
         if (todo)
             todo->close();
+    }
+
+    // The shared-files command opens one storage window; asked again for
+    // another place, the open one only comes forward where it is; the
+    // header's logout closes it.
+    void storageWindowOnce()
+    {
+        auto head = shownHeader();
+        QVERIFY(head);
+        auto windows = [] {
+            QList<StorageFileView*> found;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* v = qobject_cast<StorageFileView*>(w))
+                    found << v;
+            }
+            return found;
+        };
+        head->ShowStorageFileView(kTeam, 0, 5002, QString());
+        QCOMPARE(windows().size(), 1);
+        QPointer<StorageFileView> view = windows().first();
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->ChatRoomList()->roomId, quint64(5002));
+        head->ShowStorageFileView(kTeam, 700, 0, QString());
+        QCOMPARE(windows().size(), 1);
+        QCOMPARE(view->FeedGroupList()->groupId, quint64(0));
+        emit head->sig_close();
+        QTRY_VERIFY(!view);
     }
 };
 

@@ -283,6 +283,82 @@ private slots:
         demo_->colleague().setAnswerDelay(3600000);
     }
 
+    // The arrangement and the stars are one list of favourites: a group left
+    // out of a saved arrangement is no longer starred, and a star taken away
+    // takes the group out of its folder.
+    void favouritesAreTheArrangement()
+    {
+        const auto starred = [&](qint64 group) {
+            return answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(group)).groupInfo.star;
+        };
+        QVERIFY(starred(710));
+        put_feedgroups_star_tag_Arg folders;
+        folders.entries = {
+            { "Projects", 0 }, { "Projects", kDesktopGroup }, { "Projects", 702 }, { "", kCompanyGroup }
+        };
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroups_star_tag, folders).result, 0);
+        QVERIFY(!starred(710));
+        QVERIFY(!starred(731));
+        QVERIFY(starred(kDesktopGroup));
+        get_feedgroups_star_Arg stars;
+        stars.team = kTeam;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroups_star, stars).feedgroups,
+                 (QVector<qint64> { kDesktopGroup, kCompanyGroup }));
+
+        put_feedgroup_Arg off = of<put_feedgroup_Arg>(kDesktopGroup);
+        off.star = 0;
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup, off).result, 0);
+        const get_feedgroups_star_tag_Ret read
+            = answer(*client_, &Zentroapi::get_feedgroups_star_tag, get_feedgroups_star_tag_Arg());
+        QCOMPARE(read.result, 0);
+        // The folder keeps its other group.
+        QCOMPARE(read.tags, (QVector<QString> { "Projects", "" }));
+        QCOMPARE(idsOf(read.feedgroups), (QVector<qint64> { 702, kCompanyGroup }));
+    }
+
+    // The new-post count: the group's posts by others the user has not opened.
+    void newPostsAreCounted()
+    {
+        const qint64 mina = demo_->colleague().userId();
+        QVERIFY(mina != 0);
+        post_feedgroup_Arg make;
+        make.team = kTeam;
+        make.name = "Unread corner";
+        make.users = { mina };
+        const post_feedgroup_Ret made = answer(*client_, &Zentroapi::post_feedgroup, make);
+        QCOMPARE(made.result, 0);
+        const auto newfeedOf = [&]() {
+            get_feedgroups_Arg list;
+            list.team = kTeam;
+            for (const feedgroups_info& g : answer(*client_, &Zentroapi::get_feedgroups, list).feedgroups) {
+                if (g.feedgroup == made.feedgroup)
+                    return g.newfeed;
+            }
+            return -1;
+        };
+        QCOMPARE(newfeedOf(), 0);
+        post_feed_Arg post;
+        post.team = kTeam;
+        post.feedgroup = made.feedgroup;
+        post.content = "My own";
+        QCOMPARE(answer(*client_, &Zentroapi::post_feed, post).result, 0);
+        QCOMPARE(newfeedOf(), 0);
+        const Tokens minaTokens = SignInColleague();
+        QVERIFY(!minaTokens.access.isEmpty());
+        ActAs(minaTokens);
+        post.content = "First of hers";
+        const qint64 first = answer(*client_, &Zentroapi::post_feed, post).feed;
+        post.content = "Second of hers";
+        QVERIFY(answer(*client_, &Zentroapi::post_feed, post).feed != 0);
+        ActAs(demo_tokens_);
+        QVERIFY(first != 0);
+        QCOMPARE(newfeedOf(), 2);
+        get_feed_Arg open;
+        open.feed = first;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feed, open).result, 0);
+        QCOMPARE(newfeedOf(), 1);
+    }
+
     void directoryOrders_data()
     {
         QTest::addColumn<QString>("order");

@@ -1,5 +1,7 @@
 #include "DemoAttachmentRoutes.h"
 
+#include "DemoPicture.h"
+
 #include "DemoFeedRoutes.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
@@ -47,10 +49,21 @@ bool readPage(const TestRequest& request, const char* where, bool search, Page* 
         && (!search || p.query.search.size() >= 2);
 }
 
-QJsonObject fileObject(const DemoAttachment& f)
+// The picture of a listed image or video, drawn by the demo itself.
+const QString kPicturePath = QStringLiteral("/demo/attachment/%1.png");
+
+QJsonObject fileObject(const DemoAttachment& f, const QString& host)
 {
-    QJsonObject o { { "id", f.id },     { "owner", f.owner },     { "type", f.type }, { "name", f.name },
+    // A removed file has no owner left: the lists show it as deleted.
+    const QJsonValue owner = f.deleted ? QJsonValue(-1) : QJsonValue(f.owner);
+    QJsonObject o { { "id", f.id },     { "owner", owner },       { "type", f.type }, { "name", f.name },
                     { "size", f.size }, { "created", f.created }, { "user", f.owner } };
+    if ((f.type == QLatin1String("image") || f.type == QLatin1String("video")) && !f.deleted
+        && !host.isEmpty())
+        o.insert(
+            "thumbnail",
+            QJsonObject {
+                { "host", host }, { "path", kPicturePath.arg(f.id) }, { "width", 320 }, { "height", 240 } });
     if (f.room) {
         o.insert("room", f.room);
         o.insert("msg", f.msg);
@@ -66,7 +79,7 @@ QJsonObject fileObject(const DemoAttachment& f)
 
 // One page of the query's files, with the count of all of them.
 TestReply pageOf(DemoAttachmentStore::Result result, const QVector<DemoAttachment>& files, const Page& page,
-                 qint64 user, bool counted)
+                 qint64 user, bool counted, const QString& host)
 {
     if (result == DemoAttachmentStore::NotFound)
         return DemoService::notFound();
@@ -75,7 +88,7 @@ TestReply pageOf(DemoAttachmentStore::Result result, const QVector<DemoAttachmen
     const QVector<DemoAttachment> kept = DemoAttachmentStore::select(files, page.query, user);
     QJsonArray list;
     for (qint64 i = page.start; i < kept.size() && i < page.start + page.size; ++i)
-        list.append(fileObject(kept.at(int(i))));
+        list.append(fileObject(kept.at(int(i)), host));
     QJsonObject o { { "files", list } };
     if (counted)
         o.insert("cnt", kept.size());
@@ -114,7 +127,10 @@ void DemoAttachmentRoutes::install()
             Result result = DemoAttachmentStore::Ok;
             if (!readPage(request, where, search, &page) || !fetch(user, request, page, &files, &result))
                 return DemoService::badRequest();
-            return pageOf(result, files, page, user, counted);
+            const QString scheme
+                = m_demo.service().isTls() ? QStringLiteral("https://") : QStringLiteral("http://");
+            return pageOf(result, files, page, user, counted,
+                          scheme + QString::fromLatin1(request.header("Host")));
         });
     };
     DemoAttachmentStore& s = *m_store;
@@ -147,6 +163,15 @@ void DemoAttachmentRoutes::install()
              *result = s.teamGroupFiles(user, page.where, group, files);
              return true;
          });
+    // The pictures of the listed images and videos, at any size the client asks.
+    const auto picture = [](const TestRequest& request) {
+        QString file = request.params.value("file");
+        file.chop(4);
+        const qint64 seed = qint64(qHash(file));
+        return TestReply::raw(DemoPicture::scenePng(seed, 320, 240), 200, "image/png");
+    };
+    m_demo.service().route("GET", "/{size}/demo/attachment/{file}", picture);
+    m_demo.service().route("GET", "/demo/attachment/{file}", picture);
     // The two numbers after the post are read as the page size and start, as in the other lists.
     list("/v3/feed/files/{feed}/{size}/{start}", "feed", false, false,
          [&s](qint64 user, const TestRequest&, const Page& page, Files* files, Result* result) {

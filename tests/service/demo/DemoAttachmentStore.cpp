@@ -324,3 +324,20 @@ QVector<DemoAttachment> DemoAttachmentStore::select(const QVector<DemoAttachment
     }
     return kept;
 }
+
+bool DemoAttachmentStore::downloadable(qint64 user, qint64 team, const QString& id, qint64 msg, qint64 feed,
+                                       DemoAttachment* out) const
+{
+    QVector<DemoAttachment> files;
+    if (msg > 0)
+        teamRoomFiles(user, team, -1, &files);
+    else if (feed > 0)
+        teamGroupFiles(user, team, -1, &files);
+    for (const DemoAttachment& f : qAsConst(files)) {
+        if (f.id == id && !f.deleted && (msg > 0 ? f.msg == msg : f.feed == feed)) {
+            *out = f;
+            return true;
+        }
+    }
+    return false;
+}

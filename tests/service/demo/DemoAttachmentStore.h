@@ -72,6 +72,10 @@ public:
     Result teamRoomFiles(qint64 user, qint64 team, qint64 room, QVector<DemoAttachment>* out) const;
     Result groupFiles(qint64 user, qint64 group, bool replies, QVector<DemoAttachment>* out) const;
     Result teamGroupFiles(qint64 user, qint64 team, qint64 group, QVector<DemoAttachment>* out) const;
+    // The attached file a download names: by its id and the message or post
+    // it came with, among what the user sees of the team. False when none.
+    bool downloadable(qint64 user, qint64 team, const QString& id, qint64 msg, qint64 feed,
+                      DemoAttachment* out) const;
     // A post's own files (not its replies').
     Result feedFiles(qint64 user, qint64 feed, QVector<DemoAttachment>* out) const;
 

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QMutexLocker>
+#include <QSet>
 
 namespace {
 
@@ -172,6 +173,10 @@ QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whol
     DemoFeedGroup g;
     if (!m_feeds.group(group, &g))
         return {};
+    // The new-post dot: the group's posts by others that the user has not opened.
+    int unread = 0;
+    for (const DemoFeedPost& p : m_feeds.postsSeenBy(user))
+        unread += p.group == group && p.user != user && !p.reads.contains(user) ? 1 : 0;
     QMutexLocker lock(&m_mutex);
     const DemoGroupSettings s = m_settings.value(group);
     const DemoGroupMarks m = m_marks.value(qMakePair(user, group));
@@ -186,7 +191,7 @@ QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whol
                     { "alertreply", m.alertreply ? 1 : 0 },
                     { "star", m.star ? 1 : 0 },
                     { "freeze", s.freeze ? 1 : 0 },
-                    { "newfeed", 0 } };
+                    { "newfeed", unread } };
     if (!s.cover.isEmpty())
         o.insert("thumbnail",
                  QJsonObject {
@@ -426,6 +431,11 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::setMarks(qint64 group, qint64 use
         m.alertreply = body.value("alertreply").toInt() == 1;
     if (body.contains("star"))
         m.star = body.value("star").toInt() == 1;
+    // A star taken away takes the group out of its folder as well.
+    if (body.contains("star") && !m.star) {
+        for (auto& folder : m_folders[user])
+            folder.second.removeAll(group);
+    }
     return Ok;
 }
 
@@ -575,11 +585,19 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::setFolders(qint64 user, const QJs
         folders.append(qMakePair(o.value("tag").toString(), ids(o.value("feedgroups"))));
     }
     QMutexLocker lock(&m_mutex);
-    // The folders name the starred groups: a group in a folder is a favourite.
+    // The arrangement is the whole list of favourites: a group in a folder is
+    // one, a group left out is one no longer.
+    QSet<qint64> filed;
     for (const auto& folder : folders) {
         for (qint64 g : folder.second)
-            m_marks[qMakePair(user, g)].star = true;
+            filed.insert(g);
     }
+    for (auto it = m_marks.begin(); it != m_marks.end(); ++it) {
+        if (it.key().first == user)
+            it->star = filed.contains(it.key().second);
+    }
+    for (qint64 g : filed)
+        m_marks[qMakePair(user, g)].star = true;
     m_folders[user] = folders;
     return Ok;
 }

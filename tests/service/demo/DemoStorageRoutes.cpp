@@ -1,5 +1,6 @@
 #include "DemoStorageRoutes.h"
 
+#include "DemoAttachmentRoutes.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
 #include "DemoStore.h"
@@ -131,7 +132,8 @@ void DemoStorageRoutes::install()
     for (const bool stash : { false, true }) {
         const QString base = stash ? QStringLiteral("/v3/storage/stash/{team}/{limit}")
                                    : QStringLiteral("/v3/storage/files/{team}/{limit}");
-        const DemoService::SignedInHandler page = [this, teamOf, stash](qint64 user, const TestRequest& request) {
+        const DemoService::SignedInHandler page = [this, teamOf, stash](qint64 user,
+                                                                        const TestRequest& request) {
             qint64 team = 0;
             if (!teamOf(user, request, &team))
                 return DemoService::error("not_member", 403);
@@ -142,7 +144,8 @@ void DemoStorageRoutes::install()
             int total = 0;
             const auto entries = m_store.page(
                 team, stash, stash ? QString() : request.query.queryItemValue("parent", QUrl::FullyDecoded),
-                request.query.queryItemValue("order"), request.query.queryItemValue("reverse") == QLatin1String("1"),
+                request.query.queryItemValue("order"),
+                request.query.queryItemValue("reverse") == QLatin1String("1"),
                 int(qMin<qint64>(offset, 1 << 30)), int(qMin<qint64>(limit, 1 << 30)), &total);
             return TestReply::json(pageObject(entries, total, !stash));
         };
@@ -150,24 +153,26 @@ void DemoStorageRoutes::install()
         d.routeSignedIn("GET", base + QStringLiteral("/{offset}"), page);
     }
 
-    d.routeTunnelled("DELETE", "/v3/storage/trash/{team}", [this, teamOf](qint64 user, const TestRequest& request) {
-        qint64 team = 0;
-        if (!teamOf(user, request, &team))
-            return DemoService::error("not_member", 403);
-        m_store.emptyTrash(team);
-        return TestReply::empty(204);
-    });
+    d.routeTunnelled("DELETE", "/v3/storage/trash/{team}",
+                     [this, teamOf](qint64 user, const TestRequest& request) {
+                         qint64 team = 0;
+                         if (!teamOf(user, request, &team))
+                             return DemoService::error("not_member", 403);
+                         m_store.emptyTrash(team);
+                         return TestReply::empty(204);
+                     });
 
-    d.routeSignedIn("POST", "/v3/storage/trash/{team}", [this, teamOf](qint64 user, const TestRequest& request) {
-        qint64 team = 0;
-        QJsonObject body;
-        if (!teamOf(user, request, &team))
-            return DemoService::error("not_member", 403);
-        if (!DemoService::readJson(request, &body) || texts(body.value("ids")).isEmpty())
-            return DemoService::badRequest();
-        m_store.trash(team, texts(body.value("ids")));
-        return TestReply::json(QJsonObject());
-    });
+    d.routeSignedIn("POST", "/v3/storage/trash/{team}",
+                    [this, teamOf](qint64 user, const TestRequest& request) {
+                        qint64 team = 0;
+                        QJsonObject body;
+                        if (!teamOf(user, request, &team))
+                            return DemoService::error("not_member", 403);
+                        if (!DemoService::readJson(request, &body) || texts(body.value("ids")).isEmpty())
+                            return DemoService::badRequest();
+                        m_store.trash(team, texts(body.value("ids")));
+                        return TestReply::json(QJsonObject());
+                    });
 
     const DemoService::SignedInHandler newFolder = [this, teamOf](qint64 user, const TestRequest& request) {
         qint64 team = 0;
@@ -180,34 +185,37 @@ void DemoStorageRoutes::install()
         DemoStorageStore::Entry p;
         if (!parent.isEmpty() && (!m_store.entry(team, parent, &p) || p.type != QLatin1String("folder")))
             return DemoService::notFound();
-        const QString id = m_store.addFolder(team, parent, body.value("name").toString(), user, m_demo.clock().nowSecs());
+        const QString id
+            = m_store.addFolder(team, parent, body.value("name").toString(), user, m_demo.clock().nowSecs());
         return TestReply::json(QJsonObject { { "id", id } });
     };
     d.routeSignedIn("POST", "/v3/storage/folder/{team}", newFolder);
     d.routeSignedIn("POST", "/v3/storage/folder/{team}/{parent}", newFolder);
 
-    d.routeSignedIn("POST", "/v3/storage/files/{team}", [this, teamOf](qint64 user, const TestRequest& request) {
-        qint64 team = 0;
-        QJsonObject body;
-        if (!teamOf(user, request, &team))
-            return DemoService::error("not_member", 403);
-        if (!DemoService::readJson(request, &body))
-            return DemoService::badRequest();
-        for (const QJsonValue& r : body.value("rooms").toArray()) {
-            for (const QJsonValue& m : r.toObject().value("msgs").toArray()) {
-                const QJsonObject file = chatFile(user, team, m.toString().toLongLong());
-                if (file.value("id").toString() == QLatin1String("AA"))
-                    return DemoService::error("expired_file", 406);
-                if (file.value("size").toVariant().toLongLong() > DriveFreeBytes)
-                    return DemoService::error("size_limit_exceeded", 413);
-            }
-        }
-        const bool stash = request.query.queryItemValue("stash") == QLatin1String("1");
-        QJsonArray files;
-        for (const auto& made : m_store.copy(team, namedFiles(body), stash, user, m_demo.clock().nowSecs()))
-            files.append(QJsonObject { { "id", made.first }, { "origin", made.second } });
-        return TestReply::json(QJsonObject { { "files", files } });
-    });
+    d.routeSignedIn("POST", "/v3/storage/files/{team}",
+                    [this, teamOf](qint64 user, const TestRequest& request) {
+                        qint64 team = 0;
+                        QJsonObject body;
+                        if (!teamOf(user, request, &team))
+                            return DemoService::error("not_member", 403);
+                        if (!DemoService::readJson(request, &body))
+                            return DemoService::badRequest();
+                        for (const QJsonValue& r : body.value("rooms").toArray()) {
+                            for (const QJsonValue& m : r.toObject().value("msgs").toArray()) {
+                                const QJsonObject file = chatFile(user, team, m.toString().toLongLong());
+                                if (file.value("id").toString() == QLatin1String("AA"))
+                                    return DemoService::error("expired_file", 406);
+                                if (file.value("size").toVariant().toLongLong() > DriveFreeBytes)
+                                    return DemoService::error("size_limit_exceeded", 413);
+                            }
+                        }
+                        const bool stash = request.query.queryItemValue("stash") == QLatin1String("1");
+                        QJsonArray files;
+                        for (const auto& made :
+                             m_store.copy(team, namedFiles(body), stash, user, m_demo.clock().nowSecs()))
+                            files.append(QJsonObject { { "id", made.first }, { "origin", made.second } });
+                        return TestReply::json(QJsonObject { { "files", files } });
+                    });
 
     d.routeSignedIn("POST", "/v3/files/{team}",
                     [this](qint64 user, const TestRequest& request) { return upload(user, request, false); });
@@ -215,8 +223,9 @@ void DemoStorageRoutes::install()
                     [this](qint64 user, const TestRequest& request) { return upload(user, request, true); });
 
     // A file message names a file of the drive: the room gets its record.
-    d.routeSignedIn("POST", "/v3/message/{room}/2",
-                    [this](qint64 user, const TestRequest& request) { return postFileMessage(user, request); });
+    d.routeSignedIn("POST", "/v3/message/{room}/2", [this](qint64 user, const TestRequest& request) {
+        return postFileMessage(user, request);
+    });
 
     // Sent pictures as thumbnails, at any asked size (the client scales).
     const auto stored = [this](const TestRequest& request) {
@@ -239,10 +248,23 @@ void DemoStorageRoutes::install()
             if (file.value("id").toString() == QLatin1String("AA"))
                 return DemoService::error("expired_file", 406);
             if (file.isEmpty() || file.value("id").toString() != request.params.value("id")
-                || !file.contains("owner"))
+                || !file.contains("owner")) {
+                // A file attached to a room message or a post, as the file lists give it.
+                DemoAttachment attached;
+                const auto* attachments = m_demo.findChild<DemoAttachmentRoutes*>();
+                if (attachments
+                    && const_cast<DemoAttachmentRoutes*>(attachments)
+                           ->store()
+                           .downloadable(user, team, request.params.value("id"),
+                                         request.query.queryItemValue("msg").toLongLong(),
+                                         request.query.queryItemValue("feed").toLongLong(), &attached))
+                    return TestReply::raw(QStringLiteral("Demo file %1\n").arg(attached.name).toUtf8(), 200,
+                                          "application/octet-stream");
                 return DemoService::error("not_found_file", 404);
-            return TestReply::raw(QStringLiteral("Demo file %1\n").arg(file.value("name").toString()).toUtf8(),
-                                  200, "application/octet-stream");
+            }
+            return TestReply::raw(
+                QStringLiteral("Demo file %1\n").arg(file.value("name").toString()).toUtf8(), 200,
+                "application/octet-stream");
         }
         return TestReply::raw(e.content, 200, "application/octet-stream");
     });
@@ -283,7 +305,9 @@ TestReply DemoStorageRoutes::upload(qint64 user, const TestRequest& request, boo
         const QString id = m_store.addFile(team, e, m_demo.clock().nowSecs());
         DemoStorageStore::Entry made;
         m_store.entry(team, id, &made);
-        QJsonObject o { { "id", id }, { "type", made.type }, { "name", made.name },
+        QJsonObject o { { "id", id },
+                        { "type", made.type },
+                        { "name", made.name },
                         { "size", QString::number(made.content.size()) } };
         if (!premium)
             o.insert("isDrm", false);
@@ -293,7 +317,8 @@ TestReply DemoStorageRoutes::upload(qint64 user, const TestRequest& request, boo
         return DemoService::badRequest();
     TestReply reply = TestReply::json(QJsonObject { { "files", files } });
     // A file whose name begins "slow" takes its time: one to cancel.
-    if (files.first().toObject().value("name").toString().startsWith(QLatin1String("slow"), Qt::CaseInsensitive))
+    if (files.first().toObject().value("name").toString().startsWith(QLatin1String("slow"),
+                                                                     Qt::CaseInsensitive))
         reply.delayMs = SlowUploadMs;
     return reply;
 }
@@ -323,10 +348,11 @@ TestReply DemoStorageRoutes::postFileMessage(qint64 user, const TestRequest& req
     int width = 0;
     int height = 0;
     if (e.type == QLatin1String("image") && pngSize(e.content, &width, &height))
-        file.insert("thumbnail", QJsonObject { { "host", m_demo.service().url().toString() },
-                                               { "path", QStringLiteral("/stored/%1").arg(e.id) },
-                                               { "width", width },
-                                               { "height", height } });
+        file.insert("thumbnail",
+                    QJsonObject { { "host", m_demo.service().url().toString() },
+                                  { "path", QStringLiteral("/stored/%1").arg(e.id) },
+                                  { "width", width },
+                                  { "height", height } });
     message.attached.insert(QStringLiteral("file"), file);
     const qint64 msg = m_demo.store().postMessage(room, user, message);
     if (!msg)

@@ -1,0 +1,326 @@
+// The storage window against the demo service: the place it opens on, the
+// stored filters and sort, the header's sort clicks, the search, a listing
+// that fails, and the buttons by selection.
+
+#include "Settle.h"
+#include "StorageViewKit.h"
+#include "TestMain.h"
+#include "app/AppConfig.h"
+#include "app/UserConfig.h"
+#include "image/DpiScale.h"
+#include "storage/StorageFileListHeaderView.h"
+#include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/SearchEdit.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMenu>
+#include <QUrlQuery>
+
+using namespace storagekit;
+
+class TestStorageView : public QObject
+{
+    Q_OBJECT
+
+    chatkit::DemoSession session_;
+    DemoLink link_;
+
+    QList<TestRequest> listings() const
+    {
+        QList<TestRequest> out;
+        for (const TestRequest& r : session_.service->requests()) {
+            if (r.path.contains(QLatin1String("/files/")) && r.method == "GET")
+                out << r;
+        }
+        return out;
+    }
+
+    static QString query(const TestRequest& r, const char* key)
+    {
+        return QUrlQuery(QString::fromLatin1(r.rawQuery)).queryItemValue(QLatin1String(key));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        new AppConfig(this);
+        SetDpiScaleFactor(1.0f);
+        UserConfig::Create(QStringLiteral("demo@zentro.example"), this);
+        HeaderLink::Install(&link_, {});
+    }
+
+    void init()
+    {
+        MsgBox::ClearPendingAnswers();
+        MsgBox::ClearShownBoxes();
+        SessionState::MainWindowValues().currentTeam = kTeam;
+        UserConfig* config = UserConfig::instance();
+        config->SetFileViewListMode(true);
+        config->SetFileViewFilterFileType(QString());
+        config->SetFileViewFilterOwner(false);
+        config->SetFileViewFilterOrderType(2);
+        config->SetFileViewAscentType(2);
+        QVERIFY(session_.start());
+    }
+
+    void cleanup()
+    {
+        session_.stop();
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+    }
+
+    void cleanupTestCase() { HeaderLink::Install(nullptr, {}); }
+
+    // A room to preselect opens the conversation tab on it; a group or
+    // nothing the group-feed tab.
+    void preselection_data()
+    {
+        QTest::addColumn<qint64>("group");
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("room") << qint64(0) << kReleaseRoom << int(StorageFileView::ChatRoomKind) << 4;
+        QTest::newRow("group") << kClientGroup << qint64(0) << int(StorageFileView::GroupFeedKind) << -1;
+        QTest::newRow("nothing") << qint64(0) << qint64(0) << int(StorageFileView::GroupFeedKind) << 0;
+    }
+
+    void preselection()
+    {
+        QFETCH(qint64, group);
+        QFETCH(qint64, room);
+        QFETCH(int, kind);
+        QFETCH(int, rows);
+        auto view = openView(group, room);
+        QCOMPARE(view->CurrentKind(), kind);
+        if (rows == 0) {
+            QCOMPARE(view->FileList()->displayState, int(StorageFileListView::NoPlace));
+            QVERIFY(listings().isEmpty());
+            return;
+        }
+        QVERIFY(waitFor([&] { return view->FileList()->displayState == StorageFileListView::Files; }));
+        if (rows > 0)
+            QVERIFY(waitFor([&] { return view->Model()->rowCount() == rows; }));
+        QCOMPARE(view->Model()->teamId, kTeam);
+        QCOMPARE(kind == StorageFileView::ChatRoomKind ? view->Model()->roomId : view->Model()->feedGroupId,
+                 kind == StorageFileView::ChatRoomKind ? room : group);
+        QVERIFY(view->windowTitle().endsWith(QLatin1Char(']')));
+    }
+
+    // Once the list rests, the pictures of its images come in.
+    void thumbnailsArrive()
+    {
+        PixPool::Instance()->Clear();
+        auto view = openView(0, kReleaseRoom);
+        QVERIFY(waitFor([&] { return view->Model()->rowCount() == 4; }));
+        int image = -1;
+        for (int row = 0; row < 4; ++row) {
+            if (view->Model()->FileAt(row).type == 2)
+                image = row;
+        }
+        QVERIFY(image >= 0);
+        const QString address = StorageFileModel::ThumbnailAddress(view->Model()->FileAt(image));
+        QVERIFY(!address.isEmpty());
+        QVERIFY(waitFor([&] { return view->Model()->HasThumbnail(address); }));
+        QVERIFY(!view->Model()->Thumbnail(address).isNull());
+    }
+
+    // The stored sort: fields other than name and date open sorted by date.
+    void storedSettings_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("reverse");
+        QTest::newRow("name ascending") << 0 << 1 << ""
+                                        << "name"
+                                        << "0";
+        QTest::newRow("date descending") << 2 << 2 << "media"
+                                         << "created"
+                                         << "1";
+        QTest::newRow("1 is date") << 1 << 1 << "normal"
+                                   << "created"
+                                   << "0";
+        QTest::newRow("3 is date") << 3 << 2 << ""
+                                   << "created"
+                                   << "1";
+    }
+
+    void storedSettings()
+    {
+        QFETCH(int, field);
+        QFETCH(int, direction);
+        QFETCH(QString, type);
+        QFETCH(QString, order);
+        QFETCH(QString, reverse);
+        UserConfig* config = UserConfig::instance();
+        config->SetFileViewFilterOrderType(field);
+        config->SetFileViewAscentType(direction);
+        config->SetFileViewFilterFileType(type);
+        config->SetFileViewListMode(false);
+        auto view = openView(0, kReleaseRoom);
+        QVERIFY(waitFor([&] { return !listings().isEmpty(); }));
+        QVERIFY(testkit::settle(*session_.service));
+        const TestRequest first = listings().first();
+        // Nothing was asked before the stored choices were in place.
+        QCOMPARE(listings().size(), 1);
+        QCOMPARE(query(first, "order"), order);
+        QCOMPARE(query(first, "reverse"), reverse);
+        QCOMPARE(query(first, "type"), type);
+        QCOMPARE(view->FileList()->viewMode(), QListView::IconMode);
+        QCOMPARE(view->CurrentSortField(), order == "name" ? 0 : 2);
+        QCOMPARE(config->GetFileViewFilterOrderType(-1), view->CurrentSortField());
+    }
+
+    // Date from name: descending; name from date: ascending; the same
+    // column again: the other way; owner and size do not sort.
+    void headerClicks()
+    {
+        auto view = openView(0, kReleaseRoom);
+        QVERIFY(waitFor([&] { return view->Model()->rowCount() == 4; }));
+        StorageFileListHeaderView* header = view->FileListHeader();
+        auto click = [&](int section) {
+            const int x = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(x, header->height() / 2));
+        };
+        QCOMPARE(view->CurrentSortField(), 2);
+        QCOMPARE(view->CurrentSortOrder(), 2);
+        click(0);
+        QCOMPARE(view->CurrentSortField(), 0);
+        QCOMPARE(view->CurrentSortOrder(), 1);
+        click(0);
+        QCOMPARE(view->CurrentSortOrder(), 2);
+        click(2);
+        QCOMPARE(view->CurrentSortField(), 2);
+        QCOMPARE(view->CurrentSortOrder(), 2);
+        click(2);
+        QCOMPARE(view->CurrentSortOrder(), 1);
+        click(1);
+        click(3);
+        QCOMPARE(view->CurrentSortField(), 2);
+        QCOMPARE(view->CurrentSortOrder(), 1);
+        QVERIFY(waitFor([&] { return view->Model()->rowCount() == 4; }));
+        const QStringList byDate = names(view->Model());
+        click(0);
+        QVERIFY(waitFor([&] { return view->Model()->rowCount() == 4; }));
+        QStringList sorted = byDate;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        QCOMPARE(names(view->Model()), sorted);
+        QCOMPARE(UserConfig::instance()->GetFileViewFilterOrderType(-1), 0);
+        QCOMPARE(UserConfig::instance()->GetFileViewAscentType(-1), 1);
+    }
+
+    // A page of the earlier sort that is still on its way when the sort
+    // changes never lands among the new one's rows.
+    void olderSortDropped()
+    {
+        auto page = [](const QString& prefix) {
+            QJsonArray files;
+            for (int i = 0; i < 3; ++i) {
+                files.append(QJsonObject { { "id", QStringLiteral("%1-%2").arg(prefix).arg(i) },
+                                           { "owner", kMe },
+                                           { "type", "normal" },
+                                           { "name", QStringLiteral("%1 %2.txt").arg(prefix).arg(i) },
+                                           { "size", 10 },
+                                           { "room", kReleaseRoom },
+                                           { "msg", i + 1 } });
+            }
+            return QJsonObject { { "files", files }, { "cnt", 3 } };
+        };
+        session_.service->route("GET", "/v3/room/files/{room}/{size}/{start}", [page](const TestRequest& r) {
+            const bool byName = QUrlQuery(QString::fromLatin1(r.rawQuery)).queryItemValue("order") == "name";
+            TestReply reply = TestReply::json(page(byName ? "name" : "date"));
+            return byName ? reply : reply.withDelay(1500);
+        });
+        auto view = openView(0, kReleaseRoom);
+        QVERIFY(waitFor([&] { return listings().size() == 1; }));
+        view->OnSortName();
+        QVERIFY(waitFor([&] { return view->Model()->rowCount() == 3; }));
+        QVERIFY(testkit::settle(*session_.service));
+        QCOMPARE(names(view->Model()), (QStringList { "name 0.txt", "name 1.txt", "name 2.txt" }));
+    }
+
+    // One character is refused with a box; two search the whole team.
+    void search()
+    {
+        auto view = openView(0, kReleaseRoom);
+        QVERIFY(waitFor([&] { return view->Model()->rowCount() == 4; }));
+        const int before = listings().size();
+        view->SearchField()->setText(QStringLiteral(" b "));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::keyClick(view->SearchField(), Qt::Key_Return);
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 StorageFileView::tr("One character searches are not supported."));
+        QVERIFY(view->FileList()->searchKeyword.isEmpty());
+        QCOMPARE(listings().size(), before);
+        view->SearchField()->setText(QStringLiteral("bu"));
+        QTest::keyClick(view->SearchField(), Qt::Key_Return);
+        QVERIFY(waitFor([&] { return view->FileList()->displayState >= StorageFileListView::Empty; }));
+        QVERIFY(waitFor([&] { return listings().size() > before; }));
+        const TestRequest asked = listings().last();
+        QVERIFY2(asked.path.contains(QLatin1String("/search/")), qPrintable(asked.path));
+        QCOMPARE(query(asked, "query"), QStringLiteral("bu"));
+        QCOMPARE(view->FileList()->searchKeyword, QStringLiteral("bu"));
+        QVERIFY(waitFor([&] { return names(view->Model()) == QStringList { "Build log.txt" }; }));
+        // Return on an empty text changes nothing.
+        view->SearchField()->clear();
+        QTest::keyClick(view->SearchField(), Qt::Key_Return);
+        QCOMPARE(view->FileList()->searchKeyword, QStringLiteral("bu"));
+    }
+
+    // A listing refused by the service is said so, not shown as an empty place.
+    void failureShown()
+    {
+        room_info foreign;
+        foreign.team = kTeam;
+        foreign.room = 5999;
+        foreign.roomtype = 2;
+        foreign.name = QStringLiteral("Not mine");
+        link_.rooms << foreign;
+        auto view = openView(0, 5999);
+        QVERIFY(waitFor([&] { return view->ListingFailed(); }));
+        QCOMPARE(view->FileList()->displayState, int(StorageFileListView::Empty));
+        QCOMPARE(view->FileList()->failureText, StorageFileView::tr("The file list could not be loaded."));
+        link_.rooms.removeLast();
+    }
+
+    // Two rows: no link or open, download and save stay; a deleted one
+    // takes those too.
+    void buttonsBySelection()
+    {
+        auto view = openView(0, kReleaseRoom);
+        QVERIFY(waitFor([&] { return view->Model()->rowCount() == 4; }));
+        auto* cloudBtns = view->findChild<QWidget*>("cloudBtns_");
+        auto button = [&](const char* name) { return view->findChild<QSkinButton*>(name); };
+        QVERIFY(cloudBtns->isHidden());
+        QItemSelectionModel* selection = view->FileList()->selectionModel();
+        const auto rows = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+        selection->select(view->Model()->index(0, 0), rows);
+        QVERIFY(!cloudBtns->isHidden());
+        QVERIFY(button("linkBtn_")->isEnabled());
+        QVERIFY(button("openBtn_")->isEnabled());
+        selection->select(view->Model()->index(1, 0), rows);
+        QVERIFY(!button("linkBtn_")->isEnabled());
+        QVERIFY(!button("openBtn_")->isEnabled());
+        QVERIFY(button("saveBtn_")->isEnabled());
+        QVERIFY(button("saveCloudBtn_")->isEnabled());
+        QCOMPARE(view->SelectionText(), StorageFileView::tr("%0 item selected").arg(2));
+        view->Model()->MarkFileDeleted(view->Model()->index(1, 0));
+        view->OnFileSelectionChanged();
+        QVERIFY(!button("saveBtn_")->isEnabled());
+        QVERIFY(!button("saveCloudBtn_")->isEnabled());
+        // Escape clears the selection first, then closes.
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QVERIFY(selection->selectedRows().isEmpty());
+        QVERIFY(cloudBtns->isHidden());
+    }
+};
+
+ZENTRO_TEST_MAIN(TestStorageView)
+#include "tst_storageview.moc"
