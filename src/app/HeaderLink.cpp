@@ -294,4 +294,3 @@ QString HeaderLink::RoomName(qint64) const
     return QString();
 }
 
-void HeaderLink::OpenMyPageWithSso(qint64) { }

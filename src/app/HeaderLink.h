@@ -200,8 +200,6 @@ public:
     virtual void OpenNewFeedDialog();
     virtual void RefreshPresenceViews();
     virtual void RequestFeedNews(qint64 team);
-    // The team's page of the web drive ("/my"), signed on with a token.
-    virtual void OpenMyPageWithSso(qint64 team);
     virtual NotifyWidget* GetNotifyWidget() const;
     // The app lock ends (sig_AppUnLock).
     virtual QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot);

@@ -448,11 +448,6 @@ QString MainHeaderLink::RoomName(qint64 room) const
     return head ? head->RoomName(room) : QString();
 }
 
-void MainHeaderLink::OpenMyPageWithSso(qint64 team)
-{
-    MainWindow::instance()->OpenMyPageWithSso(team);
-}
-
 qint64 MainHeaderLink::FindPrivateRoom(qint64 team, qint64 user) const
 {
     RoomListDlg* rooms = GetRoomListDlg();

@@ -124,7 +124,6 @@ public:
     void OpenNewFeedDialog() override;
     void RefreshPresenceViews() override;
     void RequestFeedNews(qint64 team) override;
-    void OpenMyPageWithSso(qint64 team) override;
     NotifyWidget* GetNotifyWidget() const override;
     QMetaObject::Connection OnAppUnLock(QObject* context, const std::function<void()>& slot) override;
 
