@@ -449,10 +449,15 @@ VoteRemindNotifyDlg* NotificationCenter::voteRemindNotifyDlg(qint64 team)
 
 void NotificationCenter::ShowAgain(NotifyDlg* toast, const ShownToast& record)
 {
-    // Shown again it stays in place and only repaints.
+    // Shown again it stays in place and repaints, brought in front of the
+    // toasts shown since: they rest in the same corner, and one that stays
+    // (a service notice) would hide it.
     if (live_.contains(toast)) {
+        live_.removeAll(toast);
+        live_.append(toast);
         lastToast = toast;
         toast->show();
+        toast->raise();
         Record(record);
     } else {
         Track(toast, record);

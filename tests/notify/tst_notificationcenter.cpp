@@ -34,6 +34,7 @@
 #include "org/TeamPool.h"
 #include "schedule/ScheduleRemindNotifyDlg.h"
 #include "vote/VoteRemindNotifyDlg.h"
+#include "vote/VoteWidget.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/PixPool.h"
 
@@ -680,6 +681,44 @@ private slots:
             toastsOf("vote-remind").last().headline.endsWith("Voting has closed. Check out the results."));
 
         QVERIFY(!mina.act(QStringLiteral("no such turn")));
+    }
+
+    // The colleague's reminder of a vote closing soon comes through the
+    // event stream as the vote pop-up, which opens that vote when clicked.
+    void colleagueVoteReminderOpensTheVote()
+    {
+        QVERIFY(f_.demo->colleague().act(QStringLiteral("vote-remind")));
+        QTRY_VERIFY_WITH_TIMEOUT(!toastsOf("vote-remind").isEmpty(), 10000);
+        QVERIFY(toastsOf("vote-remind").last().headline.contains(" Voting closes at "));
+        VoteRemindNotifyDlg* toast = liveToasts<VoteRemindNotifyDlg>().value(0);
+        QVERIFY(toast);
+        QVERIFY(toast->isVisible());
+        QCOMPARE(toast->Entries().size(), 1);
+        const qint64 vote = toast->Entries().firstKey();
+        QTest::mouseClick(toast, Qt::LeftButton, Qt::NoModifier, toast->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(HeadWidget::instance()->FindVoteWidget(vote), 10000);
+        QTRY_VERIFY(HeadWidget::instance()->FindVoteWidget(vote)->isVisible());
+        HeadWidget::instance()->FindVoteWidget(vote)->close();
+    }
+
+    // A reminder of a team whose pop-up is up already comes in front of the
+    // toasts shown since, which rest in the same corner: a service notice
+    // stays there until closed and hid it.
+    void repeatedReminderComesInFrontOfANotice()
+    {
+        DemoColleague& mina = f_.demo->colleague();
+        QVERIFY(mina.act(QStringLiteral("vote-remind")));
+        QTRY_VERIFY_WITH_TIMEOUT(toastsOf("vote-remind").size() == 1, 10000);
+        VoteRemindNotifyDlg* reminder = liveToasts<VoteRemindNotifyDlg>().value(0);
+        QVERIFY(reminder);
+        QVERIFY(mina.act(QStringLiteral("notice")));
+        QTRY_VERIFY_WITH_TIMEOUT(!toastsOf("notice").isEmpty(), 10000);
+        QVERIFY(center()->LiveToasts().last() != reminder);
+        QVERIFY(mina.act(QStringLiteral("vote-remind")));
+        QTRY_VERIFY_WITH_TIMEOUT(toastsOf("vote-remind").size() == 2, 10000);
+        QCOMPARE(liveToasts<VoteRemindNotifyDlg>(), QList<VoteRemindNotifyDlg*> { reminder });
+        QCOMPARE(center()->LiveToasts().last(), reminder);
+        QVERIFY(reminder->isVisible());
     }
 
     // A reply to the user's own post tells them.

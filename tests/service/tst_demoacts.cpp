@@ -2,9 +2,12 @@
 // through "POST /demo/act": each pushes its event to the demo account, the
 // reminders two of a team at a time, with and without their contents.
 
+#include "CallAnswer.h"
 #include "DemoClientTest.h"
 #include "TestMain.h"
 #include "TestService.h"
+#include "api/Zentroapi.h"
+#include "api/records/vote_records.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoFeedRoutes.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr qint64 kDemoId = 1001;
 constexpr qint64 kOther = 1003; // in the shared group, not in the colleague's room
+constexpr qint64 kColleagueVote = 2; // the colleague's, open, nobody has answered
 
 } // namespace
 
@@ -202,6 +206,39 @@ private slots:
         // The others' reply event is the marker: no tag came with it.
         QTRY_VERIFY(demo_->events().queued(kOther).size() > otherBeforeTag);
         QCOMPARE(TypesOf(demo_->events().queued(kOther).mid(otherBeforeTag)), QStringList { "feed.reply" });
+    }
+
+    // When the demo account answers a vote, the colleague gives the same
+    // answer after it, so the vote read again shows both voters.
+    void colleagueVotesAfterTheUser()
+    {
+        demo_->colleague().setAnswerDelay(0);
+        const qint64 mina = demo_->colleague().userId();
+        QVERIFY(mina != 0);
+        get_vote_Arg read;
+        read.voteSeq = kColleagueVote;
+        const get_vote_Ret before = answer(*client_, &Zentroapi::get_vote, read);
+        QCOMPARE(before.result, 0);
+        QVERIFY(before.voteItemInfoList.size() >= 2);
+        QVERIFY(before.participationUserList.isEmpty());
+        post_vote_user_pick_Arg pick;
+        pick.voteSeq = kColleagueVote;
+        pick.pickItemSeqList = { before.voteItemInfoList.at(1).itemSeq };
+        QCOMPARE(answer(*client_, &Zentroapi::post_vote_user_pick, pick).result, 0);
+        QMap<qint64, QVector<qint64>> voters;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                voters.clear();
+                for (const vote_participant_info& p :
+                     answer(*client_, &Zentroapi::get_vote, read).participationUserList)
+                    voters.insert(p.userSeq, p.userItemInfoList);
+                return voters.size() >= 2;
+            }(),
+            5000);
+        QCOMPARE(voters.keys(), (QList<qint64> { kDemoId, mina }));
+        QCOMPARE(voters.value(mina), pick.pickItemSeqList);
+        QCOMPARE(voters.value(kDemoId), pick.pickItemSeqList);
+        demo_->colleague().setAnswerDelay(3600000);
     }
 
     // The kind may come as the path's last part; the demo's own turns under

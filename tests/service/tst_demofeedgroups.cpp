@@ -70,6 +70,10 @@ private slots:
         QCOMPARE(one.groupInfo.membertype, 2);
         QCOMPARE(one.groupInfo.usercount, 5);
         QCOMPARE(one.groupInfo.description, QString("The desktop client team"));
+        // The pinned post comes with its text, for the pane's pin rows.
+        QCOMPARE(one.groupInfo.pins.size(), 1);
+        QCOMPARE(one.groupInfo.pins.at(0).feed, qint64(9002));
+        QVERIFY(one.groupInfo.pins.at(0).content.startsWith("Release candidate 3"));
         get_feedgroups_public_Arg directory;
         directory.team = kTeam;
         directory.count = 20;

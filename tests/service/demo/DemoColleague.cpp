@@ -220,6 +220,19 @@ void DemoColleague::onNoteSent(qint64 team, qint64 sender, const QString& title)
     });
 }
 
+void DemoColleague::onVoted(qint64 vote, qint64 voter, const QVector<qint64>& items)
+{
+    if (voter == userId() || !userId())
+        return;
+    QTimer::singleShot(m_postTimer.interval(), this, [this, vote, items] {
+        auto* demo = qobject_cast<DemoService*>(parent());
+        auto* notes = demo ? demo->findChild<DemoNoteRoutes*>() : nullptr;
+        // The store refuses a vote it may not answer or that has ended.
+        if (notes)
+            notes->store().pick(vote, userId(), items);
+    });
+}
+
 void DemoColleague::answerPosts()
 {
     auto* demo = qobject_cast<DemoService*>(parent());

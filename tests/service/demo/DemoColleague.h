@@ -61,6 +61,9 @@ public:
     // Somebody sent the colleague a note: it answers, to the sender alone,
     // after the answer delay.
     void onNoteSent(qint64 team, qint64 sender, const QString& title);
+    // Somebody answered a vote: where the colleague may vote in it, it gives
+    // the same answer after the answer delay, so a reload shows a second voter.
+    void onVoted(qint64 vote, qint64 voter, const QVector<qint64>& items);
     // Somebody began saving a room to files: a member writes in it at once,
     // so the backup meets a message that arrives while it pages.
     void onRoomSaved(qint64 room, qint64 reader);

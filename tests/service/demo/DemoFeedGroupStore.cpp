@@ -73,6 +73,8 @@ bool DemoFeedGroupStore::load(const QJsonObject& seed, QString* error)
         s.freeze = o.value("freeze").toInt(0) == 1;
         if (o.contains("managers"))
             s.managers = ids(o.value("managers"));
+        if (o.contains("pins"))
+            s.pins = ids(o.value("pins"));
         s.invite = o.value("invite").toInt(s.invite);
         s.maxUsers = o.value("max_usercount").toInt(-1);
         if (o.contains("cover"))
@@ -207,7 +209,15 @@ QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whol
         o.insert("usercount", g.users.size());
         // The members of a group are its subscribers, however they came in.
         o.insert("issubscribed", g.users.contains(user) || s.subscribers.contains(user) ? 1 : 0);
-        o.insert("pins", QJsonArray());
+        // The posts are the feed store's, read outside this store's lock.
+        lock.unlock();
+        QJsonArray pins;
+        for (qint64 feed : s.pins) {
+            DemoFeedPost post;
+            if (m_feeds.post(feed, user, &post))
+                pins.append(QJsonObject { { "feed", feed }, { "content", post.content.left(100) } });
+        }
+        o.insert("pins", pins);
     }
     return o;
 }

@@ -28,6 +28,7 @@ struct DemoGroupSettings
     int alerttype = 1;
     bool freeze = false;
     QString cover; // "" none
+    QVector<qint64> pins; // pinned posts, in their order
     int maxUsers = -1; // the group's own member limit; -1 the service's
     int autojoin = 0; // 0 off, 1 the whole team, 2 the lists
     QVector<qint64> departments;

@@ -519,8 +519,14 @@ void DemoNoteRoutes::installVotes()
         QVector<qint64> picks;
         for (const QJsonValue& v : body.value("pickItemSeqList").toArray())
             picks.append(v.toVariant().toLongLong());
-        return m_store.pick(id, user, picks) ? TestReply::json(QJsonObject { { "result", "SUCCESS" } })
-                                             : DemoService::notFound();
+        if (!m_store.pick(id, user, picks))
+            return DemoService::notFound();
+        // The colleague answers after the user, on its own thread.
+        DemoColleague* colleague = &m_demo.colleague();
+        QMetaObject::invokeMethod(
+            colleague, [colleague, id, user, picks] { colleague->onVoted(id, user, picks); },
+            Qt::QueuedConnection);
+        return TestReply::json(QJsonObject { { "result", "SUCCESS" } });
     });
 
     m_demo.routeTunnelled("PUT", "/v3/vote/end", [this](qint64 user, const TestRequest& request) {
