@@ -19,9 +19,11 @@ endmacro()
 
 macro(zentro_random_number name digits doc)
     set(${name} "" CACHE STRING "${doc}")
+    set(_zentro_drew_${name} OFF)
     if("${${name}}" STREQUAL "")
         string(RANDOM LENGTH ${digits} ALPHABET 123456789 _zentro_value)
         set(${name} "${_zentro_value}" CACHE STRING "${doc}" FORCE)
+        set(_zentro_drew_${name} ON)
     endif()
 endmacro()
 
@@ -79,6 +81,18 @@ endforeach()
 zentro_random_number(ZENTRO_SCRAMBLE_OFFSET 8 "Scrambler state offset")
 zentro_random_number(ZENTRO_SCRAMBLE_MULTIPLIER 8 "Scrambler multiplier")
 zentro_random_number(ZENTRO_SCRAMBLE_ADDEND 8 "Scrambler addend")
+# A drawn multiplier with many low zero bits leaves the scrambler a handful of
+# states, and the same byte then encodes alike everywhere: a drawn pair is
+# made a full-period one (multiplier 1 modulo 4, odd addend). Values a
+# deployment sets are its own and stay as given.
+if(_zentro_drew_ZENTRO_SCRAMBLE_MULTIPLIER)
+    math(EXPR _zentro_value "${ZENTRO_SCRAMBLE_MULTIPLIER} - ${ZENTRO_SCRAMBLE_MULTIPLIER} % 4 + 1")
+    set(ZENTRO_SCRAMBLE_MULTIPLIER "${_zentro_value}" CACHE STRING "Scrambler multiplier" FORCE)
+endif()
+if(_zentro_drew_ZENTRO_SCRAMBLE_ADDEND)
+    math(EXPR _zentro_value "${ZENTRO_SCRAMBLE_ADDEND} - ${ZENTRO_SCRAMBLE_ADDEND} % 2 + 1")
+    set(ZENTRO_SCRAMBLE_ADDEND "${_zentro_value}" CACHE STRING "Scrambler addend" FORCE)
+endif()
 zentro_random_number(ZENTRO_SCRAMBLE_SEED 6 "Scrambler seed of the image cache")
 set(ZENTRO_SCRAMBLE_SHIFT "8" CACHE STRING "Scrambler shift (0 to 24)")
 
