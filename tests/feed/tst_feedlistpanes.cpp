@@ -149,8 +149,9 @@ private slots:
             QVERIFY(testkit::settle(*service_));
             sizes << news()->Feeds().size();
         }
-        QCOMPARE(sizes, (QVector<int> { 20, 30, 35, 35 }));
-        QCOMPARE(listed(news()).last(), qint64(8901));
+        // The photo archive's 25 posts are the oldest.
+        QCOMPARE(sizes, (QVector<int> { 20, 30, 40, 50, 60, 60 }));
+        QCOMPARE(listed(news()).last(), qint64(8601));
         // The end is known: scrolling there again asks for nothing.
         QVERIFY(testkit::startCounting(*service_));
         emit news()->List()->sig_VerticalScrollEnd();
@@ -161,7 +162,7 @@ private slots:
         const qint64 fresh = feeds().addPost(700, 1002, 1, "Brand new", false, {}, {}, {});
         news()->RequestNewerFeeds();
         QTRY_COMPARE_WITH_TIMEOUT(listed(news()).first(), fresh, 10000);
-        QCOMPARE(news()->Feeds().size(), 36);
+        QCOMPARE(news()->Feeds().size(), 61);
     }
 
     void likesAreDebouncedAndOneAtATime()

@@ -111,6 +111,8 @@ private slots:
                                   << "vote.end";
         QTest::newRow("schedule-assign") << "schedule-assign"
                                          << "schedule.schedule";
+        QTest::newRow("shared-file") << "shared-file"
+                                     << "feed.feed";
     }
 
     void everyKindRaisesItsEvent()

@@ -10,6 +10,8 @@
 #include "api/records/chat_records.h"
 #include "api/records/feed_group_records.h"
 #include "api/records/feed_response_records.h"
+#include "api/records/storage_records.h"
+#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 #include "demo/DemoStore.h"
 
@@ -25,6 +27,7 @@ constexpr qint64 kDesktopGroup = 700;
 constexpr qint64 kCompanyGroup = 701;
 constexpr qint64 kResearchGroup = 702; // team 2
 constexpr qint64 kRcPost = 9002; // in 700, with a file, and a video in its second reply
+constexpr qint64 kArchiveGroup = 770; // 250 files in 25 posts by five owners
 
 QStringList namesOf(const QVector<file_info>& files)
 {
@@ -42,6 +45,8 @@ get_room_files_Arg roomPage(qint64 room, int size, qint64 start)
     a.start = start;
     return a;
 }
+
+void ignoreProgress(void*, QString, qint64, qint64, bool*) { }
 
 get_feedgroup_files_Arg groupPage(qint64 group, int replies)
 {
@@ -281,6 +286,139 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup_files, groupPage(kResearchGroup, 1)).result, 403);
         one.feed = 9004;
         QCOMPARE(answer(*client_, &Zentroapi::get_feed_files, one).result, 404);
+    }
+
+    void archivePages_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("own");
+        QTest::addColumn<int>("total");
+        QTest::newRow("all") << QString() << -1 << 250;
+        QTest::newRow("media") << QString("media") << -1 << 150;
+        QTest::newRow("normal") << QString("normal") << -1 << 100;
+        QTest::newRow("own") << QString() << 1 << 50;
+    }
+
+    void archivePages()
+    {
+        // Pages of 100 walk the whole list once: every page counts all, no file twice.
+        QFETCH(QString, type);
+        QFETCH(int, own);
+        QFETCH(int, total);
+        get_feedgroup_files_Arg arg = groupPage(kArchiveGroup, 0);
+        arg.pageSize = 100;
+        arg.type = type;
+        arg.own = own;
+        QSet<QString> ids;
+        QSet<qint64> owners;
+        qint64 largest = 0;
+        for (arg.start = 0; arg.start < total + 100; arg.start += 100) {
+            const get_feedgroup_files_Ret r = answer(*client_, &Zentroapi::get_feedgroup_files, arg);
+            QCOMPARE(r.result, 0);
+            QCOMPARE(r.cnt, total);
+            QCOMPARE(r.files.size(), int(qBound<qint64>(0, total - arg.start, 100)));
+            for (const file_info& f : r.files) {
+                ids.insert(f.id);
+                owners.insert(f.user);
+                largest = qMax(largest, f.size);
+                QCOMPARE(f.feedgroup, kArchiveGroup);
+            }
+        }
+        QCOMPARE(ids.size(), total);
+        QCOMPARE(owners.size(), own == 1 ? 1 : 5);
+        if (type != QLatin1String("normal") && own != 1)
+            QCOMPARE(largest, qint64(50) * 1024 * 1024);
+    }
+
+    void archiveDownloads_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<qint64>("feed");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("plain") << QString("att-arc-103") << qint64(8611) << 0 << qint64(-1);
+        QTest::newRow("gone") << QString("att-arc-101") << qint64(8611) << 404 << qint64(-1);
+        QTest::newRow("expired") << QString("att-arc-102") << qint64(8611) << 406 << qint64(-1);
+        QTest::newRow("other post") << QString("att-arc-103") << qint64(8612) << 404 << qint64(-1);
+        QTest::newRow("large") << QString("att-arc-250") << qint64(8625) << 0 << qint64(50) * 1024 * 1024;
+    }
+
+    void archiveDownloads()
+    {
+        // Two files refuse their download; the large one comes whole, made up
+        // as it is sent; a refused one leaves nothing behind.
+        QFETCH(QString, id);
+        QFETCH(qint64, feed);
+        QFETCH(int, result);
+        QFETCH(qint64, bytes);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        struct Kept
+        {
+            bool done = false;
+            int result = -1;
+        } kept;
+        get_file_Arg arg;
+        arg.team = kTeam;
+        arg.fileId = id;
+        arg.feed = feed;
+        arg.savePath = dir.filePath("file");
+        QVERIFY(client_->get_file(arg, nullptr, ignoreProgress, &kept, [](void* data, get_file_Ret* r) {
+            static_cast<Kept*>(data)->result = r->result;
+            static_cast<Kept*>(data)->done = true;
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(kept.done, 20000);
+        QCOMPARE(kept.result, result);
+        const QFileInfo saved(arg.savePath);
+        QCOMPARE(saved.exists(), result == 0);
+        if (bytes >= 0)
+            QCOMPARE(saved.size(), bytes);
+    }
+
+    void archiveRefusals_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<qint64>("feed");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("trashed");
+        QTest::newRow("plain") << QString("att-arc-103") << qint64(8611) << 0 << 0;
+        QTest::newRow("expired") << QString("att-arc-102") << qint64(8611) << 406 << 0;
+        QTest::newRow("refused trash") << QString("att-arc-104") << qint64(8611) << 0 << 403;
+        QTest::newRow("drive full") << QString("att-arc-250") << qint64(8625) << 9 << 0;
+    }
+
+    void archiveRefusals()
+    {
+        // A copy to the drive, asked by group and post, and a move to the trash.
+        QFETCH(QString, id);
+        QFETCH(qint64, feed);
+        QFETCH(int, saved);
+        QFETCH(int, trashed);
+        post_storage_files_Arg save;
+        save.team = kTeam;
+        save.group = kArchiveGroup;
+        save.groups
+            = { storage_group_ref_info { kArchiveGroup, { storage_feed_ref_info { feed, 0, { id } } } } };
+        QCOMPARE(answer(*client_, &Zentroapi::post_storage_files, save).result, saved);
+        post_storage_trash_Arg trash;
+        trash.team = kTeam;
+        trash.ids = { id };
+        QCOMPARE(answer(*client_, &Zentroapi::post_storage_trash, trash).result, trashed);
+    }
+
+    void colleagueSharesFiles()
+    {
+        // Each turn one of the seed's files, in the newest group the two share.
+        for (const char* name : { "Whiteboard photo.jpg", "Meeting minutes.docx" }) {
+            QVERIFY(demo_->colleague().act(QStringLiteral("shared-file")));
+            const get_feedgroup_files_Ret r
+                = answer(*client_, &Zentroapi::get_feedgroup_files, groupPage(kArchiveGroup, 0));
+            QCOMPARE(r.result, 0);
+            QVERIFY(!r.files.isEmpty());
+            QCOMPARE(r.files.first().name, QString(name));
+            QCOMPARE(r.files.first().user, demo_->colleague().userId());
+        }
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup_files, groupPage(kArchiveGroup, 0)).cnt, 252);
     }
 
     void groupSearch()

@@ -58,9 +58,9 @@ private slots:
         list.team = kTeam;
         const get_feedgroups_Ret groups = answer(*client_, &Zentroapi::get_feedgroups, list);
         QCOMPARE(groups.result, 0);
-        // Forty-one of the team's groups are the demo user's, the seed's two first.
+        // Forty-two of the team's groups are the demo user's, the seed's two first.
         QCOMPARE(idsOf(groups.feedgroups).mid(0, 2), (QVector<qint64> { kDesktopGroup, kCompanyGroup }));
-        QCOMPARE(groups.feedgroups.size(), 41);
+        QCOMPARE(groups.feedgroups.size(), 42);
         QVERIFY(groups.feedgroups.at(0).star);
         QVERIFY(groups.feedgroups.at(1).freeze);
         const get_feedgroup_Ret one

@@ -30,6 +30,9 @@ bool readIds(const QJsonValue& value, QStringList* out)
     return true;
 }
 
+// A made-up download is held in memory whole while it is sent.
+constexpr qint64 MaxGeneratedBytes = qint64(64) << 20;
+
 bool isMedia(const DemoAttachment& f)
 {
     return f.type == QLatin1String("image") || f.type == QLatin1String("video");
@@ -60,11 +63,20 @@ bool DemoAttachmentStore::load(const QJsonObject& seed, QString* error)
         const double size = o.value("size").toDouble(-1);
         f.size = qint64(size);
         f.deleted = o.value("deleted").toBool(false);
+        f.refusal = o.value("refusal").toInt(0);
+        f.generated = o.value("generated").toBool(false);
+        f.saveRefusal = o.value("save_refusal").toInt(0);
+        f.trashRefusal = o.value("trash_refusal").toInt(0);
         if (f.id.isEmpty() || f.name.isEmpty() || details.contains(f.id) || size < 0 || size != double(f.size)
-            || !(f.type == QLatin1String("normal") || isMedia(f)))
+            || !(f.type == QLatin1String("normal") || isMedia(f))
+            || !(f.refusal == 0 || f.refusal == 404 || f.refusal == 406)
+            || !(f.saveRefusal == 0 || f.saveRefusal == 406 || f.saveRefusal == 413)
+            || !(f.trashRefusal == 0 || f.trashRefusal == 403) || (f.generated && f.size > MaxGeneratedBytes))
             return fail(
                 QStringLiteral("files[%1]").arg(i),
-                "needs a new \"id\", a \"name\", a \"size\" and a \"type\" of normal, image or video");
+                "needs a new \"id\", a \"name\", a \"size\", a \"type\" of normal, image or video, "
+                "the refusals it answers (download 404 or 406, save 406 or 413, trash 403); a generated one "
+                "at most 64 MB");
         details.insert(f.id, f);
     }
     auto known = [&details](const QStringList& ids) {

@@ -18,6 +18,10 @@ struct DemoAttachment
     QString type = QStringLiteral("normal"); // "normal", "image" or "video"
     qint64 size = 0;
     bool deleted = false; // the file itself was removed: its owner is null in posts
+    int refusal = 0; // what a download of it answers instead: 0, 404 or 406
+    int saveRefusal = 0; // what a copy of it to the drive answers: 0, 406 or 413 (the drive is full)
+    int trashRefusal = 0; // what a move of it to the trash answers: 0 or 403
+    bool generated = false; // downloaded as its whole size of made-up bytes, never kept
     qint64 owner = 0; // who attached it
     qint64 created = 0; // seconds since 1970
     qint64 team = 0;
@@ -55,7 +59,8 @@ public:
     DemoAttachmentStore(DemoStore& store, DemoFeedStore& feeds);
 
     // The "attachments" key of a seed: {"files": [{"id", "name", "type",
-    // "size"}], "rooms": [{"room", "message", "files": [ids]}], "feeds":
+    // "size", "refusal" (404 or 406), "save_refusal" (406 or 413),
+    // "trash_refusal" (403), "generated"}], "rooms": [{"room", "message", "files": [ids]}], "feeds":
     // [{"feed", "reply", "files": [ids]}]}. "message" is a message's place
     // among the room's messages and "reply" a reply's place among the
     // post's replies, both from 1 (no "reply": the post itself). Files given
@@ -76,6 +81,8 @@ public:
     // it came with, among what the user sees of the team. False when none.
     bool downloadable(qint64 user, qint64 team, const QString& id, qint64 msg, qint64 feed,
                       DemoAttachment* out) const;
+    // A file's seeded details; one the seed does not name goes by its id.
+    DemoAttachment detailsOf(const QString& id) const;
     // A post's own files (not its replies').
     Result feedFiles(qint64 user, qint64 feed, QVector<DemoAttachment>* out) const;
 
@@ -94,7 +101,6 @@ private:
     };
 
     bool isMember(qint64 user, qint64 team) const;
-    DemoAttachment detailsOf(const QString& id) const;
     void appendRoomFiles(qint64 user, qint64 room, QVector<DemoAttachment>* out) const;
     void appendGroupFiles(qint64 user, qint64 group, bool replies, QVector<DemoAttachment>* out) const;
 

@@ -77,6 +77,9 @@ const char* const kBotQuestions[] = {
     "Anything to add to the minutes?",
 };
 
+// The seed's "att-colleague-N" files the colleague posts in turn.
+constexpr int kSharedFiles = 3;
+
 template<std::size_t N> const char* cycle(const char* const (&lines)[N], int n)
 {
     return lines[n % int(N)];
@@ -255,16 +258,26 @@ void DemoColleague::answerPosts()
 
 QStringList DemoColleague::ActKinds()
 {
-    return { QStringLiteral("presence"),       QStringLiteral("status"),
-             QStringLiteral("message"),        QStringLiteral("post"),
-             QStringLiteral("notice"),         QStringLiteral("note"),
-             QStringLiteral("two-lines"),      QStringLiteral("file"),
-             QStringLiteral("tag-post"),       QStringLiteral("forced"),
-             QStringLiteral("reply"),          QStringLiteral("tag"),
-             QStringLiteral("todo"),           QStringLiteral("todo-change"),
-             QStringLiteral("todo-remind"),    QStringLiteral("schedule-remind"),
-             QStringLiteral("vote-remind"),    QStringLiteral("vote-end"),
-             QStringLiteral("schedule-assign") };
+    return { QStringLiteral("presence"),
+             QStringLiteral("status"),
+             QStringLiteral("message"),
+             QStringLiteral("post"),
+             QStringLiteral("notice"),
+             QStringLiteral("note"),
+             QStringLiteral("two-lines"),
+             QStringLiteral("file"),
+             QStringLiteral("tag-post"),
+             QStringLiteral("forced"),
+             QStringLiteral("reply"),
+             QStringLiteral("tag"),
+             QStringLiteral("todo"),
+             QStringLiteral("todo-change"),
+             QStringLiteral("todo-remind"),
+             QStringLiteral("schedule-remind"),
+             QStringLiteral("vote-remind"),
+             QStringLiteral("vote-end"),
+             QStringLiteral("schedule-assign"),
+             QStringLiteral("shared-file") };
 }
 
 void DemoColleague::act()
@@ -296,6 +309,8 @@ bool DemoColleague::act(const QString& kind)
         m_store.postMessage(m_store.colleagueRoom(), me, QString::fromUtf8(cycle(kRemarks, round)));
     } else if (kind == QLatin1String("post")) {
         post(QString::fromUtf8(cycle(kPosts, round)));
+    } else if (kind == QLatin1String("shared-file")) {
+        postFile(round);
     } else if (kind == QLatin1String("notice")) {
         sendNotice(round);
     } else if (kind == QLatin1String("note")) {
@@ -356,21 +371,24 @@ QJsonArray DemoColleague::roomMembers(qint64* team) const
     return members;
 }
 
-qint64 DemoColleague::sharedGroup(qint64 team) const
+qint64 DemoColleague::sharedGroup(qint64 team, bool newest) const
 {
     auto* demo = qobject_cast<DemoService*>(parent());
     auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
     if (!feeds)
         return 0;
     const QVector<qint64> partners = roomPartners(nullptr);
+    qint64 found = 0;
     for (const DemoFeedGroup& group : feeds->store().groupsOf(userId())) {
         bool shared = group.team == team;
         for (qint64 partner : partners)
             shared = shared && group.users.contains(partner);
-        if (shared)
+        if (shared && !newest)
             return group.index;
+        if (shared)
+            found = qMax(found, group.index);
     }
-    return 0;
+    return found;
 }
 
 void DemoColleague::post(const QString& text)
@@ -387,6 +405,19 @@ void DemoColleague::postInGroup(const QString& text, bool push, bool tagPartners
     if (const qint64 group = feeds ? sharedGroup(team) : 0)
         feeds->store().addPost(group, userId(), 1, text, push, tagPartners ? partners : QVector<qint64>(), {},
                                {});
+}
+
+void DemoColleague::postFile(int round)
+{
+    // Into the newest group they share, so the older groups' file lists stay as seeded.
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
+    qint64 team = 0;
+    roomPartners(&team);
+    const QString file = QStringLiteral("att-colleague-%1").arg(round % kSharedFiles + 1);
+    if (const qint64 group = feeds ? sharedGroup(team, true) : 0)
+        feeds->store().addPost(group, userId(), 1, QStringLiteral("A new file for everyone."), false, {}, {},
+                               { file });
 }
 
 void DemoColleague::replyToPartner()

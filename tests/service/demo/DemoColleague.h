@@ -19,7 +19,7 @@ struct DemoMessage;
 // that tags them and one sent with compulsory notification, a reply to their
 // newest post and a reply that tags them, a to-do it assigns them and then
 // changes, a meeting it invites them to, and the reminders of to-dos, schedules and votes (turn by turn
-// with and without their contents, two of a team before the other team's);
+// with and without their contents, two of a team before the other team's), and a post with a file;
 // and it answers every message that somebody else writes in a room it is in,
 // and writes in a room that somebody begins to save.
 // It also plays the seed's group writer, another member who says something
@@ -92,7 +92,9 @@ private:
     void assignSchedule();
     void changeTodo();
     void remind(const QString& kind, int round);
-    qint64 sharedGroup(qint64 team) const; // the first group of the team that its partners read too
+    // The first group of the team that its partners read too; newest: the one of the highest id.
+    qint64 sharedGroup(qint64 team, bool newest = false) const;
+    void postFile(int round); // a post with one of the seed's files in the newest shared group
     QVector<qint64> partnerTeams() const; // the teams of its room partner, in order
 
     DemoStore& m_store;

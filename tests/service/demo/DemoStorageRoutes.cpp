@@ -48,6 +48,19 @@ QStringList texts(const QJsonValue& value)
     return out;
 }
 
+// The ids of the posts' and replies' files a copy to the drive names.
+QStringList attachedFiles(const QJsonObject& body)
+{
+    QStringList ids;
+    for (const QJsonValue& f : body.value("feeds").toArray())
+        ids << texts(f.toObject().value("ids"));
+    for (const QJsonValue& g : body.value("groups").toArray()) {
+        for (const QJsonValue& f : g.toObject().value("feeds").toArray())
+            ids << texts(f.toObject().value("ids"));
+    }
+    return ids;
+}
+
 // Every file id a copy request names: plain ids and those of feeds, feed
 // groups and notes; a chat message stands for its file by its id.
 QStringList namedFiles(const QJsonObject& body)
@@ -55,12 +68,7 @@ QStringList namedFiles(const QJsonObject& body)
     QStringList ids = texts(body.value("ids"));
     for (const QJsonValue& m : body.value("msgs").toArray())
         ids << QStringLiteral("message-") + m.toString();
-    for (const QJsonValue& f : body.value("feeds").toArray())
-        ids << texts(f.toObject().value("ids"));
-    for (const QJsonValue& g : body.value("groups").toArray()) {
-        for (const QJsonValue& f : g.toObject().value("feeds").toArray())
-            ids << texts(f.toObject().value("ids"));
-    }
+    ids << attachedFiles(body);
     for (const QJsonValue& r : body.value("rooms").toArray()) {
         for (const QJsonValue& m : r.toObject().value("msgs").toArray())
             ids << QStringLiteral("message-") + m.toString();
@@ -170,6 +178,10 @@ void DemoStorageRoutes::install()
                             return DemoService::error("not_member", 403);
                         if (!DemoService::readJson(request, &body) || texts(body.value("ids")).isEmpty())
                             return DemoService::badRequest();
+                        for (const QString& id : texts(body.value("ids"))) {
+                            if (attachedDetails(id).trashRefusal == 403)
+                                return DemoService::error("no_permission", 403);
+                        }
                         m_store.trash(team, texts(body.value("ids")));
                         return TestReply::json(QJsonObject());
                     });
@@ -208,6 +220,14 @@ void DemoStorageRoutes::install()
                                 if (file.value("size").toVariant().toLongLong() > DriveFreeBytes)
                                     return DemoService::error("size_limit_exceeded", 413);
                             }
+                        }
+                        // A seeded attachment may refuse its copy: expired, or too large for the drive.
+                        for (const QString& id : attachedFiles(body)) {
+                            const int refusal = attachedDetails(id).saveRefusal;
+                            if (refusal == 406)
+                                return DemoService::error("expired_file", 406);
+                            if (refusal == 413)
+                                return DemoService::error("size_limit_exceeded", 413);
                         }
                         const bool stash = request.query.queryItemValue("stash") == QLatin1String("1");
                         QJsonArray files;
@@ -257,9 +277,17 @@ void DemoStorageRoutes::install()
                            ->store()
                            .downloadable(user, team, request.params.value("id"),
                                          request.query.queryItemValue("msg").toLongLong(),
-                                         request.query.queryItemValue("feed").toLongLong(), &attached))
+                                         request.query.queryItemValue("feed").toLongLong(), &attached)) {
+                    if (attached.refusal == 404)
+                        return DemoService::error("not_found_file", 404);
+                    if (attached.refusal == 406)
+                        return DemoService::error("expired_file", 406);
+                    if (attached.generated)
+                        return TestReply::raw(QByteArray(int(attached.size), 'z'), 200,
+                                              "application/octet-stream");
                     return TestReply::raw(QStringLiteral("Demo file %1\n").arg(attached.name).toUtf8(), 200,
                                           "application/octet-stream");
+                }
                 return DemoService::error("not_found_file", 404);
             }
             return TestReply::raw(
@@ -268,6 +296,12 @@ void DemoStorageRoutes::install()
         }
         return TestReply::raw(e.content, 200, "application/octet-stream");
     });
+}
+
+DemoAttachment DemoStorageRoutes::attachedDetails(const QString& id) const
+{
+    const auto* routes = m_demo.findChild<DemoAttachmentRoutes*>();
+    return routes ? const_cast<DemoAttachmentRoutes*>(routes)->store().detailsOf(id) : DemoAttachment();
 }
 
 QJsonObject DemoStorageRoutes::chatFile(qint64 user, qint64 team, qint64 msg) const

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 
+#include "DemoAttachmentStore.h"
 #include "DemoStorageStore.h"
 
 #include <QObject>
@@ -44,6 +45,8 @@ private:
     // The "file" of chat message msg in a room of the team the user sits in;
     // empty when there is none.
     QJsonObject chatFile(qint64 user, qint64 team, qint64 msg) const;
+    // A seeded attachment's details and the refusals they script; plain when unknown.
+    DemoAttachment attachedDetails(const QString& id) const;
 
     DemoService& m_demo;
     DemoStorageStore m_store;
