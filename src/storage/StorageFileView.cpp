@@ -48,7 +48,7 @@
 
 #include <algorithm>
 
-QSize StorageFileView::lastViewSize(-1, -1);
+QSize StorageFileView::lastSize_(-1, -1);
 
 namespace {
 
@@ -532,14 +532,14 @@ void StorageFileView::LoadOnFirstShow()
     RequestStorageUsage();
     setWindowTitle(windowTitle()
                    + QStringLiteral(" [%0]").arg(TeamPool::instance()->GetTeamName(quint64(teamId_))));
-    if (lastViewSize.width() >= 0 && lastViewSize.height() >= 0)
-        resize(lastViewSize);
+    if (lastSize_.width() >= 0 && lastSize_.height() >= 0)
+        resize(lastSize_);
 }
 
 void StorageFileView::closeEvent(QCloseEvent* event)
 {
     if (!isMaximized())
-        lastViewSize = size();
+        lastSize_ = size();
     QDialog::closeEvent(event);
 }
 

@@ -79,7 +79,7 @@ public:
     QString SelectionText() const;
 
     // The size a new window takes: the last one closed un-maximised.
-    static QSize lastViewSize;
+    static QSize lastSize_;
 
 public slots:
     void OnSelectView(int id, bool checked);

@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QSize VoteBoxDlg::rememberedSize(-1, -1);
+QSize VoteBoxDlg::lastSize_(-1, -1);
 
 namespace {
 
@@ -275,7 +275,7 @@ bool VoteBoxDlg::eventFilter(QObject* watched, QEvent* event)
 void VoteBoxDlg::closeEvent(QCloseEvent* event)
 {
     if (!isMaximized())
-        rememberedSize = size();
+        lastSize_ = size();
     QDialog::closeEvent(event);
 }
 
@@ -283,8 +283,8 @@ void VoteBoxDlg::showEvent(QShowEvent* event)
 {
     if (firstShow) {
         firstShow = false;
-        if (rememberedSize.width() >= 0 && rememberedSize.height() >= 0)
-            resize(rememberedSize);
+        if (lastSize_.width() >= 0 && lastSize_.height() >= 0)
+            resize(lastSize_);
         ResetList();
         RequestVotes();
     }

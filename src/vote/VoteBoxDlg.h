@@ -92,7 +92,7 @@ private:
     QAction* orderDescending = nullptr;
     QPointer<VoteSearchDlg> searchDlg;
     bool firstShow = true;
-    static QSize rememberedSize;
+    static QSize lastSize_;
 
     QWidget* topWidget_ = nullptr;
     QWidget* statusTabWidget_ = nullptr;

@@ -44,7 +44,7 @@
 namespace {
 
 // Where the last vote window closed: the next one opens beside it.
-QRect lastClosedRect;
+QRect lastGeometry;
 
 QString whiteStyle()
 {
@@ -104,7 +104,7 @@ VoteWidget::VoteWidget(const qint64& vote, QWidget* parent) : QDialog(parent), v
     morePixmap = ResourcePixmap(QStringLiteral("btn_more_gray.png"));
     addPixmap = ResourcePixmap(ConfiguredEdition() == 4 ? QStringLiteral("btn_add_green.png")
                                                         : QStringLiteral("btn_add_blue.png"));
-    positioner = new DialogPositioner(this, &lastClosedRect);
+    positioner = new DialogPositioner(this, &lastGeometry);
     moreMenu = new QMenu(this);
     SetMenuStyle(moreMenu);
     SetVoteButtonEnabled(false);
@@ -1115,6 +1115,6 @@ void VoteWidget::showEvent(QShowEvent* e)
 
 void VoteWidget::closeEvent(QCloseEvent* e)
 {
-    lastClosedRect = geometry();
+    lastGeometry = geometry();
     QDialog::closeEvent(e);
 }
