@@ -28,6 +28,11 @@ constexpr qint64 kCompanyGroup = 701;
 constexpr qint64 kResearchGroup = 702; // team 2
 constexpr qint64 kRcPost = 9002; // in 700, with a file, and a video in its second reply
 constexpr qint64 kArchiveGroup = 770; // 250 files in 25 posts by five owners
+constexpr qint64 kProductGroup = 766; // with a cover: 12 post files and one in a reply
+constexpr qint64 kBrandGroup = 767; // a favourite, with a folder among its files
+constexpr qint64 kReviewRoom = 5092;
+constexpr qint64 kDealRoom = 5093; // one to one
+constexpr qint64 kFairRoom = 5094; // the demo user left it
 
 QStringList namesOf(const QVector<file_info>& files)
 {
@@ -404,6 +409,157 @@ private slots:
         trash.team = kTeam;
         trash.ids = { id };
         QCOMPARE(answer(*client_, &Zentroapi::post_storage_trash, trash).result, trashed);
+    }
+
+    void archiveMarks()
+    {
+        // One file of the archive is deleted: no owner and no picture. The
+        // expired one ("AA") keeps its owner but not its picture, and refuses
+        // its download and its copy to the drive as expired.
+        get_feedgroup_files_Arg arg = groupPage(kArchiveGroup, 0);
+        arg.pageSize = 100;
+        arg.order = "name";
+        arg.reverse = 0;
+        QHash<QString, file_info> byName;
+        for (arg.start = 0; arg.start < 300; arg.start += 100) {
+            for (const file_info& f : answer(*client_, &Zentroapi::get_feedgroup_files, arg).files)
+                byName.insert(f.name, f);
+        }
+        QCOMPARE(byName.size(), 250);
+        const file_info deleted = byName.value("Archive photo 105.jpg");
+        QCOMPARE(deleted.owner, qint64(-1));
+        QCOMPARE(deleted.user, qint64(1001));
+        QVERIFY(deleted.thumbnail.path.isEmpty());
+        const file_info expired = byName.value("Archive clip 106.mp4");
+        QCOMPARE(expired.id, QString("AA"));
+        QCOMPARE(expired.owner, qint64(1001));
+        QCOMPARE(expired.type, 3);
+        QVERIFY(expired.thumbnail.path.isEmpty());
+        QVERIFY(!byName.value("Archive clip 111.mp4").thumbnail.path.isEmpty());
+        int gone = 0;
+        for (const file_info& f : qAsConst(byName))
+            gone += f.owner == -1 ? 1 : 0;
+        QCOMPARE(gone, 1);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const file_info* f : { &deleted, &expired }) {
+            struct Kept
+            {
+                bool done = false;
+                int result = -1;
+            } kept;
+            get_file_Arg get;
+            get.team = kTeam;
+            get.fileId = f->id;
+            get.feed = f->feed;
+            get.savePath = dir.filePath(f->id);
+            QVERIFY(client_->get_file(get, nullptr, ignoreProgress, &kept, [](void* data, get_file_Ret* r) {
+                static_cast<Kept*>(data)->result = r->result;
+                static_cast<Kept*>(data)->done = true;
+            }));
+            QTRY_VERIFY_WITH_TIMEOUT(kept.done, 20000);
+            QCOMPARE(kept.result, f == &deleted ? 404 : 406);
+            QVERIFY(!QFileInfo::exists(get.savePath));
+        }
+        post_storage_files_Arg save;
+        save.team = kTeam;
+        save.group = kArchiveGroup;
+        save.groups = { storage_group_ref_info { kArchiveGroup,
+                                                 { storage_feed_ref_info { expired.feed, 0, { "AA" } } } } };
+        QCOMPARE(answer(*client_, &Zentroapi::post_storage_files, save).result, 406);
+    }
+
+    void newGroupFeeds()
+    {
+        // Two more group feeds of the demo team: one with a cover, one a favourite.
+        get_feedgroups_Arg list;
+        list.team = kTeam;
+        const get_feedgroups_Ret groups = answer(*client_, &Zentroapi::get_feedgroups, list);
+        QCOMPARE(groups.result, 0);
+        QHash<qint64, feedgroups_info> byId;
+        for (const feedgroups_info& g : groups.feedgroups)
+            byId.insert(g.feedgroup, g);
+        QVERIFY(byId.contains(kProductGroup) && byId.contains(kBrandGroup));
+        QCOMPARE(byId.value(kProductGroup).groupname, QString("Product photos"));
+        QVERIFY(!byId.value(kProductGroup).path.isEmpty());
+        QVERIFY(!byId.value(kProductGroup).star);
+        QCOMPARE(byId.value(kBrandGroup).groupname, QString("Brand kit"));
+        QVERIFY(byId.value(kBrandGroup).star);
+        QVERIFY(byId.value(kBrandGroup).path.isEmpty());
+
+        // The reply's picture comes only with the replies; images and videos have pictures.
+        const get_feedgroup_files_Ret products
+            = answer(*client_, &Zentroapi::get_feedgroup_files, groupPage(kProductGroup, 1));
+        QCOMPARE(products.cnt, 13);
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup_files, groupPage(kProductGroup, 0)).cnt, 12);
+        QSet<qint64> owners;
+        for (const file_info& f : products.files) {
+            owners.insert(f.owner);
+            QCOMPARE(f.thumbnail.path.isEmpty(), f.type == 1);
+            if (f.name == QLatin1String("Lamp side view.jpg"))
+                QVERIFY(f.reply != 0);
+        }
+        QCOMPARE(owners.size(), 5);
+
+        // A folder is listed as a file of no kind the lists know, without picture,
+        // and is no file to fetch.
+        const get_feedgroup_files_Ret brand
+            = answer(*client_, &Zentroapi::get_feedgroup_files, groupPage(kBrandGroup, 1));
+        QCOMPARE(brand.cnt, 6);
+        const auto folder = std::find_if(brand.files.cbegin(), brand.files.cend(),
+                                         [](const file_info& f) { return f.name == QLatin1String("Brand assets"); });
+        QVERIFY(folder != brand.files.cend());
+        QCOMPARE(folder->type, 0);
+        QCOMPARE(folder->owner, qint64(1003));
+        QVERIFY(folder->thumbnail.path.isEmpty());
+        get_feedgroup_files_Arg normal = groupPage(kBrandGroup, 1);
+        normal.type = "media";
+        QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup_files, normal).cnt, 2);
+    }
+
+    void newRooms_data()
+    {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("group room") << kReviewRoom << 1
+                                    << QStringList { "Next round spec.pdf", "Review notes.txt", "Tile view.mp4",
+                                                     "Storage window mock-up.png", "Icon grid.png" };
+        QTest::newRow("one to one") << kDealRoom << 1
+                                    << QStringList { "Receipt.jpg", "Contract signed.pdf", "Invoice 2291.pdf" };
+        // The room the user left still lists what was shared there.
+        QTest::newRow("left") << kFairRoom << 0
+                              << QStringList { "Stand photo 1.jpg", "Stand photo 2.jpg", "Stand walk-through.mp4",
+                                               "Travel booking.pdf", "Booth plan.pdf", "Booth render.png" };
+    }
+
+    void newRooms()
+    {
+        QFETCH(qint64, room);
+        QFETCH(int, state);
+        QFETCH(QStringList, names);
+        get_rooms_Arg rooms;
+        rooms.pathId = kTeam;
+        rooms.type = 2;
+        const get_rooms_Ret listed = answer(*client_, &Zentroapi::get_rooms, rooms);
+        QCOMPARE(listed.result, 0);
+        const auto r = std::find_if(listed.rooms.cbegin(), listed.rooms.cend(),
+                                    [room](const room_info& i) { return i.room == room; });
+        QVERIFY(r != listed.rooms.cend());
+        QCOMPARE(r->state, state);
+        QCOMPARE(roomNames(roomPage(room, 30, 0)), names);
+        // A team search reaches the room too.
+        get_room_files_search_Arg search;
+        search.team = kTeam;
+        search.pageSize = 20;
+        search.query = names.first();
+        search.room = room;
+        QCOMPARE(namesOf(answer(*client_, &Zentroapi::get_room_files_search, search).files),
+                 QStringList { names.first() });
+        // Someone who was never in it is refused.
+        ActAs(SignInColleague());
+        QCOMPARE(roomNames(roomPage(room, 30, 0)), QStringList { "403" });
     }
 
     void colleagueSharesFiles()

@@ -58,9 +58,9 @@ private slots:
         list.team = kTeam;
         const get_feedgroups_Ret groups = answer(*client_, &Zentroapi::get_feedgroups, list);
         QCOMPARE(groups.result, 0);
-        // Forty-two of the team's groups are the demo user's, the seed's two first.
+        // Forty-four of the team's groups are the demo user's, the seed's two first.
         QCOMPARE(idsOf(groups.feedgroups).mid(0, 2), (QVector<qint64> { kDesktopGroup, kCompanyGroup }));
-        QCOMPARE(groups.feedgroups.size(), 42);
+        QCOMPARE(groups.feedgroups.size(), 44);
         QVERIFY(groups.feedgroups.at(0).star);
         QVERIFY(groups.feedgroups.at(1).freeze);
         const get_feedgroup_Ret one
@@ -93,14 +93,14 @@ private slots:
         QCOMPARE(users.users.at(0).user, qint64(1001));
         QCOMPARE(users.users.at(0).membertype, 2);
         // The seeded arrangement: a folder with a group of each team, an empty
-        // one, a folder of three, two unfiled.
+        // one, a folder of three, three unfiled.
         const get_feedgroups_star_tag_Ret arranged
             = answer(*client_, &Zentroapi::get_feedgroups_star_tag, get_feedgroups_star_tag_Arg());
         QCOMPARE(arranged.result, 0);
         QCOMPARE(arranged.tags, (QVector<QString> { "Projects", "Later", "Clubs", "" }));
         // The empty folder comes as a folder without groups.
         QCOMPARE(idsOf(arranged.feedgroups),
-                 (QVector<qint64> { kDesktopGroup, 702, 0, 731, 732, 734, kCompanyGroup, 710 }));
+                 (QVector<qint64> { kDesktopGroup, 702, 0, 731, 732, 734, kCompanyGroup, 710, 767 }));
         QCOMPARE(arranged.feedgroups.at(2).tag, QString("Later"));
         // Another team's group is not read by an outsider.
         QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(99)).result, 404);
@@ -147,7 +147,7 @@ private slots:
         get_feedgroups_star_Arg stars;
         stars.team = kTeam;
         QCOMPARE(answer(*client_, &Zentroapi::get_feedgroups_star, stars).feedgroups,
-                 (QVector<qint64> { kDesktopGroup, kCompanyGroup, 710, 731, 732, 734 }));
+                 (QVector<qint64> { kDesktopGroup, kCompanyGroup, 710, 731, 732, 734, 767 }));
         const get_feedgroup_Ret company
             = answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(kCompanyGroup));
         QVERIFY(company.groupInfo.star);

@@ -81,7 +81,8 @@ private slots:
         // Team 1's posts the demo user may read, newest first; team 2's are not among them.
         QCOMPARE(idsOf(newest.feeds),
                  (QVector<qint64> { 9003, 9002, 9001, 8932, 8931, 8930, 8929, 8928, 8927, 8926 }));
-        // 60 in all (25 of them the photo archive's): six pages, then none.
+        // 67 in all (25 of them the photo archive's, 7 the product photos' and
+        // the brand kit's): seven pages, then none.
         QVector<int> sizes;
         for (qint64 last = 0;;) {
             const get_feeds_Ret p = last == 0 ? newest : page(10, 1, last);
@@ -90,7 +91,7 @@ private slots:
                 break;
             last = p.feeds.last().feed;
         }
-        QCOMPARE(sizes, (QVector<int> { 10, 10, 10, 10, 10, 10, 0 }));
+        QCOMPARE(sizes, (QVector<int> { 10, 10, 10, 10, 10, 10, 7, 0 }));
         const feed_info& f = newest.feeds.at(1);
         QCOMPARE(f.user, qint64(1002));
         QCOMPARE(f.replycount, 2);

@@ -54,11 +54,13 @@ const QString kPicturePath = QStringLiteral("/demo/attachment/%1.png");
 
 QJsonObject fileObject(const DemoAttachment& f, const QString& host)
 {
-    // A removed file has no owner left: the lists show it as deleted.
+    // A removed file has no owner left: the lists show it as deleted. An
+    // expired one keeps its owner, but its picture went with the original.
     const QJsonValue owner = f.deleted ? QJsonValue(-1) : QJsonValue(f.owner);
+    const bool expired = f.id == QLatin1String("AA");
     QJsonObject o { { "id", f.id },     { "owner", owner },       { "type", f.type }, { "name", f.name },
                     { "size", f.size }, { "created", f.created }, { "user", f.owner } };
-    if ((f.type == QLatin1String("image") || f.type == QLatin1String("video")) && !f.deleted
+    if ((f.type == QLatin1String("image") || f.type == QLatin1String("video")) && !f.deleted && !expired
         && !host.isEmpty())
         o.insert(
             "thumbnail",

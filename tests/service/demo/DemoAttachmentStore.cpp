@@ -68,13 +68,13 @@ bool DemoAttachmentStore::load(const QJsonObject& seed, QString* error)
         f.saveRefusal = o.value("save_refusal").toInt(0);
         f.trashRefusal = o.value("trash_refusal").toInt(0);
         if (f.id.isEmpty() || f.name.isEmpty() || details.contains(f.id) || size < 0 || size != double(f.size)
-            || !(f.type == QLatin1String("normal") || isMedia(f))
+            || !(f.type == QLatin1String("normal") || f.type == QLatin1String("folder") || isMedia(f))
             || !(f.refusal == 0 || f.refusal == 404 || f.refusal == 406)
             || !(f.saveRefusal == 0 || f.saveRefusal == 406 || f.saveRefusal == 413)
             || !(f.trashRefusal == 0 || f.trashRefusal == 403) || (f.generated && f.size > MaxGeneratedBytes))
             return fail(
                 QStringLiteral("files[%1]").arg(i),
-                "needs a new \"id\", a \"name\", a \"size\", a \"type\" of normal, image or video, "
+                "needs a new \"id\", a \"name\", a \"size\", a \"type\" of normal, image, video or folder, "
                 "the refusals it answers (download 404 or 406, save 406 or 413, trash 403); a generated one "
                 "at most 64 MB");
         details.insert(f.id, f);
@@ -237,7 +237,8 @@ DemoAttachmentStore::Result DemoAttachmentStore::roomFiles(qint64 user, qint64 r
     DemoRoom r;
     if (!m_store.room(room, &r))
         return NotFound;
-    if (!r.users.contains(user))
+    // Who left still reads the room's history, and so its files.
+    if (!r.seats.contains(user))
         return Forbidden;
     appendRoomFiles(user, room, out);
     return Ok;
@@ -248,10 +249,9 @@ DemoAttachmentStore::Result DemoAttachmentStore::teamRoomFiles(qint64 user, qint
 {
     if (!isMember(user, team))
         return Forbidden;
-    for (qint64 id : m_store.roomsOf(user)) {
-        DemoRoom r;
-        if ((room == -1 || id == room) && m_store.room(id, &r) && r.team == team)
-            appendRoomFiles(user, id, out);
+    for (const DemoRoom& r : m_store.roomsSeenBy(user)) {
+        if ((room == -1 || r.index == room) && r.team == team)
+            appendRoomFiles(user, r.index, out);
     }
     return Ok;
 }

@@ -15,7 +15,7 @@ struct DemoAttachment
 {
     QString id;
     QString name;
-    QString type = QStringLiteral("normal"); // "normal", "image" or "video"
+    QString type = QStringLiteral("normal"); // "normal", "image", "video" or "folder"
     qint64 size = 0;
     bool deleted = false; // the file itself was removed: its owner is null in posts
     int refusal = 0; // what a download of it answers instead: 0, 404 or 406
@@ -71,8 +71,8 @@ public:
     enum Result { Ok = 0, Forbidden = 403, NotFound = 404 };
 
     // The places' files in the service's own order. A room's are for its
-    // current members, a team's for its members; room -1 or group -1: every
-    // one of the team's the user is in.
+    // members and those who left it, a team's for its members; room -1 or
+    // group -1: every one of the team's the user is or was in.
     Result roomFiles(qint64 user, qint64 room, QVector<DemoAttachment>* out) const;
     Result teamRoomFiles(qint64 user, qint64 team, qint64 room, QVector<DemoAttachment>* out) const;
     Result groupFiles(qint64 user, qint64 group, bool replies, QVector<DemoAttachment>* out) const;
