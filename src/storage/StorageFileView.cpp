@@ -9,11 +9,14 @@
 #include "app/HeaderLink.h"
 #include "app/UserConfig.h"
 #include "common/ConfigValues.h"
+#include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
+#include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/WaitCursor.h"
+#include "customer/user_extra.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "storage/DownloadFolder.h"
@@ -446,7 +449,7 @@ void StorageFileView::RetranslateTexts()
     tabChatBtn_->setText(tr("Conversation"));
     usageTitle_->setText(tr("My usage"));
     availableTitle_->setText(tr("Available"));
-    cloudButton_->setText(tr("Drive Link"));
+    cloudButton_->setText(ConfiguredEdition() == 3 ? tr("Open DOVRA folder") : tr("Drive Link"));
     model_->RetranslateHeaders();
     searchEdit_->guideText = ConfiguredEdition() == 1
         ? tr("You can select multiple files by holding down the Ctrl key.")
@@ -610,7 +613,28 @@ void StorageFileView::OnSelChangeChatRoom()
 
 void StorageFileView::OnCloudButtonClicked()
 {
-    Header()->OpenMyPageWithSso(teamId_);
+    if (ConfiguredEdition() == 3)
+        OpenGroupwareFolder();
+    else
+        Header()->OpenMyPageWithSso(teamId_);
+}
+
+void StorageFileView::OpenGroupwareFolder()
+{
+    // The Tarvo edition keeps its shared files in the customer's groupware
+    // folder, which its profile must allow.
+    const user_extra* extra = Header()->MyProfileInfo();
+    if (!extra || !extra->dovraFolder) {
+        MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
+        return;
+    }
+    UserConfig* config = UserConfig::instance();
+    QString folder = config ? config->GetDovraPathTarget(tr("DovraDefaultPath")) : tr("DovraDefaultPath");
+    RemoveTrailingSlash(folder);
+    if (!OpenFolderInExplorer(folder))
+        MsgBox::Information(this, applicationName(),
+                            tr("Failed to open dovra folder.\nIn Preferences Please check the path."),
+                            QMessageBox::Ok);
 }
 
 void StorageFileView::OnEscapeKeyPressed()

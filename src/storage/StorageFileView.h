@@ -131,6 +131,7 @@ private:
     void LoadOnFirstShow();
     void RestoreSettings();
     void RequestStorageUsage();
+    void OpenGroupwareFolder();
 
     void ClearLocation();
     void ClearFiles();

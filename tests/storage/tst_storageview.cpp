@@ -13,6 +13,8 @@
 #include "widgets/PixPool.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/SearchEdit.h"
+#include "customer/user_extra.h"
+#include "platform/Shell.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -319,6 +321,137 @@ private slots:
         QTest::keyClick(view.get(), Qt::Key_Escape);
         QVERIFY(selection->selectedRows().isEmpty());
         QVERIFY(cloudBtns->isHidden());
+    }
+
+    // The archive's deleted file and its expired one ("AA"), found by a
+    // search: the deleted one can be neither fetched nor copied; the
+    // expired one keeps its owner, so it can, and its download says it expired.
+    void deletedAndExpired_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("deleted") << "photo 105" << "Archive photo 105.jpg" << false;
+        QTest::newRow("expired") << "clip 106" << "Archive clip 106.mp4" << true;
+    }
+
+    void deletedAndExpired()
+    {
+        QFETCH(QString, words);
+        QFETCH(QString, name);
+        QFETCH(bool, usable);
+        auto view = openView(0, 0);
+        view->SearchField()->setText(words);
+        QTest::keyClick(view->SearchField(), Qt::Key_Return);
+        QVERIFY(waitFor([&] { return names(view->Model()) == QStringList { name }; }));
+        const file_info file = view->Model()->FileAt(0);
+        QCOMPARE(file.owner == -1, !usable);
+        QCOMPARE(file.id == QLatin1String("AA"), usable);
+        // Neither asks for a picture.
+        QVERIFY(StorageFileModel::ThumbnailAddress(file).isEmpty());
+        view->FileList()->selectionModel()->select(view->Model()->index(0, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (const char* button : { "openBtn_", "saveBtn_", "saveCloudBtn_" })
+            QCOMPARE(view->findChild<QSkinButton*>(button)->isEnabled(), usable);
+        QVERIFY(view->findChild<QSkinButton*>("linkBtn_")->isEnabled());
+        if (!usable)
+            return;
+        // The copy to the drive is refused as expired.
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::mouseClick(view->findChild<QSkinButton*>("saveCloudBtn_"), Qt::LeftButton);
+        QVERIFY(waitFor([&] { return !view->IsSaving() && MsgBox::PendingAnswers() == 0; }));
+        QCOMPARE(MsgBox::ShownBoxes().last().text,
+                 StorageFileView::tr("The original file has expired and cannot be loaded."));
+    }
+
+    // The new places of the demo team: a room the user left, listed grey
+    // among the rooms, still shows its files; a group's folder is a row
+    // without an icon that can still be chosen.
+    void leftRoomAndFolder()
+    {
+        room_info left;
+        left.team = kTeam;
+        left.room = 5094;
+        left.roomtype = 2;
+        left.state = 0;
+        left.name = QStringLiteral("Trade fair 2025");
+        link_.rooms << left;
+        {
+            auto view = openView(0, 5094);
+            QCOMPARE(view->CurrentKind(), int(StorageFileView::ChatRoomKind));
+            QVERIFY(waitFor([&] { return view->Model()->rowCount() == 6; }));
+            QVERIFY(!view->ListingFailed());
+            QCOMPARE(view->ChatRoomList()->count(), 3);
+            QCOMPARE(view->ChatRoomList()->SelectedRoomTitle(), QStringLiteral("Trade fair 2025"));
+        }
+        link_.rooms.removeLast();
+
+        feedgroups_info brand;
+        brand.team = kTeam;
+        brand.feedgroup = 767;
+        brand.groupname = QStringLiteral("Brand kit");
+        brand.star = true;
+        link_.groups << brand;
+        auto view = openView(767, 0);
+        link_.groups.removeLast();
+        QVERIFY(waitFor([&] { return view->Model()->rowCount() == 6; }));
+        const int row = names(view->Model()).indexOf(QStringLiteral("Brand assets"));
+        QVERIFY(row >= 0);
+        const QModelIndex folder = view->Model()->index(row, 0);
+        QCOMPARE(view->Model()->FileAt(folder).type, 0);
+        QVERIFY(view->Model()->data(folder, Qt::DecorationRole).value<QIcon>().isNull());
+        view->FileList()->selectionModel()->select(folder, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(view->findChild<QSkinButton*>("openBtn_")->isEnabled());
+    }
+
+    // Edition 3: the drive button opens the customer's groupware folder of
+    // the settings, when the user's edition data allows it.
+    void groupwareFolder_data()
+    {
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no permission") << false << true << StorageFileView::tr("You do not have permission.");
+        QTest::newRow("no such folder")
+            << true << false
+            << StorageFileView::tr("Failed to open dovra folder.\nIn Preferences Please check the path.");
+        QTest::newRow("opened") << true << true << QString();
+    }
+
+    void groupwareFolder()
+    {
+        QFETCH(bool, permitted);
+        QFETCH(bool, exists);
+        QFETCH(QString, message);
+        struct GroupwareLink : DemoLink
+        {
+            user_extra extra;
+            const user_extra* MyProfileInfo() const override { return &extra; }
+        } link;
+        link.extra.dovraFolder = permitted;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = exists ? dir.path() : dir.filePath("gone");
+        UserConfig::instance()->SetDovraPathTarget(folder + QLatin1Char('/'));
+        QStringList opened;
+        platform::SetShellRecorder([&opened](const platform::ShellRequest& r) {
+            opened << r.target;
+            return true;
+        });
+        AppConfig::instance()->customType = 3;
+        HeaderLink::Install(&link, {});
+        auto view = openView(0, 0);
+        auto* button = view->findChild<QPushButton*>("cloudButton_");
+        QCOMPARE(button->text(), StorageFileView::tr("Open DOVRA folder"));
+        if (!message.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::mouseClick(button, Qt::LeftButton);
+        AppConfig::instance()->customType = 0;
+        HeaderLink::Install(&link_, {});
+        platform::SetShellRecorder({});
+        UserConfig::instance()->SetDovraPathTarget(QString());
+        QCOMPARE(MsgBox::ShownBoxes().isEmpty() ? QString() : MsgBox::ShownBoxes().last().text, message);
+        QCOMPARE(opened, message.isEmpty() ? QStringList { folder } : QStringList());
     }
 };
 
