@@ -63,8 +63,10 @@ void sortPublic(const DemoFeedGroupStore& s, const QString& order, bool reverse,
 {
     QHash<qint64, QString> names;
     QHash<qint64, int> members;
+    // Only the names are read: no new-post counts are needed.
+    const QHash<qint64, int> noCounts;
     for (qint64 g : *ids) {
-        names.insert(g, s.groupObject(g, 0, false).value("groupname").toString());
+        names.insert(g, s.groupObject(g, 0, false, &noCounts).value("groupname").toString());
         members.insert(g, s.counts(g).value("usercount").toInt());
     }
     auto less = [&](qint64 a, qint64 b) {
@@ -160,8 +162,9 @@ void DemoFeedGroupRoutes::installReading()
                                  return DemoService::badRequest();
                              QJsonArray list;
                              const QString host = demo.service().url().toString();
+                             const QHash<qint64, int> newCounts = s.newPostCounts(user);
                              for (qint64 g : s.groupsOf(user, team))
-                                 list.append(withCoverHost(s.groupObject(g, user, false), host));
+                                 list.append(withCoverHost(s.groupObject(g, user, false, &newCounts), host));
                              return TestReply::json(QJsonObject { { "feedgroups", list } });
                          });
     for (const char* kind : { "freeze", "star" }) {
@@ -181,10 +184,11 @@ void DemoFeedGroupRoutes::installReading()
     }
     m_demo.routeSignedIn("GET", "/v3/feedgroups/star/tag", [&s](qint64 user, const TestRequest&) {
         QJsonArray infos;
+        const QHash<qint64, int> newCounts = s.newPostCounts(user);
         for (const auto& folder : s.foldersOf(user)) {
             QJsonArray groups;
             for (qint64 g : folder.second) {
-                const QJsonObject o = s.groupObject(g, user, false);
+                const QJsonObject o = s.groupObject(g, user, false, &newCounts);
                 if (o.isEmpty())
                     continue;
                 groups.append(QJsonObject { { "team", o.value("team") },
@@ -215,9 +219,10 @@ void DemoFeedGroupRoutes::installReading()
             const int count
                 = request.query.hasQueryItem("count") ? request.query.queryItemValue("count").toInt() : 20;
             QJsonArray list;
+            const QHash<qint64, int> newCounts = s.newPostCounts(user);
             for (qint64 g : all.mid(qMax(0, start), qMax(0, count))) {
-                const QJsonObject o
-                    = withCoverHost(s.groupObject(g, user, true), demo.service().url().toString());
+                const QJsonObject o = withCoverHost(s.groupObject(g, user, true, &newCounts),
+                                                    demo.service().url().toString());
                 QJsonObject row { { "team", o.value("team") },
                                   { "feedgroup", g },
                                   { "groupname", o.value("groupname") },

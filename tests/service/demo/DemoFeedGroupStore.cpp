@@ -170,15 +170,24 @@ QJsonObject DemoFeedGroupStore::counts(qint64 group) const
     return QJsonObject { { "usercount", members.size() }, { "feedcount", posts } };
 }
 
-QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whole) const
+QHash<qint64, int> DemoFeedGroupStore::newPostCounts(qint64 user) const
+{
+    QHash<qint64, int> counts;
+    for (const DemoFeedPost& p : m_feeds.postsSeenBy(user)) {
+        if (p.user != user && !p.reads.contains(user))
+            ++counts[p.group];
+    }
+    return counts;
+}
+
+QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whole,
+                                            const QHash<qint64, int>* newCounts) const
 {
     DemoFeedGroup g;
     if (!m_feeds.group(group, &g))
         return {};
     // The new-post dot: the group's posts by others that the user has not opened.
-    int unread = 0;
-    for (const DemoFeedPost& p : m_feeds.postsSeenBy(user))
-        unread += p.group == group && p.user != user && !p.reads.contains(user) ? 1 : 0;
+    const int unread = newCounts ? newCounts->value(group) : newPostCounts(user).value(group);
     QMutexLocker lock(&m_mutex);
     const DemoGroupSettings s = m_settings.value(group);
     const DemoGroupMarks m = m_marks.value(qMakePair(user, group));

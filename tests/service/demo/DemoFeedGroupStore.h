@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QMap>
 #include <QMutex>
@@ -68,8 +69,14 @@ public:
     // The group's own limit, else the service's.
     int maxUsersOf(qint64 group) const;
 
-    // The group as the lists (whole false) or the single group (whole true) show it.
-    QJsonObject groupObject(qint64 group, qint64 user, bool whole) const;
+    // The group as the lists (whole false) or the single group (whole true)
+    // show it. A list of many groups passes the new-post counts of
+    // newPostCounts, read once for all of them; without them the group's
+    // own are counted.
+    QJsonObject groupObject(qint64 group, qint64 user, bool whole,
+                            const QHash<qint64, int>* newCounts = nullptr) const;
+    // Per group, its posts by others the user may read and has not opened.
+    QHash<qint64, int> newPostCounts(qint64 user) const;
     QVector<qint64> groupsOf(qint64 user, qint64 team) const;
     QVector<qint64> publicGroups(qint64 team, const QString& search) const;
     QVector<qint64> frozenOf(qint64 user, qint64 team) const;
