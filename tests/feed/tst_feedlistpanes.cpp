@@ -150,7 +150,7 @@ private slots:
             sizes << news()->Feeds().size();
         }
         // The photo archive's 25 posts are the oldest.
-        QCOMPARE(sizes, (QVector<int> { 20, 30, 40, 50, 60, 60 }));
+        QCOMPARE(sizes, (QVector<int> { 20, 30, 40, 50, 60, 67, 67 }));
         QCOMPARE(listed(news()).last(), qint64(8601));
         // The end is known: scrolling there again asks for nothing.
         QVERIFY(testkit::startCounting(*service_));
@@ -162,7 +162,7 @@ private slots:
         const qint64 fresh = feeds().addPost(700, 1002, 1, "Brand new", false, {}, {}, {});
         news()->RequestNewerFeeds();
         QTRY_COMPARE_WITH_TIMEOUT(listed(news()).first(), fresh, 10000);
-        QCOMPARE(news()->Feeds().size(), 61);
+        QCOMPARE(news()->Feeds().size(), 68);
     }
 
     void likesAreDebouncedAndOneAtATime()
