@@ -345,6 +345,8 @@ private slots:
         QTest::newRow("gone") << QString("att-arc-101") << qint64(8611) << 404 << qint64(-1);
         QTest::newRow("expired") << QString("att-arc-102") << qint64(8611) << 406 << qint64(-1);
         QTest::newRow("other post") << QString("att-arc-103") << qint64(8612) << 404 << qint64(-1);
+        QTest::newRow("deleted") << QString("att-arc-105") << qint64(8611) << 404 << qint64(-1);
+        QTest::newRow("expired, AA") << QString("AA") << qint64(8611) << 406 << qint64(-1);
         QTest::newRow("large") << QString("att-arc-250") << qint64(8625) << 0 << qint64(50) * 1024 * 1024;
     }
 
@@ -389,6 +391,7 @@ private slots:
         QTest::newRow("plain") << QString("att-arc-103") << qint64(8611) << 0 << 0;
         QTest::newRow("expired") << QString("att-arc-102") << qint64(8611) << 406 << 0;
         QTest::newRow("refused trash") << QString("att-arc-104") << qint64(8611) << 0 << 403;
+        QTest::newRow("expired, AA") << QString("AA") << qint64(8611) << 406 << 0;
         QTest::newRow("drive full") << QString("att-arc-250") << qint64(8625) << 9 << 0;
     }
 
@@ -414,8 +417,8 @@ private slots:
     void archiveMarks()
     {
         // One file of the archive is deleted: no owner and no picture. The
-        // expired one ("AA") keeps its owner but not its picture, and refuses
-        // its download and its copy to the drive as expired.
+        // expired one ("AA") keeps its owner but not its picture (their
+        // downloads and copies are refused: see the tables below).
         get_feedgroup_files_Arg arg = groupPage(kArchiveGroup, 0);
         arg.pageSize = 100;
         arg.order = "name";
@@ -440,34 +443,6 @@ private slots:
         for (const file_info& f : qAsConst(byName))
             gone += f.owner == -1 ? 1 : 0;
         QCOMPARE(gone, 1);
-
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        for (const file_info* f : { &deleted, &expired }) {
-            struct Kept
-            {
-                bool done = false;
-                int result = -1;
-            } kept;
-            get_file_Arg get;
-            get.team = kTeam;
-            get.fileId = f->id;
-            get.feed = f->feed;
-            get.savePath = dir.filePath(f->id);
-            QVERIFY(client_->get_file(get, nullptr, ignoreProgress, &kept, [](void* data, get_file_Ret* r) {
-                static_cast<Kept*>(data)->result = r->result;
-                static_cast<Kept*>(data)->done = true;
-            }));
-            QTRY_VERIFY_WITH_TIMEOUT(kept.done, 20000);
-            QCOMPARE(kept.result, f == &deleted ? 404 : 406);
-            QVERIFY(!QFileInfo::exists(get.savePath));
-        }
-        post_storage_files_Arg save;
-        save.team = kTeam;
-        save.group = kArchiveGroup;
-        save.groups = { storage_group_ref_info { kArchiveGroup,
-                                                 { storage_feed_ref_info { expired.feed, 0, { "AA" } } } } };
-        QCOMPARE(answer(*client_, &Zentroapi::post_storage_files, save).result, 406);
     }
 
     void newGroupFeeds()
