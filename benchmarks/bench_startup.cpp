@@ -33,6 +33,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QMap>
+#include <QStringList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -99,15 +101,33 @@ public:
             for (auto it = now.cbegin(); it != now.cend(); ++it) {
                 const TaskCounters before = last_.value(it.key());
                 sum_.cpuMs += qMax(0.0, it->cpuMs - before.cpuMs);
-                sum_.switches += qMax<qint64>(0, it->switches - before.switches);
+                const qint64 woke = qMax<qint64>(0, it->switches - before.switches);
+                sum_.switches += woke;
+                if (woke > 0)
+                    byName_[threadName(pid, it.key())] += woke;
             }
         }
         started_ = true;
         last_ = now;
     }
     TaskCounters Sum() const { return sum_; }
+    // The wake-ups by thread name, for the log: which thread woke, and how often.
+    QString ByThread() const
+    {
+        QStringList parts;
+        for (auto it = byName_.cbegin(); it != byName_.cend(); ++it)
+            parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        return parts.join(QStringLiteral(", "));
+    }
 
 private:
+    static QString threadName(qint64 pid, const QString& task)
+    {
+        QFile comm(QStringLiteral("/proc/%1/task/%2/comm").arg(pid).arg(task));
+        return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : task;
+    }
+
+    QMap<QString, qint64> byName_;
     bool started_ = false;
     QHash<QString, TaskCounters> last_;
     TaskCounters sum_;
@@ -360,6 +380,7 @@ private slots:
         }
         const bool running = program->state() == QProcess::Running && minimal->state() == QProcess::Running
             && service_->heldCount(DemoEvents::holdKey(demoUser_)) == 1;
+        qInfo("wake-ups by thread: %s", qPrintable(ours.ByThread()));
         stop(*program);
         stop(*minimal);
         clearAutomaticSignIn();
