@@ -2,7 +2,8 @@
 // each figure beside a bare Qt twin in the same run:
 // - a window on a short room, from its construction to its first paint, in
 //   main-thread processor time, beside a bare window with a list and an
-//   input built, shown and painted;
+//   input built, shown and painted (the first page's reply is left to the
+//   next figure: the bare window has none);
 // - "Long history" (100,000 messages) opened to its first screen of
 //   messages painted, on the wall, beside a bare window whose QListView is
 //   filled from a bare GET of the same page and a QJsonDocument parse.
@@ -69,6 +70,17 @@ struct BareWindow
         window.resize(size);
     }
 };
+
+// The window's own posted work before its paint: layouts and polish. The
+// first page's reply, which the service on its thread may already have
+// sent, waits: its merge and the rows it paints are the "Long history"
+// figure's, which the bare twin there matches with a GET and a parse.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::Polish);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+}
 
 bool waitFor(const std::function<bool()>& done)
 {
@@ -161,7 +173,7 @@ private slots:
                 dlg->show();
                 if (!QTest::qWaitForWindowExposed(dlg))
                     qFatal("the chat window was not shown");
-                QCoreApplication::sendPostedEvents();
+                settle();
                 dlg->repaint();
                 const double ms = PairedRuns::ThreadCpuMs() - before;
                 // Its first page in before it goes, so that no answer is left to the next run.
@@ -176,7 +188,7 @@ private slots:
                 bare->window.show();
                 if (!QTest::qWaitForWindowExposed(&bare->window))
                     qFatal("the bare window was not shown");
-                QCoreApplication::sendPostedEvents();
+                settle();
                 bare->window.repaint();
                 return PairedRuns::ThreadCpuMs() - before;
             });

@@ -32,6 +32,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QStringList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,23 +45,25 @@
 
 namespace {
 
-// What the scheduler counted for every thread of a process so far: processor
-// time (ns, from schedstat) and context switches, voluntary and not (each
-// sleep that ends is a wake-up).
+// What the scheduler counted for one thread so far: processor time (ns,
+// from schedstat) and context switches, voluntary and not (each sleep that
+// ends is a wake-up).
 struct TaskCounters
 {
     double cpuMs = 0;
     qint64 switches = 0;
 };
 
-TaskCounters countersOf(qint64 pid)
+// Every thread of a process, by thread id.
+QHash<QString, TaskCounters> countersByTask(qint64 pid)
 {
-    TaskCounters c;
+    QHash<QString, TaskCounters> out;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        TaskCounters c;
         QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
         if (stat.open(QIODevice::ReadOnly))
-            c.cpuMs += stat.readAll().split(' ').value(0).toDouble() / 1e6;
+            c.cpuMs = stat.readAll().split(' ').value(0).toDouble() / 1e6;
         QFile status(tasks.filePath(task + QStringLiteral("/status")));
         if (!status.open(QIODevice::ReadOnly))
             continue;
@@ -66,9 +71,67 @@ TaskCounters countersOf(qint64 pid)
             if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
                 c.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
+        out.insert(task, c);
     }
-    return c;
+    return out;
 }
+
+TaskCounters countersOf(qint64 pid)
+{
+    TaskCounters total;
+    for (const TaskCounters& c : countersByTask(pid)) {
+        total.cpuMs += c.cpuMs;
+        total.switches += c.switches;
+    }
+    return total;
+}
+
+// What the threads of a process did over a stretch of time, read every
+// second: a thread that ends takes its counters with it (Qt's pool threads
+// end after 30 idle seconds), so a sum over the threads at the start and at
+// the end could even come out below zero. A thread seen first during the
+// stretch counts from zero; one that ends loses at most its last second.
+class TaskWatch
+{
+public:
+    void Sample(qint64 pid)
+    {
+        const QHash<QString, TaskCounters> now = countersByTask(pid);
+        if (started_) {
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                const TaskCounters before = last_.value(it.key());
+                sum_.cpuMs += qMax(0.0, it->cpuMs - before.cpuMs);
+                const qint64 woke = qMax<qint64>(0, it->switches - before.switches);
+                sum_.switches += woke;
+                if (woke > 0)
+                    byName_[threadName(pid, it.key())] += woke;
+            }
+        }
+        started_ = true;
+        last_ = now;
+    }
+    TaskCounters Sum() const { return sum_; }
+    // The wake-ups by thread name, for the log: which thread woke, and how often.
+    QString ByThread() const
+    {
+        QStringList parts;
+        for (auto it = byName_.cbegin(); it != byName_.cend(); ++it)
+            parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        return parts.join(QStringLiteral(", "));
+    }
+
+private:
+    static QString threadName(qint64 pid, const QString& task)
+    {
+        QFile comm(QStringLiteral("/proc/%1/task/%2/comm").arg(pid).arg(task));
+        return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : task;
+    }
+
+    QMap<QString, qint64> byName_;
+    bool started_ = false;
+    QHash<QString, TaskCounters> last_;
+    TaskCounters sum_;
+};
 
 // The port of the service host the program was built for, when it is this machine.
 quint16 builtForPort()
@@ -307,13 +370,17 @@ private slots:
                                   30000));
         // What the sign-in started (organisation, rooms, pictures) has ended.
         QThread::sleep(10);
-        const TaskCounters ours0 = countersOf(program->processId());
-        const TaskCounters bare0 = countersOf(minimal->processId());
-        QThread::sleep(unsigned(seconds));
-        const TaskCounters ours1 = countersOf(program->processId());
-        const TaskCounters bare1 = countersOf(minimal->processId());
+        TaskWatch ours;
+        TaskWatch bare;
+        for (int second = 0; second <= seconds; ++second) {
+            if (second > 0)
+                QThread::sleep(1);
+            ours.Sample(program->processId());
+            bare.Sample(minimal->processId());
+        }
         const bool running = program->state() == QProcess::Running && minimal->state() == QProcess::Running
             && service_->heldCount(DemoEvents::holdKey(demoUser_)) == 1;
+        qInfo("wake-ups by thread: %s", qPrintable(ours.ByThread()));
         stop(*program);
         stop(*minimal);
         clearAutomaticSignIn();
@@ -321,12 +388,12 @@ private slots:
         PairedRuns cpu(
             QStringLiteral("idle: processor time of %1 s signed in, beside a minimal window").arg(seconds),
             QString());
-        cpu.Add(ours1.cpuMs - ours0.cpuMs, bare1.cpuMs - bare0.cpuMs);
+        cpu.Add(ours.Sum().cpuMs, bare.Sum().cpuMs);
         cpu.Report();
         PairedRuns wakeUps(
             QStringLiteral("idle: wake-ups in %1 s signed in, beside a minimal window").arg(seconds),
             QStringLiteral("no untimed wake-ups"), QStringLiteral("wake-ups"));
-        wakeUps.Add(double(ours1.switches - ours0.switches), double(bare1.switches - bare0.switches));
+        wakeUps.Add(double(ours.Sum().switches), double(bare.Sum().switches));
         wakeUps.Report();
     }
 

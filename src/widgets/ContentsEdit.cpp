@@ -120,15 +120,6 @@ ContentsEdit::ContentsEdit(QWidget* parent) : QTextEdit(parent)
     setAcceptDrops(false);
     ConnectChangeHandlers(true);
 
-    atTagWidget_ = new AtTagWidget(this);
-    atTagWidget_->hide();
-    connect(atTagWidget_, &AtTagWidget::sig_SelectTagItem, this, &ContentsEdit::OnSelectAtTagItem);
-    connect(atTagWidget_, &AtTagWidget::sig_FocusOut, this, &ContentsEdit::OnTagWidgetFocusOut);
-    shapTagWidget_ = new ShapTagWidget(this);
-    shapTagWidget_->hide();
-    connect(shapTagWidget_, &ShapTagWidget::sig_SelectTagItem, this, &ContentsEdit::OnSelectShapTagItem);
-    connect(shapTagWidget_, &ShapTagWidget::sig_FocusOut, this, &ContentsEdit::OnTagWidgetFocusOut);
-
     defaultFormat_ = textCursor().charFormat();
     defaultFormat_.setForeground(QBrush(Qt::black));
     defaultFormat_.setFontPointSize(AppFont::ScaledSize(kDefaultPointSize, true));
@@ -169,8 +160,37 @@ void ContentsEdit::SetStyledMode(bool styled)
 
 // ---------------------------------------------------------------- pickers
 
+AtTagWidget* ContentsEdit::MentionPopup()
+{
+    if (!atTagWidget_) {
+        QWidget* host = tagPopupParent_ ? tagPopupParent_.data() : this;
+        atTagWidget_ = new AtTagWidget(host);
+        atTagWidget_->hide();
+        if (tagPopupMode_ >= 0)
+            atTagWidget_->SetTagMode(tagPopupMode_);
+        connect(atTagWidget_, &AtTagWidget::sig_SelectTagItem, this, &ContentsEdit::OnSelectAtTagItem);
+        connect(atTagWidget_, &AtTagWidget::sig_FocusOut, this, &ContentsEdit::OnTagWidgetFocusOut);
+    }
+    return atTagWidget_;
+}
+
+ShapTagWidget* ContentsEdit::FeedNumberPopup()
+{
+    if (!shapTagWidget_) {
+        QWidget* host = tagPopupParent_ ? tagPopupParent_.data() : this;
+        shapTagWidget_ = new ShapTagWidget(host);
+        shapTagWidget_->hide();
+        if (tagPopupMode_ >= 0)
+            shapTagWidget_->SetTagMode(tagPopupMode_);
+        connect(shapTagWidget_, &ShapTagWidget::sig_SelectTagItem, this, &ContentsEdit::OnSelectShapTagItem);
+        connect(shapTagWidget_, &ShapTagWidget::sig_FocusOut, this, &ContentsEdit::OnTagWidgetFocusOut);
+    }
+    return shapTagWidget_;
+}
+
 void ContentsEdit::SetTagPopupParent(QWidget* parent)
 {
+    tagPopupParent_ = parent;
     QWidget* host = parent ? parent : this;
     for (QWidget* picker :
          { static_cast<QWidget*>(atTagWidget_.data()), static_cast<QWidget*>(shapTagWidget_.data()) }) {
@@ -183,11 +203,12 @@ void ContentsEdit::SetTagPopupParent(QWidget* parent)
 
 QWidget* ContentsEdit::TagPopupParent() const
 {
-    return atTagWidget_ ? atTagWidget_->parentWidget() : nullptr;
+    return tagPopupParent_ ? tagPopupParent_.data() : const_cast<ContentsEdit*>(this);
 }
 
 void ContentsEdit::SetTagPopupDisplayMode(int mode)
 {
+    tagPopupMode_ = mode;
     if (atTagWidget_)
         atTagWidget_->SetTagMode(mode);
     if (shapTagWidget_)
@@ -282,15 +303,15 @@ void ContentsEdit::ShowMentionPopup(const QTextCursor& trigger, const QString& t
 {
     const QString word
         = TagSearchWord(1, QLatin1Char('@'), SpecialCharsPattern, trigger, text, shapTagWidget_);
-    if (!word.isEmpty() && atTagWidget_)
-        atTagWidget_->SearchTagUsers(teamId, groupId, word, 0, kMentionCount, TriggerScreenRect(trigger));
+    if (!word.isEmpty())
+        MentionPopup()->SearchTagUsers(teamId, groupId, word, 0, kMentionCount, TriggerScreenRect(trigger));
 }
 
 void ContentsEdit::ShowTagPopup(const QTextCursor& trigger, const QString& text)
 {
     const QString word = TagSearchWord(2, QLatin1Char('#'), NonDigitPattern, trigger, text, atTagWidget_);
-    if (!word.isEmpty() && shapTagWidget_)
-        shapTagWidget_->SearchTagFeeds(teamId, word, 0, kFeedNumberCount, TriggerScreenRect(trigger));
+    if (!word.isEmpty())
+        FeedNumberPopup()->SearchTagFeeds(teamId, word, 0, kFeedNumberCount, TriggerScreenRect(trigger));
 }
 
 void ContentsEdit::OnSelectAtTagItem(QListWidgetItem* item)

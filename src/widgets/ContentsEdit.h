@@ -68,8 +68,9 @@ public:
     void SetTagPopupDisplayMode(int mode);
     // Hides an open picker and gives the focus back; true when one was open.
     bool HideTagPopups();
-    AtTagWidget* MentionPopup() const { return atTagWidget_; }
-    ShapTagWidget* FeedNumberPopup() const { return shapTagWidget_; }
+    // The pickers are made when first needed (an editor mostly never shows one).
+    AtTagWidget* MentionPopup();
+    ShapTagWidget* FeedNumberPopup();
 
     void ClearUndoRedo();
     void ClearPlaceholder();
@@ -173,6 +174,8 @@ private:
     QTextCharFormat defaultFormat_;
     QPointer<AtTagWidget> atTagWidget_;
     QPointer<ShapTagWidget> shapTagWidget_;
+    QPointer<QWidget> tagPopupParent_; // none: the editor itself
+    int tagPopupMode_ = -1; // -1: the pickers' own
     uint tagSerial_ = 0;
     int recheckBlock_ = -1;
     QAction* clearStyleAction_ = nullptr;

@@ -8,6 +8,7 @@
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/AtTagListItem.h"
+#include "widgets/AtTagListItemDelegate.h"
 #include "widgets/AtTagWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/PixPool.h"
@@ -240,6 +241,39 @@ private slots:
         numbers->OnItemDoubleClicked(numbers->List()->item(0));
         QCOMPARE(edit_->toPlainText(), QStringLiteral("see #9001"));
         QCOMPARE(edit_->ToPostText(nullptr), QStringLiteral("see #{9001}"));
+    }
+
+    // The pickers come with the first trigger, not with the editor: under
+    // the host named before, in the display mode set before, and they go
+    // with the editor even though they live in the host.
+    void pickersMadeOnFirstUse()
+    {
+        auto* editor = new ContentsEdit(window_.get());
+        editor->setGeometry(10, 220, 480, 100);
+        editor->tagSwitches = 0xFFFF;
+        editor->teamId = kTeam;
+        editor->SetTagPopupParent(window_.get());
+        editor->SetTagPopupDisplayMode(0);
+        editor->show();
+        editor->setFocus();
+        QCOMPARE(editor->findChildren<TagPopupWidget*>().size(), 0);
+        const int before = window_->findChildren<TagPopupWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+        QCOMPARE(editor->TagPopupParent(), window_.get());
+
+        QTest::keyClicks(editor, QStringLiteral("@k"));
+        QVERIFY(testkit::settle(*service_));
+        QPointer<AtTagWidget> people = editor->MentionPopup();
+        QVERIFY(people->isVisible());
+        QCOMPARE(people->parentWidget(), window_.get());
+        auto* painter = qobject_cast<AtTagListItemDelegate*>(people->List()->itemDelegate());
+        QVERIFY(painter);
+        QCOMPARE(painter->tagMode, 0);
+        // One picker made, the other still not.
+        QCOMPARE(window_->findChildren<TagPopupWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
+                 before + 1);
+
+        delete editor;
+        QVERIFY(people.isNull());
     }
 
     // The editor typed on: the reply to the older word comes last and is dropped.
