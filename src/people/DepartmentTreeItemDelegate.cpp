@@ -1,6 +1,7 @@
 #include "people/DepartmentTreeItemDelegate.h"
 
 #include "app/AppConfig.h"
+#include "app/CustomData.h"
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
@@ -172,8 +173,12 @@ void DepartmentTreeItemDelegate::paint(QPainter* painter, const QStyleOptionView
         }
         const AppConfig* config = AppConfig::instance();
         if (config && config->useClickToCall && !callOn_.isNull()) {
-            const QRect at(QPoint(last.right() + 2, last.center().y() - callOn_.height() / 2), callOn_.size());
-            painter->drawPixmap(at, callOn_);
+            // A line the edition's directory flags (in use) draws the "off" icon.
+            const CustomData* custom = config->customType == 2 ? config->CustomData() : nullptr;
+            const bool busy = custom && custom->FindUser(info.teamId, info.id).hotlineStatus;
+            const QPixmap& call = busy && !callOff_.isNull() ? callOff_ : callOn_;
+            const QRect at(QPoint(last.right() + 2, last.center().y() - call.height() / 2), call.size());
+            painter->drawPixmap(at, call);
             last = at;
         }
         const QRect nameRect(QPoint(last.right() + 5, r.top()), QPoint(r.right(), r.bottom()));

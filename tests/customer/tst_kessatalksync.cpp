@@ -48,10 +48,7 @@ private slots:
         directory_.Install(soap_);
         settings_ = settingsFor(soap_, writeCaFile(dir_));
         settings_.callBase = calls_.url().toString();
-        calls_.route("GET", "/makecall.asmx/CallRun", [](const TestRequest& request) {
-            const QString to = request.query.queryItemValue("receive");
-            return TestReply::raw(to == "9999" ? "<string>BUSY</string>" : "<string>OK</string>", 200, "text/xml");
-        });
+        routeCalls();
     }
 
     void init()
@@ -268,7 +265,7 @@ private slots:
                 [&](bool ok, qint64, qint64, QObject*) { outcome = ok; });
         run(thread);
         QCOMPARE(outcome, success);
-        initTestCase_routes();
+        routeCalls();
     }
 
     void samePersonTwice()
@@ -296,7 +293,8 @@ private slots:
     }
 
 private:
-    void initTestCase_routes()
+    // The telephone system: every number answers but 9999.
+    void routeCalls()
     {
         calls_.route("GET", "/makecall.asmx/CallRun", [](const TestRequest& request) {
             const QString to = request.query.queryItemValue("receive");
