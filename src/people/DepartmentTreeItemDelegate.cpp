@@ -93,6 +93,14 @@ QSize DepartmentTreeItemDelegate::sizeHint(const QStyleOptionViewItem&, const QM
     return QSize(10, DpiScaled(row->info.kind == DepartmentTreeItem::User ? 23 : 20));
 }
 
+const QPixmap& DepartmentTreeItemDelegate::CallStateIcon(qint64 team, qint64 user) const
+{
+    const AppConfig* config = AppConfig::instance();
+    const CustomData* custom = config && config->customType == 2 ? config->CustomData() : nullptr;
+    const bool busy = custom && custom->FindUser(team, user).hotlineStatus;
+    return busy && !callOff_.isNull() ? callOff_ : callOn_;
+}
+
 QRect DepartmentTreeItemDelegate::CheckBoxRect(const QRect& row, const QStyleOptionViewItem& option) const
 {
     DepartmentTree* tree = Tree();
@@ -173,10 +181,7 @@ void DepartmentTreeItemDelegate::paint(QPainter* painter, const QStyleOptionView
         }
         const AppConfig* config = AppConfig::instance();
         if (config && config->useClickToCall && !callOn_.isNull()) {
-            // A line the edition's directory flags (in use) draws the "off" icon.
-            const CustomData* custom = config->customType == 2 ? config->CustomData() : nullptr;
-            const bool busy = custom && custom->FindUser(info.teamId, info.id).hotlineStatus;
-            const QPixmap& call = busy && !callOff_.isNull() ? callOff_ : callOn_;
+            const QPixmap& call = CallStateIcon(info.teamId, info.id);
             const QRect at(QPoint(last.right() + 2, last.center().y() - call.height() / 2), call.size());
             painter->drawPixmap(at, call);
             last = at;

@@ -14,7 +14,9 @@
 #include "app/HeaderLink.h"
 #include "customer/sync/CustomData_Kessatalk.h"
 #include "customer/sync/KessatalkSoapThread.h"
+#include "common/SkinImages.h"
 #include "org/TeamPool.h"
+#include "people/DepartmentTreeItemDelegate.h"
 #include "widgets/MsgBox.h"
 
 #include <QSignalSpy>
@@ -87,6 +89,7 @@ class TestKessatalkData : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         config_ = new AppConfig(this);
         HeaderLink::Install(&header_, {});
         user_info me;
@@ -225,6 +228,27 @@ private slots:
         QVERIFY(data_->FindUser(kTeam, kMe).hotlineStatus);
         status_.Push("01_2\r\n");
         QTRY_VERIFY(!data_->FindUser(kTeam, kMe).hotlineStatus);
+    }
+
+    // The tree draws a line in use with the "off" icon, in this edition only.
+    void treeCallIcon()
+    {
+        load();
+        data_->ApplyStatusText("4101_1,4102_2");
+        auto* data = data_.release();
+        config_->SetCustomData(data); // the configuration owns it from here
+        DepartmentTreeItemDelegate delegate(nullptr);
+        const QImage off = ResourcePixmap(QStringLiteral("icon_call_off.png")).toImage();
+        const QImage on = ResourcePixmap(QStringLiteral("icon_call_on.png")).toImage();
+        QVERIFY(!off.isNull() && off != on);
+        config_->customType = 2;
+        QCOMPARE(delegate.CallStateIcon(kTeam, kMe).toImage(), off);
+        QCOMPARE(delegate.CallStateIcon(kTeam, 101).toImage(), on);
+        QCOMPARE(delegate.CallStateIcon(kTeam, 999).toImage(), on);
+        config_->customType = 0;
+        QCOMPARE(delegate.CallStateIcon(kTeam, kMe).toImage(), on);
+        data->Disconnect();
+        config_->SetCustomData(nullptr);
     }
 
     void oneCallAtATime()
