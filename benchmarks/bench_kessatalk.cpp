@@ -63,13 +63,6 @@ private slots:
         data_ = std::make_unique<CustomData_Kessatalk>(KessatalkSettings());
         data_->MergeDirectory(job.records());
         QCOMPARE(data_->UserCount(), kRows);
-        for (int i = 0; i < kRows; ++i) {
-            user_info u;
-            u.teamIndex = qint64(kTeam);
-            u.index = 1000 + i;
-            u.account = account(i);
-            TeamPool::instance()->AddUser(u);
-        }
     }
 
     void parse()
@@ -96,6 +89,18 @@ private slots:
 
     void findEveryRow()
     {
+        team_info team;
+        team.index = qint64(kTeam);
+        team.name = QStringLiteral("Kessatalk");
+        TeamPool::instance()->AddTeam(team);
+        for (int i = 0; i < kRows; ++i) {
+            user_info u;
+            u.teamIndex = qint64(kTeam);
+            u.index = 1000 + i;
+            u.account = account(i);
+            u.name = QStringLiteral("Member %1").arg(i);
+            TeamPool::instance()->AddUser(u);
+        }
         QVector<double> times;
         qint64 found = 0;
         for (int run = 0; run < kRuns; ++run) {
@@ -135,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BenchKessatalk)
+QTEST_MAIN(BenchKessatalk)
 #include "bench_kessatalk.moc"

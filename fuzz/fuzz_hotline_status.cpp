@@ -1,24 +1,17 @@
 // Bytes from the hotline status server in the reads they came in: the first
-// byte cuts the rest into two reads. The records change only the lines of
-// extensions the directory knows, and an unfinished record kept for the
-// next read stays bounded.
+// byte cuts the rest into two reads. Every record taken is one whole part,
+// the unfinished one kept for the next read stays bounded, and a record
+// split between the reads is the record the whole text holds.
 
 #include "FuzzKit.h"
-#include "customer/sync/CustomData_Kessatalk.h"
+#include "customer/sync/HotlineStatusReader.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-CustomData_Kessatalk* data = nullptr;
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     StartFuzzApplication(argc, argv, false);
-    data = new CustomData_Kessatalk(KessatalkSettings());
     return 0;
 }
 
@@ -28,13 +21,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         return 0;
     const QByteArray all(reinterpret_cast<const char*>(bytes + 1), int(size - 1));
     const int cut = qMin(int(bytes[0]), all.size());
-    int changed = data->FeedStatusBytes(all.left(cut));
-    changed += data->FeedStatusBytes(all.mid(cut));
-    // The directory is empty: no record names a known extension.
-    if (changed != 0) {
-        std::fprintf(stderr, "%d lines changed without a directory\n", changed);
+    HotlineStatusReader reader;
+    QStringList parts = reader.Feed(all.left(cut));
+    parts += reader.Feed(all.mid(cut));
+    if (reader.TailSize() > HotlineStatusReader::kMaxTail) {
+        std::fprintf(stderr, "a tail of %d bytes kept\n", reader.TailSize());
         std::abort();
     }
-    data->ApplyStatusText(QString::fromUtf8(all));
+    for (const QString& part : parts) {
+        QString number, state;
+        if (part.isEmpty() || !HotlineStatusReader::Parts(part).size()
+            || (HotlineStatusReader::Split(part, &number, &state) && number + '_' + state != part)) {
+            std::fprintf(stderr, "a part that is no single record\n");
+            std::abort();
+        }
+    }
+    // Without a zero byte or an oversized tail, the reads give the records
+    // of the whole text up to its last separator.
+    if (!all.contains('\0') && all.size() < HotlineStatusReader::kMaxTail) {
+        HotlineStatusReader whole;
+        if (whole.Feed(all) != parts) {
+            std::fprintf(stderr, "the cut changed the records\n");
+            std::abort();
+        }
+    }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "KessatalkStatusServer.h"
 
+#include "customer/sync/HotlineStatusReader.h"
 #include "customer/sync/KessaTalkSocket.h"
 
 #include <QSignalSpy>
@@ -181,6 +182,25 @@ private slots:
         QTRY_COMPARE(socket_->TakeReceivedData(false), QByteArray("1234_1\r\n\t56"));
         QCOMPARE(socket_->TakeReceivedData(true), QByteArray("1234_1\r\n\t56"));
         QCOMPARE(socket_->TakeReceivedData(false), QByteArray());
+    }
+
+    // The owner's reader: a record cut anywhere between two reads is whole
+    // once its end comes; a zero byte ends the text; a runaway tail goes.
+    void statusReader()
+    {
+        const QByteArray text("4101_1\r\n4102_2,4103_1|");
+        const QStringList records { "4101_1", "4102_2", "4103_1" };
+        for (int cut = 0; cut <= text.size(); ++cut) {
+            HotlineStatusReader reader;
+            QStringList parts = reader.Feed(text.left(cut));
+            parts += reader.Feed(text.mid(cut));
+            QCOMPARE(parts, records);
+            QCOMPARE(reader.TailSize(), 0);
+        }
+        HotlineStatusReader reader;
+        QCOMPARE(reader.Feed(QByteArray("4101_1\r\n41\0" "02_1\r\n", 16)), (QStringList { "4101_1", "41" }));
+        QCOMPARE(reader.Feed(QByteArray(HotlineStatusReader::kMaxTail + 1, '7')), QStringList());
+        QCOMPARE(reader.TailSize(), 0);
     }
 
     void allStatesOnConnect()

@@ -8,7 +8,6 @@
 #include "widgets/MsgBox.h"
 
 #include <QMutexLocker>
-#include <QRegularExpression>
 
 namespace {
 
@@ -17,11 +16,6 @@ const QString kClass = QStringLiteral("CustomData_Kessatalk::");
 const user_info* serviceUser(qint64 team, qint64 user)
 {
     return TeamPool::instance()->FindUser(quint64(team), quint64(user), 0);
-}
-
-bool isStatusSeparator(char c)
-{
-    return c == '\r' || c == '\n' || c == '\t' || c == '|' || c == ',';
 }
 
 } // namespace
@@ -94,7 +88,7 @@ void CustomData_Kessatalk::Disconnect()
         waitCursor_.Restore();
     disconnect(receiveConnection_);
     socket_.Close();
-    statusTail_.clear();
+    statusReader_.Clear();
     QMutexLocker lock(&mutex_);
     users_.clear();
     hotlines_.clear();
@@ -103,7 +97,7 @@ void CustomData_Kessatalk::Disconnect()
 void CustomData_Kessatalk::CloseSocket()
 {
     socket_.Close();
-    statusTail_.clear();
+    statusReader_.Clear();
 }
 
 void CustomData_Kessatalk::Refresh()
@@ -290,47 +284,30 @@ void CustomData_Kessatalk::OnSocketReceived()
 
 int CustomData_Kessatalk::FeedStatusBytes(const QByteArray& bytes)
 {
-    QByteArray data = statusTail_ + bytes;
-    statusTail_.clear();
-    // A zero byte ends what the server sent; whatever follows it is dropped.
-    const int zero = data.indexOf('\0');
-    if (zero >= 0) {
-        data.truncate(zero);
-    } else {
-        // The last record may still be on its way: keep it for the next read.
-        int end = data.size();
-        while (end > 0 && !isStatusSeparator(data.at(end - 1)))
-            --end;
-        statusTail_ = data.mid(end);
-        data.truncate(end);
-        if (statusTail_.size() > kMaxStatusTail)
-            statusTail_.clear();
-    }
-    return ApplyStatusText(QString::fromUtf8(data));
+    return ApplyStatusParts(statusReader_.Feed(bytes));
 }
 
 int CustomData_Kessatalk::ApplyStatusText(const QString& text)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\r\\n\\t|,]+"));
+    return ApplyStatusParts(HotlineStatusReader::Parts(text));
+}
+
+int CustomData_Kessatalk::ApplyStatusParts(const QStringList& parts)
+{
     int changed = 0;
-    const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
     QMutexLocker lock(&mutex_);
     for (const QString& part : parts) {
-        if (part.size() <= 5)
+        QString number, state;
+        if (!HotlineStatusReader::Split(part, &number, &state))
             continue;
-        const QStringList pieces = part.split(QLatin1Char('_'));
-        if (pieces.size() != 2 || pieces[0].isEmpty() || pieces[1].isEmpty())
-            continue;
-        const QString id = hotlines_.value(pieces[0]);
-        if (id.isEmpty())
-            continue;
-        auto it = users_.find(id);
+        const QString id = hotlines_.value(number);
+        auto it = id.isEmpty() ? users_.end() : users_.find(id);
         if (it == users_.end())
             continue;
-        if (pieces[1] == QLatin1String("1")) {
+        if (state == QLatin1String("1")) {
             it->hotlineStatus = true;
             ++changed;
-        } else if (pieces[1] == QLatin1String("2")) {
+        } else if (state == QLatin1String("2")) {
             it->hotlineStatus = false;
             ++changed;
         }

@@ -2,6 +2,7 @@
 
 #include "app/CustomData.h"
 #include "common/WaitCursor.h"
+#include "customer/sync/HotlineStatusReader.h"
 #include "customer/sync/KessaTalkSocket.h"
 #include "customer/sync/KessatalkSettings.h"
 
@@ -36,12 +37,10 @@ public:
     // A whole-directory load's records merged in: keys in lower case, every
     // line state back to free, the later row of an extension owning it.
     void MergeDirectory(const QList<custom_user_info>& records);
-    // Takes bytes from the status server: complete records are applied, an
-    // unfinished last one is kept for the next bytes, a zero byte ends the
-    // text. The number of records whose line changed.
+    // Takes bytes from the status server (HotlineStatusReader) and applies
+    // the complete records; the number of records whose line changed.
     int FeedStatusBytes(const QByteArray& bytes);
-    // Applies a text of status records ("1234_1,5678_2"); the number of
-    // records whose line changed. Complete records only.
+    // Applies a text of status records ("1234_1,5678_2") likewise.
     int ApplyStatusText(const QString& text);
 
     KessaTalkSocket& Socket() { return socket_; }
@@ -51,8 +50,6 @@ public:
     int RunningJobs() const;
     // How long the destructor waits for a running job before leaving it.
     void SetThreadWaitMs(int ms) { threadWaitMs_ = ms; }
-
-    static constexpr int kMaxStatusTail = 4096;
 
 private slots:
     void OnUserAllSoapComplete(QObject* threadPtr);
@@ -65,6 +62,7 @@ private:
     void RequestCall(bool mobile, qint64 team, qint64 fromUser, qint64 toUser);
     void RefreshViews(bool userViews);
     bool IsCurrent(QObject* threadPtr) const;
+    int ApplyStatusParts(const QStringList& parts);
 
     const KessatalkSettings settings_;
     QMap<QString, custom_user_info> users_;
@@ -81,6 +79,6 @@ private:
     bool reloadPending_ = false;
     QList<QPointer<KessatalkSoapThread>> threads_;
     int threadWaitMs_ = 3000;
-    QByteArray statusTail_; // the start of a record still to come
+    HotlineStatusReader statusReader_;
     QMetaObject::Connection receiveConnection_;
 };

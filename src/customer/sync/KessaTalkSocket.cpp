@@ -72,7 +72,8 @@ void KessaTalkSocket::StopConnectTimer()
 {
     if (connectTimer_) {
         connectTimer_->stop();
-        delete connectTimer_;
+        // Later: OnTimeout runs inside the timer's own signal.
+        connectTimer_->deleteLater();
         connectTimer_ = nullptr;
     }
 }
