@@ -10,8 +10,8 @@
 
 Q_DECLARE_METATYPE(custom_user_info)
 
-// Qt 5.15 marks its SAX reader deprecated; it is the reader this job is
-// specified with, and stays in Qt 5.
+// Qt 5.15 marks its SAX reader deprecated; the job reads its data sets with
+// it all the same, as it stays in Qt 5.
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
