@@ -68,10 +68,10 @@ set(ZENTRO_QB_MEETING_URLS
     "http://sso1.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso2.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso3.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso4.qb.zentro.example:8000/sso/qb/auth.jsp"
     CACHE STRING "QB edition: the video-meeting sign-on pages, one per on-premise server, in their order")
 set(ZENTRO_MORV_SERVER "https://morv.zentro.example" CACHE STRING "Morv edition: server of the login gate and the conferences")
-set(ZENTRO_KESSATALK_ENDPOINT "https://directory.kessatalk.example/service.asmx" CACHE STRING "Kessatalk edition: directory web-service endpoint")
+set(ZENTRO_KESSATALK_ENDPOINT "https://directory.kessatalk.example/service/zentro.asmx" CACHE STRING "Kessatalk edition: directory web-service endpoint")
 set(ZENTRO_KESSATALK_CA_FILE "" CACHE FILEPATH "Kessatalk edition: CA file that the directory's TLS certificate is checked against (empty: the system's)")
 set(ZENTRO_KESSATALK_NAMESPACE "http://directory.kessatalk.example/" CACHE STRING "Kessatalk edition: target namespace of the directory web service")
-set(ZENTRO_KESSATALK_STATUS_HOST "status.kessatalk.example" CACHE STRING "Kessatalk edition: hotline status server")
+set(ZENTRO_KESSATALK_STATUS_HOST "status.kessatalk.example" CACHE STRING "Kessatalk edition: hotline status server, host[:port] (port 8080 when none)")
 set(ZENTRO_KESSATALK_CALL_BASE "https://call.kessatalk.example" CACHE STRING "Kessatalk edition: click-to-call base address")
 zentro_secret(ZENTRO_ROSBI_LINK_KEY 16 "rosbi edition: groupware link key (16 characters)")
 zentro_secret(ZENTRO_MORV_GATE_PASSPHRASE 7 "Morv edition: login-gate pass phrase (7 characters)")

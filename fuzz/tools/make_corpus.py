@@ -451,3 +451,47 @@ write_seeds("text_patterns", sorted(pattern_seeds))
 write_dict("text_patterns", [], ["\r\n", "https://", "http://", link_host, "/sso/fileDown_sso.jsp",
                                  "/sso/fileReadOpen_sso.jsp", "[", "]", "<", ">", "</", "<!--", "-->", "(", ")",
                                  "-", "#", "@{", "}"], json=False)
+
+# The Kessatalk directory's data sets, status bytes and SOAP answers, as the
+# tests' own directory and status server write them (tests/customer/
+# tst_kessatalk*.cpp, tests/service/KessatalkDirectory.cpp).
+sync_test = read("tests/customer/tst_kessatalksync.cpp")
+directory_seeds = {('<NewDataSet xmlns="">%s</NewDataSet>' % rows).encode("utf-8")
+                   for rows in re.findall(r'"(<Table1?>(?:[^"\\]|\\.)*)"', sync_test)}
+directory_seeds.add('<NewDataSet xmlns=""><Table diffgr:id="Table1" xmlns:diffgr="urn:x"><ID>kim</ID>'
+                    '<내선>4101</내선><핸드폰>010-1</핸드폰><부재>R&amp;D</부재><거래처직원여부>Y</거래처직원여부>'
+                    '</Table><Table1><ID>lee</ID></Table1></NewDataSet>'.encode("utf-8"))
+directory_seeds.add(b"<NewDataSet><Table><ID>a</ID></Table><Table><ID>b")
+write_seeds("kessatalk_directory", sorted(directory_seeds))
+write_dict("kessatalk_directory", [], ["<Table>", "</Table>", "<Table1>", "<ID>", "</ID>", "&amp;", "<![CDATA[",
+                                       "내선", "핸드폰", "부재", "인수인계자", "거래처직원여부"], json=False)
+write_seeds("hotline_status", [bytes([n]) + s for n in (0, 3, 7) for s in [
+    b"4101_1\r\n4102_2\r\n", b"1234_1,5678_2", b"41\x0001_1\r\n", b"4101_1|4102_1\t4103_3", b"410_1", b"_1_1"]])
+soap_env = ('<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="%s"%s><soap:Body>'
+            '<Get_ZENTRO_Organization_LiveResponse xmlns="http://directory.kessatalk.example/">%s'
+            '</Get_ZENTRO_Organization_LiveResponse></soap:Body></soap:Envelope>')
+soap12, soap11 = "http://www.w3.org/2003/05/soap-envelope", "http://schemas.xmlsoap.org/soap/envelope/"
+schema = '<xs:schema id="NewDataSet" xmlns:xs="http://www.w3.org/2001/XMLSchema"><xs:element name="N"/></xs:schema>'
+data_set = '<NewDataSet xmlns=""><Table><ID>kim</ID><내선>4101</내선></Table></NewDataSet>'
+result = "<Get_ZENTRO_Organization_LiveResult>%s</Get_ZENTRO_Organization_LiveResult>"
+soap_seeds = [
+    soap_env % (soap12, "", result % (schema + data_set)),
+    soap_env % (soap11, "", result % (schema + data_set)),
+    soap_env % (soap12, "", result % (data_set + schema)),
+    soap_env % (soap12, "", result % schema),
+    soap_env % (soap12, "", ""),
+    soap_env % (soap12, "", "<Unknown/>" + result % ("<x/>" + schema + data_set + "<y/>")),
+    ('<soap:Envelope xmlns:soap="%s"><soap:Header><h:S xmlns:h="urn:x" soap:mustUnderstand="true">1</h:S>'
+     '</soap:Header><soap:Body/></soap:Envelope>') % soap12,
+    ('<soap:Envelope xmlns:soap="%s"><soap:Body><soap:Fault><soap:Code><soap:Value>soap:Receiver</soap:Value>'
+     '<soap:Subcode><soap:Value>a:b</soap:Value></soap:Subcode></soap:Code><soap:Reason><soap:Text xml:lang="en">'
+     'down</soap:Text></soap:Reason><soap:Detail><i>x</i></soap:Detail></soap:Fault></soap:Body>'
+     '</soap:Envelope>') % soap12,
+    ('<soap:Envelope xmlns:soap="%s"><soap:Body><soap:Fault><faultcode>soap:Server</faultcode>'
+     '<faultstring>down</faultstring><detail><xsd:string xmlns:xsd="http://www.w3.org/2001/XMLSchema">x'
+     '</xsd:string></detail></soap:Fault></soap:Body></soap:Envelope>') % soap11,
+]
+write_seeds("kessatalk_soap", [s.encode("utf-8") for s in soap_seeds])
+write_dict("kessatalk_soap", [], [soap12, soap11, "http://www.w3.org/2001/XMLSchema", "Envelope", "Body",
+                                  "Header", "Fault", "mustUnderstand", "Get_ZENTRO_Organization_LiveResponse",
+                                  "Get_ZENTRO_Organization_LiveResult", "schema", 'href="#', 'id="'], json=False)

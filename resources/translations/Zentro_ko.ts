@@ -1160,6 +1160,13 @@ Notifications from other teams will appear on your profile icon.</source>
     </message>
 </context>
 <context>
+    <name>CustomData_Kessatalk</name>
+    <message>
+        <source>Dial failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomFeedWidget</name>
     <message>
         <source>PostList</source>

@@ -162,6 +162,8 @@ QWidget* HeaderLink::GetChangeViewWidget() const
 }
 
 void HeaderLink::RepaintViews() { }
+void HeaderLink::RefreshUserViews() { }
+void HeaderLink::RefreshOpenProfiles() { }
 void HeaderLink::UpdateRoomBadge() { }
 
 QString HeaderLink::UserDisplayText(const get_feed_summary_Ret&) const
@@ -191,6 +193,16 @@ void HeaderLink::OnSupportAction() { }
 void HeaderLink::OnHomePageAction() { }
 void HeaderLink::OnVersionAction() { }
 void HeaderLink::OnLogOutAction() { }
+
+QMetaObject::Connection HeaderLink::OnLogin(QObject*, const std::function<void()>&)
+{
+    return QMetaObject::Connection();
+}
+
+QMetaObject::Connection HeaderLink::OnLogout(QObject*, const std::function<void()>&)
+{
+    return QMetaObject::Connection();
+}
 
 QMetaObject::Connection HeaderLink::OnClose(QObject*, const std::function<void()>&)
 {

@@ -129,6 +129,11 @@ public:
     // The view switcher, and its views repainted (while signed in).
     virtual QWidget* GetChangeViewWidget() const;
     virtual void RepaintViews();
+    // The views that draw colleagues' edition data (the organisation tree,
+    // the room list, the open chat windows) and the open profile windows,
+    // which read their person's record again; nothing while signed out.
+    virtual void RefreshUserViews();
+    virtual void RefreshOpenProfiles();
     virtual void UpdateRoomBadge();
     virtual QString UserDisplayText(const get_feed_summary_Ret& summary) const;
     // The user's name, with the own department in brackets when known.
@@ -167,6 +172,10 @@ public:
     virtual void OnLogOutAction();
 
     // ---- the header's signals: the slot runs while the context lives
+    // The main window's sign-in and sign-out (sig_Login, sig_Logout); the
+    // main window is made when there is none yet.
+    virtual QMetaObject::Connection OnLogin(QObject* context, const std::function<void()>& slot);
+    virtual QMetaObject::Connection OnLogout(QObject* context, const std::function<void()>& slot);
     // The header closes the session's windows (sig_close).
     virtual QMetaObject::Connection OnClose(QObject* context, const std::function<void()>& slot);
     virtual QMetaObject::Connection

@@ -4,6 +4,7 @@
 #include "app/CustomData.h"
 #include "common/TraceLog.h"
 #include "customer/HCustomBtnController_tarvotalk.h"
+#include "customer/sync/CustomData_Kessatalk.h"
 
 void CreateEditionObjects(AppConfig& config)
 {
@@ -12,9 +13,7 @@ void CreateEditionObjects(AppConfig& config)
     CustomData* data = nullptr;
     switch (edition) {
     case 2:
-        // The directory of the edition comes on this base; until it does,
-        // every user reads as unknown to it.
-        data = new CustomData;
+        data = new CustomData_Kessatalk;
         break;
     case 3:
         controller = new HCustomBtnController_tarvotalk;

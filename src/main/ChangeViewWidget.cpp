@@ -4,6 +4,7 @@
 #include "api/records/server_records.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
+#include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
@@ -218,6 +219,15 @@ void ChangeViewWidget::RepaintViews()
         return;
     departmentView_->update();
     roomList_->update();
+}
+
+void ChangeViewWidget::RefreshUserViews()
+{
+    if (!MainWindow::SignedIn())
+        return;
+    RepaintViews();
+    for (ChattingDlg* dlg : roomList_->OpenChatWindows())
+        dlg->update();
 }
 
 void ChangeViewWidget::ResetForLogout()

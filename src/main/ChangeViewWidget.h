@@ -39,6 +39,8 @@ public:
     // true when it did.
     bool ClearVisibleSearch();
     void RepaintViews();
+    // RepaintViews, and the open chat windows too: colleagues' edition data changed.
+    void RefreshUserViews();
     void ResetForLogout();
     void ShowBanner();
     void LoadVisiblePictures();

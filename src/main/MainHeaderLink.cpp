@@ -476,6 +476,19 @@ void MainHeaderLink::RepaintViews()
         views->RepaintViews();
 }
 
+void MainHeaderLink::RefreshUserViews()
+{
+    HeadWidget* head = Head();
+    if (ChangeViewWidget* views = head ? head->GetChangeViewWidget() : nullptr)
+        views->RefreshUserViews();
+}
+
+void MainHeaderLink::RefreshOpenProfiles()
+{
+    if (HeadWidget* head = Head())
+        head->RefreshOpenProfiles();
+}
+
 void MainHeaderLink::UpdateRoomBadge()
 {
     if (HeadWidget* head = Head())
@@ -552,6 +565,16 @@ void MainHeaderLink::OnLogOutAction()
 {
     if (HeadWidget* head = Head())
         head->OnLogOutAction();
+}
+
+QMetaObject::Connection MainHeaderLink::OnLogin(QObject* context, const std::function<void()>& slot)
+{
+    return QObject::connect(MainWindow::instance(), &MainWindow::sig_Login, context, slot);
+}
+
+QMetaObject::Connection MainHeaderLink::OnLogout(QObject* context, const std::function<void()>& slot)
+{
+    return QObject::connect(MainWindow::instance(), &MainWindow::sig_Logout, context, slot);
 }
 
 QMetaObject::Connection MainHeaderLink::OnClose(QObject* context, const std::function<void()>& slot)

@@ -86,6 +86,8 @@ public:
     NoteBoxDlg* GetNoteBoxDlg() const override;
     QWidget* GetChangeViewWidget() const override;
     void RepaintViews() override;
+    void RefreshUserViews() override;
+    void RefreshOpenProfiles() override;
     void UpdateRoomBadge() override;
     QString UserDisplayText(const get_feed_summary_Ret& summary) const override;
     QString UserDetailText(const user_info& user) const override;
@@ -101,6 +103,8 @@ public:
     void OnVersionAction() override;
     void OnLogOutAction() override;
 
+    QMetaObject::Connection OnLogin(QObject* context, const std::function<void()>& slot) override;
+    QMetaObject::Connection OnLogout(QObject* context, const std::function<void()>& slot) override;
     QMetaObject::Connection OnClose(QObject* context, const std::function<void()>& slot) override;
     QMetaObject::Connection
     OnProfileChanged(QObject* context, const std::function<void(const QVector<user_info>&)>& slot) override;

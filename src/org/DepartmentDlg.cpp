@@ -5,6 +5,7 @@
 #include "api/records/team_records.h"
 #include "api/records/user_settings_records.h"
 #include "app/AppConfig.h"
+#include "app/CustomData.h"
 #include "app/Application.h"
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
@@ -1241,8 +1242,19 @@ void DepartmentDlg::AddCallEntries(QTreeWidgetItem* item)
     if (!useCallActions() || !info || depTree_->selectedItems().size() != 1 || info->id == myUserId())
         return;
     if (edition() == 2) {
-        // The Kessatalk edition asks its customer data for the numbers; no
-        // edition data object exists in this program yet, so no entry.
+        const AppConfig* config = AppConfig::instance();
+        const CustomData* custom = config ? config->CustomData() : nullptr;
+        if (!custom || info->kind != DepartmentTreeItem::User)
+            return;
+        const QVector<user_info>* mine = Header()->MyUserRecords();
+        const qint64 myTeam = mine && !mine->isEmpty() ? mine->first().teamIndex : 0;
+        if (custom->FindUser(myTeam, myUserId()).hotline.isEmpty())
+            return;
+        const custom_user_info colleague = custom->FindUser(info->teamId, info->id);
+        if (!colleague.hotline.isEmpty() || !info->phone.isEmpty())
+            contextMenu_.addAction(&callHotlineAction_);
+        if (!colleague.mobile.isEmpty() || !info->mobile.isEmpty())
+            contextMenu_.addAction(&callMobileAction_);
         return;
     }
     if (edition() == 4 && QBClickPhoneMgr::IsInstalled()) {
@@ -1287,6 +1299,20 @@ void DepartmentDlg::OnCallMobileAction()
         CallMobile(info->teamId, info->id, info->organizationIndex);
 }
 
+// The Kessatalk edition calls through its directory data: both accounts needed.
+static void requestKessatalkCall(bool mobile, qint64 team, qint64 user, const user_info& colleague)
+{
+    const AppConfig* config = AppConfig::instance();
+    CustomData* custom = config ? config->CustomData() : nullptr;
+    const user_info* me = TeamPool::instance()->FindUser(quint64(team), quint64(myUserId()), 0);
+    if (!custom || !me || me->account.isEmpty() || colleague.account.isEmpty())
+        return;
+    if (mobile)
+        custom->RequestCallMobile(team, myUserId(), user);
+    else
+        custom->RequestCallHotline(team, myUserId(), user);
+}
+
 void DepartmentDlg::CallHotline(qint64 team, qint64 user, qint64 organizationIndex)
 {
     if (!useCallActions() || user == myUserId())
@@ -1298,7 +1324,8 @@ void DepartmentDlg::CallHotline(qint64 team, qint64 user, qint64 organizationInd
         const user_info copy = *colleague;
         QBClickPhoneMgr::instance()->CallUser(copy.teamIndex, copy.index, copy.organization_index, copy.phone);
     }
-    // The Kessatalk edition's telephony service has no client here yet.
+    if (edition() == 2)
+        requestKessatalkCall(false, team, user, *colleague);
 }
 
 void DepartmentDlg::CallMobile(qint64 team, qint64 user, qint64 organizationIndex)
@@ -1312,6 +1339,8 @@ void DepartmentDlg::CallMobile(qint64 team, qint64 user, qint64 organizationInde
         const QString mobile = colleague->mobile;
         QBClickPhoneMgr::MakeCall(mobile, mobile, nullptr);
     }
+    if (edition() == 2)
+        requestKessatalkCall(true, team, user, *colleague);
 }
 
 void DepartmentDlg::OnCallBtnClicked()

@@ -1,6 +1,7 @@
 #include "people/DepartmentTreeItemDelegate.h"
 
 #include "app/AppConfig.h"
+#include "app/CustomData.h"
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
 #include "common/PaintHelpers.h"
@@ -92,6 +93,14 @@ QSize DepartmentTreeItemDelegate::sizeHint(const QStyleOptionViewItem&, const QM
     return QSize(10, DpiScaled(row->info.kind == DepartmentTreeItem::User ? 23 : 20));
 }
 
+const QPixmap& DepartmentTreeItemDelegate::CallStateIcon(qint64 team, qint64 user) const
+{
+    const AppConfig* config = AppConfig::instance();
+    const CustomData* custom = config && config->customType == 2 ? config->CustomData() : nullptr;
+    const bool busy = custom && custom->FindUser(team, user).hotlineStatus;
+    return busy && !callOff_.isNull() ? callOff_ : callOn_;
+}
+
 QRect DepartmentTreeItemDelegate::CheckBoxRect(const QRect& row, const QStyleOptionViewItem& option) const
 {
     DepartmentTree* tree = Tree();
@@ -172,8 +181,9 @@ void DepartmentTreeItemDelegate::paint(QPainter* painter, const QStyleOptionView
         }
         const AppConfig* config = AppConfig::instance();
         if (config && config->useClickToCall && !callOn_.isNull()) {
-            const QRect at(QPoint(last.right() + 2, last.center().y() - callOn_.height() / 2), callOn_.size());
-            painter->drawPixmap(at, callOn_);
+            const QPixmap& call = CallStateIcon(info.teamId, info.id);
+            const QRect at(QPoint(last.right() + 2, last.center().y() - call.height() / 2), call.size());
+            painter->drawPixmap(at, call);
             last = at;
         }
         const QRect nameRect(QPoint(last.right() + 5, r.top()), QPoint(r.right(), r.bottom()));

@@ -26,6 +26,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The colleague's call-state icon: "off" while the edition's directory
+    // flags the line (in use), else "on".
+    const QPixmap& CallStateIcon(qint64 team, qint64 user) const;
+
     QRect CheckBoxRect(const QRect& row, const QStyleOptionViewItem& option) const;
     void DrawCheckBox(QPainter* painter, const QRect& rect, const QStyleOptionViewItem& option,
                       const QModelIndex& index) const;

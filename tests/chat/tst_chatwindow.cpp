@@ -6,6 +6,7 @@
 // closing during an upload stops only that window's upload) and the saved
 // geometry.
 
+#include "../customer/KessatalkTestKit.h"
 #include "../login/LoginFixture.h"
 #include "TestMain.h"
 #include "api/ResponseEventThread.h"
@@ -15,6 +16,7 @@
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/RoomListDlg.h"
+#include "customer/sync/CustomData_Kessatalk.h"
 #include "main/HeadWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/RoomMembersText.h"
@@ -558,6 +560,44 @@ private slots:
         QCOMPARE(part<QWidget>("fileButton_")->isVisibleTo(dlg_), true);
         QCOMPARE(part<QWidget>("emojiButton_")->size(), emoji);
         QVERIFY(dlg_->acceptDrops());
+    }
+
+    // The Kessatalk edition: a colleague the customer's directory lists as
+    // absent gets the notice of the absence and of the deputy.
+    void kessatalkAbsenceNotice()
+    {
+        TestService soap;
+        QVERIFY(soap.listenTls());
+        const user_info* colleague = TeamPool::instance()->FindUser(quint64(team_), quint64(colleague_), 0);
+        QVERIFY(colleague && !colleague->account.isEmpty());
+        KessatalkDirectory::Row absent = kessatalk::row(colleague->account.toLower(), QStringLiteral("4102"));
+        absent.insert(QStringLiteral("부재"), QStringLiteral("on leave"));
+        absent.insert(QStringLiteral("인수인계자"), QStringLiteral("Jonas Weber"));
+        KessatalkDirectory directory;
+        directory.SetRows({ absent });
+        directory.Install(soap);
+        QTemporaryDir certs;
+        auto* data = new CustomData_Kessatalk(kessatalk::settingsFor(soap, kessatalk::writeCaFile(certs)));
+        AppConfig::instance()->SetCustomData(data);
+        AppConfig::instance()->customType = 2;
+        const auto restore = qScopeGuard([] { AppConfig::instance()->SetCustomData(nullptr); });
+        data->StartSync();
+        QTRY_COMPARE_WITH_TIMEOUT(data->FindUser(team_, colleague_).absence, QStringLiteral("on leave"), 20000);
+        open(row(makeRoom({ colleague_ }), 1, { colleague_ }));
+        const auto notices = [this] {
+            const MsgListModel& rows = *dlg_->ListView()->Model();
+            QString text;
+            for (int i = 0; i < rows.rowCount(); ++i) {
+                if (rows.MessageAtRow(i)->type == MsgKind::Notice)
+                    text += rows.MessageAtRow(i)->content;
+            }
+            return text;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(notices().contains(QStringLiteral("is on leave.")), 15000);
+        QVERIFY2(notices().contains(QStringLiteral("The person who took over the task was Jonas Weber.")),
+                 qPrintable(notices()));
+        delete dlg_.data();
+        data->Disconnect();
     }
 };
 

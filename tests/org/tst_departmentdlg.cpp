@@ -7,6 +7,7 @@
 #include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
+#include "app/CustomData.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "main/MainWindow.h"
@@ -33,6 +34,30 @@
 
 using namespace treekit;
 using namespace panelkit;
+
+namespace {
+
+// The Kessatalk edition's directory as the panel reads it: the extensions
+// and mobiles it knows, and the calls asked of it.
+class KnownExtensions : public CustomData
+{
+public:
+    QMap<qint64, custom_user_info> users;
+    QList<QVariantList>* calls = nullptr;
+    custom_user_info FindUser(qint64, qint64 user) const override { return users.value(user); }
+    void RequestCallHotline(qint64 team, qint64 from, qint64 to) override
+    {
+        if (calls)
+            calls->append({ "hotline", team, from, to });
+    }
+    void RequestCallMobile(qint64 team, qint64 from, qint64 to) override
+    {
+        if (calls)
+            calls->append({ "mobile", team, from, to });
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -98,6 +123,7 @@ class TestDepartmentDlg : public QObject
     {
         AppConfig::instance()->customType = edition;
         AppConfig::instance()->useClickToCall = calls;
+        AppConfig::instance()->SetCustomData(nullptr);
         // The QB edition shows nothing before its organogram: an open one.
         QBMessengerUtil::ClearRelatedInfos();
         if (edition == 4)
@@ -495,6 +521,10 @@ private slots:
                                                << QStringList({ "Chat with me", "PersonalFeedPage", "UserProfile" });
         QTest::newRow("QB without calls") << 4 << false << true << "mina" << colleague;
         QTest::newRow("calls in the standard edition") << 0 << true << true << "mina" << colleague;
+        QTest::newRow("Kessatalk with calls") << 2 << true << true << "mina"
+                                              << QStringList({ "Chatting", "Send a note", "PersonalFeedPage", "UserProfile",
+                                                               "|", "Add favorites", "Call hotline", "Call mobile" });
+        QTest::newRow("Kessatalk, own extension unknown") << 2 << true << true << "mina" << colleague;
     }
 
     void contextMenuByEditionAndSelection()
@@ -505,6 +535,12 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QStringList, entries);
         setEdition(edition, callActions);
+        if (edition == 2) {
+            auto* directory = new KnownExtensions;
+            if (!QByteArray(QTest::currentDataTag()).contains("unknown"))
+                directory->users[DemoOrganisation::kMe].hotline = QStringLiteral("4101");
+            AppConfig::instance()->SetCustomData(directory);
+        }
         UserConfig::instance()->SetUserFavorites(favorites);
         // The QB edition's call entries need the click-to-call program.
         QFile program(dir_.filePath(QStringLiteral("dialer")));
@@ -548,6 +584,39 @@ private slots:
         panel_->ContextMenu()->hide();
         if (target == QLatin1String("desktop"))
             QVERIFY(rows.size() > 3); // Desktop QA's colleagues count too
+    }
+
+    // The Kessatalk edition's entries ask its directory, from the signed-in user.
+    void kessatalkCallsGoToTheDirectory()
+    {
+        setEdition(2, true);
+        QList<QVariantList> calls;
+        auto* directory = new KnownExtensions;
+        directory->users[DemoOrganisation::kMe].hotline = QStringLiteral("4101");
+        directory->calls = &calls;
+        AppConfig::instance()->SetCustomData(directory);
+        panel_ = std::make_unique<DepartmentDlg>();
+        panel_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
+        panel_->ReloadTree(kLtd);
+        DepartmentTree* tree = panel_->Tree();
+        QTreeWidgetItem* mina = colleagueRow(kLtd, kMina);
+        QVERIFY(mina);
+        selectRows(tree, { mina });
+        for (const QString& text : { QStringLiteral("Call hotline"), QStringLiteral("Call mobile") }) {
+            panel_->OnDepartmentRButtonClick(QPoint(100, 100), mina);
+            QAction* entry = nullptr;
+            for (QAction* action : panel_->ContextMenu()->actions()) {
+                if (action->text() == text)
+                    entry = action;
+            }
+            QVERIFY2(entry, qPrintable(text));
+            panel_->ContextMenu()->hide();
+            entry->trigger();
+        }
+        QCOMPARE(calls, (QList<QVariantList> { { "hotline", kLtd, DemoOrganisation::kMe, kMina },
+                                                 { "mobile", kLtd, DemoOrganisation::kMe, kMina } }));
+        AppConfig::instance()->SetCustomData(nullptr);
     }
 
     // ---- actions

@@ -1,4 +1,4 @@
-// zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--log] [--maintenance]
+// zentro-testservice [--port N] [--tls] [--seed FILE] [--org N] [--kessatalk N] [--log] [--maintenance]
 // [--tag-delay MS] [--peer-bare-protocol] [--peer-large-file MB]: the demo service as a program, to run the
 // client against by hand. Serves until SIGINT or SIGTERM; every change lives in memory until then.
 // zentro-testservice --kick ACCOUNT [--reason R] --port N: tells the demo
@@ -11,6 +11,7 @@
 // that peer speak the bare protocol, --peer-large-file MB sizes the offer's
 // large file.
 
+#include "KessatalkDemo.h"
 #include "TestService.h"
 #include "demo/DemoPeer.h"
 #include "demo/DemoRelayRoutes.h"
@@ -94,6 +95,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption seedOption(QStringLiteral("seed"),
                                         QStringLiteral("Start from this seed in place of the built-in one."),
                                         QStringLiteral("FILE"));
+    const QCommandLineOption kessatalkOption(
+        QStringLiteral("kessatalk"),
+        QStringLiteral("Serve the Kessatalk edition's directory (HTTPS) on N and its status server on N+1."),
+        QStringLiteral("N"));
     const QCommandLineOption orgOption(
         QStringLiteral("org"),
         QStringLiteral("Add a generated organisation of N colleagues in N/20 departments."),
@@ -126,7 +131,7 @@ int main(int argc, char* argv[])
         QStringLiteral(
             "The size of the large file in the colleague's offered folder, in MB (50 by default)."),
         QStringLiteral("MB"), QStringLiteral("50"));
-    parser.addOptions({ portOption, tlsOption, seedOption, orgOption, logOption, maintenanceOption,
+    parser.addOptions({ portOption, tlsOption, seedOption, orgOption, kessatalkOption, logOption, maintenanceOption,
                         tagDelayOption, kickOption, reasonOption, actOption, peerBareProtocolOption,
                         peerLargeFileOption });
     parser.process(app);
@@ -182,6 +187,12 @@ int main(int argc, char* argv[])
         },
         everyRequest);
 
+    if (parser.isSet(kessatalkOption)) {
+        const uint kessatalkPort = parser.value(kessatalkOption).toUInt(&ok);
+        auto* kessatalk = new KessatalkDemo(service, &service);
+        if (!ok || kessatalkPort == 0 || kessatalkPort >= 65535 || !kessatalk->Listen(quint16(kessatalkPort)))
+            return fail(QStringLiteral("--kessatalk: cannot listen on ") + parser.value(kessatalkOption));
+    }
     const bool listening
         = parser.isSet(tlsOption) ? service.listenTls(quint16(port)) : service.listen(quint16(port));
     if (!listening) {
