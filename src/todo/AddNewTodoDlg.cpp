@@ -416,7 +416,8 @@ void AddNewTodoDlg::Modify()
 void AddNewTodoDlg::ShowFailure(const common_Ret& record)
 {
     if (record.errorCode == kTooManyPersons) {
-        if (record.max_usercount == -1)
+        // The core reads a 1316 without a number as 0: no limit named either.
+        if (record.max_usercount <= 0)
             Message(tr("Too many recipients."));
         else
             Message(tr("You can set up to %0 people in charge of tasks.").arg(record.max_usercount));
