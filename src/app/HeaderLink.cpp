@@ -122,6 +122,7 @@ void HeaderLink::SetMessageVoteDeleted(qint64, qint64) { }
 void HeaderLink::ReloadNote(qint64) { }
 void HeaderLink::ShowTodoBox(qint64) { }
 void HeaderLink::CloseTodoRemindNotify(qint64) { }
+void HeaderLink::RemoveTodoRemind(qint64, qint64) { }
 void HeaderLink::ShowScheduleDlg(qint64) { }
 void HeaderLink::OnScheduleCreated(const schedule_info&) { }
 void HeaderLink::OnScheduleSaved(const schedule_info&) { }

@@ -92,6 +92,8 @@ public:
     virtual void CloseVoteRemindNotify(qint64 team);
     // Closes the open to-do reminder toast of the team, if any.
     virtual void CloseTodoRemindNotify(qint64 team);
+    // Takes the to-do out of its team's reminder toast.
+    virtual void RemoveTodoRemind(qint64 team, qint64 todo);
     // Where a vote was posted hears that it ended or went: an open post
     // reloads, an open room's message shows the vote ended or deleted, an
     // open note reloads.

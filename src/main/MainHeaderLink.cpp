@@ -276,6 +276,12 @@ void MainHeaderLink::CloseTodoRemindNotify(qint64 team)
         center->closeTodoRemindNotify(team);
 }
 
+void MainHeaderLink::RemoveTodoRemind(qint64 team, qint64 todo)
+{
+    if (NotificationCenter* center = NotificationCenter::instance())
+        center->removeTodoRemind(team, todo);
+}
+
 void MainHeaderLink::ShowTodoBox(qint64 team)
 {
     if (HeadWidget* head = Head())

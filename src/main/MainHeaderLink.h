@@ -53,6 +53,7 @@ public:
     void ReloadNote(qint64 note) override;
     void ShowTodoBox(qint64 team) override;
     void CloseTodoRemindNotify(qint64 team) override;
+    void RemoveTodoRemind(qint64 team, qint64 todo) override;
     void ShowScheduleDlg(qint64 team) override;
     void OnScheduleCreated(const schedule_info& record) override;
     void OnScheduleSaved(const schedule_info& record) override;

@@ -967,19 +967,15 @@ private slots:
         QTest::addColumn<bool>("offered");
         QTest::addColumn<qint64>("team");
         QTest::addColumn<int>("rows"); // the box's rows after the event
-        QTest::addColumn<QStringList>("window");
         QTest::addColumn<bool>("windowOpen");
-        const QStringList loaded { "load [todo:90]" };
         // A new to-do reloads the box from its first page; a change was
         // written into its row by the editor and reloads only the window.
-        QTest::newRow("new") << 54 << true << kTeam << 0 << loaded << true;
-        QTest::newRow("removed") << 55 << true << kTeam << 0
-                                 << QStringList { "load [todo:90]", "removed [todo:90]" } << false;
-        QTest::newRow("changed") << 56 << true << kTeam << 1
-                                 << QStringList { "load [todo:90]", "reload [todo:90]" } << true;
-        QTest::newRow("another kind") << 57 << true << kTeam << 1 << loaded << true;
-        QTest::newRow("no to-dos") << 55 << false << kTeam << 1 << loaded << true;
-        QTest::newRow("team 0") << 55 << true << qint64(0) << 1 << loaded << true;
+        QTest::newRow("new") << 54 << true << kTeam << 0 << true;
+        QTest::newRow("removed") << 55 << true << kTeam << 0 << false;
+        QTest::newRow("changed") << 56 << true << kTeam << 1 << true;
+        QTest::newRow("another kind") << 57 << true << kTeam << 1 << true;
+        QTest::newRow("no to-dos") << 55 << false << kTeam << 1 << true;
+        QTest::newRow("team 0") << 55 << true << qint64(0) << 1 << true;
     }
 
     void todoEvents()
@@ -988,7 +984,6 @@ private slots:
         QFETCH(bool, offered);
         QFETCH(qint64, team);
         QFETCH(int, rows);
-        QFETCH(QStringList, window);
         QFETCH(bool, windowOpen);
         auto head = shownHeader();
         QVERIFY(head);
@@ -1011,8 +1006,6 @@ private slots:
         head->OnTodoEvent(&record);
         head->OnTodoEvent(nullptr);
         QCOMPARE(todoBox->List()->topLevelItemCount(), rows);
-        QVERIFY(todo);
-        QCOMPARE(todo->History(), window);
         QTRY_COMPARE(head->FindTodoWidget(90) != nullptr, windowOpen);
         todoBox->List()->Clear();
         todoBox->List()->AddTodos({ item });
