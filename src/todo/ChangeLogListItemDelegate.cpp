@@ -75,7 +75,7 @@ QRect ChangeLogListItemDelegate::DeleteRect(const QRect& row)
     const QRect time = TimeRect(row);
     QRect area(QPoint(row.left(), time.bottom() + DpiScaled(5)), QPoint(row.right() - DpiScaled(10), time.bottom() + DpiScaled(5) + time.height() - 1));
     const QRect text = TextBoundingRectBySize(9, true, area, Qt::AlignLeft | Qt::AlignVCenter,
-                                              ChangeLogListWidget::tr("Delete"));
+                                              tr("Delete"));
     area.setLeft(area.right() - text.width() + 1);
     return area;
 }
@@ -85,7 +85,7 @@ QRect ChangeLogListItemDelegate::UpdateRect(const QRect& row)
     const QRect del = DeleteRect(row);
     QRect area(QPoint(row.left(), del.top()), QPoint(del.left() - DpiScaled(10), del.bottom()));
     const QRect text = TextBoundingRectBySize(9, true, area, Qt::AlignLeft | Qt::AlignVCenter,
-                                              ChangeLogListWidget::tr("Update"));
+                                              tr("Update"));
     area.setLeft(area.right() - text.width() + 1);
     return area;
 }
@@ -200,9 +200,9 @@ void ChangeLogListItemDelegate::paint(QPainter* painter, const QStyleOptionViewI
         const QPoint mouse = list_->viewport()->mapFromGlobal(QCursor::pos());
         const QRect update = UpdateRect(row);
         const QRect del = DeleteRect(row);
-        const QRect u = DrawTextInRect(painter, update, Qt::AlignCenter, ChangeLogListWidget::tr("Update"), 9, false,
+        const QRect u = DrawTextInRect(painter, update, Qt::AlignCenter, tr("Update"), 9, false,
                                        Qt::black, true, true);
-        const QRect d = DrawTextInRect(painter, del, Qt::AlignCenter, ChangeLogListWidget::tr("Delete"), 9, false,
+        const QRect d = DrawTextInRect(painter, del, Qt::AlignCenter, tr("Delete"), 9, false,
                                        Qt::black, true, true);
         if (u.contains(mouse))
             painter->fillRect(u, QColor(128, 128, 128, 100));

@@ -313,13 +313,14 @@ private slots:
         const get_todo_inform_Ret notis = answer(*client_, &Zentroapi::get_todo_inform, page);
         QCOMPARE(notis.result, 0);
         QCOMPARE(notis.notis.size(), 2);
-        QCOMPARE(notis.notis.at(0).type, 3);
-        QCOMPARE(notis.notis.at(0).detailType, QVector<int> { 2 });
-        QCOMPARE(notis.notis.at(1).type, 1);
-        QCOMPARE(notis.notis.at(1).todoSeq, id);
+        // Oldest first, as the panel puts each newer row on top.
+        QCOMPARE(notis.notis.at(1).type, 3);
+        QCOMPARE(notis.notis.at(1).detailType, QVector<int> { 2 });
+        QCOMPARE(notis.notis.at(0).type, 1);
+        QCOMPARE(notis.notis.at(0).todoSeq, id);
         put_todo_inform_Arg seen;
         seen.team = kTeam;
-        seen.notifySeq = notis.notis.at(1).notiSeq;
+        seen.notifySeq = notis.notis.at(0).notiSeq;
         seen.status = 2;
         QCOMPARE(answer(*client_, &Zentroapi::put_todo_inform, seen).result, 0);
         QCOMPARE(demo_->events().queued(kMina).last().value("type").toString(), QString("todo.informread"));
