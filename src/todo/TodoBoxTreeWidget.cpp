@@ -6,6 +6,7 @@
 #include "org/TeamPool.h"
 #include "todo/TodoBoxTreeWidgetItem.h"
 #include "todo/TodoBoxTreeWidgetItemDelegate.h"
+#include "todo/TodoState.h"
 #include "widgets/QSkinHeaderView.h"
 
 #include <QDateTime>
@@ -35,18 +36,7 @@ TodoBoxTreeWidget::TodoBoxTreeWidget(QWidget* parent) : QTreeWidget(parent)
 
 QString TodoBoxTreeWidget::StateName(int state)
 {
-    switch (state) {
-    case TodoStatePlan:
-        return tr("Plan");
-    case TodoStateProgress:
-        return tr("Progress");
-    case TodoStateDone:
-        return tr("Done");
-    case TodoStateHold:
-        return tr("Hold");
-    default:
-        return QString();
-    }
+    return TodoStateName(state, "TodoBoxTreeWidget");
 }
 
 void TodoBoxTreeWidget::InstallHeader(QHeaderView* header)

@@ -251,18 +251,7 @@ void TodoWidget::BuildForm()
 
 QString TodoWidget::StateName(int state)
 {
-    switch (state) {
-    case TodoStatePlan:
-        return tr("Plan");
-    case TodoStateProgress:
-        return tr("Progress");
-    case TodoStateDone:
-        return tr("Done");
-    case TodoStateHold:
-        return tr("Hold");
-    default:
-        return QString();
-    }
+    return TodoStateName(state, "TodoWidget");
 }
 
 void TodoWidget::Message(const QString& text)

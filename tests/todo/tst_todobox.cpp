@@ -13,6 +13,7 @@
 #include "widgets/QSkinHeaderView.h"
 
 #include "Settle.h"
+#include "TodoTestKit.h"
 #include "TestMain.h"
 
 #include <QAction>
@@ -83,13 +84,7 @@ private slots:
     void initTestCase()
     {
         DemoClientTest::initTestCase();
-        SetDpiScaleFactor(1.0f);
-        UserConfig::Create(QStringLiteral("todo-box@zentro.example"), this);
-        HeaderLink::Install(&header_, [this](const QWidget*) { return &header_; });
-        team_info team;
-        team.index = kTeam;
-        team.name = QStringLiteral("Bluefield Ltd");
-        TeamPool::instance()->AddTeam(team);
+                todokit::SetUp(this, &header_, QStringLiteral("todo-box@zentro.example"), kTeam);
     }
 
     void init()

@@ -16,6 +16,7 @@
 #include "widgets/QSkinButton.h"
 
 #include "Settle.h"
+#include "TodoTestKit.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -79,13 +80,7 @@ private slots:
     void initTestCase()
     {
         DemoClientTest::initTestCase();
-        SetDpiScaleFactor(1.0f);
-        UserConfig::Create(QStringLiteral("todo-history@zentro.example"), this);
-        HeaderLink::Install(&header_, [this](const QWidget*) { return &header_; });
-        team_info team;
-        team.index = kTeam;
-        team.name = QStringLiteral("Bluefield Ltd");
-        TeamPool::instance()->AddTeam(team);
+                todokit::SetUp(this, &header_, QStringLiteral("todo-history@zentro.example"), kTeam);
         user_info mina;
         mina.index = kMina;
         mina.teamIndex = kTeam;

@@ -12,6 +12,7 @@
 #include "widgets/QSkinComboBox.h"
 
 #include "Settle.h"
+#include "TodoTestKit.h"
 #include "TestMain.h"
 
 #include <QAction>
@@ -102,13 +103,7 @@ private slots:
     void initTestCase()
     {
         new AppConfig(this);
-        SetDpiScaleFactor(1.0f);
-        UserConfig::Create(QStringLiteral("todo-editor@zentro.example"), this);
-        HeaderLink::Install(&header_, [this](const QWidget*) { return &header_; });
-        team_info team;
-        team.index = kTeam;
-        team.name = QStringLiteral("Bluefield Ltd");
-        TeamPool::instance()->AddTeam(team);
+                todokit::SetUp(this, &header_, QStringLiteral("todo-editor@zentro.example"), kTeam);
         AddNewTodoDlg::SetNow([] { return kNow; });
     }
 

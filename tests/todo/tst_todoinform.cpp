@@ -10,6 +10,7 @@
 #include "widgets/MsgBox.h"
 
 #include "Settle.h"
+#include "TodoTestKit.h"
 #include "TestMain.h"
 
 #include <QSignalSpy>
@@ -72,13 +73,7 @@ private slots:
     void initTestCase()
     {
         DemoClientTest::initTestCase();
-        SetDpiScaleFactor(1.0f);
-        UserConfig::Create(QStringLiteral("todo-inform@zentro.example"), this);
-        HeaderLink::Install(&header_, [this](const QWidget*) { return &header_; });
-        team_info team;
-        team.index = kTeam;
-        team.name = QStringLiteral("Bluefield Ltd");
-        TeamPool::instance()->AddTeam(team);
+                todokit::SetUp(this, &header_, QStringLiteral("todo-inform@zentro.example"), kTeam);
     }
 
     void init()
