@@ -516,7 +516,8 @@ void TodoWidget::OnEditAction()
 
 void TodoWidget::OnDeleteAction()
 {
-    if (!deleteButton_->isVisible())
+    // Only the writer's window offers it (Ctrl+D included).
+    if (deleteButton_->isHidden())
         return;
     QPointer<TodoWidget> guard(this);
     const int answer = MsgBox::Question(this, AppConfig::instance()->ApplicationName(),
