@@ -7,6 +7,112 @@
         <source>Create</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a to-do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a description for the to-do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todo Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deadline can be set up to one year from now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can set up to %0 people in charge of tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a to-do title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you exclude yourself from the person in charge,
+you will not be able to check your to-dos.
+Do you want to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many recipients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-do registration is complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to go to your to-do box?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press [+]button to enter manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddUserDlg</name>
@@ -514,6 +620,95 @@ You can use the tagging feature.</source>
     </message>
     <message>
         <source>[Vote] %0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLogCommentEditor</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changelog Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLogListItemDelegate</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadline Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChangeLogListWidget</name>
+    <message>
+        <source>Are you sure you want to delete your comment?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View contents</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6983,14 +7178,265 @@ In Preferences Please check the path.</source>
 <context>
     <name>TodoBox</name>
     <message>
-        <source>Todo</source>
+        <source>Sort by title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by last update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by ascend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order by descend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Todo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TodoBox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TodoNotification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Todobox has been empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The to-dos could not be loaded. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoBoxTreeWidget</name>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoChangeLogWidget</name>
+    <message>
+        <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input comments about todo.(less 100 words)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History &amp; Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoInformListWidget</name>
+    <message>
+        <source>DeleteRead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeleteAll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new normal notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoInformWidget</name>
+    <message>
+        <source>TodoNotification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete the read item in feed list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete all item in feed list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoSearchWidget</name>
+    <message>
+        <source>Todo search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the todo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TodoSearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the word.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One character searches are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The to-dos could not be loaded. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TodoWidget</name>
     <message>
-        <source>Todo</source>
+        <source>To-do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History &amp;&amp; Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot confirm it you have not been in charge of the to-do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a to-do that has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Managers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete a to-do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To-do has been deleted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -121,6 +121,8 @@ void HeaderLink::SetMessageVoteEnded(qint64, qint64) { }
 void HeaderLink::SetMessageVoteDeleted(qint64, qint64) { }
 void HeaderLink::ReloadNote(qint64) { }
 void HeaderLink::ShowTodoBox(qint64) { }
+void HeaderLink::CloseTodoRemindNotify(qint64) { }
+void HeaderLink::RemoveTodoRemind(qint64, qint64) { }
 void HeaderLink::ShowScheduleDlg(qint64) { }
 void HeaderLink::OnScheduleCreated(const schedule_info&) { }
 void HeaderLink::OnScheduleSaved(const schedule_info&) { }
@@ -128,6 +130,9 @@ void HeaderLink::OnScheduleDeleted(const schedule_info&) { }
 void HeaderLink::CloseScheduleDetail(qint64) { }
 void HeaderLink::OnEventSchedule(const get_events_Ret::Event_Schedule&) { }
 void HeaderLink::RequestScheduleNews(qint64) { }
+void HeaderLink::OnTodoEvent(const get_events_Ret::Event_Todo&) { }
+void HeaderLink::UpdateTodoBoxItem(const todo_info&) { }
+void HeaderLink::RequestTodoNews(qint64) { }
 void HeaderLink::OpenChatRoom(qint64, qint64, qint64) { }
 void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
 void HeaderLink::ShowFeedGroupUserDlg(const feedgroup_info&) { }

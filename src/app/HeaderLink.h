@@ -27,6 +27,7 @@ class note_info;
 struct chat_start_param;
 struct user_extra;
 struct schedule_info;
+struct todo_info;
 struct vote_info;
 
 // The header (HeadWidget) and its main window as the windows below main/
@@ -89,6 +90,10 @@ public:
     virtual void ShowVoteBox(qint64 team);
     // Closes the open vote reminder toast of the team, if any.
     virtual void CloseVoteRemindNotify(qint64 team);
+    // Closes the open to-do reminder toast of the team, if any.
+    virtual void CloseTodoRemindNotify(qint64 team);
+    // Takes the to-do out of its team's reminder toast.
+    virtual void RemoveTodoRemind(qint64 team, qint64 todo);
     // Where a vote was posted hears that it ended or went: an open post
     // reloads, an open room's message shows the vote ended or deleted, an
     // open note reloads.
@@ -108,6 +113,13 @@ public:
     // opened schedule marks its notifications read with type 58).
     virtual void OnEventSchedule(const get_events_Ret::Event_Schedule& event);
     virtual void RequestScheduleNews(qint64 team);
+    // A to-do event as the event channel would hand it to the header: the
+    // editor's new (54), removed (55) and changed (56) to-dos, the detail
+    // window's notifications read (52).
+    virtual void OnTodoEvent(const get_events_Ret::Event_Todo& event);
+    // The open to-do box rewrites the to-do's row in place.
+    virtual void UpdateTodoBoxItem(const todo_info& record);
+    virtual void RequestTodoNews(qint64 team);
     // The room's chat window, for a room the room list holds.
     virtual void OpenChatRoom(qint64 team, qint64 room, qint64 value);
     virtual void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);

@@ -1796,10 +1796,15 @@ void HeadWidget::ContinueTodo(const QVariant& record)
     if (e.EventType == 56)
         info.detailType = e.logType;
     NotificationCenter::instance()->showTodoNotify(info);
+    // Another member's new or changed to-do touches no row of the box: only
+    // its notification panel asks again.
     if (todoBox_) {
-        todoBox_->RefreshTeam(e.team);
-        if (e.EventType == 55)
+        if (e.EventType == 54)
+            todoBox_->OnTodoAdded(e.team);
+        else if (e.EventType == 55)
             todoBox_->RemoveTodo(e.team, e.todo);
+        else
+            todoBox_->OnTodoChanged(e.team);
     }
     if (TodoWidget* open = todoWidgets_.value(e.todo)) {
         if (e.EventType == 55)
@@ -4343,6 +4348,10 @@ void HeadWidget::OnTodoEvent(const get_events_Ret::Event_Todo* record)
         return;
     TodoWidget* window = FindTodoWidget(record->todo);
     switch (record->EventType) {
+    case 52:
+        if (todoBox_)
+            todoBox_->MarkInformRead(record->team, record->todo);
+        break;
     case 54:
         if (todoBox_)
             todoBox_->RefreshTeam(record->team);
@@ -4354,8 +4363,9 @@ void HeadWidget::OnTodoEvent(const get_events_Ret::Event_Todo* record)
             window->OnTodoRemoved();
         break;
     case 56:
+        // The editor has rewritten the box's row already.
         if (todoBox_)
-            todoBox_->RefreshTeam(record->team);
+            todoBox_->OnTodoChanged(record->team);
         if (window)
             window->Reload();
         break;

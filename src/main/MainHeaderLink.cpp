@@ -270,6 +270,18 @@ void MainHeaderLink::CloseVoteRemindNotify(qint64 team)
         center->closeVoteRemindNotify(team);
 }
 
+void MainHeaderLink::CloseTodoRemindNotify(qint64 team)
+{
+    if (NotificationCenter* center = NotificationCenter::instance())
+        center->closeTodoRemindNotify(team);
+}
+
+void MainHeaderLink::RemoveTodoRemind(qint64 team, qint64 todo)
+{
+    if (NotificationCenter* center = NotificationCenter::instance())
+        center->removeTodoRemind(team, todo);
+}
+
 void MainHeaderLink::ShowTodoBox(qint64 team)
 {
     if (HeadWidget* head = Head())
@@ -316,6 +328,24 @@ void MainHeaderLink::RequestScheduleNews(qint64 team)
 {
     if (MainWindow* window = MainWindow::existingInstance())
         window->RequestScheduleNews(team);
+}
+
+void MainHeaderLink::OnTodoEvent(const get_events_Ret::Event_Todo& event)
+{
+    if (HeadWidget* head = Head())
+        head->OnTodoEvent(&event);
+}
+
+void MainHeaderLink::UpdateTodoBoxItem(const todo_info& record)
+{
+    if (HeadWidget* head = Head())
+        head->UpdateTodoBoxItem(record);
+}
+
+void MainHeaderLink::RequestTodoNews(qint64 team)
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RequestTodoNews(team);
 }
 
 void MainHeaderLink::OpenChatRoom(qint64 team, qint64 room, qint64 value)

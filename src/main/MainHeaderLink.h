@@ -52,6 +52,8 @@ public:
     void SetMessageVoteDeleted(qint64 room, qint64 msg) override;
     void ReloadNote(qint64 note) override;
     void ShowTodoBox(qint64 team) override;
+    void CloseTodoRemindNotify(qint64 team) override;
+    void RemoveTodoRemind(qint64 team, qint64 todo) override;
     void ShowScheduleDlg(qint64 team) override;
     void OnScheduleCreated(const schedule_info& record) override;
     void OnScheduleSaved(const schedule_info& record) override;
@@ -59,6 +61,9 @@ public:
     void CloseScheduleDetail(qint64 schedule) override;
     void OnEventSchedule(const get_events_Ret::Event_Schedule& event) override;
     void RequestScheduleNews(qint64 team) override;
+    void OnTodoEvent(const get_events_Ret::Event_Todo& event) override;
+    void UpdateTodoBoxItem(const todo_info& record) override;
+    void RequestTodoNews(qint64 team) override;
     void OpenChatRoom(qint64 team, qint64 room, qint64 value) override;
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused) override;
     void ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,

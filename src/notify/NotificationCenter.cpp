@@ -76,18 +76,6 @@ bool settingOn(bool (UserConfig::*getter)())
     return !settings || (settings->*getter)();
 }
 
-QString joinKinds(const QVector<int>& kinds, const std::function<QString(int)>& label)
-{
-    QString text;
-    for (int kind : kinds) {
-        const QString one = label(kind);
-        if (one.isEmpty())
-            continue;
-        text = text.isEmpty() ? one : text + QStringLiteral(", %0").arg(one);
-    }
-    return text;
-}
-
 // A click handler's frame: a click that arrives while the same handler
 // runs is dropped, and while the program is locked only the lock screen
 // comes up.
@@ -342,38 +330,17 @@ void NotificationCenter::showNoteNotify(const notes_info& note)
 
 QString NotificationCenter::ActionText(int action, const QString& userName, const QString& title)
 {
-    switch (action) {
-    case 1:
-        return QCoreApplication::translate("QObject", "%0 assigned %1.").arg(userName).arg(title);
-    case 2:
-        return QCoreApplication::translate("QObject", "%0 deleted %1.").arg(userName).arg(title);
-    case 3:
-    case 4:
-        return QCoreApplication::translate("QObject", "%0 updated %1.").arg(userName).arg(title);
-    default:
-        return QString();
-    }
+    todo_inform_info info;
+    info.type = action;
+    info.title = title;
+    return info.MessageText(userName);
 }
 
 QString NotificationCenter::TodoChangeKindsText(const QVector<int>& kinds)
 {
-    return joinKinds(kinds, [](int kind) {
-        switch (kind) {
-        case 1:
-            return QCoreApplication::translate("QObject", "Todo Modification");
-        case 2:
-            return QCoreApplication::translate("QObject", "Status Modification");
-        case 3:
-            return QCoreApplication::translate("QObject", "Deadline Modification");
-        case 4:
-        case 6:
-            return QCoreApplication::translate("QObject", "User Modification");
-        case 5:
-            return QCoreApplication::translate("QObject", "Description Modification");
-        default:
-            return QString();
-        }
-    });
+    todo_inform_info info;
+    info.detailType = kinds;
+    return info.DetailText();
 }
 
 QString NotificationCenter::ScheduleChangeKindsText(const QVector<int>& kinds)

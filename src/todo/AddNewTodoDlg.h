@@ -1,22 +1,35 @@
 #pragma once
 
+#include "api/Zentroapi.h"
 #include "api/records/todo_records.h"
 
+#include <QDateTime>
 #include <QDialog>
+#include <QPointer>
+#include <QVector>
 
+#include <functional>
+
+class ContentsEdit;
+class DatePickWidget;
+class QAction;
+class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
+class QSkinButton;
+class QSkinComboBox;
+class TimePicker;
 
-// The to-do editor. For now it holds the to-do it was given and shows its
-// title, content and deadline; the to-do box's own editor grows from here.
+// The to-do editor: writes a new to-do of a team (mode 0, or 2 when made
+// from a message, post or note) or changes a stored one (mode 1), then tells
+// the header's to-do windows and closes.
 class AddNewTodoDlg : public QDialog
 {
     Q_OBJECT
 public:
     explicit AddNewTodoDlg(qint64 team, QWidget* parent = nullptr);
+    ~AddNewTodoDlg() override;
 
-    // Any mode but 1 shows the create button.
     void SetMode(int mode);
     // Without a deadline the to-do is due in 7 days at 18:00.
     void SetTodo(const todo_info& todo);
@@ -24,12 +37,53 @@ public:
     qint64 Team() const { return team_; }
     int Mode() const { return mode_; }
     const todo_info& Todo() const { return todo_; }
+    const QVector<qint64>& Managers() const { return managers_; }
+    void SetManagers(const QVector<qint64>& users);
+    // The deadline the form shows: the label's date at the picker's time.
+    QDateTime ChosenDeadline() const;
+    void SetDeadline(const QDateTime& deadline);
+    bool IsRequestPending() const { return pending_; }
+
+    // The clock the deadline's range is checked against; null: the real one.
+    static void SetNow(const std::function<QDateTime()>& now);
+
+public slots:
+    void OnCreateAction();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    qint64 team_;
+    void BuildForm();
+    void Create();
+    void Modify();
+    bool DeadlineInRange(const QDateTime& deadline);
+    bool WithinLimit(int count);
+    void Message(const QString& text);
+    void SetPending(bool pending);
+    void PickManagers();
+    void ShowDatePicker();
+    void ShowFailure(const common_Ret& record);
+    static QString DateText(const QDate& date);
+    static void OnPosted(void* userData, post_todo_Ret* record);
+    static void OnPut(void* userData, put_todo_Ret* record);
+
+    qint64 team_ = 0;
     int mode_ = 0;
     todo_info todo_;
-    QLineEdit* title_ = nullptr;
-    QPlainTextEdit* content_ = nullptr;
+    QVector<qint64> managers_;
+    QPointer<DatePickWidget> datePicker_;
+    QAction* saveAction_ = nullptr;
+    Zentroapi api_;
+    bool pending_ = false;
+
+    QLineEdit* titleLineEdit_ = nullptr;
+    QSkinComboBox* statusComboBox_ = nullptr;
+    QWidget* deadlineDateWidget_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
+    QLabel* dateImageLabel_ = nullptr;
+    TimePicker* timePickWidget_ = nullptr;
+    QSkinButton* addUserButton_ = nullptr;
+    ContentsEdit* descriptionEdit_ = nullptr;
     QPushButton* createButton_ = nullptr;
 };

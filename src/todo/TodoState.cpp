@@ -1,5 +1,7 @@
 #include "todo/TodoState.h"
 
+#include <QCoreApplication>
+
 QColor TodoStateColor(int state)
 {
     switch (state) {
@@ -14,4 +16,15 @@ QColor TodoStateColor(int state)
     default:
         return QColor();
     }
+}
+
+QString TodoStateName(int state, const char* context)
+{
+    static const char* const names[] = { QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Plan"),
+                                         QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Progress"),
+                                         QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Done"),
+                                         QT_TRANSLATE_NOOP("TodoBoxTreeWidget", "Hold") };
+    if (state < TodoStatePlan || state > TodoStateHold)
+        return QString();
+    return QCoreApplication::translate(context, names[state - 1]);
 }

@@ -29,6 +29,8 @@
 #include "storage/StorageFeedGroupListWidget.h"
 #include "storage/StorageFileView.h"
 #include "todo/TodoBox.h"
+#include "todo/TodoBoxTreeWidget.h"
+#include "todo/TodoBoxTreeWidgetItem.h"
 #include "todo/TodoWidget.h"
 #include "vote/VoteBoxDlg.h"
 #include "vote/VoteBoxListItem.h"
@@ -964,18 +966,16 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("offered");
         QTest::addColumn<qint64>("team");
-        QTest::addColumn<QStringList>("box");
-        QTest::addColumn<QStringList>("window");
+        QTest::addColumn<int>("rows"); // the box's rows after the event
         QTest::addColumn<bool>("windowOpen");
-        const QStringList loaded { "load [todo:90]" };
-        QTest::newRow("new") << 54 << true << kTeam << QStringList { "reload [team:7]" } << loaded << true;
-        QTest::newRow("removed") << 55 << true << kTeam << QStringList { "remove [todo:90]" }
-                                 << QStringList { "load [todo:90]", "removed [todo:90]" } << false;
-        QTest::newRow("changed") << 56 << true << kTeam << QStringList { "reload [team:7]" }
-                                 << QStringList { "load [todo:90]", "reload [todo:90]" } << true;
-        QTest::newRow("another kind") << 57 << true << kTeam << QStringList() << loaded << true;
-        QTest::newRow("no to-dos") << 55 << false << kTeam << QStringList() << loaded << true;
-        QTest::newRow("team 0") << 55 << true << qint64(0) << QStringList() << loaded << true;
+        // A new to-do reloads the box from its first page; a change was
+        // written into its row by the editor and reloads only the window.
+        QTest::newRow("new") << 54 << true << kTeam << 0 << true;
+        QTest::newRow("removed") << 55 << true << kTeam << 0 << false;
+        QTest::newRow("changed") << 56 << true << kTeam << 1 << true;
+        QTest::newRow("another kind") << 57 << true << kTeam << 1 << true;
+        QTest::newRow("no to-dos") << 55 << false << kTeam << 1 << true;
+        QTest::newRow("team 0") << 55 << true << qint64(0) << 1 << true;
     }
 
     void todoEvents()
@@ -983,8 +983,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, offered);
         QFETCH(qint64, team);
-        QFETCH(QStringList, box);
-        QFETCH(QStringList, window);
+        QFETCH(int, rows);
         QFETCH(bool, windowOpen);
         auto head = shownHeader();
         QVERIFY(head);
@@ -992,6 +991,13 @@ private slots:
         head->ShowTodo(kTeam, 90);
         TodoBox* todoBox = head->GetTodoBox();
         QPointer<TodoWidget> todo = head->FindTodoWidget(90);
+        todo_info item;
+        item.teamSeq = kTeam;
+        item.todoSeq = 90;
+        item.title = QStringLiteral("Listed");
+        todoBox->List()->SetFlat(1);
+        todoBox->List()->Clear();
+        todoBox->List()->AddTodos({ item });
         config_->useTodo = offered;
         get_events_Ret::Event_Todo record;
         record.EventType = type;
@@ -999,14 +1005,13 @@ private slots:
         record.todo = 90;
         head->OnTodoEvent(&record);
         head->OnTodoEvent(nullptr);
-        QCOMPARE(todoBox->History(), box);
-        QVERIFY(todo);
-        QCOMPARE(todo->History(), window);
+        QCOMPARE(todoBox->List()->topLevelItemCount(), rows);
         QTRY_COMPARE(head->FindTodoWidget(90) != nullptr, windowOpen);
-        todo_info item;
-        item.todoSeq = 90;
+        todoBox->List()->Clear();
+        todoBox->List()->AddTodos({ item });
+        item.title = QStringLiteral("Renamed");
         head->UpdateTodoBoxItem(item);
-        QCOMPARE(todoBox->History().last(), QString("update [todo:90]"));
+        QCOMPARE(todoBox->List()->Row(0)->text(0), QStringLiteral("Renamed"));
         todoBox->close();
         if (todo)
             todo->close();

@@ -113,6 +113,8 @@ private slots:
                                          << "schedule.schedule";
         QTest::newRow("shared-file") << "shared-file"
                                      << "feed.feed";
+        QTest::newRow("todo-answer") << "todo-answer"
+                                     << "todo.edit";
     }
 
     void everyKindRaisesItsEvent()

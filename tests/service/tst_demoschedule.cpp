@@ -80,7 +80,7 @@ private:
     {
         get_todo_box_Arg arg;
         arg.team = kTeam;
-        arg.count = 20;
+        arg.count = 100;
         return answer(*client_, &Zentroapi::get_todo_box, arg).todoList;
     }
 
@@ -313,13 +313,14 @@ private slots:
         const get_todo_inform_Ret notis = answer(*client_, &Zentroapi::get_todo_inform, page);
         QCOMPARE(notis.result, 0);
         QCOMPARE(notis.notis.size(), 2);
-        QCOMPARE(notis.notis.at(0).type, 3);
-        QCOMPARE(notis.notis.at(0).detailType, QVector<int> { 2 });
-        QCOMPARE(notis.notis.at(1).type, 1);
-        QCOMPARE(notis.notis.at(1).todoSeq, id);
+        // Oldest first, as the panel puts each newer row on top.
+        QCOMPARE(notis.notis.at(1).type, 3);
+        QCOMPARE(notis.notis.at(1).detailType, QVector<int> { 2 });
+        QCOMPARE(notis.notis.at(0).type, 1);
+        QCOMPARE(notis.notis.at(0).todoSeq, id);
         put_todo_inform_Arg seen;
         seen.team = kTeam;
-        seen.notifySeq = notis.notis.at(1).notiSeq;
+        seen.notifySeq = notis.notis.at(0).notiSeq;
         seen.status = 2;
         QCOMPARE(answer(*client_, &Zentroapi::put_todo_inform, seen).result, 0);
         QCOMPARE(demo_->events().queued(kMina).last().value("type").toString(), QString("todo.informread"));
@@ -341,10 +342,18 @@ private slots:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QVector<qint64>>("ids");
-        QTest::newRow("all, newest change first") << 0 << QVector<qint64> { 8004, 8003, 8002, 8001 };
-        QTest::newRow("plan") << 1 << QVector<qint64> { 8003, 8002 };
-        QTest::newRow("progress") << 2 << QVector<qint64> { 8004, 8001 };
-        QTest::newRow("done") << 3 << QVector<qint64>();
+        // The four hand-written to-dos come last: the 41 of the box's demo
+        // (8005 on, states in turn, each changed after the one before) are newer.
+        QVector<qint64> byState[4];
+        for (qint64 id = 8045; id >= 8005; --id)
+            byState[(id - 8005) % 4] << id;
+        QVector<qint64> all;
+        for (qint64 id = 8045; id >= 8001; --id)
+            all << id;
+        QTest::newRow("all, newest change first") << 0 << all;
+        QTest::newRow("plan") << 1 << (byState[0] + QVector<qint64> { 8003, 8002 });
+        QTest::newRow("progress") << 2 << (byState[1] + QVector<qint64> { 8004, 8001 });
+        QTest::newRow("done") << 3 << byState[2];
     }
 
     void todoBoxFilters()

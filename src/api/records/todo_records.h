@@ -2,7 +2,9 @@
 
 #include "api/records/common_Ret.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The states of a to-do as its record holds them (todo_info::todoType); 0
@@ -60,6 +62,52 @@ struct todo_inform_info
     QVector<int> detailType; // 1 title, 2 state, 3 deadline, 4 persons, 5 description, 6 taken out; ascending
     int status = 0;
     qint64 created = 0;
+
+    // The sentence of a panel row or a toast: the user, then the title.
+    QString MessageText(const QString& userName) const
+    {
+        const char* sentence = nullptr;
+        if (type == 1)
+            sentence = QT_TRANSLATE_NOOP("QObject", "%0 assigned %1.");
+        else if (type == 2)
+            sentence = QT_TRANSLATE_NOOP("QObject", "%0 deleted %1.");
+        else if (type == 3 || type == 4)
+            sentence = QT_TRANSLATE_NOOP("QObject", "%0 updated %1.");
+        if (!sentence)
+            return QString();
+        return QCoreApplication::translate("QObject", sentence).arg(userName).arg(title);
+    }
+    // What an update changed, joined with ", ".
+    QString DetailText() const
+    {
+        QStringList parts;
+        for (const int kind : detailType) {
+            const char* text = nullptr;
+            switch (kind) {
+            case 1:
+                text = QT_TRANSLATE_NOOP("QObject", "Todo Modification");
+                break;
+            case 2:
+                text = QT_TRANSLATE_NOOP("QObject", "Status Modification");
+                break;
+            case 3:
+                text = QT_TRANSLATE_NOOP("QObject", "Deadline Modification");
+                break;
+            case 4:
+            case 6:
+                text = QT_TRANSLATE_NOOP("QObject", "User Modification");
+                break;
+            case 5:
+                text = QT_TRANSLATE_NOOP("QObject", "Description Modification");
+                break;
+            default:
+                break;
+            }
+            if (text)
+                parts << QCoreApplication::translate("QObject", text);
+        }
+        return parts.join(QStringLiteral(", "));
+    }
 };
 
 // ---- reading and deleting

@@ -277,7 +277,8 @@ QStringList DemoColleague::ActKinds()
              QStringLiteral("vote-remind"),
              QStringLiteral("vote-end"),
              QStringLiteral("schedule-assign"),
-             QStringLiteral("shared-file") };
+             QStringLiteral("shared-file"),
+             QStringLiteral("todo-answer") };
 }
 
 void DemoColleague::act()
@@ -339,6 +340,8 @@ bool DemoColleague::act(const QString& kind)
         assignTodo();
     } else if (kind == QLatin1String("todo-change")) {
         changeTodo();
+    } else if (kind == QLatin1String("todo-answer")) {
+        answerTodo();
     } else if (kind == QLatin1String("schedule-assign")) {
         assignSchedule();
     } else {
@@ -528,6 +531,45 @@ void DemoColleague::changeTodo()
         QJsonObject { { "todoType", todo.value("todoType") == QLatin1String("PLAN") ? "PROGRESS" : "PLAN" },
                       { "deadline", todo.value("deadline").toDouble() + 24 * 3600 },
                       { "users", users } });
+}
+
+void DemoColleague::answerTodo()
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* items = demo ? demo->findChild<DemoScheduleRoutes*>() : nullptr;
+    const QVector<qint64> partners = roomPartners(nullptr);
+    const QVector<qint64> teams = partnerTeams();
+    if (!items || partners.isEmpty() || teams.isEmpty())
+        return;
+    // The to-do both see that the partner changed last, else the newest both see.
+    DemoScheduleStore& store = items->store();
+    qint64 chosen = 0;
+    qint64 when = -1;
+    for (const QJsonObject& t : store.todosOf(userId(), teams.first())) {
+        if (!store.seesTodo(partners.first(), t))
+            continue;
+        const qint64 id = qint64(t.value("todoSeq").toDouble());
+        qint64 changed = 0;
+        for (const QJsonObject& e : store.changeLog(id)) {
+            if (qint64(e.value("userSeq").toDouble()) == partners.first())
+                changed = qMax(changed, qint64(e.value("created").toDouble()));
+        }
+        const qint64 rank = changed != 0 ? changed : 0;
+        if (chosen == 0 || rank > when) {
+            chosen = id;
+            when = rank;
+        }
+    }
+    if (chosen == 0) {
+        assignTodo();
+        chosen = m_todo;
+    }
+    const QJsonObject todo = store.todo(chosen);
+    if (todo.isEmpty())
+        return;
+    store.addComment(userId(), chosen, QStringLiteral("I saw your change; putting the state back until we talk."));
+    store.changeTodo(userId(), chosen,
+                     QJsonObject { { "todoType", todo.value("todoType") == QLatin1String("PLAN") ? "PROGRESS" : "PLAN" } });
 }
 
 QVector<qint64> DemoColleague::partnerTeams() const

@@ -91,6 +91,8 @@ private:
     void assignTodo();
     void assignSchedule();
     void changeTodo();
+    // Comments on the to-do the partner changed last and sets its state back.
+    void answerTodo();
     void remind(const QString& kind, int round);
     // The first group of the team that its partners read too; newest: the one of the highest id.
     qint64 sharedGroup(qint64 team, bool newest = false) const;

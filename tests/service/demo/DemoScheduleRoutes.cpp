@@ -425,9 +425,9 @@ void DemoScheduleRoutes::installInforms(const QString& kind)
         const int way = int(queryNumber(request, "way", 0));
         QJsonArray list = page(m_items.informs(kind, user, team), "notiSeq", count, way,
                                queryNumber(request, "start", 0));
-        // The schedule panel takes its first and newer pages oldest first, each
-        // new row going on top.
-        if (kind == QLatin1String("schedule") && way != 1) {
+        // Both panels take their first and newer pages oldest first, each new
+        // row going on top.
+        if (way != 1) {
             QJsonArray ascending;
             for (auto it = list.constEnd(); it != list.constBegin();)
                 ascending.append(*--it);

@@ -53,7 +53,7 @@ bool DemoScheduleStore::load(const QJsonObject& calendar, QString* error)
     QMap<qint64, QJsonObject> schedules;
     QMap<qint64, QJsonObject> todos;
     qint64 next = 1;
-    for (const char* key : { "holidays", "schedules", "todos", "scheduleInforms" }) {
+    for (const char* key : { "holidays", "schedules", "todos", "scheduleInforms", "todoInforms", "todoChangeLogs" }) {
         const QJsonValue v = calendar.value(QLatin1String(key));
         if (!v.isUndefined() && !v.isArray()) {
             *error = QStringLiteral("calendar.%1: not an array").arg(QLatin1String(key));
@@ -98,14 +98,45 @@ bool DemoScheduleStore::load(const QJsonObject& calendar, QString* error)
         scheduleInforms.insert(id, o);
         next = qMax(next, id + 1);
     }
+    // The to-do notifications likewise, and the change logs of seeded to-dos
+    // (oldest first, each dated back from the clock).
+    QMap<qint64, QJsonObject> todoInforms;
+    for (const QJsonValue& v : calendar.value("todoInforms").toArray()) {
+        QJsonObject o = v.toObject();
+        const qint64 id = qint64(o.value("notiSeq").toDouble());
+        if (id <= 0 || todoInforms.contains(id) || scheduleInforms.contains(id) || o.value(kRecipient).toDouble() <= 0) {
+            *error = QStringLiteral("calendar.todoInforms: an entry without its own id or recipient");
+            return false;
+        }
+        if (o.contains("minutes_ago"))
+            o.insert("created", double(now - 60 * qint64(o.take("minutes_ago").toDouble())));
+        todoInforms.insert(id, o);
+        next = qMax(next, id + 1);
+    }
+    QMap<qint64, QVector<QJsonObject>> changeLogs;
+    for (const QJsonValue& v : calendar.value("todoChangeLogs").toArray()) {
+        QJsonObject o = v.toObject();
+        const qint64 id = qint64(o.value("changeLogSeq").toDouble());
+        const qint64 todo = qint64(o.value("todoSeq").toDouble());
+        if (id <= 0 || !todos.contains(todo)) {
+            *error = QStringLiteral("calendar.todoChangeLogs: an entry without its own id or to-do");
+            return false;
+        }
+        if (o.contains("minutes_ago"))
+            o.insert("created", double(now - 60 * qint64(o.take("minutes_ago").toDouble())));
+        changeLogs[todo].append(o);
+        next = qMax(next, id + 1);
+    }
     QMutexLocker lock(&m_mutex);
     m_schedules = schedules;
     m_todos = todos;
     m_holidays = calendar.value("holidays").toArray();
-    m_changeLogs.clear();
+    m_changeLogs = changeLogs;
     m_informs.clear();
     if (!scheduleInforms.isEmpty())
         m_informs.insert(QStringLiteral("schedule"), scheduleInforms);
+    if (!todoInforms.isEmpty())
+        m_informs.insert(QStringLiteral("todo"), todoInforms);
     m_nextId = qMax<qint64>(next, 100000);
     return true;
 }

@@ -1,0 +1,149 @@
+#include "todo/TodoInformListItemDelegate.h"
+
+#include "common/AppFont.h"
+#include "common/DateTexts.h"
+#include "common/PaintHelpers.h"
+#include "common/RichText.h"
+#include "common/SkinImages.h"
+#include "image/DpiScale.h"
+#include "org/TeamPool.h"
+#include "todo/TodoInformListWidget.h"
+#include "todo/TodoInformListWidgetItem.h"
+#include "widgets/PixPool.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace {
+
+TodoInformListWidget* listOf(const QObject* delegate)
+{
+    return qobject_cast<TodoInformListWidget*>(delegate->parent());
+}
+
+} // namespace
+
+TodoInformListItemDelegate::TodoInformListItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
+{
+    defaultAvatar_ = ResourcePixmap(QStringLiteral("img_profile.png"));
+    close_ = ResourcePixmap(QStringLiteral("btn_close.png"));
+    auto* widget = qobject_cast<QWidget*>(parent);
+    messageFont_ = AppFont(widget).SetPointSize(9, true).ToFont();
+    smallFont_ = AppFont(widget).SetPointSize(8, true).ToFont();
+}
+
+TodoInformListWidgetItem* TodoInformListItemDelegate::ItemOf(const QModelIndex& index) const
+{
+    TodoInformListWidget* list = listOf(this);
+    return list && index.isValid() ? list->Row(index.row()) : nullptr;
+}
+
+QRect TodoInformListItemDelegate::AvatarRect(const QModelIndex& index) const
+{
+    TodoInformListWidget* list = listOf(this);
+    if (!list || !index.isValid())
+        return QRect();
+    const QRect row = list->visualRect(index);
+    return QRect(row.left() + DpiScaled(10), row.top() + DpiScaled(10), DpiScaled(40), DpiScaled(40));
+}
+
+QRect TodoInformListItemDelegate::TextRect(const QRect& row) const
+{
+    return QRect(QPoint(DpiScaled(60), row.top() + DpiScaled(10)),
+                 QPoint(row.right() - DpiScaled(30), row.bottom() - DpiScaled(10)));
+}
+
+QRect TodoInformListItemDelegate::CloseButtonRect(const QRect& row) const
+{
+    return QRect(row.right() - close_.width() - DpiScaled(10), row.top() + DpiScaled(10), close_.width(),
+                 close_.height());
+}
+
+bool TodoInformListItemDelegate::LayoutMessage(QTextDocument* document,
+                                                   const TodoInformListWidgetItem& item, int width) const
+{
+    TodoInformListWidget* list = listOf(this);
+    const todo_inform_info& info = item.Info();
+    const QString name = TeamPool::instance()
+                             ->GetUser(quint64(info.teamSeq), quint64(item.RowUser()), 0, list->viewport())
+                             .name;
+    const QString text = info.MessageText(name);
+    if (text.isEmpty())
+        return false;
+    SetupPlainTextDocument(document, text, messageFont_);
+    // A word goes whole to the next line; only one longer than the line is cut.
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(option);
+    BoldTextOccurrences(document, info.title, 0);
+    BoldTextOccurrences(document, name, 0);
+    document->setTextWidth(width);
+    return true;
+}
+
+void TodoInformListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const
+{
+    TodoInformListWidget* list = listOf(this);
+    const TodoInformListWidgetItem* item = ItemOf(index);
+    if (!list || !item)
+        return;
+    const todo_inform_info& info = item->Info();
+    const QRect& row = option.rect;
+    painter->save();
+    painter->fillRect(row, info.status == 2 ? QColor(Qt::white) : QColor(235, 235, 235));
+
+    const user_info& user
+        = TeamPool::instance()->GetUser(quint64(info.teamSeq), quint64(item->RowUser()), 0, list->viewport());
+    const QPixmap picture = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(user.profile_image, 80));
+    DrawRoundPixmap(painter, AvatarRect(index), picture.isNull() ? defaultAvatar_ : picture);
+
+    const QRect text = TextRect(row);
+    QTextDocument document;
+    LayoutMessage(&document, *item, text.width());
+    painter->save();
+    painter->translate(text.topLeft());
+    document.drawContents(painter);
+    painter->restore();
+    const QRect message(text.topLeft(), document.size().toSize());
+
+    QRect above = message;
+    if (info.type == 3 || info.type == 4) {
+        const QString detail = info.DetailText();
+        if (!detail.isEmpty()) {
+            const QRect line(QPoint(text.left(), message.bottom() + DpiScaled(10)),
+                             QSize(text.width(), QFontMetrics(smallFont_).height()));
+            above = DrawTextInRectWithFont(painter, line, Qt::AlignLeft | Qt::AlignVCenter, detail,
+                                           smallFont_, QColor(100, 100, 100), true, true);
+        }
+    }
+    const QRect time(QPoint(text.left(), above.bottom() + DpiScaled(10)), QSize(text.width(), text.height()));
+    DrawTextInRectWithFont(painter, time, Qt::AlignLeft | Qt::AlignTop, RelativeTimeText(info.created),
+                           smallFont_, QColor(100, 100, 100), false, false);
+
+    const QPoint cursor = list->viewport()->mapFromGlobal(QCursor::pos());
+    if (row.contains(cursor) || (option.state & QStyle::State_MouseOver))
+        painter->drawPixmap(CloseButtonRect(row).topLeft(), close_);
+    painter->setPen(QColor(217, 217, 217));
+    painter->drawLine(row.bottomLeft(), row.bottomRight());
+    painter->restore();
+}
+
+QSize TodoInformListItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    TodoInformListWidget* list = listOf(this);
+    const TodoInformListWidgetItem* item = ItemOf(index);
+    if (!list || !item)
+        return QSize(-1, -1);
+    QTextDocument document;
+    if (!LayoutMessage(&document, *item, TextRect(list->viewport()->rect()).width()))
+        return QSize(-1, -1);
+    const int h = int(document.size().height());
+    const int f = QFontMetrics(smallFont_).height();
+    const int gap = DpiScaled(10);
+    const int type = item->Info().type;
+    return QSize(-1, type == 3 || type == 4 ? h + 2 * f + 4 * gap : h + f + 3 * gap);
+}
