@@ -3845,7 +3845,8 @@ void ChattingDlg::OnCallButtonClicked()
     if (!self || answer != QMessageBox::Yes)
         return;
     // The manager hands the number over as an argument, digits, "+", "*" and "#" only.
-    QBClickPhoneMgr::instance()->CallUser(record.teamIndex, record.index, record.organization_index, record.phone);
+    QBClickPhoneMgr::instance()->CallUser(record.teamIndex, record.index, record.organization_index, record.phone,
+                                          this);
 }
 
 // ---- room message search
