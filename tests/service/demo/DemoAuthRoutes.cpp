@@ -330,8 +330,11 @@ void DemoAuthRoutes::installPasswordResets()
         DemoUser user;
         const qint64 id
             = m_store.userIdByAccount(request.query.queryItemValue("account", QUrl::FullyDecoded));
+        // The client's field takes digits only: the registered number is
+        // compared without its dashes.
         if (!id || !m_store.user(id, &user) || user.mobile.isEmpty()
-            || request.query.queryItemValue("phoneNumber", QUrl::FullyDecoded) != user.mobile)
+            || request.query.queryItemValue("phoneNumber", QUrl::FullyDecoded).remove(QLatin1Char('-'))
+                != QString(user.mobile).remove(QLatin1Char('-')))
             return TestReply::json(QJsonObject { { "otp_expire", "phone number not match" } });
         return TestReply::json(QJsonObject { { "otp_expire", QString::number(kCodeLifetimeSecs) } });
     });
