@@ -398,8 +398,10 @@ void DemoAuthRoutes::installPasswords()
     m_demo.routeSignedIn("GET", "/v1/enterprise/user/expires", [this](qint64 user, const TestRequest&) {
         DemoUser me;
         m_store.user(user, &me);
-        return dated(TestReply::json(QJsonObject { { "expires_time", double(me.passwordExpiresMs) } }),
-                     m_demo.clock());
+        const qint64 expires = me.expiresInDays > 0
+            ? m_demo.clock().nowMs() + qint64(me.expiresInDays) * 86400000
+            : me.passwordExpiresMs;
+        return dated(TestReply::json(QJsonObject { { "expires_time", double(expires) } }), m_demo.clock());
     });
     m_demo.routeSignedIn("GET", "/enterprise/organogram/{type}", [this](qint64, const TestRequest& request) {
         // The seed's chart of the type (0 regular staff, 1 the others); none is empty.
