@@ -6,22 +6,13 @@
 #include "common/CryptoHelper.h"
 #include "common/ShellHelpers.h"
 #include "common/TraceLog.h"
-#include "image/DpiScale.h"
-#include "notify/ArimiWidget.h"
+#include "customer/SideButtons.h"
 
 #include <QCryptographicHash>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QUrl>
 
-namespace {
-
-QPoint bottomRight(const QPushButton* button)
-{
-    return button->mapToGlobal(button->rect().bottomRight());
-}
-
-} // namespace
 
 void HCustomBtnController_morvtalk::SetButtons(const QVector<QPushButton*>& buttons)
 {
@@ -38,12 +29,7 @@ void HCustomBtnController_morvtalk::SetButtons(const QVector<QPushButton*>& butt
 
 void HCustomBtnController_morvtalk::ShowButtons()
 {
-    if (ButtonCount() <= 2)
-        return;
-    for (int i = 0; i < 3; ++i) {
-        if (QPushButton* button = Button(i))
-            button->show();
-    }
+    ShowFirstThreeButtons(*this);
 }
 
 QString HCustomBtnController_morvtalk::LoginGateUrl(const QString& account)
@@ -68,18 +54,16 @@ void HCustomBtnController_morvtalk::OnClickButton(int index)
     if (!button)
         return;
     switch (index) {
-    case 0: {
-        const QPoint at = bottomRight(button) + QPoint(0, DpiScaled(10));
-        ArimiWidget::instance()->ShowAt(at.x(), at.y());
+    case 0:
+        ShowNotificationCentreBelow(button);
         break;
-    }
     case 1: {
         GlobalConfig* settings = GlobalConfig::instance();
         OpenUrl(LoginGateUrl(settings ? settings->GetId() : QString()));
         break;
     }
     case 2:
-        Header()->ShowUrlShortcuts(bottomRight(button));
+        Header()->ShowUrlShortcuts(ButtonBottomRight(button));
         break;
     default:
         break;

@@ -4,8 +4,7 @@
 #include "app/HeaderLink.h"
 #include "common/ShellHelpers.h"
 #include "common/TraceLog.h"
-#include "image/DpiScale.h"
-#include "notify/ArimiWidget.h"
+#include "customer/SideButtons.h"
 
 #include <QPushButton>
 
@@ -15,11 +14,6 @@ namespace {
 constexpr qint64 kChatbotTeam = 1;
 const char* const kChatbotFirst = "I5100067";
 const char* const kChatbotSecond = "I9999999";
-
-QPoint bottomRight(const QPushButton* button)
-{
-    return button->mapToGlobal(button->rect().bottomRight());
-}
 
 } // namespace
 
@@ -35,12 +29,7 @@ void HCustomBtnController_qbmessenger::SetButtons(const QVector<QPushButton*>& b
 
 void HCustomBtnController_qbmessenger::ShowButtons()
 {
-    if (ButtonCount() <= 2)
-        return;
-    for (int i = 0; i < 3; ++i) {
-        if (QPushButton* button = Button(i))
-            button->show();
-    }
+    ShowFirstThreeButtons(*this);
 }
 
 void HCustomBtnController_qbmessenger::OnClickButton(int index)
@@ -51,14 +40,12 @@ void HCustomBtnController_qbmessenger::OnClickButton(int index)
     if (!button)
         return;
     switch (index) {
-    case 0: {
-        const QPoint at = bottomRight(button) + QPoint(0, DpiScaled(10));
-        ArimiWidget::instance()->ShowAt(at.x(), at.y());
+    case 0:
+        ShowNotificationCentreBelow(button);
         break;
-    }
     case 1:
         Header()->ShowUserShortcut(kChatbotTeam, QLatin1String(kChatbotFirst), QLatin1String(kChatbotSecond),
-                                   bottomRight(button));
+                                   ButtonBottomRight(button));
         break;
     case 2: {
         if (!meetingUrlsBuilt_) {
