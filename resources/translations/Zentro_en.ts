@@ -161,31 +161,31 @@ Check the filter setting conditions at the top right.</source>
     <name>ArimiSelectModeDlg</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Mode setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode setting</translation>
     </message>
     <message>
         <source>Select the function you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the function you want to use.</translation>
     </message>
     <message>
         <source>You can change the functions to be used at any time after selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can change the functions to be used at any time after selection.</translation>
     </message>
     <message>
         <source>Use full service(QBMessenger + QBArimi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Use full service(QBMessenger + QBArimi)</translation>
     </message>
     <message>
         <source>Use only QBArimi(except for QBMessenger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Use only QBArimi(except for QBMessenger)</translation>
     </message>
 </context>
 <context>
