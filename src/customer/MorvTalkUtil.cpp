@@ -92,15 +92,56 @@ extras_info MorvTalkUtil::ConferenceExtras(const QString& resultsJson)
     return extras;
 }
 
-QString MorvTalkUtil::ConferenceUrlFor(const extras_info& extras, const QString& account)
+namespace {
+
+QString morvServerHost()
 {
-    if (account.isEmpty())
-        return QString();
-    const QJsonObject conference = conferenceOf(extras);
-    if (conference.isEmpty())
-        return QString();
+    const AppConfig* config = AppConfig::instance();
+    return QUrl(config ? config->MorvServer() : QString(), QUrl::StrictMode).host();
+}
+
+// An http or https address whose host (no user part, any port) is the
+// host, with no blank or control character anywhere.
+bool isOnHost(const QString& address, const QString& host)
+{
+    int start = -1;
+    if (address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        start = 8;
+    else if (address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive))
+        start = 7;
+    if (start < 0 || host.isEmpty())
+        return false;
+    int end = address.size();
+    for (int i = 0; i < address.size(); ++i) {
+        const QChar c = address.at(i);
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return false;
+        if (i >= start && end == address.size() && (c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#')
+                                                   || c == QLatin1Char('\\')))
+            end = i;
+    }
+    const QStringRef authority = address.midRef(start, end - start);
+    if (authority.contains(QLatin1Char('@')))
+        return false;
+    const int colon = authority.indexOf(QLatin1Char(':'));
+    const QStringRef name = colon < 0 ? authority : authority.left(colon);
+    if (colon >= 0) {
+        const QStringRef port = authority.mid(colon + 1);
+        for (const QChar c : port) {
+            if (!c.isDigit())
+                return false;
+        }
+    }
+    return name.compare(host, Qt::CaseInsensitive) == 0;
+}
+
+// The last join address of the account in the conference object, when it
+// is an http or https address on the server's host.
+QString joinAddress(const QJsonObject& conference, const QString& account, const QString& serverHost)
+{
     QString found;
-    for (const QJsonValue& v : conference.value(QLatin1String("conf_urls")).toArray()) {
+    const QJsonArray entries = conference.value(QLatin1String("conf_urls")).toArray();
+    for (const QJsonValue& v : entries) {
         const QJsonObject entry = v.toObject();
         if (entry.value(QLatin1String("userId")).toString() == account)
             found = entry.value(QLatin1String("conUrl")).toString();
@@ -108,18 +149,24 @@ QString MorvTalkUtil::ConferenceUrlFor(const extras_info& extras, const QString&
     if (found.isEmpty())
         return QString();
     // Any member may post such a message: the button opens only the Morv
-    // server's own conference pages.
-    const AppConfig* config = AppConfig::instance();
-    const QUrl server(config ? config->MorvServer() : QString(), QUrl::StrictMode);
-    const QUrl url(found, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || url.host().isEmpty() || url.host().compare(server.host(), Qt::CaseInsensitive) != 0
-        || !url.userInfo().isEmpty()) {
+    // server's own conference pages. Read by hand: a page of messages
+    // passes here, and a full address parse per message costs more than
+    // the rest.
+    if (!isOnHost(found, serverHost)) {
         WriteTraceLog(1, QStringLiteral("MorvTalkUtil::ConferenceUrlFor"), "%s", "refused: not the conference server");
         return QString();
     }
     return found;
+}
+
+} // namespace
+
+QString MorvTalkUtil::ConferenceUrlFor(const extras_info& extras, const QString& account)
+{
+    if (account.isEmpty())
+        return QString();
+    const QJsonObject conference = conferenceOf(extras);
+    return conference.isEmpty() ? QString() : joinAddress(conference, account, morvServerHost());
 }
 
 void MorvTalkUtil::AddVideoConferenceButtons(QVector<msg_info>& messages)
@@ -129,16 +176,22 @@ void MorvTalkUtil::AddVideoConferenceButtons(QVector<msg_info>& messages)
     const QString account = Header()->FindMyTeamUser(SessionState::CurrentTeamId()).account;
     if (account.isEmpty())
         return;
+    const QString serverHost = morvServerHost();
+    const QString label = tr("Attend a video conference");
     for (msg_info& m : messages) {
-        if (m.extras.json.isEmpty())
+        // Most messages carry no conference: they are not parsed at all.
+        if (m.extras.json.isEmpty() || !m.extras.json.contains(QLatin1String("videooffice")))
             continue;
-        const QString url = ConferenceUrlFor(m.extras, account);
+        const QJsonObject conference = conferenceOf(m.extras);
+        if (conference.isEmpty())
+            continue;
+        const QString url = joinAddress(conference, account, serverHost);
         if (url.isEmpty())
             continue;
         extra_button_info button;
         button.version = m.extras.version;
         button.type = QStringLiteral("url");
-        button.button_text = tr("Attend a video conference");
+        button.button_text = label;
         button.url = url;
         m.extras.msgButtons.append(button);
     }

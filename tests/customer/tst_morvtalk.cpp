@@ -119,6 +119,15 @@ private slots:
         QTest::newRow("file") << QJsonArray { entry("me@morv.example", "file:///etc/passwd") } << "videooffice" << "";
         QTest::newRow("user info") << QJsonArray { entry("me@morv.example", "https://x@" + QUrl(s).host() + "/c") }
                                    << "videooffice" << "";
+        const QString h = QUrl(s).host();
+        QTest::newRow("with a port") << QJsonArray { entry("me@morv.example", "https://" + h + ":8443/c") }
+                                     << "videooffice" << "https://" + h + ":8443/c";
+        QTest::newRow("host as a prefix") << QJsonArray { entry("me@morv.example", "https://" + h + ".evil.example/c") }
+                                          << "videooffice" << "";
+        QTest::newRow("backslash trick") << QJsonArray { entry("me@morv.example", "https://evil.example\\@" + h + "/") }
+                                         << "videooffice" << "";
+        QTest::newRow("blank inside") << QJsonArray { entry("me@morv.example", "https://" + h + "/c d") }
+                                      << "videooffice" << "";
         QTest::newRow("plain http kept") << QJsonArray { entry("me@morv.example", "http://" + QUrl(s).host() + "/c") }
                                          << "videooffice" << "http://" + QUrl(s).host() + "/c";
     }
