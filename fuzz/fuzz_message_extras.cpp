@@ -8,11 +8,13 @@
 #include "app/AppConfig.h"
 #include "customer/MorvTalkUtil.h"
 
+#include <QCoreApplication>
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     StartFuzzApplication(argc, argv, false);
     // The conference server the join addresses are checked against.
-    new AppConfig(qApp);
+    new AppConfig(QCoreApplication::instance());
     return 0;
 }
 
