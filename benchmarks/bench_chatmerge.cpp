@@ -5,13 +5,19 @@
 // (800 x 1000). Each beside its bare Qt twin in the same run: a QListView
 // with word wrap over a QAbstractListModel of the same texts, whose sending
 // row is replaced and the rest appended (or the older rows inserted at the
-// top). Every figure is a PairedRuns row.
+// top). Every figure is a PairedRuns row. The Morv edition's join buttons
+// over a page of 50 conference messages run beside a bare parse of the same
+// extras texts.
 
 #include "api/records/chat_records.h"
+#include "app/AppConfig.h"
+#include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "chat/MsgKind.h"
 #include "chat/MsgListModel.h"
 #include "chat/MsgListView.h"
 #include "chat/MsgPageMerger.h"
+#include "customer/MorvTalkUtil.h"
 
 #include "BareTextModel.h"
 #include "BenchFigures.h"
@@ -19,6 +25,9 @@
 #include "PairedRuns.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListView>
 #include <QPainter>
 #include <QtTest>
@@ -34,6 +43,46 @@ constexpr qint64 kMe = 1001;
 constexpr int kRows = 100000;
 constexpr int kRuns = 30;
 constexpr qint64 kStart = 1709631000;
+
+msg_info textRow(qint64 id);
+
+// The signed-in user as the join buttons look for it.
+class ConferenceHeader : public HeaderLink
+{
+public:
+    user_info FindMyTeamUser(qint64 team) const override
+    {
+        user_info me;
+        me.teamIndex = team;
+        me.index = kMe;
+        me.account = QStringLiteral("me@morv.example");
+        return me;
+    }
+};
+
+// A page of 50 conference invitations for ten members each, the user among
+// them; the server's host as the edition's configuration names it.
+QVector<msg_info> conferencePage(const QString& server)
+{
+    QVector<msg_info> page;
+    for (int i = 0; i < 50; ++i) {
+        msg_info m = textRow(5000000 + i);
+        QJsonArray urls;
+        for (int member = 0; member < 10; ++member) {
+            const QString account
+                = member == 7 ? QStringLiteral("me@morv.example") : QStringLiteral("user%1@morv.example").arg(member);
+            urls.append(QJsonObject { { "userId", account },
+                                      { "name", QStringLiteral("Member %1").arg(member) },
+                                      { "conUrl", QStringLiteral("%1/_conf/room/%2?user=%3").arg(server).arg(i).arg(member) } });
+        }
+        m.extras.version = 2;
+        m.extras.json = QString::fromUtf8(
+            QJsonDocument(QJsonObject { { "2", QJsonObject { { "type", "videooffice" }, { "conf_urls", urls } } } })
+                .toJson(QJsonDocument::Indented));
+        page.append(m);
+    }
+    return page;
+}
 
 msg_info textRow(qint64 id)
 {
@@ -266,6 +315,42 @@ private slots:
                 });
             });
         runs.Report();
+    }
+
+    // Edition 6: each fetched page gets its members' join buttons; the bare
+    // twin only parses the same extras texts.
+    void videoConferenceButtons()
+    {
+        AppConfig* config = AppConfig::instance();
+        const int edition = config->customType;
+        config->customType = 6;
+        ConferenceHeader header;
+        HeaderLink::Install(&header, {});
+        SessionState::MainWindowValues().currentTeam = kTeam;
+        const QVector<msg_info> source = conferencePage(config->MorvServer());
+        PairedRuns runs(QStringLiteral("chat merge: join buttons of 50 conference messages (edition 6)"));
+        runs.Run(
+            kRuns,
+            [&source] {
+                QVector<msg_info> page = source;
+                const double ms = PairedRuns::TimeMs([&] { MorvTalkUtil::AddVideoConferenceButtons(page); });
+                if (page.first().extras.msgButtons.size() != 1)
+                    qFatal("no join button was added");
+                return ms;
+            },
+            [&source] {
+                int parsed = 0;
+                const double ms = PairedRuns::TimeMs([&] {
+                    for (const msg_info& m : source)
+                        parsed += QJsonDocument::fromJson(m.extras.json.toUtf8()).isObject() ? 1 : 0;
+                });
+                if (parsed != source.size())
+                    qFatal("the extras were not parsed");
+                return ms;
+            });
+        runs.Report();
+        HeaderLink::Install(nullptr, {});
+        config->customType = edition;
     }
 };
 

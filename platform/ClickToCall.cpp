@@ -2,8 +2,10 @@
 
 #include "platform/Registry.h"
 #include "platform/Shell.h"
+#include "platform/TopLevelWindows.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace platform {
@@ -11,27 +13,23 @@ namespace platform {
 namespace {
 
 const QString kProgramValue = QStringLiteral("Program");
-const QString kExtensionValue = QStringLiteral("ExtensionNumber");
+const QString kFolderValue = QStringLiteral("Folder");
 constexpr int kMaxNumberLength = 32;
 
-// An account goes to the program as one argument of its own; one that could
-// pass for an option of the program, or holds a line break, is not sent.
-bool isPassableAccount(const QString& account)
+QString setting(const QString& name)
 {
-    if (account.isEmpty() || account.startsWith(QLatin1Char('-')))
-        return false;
-    for (const QChar c : account) {
-        if (c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
+    RegistryKey key(ClickToCallRegistryKeyPath());
+    return key.value(name, QString()).toString().trimmed();
 }
 
-bool start(const QStringList& arguments)
+void store(const QString& name, const QString& value)
 {
-    if (!ClickToCallAvailable())
-        return false;
-    return StartProgram(ClickToCallProgram(), arguments);
+    RegistryKey key(ClickToCallRegistryKeyPath());
+    if (value.trimmed().isEmpty())
+        key.remove(name);
+    else
+        key.setValue(name, value.trimmed());
+    key.sync();
 }
 
 } // namespace
@@ -44,18 +42,30 @@ QString ClickToCallRegistryKeyPath()
 
 QString ClickToCallProgram()
 {
-    RegistryKey key(ClickToCallRegistryKeyPath());
-    return key.value(kProgramValue, QString()).toString().trimmed();
+    return setting(kProgramValue);
 }
 
 void SetClickToCallProgram(const QString& path)
 {
-    RegistryKey key(ClickToCallRegistryKeyPath());
-    if (path.trimmed().isEmpty())
-        key.remove(kProgramValue);
-    else
-        key.setValue(kProgramValue, path.trimmed());
-    key.sync();
+    store(kProgramValue, path);
+}
+
+QString ClickToCallFolder()
+{
+    const QString folder = setting(kFolderValue);
+    if (!folder.isEmpty())
+        return folder;
+    const QString program = ClickToCallProgram();
+    if (program.isEmpty())
+        return QString();
+    QDir dir = QFileInfo(program).absoluteDir();
+    dir.cdUp();
+    return QDir::toNativeSeparators(dir.absolutePath());
+}
+
+void SetClickToCallFolder(const QString& path)
+{
+    store(kFolderValue, path);
 }
 
 bool ClickToCallAvailable()
@@ -67,26 +77,9 @@ bool ClickToCallAvailable()
     return info.isAbsolute() && info.isFile() && info.isExecutable();
 }
 
-QString ClickToCallExtension()
+bool ClickToCallRunning()
 {
-    RegistryKey key(ClickToCallRegistryKeyPath());
-    return key.value(kExtensionValue, QString()).toString();
-}
-
-bool SetClickToCallExtension(const QString& number)
-{
-    if (!ClickToCallAvailable() || number.isEmpty() || number.size() > kMaxNumberLength)
-        return false;
-    for (const QChar c : number) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    RegistryKey key(ClickToCallRegistryKeyPath());
-    if (!key.isValid())
-        return false;
-    key.setValue(kExtensionValue, number);
-    key.sync();
-    return key.value(kExtensionValue, QString()).toString() == number;
+    return FindTopLevelWindow(QStringLiteral("TfrmMain"), QStringLiteral("QB클릭폰"));
 }
 
 bool IsDialableNumber(const QString& number)
@@ -102,26 +95,42 @@ bool IsDialableNumber(const QString& number)
     return true;
 }
 
-QStringList ClickToCallDialArguments(const QString& number, const QString& second)
+bool IsPassableAccount(const QString& account)
 {
-    return { QStringLiteral("call"), number, second };
-}
-
-bool ClickToCallDial(const QString& number, const QString& second)
-{
-    if (!IsDialableNumber(number) || !IsDialableNumber(second))
+    if (account.isEmpty() || account.startsWith(QLatin1Char('-')))
         return false;
-    return start(ClickToCallDialArguments(number, second));
+    for (const QChar c : account) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
 }
 
-bool ClickToCallShowHistory(const QString& account)
+QStringList ClickToCallCallArguments(const QString& first, const QString& second, quint64 window)
 {
-    return isPassableAccount(account) && start({ QStringLiteral("history"), account });
+    return { ClickToCallFolder(), QStringLiteral("M"), first, second, QString::number(window), QStringLiteral("CC") };
 }
 
-bool ClickToCallShowAddressBook(const QString& account)
+QStringList ClickToCallAddressBookArguments(const QString& account)
 {
-    return isPassableAccount(account) && start({ QStringLiteral("addressbook"), account });
+    return { ClickToCallFolder(), QStringLiteral("P"), account };
+}
+
+QStringList ClickToCallHistoryArguments(const QString& account)
+{
+    return { ClickToCallFolder(), QStringLiteral("G"), account };
+}
+
+QStringList ClickToCallChangeNumberArguments(const QString& account, const QString& number)
+{
+    return { ClickToCallFolder(), QStringLiteral("C"), account, number };
+}
+
+bool StartClickToCall(const QStringList& arguments)
+{
+    if (!ClickToCallAvailable())
+        return false;
+    return StartProgram(ClickToCallProgram(), arguments);
 }
 
 } // namespace platform

@@ -5,38 +5,41 @@
 
 namespace platform {
 
-// The outside click-to-call program of the call editions. Where it lives is
-// a setting ("Program" under the key ClickToCallRegistryKeyPath), empty by
+// The outside click-to-call program of the QB edition. Where it lives is a
+// setting ("Program" under the key ClickToCallRegistryKeyPath), empty by
 // default, so nothing is ever started until someone configures a program.
+// Its folder, the first argument of every command, is the setting "Folder",
+// by default the folder above the program's own ("<folder>/Dll/program").
 //
 // The program is started with an argument list, never through a shell:
-//   call NUMBER SECOND     dial (both numbers as the program expects them)
-//   history ACCOUNT        open its call history
-//   addressbook ACCOUNT    open its address book
-// Numbers reach it only when every character is a digit, "+", "*" or "#".
+//   FOLDER M FIRST SECOND WINDOW CC   place a call; WINDOW is our main window's id
+//   FOLDER P ACCOUNT                  open its address book
+//   FOLDER G ACCOUNT                  open its call history
+//   FOLDER C ACCOUNT NUMBER           change the user's own number
 
 QString ClickToCallRegistryKeyPath();
 QString ClickToCallProgram();
 void SetClickToCallProgram(const QString& path);
+QString ClickToCallFolder();
+void SetClickToCallFolder(const QString& path);
 // The setting names an existing executable file.
 bool ClickToCallAvailable();
+// The program's main window is on the desktop.
+bool ClickToCallRunning();
 
 // Not empty, at most 32 characters, each a digit, "+", "*" or "#".
 bool IsDialableNumber(const QString& number);
+// Not empty, not like an option, no control characters.
+bool IsPassableAccount(const QString& account);
 
-// The user's own extension in the program's settings ("ExtensionNumber"
-// under the same key). Stored only while the program is available and the
-// number is digits alone (at most 32); false when it was not stored.
-QString ClickToCallExtension();
-bool SetClickToCallExtension(const QString& number);
+// The argument lists of the four commands.
+QStringList ClickToCallCallArguments(const QString& first, const QString& second, quint64 window);
+QStringList ClickToCallAddressBookArguments(const QString& account);
+QStringList ClickToCallHistoryArguments(const QString& account);
+QStringList ClickToCallChangeNumberArguments(const QString& account, const QString& number);
 
-// False, starting nothing, when the program is not available or a number or
-// the account does not pass; otherwise whether the program could be started.
-bool ClickToCallDial(const QString& number, const QString& second);
-bool ClickToCallShowHistory(const QString& account);
-bool ClickToCallShowAddressBook(const QString& account);
-
-// The argument lists handed to the program (exposed for tests).
-QStringList ClickToCallDialArguments(const QString& number, const QString& second);
+// False, starting nothing, when the program is not available; otherwise
+// whether it could be started with the arguments.
+bool StartClickToCall(const QStringList& arguments);
 
 } // namespace platform

@@ -185,8 +185,19 @@ write_seeds("org_lists", [bytes([v]) + fixture(f) for v in (1, 2) for f in ("org
 write_dict("org_lists", ["src/api/OrganisationLists.cpp"])
 
 extras = scripted("tst_messageextras.cpp")
-write_seeds("message_extras", sorted({bytes([m]) + e for m in range(3) for e in extras + [b"{}"]}))
-write_dict("message_extras", ["src/api/MessageExtras.cpp"])
+conference = [
+    b'{"2":{"type":"videooffice","conf_urls":[{"userId":"me@morv.example","conUrl":"https://morv.zentro.example/c/1"},'
+    b'{"userId":"me@morv.example","conUrl":"javascript:alert(1)"}]}}',
+    b'{"2":{"type":"videooffice","conf_urls":{}}}', b'{"2":[]}',
+]
+results = [b'[{"userId":"me@morv.example","conUrl":"https://morv.zentro.example/c/1"}]', b'[1,"x",null]', b'{}']
+write_seeds("message_extras", sorted({bytes([m]) + e for m in range(3) for e in extras + [b"{}"]}
+                                     | {bytes([3]) + c for c in conference} | {bytes([4]) + r for r in results}))
+write_dict("message_extras", ["src/api/MessageExtras.cpp", "src/customer/MorvTalkUtil.cpp"])
+
+write_seeds("groupware_count", [b'{"data":"3"}', b'{"data":3}', b'{"data":"-0012"}', b'{"data":"99999999999"}',
+                                b'{"data":null}', b'<html>', b''])
+write_dict("groupware_count", [], ["data"])
 
 
 def qstring(text):

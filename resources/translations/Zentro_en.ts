@@ -260,6 +260,37 @@ Check the filter setting conditions at the top right.</source>
     </message>
 </context>
 <context>
+    <name>ArimiSelectModeDlg</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mode setting</source>
+        <translation>Mode setting</translation>
+    </message>
+    <message>
+        <source>Select the function you want to use.</source>
+        <translation>Select the function you want to use.</translation>
+    </message>
+    <message>
+        <source>You can change the functions to be used at any time after selection.</source>
+        <translation>You can change the functions to be used at any time after selection.</translation>
+    </message>
+    <message>
+        <source>Use full service(QBMessenger + QBArimi)</source>
+        <translation>Use full service(QBMessenger + QBArimi)</translation>
+    </message>
+    <message>
+        <source>Use only QBArimi(except for QBMessenger)</source>
+        <translation>Use only QBArimi(except for QBMessenger)</translation>
+    </message>
+</context>
+<context>
     <name>ArimiWidget</name>
     <message>
         <source>All</source>
@@ -1079,6 +1110,10 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>You&apos;ve read this far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to start a video conference?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4361,6 +4396,100 @@ Please check the default web browser of your desktop.</source>
     </message>
 </context>
 <context>
+    <name>MorvPasswordResetDlg</name>
+    <message>
+        <source>Reissue password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get a verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your ID and mobile phone number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certification code has been sent to your phone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID and mobile phone number are incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiration time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification code has expired.
+Please receive the verification code again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the verification code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification code is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been reset.
+The password is saved to the clipboard.
+Please change your temporary password after logging in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MorvTalkUtil</name>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a video conference.
+Click the [%0] button to join the video conference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attend a video conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>Copy</source>
@@ -5971,7 +6100,11 @@ Cannot reset password.</source>
 <context>
     <name>QBClickPhoneMgr</name>
     <message>
-        <source>The call program could not be started.</source>
+        <source>Clickphone is not running, so it runs Clickphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to launch ClickPhone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5991,6 +6124,16 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Please contact the person in charge for the files necessary for the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account expires today.
+If you wish to extend your account, please ask your administrator to extend your account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is %0 days before the account expiration date.
+If you wish to extend your account, please ask your administrator to extend your account.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6158,6 +6301,34 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Groupware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arimi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk arimi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Chatbot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vesk Feyla Talk</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

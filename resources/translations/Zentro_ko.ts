@@ -263,6 +263,37 @@ Check the filter setting conditions at the top right.</source>
     </message>
 </context>
 <context>
+    <name>ArimiSelectModeDlg</name>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the function you want to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can change the functions to be used at any time after selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use full service(QBMessenger + QBArimi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use only QBArimi(except for QBMessenger)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArimiWidget</name>
     <message>
         <source>All</source>
@@ -1067,6 +1098,10 @@ The file may be restricted in the future.</source>
     </message>
     <message>
         <source>You&apos;ve read this far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to start a video conference?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4307,6 +4342,100 @@ Please check the default web browser of your desktop.</source>
     </message>
 </context>
 <context>
+    <name>MorvPasswordResetDlg</name>
+    <message>
+        <source>Reissue password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get a verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter verification code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your ID and mobile phone number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certification code has been sent to your phone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID and mobile phone number are incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiration time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification code has expired.
+Please receive the verification code again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the verification code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The verification code is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been reset.
+The password is saved to the clipboard.
+Please change your temporary password after logging in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MorvTalkUtil</name>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a video conference.
+Click the [%0] button to join the video conference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attend a video conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MsgBox</name>
     <message>
         <source>Copy</source>
@@ -5850,7 +5979,11 @@ Cannot reset password.</source>
 <context>
     <name>QBClickPhoneMgr</name>
     <message>
-        <source>The call program could not be started.</source>
+        <source>Clickphone is not running, so it runs Clickphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to launch ClickPhone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5870,6 +6003,16 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Please contact the person in charge for the files necessary for the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account expires today.
+If you wish to extend your account, please ask your administrator to extend your account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is %0 days before the account expiration date.
+If you wish to extend your account, please ask your administrator to extend your account.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6037,6 +6180,34 @@ Cannot reset password.</source>
     </message>
     <message>
         <source>Groupware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arimi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WensoTalk arimi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Chatbot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vesk Feyla Talk</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -198,6 +198,13 @@ void HeaderLink::OnSupportAction() { }
 void HeaderLink::OnHomePageAction() { }
 void HeaderLink::OnVersionAction() { }
 void HeaderLink::OnLogOutAction() { }
+void HeaderLink::ShowUserShortcut(qint64, const QString&, const QString&, const QPoint&) { }
+void HeaderLink::ShowUrlShortcuts(const QPoint&) { }
+int HeaderLink::NoticeNewCount() const
+{
+    return 0;
+}
+void HeaderLink::RequestNoticeCount() { }
 
 QMetaObject::Connection HeaderLink::OnLogin(QObject*, const std::function<void()>&)
 {

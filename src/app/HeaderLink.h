@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -182,6 +183,15 @@ public:
     virtual void OnHomePageAction();
     virtual void OnVersionAction();
     virtual void OnLogOutAction();
+
+    // ---- the customer editions' side buttons
+    // The short-cut card of the two accounts, looked up in the team.
+    virtual void ShowUserShortcut(qint64 team, const QString& first, const QString& second, const QPoint& anchor);
+    // The URL short-cut window at the point.
+    virtual void ShowUrlShortcuts(const QPoint& anchor);
+    // The header's count of new service notices, and a fresh ask for it.
+    virtual int NoticeNewCount() const;
+    virtual void RequestNoticeCount();
 
     // ---- the header's signals: the slot runs while the context lives
     // The main window's sign-in and sign-out (sig_Login, sig_Logout); the

@@ -36,6 +36,7 @@
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "customer/EditionChecks.h"
+#include "customer/MorvTalkUtil.h"
 #include "customer/QBMessengerUtil.h"
 #include "feed/PreViewDlg.h"
 #include "image/AttachFiles.h"
@@ -485,6 +486,7 @@ void ChattingDlg::SetUpAttachStrip()
                                     false);
     videoMeetButton_->setToolTip(tr("Video conference"));
     videoMeetButton_->hide();
+    connect(videoMeetButton_, &QPushButton::clicked, this, &ChattingDlg::StartVideoConference);
     toInputPixmap_ = ResourcePixmap(QStringLiteral("btn_bot_change.png"), QRect(0, 0, 83, 20));
     toButtonsPixmap_ = ResourcePixmap(QStringLiteral("btn_bot_change.png"), QRect(0, 21, 83, 20));
     inputWidgetToggle_->SetSkinPixmap(toButtonsPixmap_, false);
@@ -1293,7 +1295,8 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
     std::sort(users.begin(), users.end());
     users.erase(std::unique(users.begin(), users.end()), users.end());
     // The page is copied: the continuation may run after this reply is gone.
-    const QVector<msg_info> page = record->msgs;
+    QVector<msg_info> page = record->msgs;
+    MorvTalkUtil::AddVideoConferenceButtons(page);
     const get_messages_Arg arg = record->arg;
     const QPointer<ChattingDlg> self(this);
     const auto merge = [self, page, arg, first]() {
@@ -1678,7 +1681,45 @@ void ChattingDlg::RunStartContent()
         OnSendButtonClicked();
     }
     startText_.clear();
+    const bool conference = startVideoConference_;
     startVideoConference_ = false;
+    if (conference)
+        StartVideoConference();
+}
+
+void ChattingDlg::StartVideoConference()
+{
+    // One start at a time, from any window, until the request is handed over.
+    static bool busy = false;
+    const AppConfig* config = AppConfig::instance();
+    if (busy || !config || config->customType != 6 || room_.room == 0)
+        return;
+    busy = true;
+    const QPointer<ChattingDlg> self(this);
+    const int answer = MsgBox::Question(this, appTitle(), tr("Do you want to start a video conference?"));
+    if (!self || answer != QMessageBox::Yes) {
+        busy = false;
+        return;
+    }
+    QVector<quint64> members;
+    for (qint64 u : qAsConst(room_.users))
+        members.append(quint64(u));
+    TeamPool::LoadContext context;
+    context.receiver = this;
+    const qint64 team = room_.team;
+    TeamPool::instance()->LoadUsers(quint64(team), members, context, [self, team, members](TeamPool::LoadContext&) {
+        busy = false;
+        ChattingDlg* dlg = self.data();
+        if (!dlg)
+            return;
+        QStringList accounts { Header()->FindMyTeamUser(team).account };
+        for (quint64 u : members) {
+            if (const user_info* record = TeamPool::instance()->FindUser(quint64(team), u, 0))
+                accounts << record->account;
+        }
+        if (!MorvTalkUtil::EnterVideoConference(dlg->api_, accounts, dlg->room_.room, dlg))
+            MsgBox::Information(dlg, appTitle(), tr("unknown error."), QMessageBox::Ok);
+    });
 }
 
 // ---- sending
@@ -3845,7 +3886,8 @@ void ChattingDlg::OnCallButtonClicked()
     if (!self || answer != QMessageBox::Yes)
         return;
     // The manager hands the number over as an argument, digits, "+", "*" and "#" only.
-    QBClickPhoneMgr::instance()->CallUser(record.teamIndex, record.index, record.organization_index, record.phone);
+    QBClickPhoneMgr::instance()->CallUser(record.teamIndex, record.index, record.organization_index, record.phone,
+                                          this);
 }
 
 // ---- room message search

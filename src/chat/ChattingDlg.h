@@ -94,6 +94,10 @@ public:
 
     // ---- what the message list asks of its window
     void SendTextWithExtras(const QString& text, const extras_info& extras, qint64 answeredBot);
+    // The text sent as a message carrying the extras (a conference's).
+    void SendWithExtras(const QString& text, const extras_info& extras) { SendTextWithExtras(text, extras, 0); }
+    // The Morv edition's conference of the room's members.
+    void StartVideoConference();
     void MoveToMessage(qint64 msg);
     void ScrollToMessage(qint64 msg);
     void SetReturnPoint(qint64 msg);

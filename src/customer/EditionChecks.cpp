@@ -33,7 +33,7 @@ bool CheckOnPremiseServers(const QList<ServerAddress>& addresses)
     QVector<QPair<QString, quint16>> list;
     for (const ServerAddress& a : addresses)
         list.append(qMakePair(a.host, a.port));
-    const bool connected = QBMessengerUtil::ConnectWithSplash(list);
+    const bool connected = QBMessengerUtil::CheckConnectAddress(list);
     WriteTraceLog(1, QStringLiteral("CheckOnPremiseServers"), "[addresses:%d, connected:%d]", int(addresses.size()),
                   int(connected));
     return connected;

@@ -3,6 +3,9 @@
 #include "app/AppConfig.h"
 #include "app/CustomData.h"
 #include "common/TraceLog.h"
+#include "customer/HCustomBtnController_morvtalk.h"
+#include "customer/HCustomBtnController_qbmessenger.h"
+#include "customer/HCustomBtnController_rosbi.h"
 #include "customer/HCustomBtnController_tarvotalk.h"
 #include "customer/sync/CustomData_Kessatalk.h"
 
@@ -15,12 +18,20 @@ void CreateEditionObjects(AppConfig& config)
     case 2:
         data = new CustomData_Kessatalk;
         break;
+    case 1:
+        controller = new HCustomBtnController_rosbi;
+        break;
     case 3:
         controller = new HCustomBtnController_tarvotalk;
         break;
+    case 4:
+        controller = new HCustomBtnController_qbmessenger;
+        break;
+    case 6:
+        controller = new HCustomBtnController_morvtalk;
+        break;
     default:
-        // 1, 4 and 6 have controllers of their own still to come; 0, 5 and 7
-        // have none.
+        // 0, 5 and 7 have none.
         break;
     }
     config.SetButtonController(controller);

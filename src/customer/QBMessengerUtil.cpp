@@ -4,6 +4,13 @@
 #include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "app/SessionState.h"
+#include "app/UserConfig.h"
+#include "api/EdgeConfig.h"
+#include "api/Zentroapi.h"
+#include "api/records/server_records.h"
+#include "common/WindowHelpers.h"
+#include "customer/ArimiSelectModeDlg.h"
+#include "notify/PopupNoticeDlg.h"
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/TraceLog.h"
@@ -17,6 +24,7 @@
 #include "widgets/MsgBox.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -171,7 +179,7 @@ bool QBMessengerUtil::IsPartnerNumber(const QString& text)
         || text.startsWith(QLatin1String("NM"), Qt::CaseSensitive);
 }
 
-bool QBMessengerUtil::ConnectWithSplash(const QVector<QPair<QString, quint16>>& addresses)
+bool QBMessengerUtil::CheckConnectAddress(const QVector<QPair<QString, quint16>>& addresses)
 {
     AppConfig* config = AppConfig::instance();
     if (!config || config->customType != 4 || addresses.isEmpty())
@@ -390,4 +398,175 @@ bool QBMessengerUtil::IsContractor(qint64 team, qint64 user, qint64 department)
     if (!record || !IsPartnerNumber(record->account))
         return false;
     return !record->is_primary;
+}
+
+// ---------------------------------------------------------------- after sign-in
+
+bool QBMessengerUtil::isExpiryHandled_ = false;
+bool QBMessengerUtil::isExpiryPending_ = false;
+bool QBMessengerUtil::isNoticePending_ = false;
+quintptr QBMessengerUtil::session_ = 1;
+QPointer<QWidget> QBMessengerUtil::owner_;
+QPointer<QDialog> QBMessengerUtil::popupNoticeDlg_;
+
+namespace {
+
+QBMessengerUtil::NowSource& nowSource()
+{
+    static QBMessengerUtil::NowSource source;
+    return source;
+}
+
+} // namespace
+
+void QBMessengerUtil::SetNowSource(const NowSource& source)
+{
+    nowSource() = source;
+}
+
+QDateTime QBMessengerUtil::Now()
+{
+    return nowSource() ? nowSource()() : QDateTime::currentDateTime();
+}
+
+qint64 QBMessengerUtil::DaysBetween(const QDateTime& from, const QDateTime& to)
+{
+    return from.toLocalTime().date().daysTo(to.toLocalTime().date());
+}
+
+bool QBMessengerUtil::SelectServiceMode(Zentroapi* client, QWidget* loginWindow)
+{
+    UserConfig* settings = UserConfig::instance();
+    if (!isQbEdition() || !settings)
+        return true;
+    if (settings->GetUseOnlyArimi() < 0) {
+        QWidget* parent = loginWindow && loginWindow->isActiveWindow() ? loginWindow : nullptr;
+        ArimiSelectModeDlg dialog(parent);
+        const int result = dialog.exec();
+        WriteTraceLog(1, QStringLiteral("QBMessengerUtil::SelectServiceMode"), "[result:%d, mode:%d]", result,
+                      dialog.GetSelectMode());
+        if (result != 1)
+            return false;
+        settings->SetUseOnlyArimi(dialog.GetSelectMode() == 0);
+    }
+    if (settings->GetUseOnlyArimi() == 1) {
+        Zentroapi::SetApplicationNameForUserAgent(QStringLiteral("Zentro_notice"));
+        if (client) {
+            post_enterprise_log_notice_Arg arg;
+            client->post_enterprise_log_notice(arg, nullptr, nullptr);
+        }
+    }
+    return true;
+}
+
+void QBMessengerUtil::EndSession()
+{
+    isExpiryHandled_ = false;
+    isExpiryPending_ = false;
+    isNoticePending_ = false;
+    ++session_;
+}
+
+void QBMessengerUtil::CheckExpiredAccount(Zentroapi* client, QWidget* owner)
+{
+    // One check at a time: two answers in flight would warn twice.
+    if (!isQbEdition() || isExpiryHandled_ || isExpiryPending_ || !client || !owner || !owner->isVisible())
+        return;
+    owner_ = owner;
+    get_enterprise_user_expires_Arg arg;
+    isExpiryPending_ = client->get_enterprise_user_expires(arg, reinterpret_cast<void*>(session_),
+                                                           &QBMessengerUtil::OnExpiresReply);
+}
+
+void QBMessengerUtil::OnExpiresReply(void* userData, get_enterprise_user_expires_Ret* record)
+{
+    if (reinterpret_cast<quintptr>(userData) != session_) {
+        WriteTraceLog(2, QStringLiteral("QBMessengerUtil::OnExpiresReply"), "%s", "reply of an ended sign-in");
+        return;
+    }
+    isExpiryPending_ = false;
+    if (record->result != 0 || record->expires_time == 0 || isExpiryHandled_)
+        return;
+    isExpiryHandled_ = true;
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(record->serverTimeMs).toLocalTime();
+    const QDateTime expiry = QDateTime::fromMSecsSinceEpoch(record->expires_time).toLocalTime();
+    const QString name = QStringLiteral("QBMessengerUtil::OnExpiresReply");
+    WriteTraceLog(2, name, "current date time : %ls", qUtf16Printable(now.toString(Qt::TextDate)));
+    WriteTraceLog(2, name, "expire date time : %ls", qUtf16Printable(expiry.toString(Qt::TextDate)));
+    const qint64 days = DaysBetween(now, expiry);
+    if (days < 0 || days > 7 || !owner_)
+        return;
+    QString text;
+    if (days == 0)
+        text = tr("Your account expires today.\nIf you wish to extend your account, please ask your "
+                  "administrator to extend your account.");
+    else
+        text = tr("It is %0 days before the account expiration date.\nIf you wish to extend your account, "
+                  "please ask your administrator to extend your account.")
+                   .arg(days);
+    MsgBox::Information(owner_, applicationName(), text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void QBMessengerUtil::RequestPopupNotice(Zentroapi* client, QWidget* owner)
+{
+    if (!isQbEdition() || popupNoticeDlg_ || isNoticePending_ || !client || !owner)
+        return;
+    owner_ = owner;
+    get_edge_config_Arg arg;
+    arg.type = QStringLiteral("notice");
+    isNoticePending_
+        = client->get_edge_config(arg, reinterpret_cast<void*>(session_), &QBMessengerUtil::OnNoticeReply);
+}
+
+void QBMessengerUtil::OnNoticeReply(void* userData, get_edge_config_Ret* record)
+{
+    if (reinterpret_cast<quintptr>(userData) != session_)
+        return;
+    isNoticePending_ = false;
+    const popup_notice_info& notice = record->data.popup_notice;
+    if (!SessionState::SignedIn() || SessionState::AppLocked() || record->result != 0 || !notice.is_show)
+        return;
+    const quint32 server = quint32(notice.serverTime);
+    if (notice.serverTime < 0 || quint32(notice.start_date) > server || server > quint32(notice.end_date)
+        || notice.contents.isEmpty())
+        return;
+    edge_config_info config = GetEdgeConfig();
+    if (config.popup_notice.update_date == notice.update_date)
+        return;
+    UserConfig* settings = UserConfig::instance();
+    if (!settings || !owner_ || popupNoticeDlg_)
+        return;
+    if (settings->GetPopupNoticeUpdateDate() != notice.update_date) {
+        settings->SetPopupNoticeSkipDate(0);
+        settings->SetPopupNoticeUpdateDate(0);
+    }
+    if (Now().toSecsSinceEpoch() <= settings->GetPopupNoticeSkipDate())
+        return;
+    config.popup_notice = notice;
+    SetEdgeConfig(config);
+    settings->SetPopupNoticeUpdateDate(notice.update_date);
+
+    auto* dialog = new PopupNoticeDlg(notice, owner_);
+    popupNoticeDlg_ = dialog;
+    QObject::connect(dialog, &QDialog::finished, owner_, [] { OnPopupNoticeFinished(); });
+    dialog->show();
+    dialog->raise();
+    if (!IsWidgetShown(owner_))
+        CenterWindowOnScreen(dialog, -1);
+}
+
+void QBMessengerUtil::OnPopupNoticeFinished()
+{
+    auto* dialog = qobject_cast<PopupNoticeDlg*>(popupNoticeDlg_.data());
+    UserConfig* settings = UserConfig::instance();
+    if (dialog && settings) {
+        const QDateTime now = Now();
+        if (dialog->IsDoNotShowAgainChecked())
+            settings->SetPopupNoticeSkipDate(now.addYears(10).toSecsSinceEpoch());
+        else if (dialog->IsDoNotShowTodayChecked())
+            settings->SetPopupNoticeSkipDate(QDateTime(now.date().addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+    }
+    if (dialog)
+        dialog->deleteLater();
+    popupNoticeDlg_ = nullptr;
 }

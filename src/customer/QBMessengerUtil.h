@@ -4,13 +4,22 @@
 
 #include <QObject>
 #include <QPair>
+#include <QDialog>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
+class QDateTime;
+class QDialog;
 class QIODevice;
 class QWidget;
+class Zentroapi;
+class get_edge_config_Ret;
+class get_enterprise_user_expires_Ret;
 
 // The QB edition's utility class: static operations only, the meta-object
 // serving its translations. Outside edition 4 every check allows at once,
@@ -31,7 +40,31 @@ public:
     static QString AdminPageUrl();
     // Edition 4 with addresses: the start-up splash finds one that answers;
     // true at once otherwise. False when the user gave up.
-    static bool ConnectWithSplash(const QVector<QPair<QString, quint16>>& addresses);
+    static bool CheckConnectAddress(const QVector<QPair<QString, quint16>>& addresses);
+    // Links of the chat views pass through here before they open.
+    static QString ConvertLinkUrl(const QString& url) { return url; }
+
+    // ---- after sign-in (edition 4; elsewhere each does nothing)
+
+    // Asks the full service or notifications only when the user's settings
+    // hold no answer yet, and stores it. False when the user cancelled: the
+    // sign-in ends. In the notifications-only mode the service hears of it.
+    static bool SelectServiceMode(Zentroapi* client, QWidget* loginWindow);
+    // Warns once a sign-in when the account expires within seven calendar
+    // days; the owner (the main window) shows the box and must be visible.
+    static void CheckExpiredAccount(Zentroapi* client, QWidget* owner);
+    // Asks the service's pop-up notice and shows it on the owner when it is
+    // due and the user did not choose to skip it.
+    static void RequestPopupNotice(Zentroapi* client, QWidget* owner);
+    // At logout: the expiry check runs again at the next sign-in, and replies
+    // still on their way for this one are dropped.
+    static void EndSession();
+    // The present moment for the notice's skip dates; tests set it.
+    using NowSource = std::function<QDateTime()>;
+    static void SetNowSource(const NowSource& source);
+    // Calendar days from the one moment's local date to the other's.
+    static qint64 DaysBetween(const QDateTime& from, const QDateTime& to);
+    static QDialog* PopupNotice() { return popupNoticeDlg_; }
 
     // ---- what may be posted and attached
 
@@ -80,6 +113,11 @@ public:
     static const QSet<qint64>& RelatedDepartments() { return relatedDepartments_; }
 
 private:
+    static void OnExpiresReply(void* userData, get_enterprise_user_expires_Ret* record);
+    static void OnNoticeReply(void* userData, get_edge_config_Ret* record);
+    static void OnPopupNoticeFinished();
+    static QDateTime Now();
+
     // The forwarding page for the address.
     static QString IeModeRedirectPage(const QString& url);
     // Adds the department and its ancestors in the team to the related ones.
@@ -92,4 +130,12 @@ private:
     static QVector<organogram_info> regularInfos_;
     static QSet<qint64> relatedUsers_;
     static QSet<qint64> relatedDepartments_;
+
+    static bool isExpiryHandled_;
+    static bool isExpiryPending_;
+    static bool isNoticePending_;
+    // Counts sign-ins: a reply tagged with an earlier one is dropped.
+    static quintptr session_;
+    static QPointer<QWidget> owner_;
+    static QPointer<QDialog> popupNoticeDlg_; // a PopupNoticeDlg
 };

@@ -15,6 +15,7 @@
 #include "common/WindowHelpers.h"
 #include "constants/Palette.h"
 #include "customer/CQBSSOIntegration.h"
+#include "customer/MorvPasswordResetDlg.h"
 #include "customer/QBMessengerUtil.h"
 #include "image/DpiScale.h"
 #include "login/LoadingSplash.h"
@@ -1420,8 +1421,8 @@ void LoginDlg::OnPasswordLinkButtonClicked()
                 Header()->PostLogOut(HeaderLink::LogoutUser);
             }
         } else {
-            WriteTraceLog(1, QStringLiteral("LoginDlg::OnPasswordLinkButtonClicked"),
-                          "the edition's re-issue dialog is not part of this program");
+            MorvPasswordResetDlg dialog(this);
+            dialog.exec();
         }
         return;
     }

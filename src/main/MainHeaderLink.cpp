@@ -573,6 +573,31 @@ void MainHeaderLink::OnNoticeAction()
         head->OnNoticeAction();
 }
 
+void MainHeaderLink::ShowUserShortcut(qint64 team, const QString& first, const QString& second,
+                                      const QPoint& anchor)
+{
+    if (HeadWidget* head = Head())
+        head->ShowUserShortcutWidget(team, anchor, first, second);
+}
+
+void MainHeaderLink::ShowUrlShortcuts(const QPoint& anchor)
+{
+    if (HeadWidget* head = Head())
+        head->ShowUrlShortcutDlg(anchor);
+}
+
+int MainHeaderLink::NoticeNewCount() const
+{
+    HeadWidget* head = Head();
+    return head ? head->NoticeNewCount() : 0;
+}
+
+void MainHeaderLink::RequestNoticeCount()
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->GetZentroNotice();
+}
+
 void MainHeaderLink::OnSupportAction()
 {
     if (HeadWidget* head = Head())

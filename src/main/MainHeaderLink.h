@@ -103,6 +103,10 @@ public:
     void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed) override;
 
     void OnNoticeAction() override;
+    void ShowUserShortcut(qint64 team, const QString& first, const QString& second, const QPoint& anchor) override;
+    void ShowUrlShortcuts(const QPoint& anchor) override;
+    int NoticeNewCount() const override;
+    void RequestNoticeCount() override;
     void OnSupportAction() override;
     void OnHomePageAction() override;
     void OnVersionAction() override;

@@ -630,6 +630,13 @@ void MainWindow::OnLoginSucceeded(const QString& account, bool startLocked)
     PlaceHeader();
     SetAccount(account);
     CreateUserConfig(account);
+    if (!QBMessengerUtil::SelectServiceMode(client_, LoginDlg::existingInstance())) {
+        // No session was begun yet: back to the login window, no message.
+        StartLogOut(LogoutUser);
+        AfterLogOut(LogoutUser, QStringLiteral("MainWindow::OnLoginSucceeded"));
+        return;
+    }
+    TrayManager::instance()->RetranslateMenu();
     if (edition() == 4) {
         if (LoadingSplash* splash = LoadingSplash::existingInstance())
             splash->ShowLoginProgress();
@@ -812,8 +819,11 @@ void MainWindow::RequestMyTeams()
             sessionShown = true;
             self->HandleCommandUrl();
             self->OnTrayShowMainAction();
-            if (signedIn && !appLocked)
+            QBMessengerUtil::CheckExpiredAccount(self->client_, self);
+            if (signedIn && !appLocked) {
                 self->GetZentroNotice();
+                QBMessengerUtil::RequestPopupNotice(self->client_, self);
+            }
         }
     });
     if (!sent) {
@@ -896,8 +906,11 @@ void MainWindow::RefreshTeam(qint64 team)
             self->StartEditionViews();
             self->HandleCommandUrl();
             self->OnTrayShowMainAction();
-            if (signedIn && !appLocked)
+            QBMessengerUtil::CheckExpiredAccount(self->client_, self);
+            if (signedIn && !appLocked) {
                 self->GetZentroNotice();
+                QBMessengerUtil::RequestPopupNotice(self->client_, self);
+            }
         }
         // Names, pictures and presence may have changed.
         head->RepaintTitle();
@@ -1488,6 +1501,7 @@ void MainWindow::ClearSession()
     if (!signedIn)
         return;
     WriteTraceLog(1, QStringLiteral("MainWindow::ClearSession"), "%s", "");
+    QBMessengerUtil::EndSession();
     awaySince_ = QDateTime();
     signedIn = false;
     userAway = false;
@@ -1827,8 +1841,10 @@ void MainWindow::RefreshPresenceViews()
 
 void MainWindow::OnNoticeUpdate()
 {
-    if (signedIn && !appLocked)
+    if (signedIn && !appLocked) {
         GetZentroNotice();
+        QBMessengerUtil::RequestPopupNotice(client_, this);
+    }
 }
 
 void MainWindow::GetZentroNotice()

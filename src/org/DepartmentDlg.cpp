@@ -1322,7 +1322,8 @@ void DepartmentDlg::CallHotline(qint64 team, qint64 user, qint64 organizationInd
         return;
     if (edition() == 4) {
         const user_info copy = *colleague;
-        QBClickPhoneMgr::instance()->CallUser(copy.teamIndex, copy.index, copy.organization_index, copy.phone);
+        QBClickPhoneMgr::instance()->CallUser(copy.teamIndex, copy.index, copy.organization_index, copy.phone,
+                                              Existing());
     }
     if (edition() == 2)
         requestKessatalkCall(false, team, user, *colleague);
@@ -1337,7 +1338,7 @@ void DepartmentDlg::CallMobile(qint64 team, qint64 user, qint64 organizationInde
         return;
     if (edition() == 4) {
         const QString mobile = colleague->mobile;
-        QBClickPhoneMgr::MakeCall(mobile, mobile, nullptr);
+        QBClickPhoneMgr::MakeCall(mobile, mobile, Existing());
     }
     if (edition() == 2)
         requestKessatalkCall(true, team, user, *colleague);

@@ -1,5 +1,6 @@
 #include "org/OrgVisibility.h"
 
+#include "customer/MorvTalkUtil.h"
 #include "customer/QBMessengerUtil.h"
 
 bool IsDepartmentVisible(qint64 team, qint64 department)
@@ -12,7 +13,7 @@ bool IsUserVisible(qint64 team, qint64 department, qint64 user)
     return QBMessengerUtil::IsUserVisible(team, department, user);
 }
 
-bool IsDepartmentHidden(qint64, qint64)
+bool IsDepartmentHidden(qint64 team, qint64 department)
 {
-    return false;
+    return MorvTalkUtil::IsHiddenDepartment(team, department);
 }

@@ -4,6 +4,7 @@
 #include "api/records/team_records.h"
 #include "api/records/user_presence_records.h"
 #include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
 #include "app/HeaderLink.h"
 #include "common/DateTexts.h"
 #include "common/NameTexts.h"
@@ -669,7 +670,9 @@ bool ProfileEditWidget::AgreeClickPhoneNumber(const QString& phone)
         MsgBox::Information(this, applicationName(), tr("Please enter a number."), QMessageBox::Ok);
         return false;
     }
-    return QBClickPhoneMgr::SetExtensionNumber(number);
+    GlobalConfig* global = GlobalConfig::instance();
+    QBClickPhoneMgr::ChangePhoneNumber(global ? global->GetId() : QString(), number, this);
+    return true;
 }
 
 void ProfileEditWidget::OnSaveButtonClicked()

@@ -512,8 +512,10 @@ private slots:
         QVERIFY(step(issueChangePassword("Demo-New-3")));
         QCOMPARE(last(), 0);
         QVERIFY(step(issueExpires()));
-        QCOMPARE(received_.Last<get_enterprise_user_expires_Ret>()->expires_time, qint64(4102444800000LL));
-        QVERIFY(received_.Last<get_enterprise_user_expires_Ret>()->serverTimeMs > 0);
+        // The demo account expires three days after the service's clock.
+        const get_enterprise_user_expires_Ret* expiry = received_.Last<get_enterprise_user_expires_Ret>();
+        QVERIFY(expiry->serverTimeMs > 0);
+        QVERIFY(qAbs(expiry->expires_time - expiry->serverTimeMs - 3 * 86400000LL) < 2000);
         QVERIFY(step(issueOrganogram(1)));
         QCOMPARE(last(), 0);
         QVERIFY(step(issueNoticeLog()));

@@ -103,14 +103,15 @@ private slots:
         QTest::addColumn<int>("edition");
         QTest::addColumn<bool>("tarvoController");
         QTest::addColumn<bool>("data");
-        QTest::newRow("0 standard") << 0 << false << false;
-        QTest::newRow("1") << 1 << false << false;
-        QTest::newRow("2 data object") << 2 << false << true;
-        QTest::newRow("3 Tarvo") << 3 << true << false;
-        QTest::newRow("4") << 4 << false << false;
-        QTest::newRow("5") << 5 << false << false;
-        QTest::newRow("6") << 6 << false << false;
-        QTest::newRow("7") << 7 << false << false;
+        QTest::addColumn<QString>("controllerClass");
+        QTest::newRow("0 standard") << 0 << false << false << "";
+        QTest::newRow("1 rosbi") << 1 << false << false << "HCustomBtnController_rosbi";
+        QTest::newRow("2 data object") << 2 << false << true << "";
+        QTest::newRow("3 Tarvo") << 3 << true << false << "HCustomBtnController_tarvotalk";
+        QTest::newRow("4 QB") << 4 << false << false << "HCustomBtnController_qbmessenger";
+        QTest::newRow("5") << 5 << false << false << "";
+        QTest::newRow("6 Morv") << 6 << false << false << "HCustomBtnController_morvtalk";
+        QTest::newRow("7") << 7 << false << false << "";
     }
 
     void objectsByEdition()
@@ -118,6 +119,7 @@ private slots:
         QFETCH(int, edition);
         QFETCH(bool, tarvoController);
         QFETCH(bool, data);
+        QFETCH(QString, controllerClass);
         // What an earlier edition left is replaced, not kept.
         config_->SetButtonController(new HCustomBtnController_tarvotalk);
         config_->SetCustomData(new CustomData);
@@ -125,7 +127,9 @@ private slots:
         CreateEditionObjects(*config_);
         QCOMPARE(qobject_cast<HCustomBtnController_tarvotalk*>(config_->ButtonController()) != nullptr,
                  tarvoController);
-        QCOMPARE(config_->ButtonController() != nullptr, tarvoController);
+        QCOMPARE(config_->ButtonController() ? QString(config_->ButtonController()->metaObject()->className())
+                                             : QString(),
+                 controllerClass);
         QCOMPARE(config_->CustomData() != nullptr, data);
     }
 

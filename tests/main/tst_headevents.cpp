@@ -15,6 +15,7 @@
 #include "api/records/feed_response_records.h"
 #include "api/records/note_records.h"
 #include "app/UserConfig.h"
+#include "widgets/MsgBox.h"
 #include "common/TraceLog.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoStore.h"
@@ -621,6 +622,14 @@ private slots:
                                              "room_max_usercount":300,"note_max_usercount":50,
                                              "feed_group_max_usercount":60,"todo_max_usercount":70,
                                              "schedule_max_usercount":80,"room_placeholder":"Name"})"));
+        // The QB edition's first sign-in of an account asks its mode (answered
+        // already: the full service), and the demo account's expiry in three
+        // days is told once.
+        if (edition == 4) {
+            UserConfig::Create(login_test::kDemo, this);
+            UserConfig::instance()->SetUseOnlyArimi(false);
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        }
         signInToSession();
         QTRY_COMPARE_WITH_TIMEOUT(GetEdgeBaseLimits().room_name_usercount, 12, 10000);
         const edge_base_limits limits = GetEdgeBaseLimits();

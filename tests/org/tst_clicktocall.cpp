@@ -1,15 +1,23 @@
 // The click-to-call launcher of the platform layer and the QB edition's
 // controller over it: off until a program is configured, numbers of digits,
-// "+", "*" and "#" only, and always an argument list.
+// "+", "*" and "#" only, always an argument list, the colleague's directory
+// numbers from the service, and messages only on a window.
 
 #include "TestMain.h"
 #include "app/AppConfig.h"
 #include "org/QBClickPhoneMgr.h"
 #include "platform/ClickToCall.h"
 #include "platform/Shell.h"
+#include "platform/TopLevelWindows.h"
+#include "TestService.h"
+#include "api/Zentroapi.h"
 #include "widgets/MsgBox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QMainWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +27,7 @@ class TestClickToCall : public QObject
     QTemporaryDir dir_;
     QString program_;
     QList<platform::ShellRequest> started_;
+    bool startsSucceed_ = true;
 
 private slots:
     void initTestCase()
@@ -34,16 +43,23 @@ private slots:
         // Nothing reaches the desktop; every start is recorded.
         platform::SetShellRecorder([this](const platform::ShellRequest& request) {
             started_.append(request);
-            return true;
+            return startsSucceed_;
         });
     }
 
-    void cleanupTestCase() { platform::SetShellRecorder(nullptr); }
+    void cleanupTestCase()
+    {
+        platform::SetShellRecorder(nullptr);
+        platform::SetTopLevelWindowFinder(nullptr);
+    }
 
     void init()
     {
         started_.clear();
         platform::SetClickToCallProgram(QString());
+        platform::SetClickToCallFolder(QString());
+        // The program counts as running unless a test says otherwise.
+        platform::SetTopLevelWindowFinder([](const QString&, const QString&) { return true; });
         MsgBox::ClearShownBoxes();
         MsgBox::ClearPendingAnswers();
     }
@@ -53,8 +69,8 @@ private slots:
         QVERIFY(platform::ClickToCallProgram().isEmpty());
         QVERIFY(!platform::ClickToCallAvailable());
         QVERIFY(!QBClickPhoneMgr::IsInstalled());
-        QVERIFY(!platform::ClickToCallDial(QStringLiteral("0212345678"), QStringLiteral("0212345678")));
-        QVERIFY(!platform::ClickToCallShowHistory(QStringLiteral("me@zentro.example")));
+        QVERIFY(!platform::StartClickToCall(platform::ClickToCallHistoryArguments("me@zentro.example")));
+        QVERIFY(!QBClickPhoneMgr::MakeCall("0212345678", "0212345678", nullptr));
         QVERIFY(started_.isEmpty());
     }
 
@@ -83,31 +99,6 @@ private slots:
         QCOMPARE(QBClickPhoneMgr::IsInstalled(), available);
     }
 
-    void theExtensionIsStoredOnlyForAnAvailableProgram_data()
-    {
-        QTest::addColumn<bool>("available");
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<bool>("stored");
-        QTest::newRow("digits") << true << QStringLiteral("0315550101") << true;
-        QTest::newRow("no program") << false << QStringLiteral("0315550101") << false;
-        QTest::newRow("empty") << true << QString() << false;
-        QTest::newRow("plus") << true << QStringLiteral("+8231") << false;
-        QTest::newRow("blank") << true << QStringLiteral("031 555") << false;
-        QTest::newRow("too long") << true << QString(33, QLatin1Char('1')) << false;
-    }
-
-    void theExtensionIsStoredOnlyForAnAvailableProgram()
-    {
-        QFETCH(bool, available);
-        QFETCH(QString, number);
-        QFETCH(bool, stored);
-        platform::SetClickToCallProgram(program_);
-        QVERIFY(QBClickPhoneMgr::SetExtensionNumber(QStringLiteral("7")));
-        platform::SetClickToCallProgram(available ? program_ : QString());
-        QCOMPARE(QBClickPhoneMgr::SetExtensionNumber(number), stored);
-        QCOMPARE(platform::ClickToCallExtension(), stored ? number : QStringLiteral("7"));
-    }
-
     void dialableNumbers_data()
     {
         QTest::addColumn<QString>("number");
@@ -133,50 +124,199 @@ private slots:
         QFETCH(bool, dialable);
         QCOMPARE(platform::IsDialableNumber(number), dialable);
         platform::SetClickToCallProgram(program_);
-        QCOMPARE(platform::ClickToCallDial(number, number), dialable);
-        QCOMPARE(started_.size(), dialable ? 1 : 0);
+        // Dashes are the one thing the controller takes out.
+        const bool dashesOnly = number.contains('-') && platform::IsDialableNumber(QString(number).remove('-'));
+        QCOMPARE(QBClickPhoneMgr::MakeCall(number, number, nullptr), dialable || dashesOnly);
+        QCOMPARE(started_.size(), dialable || dashesOnly ? 1 : 0);
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
     }
 
-    void theProgramGetsAnArgumentList()
+    void theFourCommands()
     {
         platform::SetClickToCallProgram(program_);
-        QVERIFY(platform::ClickToCallDial(QStringLiteral("0212345678"), QStringLiteral("+821012345678")));
-        QVERIFY(platform::ClickToCallShowHistory(QStringLiteral("me@zentro.example")));
-        QVERIFY(platform::ClickToCallShowAddressBook(QStringLiteral("me@zentro.example")));
-        QCOMPARE(started_.size(), 3);
+        const QString folder = platform::ClickToCallFolder();
+        QMainWindow window;
+        const QString windowId = QString::number(quint64(window.winId()));
+        QVERIFY(QBClickPhoneMgr::MakeCall("02-1234-5678", "+82-10-1234-5678", nullptr));
+        QVERIFY(QBClickPhoneMgr::ShowAddressBook("me@zentro.example", nullptr));
+        QVERIFY(QBClickPhoneMgr::ShowCallHistory("me@zentro.example", nullptr));
+        QVERIFY(QBClickPhoneMgr::ChangePhoneNumber("me@zentro.example", "031-555-0101", nullptr));
+        QCOMPARE(started_.size(), 4);
         for (const platform::ShellRequest& r : qAsConst(started_)) {
             QCOMPARE(r.action, platform::ShellRequest::StartProgram);
             QCOMPARE(r.target, program_);
         }
-        QCOMPARE(started_.at(0).arguments,
-                 QStringList({ "call", "0212345678", "+821012345678" }));
-        QCOMPARE(started_.at(1).arguments, QStringList({ "history", "me@zentro.example" }));
-        QCOMPARE(started_.at(2).arguments, QStringList({ "addressbook", "me@zentro.example" }));
+        QCOMPARE(started_.at(0).arguments, QStringList({ folder, "M", "0212345678", "+821012345678", windowId, "CC" }));
+        QCOMPARE(started_.at(1).arguments, QStringList({ folder, "P", "me@zentro.example" }));
+        QCOMPARE(started_.at(2).arguments, QStringList({ folder, "G", "me@zentro.example" }));
+        QCOMPARE(started_.at(3).arguments, QStringList({ folder, "C", "me@zentro.example", "0315550101" }));
     }
 
-    void anAccountThatLooksLikeAnOptionIsNotPassed()
+    void theFolderIsASettingOrAboveTheProgram()
     {
+        platform::SetClickToCallProgram(dir_.filePath("Dll/ClickPhone"));
+        QCOMPARE(platform::ClickToCallFolder(), QDir::toNativeSeparators(QDir(dir_.path()).absolutePath()));
+        platform::SetClickToCallFolder(dir_.filePath("elsewhere"));
+        QCOMPARE(platform::ClickToCallFolder(), dir_.filePath("elsewhere"));
+        platform::SetClickToCallFolder(QString());
+    }
+
+    void refusedNumbersAndAccountsStartNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("letters in a call") << "call" << "02-CALL-ME";
+        QTest::newRow("shell text in a call") << "call" << "0212;rm -rf ~";
+        QTest::newRow("blank in a call") << "call" << "0212 345";
+        QTest::newRow("letters in a new number") << "change" << "031-555-01x1";
+        QTest::newRow("empty new number") << "change" << "";
+        QTest::newRow("option as account") << "history" << "--config=/etc/passwd";
+        QTest::newRow("line break in account") << "addressbook" << "me\n--x";
+        QTest::newRow("empty account") << "addressbook" << "";
+    }
+
+    void refusedNumbersAndAccountsStartNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, value);
         platform::SetClickToCallProgram(program_);
-        QVERIFY(!platform::ClickToCallShowHistory(QStringLiteral("--config=/etc/passwd")));
-        QVERIFY(!platform::ClickToCallShowAddressBook(QStringLiteral("me\n--x")));
-        QVERIFY(!platform::ClickToCallShowAddressBook(QString()));
+        QWidget parent;
+        bool result = true;
+        if (command == "call")
+            result = QBClickPhoneMgr::MakeCall(value, value, &parent);
+        else if (command == "change")
+            result = QBClickPhoneMgr::ChangePhoneNumber("me@zentro.example", value, &parent);
+        else if (command == "history")
+            result = QBClickPhoneMgr::ShowCallHistory(value, &parent);
+        else
+            result = QBClickPhoneMgr::ShowAddressBook(value, &parent);
+        QVERIFY(!result);
         QVERIFY(started_.isEmpty());
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
     }
 
-    void theControllerDialsWithoutDashesAndSaysWhenItCannot()
+    void messagesOnlyOnAParent_data()
     {
-        platform::SetClickToCallProgram(program_);
-        QVERIFY(QBClickPhoneMgr::MakeCall(QStringLiteral("02-1234-5678"), QStringLiteral("010-1234-5678"), nullptr));
-        QCOMPARE(started_.size(), 1);
-        QCOMPARE(started_.first().arguments, QStringList({ "call", "0212345678", "01012345678" }));
-        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+        QTest::addColumn<bool>("withParent");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QStringList>("texts");
+        const QString notRunning = "Clickphone is not running, so it runs Clickphone.";
+        const QString failed = "Failed to launch ClickPhone.";
+        QTest::newRow("running, started") << true << true << true << QStringList();
+        QTest::newRow("not running, started") << true << false << true << QStringList { notRunning };
+        QTest::newRow("not running, failed") << true << false << false << QStringList { notRunning, failed };
+        QTest::newRow("no parent, not running, failed") << false << false << false << QStringList();
+    }
 
-        // Letters never reach the program; the user is told.
-        MsgBox::AnswerNext(QMessageBox::Ok);
-        QVERIFY(!QBClickPhoneMgr::MakeCall(QStringLiteral("02-CALL-ME"), QStringLiteral("02-CALL-ME"), nullptr));
-        QCOMPARE(started_.size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
-        QCOMPARE(MsgBox::ShownBoxes().first().text, QStringLiteral("The call program could not be started."));
+    void messagesOnlyOnAParent()
+    {
+        QFETCH(bool, withParent);
+        QFETCH(bool, running);
+        QFETCH(bool, starts);
+        QFETCH(QStringList, texts);
+        platform::SetClickToCallProgram(program_);
+        platform::SetTopLevelWindowFinder([running](const QString& windowClass, const QString& title) {
+            return running && windowClass == "TfrmMain" && title == QStringLiteral("QB클릭폰");
+        });
+        startsSucceed_ = starts;
+        for (int i = 0; i < texts.size(); ++i)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        QWidget parent;
+        QCOMPARE(QBClickPhoneMgr::ShowCallHistory("me@zentro.example", withParent ? &parent : nullptr), starts);
+        QStringList shown;
+        for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
+            shown << box.text;
+        QCOMPARE(shown, texts);
+        startsSucceed_ = true;
+    }
+
+    void notInstalledIsSilent()
+    {
+        QWidget parent;
+        QVERIFY(!QBClickPhoneMgr::MakeCall("0212345678", "0212345678", &parent));
+        QVERIFY(!QBClickPhoneMgr::ShowAddressBook("me@zentro.example", &parent));
+        QVERIFY(!QBClickPhoneMgr::ChangePhoneNumber("me@zentro.example", "0315550101", &parent));
+        QVERIFY(started_.isEmpty());
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+    }
+
+    void directoryNumbers_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("cn");
+        QTest::addColumn<QString>("dn");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("phone is dn") << "02-555-0101" << "7001" << "025550101" << QStringList { "7001", "025550101" };
+        QTest::newRow("other phone") << "02-555-0199" << "7001" << "025550101"
+                                     << QStringList { "025550199", "025550199" };
+        QTest::newRow("both empty") << "" << "7001" << "" << QStringList { "7001", "" };
+    }
+
+    void directoryNumbers()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, cn);
+        QFETCH(QString, dn);
+        QFETCH(QStringList, numbers);
+        QCOMPARE(QBClickPhoneMgr::NumbersFor(phone, cn, dn), numbers);
+    }
+
+    // The colleague lookup over the service: the record's directory pair,
+    // the asked number when the lookup fails, and two lookups at once.
+    void callUserLooksTheColleagueUp()
+    {
+        TestService service;
+        QVERIFY(service.listen());
+        const ServerInfo s { false, service.hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
+        platform::SetClickToCallProgram(program_);
+        const QString folder = platform::ClickToCallFolder();
+        auto colleague = [](const char* phone, const char* cn, const char* dn, int delay) {
+            TestReply reply = TestReply::json(QJsonObject {
+                { "user_idx", 7 },
+                { "phone", phone },
+                { "extra", QJsonObject { { "qb", QJsonObject { { "cn", cn }, { "dn", dn } } } } } });
+            reply.delayMs = delay;
+            return reply;
+        };
+        // The slow answer is asked first: each call keeps its own number
+        // and window, whatever order the answers come in.
+        service.route("GET", "/v1/user/7/team/1/3", colleague("02-555-0101", "7001", "02-555-0101", 400));
+        service.route("GET", "/v1/user/8/team/1", TestReply::empty(500));
+        // The directory pair is the QB edition's extra data.
+        AppConfig::instance()->customType = 4;
+        QWidget first;
+        QWidget second;
+        QBClickPhoneMgr* manager = QBClickPhoneMgr::instance();
+        manager->CallUser(1, 7, 3, "02-555-0101", &first);
+        manager->CallUser(1, 8, 0, "031-555-0808", &second);
+        QCOMPARE(manager->PendingLookups(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(started_.size(), 2, 10000);
+        QTRY_COMPARE(manager->PendingLookups(), 0);
+        QCOMPARE(started_.at(0).arguments.mid(0, 4), QStringList({ folder, "M", "0315550808", "0315550808" }));
+        QCOMPARE(started_.at(1).arguments.mid(0, 4), QStringList({ folder, "M", "7001", "025550101" }));
+        AppConfig::instance()->customType = 0;
+    }
+
+    void aLookupOfAClosedWindowCallsWithoutMessages()
+    {
+        TestService service;
+        QVERIFY(service.listen());
+        const ServerInfo s { false, service.hostAndPort() };
+        Zentroapi::SetServers(false, s, s, s, s, s);
+        Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
+        platform::SetClickToCallProgram(program_);
+        platform::SetTopLevelWindowFinder([](const QString&, const QString&) { return false; });
+        TestReply reply = TestReply::json(QJsonObject { { "user_idx", 7 }, { "phone", "0212345678" } });
+        reply.delayMs = 200;
+        service.route("GET", "/v1/user/7/team/1", reply);
+        auto* window = new QWidget;
+        QBClickPhoneMgr::instance()->CallUser(1, 7, 0, "0212345678", window);
+        delete window;
+        QTRY_COMPARE_WITH_TIMEOUT(started_.size(), 1, 10000);
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
     }
 };
 

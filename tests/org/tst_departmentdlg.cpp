@@ -19,6 +19,7 @@
 #include "org/QuickChatListItem.h"
 #include "org/QuickChatListWidget.h"
 #include "platform/ClickToCall.h"
+#include "platform/TopLevelWindows.h"
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
@@ -157,6 +158,7 @@ private slots:
     {
         panel_.reset();
         platform::SetShellRecorder(nullptr);
+        platform::SetTopLevelWindowFinder(nullptr);
         PixPool::SetProfileFetch(nullptr);
         OrgWindowCalls::Reset();
     }
@@ -833,20 +835,22 @@ private slots:
         program.close();
         program.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
         platform::SetClickToCallProgram(program.fileName());
+        // The program counts as running: no "not running" notice.
+        platform::SetTopLevelWindowFinder([](const QString&, const QString&) { return true; });
         DepartmentDlg* panel = showPanel(kLtd);
         QVERIFY(panel);
         QVERIFY(!panel->CallButton()->isHidden());
         panel->GetSearchEdit()->setText(QStringLiteral("02-555-1234"));
         QTest::mouseClick(panel->CallButton(), Qt::LeftButton);
         QCOMPARE(shell_.size(), 1);
-        QCOMPARE(shell_.last().arguments, QStringList({ "call", "025551234", "025551234" }));
+        QCOMPARE(shell_.last().arguments.mid(1, 3), QStringList({ "M", "025551234", "025551234" }));
 
         // Letters: the selected colleague's phone.
         panel->GetSearchEdit()->setText(QStringLiteral("Mina"));
         selectRows(panel->Tree(), { colleagueRow(kLtd, kMina) });
         QTest::mouseClick(panel->CallButton(), Qt::LeftButton);
         QCOMPARE(shell_.size(), 2);
-        QCOMPARE(shell_.last().arguments, QStringList({ "call", "025551002", "025551002" }));
+        QCOMPARE(shell_.last().arguments.mid(1, 3), QStringList({ "M", "025551002", "025551002" }));
 
         // Neither: the user is asked for a number.
         panel->Tree()->clearSelection();

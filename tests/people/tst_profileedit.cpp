@@ -17,6 +17,8 @@
 #include "people/MyProfileWidget.h"
 #include "people/ProfileEditWidget.h"
 #include "platform/ClickToCall.h"
+#include "platform/Shell.h"
+#include "platform/TopLevelWindows.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/ContextEdit.h"
 #include "widgets/EmoticonPickWidget.h"
@@ -641,7 +643,7 @@ private slots:
         QTest::addColumn<QString>("phone"); // empty: left as loaded
         QTest::addColumn<int>("answer"); // 0: no question expected
         QTest::addColumn<bool>("refused"); // "Please enter a number."
-        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("extension"); // the number handed to the program
         QTest::newRow("unchanged") << true << "" << 0 << false << "";
         QTest::newRow("no program") << false << "031-555-0101" << 0 << false << "";
         QTest::newRow("changed, no") << true << "031-555-0101" << int(QMessageBox::No) << false << "";
@@ -666,10 +668,17 @@ private slots:
         program.close();
         program.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         platform::SetClickToCallProgram(program.fileName());
-        platform::SetClickToCallExtension(QStringLiteral("1"));
         if (!installed)
             platform::SetClickToCallProgram(QString());
-        const QString before = platform::ClickToCallExtension();
+        // Nothing is started: the program's starts are recorded, and it
+        // counts as running.
+        QList<platform::ShellRequest> started;
+        platform::SetShellRecorder([&started](const platform::ShellRequest& request) {
+            started.append(request);
+            return true;
+        });
+        platform::SetTopLevelWindowFinder([](const QString&, const QString&) { return true; });
+        GlobalConfig::instance()->SetId(QStringLiteral("me@zentro.example"));
         QPointer<ProfileEditWidget> editor = openLoaded();
         QVERIFY(editor);
         if (!phone.isEmpty())
@@ -683,7 +692,9 @@ private slots:
         QStringList texts;
         for (const MsgBox::ShownBox& box : MsgBox::ShownBoxes())
             texts << box.text;
-        const QString stored = platform::ClickToCallExtension();
+        platform::SetShellRecorder(nullptr);
+        platform::SetTopLevelWindowFinder(nullptr);
+        const QString folder = platform::ClickToCallFolder();
         platform::SetClickToCallProgram(QString());
         AppConfig::instance()->useClickToCall = false;
         QCOMPARE(texts.contains(
@@ -694,7 +705,13 @@ private slots:
         if (!refused)
             QCOMPARE(body.value("phone").toString(),
                      phone.isEmpty() ? body.value("phone").toString() : phone);
-        QCOMPARE(stored, extension.isEmpty() ? before : extension);
+        if (extension.isEmpty()) {
+            QVERIFY(started.isEmpty());
+        } else {
+            QCOMPARE(started.size(), 1);
+            QCOMPARE(started.first().arguments,
+                     QStringList({ folder, "C", "me@zentro.example", extension }));
+        }
         if (editor)
             editor->close();
     }

@@ -177,7 +177,9 @@ private slots:
         const QJsonArray rooms = QJsonDocument::fromJson(entered.results.toUtf8()).array();
         QCOMPARE(rooms.size(), 2);
         QCOMPARE(rooms.at(1).toObject().value("name").toString(), QString("Mina Park"));
-        QVERIFY(rooms.at(0).toObject().value("url").toString().startsWith("https://"));
+        // Each member's own address, on the conference server itself.
+        QCOMPARE(rooms.at(0).toObject().value("userId").toString(), DemoData::account());
+        QVERIFY(rooms.at(0).toObject().value("conUrl").toString().startsWith(service_->url().toString() + "/_conf/"));
 
         const post_morvtalk_conf_dir_enter_Ret none = conference({});
         QCOMPARE(none.result, 0);

@@ -330,8 +330,11 @@ void DemoAuthRoutes::installPasswordResets()
         DemoUser user;
         const qint64 id
             = m_store.userIdByAccount(request.query.queryItemValue("account", QUrl::FullyDecoded));
+        // The client's field takes digits only: the registered number is
+        // compared without its dashes.
         if (!id || !m_store.user(id, &user) || user.mobile.isEmpty()
-            || request.query.queryItemValue("phoneNumber", QUrl::FullyDecoded) != user.mobile)
+            || request.query.queryItemValue("phoneNumber", QUrl::FullyDecoded).remove(QLatin1Char('-'))
+                != QString(user.mobile).remove(QLatin1Char('-')))
             return TestReply::json(QJsonObject { { "otp_expire", "phone number not match" } });
         return TestReply::json(QJsonObject { { "otp_expire", QString::number(kCodeLifetimeSecs) } });
     });
@@ -395,8 +398,10 @@ void DemoAuthRoutes::installPasswords()
     m_demo.routeSignedIn("GET", "/v1/enterprise/user/expires", [this](qint64 user, const TestRequest&) {
         DemoUser me;
         m_store.user(user, &me);
-        return dated(TestReply::json(QJsonObject { { "expires_time", double(me.passwordExpiresMs) } }),
-                     m_demo.clock());
+        const qint64 expires = me.expiresInDays > 0
+            ? m_demo.clock().nowMs() + qint64(me.expiresInDays) * 86400000
+            : me.passwordExpiresMs;
+        return dated(TestReply::json(QJsonObject { { "expires_time", double(expires) } }), m_demo.clock());
     });
     m_demo.routeSignedIn("GET", "/enterprise/organogram/{type}", [this](qint64, const TestRequest& request) {
         // The seed's chart of the type (0 regular staff, 1 the others); none is empty.

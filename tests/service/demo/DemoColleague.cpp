@@ -726,6 +726,14 @@ void DemoColleague::onMessagePosted(qint64 room, qint64, qint64 sender)
         return;
     if (me && r.users.contains(me) && !m_waiting.contains(room))
         m_waiting.append(room);
+    // A video-conference invitation is answered as one.
+    if (me && r.users.contains(me) && !r.messages.isEmpty()) {
+        const QJsonObject extras = r.messages.last().attached.value(QLatin1String("extras")).toObject();
+        if (extras.value(QLatin1String("2")).toObject().value(QLatin1String("type")).toString()
+                == QLatin1String("videooffice")
+            && !m_conferenceRooms.contains(room))
+            m_conferenceRooms.append(room);
+    }
     // A bot answers people, not itself or another bot.
     const qint64 bot = botOf(r.users);
     if (bot && !botOf({ sender }) && !m_botWaiting.contains(room))
@@ -754,8 +762,12 @@ void DemoColleague::answerWaiting()
 {
     const QVector<qint64> rooms = m_waiting;
     m_waiting.clear();
-    for (qint64 room : rooms)
-        m_store.postMessage(room, userId(), QString::fromUtf8(cycle(kAnswers, m_lines++)));
+    for (qint64 room : rooms) {
+        if (m_conferenceRooms.removeAll(room) > 0)
+            m_store.postMessage(room, userId(), QStringLiteral("Joining the video conference now \U0001F3A5"));
+        else
+            m_store.postMessage(room, userId(), QString::fromUtf8(cycle(kAnswers, m_lines++)));
+    }
     const QVector<qint64> botRooms = m_botWaiting;
     m_botWaiting.clear();
     for (qint64 room : botRooms) {

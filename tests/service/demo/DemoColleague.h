@@ -106,6 +106,7 @@ private:
     QTimer m_postTimer;
     QVector<qint64> m_postsWaiting; // posts to like and answer, oldest first
     QVector<qint64> m_waiting; // rooms with a message to answer, oldest first
+    QVector<qint64> m_conferenceRooms; // of them, those whose last message invites to a conference
     QVector<qint64> m_botWaiting; // rooms whose bot owes its next question
     int m_turn = 0;
     int m_lines = 0;

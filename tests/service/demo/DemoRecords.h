@@ -107,6 +107,7 @@ struct DemoUser
     bool bot = false; // answers its rooms' messages with its next question
     QString maintenanceMessage; // server discovery for this account announces it
     qint64 passwordExpiresMs = 4102444800000; // 2100-01-01
+    int expiresInDays = 0; // the account expires this many days from now; 0 at passwordExpiresMs
     qint64 codeSentMs = 0; // when a sign-in last asked for the code, 0 never
     QString pcStatus = QStringLiteral("off_line"); // "on_line", "left_seat", "on_notice", "off_line"
     QString mobileStatus = QStringLiteral("not_installed"); // "installed", "not_installed"

@@ -88,7 +88,8 @@ int DemoRelayStore::count() const
     return m_relays.size();
 }
 
-bool DemoRelayStore::enterConference(const QStringList& users, QJsonArray* results, QStringList* unknown)
+bool DemoRelayStore::enterConference(const QStringList& users, const QString& base, QJsonArray* results,
+                                     QStringList* unknown)
 {
     QJsonArray entries;
     qint64 room = 0;
@@ -106,11 +107,11 @@ bool DemoRelayStore::enterConference(const QStringList& users, QJsonArray* resul
             unknown->append(entry);
             continue;
         }
+        // Each member's own address of the room, on the conference server.
         entries.append(QJsonObject {
-            { "user", entry },
+            { "userId", entry },
             { "name", u.name },
-            { "url",
-              QStringLiteral("https://conference.zentro.example/room/%1?user=%2").arg(room).arg(id) } });
+            { "conUrl", QStringLiteral("%1/_conf/room/%2?user=%3").arg(base).arg(room).arg(id) } });
     }
     *results = entries;
     return unknown->isEmpty();

@@ -47,7 +47,8 @@ public:
     // A conference room for the users (accounts or decimal ids): one entry
     // {"user", "name", "url"} per user. False with the unknown entries when
     // a user is not in the store.
-    bool enterConference(const QStringList& users, QJsonArray* results, QStringList* unknown);
+    // base: the conference server's own address, which the join addresses name.
+    bool enterConference(const QStringList& users, const QString& base, QJsonArray* results, QStringList* unknown);
 
 private:
     bool isMember(qint64 user, qint64 team) const;

@@ -281,6 +281,7 @@ void Reader::readUser(const QJsonObject& o, const QString& where, DemoContents& 
     user.privacyPending = flag(o, "privacy_required", false, where);
     user.bot = flag(o, "is_bot", false, where);
     user.maintenanceMessage = text(o, "maintenance_message", where);
+    user.expiresInDays = o.value(QLatin1String("expires_in_days")).toInt(0);
     user.pcStatus = text(o, "pc_status", where, user.pcStatus);
     if (!kPcStatuses.contains(user.pcStatus))
         fail(where, QStringLiteral("unknown \"pc_status\" %1").arg(user.pcStatus));
