@@ -76,6 +76,7 @@ class TestImagePreview : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         new GlobalConfig(this);
         UserConfig::Create(QStringLiteral("preview@example.com"), this);
     }
@@ -114,6 +115,7 @@ private slots:
         QCOMPARE(dlg_->Canvas()->Color(), QColor(Qt::red));
         QCOMPARE(dlg_->windowTitle(), QStringLiteral("PreViewDlg"));
         QCOMPARE(dlg_->ToolButton(4)->toolTip(), QStringLiteral("Rectangle"));
+        QVERIFY(!dlg_->ToolButton(4)->SkinPixmap().isNull());
     }
 
     // A drawn rectangle is in the sent picture at the picture's own size;
