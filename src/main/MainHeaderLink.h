@@ -94,6 +94,7 @@ public:
     void HideFeedDetailView() override;
     void RequestFeedGroups(qint64 group) override;
     void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed) override;
+    void RefreshFeedPanes(qint64 group) override;
 
     void OnNoticeAction() override;
     void OnSupportAction() override;
