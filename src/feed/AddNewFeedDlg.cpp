@@ -1264,6 +1264,13 @@ void AddNewFeedDlg::OnWriteFeedButtonClicked()
     inputEdit_->HideTagPopups();
     if (busy) {
         SetBusy(false);
+        // The transfer in flight ends now, not at its next progress report:
+        // its last bytes may be out already. The row goes up anew next time.
+        if (uploadApi.PendingRequestCount() > 0) {
+            uploadApi.CancelAllRequests();
+            uploadingRow_ = nullptr;
+            MsgBox::Information(this, appTitle(), tr("It has been canceled."));
+        }
         return;
     }
     if (api.PendingRequestCount() > 0 || uploadApi.PendingRequestCount() > 0)
@@ -1511,13 +1518,6 @@ void AddNewFeedDlg::SetBusy(bool on)
     for (ImageAttachListItem* row : imageList_->GetAttachments()) {
         if (auto* veil = qobject_cast<AttachFilesTransferWidget*>(imageList_->itemWidget(row)))
             veil->cancelled = !on;
-    }
-    if (!on) {
-        // The veils go: what is not uploaded is sent again from the start.
-        for (ImageAttachListItem* row : imageList_->GetAttachments()) {
-            if (imageList_->itemWidget(row) && row->fileId.isEmpty())
-                imageList_->removeItemWidget(row);
-        }
     }
     UpdatePostToolTip();
 }
