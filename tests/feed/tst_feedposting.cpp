@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -285,6 +286,22 @@ private slots:
         QCOMPARE(boxTexts().size(), push ? 1 : 0);
         // The post is in the group's feed now.
         QVERIFY(org_.demo->store().teams().size() > 0);
+    }
+
+    // Styled text goes as markup, its format in the path.
+    void styledPost()
+    {
+        QPointer<AddNewFeedDlg> w = editor(AddNewFeedDlg::EditModeAdd, QStringLiteral("plain "));
+        w->Editor()->moveCursor(QTextCursor::End);
+        w->BoldButton()->setChecked(true);
+        w->OnToolBold();
+        QTest::keyClicks(w->Editor(), QStringLiteral("bold"));
+        QVERIFY(post(w));
+        QCOMPARE(posts().size(), 1);
+        QCOMPARE(posts().first().path, QStringLiteral("/v3/feed/700/2"));
+        const QString content = lastPost().value("content").toString();
+        QVERIFY2(content.contains(QStringLiteral("font-weight")), qPrintable(content));
+        QTRY_VERIFY(!w);
     }
 
     // The checks before anything is sent.
