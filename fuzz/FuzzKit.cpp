@@ -127,8 +127,10 @@ void RunChosenCall(const CallRunner* calls, int count, const uint8_t* data, size
 void CheckSavedFileName(const QString& serviceName)
 {
     const QString name = DownloadFileName(serviceName);
-    bool bad = name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1Char('/'))
-        || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String(".."));
+    // Dots inside a name ("a..b") are harmless: only a name of dots alone
+    // climbs, and a saved name never starts with a dot.
+    bool bad = name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))
+        || name.contains(QLatin1Char('\\'));
     for (const QChar c : name)
         bad = bad || c.unicode() < 0x20 || c.unicode() == 0x7f;
     if (bad) {

@@ -98,7 +98,8 @@ using CallRunner = void (*)(const FuzzReplyInput&);
 void RunChosenCall(const CallRunner* calls, int count, const uint8_t* data, size_t size);
 
 // Aborts when the name a service file is saved under (DownloadFileName)
-// could leave its folder: a separator, "..", a control character or nothing.
+// could leave its folder: a separator, a leading dot (so ".." too), a
+// control character or nothing.
 void CheckSavedFileName(const QString& serviceName);
 
 #define ZENTRO_FUZZ_CALL(name) &RunCallReader<&Zentroapi::name##_finished, name##_Ret>

@@ -1887,7 +1887,7 @@ void MainWindow::OpenNewFeedDialog()
     if (head)
         head->CollectFeedGroups(groups);
     groups.erase(std::remove_if(groups.begin(), groups.end(),
-                                [this](const feedgroups_info& g) { return g.team != currentTeam; }),
+                                [](const feedgroups_info& g) { return g.team != currentTeam; }),
                  groups.end());
     auto* editor = new AddNewFeedDlg(currentTeam, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose);
