@@ -1,5 +1,7 @@
 #include "FuzzKit.h"
 
+#include "common/LocalFileName.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -120,4 +122,19 @@ void RunChosenCall(const CallRunner* calls, int count, const uint8_t* data, size
         return;
     const FuzzReplyInput input = SplitReplyInput(data, size);
     calls[input.call % count](input);
+}
+
+void CheckSavedFileName(const QString& serviceName)
+{
+    const QString name = DownloadFileName(serviceName);
+    // Dots inside a name ("a..b") are harmless: only a name of dots alone
+    // climbs, and a saved name never starts with a dot.
+    bool bad = name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))
+        || name.contains(QLatin1Char('\\'));
+    for (const QChar c : name)
+        bad = bad || c.unicode() < 0x20 || c.unicode() == 0x7f;
+    if (bad) {
+        qWarning("a service file name saved as %s", qUtf8Printable(name));
+        abort();
+    }
 }

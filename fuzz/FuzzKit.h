@@ -62,7 +62,10 @@ FuzzReplyInput SplitReplyInput(const uint8_t* data, size_t size);
 // scans the body (the classification then reads only the body's "error").
 void ReadReplyErrors(QNetworkReply* reply, const QJsonObject& object, common_Ret* record);
 
-template<auto Reader, class Ret, auto Refusal = nullptr> void RunCallReader(const FuzzReplyInput& input)
+// With Check, the record the reader filled is handed to it: a target's
+// own assertions on what came out (Check aborts on a fault).
+template<auto Reader, class Ret, auto Refusal = nullptr, auto Check = nullptr>
+void RunCallReader(const FuzzReplyInput& input)
 {
     FuzzReply reply(input.body, input.status, input.json, input.date);
     if constexpr (kScansBody<Reader, Ret>) {
@@ -74,6 +77,8 @@ template<auto Reader, class Ret, auto Refusal = nullptr> void RunCallReader(cons
         }
         Ret record;
         RunReplyReader<Reader>(context, &record);
+        if constexpr (Check != nullptr)
+            Check(record);
     } else {
         const QJsonDocument document = QJsonDocument::fromJson(input.body);
         const ReplyContext context(nullptr, &reply, input.body, document);
@@ -84,14 +89,26 @@ template<auto Reader, class Ret, auto Refusal = nullptr> void RunCallReader(cons
         }
         Ret record;
         RunReplyReader<Reader>(context, &record);
+        if constexpr (Check != nullptr)
+            Check(record);
     }
 }
 
 using CallRunner = void (*)(const FuzzReplyInput&);
 void RunChosenCall(const CallRunner* calls, int count, const uint8_t* data, size_t size);
 
+// Aborts when the name a service file is saved under (DownloadFileName)
+// could leave its folder: a separator, a leading dot (so ".." too), a
+// control character or nothing.
+void CheckSavedFileName(const QString& serviceName);
+
 #define ZENTRO_FUZZ_CALL(name) &RunCallReader<&Zentroapi::name##_finished, name##_Ret>
 // A call whose refused answers have a reader of their own.
 #define ZENTRO_FUZZ_REFUSED(name, refusal) &RunCallReader<&Zentroapi::name##_finished, name##_Ret, refusal>
 // A call that reads only its refused answers.
+// A call whose filled record a check of the target's own reads.
+#define ZENTRO_FUZZ_CHECKED(name, check) &RunCallReader<&Zentroapi::name##_finished, name##_Ret, nullptr, check>
+// A call whose refused answers have a reader of their own, and a check.
+#define ZENTRO_FUZZ_REFUSED_CHECKED(name, refusal, check)                                                          \
+    &RunCallReader<&Zentroapi::name##_finished, name##_Ret, refusal, check>
 #define ZENTRO_FUZZ_REFUSAL_ONLY(name, refusal) &RunCallReader<nullptr, name##_Ret, refusal>

@@ -6,13 +6,36 @@
 
 namespace {
 
+// Every file name of the posts and replies read, as a download would save it.
+void checkFiles(const QVector<file_info>& files)
+{
+    for (const file_info& file : files)
+        CheckSavedFileName(file.name);
+}
+void checkFeeds(const get_feeds_Ret& record)
+{
+    for (const feed_info& feed : record.feeds)
+        checkFiles(feed.files);
+}
+void checkFeed(const get_feed_Ret& record)
+{
+    checkFiles(record.feedInfo.files);
+    for (const reply_info& reply : record.replies)
+        checkFiles(reply.files);
+}
+template<class Ret> void checkReplies(const Ret& record)
+{
+    for (const reply_info& reply : record.replies)
+        checkFiles(reply.files);
+}
+
 const CallRunner kCalls[] = {
-    ZENTRO_FUZZ_CALL(get_feeds),
-    ZENTRO_FUZZ_CALL(get_feed),
+    ZENTRO_FUZZ_CHECKED(get_feeds, &checkFeeds),
+    ZENTRO_FUZZ_CHECKED(get_feed, &checkFeed),
     ZENTRO_FUZZ_CALL(get_feed_likes),
     ZENTRO_FUZZ_CALL(get_feed_markup),
     ZENTRO_FUZZ_CALL(get_feed_replies_count),
-    ZENTRO_FUZZ_CALL(get_feed_replies),
+    ZENTRO_FUZZ_CHECKED(get_feed_replies, &checkReplies<get_feed_replies_Ret>),
     ZENTRO_FUZZ_CALL(get_feed_reply),
     ZENTRO_FUZZ_CALL(get_feed_reply_summary),
     ZENTRO_FUZZ_CALL(get_feed_replylikes),

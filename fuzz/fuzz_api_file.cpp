@@ -6,10 +6,17 @@
 
 namespace {
 
+// Every uploaded file's name, as a download would save it.
+template<class Ret> void checkNames(const Ret& record)
+{
+    for (const file_info& file : record.files)
+        CheckSavedFileName(file.name);
+}
+
 const CallRunner kCalls[] = {
     ZENTRO_FUZZ_CALL(get_thumb_file),
-    ZENTRO_FUZZ_CALL(post_files),
-    ZENTRO_FUZZ_CALL(post_files_premium),
+    ZENTRO_FUZZ_CHECKED(post_files, &checkNames<post_files_Ret>),
+    ZENTRO_FUZZ_CHECKED(post_files_premium, &checkNames<post_files_premium_Ret>),
 };
 
 } // namespace

@@ -2,6 +2,210 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AddNewFeedDlg</name>
+    <message>
+        <source>Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave a message for colleagues in %0!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After you select a group to post convey to your colleagues!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forcing Push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File attach button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach From Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Capture button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compulsory notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>strike through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you cancel a post?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders can not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select feed group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It failed to save it to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not save due to insufficient %0 space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the attached vote?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was set the forcing push settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was release the forcing push settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select group is no have to a permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can upload up to %0 per file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileAttached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote Enrollment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a problem with the attached vote and cannot be posted.
+Please check your vote again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot tag post numbers without permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot send because contents is too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed has posted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 capacity is exceeded could not upload the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try and clean up the capacity of the file and upload it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would you open the %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddNewTodoDlg</name>
     <message>
         <source>Create</source>
@@ -2093,6 +2297,45 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedFileList</name>
+    <message>
+        <source>Save to pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Deleted file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file is deleted or unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no selected item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that have expired periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5706,14 +5949,6 @@ Cannot reset password.</source>
 <context>
     <name>PreViewDlg</name>
     <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Circle</source>
         <translation>Ellipse</translation>
     </message>
@@ -5728,6 +5963,34 @@ Cannot reset password.</source>
     <message>
         <source>PreViewDlg</source>
         <translation>Preview image</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

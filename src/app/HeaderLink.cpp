@@ -95,6 +95,7 @@ void HeaderLink::ShowNewGroupFeedDlg(qint64) { }
 void HeaderLink::ToggleFeedGroupStar(const feedgroups_info*) { }
 void HeaderLink::ShowFeedGroupOrdering(const feedgroups_info*) { }
 void HeaderLink::RequestMediaFeeds(qint64, qint64, qint64) { }
+void HeaderLink::RefreshFeedPanes(qint64) { }
 void HeaderLink::OpenNewFeedDialog() { }
 
 int HeaderLink::ShowScheduleDetail(qint64, qint64, const QDate&)

@@ -176,6 +176,9 @@ public:
     virtual void ShowNewsFeed(bool bringForward);
     // The post fetched again and handed to every pane that lists it.
     virtual void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed);
+    // After a new post: the feed panes that may list it fetch their newer posts
+    // (the group pane only when it shows that group).
+    virtual void RefreshFeedPanes(qint64 group);
 
     // ---- the main menu's entries that the login window offers too
     virtual void OnNoticeAction();

@@ -567,6 +567,12 @@ void MainHeaderLink::RequestMediaFeeds(qint64 team, qint64 group, qint64 feed)
         head->RequestMediaFeeds(team, group, feed);
 }
 
+void MainHeaderLink::RefreshFeedPanes(qint64 group)
+{
+    if (HeadWidget* head = Head())
+        head->RefreshPanesForNewFeed(group, 0, 0, false);
+}
+
 void MainHeaderLink::OnNoticeAction()
 {
     if (HeadWidget* head = Head())

@@ -101,6 +101,7 @@ public:
     void HideFeedDetailView() override;
     void RequestFeedGroups(qint64 group) override;
     void RequestMediaFeeds(qint64 team, qint64 group, qint64 feed) override;
+    void RefreshFeedPanes(qint64 group) override;
 
     void OnNoticeAction() override;
     void ShowUserShortcut(qint64 team, const QString& first, const QString& second, const QPoint& anchor) override;

@@ -29,6 +29,7 @@
 #include "common/UserActivity.h"
 #include "common/WindowHelpers.h"
 #include "customer/QBMessengerUtil.h"
+#include "feed/AddNewFeedDlg.h"
 #include "customer/user_extra.h"
 #include "feed/FileTypeIcon.h"
 #include "image/DpiScale.h"
@@ -1894,8 +1895,25 @@ void MainWindow::OpenNewFeedDialog()
     if (last && now - last < 2000)
         return;
     last = now;
-    // The feed editor and the header's group list come with the feed windows.
     WriteTraceLog(1, QStringLiteral("MainWindow::OpenNewFeedDialog"), "[team:%lld]", currentTeam);
+    // The group list's groups of the current team; the group shown in the
+    // group pane is chosen first.
+    HeadWidget* head = HeadWidget::instance();
+    QVector<feedgroups_info> groups;
+    if (head)
+        head->CollectFeedGroups(groups);
+    groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                [](const feedgroups_info& g) { return g.team != currentTeam; }),
+                 groups.end());
+    auto* editor = new AddNewFeedDlg(currentTeam, nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->SetEditMode(AddNewFeedDlg::EditModeAdd);
+    editor->SetGroupList(groups, head ? head->SelectedFeedGroupId() : 0);
+    if (head)
+        connect(head, &HeadWidget::sig_close, editor, &AddNewFeedDlg::forceClose);
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
 }
 
 void MainWindow::OpenMyPageWithSso(qint64 team)

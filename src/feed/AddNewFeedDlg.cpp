@@ -1,0 +1,1696 @@
+#include "feed/AddNewFeedDlg.h"
+
+#include "api/EdgeConfig.h"
+#include "api/records/feed_response_records.h"
+#include "api/records/server_records.h"
+#include "api/records/storage_records.h"
+#include "app/AppConfig.h"
+#include "app/Application.h"
+#include "app/HeaderLink.h"
+#include "common/AppFont.h"
+#include "common/NameTexts.h"
+#include "common/SkinImages.h"
+#include "common/StyleSheets.h"
+#include "common/TagRange.h"
+#include "common/TraceLog.h"
+#include "common/WindowHelpers.h"
+#include "feed/AttachFilesTransferWidget.h"
+#include "feed/PreViewDlg.h"
+#include "image/AttachFiles.h"
+#include "image/DpiScale.h"
+#include "image/ImageAttachList.h"
+#include "image/ImageAttachListItem.h"
+#include "image/ScreenCaptureWidget.h"
+#include "org/TeamPool.h"
+#include "storage/MyCloudDlg.h"
+#include "vote/BoxInfoWidget.h"
+#include "vote/NewVoteDlg.h"
+#include "widgets/ColorPickWidget.h"
+#include "widgets/ContentsEdit.h"
+#include "widgets/EmojiPickWidget.h"
+#include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/QSkinColorButton.h"
+#include "widgets/QSkinComboBox.h"
+#include "widgets/QSkinToggleButton.h"
+#include "widgets/TabCountButton.h"
+#include "widgets/TeamComboBox.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMimeData>
+#include <QPainter>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSpacerItem>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kDefaultPointSize = 10;
+const QColor kBorder(217, 217, 217);
+
+// One post is started at a time in the whole program: a second editor's
+// Post during this one's message box waits its turn.
+bool startWriteRunning = false;
+
+QString appTitle()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->ApplicationName() : QString();
+}
+
+QString shortcutToolTip(const QString& text, const QKeySequence& shortcut)
+{
+    if (shortcut.isEmpty())
+        return text;
+    return QStringLiteral("%0 (%1)").arg(text, shortcut.toString(QKeySequence::NativeText));
+}
+
+bool driveEnabled()
+{
+    const AppConfig* config = AppConfig::instance();
+    return !config || config->useCloudDrive;
+}
+
+QSkinButton* skinnedButton(QWidget* parent, const char* name, int size, const QPixmap& strip)
+{
+    auto* button = new QSkinButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(size, size);
+    if (!strip.isNull())
+        button->SetSkinPixmap(strip, false);
+    button->textVisible = false;
+    return button;
+}
+
+TabCountButton* countButton(QWidget* parent, const char* name, const QPixmap& strip)
+{
+    auto* button = new TabCountButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(34, 34);
+    button->setCheckable(false);
+    if (!strip.isNull()) {
+        const int cell = (strip.width() - 3) / 4;
+        const auto state = [&](int i) { return strip.copy(i * (cell + 1), 0, cell, strip.height()); };
+        button->SetSkinPixmaps(state(0), state(1), state(2), state(3));
+    }
+    return button;
+}
+
+void paintLines(QWidget* widget, bool top, bool sides, bool bottom)
+{
+    QPainter painter(widget);
+    painter.setPen(kBorder);
+    const QRect r = widget->rect();
+    if (top)
+        painter.drawLine(r.topLeft(), r.topRight());
+    if (sides) {
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+    if (bottom)
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+QVector<qint64> idsOf(const QString& text)
+{
+    QVector<qint64> ids;
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts))
+        ids.append(part.toLongLong());
+    return ids;
+}
+
+} // namespace
+
+AddNewFeedDlg::AddNewFeedDlg(qint64 team, QWidget* parent) : QWidget(parent), teamId(team)
+{
+    sourceFeed.type = 1;
+    SetupForm();
+    const AppConfig* config = AppConfig::instance();
+    if (!config || config->allowFileDrop)
+        setAcceptDrops(true);
+
+    inputEdit_->teamId = teamId;
+    QFont font = inputEdit_->font();
+    font.setPointSize(kDefaultPointSize);
+    inputEdit_->setFont(font);
+    inputEdit_->SetTagPopupParent(this);
+    inputEdit_->document()->setDocumentMargin(6);
+    inputEdit_->setAcceptRichText(false);
+    inputEdit_->setAutoFormatting(QTextEdit::AutoNone);
+    inputEdit_->tagSwitches = 0xFFFF;
+    inputEdit_->SetStyledMode(true);
+    inputEdit_->SetAcceptImages(true);
+    inputEdit_->driveAttach = true;
+    inputEdit_->ClearUndoRedo();
+    connect(inputEdit_, &ContentsEdit::sig_EscapeKey, this, &AddNewFeedDlg::OnEditEscape);
+    connect(inputEdit_, &ContentsEdit::sig_AttachImage, this, &AddNewFeedDlg::OnCaptureImage);
+    connect(inputEdit_, &ContentsEdit::sig_AttachCloud, this, &AddNewFeedDlg::OnCloudButtonClicked);
+
+    teamCombo_->showTeamName_ = false;
+    connect(teamCombo_, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &AddNewFeedDlg::OnGroupComboChanged);
+    SetGroupList({}, 0);
+
+    for (QWidget* panel : { inputWidget_, toolWidget_, static_cast<QWidget*>(imageWidgetToggleBtn_), imageWidget_,
+                            buttonWidget_ })
+        panel->installEventFilter(this);
+    dividerPixmaps[0] = ResourcePixmap(QStringLiteral("divider_on.png"));
+    dividerPixmaps[1] = ResourcePixmap(QStringLiteral("divider_off.png"));
+
+    imageWidgetToggleBtn_->setChecked(false);
+    connect(imageWidgetToggleBtn_, &QPushButton::clicked, this, &AddNewFeedDlg::OnImageWidgetToggled);
+    connect(imageList_, &ImageAttachList::sig_NeedToAdjust, this, &AddNewFeedDlg::AdjustControl);
+    connect(imageList_, &ImageAttachList::sig_Show, this, &AddNewFeedDlg::OnShowListWidget);
+    imageList_->setAcceptDrops(false);
+
+    SetupButtons();
+    SetupFormatTools();
+
+    connect(this, &AddNewFeedDlg::sig_DropFile, this, &AddNewFeedDlg::OnEditDropFile, Qt::DirectConnection);
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
+
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    SetMenuStyle(this);
+    if (!driveEnabled()) {
+        cloudButton_->hide();
+        inputEdit_->driveAttach = false;
+    }
+    if (auto* app = qobject_cast<Application*>(QCoreApplication::instance()))
+        connect(app, &Application::sig_languageChanged, this, &AddNewFeedDlg::OnLanguageChanged);
+    ScaleWidgetTreeForDpi(this);
+}
+
+AddNewFeedDlg::~AddNewFeedDlg()
+{
+    // Written for this post only: gone with the window.
+    for (const QString& path : qAsConst(clipFiles_))
+        QFile::remove(path);
+    if (colorPicker)
+        colorPicker->close();
+    if (emojiPicker)
+        emojiPicker->close();
+    if (voteDlg)
+        voteDlg->CloseSilently();
+    if (captureWidget)
+        captureWidget->close();
+}
+
+void AddNewFeedDlg::SetupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("AddNewFeedDlg"));
+    resize(639, 464);
+    setMinimumSize(500, 400);
+    verticalLayout_2_ = new QVBoxLayout(this);
+    verticalLayout_2_->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout_2_->setSpacing(0);
+    verticalLayout_2_->setContentsMargins(10, 10, 10, 10);
+
+    teamCombo_ = new TeamComboBox(this);
+    teamCombo_->setObjectName(QStringLiteral("teamCombo_"));
+    teamCombo_->setMinimumSize(111, 30);
+    teamCombo_->setFixedHeight(30);
+    verticalLayout_2_->addWidget(teamCombo_);
+    verticalLayout_2_->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+    inputWidget_ = new QWidget(this);
+    inputWidget_->setObjectName(QStringLiteral("inputWidget_"));
+    inputWidget_->setStyleSheet(QStringLiteral("#inputWidget_\n{ \n\tbackground-color: rgb(255, 255, 255); \n}"));
+    auto* inputLayout = new QVBoxLayout(inputWidget_);
+    inputLayout->setObjectName(QStringLiteral("verticalLayout_4"));
+    inputLayout->setSpacing(0);
+    inputLayout->setContentsMargins(1, 1, 1, 1);
+    toolWidget_ = new QWidget(inputWidget_);
+    toolWidget_->setObjectName(QStringLiteral("toolWidget_"));
+    toolWidget_->setFixedHeight(38);
+    auto* toolLayout = new QHBoxLayout(toolWidget_);
+    toolLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    toolLayout->setSpacing(6);
+    toolLayout->setContentsMargins(toolLayout->contentsMargins().left(), 0, 20, 0);
+    cbSize_ = new QSkinComboBox(toolWidget_);
+    cbSize_->setObjectName(QStringLiteral("cbSize_"));
+    cbSize_->setFixedSize(55, 24);
+    toolLayout->addWidget(cbSize_);
+    btnColor_ = new QSkinColorButton(toolWidget_);
+    btnColor_->setObjectName(QStringLiteral("btnColor_"));
+    btnColor_->setFixedSize(40, 24);
+    toolLayout->addWidget(btnColor_);
+    const auto toggle = [this](const char* name) {
+        auto* button = new QSkinToggleButton(toolWidget_);
+        button->setObjectName(QLatin1String(name));
+        button->setFixedSize(24, 24);
+        button->setCheckable(true);
+        return button;
+    };
+    btnBold_ = toggle("btnBold_");
+    btnUnderLine_ = toggle("btnUnderLine_");
+    btnStrikeOut_ = toggle("btnStrikeOut_");
+    for (QWidget* w : { btnBold_, btnUnderLine_, btnStrikeOut_ })
+        toolLayout->addWidget(w);
+    emojiButton_ = new QSkinButton(toolWidget_);
+    emojiButton_->setObjectName(QStringLiteral("emojiButton_"));
+    emojiButton_->setFixedSize(40, 24);
+    toolLayout->addWidget(emojiButton_);
+    toolLayout->addStretch(1);
+    clearButton_ = new QSkinButton(toolWidget_);
+    clearButton_->setObjectName(QStringLiteral("clearButton_"));
+    clearButton_->setFixedSize(60, 24);
+    toolLayout->addWidget(clearButton_);
+    inputLayout->addWidget(toolWidget_);
+    inputEdit_ = new ContentsEdit(inputWidget_);
+    inputEdit_->setObjectName(QStringLiteral("inputEdit_"));
+    inputEdit_->setMinimumHeight(28);
+    inputEdit_->setFrameShape(QFrame::NoFrame);
+    inputEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    inputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    inputLayout->addWidget(inputEdit_, 1);
+    boxInfosWidget_ = new QWidget(inputWidget_);
+    boxInfosWidget_->setObjectName(QStringLiteral("boxInfosWidget_"));
+    auto* boxLayout = new QVBoxLayout(boxInfosWidget_);
+    boxLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    boxLayout->setSpacing(6);
+    boxLayout->setContentsMargins(11, 11, 11, 11);
+    voteBoxInfoWidget_ = new BoxInfoWidget(boxInfosWidget_);
+    voteBoxInfoWidget_->setObjectName(QStringLiteral("voteBoxInfoWidget_"));
+    boxLayout->addWidget(voteBoxInfoWidget_);
+    inputLayout->addWidget(boxInfosWidget_);
+    boxInfosWidget_->hide();
+    verticalLayout_2_->addWidget(inputWidget_, 1);
+
+    imageWidgetToggleBtn_ = new QSkinToggleButton(this);
+    imageWidgetToggleBtn_->setObjectName(QStringLiteral("imageWidgetToggleBtn_"));
+    imageWidgetToggleBtn_->setMaximumHeight(10);
+    imageWidgetToggleBtn_->setMinimumHeight(10);
+    imageWidgetToggleBtn_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    imageWidgetToggleBtn_->setCheckable(true);
+    verticalLayout_2_->addWidget(imageWidgetToggleBtn_);
+
+    imageWidget_ = new QWidget(this);
+    imageWidget_->setObjectName(QStringLiteral("imageWidget_"));
+    imageWidget_->setFixedHeight(111);
+    imageWidget_->setStyleSheet(QStringLiteral("QWidget#fileWidget_{ background-color: rgb(255, 255, 255); }"));
+    auto* imageLayout = new QVBoxLayout(imageWidget_);
+    imageLayout->setObjectName(QStringLiteral("verticalLayout"));
+    imageLayout->setSpacing(0);
+    imageLayout->setContentsMargins(1, 0, 1, 0);
+    imageList_ = new ImageAttachList(imageWidget_);
+    imageList_->setObjectName(QStringLiteral("imageList_"));
+    imageList_->setFrameShape(QFrame::NoFrame);
+    imageList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    imageList_->setDropIndicatorShown(false);
+    imageList_->setDragDropMode(QAbstractItemView::DragDrop);
+    imageList_->setViewMode(QListView::IconMode);
+    imageLayout->addWidget(imageList_);
+    verticalLayout_2_->addWidget(imageWidget_);
+
+    buttonWidget_ = new QWidget(this);
+    buttonWidget_->setObjectName(QStringLiteral("buttonWidget_"));
+    buttonWidget_->setFixedHeight(50);
+    buttonWidget_->setStyleSheet(QStringLiteral("QWidget#buttonWidget_{ background-color: rgb(249, 249, 249); }"));
+    buttonLayout_ = new QHBoxLayout(buttonWidget_);
+    buttonLayout_->setObjectName(QStringLiteral("horizontalLayout"));
+    buttonLayout_->setSpacing(6);
+    buttonLayout_->setContentsMargins(8, 0, 8, 0);
+    verticalLayout_2_->addWidget(buttonWidget_);
+}
+
+void AddNewFeedDlg::SetupButtons()
+{
+    // One sprite holds the file, drive and capture buttons, a row of four
+    // states each.
+    const QString sprite = QStringLiteral("btn_file_capture.png");
+    imageButton_ = countButton(buttonWidget_, "imageButton_", ResourcePixmap(sprite, QRect(0, 0, 139, 34)));
+    cloudButton_ = countButton(buttonWidget_, "cloudButton_", ResourcePixmap(sprite, QRect(0, 35, 139, 34)));
+    captureButton_ = skinnedButton(buttonWidget_, "captureButton_", 34, ResourcePixmap(sprite, QRect(0, 70, 139, 34)));
+    auto* line = new QFrame(buttonWidget_);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFixedSize(5, 8);
+    line->setFrameShape(QFrame::VLine);
+    line->setStyleSheet(QStringLiteral("color: #777777"));
+    const QString toolbox = QStringLiteral("btn_attach_toolbox.png");
+    scheduleButton_ = skinnedButton(buttonWidget_, "scheduleButton_", 30, ResourcePixmap(toolbox, QRect(0, 0, 123, 30)));
+    todoButton_ = skinnedButton(buttonWidget_, "todoButton_", 30, ResourcePixmap(toolbox, QRect(0, 31, 123, 30)));
+    voteButton_ = skinnedButton(buttonWidget_, "voteButton_", 34,
+                                ResourcePixmap(QStringLiteral("btn_attach_vote.png"), QRect(0, 0, 139, 34)));
+    forcingPushButton_ = new QSkinToggleButton(buttonWidget_);
+    forcingPushButton_->setObjectName(QStringLiteral("forcingPushButton_"));
+    forcingPushButton_->setFixedSize(16, 16);
+    forcingPushButton_->setCheckable(true);
+    const QPixmap alarm = ResourcePixmap(QStringLiteral("btn_alarm.png"));
+    if (!alarm.isNull())
+        forcingPushButton_->SetSkinPixmap(alarm);
+    forcingPushButton_->setChecked(false);
+    pushLabelSpacer_ = new QSpacerItem(60, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    writetButton_ = new QSkinButton(buttonWidget_);
+    writetButton_->setObjectName(QStringLiteral("writetButton_"));
+    writetButton_->setFixedSize(70, 30);
+    writetButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_round_blue_s.png")), true);
+    writetButton_->sliceWidths[0] = 15;
+    writetButton_->sliceWidths[1] = 1;
+    writetButton_->sliceWidths[2] = 15;
+    writetButton_->SetFontPointSize(AppFont::ScaledSize(9, true));
+    writetButton_->SetFontBold(true);
+    writetButton_->textColor = Qt::white;
+    writetButton_->setText(tr("Post"));
+    writetButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+
+    for (QWidget* w : std::initializer_list<QWidget*> { imageButton_, cloudButton_, captureButton_, line,
+                                                        scheduleButton_, todoButton_, voteButton_ })
+        buttonLayout_->addWidget(w);
+    buttonLayout_->addStretch(1);
+    buttonLayout_->addWidget(forcingPushButton_);
+    buttonLayout_->addItem(pushLabelSpacer_);
+    buttonLayout_->addWidget(writetButton_);
+
+    connect(imageButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OnImageButtonClicked);
+    connect(cloudButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OnCloudButtonClicked);
+    connect(captureButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OnCaptureButtonClicked);
+    for (QSkinButton* button : { scheduleButton_, todoButton_ }) {
+        button->hide();
+        connect(button, &QPushButton::clicked, button, [button] {
+            button->badgeText = button->badgeText.isEmpty() ? QStringLiteral("N") : QString();
+            button->update();
+        });
+    }
+    connect(voteButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OpenVoteEditor);
+    connect(voteBoxInfoWidget_, &BoxInfoWidget::sig_click, this, &AddNewFeedDlg::OpenVoteEditor);
+    connect(voteBoxInfoWidget_, &BoxInfoWidget::sig_close, this, &AddNewFeedDlg::RemoveVote);
+    connect(forcingPushButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OnForcingPushButtonClicked);
+    connect(writetButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OnWriteFeedButtonClicked);
+    OnLanguageChanged();
+}
+
+void AddNewFeedDlg::SetupFormatTools()
+{
+    connect(inputEdit_, &QTextEdit::currentCharFormatChanged, this, &AddNewFeedDlg::CurrentCharFormatChanged);
+    cbSize_->setFont(AppFont(cbSize_).SetPointSize(9, true).SetBold(true));
+    QStringList sizes { QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12") };
+    for (int size : QFontDatabase::standardSizes()) {
+        if (size > 13)
+            sizes << QString::number(size);
+    }
+    cbSize_->addItems(sizes);
+    cbSize_->setCurrentIndex(cbSize_->findText(QString::number(AppFont::ScaledSize(kDefaultPointSize, false))));
+    connect(cbSize_, &QComboBox::textActivated, this, &AddNewFeedDlg::OnToolSize);
+
+    // The editor sprite: the colour strip, then bold, underline, strike-out
+    // (24-pixel cells) and the emoji strip, rows 25 pixels apart.
+    const QString sprite = QStringLiteral("btn_html_editor.png");
+    btnColor_->SetImage(ResourcePixmap(sprite, QRect(0, 0, 163, 24)), false);
+    btnColor_->SetColor(Qt::black);
+    connect(btnColor_, &QPushButton::clicked, this, &AddNewFeedDlg::OnToolColor);
+    const struct
+    {
+        QSkinToggleButton* button;
+        int top;
+        const char* keys;
+        void (AddNewFeedDlg::*slot)();
+    } toggles[] = { { btnBold_, 25, "Ctrl+B", &AddNewFeedDlg::OnToolBold },
+                    { btnUnderLine_, 50, "Ctrl+U", &AddNewFeedDlg::OnToolUnderline },
+                    { btnStrikeOut_, 75, "Ctrl+T", &AddNewFeedDlg::OnToolStrikeOut } };
+    for (const auto& t : toggles) {
+        t.button->SetSkinPixmaps(ResourcePixmap(sprite, QRect(0, t.top, 24, 24)),
+                                 ResourcePixmap(sprite, QRect(75, t.top, 24, 24)));
+        t.button->setShortcut(QKeySequence(QLatin1String(t.keys)));
+        connect(t.button, &QPushButton::clicked, this, t.slot);
+    }
+    emojiButton_->SetSkinPixmap(ResourcePixmap(sprite, QRect(0, 100, 163, 24)), false);
+    connect(emojiButton_, &QPushButton::clicked, this, &AddNewFeedDlg::OnEmojiPick);
+    clearButton_->SetFontPointSize(AppFont::ScaledSize(9, true));
+    clearButton_->textColor = QColor(75, 75, 75);
+    connect(clearButton_, &QPushButton::clicked, inputEdit_, &ContentsEdit::OnClearStyle);
+    OnLanguageChanged();
+}
+
+// ---------------------------------------------------------------- modes and groups
+
+void AddNewFeedDlg::SetEditMode(int mode)
+{
+    editMode = mode;
+    UpdateTitle();
+    if (mode == EditModeModify) {
+        connect(this, &AddNewFeedDlg::sig_PutFeed, this, &AddNewFeedDlg::RefreshAfterModify);
+        teamCombo_->hide();
+        forcingPushButton_->hide();
+    } else {
+        connect(this, &AddNewFeedDlg::sig_PostFeed, this, &AddNewFeedDlg::RefreshAfterPost);
+    }
+}
+
+void AddNewFeedDlg::UpdateTitle()
+{
+    const QString team = TeamPool::instance()->GetTeamName(quint64(teamId));
+    const QString mode = editMode == EditModeModify ? tr("Modify Feed")
+        : editMode == EditModeCopy                  ? tr("Copy Feed")
+                                                    : tr("Add Feed");
+    setWindowTitle(mode + QStringLiteral(" [%0]").arg(team));
+}
+
+void AddNewFeedDlg::RefreshAfterPost(qlonglong group)
+{
+    Header()->RefreshFeedPanes(group);
+}
+
+void AddNewFeedDlg::RefreshAfterModify(qlonglong team, qulonglong group, qulonglong feed)
+{
+    Header()->RequestMediaFeeds(team, qint64(group), qint64(feed));
+    Header()->RefreshFeedDetail(qint64(feed));
+}
+
+void AddNewFeedDlg::SetGroupList(const QVector<feedgroups_info>& groups, qint64 select)
+{
+    const QSignalBlocker blocker(teamCombo_);
+    teamCombo_->clear();
+    teamCombo_->addItem(tr("Select group."), QVariant());
+    teamCombo_->setCurrentIndex(0);
+    for (const feedgroups_info& group : groups) {
+        if (group.feedgroup == 0)
+            continue;
+        teamCombo_->addItem(group.groupname, QVariant::fromValue(group));
+        if (select != 0 && group.feedgroup == select)
+            teamCombo_->setCurrentIndex(teamCombo_->count() - 1);
+    }
+    if (teamCombo_->count() == 2)
+        teamCombo_->setCurrentIndex(1);
+    const feedgroups_info chosen = ChosenGroup();
+    if (chosen.team != 0 && chosen.feedgroup != 0) {
+        inputEdit_->teamId = chosen.team;
+        inputEdit_->groupId = chosen.feedgroup;
+    }
+    UpdatePlaceholder();
+    inputEdit_->update();
+}
+
+feedgroups_info AddNewFeedDlg::ChosenGroup() const
+{
+    const QVariant data = teamCombo_->currentData(Qt::UserRole);
+    return data.canConvert<feedgroups_info>() ? data.value<feedgroups_info>() : feedgroups_info();
+}
+
+void AddNewFeedDlg::OnGroupComboChanged(int index)
+{
+    if (index < 0)
+        return;
+    UpdatePlaceholder();
+    const feedgroups_info group = ChosenGroup();
+    if (group.feedgroup != 0) {
+        inputEdit_->teamId = group.team;
+        inputEdit_->groupId = group.feedgroup;
+    }
+}
+
+void AddNewFeedDlg::UpdatePlaceholder()
+{
+    const feedgroups_info group = ChosenGroup();
+    if (group.team != 0 && group.feedgroup != 0)
+        inputEdit_->setPlaceholderText(tr("Leave a message for colleagues in %0!").arg(group.groupname));
+    else
+        inputEdit_->setPlaceholderText(tr("After you select a group to post convey to your colleagues!"));
+}
+
+void AddNewFeedDlg::SetFeedData(const feed_info& feed)
+{
+    sourceFeed = feed;
+    inputEdit_->teamId = feed.team;
+    inputEdit_->groupId = feed.feedgroup;
+}
+
+// ---------------------------------------------------------------- format tools
+
+void AddNewFeedDlg::ApplyCharFormat(const QTextCharFormat& format)
+{
+    QTextCursor cursor = inputEdit_->textCursor();
+    if (!cursor.hasSelection())
+        cursor.select(QTextCursor::WordUnderCursor);
+    cursor.mergeCharFormat(format);
+    inputEdit_->mergeCurrentCharFormat(format);
+    // Mentions and feed numbers keep their own look through a format change.
+    inputEdit_->RestoreTagFormats(qMax(0, qMin(cursor.anchor(), cursor.position()) - 10),
+                                  qMax(cursor.anchor(), cursor.position()) + 10);
+    inputEdit_->setFocus();
+}
+
+void AddNewFeedDlg::OnToolSize(const QString& text)
+{
+    const double size = text.toDouble();
+    if (size <= 0)
+        return;
+    QTextCharFormat format;
+    format.setFontPointSize(size);
+    ApplyCharFormat(format);
+}
+
+void AddNewFeedDlg::OnToolBold()
+{
+    QTextCharFormat format;
+    // Weight 0 rather than normal: the merge then clears the bold of a run.
+    format.setFontWeight(btnBold_->isChecked() ? QFont::Bold : 0);
+    ApplyCharFormat(format);
+}
+
+void AddNewFeedDlg::OnToolUnderline()
+{
+    QTextCharFormat format;
+    format.setFontUnderline(btnUnderLine_->isChecked());
+    ApplyCharFormat(format);
+}
+
+void AddNewFeedDlg::OnToolStrikeOut()
+{
+    QTextCharFormat format;
+    format.setFontStrikeOut(btnStrikeOut_->isChecked());
+    ApplyCharFormat(format);
+}
+
+void AddNewFeedDlg::OnToolColor()
+{
+    if (colorPicker)
+        return;
+    auto* picker = new ColorPickWidget(nullptr);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &SwatchPickWidget::sig_ApplyColor, this, &AddNewFeedDlg::OnApplyColor);
+    connect(picker, &QObject::destroyed, this, &AddNewFeedDlg::OnDestroyedColorPickWidget);
+    picker->move(btnColor_->mapToGlobal(btnColor_->rect().bottomLeft()));
+    colorPicker = picker;
+    picker->show();
+}
+
+void AddNewFeedDlg::OnApplyColor(QColor col)
+{
+    QTextCharFormat format;
+    format.setForeground(QBrush(col, Qt::SolidPattern));
+    ApplyCharFormat(format);
+    btnColor_->SetColor(col);
+}
+
+void AddNewFeedDlg::OnDestroyedColorPickWidget(QObject*)
+{
+    colorPicker = nullptr;
+}
+
+void AddNewFeedDlg::CurrentCharFormatChanged(const QTextCharFormat& format)
+{
+    UpdateFormatTools(format.font());
+    btnColor_->SetColor(format.foreground().color());
+}
+
+void AddNewFeedDlg::UpdateFormatTools(const QFont& font)
+{
+    cbSize_->setCurrentIndex(cbSize_->findText(QString::number(font.pointSize())));
+    btnBold_->setChecked(font.weight() > 50);
+    btnUnderLine_->setChecked(font.underline());
+    btnStrikeOut_->setChecked(font.strikeOut());
+}
+
+void AddNewFeedDlg::OnEmojiPick()
+{
+    inputEdit_->HideTagPopups();
+    if (emojiPicker) {
+        emojiPicker->close();
+        emojiPicker = nullptr;
+        return;
+    }
+    auto* picker = new EmojiPickWidget(nullptr);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QObject::destroyed, this, &AddNewFeedDlg::OnEmojiDlgDestroyed);
+    connect(picker, &EmojiPickWidget::sig_InsertEmojiPixmap, inputEdit_, &ContentsEdit::OnInsertEmojiPixmap);
+    picker->move(emojiButton_->mapToGlobal(QPoint(0, emojiButton_->height() - 1)));
+    emojiPicker = picker;
+    picker->show();
+}
+
+void AddNewFeedDlg::OnEmojiDlgDestroyed(QObject*)
+{
+    emojiPicker = nullptr;
+}
+
+void AddNewFeedDlg::OnEditEscape()
+{
+    inputEdit_->HideTagPopups();
+}
+
+// ---------------------------------------------------------------- the attachment area
+
+void AddNewFeedDlg::AdjustControl()
+{
+    const int height = imageList_->ContentHeight();
+    if (height > 0) {
+        imageWidget_->setFixedHeight(qMin(height, DpiScaled(210)));
+        imageList_->doItemsLayout();
+    }
+    if (!cloudButton_->isHidden()) {
+        imageButton_->count = imageList_->CountItems();
+        cloudButton_->count = imageList_->CountFiles();
+    } else {
+        imageButton_->count = imageList_->count();
+    }
+    imageButton_->update();
+    cloudButton_->update();
+    inputWidget_->update();
+}
+
+void AddNewFeedDlg::OnImageWidgetToggled()
+{
+    imageList_->doItemsLayout();
+    emit imageList_->sig_NeedToAdjust();
+    imageWidget_->setVisible(imageWidget_->isHidden());
+    imageWidgetToggleBtn_->update();
+}
+
+void AddNewFeedDlg::OnShowListWidget()
+{
+    if (imageWidget_->isHidden())
+        OnImageWidgetToggled();
+    emit imageList_->sig_NeedToAdjust();
+}
+
+// ---------------------------------------------------------------- painting
+
+void AddNewFeedDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(242, 242, 242));
+}
+
+bool AddNewFeedDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Paint)
+        return QWidget::eventFilter(watched, event);
+    if (watched == inputWidget_ || watched == imageWidget_) {
+        // The white of the input panel comes from its style sheet.
+        if (watched == inputWidget_) {
+            QPainter fill(inputWidget_);
+            fill.fillRect(inputWidget_->rect(), Qt::white);
+        }
+        paintLines(static_cast<QWidget*>(watched), true, true, false);
+        return true;
+    }
+    if (watched == toolWidget_) {
+        paintLines(toolWidget_, false, false, true);
+        return true;
+    }
+    if (watched == imageWidgetToggleBtn_) {
+        {
+            QPainter painter(imageWidgetToggleBtn_);
+            painter.fillRect(imageWidgetToggleBtn_->rect(), Qt::white);
+            const QPixmap& divider = imageWidget_->isVisible() ? dividerPixmaps[1] : dividerPixmaps[0];
+            const QRect r = imageWidgetToggleBtn_->rect();
+            painter.drawPixmap(r.center() - QPoint(divider.width() / 2, divider.height() / 2), divider);
+        }
+        paintLines(imageWidgetToggleBtn_, true, true, false);
+        return true;
+    }
+    if (watched == buttonWidget_) {
+        {
+            QPainter painter(buttonWidget_);
+            painter.fillRect(buttonWidget_->rect(), Qt::white);
+            if (editMode != EditModeModify) {
+                const QFont font = AppFont(buttonWidget_).SetPointSize(9, true).SetBold(false);
+                painter.setFont(font);
+                painter.setPen(QColor(150, 150, 150));
+                const QString label = tr("Forcing Push");
+                const QRect button = forcingPushButton_->geometry();
+                const QRect bounds = painter.boundingRect(QRect(button.right() + 4, button.top() - 10, 400,
+                                                                button.height() + 20),
+                                                          Qt::AlignLeft | Qt::AlignVCenter, label);
+                painter.drawText(bounds, Qt::AlignLeft | Qt::AlignVCenter, label);
+                const int width = bounds.width() + 11;
+                if (pushLabelSpacer_->sizeHint().width() != width) {
+                    pushLabelSpacer_->changeSize(width, pushLabelSpacer_->sizeHint().height(), QSizePolicy::Fixed,
+                                                 QSizePolicy::Minimum);
+                    buttonLayout_->invalidate();
+                }
+            }
+        }
+        paintLines(buttonWidget_, true, true, true);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- first show, language, close
+
+void AddNewFeedDlg::showEvent(QShowEvent* event)
+{
+    if (firstShow) {
+        firstShow = false;
+        PrepareFirstShow();
+    }
+    QWidget::showEvent(event);
+}
+
+void AddNewFeedDlg::PrepareFirstShow()
+{
+    SetScrollBarStyle(inputEdit_);
+    SetScrollBarStyle(imageList_);
+    if (editMode == EditModeModify) {
+        voteButton_->hide();
+        LoadSourceFeed();
+    } else if (editMode == EditModeCopy) {
+        LoadSourceFeed();
+    }
+    if (imageList_->count() == 0) {
+        imageList_->doItemsLayout();
+        emit imageList_->sig_NeedToAdjust();
+        OnImageWidgetToggled();
+    }
+    AdjustControl();
+    inputEdit_->setFocus();
+}
+
+void AddNewFeedDlg::LoadSourceFeed()
+{
+    const QVector<qint64> members = idsOf(sourceFeed.tagusers);
+    if (sourceFeed.type == 2)
+        inputEdit_->SetContentsHtml(sourceFeed.content, &members, true);
+    else
+        inputEdit_->SetContentsText(sourceFeed.content, &members, true);
+    inputEdit_->moveCursor(QTextCursor::End);
+    inputEdit_->ResetCurrentFormat();
+    if (!sourceFeed.files.isEmpty() && imageList_->AddFile(sourceFeed.files))
+        emit imageList_->sig_Show();
+    if (sourceFeed.vote.IsValid()) {
+        attachedVote = sourceFeed.vote;
+        ShowVoteBox();
+    }
+}
+
+void AddNewFeedDlg::OnLanguageChanged()
+{
+    if (editMode >= 0 && !windowTitle().isEmpty())
+        UpdateTitle();
+    if (writetButton_) {
+        writetButton_->setText(busy ? tr("Cancel") : tr("Post"));
+        if (!busy)
+            writetButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+        UpdatePostToolTip();
+    }
+    if (clearButton_)
+        clearButton_->setText(tr("Clear Style"));
+    if (teamCombo_ && teamCombo_->count() > 0)
+        teamCombo_->setItemText(0, tr("Select group."));
+    if (inputEdit_)
+        UpdatePlaceholder();
+    if (imageButton_) {
+        imageButton_->setToolTip(tr("File attach button"));
+        cloudButton_->setToolTip(tr("Attach From Drive"));
+        captureButton_->setToolTip(tr("Screen Capture button"));
+        scheduleButton_->setToolTip(tr("Attach Schedule"));
+        todoButton_->setToolTip(tr("Attach Task"));
+        voteButton_->setToolTip(tr("Attach Vote"));
+        forcingPushButton_->setToolTip(tr("Compulsory notification"));
+    }
+    if (btnBold_ && !btnBold_->shortcut().isEmpty()) {
+        btnBold_->setToolTip(shortcutToolTip(tr("bold"), btnBold_->shortcut()));
+        btnUnderLine_->setToolTip(shortcutToolTip(tr("underline"), btnUnderLine_->shortcut()));
+        btnStrikeOut_->setToolTip(shortcutToolTip(tr("strike through"), btnStrikeOut_->shortcut()));
+    }
+}
+
+void AddNewFeedDlg::UpdatePostToolTip()
+{
+    writetButton_->setToolTip(shortcutToolTip(writetButton_->text(), writetButton_->shortcut()));
+}
+
+void AddNewFeedDlg::forceClose()
+{
+    if (CloseModalAbove(this)) {
+        QTimer::singleShot(100, this, &AddNewFeedDlg::forceClose);
+        return;
+    }
+    forcedClose = true;
+    close();
+}
+
+void AddNewFeedDlg::closeEvent(QCloseEvent* event)
+{
+    if (!forcedClose) {
+        if (inputEdit_->HideTagPopups()) {
+            event->ignore();
+            return;
+        }
+        if (!inputEdit_->toPlainText().isEmpty() || imageList_->count() > 0) {
+            const QPointer<AddNewFeedDlg> self(this);
+            askingToCancel = true;
+            const int answer = MsgBox::Question(this, appTitle(), tr("Do you cancel a post?"));
+            if (!self)
+                return;
+            askingToCancel = false;
+            if (answer != QMessageBox::Yes) {
+                const bool deferred = postDeferred;
+                postDeferred = false;
+                if (deferred)
+                    SendPost();
+                event->ignore();
+                return;
+            }
+            SetBusy(false);
+        }
+        if (emojiPicker)
+            emojiPicker->close();
+    }
+    if (captureWidget)
+        captureWidget->close();
+    if (voteDlg)
+        voteDlg->CloseSilently();
+    QWidget::closeEvent(event);
+}
+
+// ---------------------------------------------------------------- attachments
+
+void AddNewFeedDlg::AddLocalFiles(const QStringList& paths)
+{
+    if (!paths.isEmpty() && imageList_->AddFiles(paths))
+        emit imageList_->sig_Show();
+}
+
+void AddNewFeedDlg::OnImageButtonClicked()
+{
+    if (busy)
+        return;
+    const QPointer<AddNewFeedDlg> self(this);
+    const QStringList files = PickAttachFiles(this);
+    if (!self || files.isEmpty())
+        return;
+    AddLocalFiles(files);
+}
+
+bool AddNewFeedDlg::IsDrivePickerDrag(const QDropEvent* event) const
+{
+    // Rows of a list are taken only from this window's own drive picker: the
+    // data alone names no files.
+    return cloudDlg && event->source() == static_cast<QObject*>(cloudDlg->Tree())
+        && event->mimeData()->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+}
+
+void AddNewFeedDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->dropAction() == Qt::CopyAction && (event->mimeData()->hasUrls() || IsDrivePickerDrag(event))) {
+        event->acceptProposedAction();
+        return;
+    }
+    QWidget::dragEnterEvent(event);
+}
+
+void AddNewFeedDlg::dropEvent(QDropEvent* event)
+{
+    if (event->dropAction() != Qt::CopyAction) {
+        QWidget::dropEvent(event);
+        return;
+    }
+    if (event->mimeData()->hasUrls()) {
+        QList<QUrl> urls = event->mimeData()->urls();
+        // As the file manager lists them: "2" before "10". The C locale
+        // compares code points only: English rules keep that order there.
+        QLocale locale;
+        if (locale.language() == QLocale::C)
+            locale = QLocale(QLocale::English);
+        QCollator collator(locale);
+        collator.setNumericMode(true);
+        std::stable_sort(urls.begin(), urls.end(), [&](const QUrl& a, const QUrl& b) {
+            return collator.compare(a.toString(), b.toString()) < 0;
+        });
+        event->acceptProposedAction();
+        emit sig_DropFile(urls);
+        return;
+    }
+    if (IsDrivePickerDrag(event)) {
+        bool folder = false;
+        const QVector<file_info> files = cloudDlg->SelectedFiles(&folder);
+        event->acceptProposedAction();
+        if (folder) {
+            const QPointer<AddNewFeedDlg> self(this);
+            MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
+                                        QMessageBox::NoButton, QPixmap());
+            if (!self)
+                return;
+        }
+        OnCloudAttach(files);
+        return;
+    }
+    QWidget::dropEvent(event);
+}
+
+void AddNewFeedDlg::OnEditDropFile(QList<QUrl>& urls)
+{
+    QStringList files;
+    bool folder = false;
+    for (const QUrl& url : qAsConst(urls)) {
+        // Only files of this computer: a remote address names nothing here.
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        const QFileInfo info(path);
+        if (path.isEmpty() || info.isSymLink())
+            continue;
+        if (info.isDir()) {
+            folder = true;
+            continue;
+        }
+        files << path;
+    }
+    if (folder) {
+        const QPointer<AddNewFeedDlg> self(this);
+        MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
+        if (!self)
+            return;
+    }
+    AddLocalFiles(files);
+}
+
+void AddNewFeedDlg::OnCloudButtonClicked()
+{
+    if (busy)
+        return;
+    const feedgroups_info group = ChosenGroup();
+    if (group.feedgroup == 0) {
+        MsgBox::InformationWithIcon(this, appTitle(), tr("Please select feed group."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
+        return;
+    }
+    if (cloudDlg) {
+        cloudDlg->raise();
+        cloudDlg->activateWindow();
+        return;
+    }
+    auto* picker = new MyCloudDlg(group.team, this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    picker->setWindowFlags(picker->windowFlags() | Qt::Window);
+    connect(picker, &MyCloudDlg::sig_Attach, this, &AddNewFeedDlg::OnCloudAttach);
+    connect(picker, &QObject::destroyed, this, &AddNewFeedDlg::OnCloudDlgDestroyed);
+    Header()->OnClose(picker, [picker] { picker->close(); });
+    cloudDlg = picker;
+    picker->show();
+    picker->move(pos() + QPoint(50, 40));
+}
+
+void AddNewFeedDlg::OnCloudDlgDestroyed(QObject*)
+{
+    cloudDlg = nullptr;
+}
+
+void AddNewFeedDlg::OnCloudAttach(const QVector<file_info>& files)
+{
+    if (busy)
+        return;
+    if (imageList_->AddFile(files))
+        emit imageList_->sig_Show();
+}
+
+void AddNewFeedDlg::OnCaptureButtonClicked()
+{
+    if (busy)
+        return;
+    if (!captureWidget) {
+        auto* capture = new ScreenCaptureWidget(nullptr);
+        connect(capture, &ScreenCaptureWidget::sig_Capture, this, &AddNewFeedDlg::OnCaptureImage);
+        connect(capture, &QObject::destroyed, this, &AddNewFeedDlg::OnCaptureDestroyed);
+        capture->setAttribute(Qt::WA_DeleteOnClose);
+        captureWidget = capture;
+    }
+    captureWidget->show();
+    captureWidget->activateWindow();
+}
+
+void AddNewFeedDlg::OnCaptureDestroyed(QObject*)
+{
+    captureWidget = nullptr;
+}
+
+void AddNewFeedDlg::OnCaptureImage(const QPixmap& pixmap)
+{
+    if (!pixmap.isNull())
+        ShowImagePreview(pixmap);
+}
+
+void AddNewFeedDlg::ShowImagePreview(const QPixmap& pixmap)
+{
+    if (previewDlg)
+        previewDlg->close();
+    const feedgroups_info group = ChosenGroup();
+    QString teamName;
+    QString groupName;
+    if (group.team != 0 || group.feedgroup != 0) {
+        teamName = TeamPool::instance()->GetTeamName(quint64(group.team));
+        groupName = group.groupname;
+    }
+    auto* preview = new PreViewDlg(this, pixmap);
+    if (!groupName.isEmpty() && !teamName.isEmpty())
+        preview->setWindowTitle(QStringLiteral("%0 (%1 [%2])").arg(tr("Attach Image"), groupName, teamName));
+    else
+        preview->setWindowTitle(tr("Attach Image"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preview, &PreViewDlg::sig_Send, this, &AddNewFeedDlg::OnPreviewSend);
+    connect(preview, &QObject::destroyed, this, &AddNewFeedDlg::OnPreViewDlgDestroyed);
+    Header()->OnClose(preview, [preview] { preview->close(); });
+    previewDlg = preview;
+    preview->show();
+}
+
+void AddNewFeedDlg::OnPreViewDlgDestroyed(QObject*)
+{
+    previewDlg = nullptr;
+}
+
+void AddNewFeedDlg::OnPreviewSend(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return;
+    // Written only for this user into the private clip folder, under a
+    // name no other file has.
+    const QString path = SaveClipImage(pixmap);
+    if (path.isEmpty())
+        return;
+    clipFiles_.insert(path);
+    AddLocalFiles({ path });
+    for (ImageAttachListItem* row : imageList_->GetAttachments()) {
+        if (QFileInfo(row->path).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
+            return;
+    }
+    // Refused by the list: not kept.
+    ForgetClipFile(path);
+}
+
+void AddNewFeedDlg::ForgetClipFile(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (const QString& own : qAsConst(clipFiles_)) {
+        if (QFileInfo(own).absoluteFilePath() == absolute) {
+            QFile::remove(own);
+            clipFiles_.remove(own);
+            return;
+        }
+    }
+}
+
+PreViewDlg* AddNewFeedDlg::Preview() const
+{
+    return previewDlg;
+}
+
+MyCloudDlg* AddNewFeedDlg::DrivePicker() const
+{
+    return cloudDlg;
+}
+
+QStringList AddNewFeedDlg::ClipFiles() const
+{
+    return QStringList(clipFiles_.begin(), clipFiles_.end());
+}
+
+void AddNewFeedDlg::AttachStorageFiles(const QVector<file_info>& files)
+{
+    // One request for all of them: the service copies each file once.
+    post_storage_files_Arg arg;
+    arg.team = teamId;
+    arg.files = files;
+    for (const file_info& file : files) {
+        if (file.feedgroup != 0) {
+            storage_feed_ref_info feed;
+            feed.feed = file.feed;
+            feed.reply = file.reply;
+            feed.ids = { file.id };
+            auto group = std::find_if(arg.groups.begin(), arg.groups.end(),
+                                      [&](const storage_group_ref_info& g) { return g.group == file.feedgroup; });
+            if (group == arg.groups.end()) {
+                storage_group_ref_info entry;
+                entry.group = file.feedgroup;
+                arg.groups.append(entry);
+                group = arg.groups.end() - 1;
+            }
+            group->feeds.append(feed);
+        } else if (file.room != 0) {
+            auto room = std::find_if(arg.rooms.begin(), arg.rooms.end(),
+                                     [&](const storage_room_ref_info& r) { return r.room == file.room; });
+            if (room == arg.rooms.end()) {
+                storage_room_ref_info entry;
+                entry.room = file.room;
+                arg.rooms.append(entry);
+                room = arg.rooms.end() - 1;
+            }
+            room->msgs.append(file.msg);
+        } else if (file.note != 0) {
+            auto note = std::find_if(arg.notes.begin(), arg.notes.end(),
+                                     [&](const storage_note_ref_info& n) { return n.note == file.note; });
+            if (note == arg.notes.end()) {
+                storage_note_ref_info entry;
+                entry.note = file.note;
+                arg.notes.append(entry);
+                note = arg.notes.end() - 1;
+            }
+            note->ids.append(file.id);
+        }
+    }
+    if (!api.post_storage_files(arg, this, &AddNewFeedDlg::_post_storage_files_finished))
+        MsgBox::Information(this, appTitle(), tr("It failed to save it to %0.").arg(tr("My Drive")));
+}
+
+void AddNewFeedDlg::_post_storage_files_finished(void* userData, post_storage_files_Ret* record)
+{
+    if (auto* self = static_cast<AddNewFeedDlg*>(userData))
+        self->OnStorageFilesSaved(record);
+}
+
+void AddNewFeedDlg::OnStorageFilesSaved(post_storage_files_Ret* record)
+{
+    const QString title = appTitle();
+    switch (record->result) {
+    case 0: {
+        QVector<file_info> files = record->arg.files;
+        for (file_info& file : files) {
+            for (const storage_upload_info& pair : qAsConst(record->files)) {
+                if (pair.origin == file.id) {
+                    file.id = pair.id;
+                    break;
+                }
+            }
+        }
+        if (imageList_->AddFile(files))
+            emit imageList_->sig_Show();
+        show();
+        return;
+    }
+    case 6:
+        return;
+    case 9:
+        MsgBox::Information(this, title, tr("You can not save due to insufficient %0 space.").arg(tr("My Drive")));
+        return;
+    case 406:
+        MsgBox::Information(this, title, tr("The original file has expired and cannot be loaded."));
+        return;
+    default:
+        MsgBox::Information(this, title, tr("It failed to save it to %0.").arg(tr("My Drive")));
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- the vote and the push
+
+void AddNewFeedDlg::OpenVoteEditor()
+{
+    if (!voteDlg) {
+        auto* editor = new NewVoteDlg(teamId, nullptr);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        if (attachedVote.IsValid())
+            editor->SetVoteData(attachedVote);
+        connect(editor, &NewVoteDlg::sig_createVote, this, [this, editor] { AttachVote(editor->GetVoteData()); });
+        voteDlg = editor;
+    }
+    voteDlg->show();
+    FitWindowToScreen(voteDlg);
+}
+
+void AddNewFeedDlg::AttachVote(const vote_info& vote)
+{
+    attachedVote = vote;
+    ShowVoteBox();
+}
+
+void AddNewFeedDlg::ShowVoteBox()
+{
+    if (!attachedVote.IsValid())
+        return;
+    voteBoxInfoWidget_->SetVoteInfo(attachedVote);
+    voteBoxInfoWidget_->SetReadOnly(editMode == EditModeModify);
+    boxInfosWidget_->show();
+    voteBoxInfoWidget_->show();
+    voteButton_->badgeText = QStringLiteral("N");
+    voteButton_->update();
+}
+
+void AddNewFeedDlg::RemoveVote()
+{
+    const QPointer<AddNewFeedDlg> self(this);
+    const int answer = MsgBox::Question(this, appTitle(), tr("Are you sure you want to delete the attached vote?"));
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    attachedVote = vote_info();
+    boxInfosWidget_->hide();
+    voteButton_->badgeText.clear();
+    voteButton_->update();
+}
+
+void AddNewFeedDlg::OnForcingPushButtonClicked()
+{
+    MsgBox::InformationWithIcon(this, appTitle(),
+                                forcingPushButton_->isChecked() ? tr("It was set the forcing push settings.")
+                                                                : tr("It was release the forcing push settings."),
+                                QMessageBox::Ok, QMessageBox::NoButton,
+                                ResourcePixmap(QStringLiteral("icon_alert_alarm.png")));
+}
+
+// ---------------------------------------------------------------- posting
+
+void AddNewFeedDlg::OnWriteFeedButtonClicked()
+{
+    inputEdit_->HideTagPopups();
+    if (busy) {
+        SetBusy(false);
+        // The transfer in flight ends now, not at its next progress report:
+        // its last bytes may be out already. The row goes up anew next time.
+        if (uploadApi.PendingRequestCount() > 0) {
+            uploadApi.CancelAllRequests();
+            uploadingRow_ = nullptr;
+            MsgBox::Information(this, appTitle(), tr("It has been canceled."));
+        }
+        return;
+    }
+    if (api.PendingRequestCount() > 0 || uploadApi.PendingRequestCount() > 0)
+        return;
+    OnStartWrite();
+}
+
+void AddNewFeedDlg::OnStartWrite()
+{
+    if (startWriteRunning)
+        return;
+    struct Guard
+    {
+        Guard() { startWriteRunning = true; }
+        ~Guard() { startWriteRunning = false; }
+    } guard;
+    const QString title = appTitle();
+    const QPointer<AddNewFeedDlg> self(this);
+    const bool blank = inputEdit_->toPlainText().trimmed().isEmpty();
+    if (blank && !(editMode == EditModeAdd && (imageList_->count() > 0 || attachedVote.IsValid()))) {
+        MsgBox::InformationWithIcon(this, title, tr("Please input contents."), QMessageBox::Ok, QMessageBox::NoButton,
+                                    QPixmap());
+        return;
+    }
+    const feedgroups_info group = ChosenGroup();
+    if (editMode != EditModeModify && (group.team == 0 || group.feedgroup == 0)) {
+        MsgBox::InformationWithIcon(this, title, tr("Please select feed group."), QMessageBox::Ok,
+                                    QMessageBox::NoButton, QPixmap());
+        return;
+    }
+    if (editMode != EditModeModify && !group.writable) {
+        MsgBox::Information(this, title, tr("Select group is no have to a permission."));
+        return;
+    }
+    if (cloudDlg)
+        cloudDlg->close();
+    if (HasPendingUpload()) {
+        get_storage_Arg arg;
+        arg.team = editMode == EditModeModify ? sourceFeed.team : group.team;
+        if (!api.get_storage(arg, this, &AddNewFeedDlg::_get_storage_finished))
+            MsgBox::Information(this, title, tr("unknown error."));
+        return;
+    }
+    postFiles.clear();
+    for (ImageAttachListItem* row : imageList_->GetAttachments()) {
+        if (!row->fileId.isEmpty()) {
+            file_info file;
+            file.id = row->fileId;
+            postFiles.append(file);
+        }
+    }
+    SendPost();
+}
+
+bool AddNewFeedDlg::HasPendingUpload() const
+{
+    for (ImageAttachListItem* row : imageList_->GetAttachments()) {
+        if (row->fileId.isEmpty() && !row->path.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void AddNewFeedDlg::_get_storage_finished(void* userData, get_storage_Ret* record)
+{
+    if (auto* self = static_cast<AddNewFeedDlg*>(userData))
+        self->OnStorageChecked(record);
+}
+
+void AddNewFeedDlg::OnStorageChecked(get_storage_Ret* record)
+{
+    if (record->result == 6)
+        return;
+    if (record->result != 0) {
+        MsgBox::Information(this, appTitle(), tr("unknown error."));
+        return;
+    }
+    if (imageList_->count() == 0) {
+        SendPost();
+        return;
+    }
+    // A team without a plan record has no known capacity or file limit:
+    // the service decides rather than every file being refused.
+    const license_info plan = TeamPool::instance()->GetTeamPlan(quint64(record->arg.team));
+    const bool capacityKnown = plan.user_disk_size > 0;
+    const bool fileLimitKnown = plan.upload_limit > 0;
+    if (capacityKnown && HasPendingUpload() && record->usesize > plan.user_disk_size) {
+        ShowCapacityExceeded();
+        return;
+    }
+    const qint64 free = plan.user_disk_size - record->usesize;
+    uploadQueue = imageList_->GetAttachments();
+    qint64 total = 0;
+    for (ImageAttachListItem* row : qAsConst(uploadQueue)) {
+        if (!row->fileId.isEmpty())
+            continue;
+        const QFileInfo info(row->path);
+        if (info.isSymLink() || info.isDir())
+            continue;
+        const qint64 size = info.size();
+        if (fileLimitKnown && size > plan.upload_limit) {
+            MsgBox::Information(this, appTitle(),
+                                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(plan.upload_limit))));
+            return;
+        }
+        total += size;
+        if (capacityKnown && total > free) {
+            ShowCapacityExceeded();
+            return;
+        }
+    }
+    SetBusy(true);
+    UploadNext();
+}
+
+bool AddNewFeedDlg::UploadNext()
+{
+    const feedgroups_info group = ChosenGroup();
+    while (!uploadQueue.isEmpty()) {
+        ImageAttachListItem* row = uploadQueue.first();
+        auto* veil = qobject_cast<AttachFilesTransferWidget*>(imageList_->itemWidget(row));
+        if (!veil) {
+            veil = new AttachFilesTransferWidget(imageList_);
+            imageList_->setItemWidget(row, veil);
+        }
+        veil->SetState(1);
+        veil->cancelled = false;
+        if (!row->fileId.isEmpty()) {
+            // Held by the service already (a drive file, or uploaded by an
+            // earlier try): nothing to send.
+            veil->Progress()->hide();
+            file_info file;
+            file.id = row->fileId;
+            postFiles.append(file);
+            uploadQueue.removeFirst();
+            continue;
+        }
+        const edge_config_info edge = GetEdgeConfig();
+        const qint64 size = QFileInfo(row->path).size();
+        if (edge.file_max_size != -1 && size > edge.file_max_size) {
+            SetBusy(false);
+            MsgBox::Information(this, appTitle(),
+                                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
+            return false;
+        }
+        veil->Progress()->show();
+        veil->Progress()->setRange(0, 100);
+        veil->Progress()->setValue(0);
+        uploadingRow_ = row;
+        const qint64 team = editMode == EditModeModify ? sourceFeed.team : group.team;
+        bool sent = false;
+        if (TeamPool::instance()->IsNonPremiumTeam(quint64(team))) {
+            post_files_Arg arg;
+            arg.team = team;
+            arg.stash = 1;
+            arg.type = QStringLiteral("feed");
+            arg.localPath = row->path;
+            sent = uploadApi.post_files(arg, veil, &AttachFilesTransferWidget::UpdateTransferProgress, this,
+                                        &AddNewFeedDlg::_post_files_finished);
+        } else {
+            post_files_premium_Arg arg;
+            arg.team = team;
+            arg.stash = 1;
+            arg.type = QStringLiteral("feed");
+            arg.localPath = row->path;
+            sent = uploadApi.post_files_premium(arg, veil, &AttachFilesTransferWidget::UpdateTransferProgress, this,
+                                                &AddNewFeedDlg::_post_files_premium_finished);
+        }
+        if (!sent) {
+            SetBusy(false);
+            MsgBox::Information(this, appTitle(), tr("File upload is fail. Please try again."));
+            return false;
+        }
+        return true;
+    }
+    // Every file is held by the service: the post follows while still busy.
+    SendPost();
+    return true;
+}
+
+void AddNewFeedDlg::_post_files_finished(void* userData, post_files_Ret* record)
+{
+    if (auto* self = static_cast<AddNewFeedDlg*>(userData))
+        self->UploadFinished(record->result, record->files);
+}
+
+void AddNewFeedDlg::_post_files_premium_finished(void* userData, post_files_premium_Ret* record)
+{
+    if (auto* self = static_cast<AddNewFeedDlg*>(userData))
+        self->UploadFinished(record->result, record->files);
+}
+
+void AddNewFeedDlg::UploadFinished(int result, const QVector<file_info>& files)
+{
+    const QString title = appTitle();
+    if (result == 0) {
+        // A success after a cancel comes too late.
+        if (!busy)
+            return;
+        if (files.isEmpty() || files.first().id.isEmpty() || uploadQueue.isEmpty()
+            || uploadQueue.first() != uploadingRow_) {
+            // The service took the file but named none: nothing to post.
+            SetBusy(false);
+            MsgBox::Information(this, title, tr("File upload is fail. Please try again."));
+            return;
+        }
+        ImageAttachListItem* row = uploadQueue.takeFirst();
+        uploadingRow_ = nullptr;
+        // Kept on the row: a retry after a failed post does not upload it again.
+        row->fileId = files.first().id;
+        row->owner = Header()->MyUserId();
+        uploadedRows_.insert(row);
+        ForgetClipFile(row->path);
+        postFiles.append(files.first());
+        UploadNext();
+        return;
+    }
+    uploadingRow_ = nullptr;
+    const QPointer<AddNewFeedDlg> self(this);
+    if (result == 6)
+        MsgBox::Information(this, title, tr("It has been canceled."));
+    else if (result == 9 || result == 413)
+        MsgBox::Information(this, title, tr("You can not upload capacity is insufficient."));
+    else
+        MsgBox::Information(this, title, tr("File upload is fail. Please try again."));
+    if (self)
+        SetBusy(false);
+}
+
+void AddNewFeedDlg::SetBusy(bool on)
+{
+    if (on)
+        postFiles.clear();
+    busy = on;
+    for (QWidget* w : std::initializer_list<QWidget*> { teamCombo_, inputWidget_, imageButton_, cloudButton_,
+                                                        captureButton_, scheduleButton_, todoButton_, voteButton_,
+                                                        forcingPushButton_ })
+        w->setEnabled(!on);
+    writetButton_->setText(on ? tr("Cancel") : tr("Post"));
+    if (!on)
+        writetButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    else
+        writetButton_->setShortcut(QKeySequence());
+    imageList_->locked = on;
+    for (ImageAttachListItem* row : imageList_->GetAttachments()) {
+        if (auto* veil = qobject_cast<AttachFilesTransferWidget*>(imageList_->itemWidget(row)))
+            veil->cancelled = !on;
+    }
+    UpdatePostToolTip();
+}
+
+void AddNewFeedDlg::SendPost()
+{
+    if (askingToCancel) {
+        postDeferred = true;
+        return;
+    }
+    bool isHtml = false;
+    QVector<TagRange> tags;
+    QString contents = inputEdit_->ToPostContents(&isHtml, &tags);
+    QVector<qint64> tagusers;
+    QVector<qint64> tagfeeds;
+    for (const TagRange& tag : qAsConst(tags)) {
+        if (tag.kind == TagRange::MemberMention || tag.kind == TagRange::OtherMention)
+            tagusers.append(qint64(tag.id));
+        else if (tag.kind == TagRange::FeedTag)
+            tagfeeds.append(qint64(tag.id));
+    }
+    const feedgroups_info group = ChosenGroup();
+    QList<QString> ids;
+    for (const file_info& file : qAsConst(postFiles))
+        ids.append(file.id);
+    WriteTraceLog(1, QStringLiteral("AddNewFeedDlg::SendPost"), "[mode:%d files:%d]", editMode, ids.size());
+    if (editMode == EditModeModify) {
+        put_feed_Arg arg;
+        arg.team = sourceFeed.team;
+        arg.feed = sourceFeed.feed;
+        arg.contentFormat = isHtml ? 2 : 1;
+        arg.content = contents;
+        arg.ids = ids;
+        arg.tagusers = tagusers;
+        arg.tagfeeds = tagfeeds;
+        arg.feedgroup = sourceFeed.feedgroup;
+        if (!api.put_feed(arg, this, &AddNewFeedDlg::_put_feed_finished))
+            MsgBox::Information(this, appTitle(), tr("Modify fail. Please try again."));
+        return;
+    }
+    const bool blank = inputEdit_->toPlainText().trimmed().isEmpty();
+    if (blank && imageList_->count() > 0)
+        contents = QStringLiteral("[%0]").arg(tr("FileAttached"));
+    if (blank && attachedVote.IsValid())
+        contents += QStringLiteral("[%0]").arg(tr("Vote Enrollment"));
+    post_feed_Arg arg;
+    arg.team = group.team;
+    arg.feedgroup = group.feedgroup;
+    arg.contentFormat = isHtml ? 2 : 1;
+    arg.content = contents;
+    arg.tagusers = tagusers;
+    arg.tagfeeds = tagfeeds;
+    arg.ids = ids;
+    arg.push = forcingPushButton_->isChecked();
+    if (attachedVote.IsValid())
+        arg.vote = attachedVote;
+    if (!api.post_feed(arg, this, &AddNewFeedDlg::_post_feed_finished))
+        MsgBox::Information(this, appTitle(), tr("Post fail. Please try again."));
+}
+
+void AddNewFeedDlg::_post_feed_finished(void* userData, post_feed_Ret* record)
+{
+    if (auto* self = static_cast<AddNewFeedDlg*>(userData))
+        self->OnPostFeedFinished(record);
+}
+
+void AddNewFeedDlg::_put_feed_finished(void* userData, put_feed_Ret* record)
+{
+    if (auto* self = static_cast<AddNewFeedDlg*>(userData))
+        self->OnPutFeedFinished(record);
+}
+
+void AddNewFeedDlg::OnPostFeedFinished(post_feed_Ret* record)
+{
+    const QString title = appTitle();
+    if (record->result != 0) {
+        QString text;
+        if (record->errorCode == 1019)
+            text = tr("There is a problem with the attached vote and cannot be posted.\nPlease check your vote again.");
+        else if (record->errorCode == 1812)
+            text = tr("You cannot tag post numbers without permission.");
+        else if (record->result == 403)
+            text = tr("Select group is no have to a permission.");
+        else if (record->result == 9)
+            text = tr("You can not upload capacity is insufficient.");
+        else if (record->result == 413)
+            text = tr("Cannot send because contents is too much.");
+        else
+            text = tr("Post fail. Please try again.");
+        const QPointer<AddNewFeedDlg> self(this);
+        MsgBox::Information(this, title, text);
+        if (self && record->result == 403 && record->errorCode != 1019 && record->errorCode != 1812)
+            Header()->RequestFeedGroups(record->arg.feedgroup);
+        return;
+    }
+    const post_feed_Arg arg = record->arg;
+    const QPointer<AddNewFeedDlg> self(this);
+    emit sig_PostFeed(arg.feedgroup);
+    if (!self)
+        return;
+    const QVariantMap custom { { QStringLiteral("cd1"), QString::number(arg.team) } };
+    const QString category = QStringLiteral("02_Groupfeed");
+    const QString action = QStringLiteral("0202_Post_Create");
+    Header()->GAnalyticsSendEvent(category, action, QStringLiteral("020201_All"), custom);
+    bool local = false;
+    bool drive = false;
+    for (ImageAttachListItem* row : imageList_->GetAttachments()) {
+        if (uploadedRows_.contains(row) || (row->fileId.isEmpty() && !row->path.isEmpty()))
+            local = true;
+        else if (!row->fileId.isEmpty())
+            drive = true;
+    }
+    if (local)
+        Header()->GAnalyticsSendEvent(category, action, QStringLiteral("020202_Attached_Local"), custom);
+    if (drive)
+        Header()->GAnalyticsSendEvent(category, action, QStringLiteral("020202_Attached_Cloud"), custom);
+    if (arg.vote.IsValid())
+        Header()->ShowVoteBox(arg.team);
+    Header()->ShowTrayMessage(tr("Notice"), tr("Feed has posted."));
+    CloseAfterPost();
+}
+
+void AddNewFeedDlg::CloseAfterPost()
+{
+    if (CloseModalAbove(this)) {
+        QTimer::singleShot(100, this, &AddNewFeedDlg::forceClose);
+        return;
+    }
+    forcedClose = true;
+    close();
+}
+
+void AddNewFeedDlg::OnPutFeedFinished(put_feed_Ret* record)
+{
+    const QString title = appTitle();
+    if (record->result != 0) {
+        QString text;
+        if (record->result == 403)
+            text = tr("Select group is no have to a permission.");
+        else if (record->result == 9)
+            text = tr("You can not upload capacity is insufficient.");
+        else if (record->result == 413)
+            text = tr("Cannot send because contents is too much.");
+        else
+            text = tr("Modify fail. Please try again.");
+        const QPointer<AddNewFeedDlg> self(this);
+        MsgBox::Information(this, title, text);
+        if (self && record->result == 403)
+            Header()->RequestFeedGroups(record->arg.feedgroup);
+        return;
+    }
+    const put_feed_Arg arg = record->arg;
+    const QPointer<AddNewFeedDlg> self(this);
+    emit sig_PutFeed(arg.team, quint64(arg.feedgroup), quint64(arg.feed));
+    if (self)
+        forceClose();
+}
+
+void AddNewFeedDlg::ShowCapacityExceeded()
+{
+    QString name = tr("My Drive");
+    const bool offer = driveEnabled();
+    if (!offer)
+        name = appTitle();
+    QString text = tr("%0 capacity is exceeded could not upload the file.").arg(name) + QLatin1Char('\n')
+        + tr("Please try and clean up the capacity of the file and upload it again.") + QLatin1Char('\n');
+    if (!offer) {
+        MsgBox::Information(this, appTitle(), text);
+        return;
+    }
+    text += tr("would you open the %0?").arg(name);
+    const QPointer<AddNewFeedDlg> self(this);
+    const int answer = MsgBox::Question(this, appTitle(), text);
+    if (self && answer == QMessageBox::Yes)
+        Header()->OpenMyPageWithSso(teamId);
+}

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "api/Zentroapi.h"
+#include "api/records/feed_group_records.h"
+#include "api/records/feed_records.h"
+#include "api/records/file_records.h"
+#include "api/records/vote_records.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QTextCharFormat>
+#include <QUrl>
+#include <QVector>
+#include <QWidget>
+
+class BoxInfoWidget;
+class ColorPickWidget;
+class ContentsEdit;
+class EmojiPickWidget;
+class ImageAttachList;
+class ImageAttachListItem;
+class MyCloudDlg;
+class NewVoteDlg;
+class PreViewDlg;
+class QFrame;
+class QHBoxLayout;
+class QSkinButton;
+class QSkinColorButton;
+class QSkinComboBox;
+class QSkinToggleButton;
+class QSpacerItem;
+class QVBoxLayout;
+class ScreenCaptureWidget;
+class TabCountButton;
+class TeamComboBox;
+class get_storage_Ret;
+class post_feed_Ret;
+class post_files_Ret;
+class post_files_premium_Ret;
+class post_storage_files_Ret;
+class put_feed_Ret;
+
+// The window in which a post of a group feed is written, changed or copied:
+// the group, the styled text with mentions and feed numbers, attachments
+// from disk, the drive, a capture or a pasted picture, a vote and the forced
+// push. Post checks the text, the group and the drive's room, uploads the
+// local files one after another and sends the post; a failed post keeps
+// the window and the uploaded files, so a retry does not upload them again.
+class AddNewFeedDlg : public QWidget
+{
+    Q_OBJECT
+public:
+    enum EditMode { EditModeAdd = 0, EditModeModify = 1, EditModeCopy = 2 };
+
+    AddNewFeedDlg(qint64 team, QWidget* parent = nullptr);
+    ~AddNewFeedDlg() override;
+
+    void SetEditMode(int mode);
+    void SetGroupList(const QVector<feedgroups_info>& groups, qint64 select);
+    void SetFeedData(const feed_info& feed);
+    // Storage files to forward, copied for the post in one request; the
+    // window shows itself once they are attached.
+    void AttachStorageFiles(const QVector<file_info>& files);
+
+    int EditModeValue() const { return editMode; }
+    bool IsBusy() const { return busy; }
+    feedgroups_info ChosenGroup() const;
+    // The clip pictures written for this post and not yet uploaded.
+    QStringList ClipFiles() const;
+
+    ContentsEdit* Editor() const { return inputEdit_; }
+    TeamComboBox* GroupCombo() const { return teamCombo_; }
+    ImageAttachList* AttachList() const { return imageList_; }
+    QWidget* AttachArea() const { return imageWidget_; }
+    QSkinButton* PostButton() const { return writetButton_; }
+    QSkinToggleButton* PushButton() const { return forcingPushButton_; }
+    QSkinToggleButton* BoldButton() const { return btnBold_; }
+    QSkinComboBox* SizeCombo() const { return cbSize_; }
+    QSkinButton* VoteButton() const { return voteButton_; }
+    TabCountButton* FileButton() const { return imageButton_; }
+    TabCountButton* DriveButton() const { return cloudButton_; }
+    BoxInfoWidget* VoteStrip() const { return voteBoxInfoWidget_; }
+    PreViewDlg* Preview() const;
+    MyCloudDlg* DrivePicker() const;
+    const vote_info& AttachedVote() const { return attachedVote; }
+    void AttachVote(const vote_info& vote);
+
+signals:
+    void sig_PostFeed(qlonglong groupIndex);
+    void sig_PutFeed(qlonglong team, qulonglong group, qulonglong feed);
+    void sig_DropFile(QList<QUrl>& urls);
+
+public slots:
+    void AdjustControl();
+    void OnEditDropFile(QList<QUrl>& urls);
+    void OnEditEscape();
+    void OnWriteFeedButtonClicked();
+    void OnStartWrite();
+    void OnDestroyedColorPickWidget(QObject* obj);
+    void OnApplyColor(QColor col);
+    void OnToolSize(const QString& text);
+    void OnToolColor();
+    void OnToolBold();
+    void OnToolUnderline();
+    void OnToolStrikeOut();
+    void CurrentCharFormatChanged(const QTextCharFormat& format);
+    void OnEmojiPick();
+    void OnEmojiDlgDestroyed(QObject* obj);
+    void OnShowListWidget();
+    void OnImageWidgetToggled();
+    void OnImageButtonClicked();
+    void OnCloudButtonClicked();
+    void OnCloudDlgDestroyed(QObject* obj);
+    void OnCloudAttach(const QVector<file_info>& files);
+    void OnCaptureButtonClicked();
+    void OnCaptureDestroyed(QObject* obj);
+    void OnForcingPushButtonClicked();
+    void OnGroupComboChanged(int index);
+    void OnCaptureImage(const QPixmap& pixmap);
+    void OnPreViewDlgDestroyed(QObject* obj);
+    void OnLanguageChanged();
+    void forceClose();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetupForm();
+    void SetupButtons();
+    void SetupFormatTools();
+    void UpdatePlaceholder();
+    void UpdateFormatTools(const QFont& font);
+    void ApplyCharFormat(const QTextCharFormat& format);
+    void UpdateTitle();
+    void UpdatePostToolTip();
+    void PrepareFirstShow();
+    void LoadSourceFeed();
+    void ShowVoteBox();
+    void OpenVoteEditor();
+    void RemoveVote();
+    void ShowImagePreview(const QPixmap& pixmap);
+    void OnPreviewSend(const QPixmap& pixmap);
+    void ForgetClipFile(const QString& path);
+    void AddLocalFiles(const QStringList& paths);
+    bool IsDrivePickerDrag(const QDropEvent* event) const;
+    void RefreshAfterPost(qlonglong group);
+    void RefreshAfterModify(qlonglong team, qulonglong group, qulonglong feed);
+
+    bool HasPendingUpload() const;
+    void SetBusy(bool on);
+    bool UploadNext();
+    void UploadFinished(int result, const QVector<file_info>& files);
+    void SendPost();
+    void ShowCapacityExceeded();
+    void CloseAfterPost();
+    void OnStorageChecked(get_storage_Ret* record);
+    void OnStorageFilesSaved(post_storage_files_Ret* record);
+    void OnPostFeedFinished(post_feed_Ret* record);
+    void OnPutFeedFinished(put_feed_Ret* record);
+    static void _get_storage_finished(void* userData, get_storage_Ret* record);
+    static void _post_files_finished(void* userData, post_files_Ret* record);
+    static void _post_files_premium_finished(void* userData, post_files_premium_Ret* record);
+    static void _post_storage_files_finished(void* userData, post_storage_files_Ret* record);
+    static void _post_feed_finished(void* userData, post_feed_Ret* record);
+    static void _put_feed_finished(void* userData, put_feed_Ret* record);
+
+    QPointer<ColorPickWidget> colorPicker;
+
+    QVBoxLayout* verticalLayout_2_ = nullptr;
+    TeamComboBox* teamCombo_ = nullptr;
+    QWidget* inputWidget_ = nullptr;
+    QWidget* toolWidget_ = nullptr;
+    QSkinComboBox* cbSize_ = nullptr;
+    QSkinColorButton* btnColor_ = nullptr;
+    QSkinToggleButton* btnBold_ = nullptr;
+    QSkinToggleButton* btnUnderLine_ = nullptr;
+    QSkinToggleButton* btnStrikeOut_ = nullptr;
+    QSkinButton* emojiButton_ = nullptr;
+    QSkinButton* clearButton_ = nullptr;
+    ContentsEdit* inputEdit_ = nullptr;
+    QWidget* boxInfosWidget_ = nullptr;
+    BoxInfoWidget* voteBoxInfoWidget_ = nullptr;
+    QSkinToggleButton* imageWidgetToggleBtn_ = nullptr;
+    QWidget* imageWidget_ = nullptr;
+    ImageAttachList* imageList_ = nullptr;
+    QWidget* buttonWidget_ = nullptr;
+    QHBoxLayout* buttonLayout_ = nullptr;
+    TabCountButton* imageButton_ = nullptr;
+    TabCountButton* cloudButton_ = nullptr;
+    QSkinButton* captureButton_ = nullptr;
+    QSkinButton* scheduleButton_ = nullptr;
+    QSkinButton* todoButton_ = nullptr;
+    QSkinButton* voteButton_ = nullptr;
+    QSkinToggleButton* forcingPushButton_ = nullptr;
+    QSpacerItem* pushLabelSpacer_ = nullptr;
+    QSkinButton* writetButton_ = nullptr;
+
+    QPixmap dividerPixmaps[2];
+    int editMode = EditModeAdd;
+    bool busy = false;
+    QVector<ImageAttachListItem*> uploadQueue;
+    QVector<file_info> postFiles;
+    QPointer<ScreenCaptureWidget> captureWidget;
+    QPointer<PreViewDlg> previewDlg;
+    Zentroapi api;
+    Zentroapi uploadApi;
+    bool firstShow = true;
+    bool forcedClose = false;
+    bool askingToCancel = false;
+    bool postDeferred = false;
+    feed_info sourceFeed;
+    QPointer<EmojiPickWidget> emojiPicker;
+    QPointer<MyCloudDlg> cloudDlg;
+    QPointer<NewVoteDlg> voteDlg;
+    vote_info attachedVote;
+    qint64 teamId = 0;
+    // Pictures this window wrote for upload; removed once uploaded or at close.
+    QSet<QString> clipFiles_;
+    // Rows whose file this window uploaded (their ids are kept for a retry).
+    QSet<ImageAttachListItem*> uploadedRows_;
+    ImageAttachListItem* uploadingRow_ = nullptr;
+};

@@ -1,0 +1,279 @@
+// The post editor window itself: the group chooser and its placeholder,
+// the mention pickers' team and group, the format tools on a word and on
+// what is typed next, the size row, the modes' titles and hidden controls,
+// the attachment area closed when empty and growing to its limit, drops of
+// folders, links and remote addresses, and Ctrl+S.
+#include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
+#include "app/UserConfig.h"
+#include "common/AppFont.h"
+#include "feed/AddNewFeedDlg.h"
+#include "image/DpiScale.h"
+#include "image/ImageAttachList.h"
+#include "org/TeamPool.h"
+#include "widgets/ContentsEdit.h"
+#include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
+#include "widgets/QSkinComboBox.h"
+#include "widgets/QSkinToggleButton.h"
+#include "widgets/TeamComboBox.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr qint64 kTeam = 4;
+
+feedgroups_info group(qint64 id, const QString& name)
+{
+    feedgroups_info g;
+    g.team = kTeam;
+    g.feedgroup = id;
+    g.groupname = name;
+    g.writable = true;
+    return g;
+}
+
+QString lastBox()
+{
+    const QList<MsgBox::ShownBox> boxes = MsgBox::ShownBoxes();
+    return boxes.isEmpty() ? QString() : boxes.last().text;
+}
+
+} // namespace
+
+class TestFeedEditor : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<AddNewFeedDlg> w_;
+
+    AddNewFeedDlg* open(int mode = AddNewFeedDlg::EditModeAdd)
+    {
+        w_ = std::make_unique<AddNewFeedDlg>(kTeam);
+        w_->SetEditMode(mode);
+        return w_.get();
+    }
+
+    QString makeFile(const QString& name)
+    {
+        QFile f(dir_.filePath(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("x");
+        return f.fileName();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        QVERIFY(dir_.isValid());
+        new AppConfig(this);
+        new GlobalConfig(this);
+        SetDpiScaleFactor(1.0f);
+        AppFont::SetTextScale(100);
+        UserConfig::Create(QStringLiteral("editor@zentro.example"), this);
+        team_info team;
+        team.index = kTeam;
+        team.name = QStringLiteral("Orbit");
+        TeamPool::instance()->AddTeam(team);
+    }
+
+    void init()
+    {
+        MsgBox::ClearShownBoxes();
+        MsgBox::ClearPendingAnswers();
+    }
+
+    void cleanup()
+    {
+        if (w_)
+            w_->forceClose();
+        w_.reset();
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+    }
+
+    void groupChooser_data()
+    {
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<qint64>("select");
+        QTest::addColumn<int>("row");
+        QTest::newRow("none") << 0 << qint64(0) << 0;
+        QTest::newRow("one usable") << 1 << qint64(0) << 1;
+        QTest::newRow("two") << 2 << qint64(0) << 0;
+        QTest::newRow("two, second named") << 2 << qint64(12) << 2;
+        QTest::newRow("named but unknown") << 2 << qint64(99) << 0;
+    }
+    void groupChooser()
+    {
+        QFETCH(int, groups);
+        QFETCH(qint64, select);
+        QFETCH(int, row);
+        AddNewFeedDlg* w = open();
+        QVector<feedgroups_info> list { group(0, "no id") };
+        for (int i = 1; i <= groups; ++i)
+            list << group(10 + i, QStringLiteral("Group %1").arg(i));
+        w->SetGroupList(list, select);
+        QCOMPARE(w->GroupCombo()->count(), groups + 1); // the record without an id left out
+        QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("Select group."));
+        QCOMPARE(w->GroupCombo()->currentIndex(), row);
+        QCOMPARE(w->Editor()->placeholderText(),
+                 row == 0 ? QStringLiteral("After you select a group to post convey to your colleagues!")
+                          : QStringLiteral("Leave a message for colleagues in Group %1!").arg(row));
+    }
+
+    // The hint row again keeps the pickers' last group.
+    void hintRowKeepsPickerGroup()
+    {
+        AddNewFeedDlg* w = open();
+        w->SetGroupList({ group(11, "A"), group(12, "B") }, 12);
+        QCOMPARE(w->Editor()->groupId, qint64(12));
+        QCOMPARE(w->Editor()->teamId, kTeam);
+        w->GroupCombo()->setCurrentIndex(0);
+        QCOMPARE(w->Editor()->groupId, qint64(12));
+        QCOMPARE(w->Editor()->placeholderText(),
+                 QStringLiteral("After you select a group to post convey to your colleagues!"));
+        w->GroupCombo()->setCurrentIndex(1);
+        QCOMPARE(w->Editor()->groupId, qint64(11));
+    }
+
+    void titles_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("add") << 0 << "Add Feed [Orbit]";
+        QTest::newRow("modify") << 1 << "Modify Feed [Orbit]";
+        QTest::newRow("copy") << 2 << "Copy Feed [Orbit]";
+    }
+    void titles()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, title);
+        AddNewFeedDlg* w = open(mode);
+        QCOMPARE(w->windowTitle(), title);
+        w->OnLanguageChanged();
+        QCOMPARE(w->windowTitle(), title);
+        w->show();
+        QCOMPARE(w->GroupCombo()->isHidden(), mode == 1);
+        QCOMPARE(w->PushButton()->isHidden(), mode == 1);
+        QCOMPARE(w->VoteButton()->isHidden(), mode == 1);
+        QCOMPARE(w->PostButton()->text(), QStringLiteral("Post"));
+        QVERIFY(w->PostButton()->toolTip().startsWith(QStringLiteral("Post (")));
+    }
+
+    // Bold on a word under the cursor, and on what is typed next.
+    void boldWordAndTyping()
+    {
+        AddNewFeedDlg* w = open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        ContentsEdit* edit = w->Editor();
+        edit->setPlainText(QStringLiteral("make this bold"));
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(6); // inside "this"
+        edit->setTextCursor(cursor);
+        w->BoldButton()->click();
+        QVERIFY(w->BoldButton()->isChecked());
+        QTextCursor probe(edit->document());
+        probe.setPosition(7);
+        QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
+        probe.setPosition(3); // "make" stays
+        QVERIFY(probe.charFormat().fontWeight() != int(QFont::Bold));
+        cursor.movePosition(QTextCursor::End);
+        edit->setTextCursor(cursor);
+        w->BoldButton()->setChecked(true);
+        w->OnToolBold();
+        QTest::keyClicks(edit, QStringLiteral("X"));
+        probe.movePosition(QTextCursor::End);
+        QCOMPARE(probe.charFormat().fontWeight(), int(QFont::Bold));
+    }
+
+    // The size row follows the cursor's size; a size not listed selects none.
+    void sizeRow()
+    {
+        AddNewFeedDlg* w = open();
+        QCOMPARE(w->SizeCombo()->currentText(), QStringLiteral("10"));
+        QCOMPARE(w->SizeCombo()->itemText(3), QStringLiteral("12"));
+        QTextCharFormat format;
+        QFont font;
+        font.setPointSize(7);
+        format.setFont(font);
+        w->CurrentCharFormatChanged(format);
+        QCOMPARE(w->SizeCombo()->currentIndex(), -1);
+        font.setPointSize(12);
+        format.setFont(font);
+        w->CurrentCharFormatChanged(format);
+        QCOMPARE(w->SizeCombo()->currentText(), QStringLiteral("12"));
+        // A size that is not a number changes nothing; 16 applies.
+        w->Editor()->setPlainText(QStringLiteral("abc"));
+        QTextCursor probe(w->Editor()->document());
+        probe.setPosition(1);
+        const qreal before = probe.charFormat().fontPointSize();
+        w->OnToolSize(QStringLiteral("big"));
+        probe.setPosition(1);
+        QCOMPARE(probe.charFormat().fontPointSize(), before);
+        w->OnToolSize(QStringLiteral("16"));
+        probe.setPosition(1);
+        QCOMPARE(probe.charFormat().fontPointSize(), 16.0);
+    }
+
+    // Empty at the first show: the area starts closed; adding opens it, and it
+    // grows up to 210 pixels.
+    void attachmentArea()
+    {
+        AddNewFeedDlg* w = open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->AttachArea()->isHidden());
+        QVERIFY(w->AttachList()->AddFiles({ makeFile("a.txt") }));
+        emit w->AttachList()->sig_Show();
+        QVERIFY(!w->AttachArea()->isHidden());
+        QStringList more;
+        for (int i = 0; i < 9; ++i)
+            more << makeFile(QStringLiteral("m%1.txt").arg(i));
+        QVERIFY(w->AttachList()->AddFiles(more));
+        emit w->AttachList()->sig_NeedToAdjust();
+        QVERIFY(w->AttachArea()->height() <= 210);
+    }
+
+    // Dropped folders are named, links and remote addresses skipped, the
+    // files beside them still added, in natural order.
+    void drops()
+    {
+        AddNewFeedDlg* w = open();
+        w->show();
+        const QString file10 = makeFile("file10.txt");
+        const QString file2 = makeFile("file2.txt");
+        QVERIFY(QFile::link(file2, dir_.filePath("link.txt")));
+        QDir(dir_.path()).mkdir(QStringLiteral("folder"));
+        QList<QUrl> urls { QUrl::fromLocalFile(file10), QUrl::fromLocalFile(dir_.filePath("folder")),
+                           QUrl(QStringLiteral("https://elsewhere.example/x.txt")),
+                           QUrl::fromLocalFile(dir_.filePath("link.txt")), QUrl::fromLocalFile(file2) };
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        w->OnEditDropFile(urls);
+        QCOMPARE(lastBox(), QStringLiteral("Folders can not be added."));
+        QCOMPARE(w->AttachList()->CountItems(), 2);
+    }
+
+    // Ctrl+S posts from the editor; without a group it says so.
+    void ctrlS()
+    {
+        AddNewFeedDlg* w = open();
+        w->SetGroupList({ group(11, "A"), group(12, "B") }, 0);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Editor()->setPlainText(QStringLiteral("hello"));
+        w->Editor()->setFocus();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::keyClick(w->Editor(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(lastBox(), QStringLiteral("Please select feed group."));
+    }
+};
+
+QTEST_MAIN(TestFeedEditor)
+#include "tst_feededitor.moc"
