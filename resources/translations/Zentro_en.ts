@@ -3790,6 +3790,61 @@ In Preferences Please check the path.</source>
     </message>
 </context>
 <context>
+    <name>KessatalkSoapThread</name>
+    <message>
+        <source>tag_table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>tag_table1</source>
+        <translation>Table1</translation>
+    </message>
+    <message>
+        <source>tag_id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>tag_hotline</source>
+        <translation>내선</translation>
+    </message>
+    <message>
+        <source>tag_mobile</source>
+        <translation>핸드폰</translation>
+    </message>
+    <message>
+        <source>tag_absence</source>
+        <translation>부재</translation>
+    </message>
+    <message>
+        <source>tag_supporter</source>
+        <translation>인수인계자</translation>
+    </message>
+    <message>
+        <source>tag_supporterRank</source>
+        <translation>인수인계자직위</translation>
+    </message>
+    <message>
+        <source>tag_supporterHotline</source>
+        <translation>인수인계자내선</translation>
+    </message>
+    <message>
+        <source>tag_workingStyle</source>
+        <translation>근무형태</translation>
+    </message>
+    <message>
+        <source>tag_hasManager</source>
+        <translation>거래처직원여부</translation>
+    </message>
+    <message>
+        <source>tag_manager</source>
+        <translation>거래처담당사원</translation>
+    </message>
+    <message>
+        <source>tag_managerOp</source>
+        <translation>거래처담당OP</translation>
+    </message>
+</context>
+<context>
     <name>LicenseDlg</name>
     <message>
         <source>Open Source License</source>
@@ -7984,22 +8039,6 @@ In Preferences Please check the path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot confirm it you have not been in charge of the to-do.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8674,61 +8713,6 @@ If you delete a vote, the vote you created will be deleted and participants will
     <message>
         <source>This system does not support SSL.</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KessatalkSoapThread</name>
-    <message>
-        <source>tag_table</source>
-        <translation>Table</translation>
-    </message>
-    <message>
-        <source>tag_table1</source>
-        <translation>Table1</translation>
-    </message>
-    <message>
-        <source>tag_id</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>tag_hotline</source>
-        <translation>내선</translation>
-    </message>
-    <message>
-        <source>tag_mobile</source>
-        <translation>핸드폰</translation>
-    </message>
-    <message>
-        <source>tag_absence</source>
-        <translation>부재</translation>
-    </message>
-    <message>
-        <source>tag_supporter</source>
-        <translation>인수인계자</translation>
-    </message>
-    <message>
-        <source>tag_supporterRank</source>
-        <translation>인수인계자직위</translation>
-    </message>
-    <message>
-        <source>tag_supporterHotline</source>
-        <translation>인수인계자내선</translation>
-    </message>
-    <message>
-        <source>tag_workingStyle</source>
-        <translation>근무형태</translation>
-    </message>
-    <message>
-        <source>tag_hasManager</source>
-        <translation>거래처직원여부</translation>
-    </message>
-    <message>
-        <source>tag_manager</source>
-        <translation>거래처담당사원</translation>
-    </message>
-    <message>
-        <source>tag_managerOp</source>
-        <translation>거래처담당OP</translation>
     </message>
 </context>
 </TS>

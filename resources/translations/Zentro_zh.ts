@@ -7838,22 +7838,6 @@ In Preferences Please check the path.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot confirm it you have not been in charge of the to-do.</source>
         <translation type="unfinished"></translation>
     </message>
