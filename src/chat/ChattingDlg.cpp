@@ -207,11 +207,6 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     Header()->OnThemeChanged(titleWidget_, [this]() { titleWidget_->update(); });
 
     ScaleWidgetTreeForDpi(this);
-    splitter_->setHandleWidth(DpiScaled(3));
-    splitter_->setStyleSheet(QStringLiteral("QSplitter::handle{background-color: #DBDBDB;}")
-                             + QStringLiteral("QSplitter::handle{ background-color: white; border: 1px solid "
-                                              "#DBDBDB; width: 5px; }QSplitter::handle { image: "
-                                              "url(:/Zentro/image/divider_w.png); }"));
 }
 
 ChattingDlg::~ChattingDlg()
@@ -274,6 +269,13 @@ void ChattingDlg::BuildForm()
     splitter_->setObjectName(QStringLiteral("splitter_"));
     splitter_->setLineWidth(0);
     splitter_->setChildrenCollapsible(false);
+    // Set on the empty splitter: set later, the handle width measures every
+    // child again and the sheet is passed down the whole tree below it.
+    splitter_->setHandleWidth(DpiScaled(3));
+    splitter_->setStyleSheet(QStringLiteral("QSplitter::handle{background-color: #DBDBDB;}")
+                             + QStringLiteral("QSplitter::handle{ background-color: white; border: 1px solid "
+                                              "#DBDBDB; width: 5px; }QSplitter::handle { image: "
+                                              "url(:/Zentro/image/divider_w.png); }"));
     verticalLayout_2->addWidget(splitter_);
 
     msgListView_ = new MsgListView(splitter_);
@@ -355,10 +357,8 @@ void ChattingDlg::BuildForm()
     horizontalLayout->addWidget(sendWidget_);
     verticalLayout->addWidget(inputWidget_);
 
-    // The bot's bottom buttons take the input's place.
-    bottomButtonsWidget_ = new BottomButtonsWidget(bottomWidget_);
-    bottomButtonsWidget_->setObjectName(QStringLiteral("bottomButtonsWidget_"));
-    verticalLayout->addWidget(bottomButtonsWidget_);
+    // The bot's bottom buttons take the input's place here when a question
+    // asks for them (EnsureBottomButtons).
     dateWidget_ = new QWidget(bottomWidget_);
     dateWidget_->setObjectName(QStringLiteral("dateWidget_"));
     auto* horizontalLayout_5 = new QHBoxLayout(dateWidget_);
@@ -411,6 +411,22 @@ void ChattingDlg::EnsureDatePicker()
     dateWidget_->layout()->addWidget(datePickWidget_);
     datePickWidget_->SetSendBarVisible(true);
     connect(datePickWidget_, &DatePickWidget::sig_selected, this, &ChattingDlg::OnClickedDate);
+}
+
+void ChattingDlg::EnsureBottomButtons()
+{
+    if (bottomButtonsWidget_)
+        return;
+    bottomButtonsWidget_ = new BottomButtonsWidget(bottomWidget_);
+    bottomButtonsWidget_->setObjectName(QStringLiteral("bottomButtonsWidget_"));
+    bottomButtonsWidget_->hide();
+    ScaleWidgetTreeForDpi(bottomButtonsWidget_);
+    // Between the input and the date area.
+    auto* layout = static_cast<QBoxLayout*>(bottomWidget_->layout());
+    layout->insertWidget(layout->indexOf(dateWidget_), bottomButtonsWidget_);
+    bottomButtonsWidget_->SetChatWindow(this);
+    connect(bottomButtonsWidget_, &BottomButtonsWidget::sig_ButtonClicked, this,
+            &ChattingDlg::OnBottomButtonClicked);
 }
 
 void ChattingDlg::SetUpHeader()
@@ -492,10 +508,6 @@ void ChattingDlg::SetUpAttachStrip()
     inputWidgetToggle_->SetSkinPixmap(toButtonsPixmap_, false);
     inputWidgetToggle_->hide();
     connect(inputWidgetToggle_, &QPushButton::clicked, this, &ChattingDlg::OnInputWidgetToggle);
-    bottomButtonsWidget_->SetChatWindow(this);
-    connect(bottomButtonsWidget_, &BottomButtonsWidget::sig_ButtonClicked, this,
-            &ChattingDlg::OnBottomButtonClicked);
-    bottomButtonsWidget_->hide();
     dateWidget_->hide();
     const AppConfig* config = AppConfig::instance();
     const int edition = config ? config->customType : 0;
@@ -1762,7 +1774,8 @@ void ChattingDlg::UpdateInputMode()
         textMode = false;
         inputWidget_->hide();
         attachButtonWidget_->hide();
-        bottomButtonsWidget_->hide();
+        if (bottomButtonsWidget_)
+            bottomButtonsWidget_->hide();
         EnsureDatePicker();
         datePickWidget_->Clear();
         datePickWidget_->SetPeriodMode(deciding->extras.range);
@@ -1793,6 +1806,7 @@ void ChattingDlg::ShowBottomButtons(const msg_info& message)
 {
     bottomButtons_ = message.extras.inputButtons;
     bottomButtonsMsg_ = message.msg;
+    EnsureBottomButtons();
     bottomButtonsWidget_->SetButtons(bottomButtons_, bottomButtonsMsg_);
     // The user chose to type instead for this question: the input stays,
     // with the toggle back to the buttons.
@@ -1814,7 +1828,8 @@ void ChattingDlg::ShowBottomButtons(const msg_info& message)
 
 void ChattingDlg::ShowInputArea()
 {
-    bottomButtonsWidget_->hide();
+    if (bottomButtonsWidget_)
+        bottomButtonsWidget_->hide();
     inputWidgetToggle_->hide();
     PlaceInputToggle(false);
     inputWidget_->show();
@@ -1829,6 +1844,7 @@ void ChattingDlg::PlaceInputToggle(bool onButtonStrip)
         return;
     const bool shown = !inputWidgetToggle_->isHidden();
     if (onButtonStrip) {
+        EnsureBottomButtons();
         attachLayout_->removeWidget(inputWidgetToggle_);
         bottomButtonsWidget_->SetCornerButton(inputWidgetToggle_);
     } else {
@@ -1844,7 +1860,7 @@ void ChattingDlg::OnInputWidgetToggle()
 {
     if (!bottomButtonsMsg_)
         return;
-    inputChosenOverButtonsMsg_ = bottomButtonsWidget_->isVisible() ? bottomButtonsMsg_ : 0;
+    inputChosenOverButtonsMsg_ = bottomButtonsWidget_ && bottomButtonsWidget_->isVisible() ? bottomButtonsMsg_ : 0;
     msg_info message;
     message.msg = bottomButtonsMsg_;
     message.extras.inputButtons = bottomButtons_;

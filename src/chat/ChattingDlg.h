@@ -176,7 +176,12 @@ public:
     QAction* RemoveFailAction() const { return removeFailAction_; }
     Zentroapi* Client() const { return api_; }
     QWidget* InputArea() const { return inputWidget_; }
-    BottomButtonsWidget* BottomStrip() const { return bottomButtonsWidget_; }
+    // Built with the first bot question that asks for buttons.
+    BottomButtonsWidget* BottomStrip()
+    {
+        EnsureBottomButtons();
+        return bottomButtonsWidget_;
+    }
     QSkinButton* InputToggle() const { return inputWidgetToggle_; }
     MsgRevertDlg* JumpBackStrip() const { return revertStrip_; }
     TranslucentMsgNoticeDlg* MsgNotice() const { return msgNotice_; }
@@ -266,6 +271,8 @@ private:
     void BuildForm();
     // The date picker a bot's date question shows, in the date area.
     void EnsureDatePicker();
+    // The strip of a bot's answer buttons, in the input's place, hidden.
+    void EnsureBottomButtons();
     void SetUpHeader();
     void SetUpInput();
     void SetUpAttachStrip();

@@ -1015,6 +1015,40 @@ void MsgListView::scrollContentsBy(int dx, int dy)
     StartVisibleRowsTimer();
 }
 
+void MsgListView::doItemsLayout()
+{
+    ShowScrollBarForOverflow();
+    QListView::doItemsLayout();
+}
+
+void MsgListView::ShowScrollBarForOverflow()
+{
+    // Laid out at the full width first, every row would be measured there,
+    // then the bar would appear and measure them all again.
+    QScrollBar* bar = verticalScrollBar();
+    if (!isVisible() || !bar || bar->isVisible() || bar->maximum() > bar->minimum()
+        || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || !model_ || !itemDelegate())
+        return;
+    const int rows = model_->rowCount();
+    const int height = viewport()->height();
+    if (rows <= 0 || height <= 0)
+        return;
+    // The rows down to the first one past the bottom: the bar would show
+    // whatever the others measure.
+    const QStyleOptionViewItem option = viewOptions();
+    int total = 0;
+    for (int row = 0; row < rows && total <= height; ++row) {
+        if (isRowHidden(row))
+            continue;
+        const int rowHeight = itemDelegate()->sizeHint(option, model_->index(row, 0)).height();
+        if (rowHeight < 0)
+            return;
+        total += rowHeight;
+    }
+    if (total > height)
+        bar->setRange(0, total - height);
+}
+
 void MsgListView::resizeEvent(QResizeEvent* event)
 {
     const bool widthChanged = event->oldSize().width() != event->size().width();

@@ -157,6 +157,7 @@ public slots:
     void OnHome();
     void OnEnd();
     void ScrollToBottom();
+    void doItemsLayout() override;
 
 protected slots:
     void OnImageViewerFinished();
@@ -176,6 +177,10 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Rows taller than the viewport at the width without a scroll bar show
+    // the bar before they are laid out, so that they are measured once, at
+    // the width they end at.
+    void ShowScrollBarForOverflow();
     void CreateMenu();
     void CreateShortcuts();
     void HandleRightRelease(const QPoint& point);

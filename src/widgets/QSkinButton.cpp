@@ -22,6 +22,8 @@ bool QSkinButton::SetSkinPixmap(const QPixmap& strip, bool wholeImage)
 {
     stateRects_.clear();
     strip_ = strip;
+    for (QPixmap& cut : cells_)
+        cut = QPixmap();
     if (wholeImage) {
         for (int i = 0; i < 4; ++i)
             stateRects_.append(strip.rect());
@@ -62,6 +64,8 @@ bool QSkinButton::SetSkinPixmaps(const QPixmap& normal, const QPixmap& hover, co
     if (painter.isActive())
         painter.end();
     strip_ = strip;
+    for (QPixmap& cut : cells_)
+        cut = QPixmap();
     update();
     return true;
 }
@@ -149,7 +153,9 @@ void QSkinButton::PaintCell(QPainter* painter, State state)
     // QPixmap::copy of an empty rectangle would copy the whole strip.
     const QRect cell = stateRects_.at(state);
     if (!strip_.isNull() && !cell.isEmpty()) {
-        const QPixmap picture = strip_.copy(cell);
+        QPixmap& picture = cells_[state];
+        if (picture.isNull())
+            picture = strip_.copy(cell);
         if (sliceWidths[0] != 0 && sliceWidths[1] != 0 && sliceWidths[2] != 0)
             DrawThreeSlicePixmap(painter, target, picture, sliceWidths[0], sliceWidths[1], sliceWidths[2]);
         else

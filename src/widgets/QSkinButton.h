@@ -74,5 +74,8 @@ private:
 
     QList<QRect> stateRects_;
     QPixmap strip_;
+    // Each state's picture cut from the strip when first painted, kept until
+    // the strip changes.
+    QPixmap cells_[4];
     bool hovered_ = false;
 };

@@ -30,6 +30,7 @@
 
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -1117,6 +1118,46 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dlg_->InputArea()->isVisible(), 15000);
         QVERIFY(!strip->isVisible());
         QCOMPARE(dlg_->PendingResponseId(), QStringLiteral("minutes"));
+    }
+
+    // A window opens without the buttons strip; the first question with
+    // buttons makes it where the input was, between the input and the date
+    // area, and the input comes back after it.
+    void bottomButtonsMadeOnFirstQuestion()
+    {
+        QVERIFY(startDemo());
+        chat_->session.demo->colleague().setAnswerDelay(0);
+        room_ = kBotRoom;
+        dlg_ = chatwin::openWindow(chat_->row(room_));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QCOMPARE(dlg_->findChild<BottomButtonsWidget*>(), static_cast<BottomButtonsWidget*>(nullptr));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->DateArea()->isVisible(), 15000);
+        QCOMPARE(dlg_->findChild<BottomButtonsWidget*>(), static_cast<BottomButtonsWidget*>(nullptr));
+        emit dlg_->DatePicker()->Calendar()->clicked(QDate(2026, 12, 22));
+        QTest::mouseClick(dlg_->DatePicker()->findChild<QSkinButton*>(QStringLiteral("sendButton_")), Qt::LeftButton);
+        takeBotAnswer(0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->findChild<BottomButtonsWidget*>() != nullptr, 15000);
+        auto* strip = dlg_->findChild<BottomButtonsWidget*>();
+        QTRY_VERIFY_WITH_TIMEOUT(strip->isVisible(), 15000);
+        QCOMPARE(dlg_->BottomStrip(), strip);
+        QCOMPARE(strip->ButtonList()->count(), 2);
+        QCOMPARE(strip->ChatWindow(), static_cast<QWidget*>(dlg_.data()));
+        QWidget* area = dlg_->InputArea()->parentWidget();
+        QCOMPARE(strip->parentWidget(), area);
+        QLayout* layout = area->layout();
+        QVERIFY(layout->indexOf(dlg_->InputArea()) < layout->indexOf(strip));
+        QVERIFY(layout->indexOf(strip) < layout->indexOf(dlg_->DateArea()));
+        QTRY_VERIFY_WITH_TIMEOUT(strip->height() > 0 && area->rect().contains(strip->geometry()), 15000);
+        QVERIFY(strip->isAncestorOf(dlg_->InputToggle()));
+
+        QListWidget* list = strip->ButtonList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(0)).center());
+        takeBotAnswer(1);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->InputArea()->isVisible(), 15000);
+        QVERIFY(!strip->isVisible());
+        QCOMPARE(dlg_->findChildren<BottomButtonsWidget*>().size(), 1);
     }
 };
 

@@ -536,6 +536,52 @@ private slots:
                          .height);
         }
     }
+
+    // Rows put into a shown, empty list end as Qt's own layout leaves them:
+    // the bar shows only when the rows at the full width overflow, and every
+    // row has its height at the width the list ends at.
+    void firstRowsLaidOutAtTheirFinalWidth_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("words");
+        QTest::newRow("a few short rows") << 2 << 3;
+        QTest::newRow("one row past the bottom") << 5 << 40;
+        QTest::newRow("a page") << 20 << 12;
+        QTest::newRow("a long page") << 60 << 25;
+    }
+
+    void firstRowsLaidOutAtTheirFinalWidth()
+    {
+        QFETCH(int, count);
+        QFETCH(int, words);
+        auto view = shown({}, 420, 320);
+        QVERIFY(view);
+        QScrollBar* bar = view->verticalScrollBar();
+        QVERIFY(!bar->isVisible());
+        const int fullWidth = view->viewport()->width();
+        const int viewportHeight = view->viewport()->height();
+        QVector<msg_info> rows;
+        for (int i = 0; i < count; ++i)
+            rows << text(100 + i, i % 2 ? kOther : kMe, QStringLiteral("word ").repeated(words).trimmed());
+        int atFullWidth = 0;
+        for (const msg_info& row : rows)
+            atFullWidth += view->Painter()->MeasureRow(row, fullWidth).height;
+        view->Model()->InsertMessages(0, std::move(rows));
+        view->doItemsLayout();
+
+        const bool overflows = atFullWidth > viewportHeight;
+        QCOMPARE(bar->isVisible(), overflows);
+        const int width = view->viewport()->width();
+        QCOMPARE(width < fullWidth, overflows);
+        int total = 0;
+        for (int row = 0; row < count; ++row) {
+            const QModelIndex index = at(*view, row);
+            const int height = view->Painter()->MeasureRow(*view->Model()->MessageAt(index), width).height;
+            QCOMPARE(view->visualRect(index).height(), height);
+            total += height;
+        }
+        QCOMPARE(bar->maximum(), qMax(0, total - viewportHeight));
+    }
 };
 
 ZENTRO_TEST_MAIN(TestMsgListView)

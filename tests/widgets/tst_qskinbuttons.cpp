@@ -132,6 +132,30 @@ private slots:
         QCOMPARE(CountColour(Render(&button), kCells.at(0)), 200);
     }
 
+    // Each state's cut picture is kept between paints: a new strip, by
+    // either setter, replaces every one of them.
+    void newStripReplacesThePaintedCells()
+    {
+        QSkinButton button;
+        button.resize(20, 10);
+        button.SetSkinPixmap(SolidStrip(kCells, 20, 10, 1), false);
+        QCOMPARE(CountColour(Render(&button), kCells.at(0)), 200);
+        Enter(&button);
+        QCOMPARE(CountColour(Render(&button), kCells.at(1)), 200);
+        Leave(&button);
+        const QList<QColor> other { Qt::darkCyan, Qt::darkMagenta, Qt::darkYellow, Qt::darkGray };
+        button.SetSkinPixmap(SolidStrip(other, 20, 10, 1), false);
+        QCOMPARE(CountColour(Render(&button), other.at(0)), 200);
+        Enter(&button);
+        QCOMPARE(CountColour(Render(&button), other.at(1)), 200);
+        Leave(&button);
+        button.SetSkinPixmaps(SolidStrip({ kCells[2] }, 20, 10, 0), SolidStrip({ kCells[3] }, 20, 10, 0),
+                              SolidStrip({ kCells[2] }, 20, 10, 0), SolidStrip({ kCells[2] }, 20, 10, 0));
+        QCOMPARE(CountColour(Render(&button), kCells.at(2)), 200);
+        Enter(&button);
+        QCOMPARE(CountColour(Render(&button), kCells.at(3)), 200);
+    }
+
     // The program's round dialog button: the rendered button shows the
     // image's cell for each state, pixel for pixel.
     void skinImageCells_data() { stateCells_data(); }
