@@ -249,9 +249,39 @@ QPixmap PixPool::ReadCachedImage(const QString& path)
 
 void PixPool::RewriteCachedImage(const QString& path, const QString& format, const QPixmap& pixmap)
 {
-    if (path.isEmpty() || pixmap.isNull() || !QFile::remove(path))
+    // Written aside and swapped in: a failed encode keeps the old file.
+    if (path.isEmpty() || pixmap.isNull() || !QFileInfo::exists(path))
         return;
     WriteCacheFile(path, format, pixmap);
+}
+
+QByteArray PixPool::ReadCachedBytes(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray scrambled = file.readAll();
+    QByteArray bytes;
+    UnscrambleBytes(bytes, scrambled, scrambled.size(), ImageCacheScrambleSeed());
+    return bytes;
+}
+
+bool PixPool::StoreDownloadedBytes(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty() || bytes.isEmpty())
+        return false;
+    // The bytes keep their own format (a GIF stays a GIF whatever its name
+    // says); they are scrambled, written aside and swapped in only whole.
+    QByteArray scrambled;
+    ScrambleBytes(scrambled, bytes, bytes.size(), ImageCacheScrambleSeed());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(scrambled) != scrambled.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QPixmap PixPool::GetPixmap(const QString& key, bool remember)
