@@ -231,14 +231,11 @@ void ServerImageViewer::OnOriginalDownloaded(void* viewer, get_file_Ret* record)
     const file_info& file = record->arg.file;
     switch (record->result) {
     case 0: {
+        // Another user's bytes: a header the reader cannot read, or one too
+        // large to decode, shows the file instead of the picture.
         const CheckedImage checked = StoreDownloadedOriginal(record->arg.savePath);
-        if (checked.error == CheckedImage::TooLarge) {
+        if (checked.error != CheckedImage::None) {
             self->ShowAsFileCard(file);
-            return;
-        }
-        if (checked.image.isNull()) {
-            const QPixmap thumb = self->ThumbnailOrDownload(file);
-            self->SetImage(file, thumb);
             return;
         }
         self->SetImage(file, QPixmap::fromImage(checked.image));
