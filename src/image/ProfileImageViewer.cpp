@@ -24,6 +24,10 @@ void ProfileImageViewer::BuildContextMenu()
 
 void ProfileImageViewer::UpdateView()
 {
+    // A photo is no stored file: nothing to save or list, whatever the base shows.
+    downButton_->hide();
+    cloudButton_->hide();
+    fileViewButton_->hide();
     SetImageControlsEnabled(!Pixmap().isNull());
     QString title = tr("ImageViewerCaption");
     if (!File().name.isEmpty()) {
