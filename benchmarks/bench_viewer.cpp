@@ -90,9 +90,10 @@ private slots:
 
     void cachedOriginalShownFitted()
     {
-        PairedRuns runs(QStringLiteral("viewer: a 20-megapixel original from the cache shown fitted, beside a "
-                                       "bare QImageReader decode"),
-                        QStringLiteral("2.0x"));
+        PairedRuns runs(
+            QStringLiteral("viewer: a 20-megapixel original from the cache shown fitted, beside a "
+                           "bare QImageReader decode"),
+            QStringLiteral("2.0x"));
         runs.Run(
             7,
             [&] {
@@ -141,9 +142,9 @@ private slots:
                 viewer.Canvas()->repaint();
             });
         }
-        PairedRuns::ReportAgainstBudget(QStringLiteral("viewer: one zoom step of a 20-megapixel picture repainted"),
-                                        median(steps), 16.0, QStringLiteral("ms"), QStringLiteral("under 16 ms"),
-                                        steps.size());
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("viewer: one zoom step of a 20-megapixel picture repainted"), median(steps), 16.0,
+            QStringLiteral("ms"), QStringLiteral("under 16 ms"), steps.size());
     }
 
     void cropOfALargePicture()
@@ -161,8 +162,8 @@ private slots:
             runs << PairedRuns::TimeMs([&] { cut = cropper->CroppedImage().size(); });
         QVERIFY(cut.width() > 1000);
         PairedRuns::ReportAgainstBudget(QStringLiteral("crop: the frame's part of a 6000 x 4000 picture"),
-                                        median(runs), 50.0, QStringLiteral("ms"), QStringLiteral("under 50 ms"),
-                                        runs.size());
+                                        median(runs), 50.0, QStringLiteral("ms"),
+                                        QStringLiteral("under 50 ms"), runs.size());
     }
 };
 

@@ -46,8 +46,8 @@ bool ChatImageViewer::RequestFiles(const file_info& anchor, int count, int rever
     arg.own = 0;
     arg.msg = anchor.msg;
     arg.file = anchor;
-    const bool sent = roomApi_.get_room_files(arg, this, around ? &ChatImageViewer::OnAroundReply
-                                                                : &ChatImageViewer::OnPageReply);
+    const bool sent = roomApi_.get_room_files(
+        arg, this, around ? &ChatImageViewer::OnAroundReply : &ChatImageViewer::OnPageReply);
     if (!sent)
         roomWaitCursor_.Restore();
     return sent;
@@ -155,10 +155,6 @@ void ChatImageViewer::OnUpdateImageList()
 void ChatImageViewer::UpdateView()
 {
     ServerImageViewer::UpdateView();
-    QString title = tr("ImageViewerCaption");
-    if (!File().name.isEmpty()) {
-        title += QStringLiteral(" ( %0 )").arg(roomName_);
-        title += QStringLiteral(" [ %0 ] - %1").arg(IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name);
-    }
-    setWindowTitle(title);
+    setWindowTitle(ViewerTitle(tr("ImageViewerCaption"), roomName_,
+                               IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name));
 }

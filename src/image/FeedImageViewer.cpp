@@ -53,10 +53,6 @@ void FeedImageViewer::UpdateNavButtons()
 void FeedImageViewer::UpdateView()
 {
     ServerImageViewer::UpdateView();
-    QString title = tr("ImageViewerCaption");
-    if (!File().name.isEmpty()) {
-        title += QStringLiteral(" ( %0 )").arg(sourceKind_ == 1 ? tr("Vote") : tr("Feed"));
-        title += QStringLiteral(" [ %0 ] - %1").arg(IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name);
-    }
-    setWindowTitle(title);
+    setWindowTitle(ViewerTitle(tr("ImageViewerCaption"), sourceKind_ == 1 ? tr("Vote") : tr("Feed"),
+                               IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name));
 }

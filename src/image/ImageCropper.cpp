@@ -96,7 +96,8 @@ QRect ImageCropper::ResizeFrame(const QRect& frame, int handle, int dx, int dy)
     default:
         return QRect();
     }
-    if (r.left() >= r.right() || r.top() >= r.bottom() || r.width() < kMinimumFrame || r.height() < kMinimumFrame)
+    if (r.left() >= r.right() || r.top() >= r.bottom() || r.width() < kMinimumFrame
+        || r.height() < kMinimumFrame)
         return QRect();
     return r;
 }

@@ -25,7 +25,11 @@ public:
     void KeepFrameInside();
 
     QRect CropFrame() const { return cropFrame_; }
-    void SetCropFrame(const QRect& frame) { cropFrame_ = frame; update(); }
+    void SetCropFrame(const QRect& frame)
+    {
+        cropFrame_ = frame;
+        update();
+    }
     static int HitTest(const QRect& frame, const QPointF& pos);
     // The frame with one corner dragged along its diagonal; empty when it
     // would turn over or shrink under the minimum.

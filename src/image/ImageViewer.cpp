@@ -113,7 +113,8 @@ void ImageViewer::ResetLastSize()
     lastSize = QSize();
 }
 
-QSkinButton* ImageViewer::MakeToolButton(const QRect& crop, int width, const QString& text, const QString& tip)
+QSkinButton* ImageViewer::MakeToolButton(const QRect& crop, int width, const QString& text,
+                                         const QString& tip)
 {
     auto* b = new QSkinButton(buttonWidget_);
     b->SetSkinPixmap(ResourcePixmap(kViewSkin, crop), false);
@@ -274,6 +275,15 @@ void ImageViewer::SetImage(const file_info& file, QPixmap picture)
     Relayout();
     UpdateView();
     update();
+}
+
+QString ImageViewer::ViewerTitle(const QString& caption, const QString& place, const QString& mode,
+                                 const QString& name)
+{
+    if (name.isEmpty())
+        return caption;
+    // One fill per part: a name that reads like a placeholder stays as it is.
+    return caption + QStringLiteral(" ( %0 )").arg(place) + QStringLiteral(" [ %0 ] - %1").arg(mode, name);
 }
 
 QPixmap ImageViewer::ComposeMessageCard(const QPixmap& picture, const QString& message) const
@@ -473,8 +483,8 @@ void ImageViewer::PaintCanvas()
     const QPixmap& picture = pixmap_.isNull() ? loadingPixmap_ : pixmap_;
     if (!picture.isNull() && picture.width() > 0) {
         const QSize size = picture.size().scaled(canvas_->size(), Qt::KeepAspectRatio);
-        const QRect target(QPoint((canvas_->width() - size.width()) / 2, (canvas_->height() - size.height()) / 2),
-                           size);
+        const QRect target(
+            QPoint((canvas_->width() - size.width()) / 2, (canvas_->height() - size.height()) / 2), size);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawPixmap(target, picture);
         scale_ = double(size.width()) / double(picture.width());
@@ -490,8 +500,8 @@ void ImageViewer::PaintCanvas()
         zoomoutButton_->setEnabled(zoomOut);
     }
     if (pixmap_.isNull())
-        DrawTextInRect(&painter, canvas_->rect(), Qt::AlignCenter, QStringLiteral("%0%").arg(percent_), 11, true,
-                       Qt::gray, false, false);
+        DrawTextInRect(&painter, canvas_->rect(), Qt::AlignCenter, QStringLiteral("%0%").arg(percent_), 11,
+                       true, Qt::gray, false, false);
 }
 
 void ImageViewer::PaintToolBar()
@@ -566,8 +576,8 @@ bool ImageViewer::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == showCheckWidget_ && event->type() == QEvent::Paint) {
         if (showCheckWidget_->isVisible()) {
             QPainter painter(showCheckWidget_);
-            DrawThreeSlicePixmap(&painter, showCheckWidget_->rect(), itemBgPixmap_, DpiScaled(5), DpiScaled(1),
-                                 DpiScaled(5));
+            DrawThreeSlicePixmap(&painter, showCheckWidget_->rect(), itemBgPixmap_, DpiScaled(5),
+                                 DpiScaled(1), DpiScaled(5));
         }
         return true;
     }

@@ -77,6 +77,9 @@ protected:
     virtual void OnPrevClicked() = 0;
 
     void SetImage(const file_info& file, QPixmap picture);
+    // "caption ( place ) [ mode ] - name"; the caption alone without a name.
+    static QString ViewerTitle(const QString& caption, const QString& place, const QString& mode,
+                               const QString& name);
     void SetPercent(int percent) { percent_ = percent; }
     // The owner's name on the next file card.
     void SetOwnerName(const QString& name) { ownerName_ = name; }

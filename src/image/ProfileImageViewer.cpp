@@ -29,10 +29,6 @@ void ProfileImageViewer::UpdateView()
     cloudButton_->hide();
     fileViewButton_->hide();
     SetImageControlsEnabled(!Pixmap().isNull());
-    QString title = tr("ImageViewerCaption");
-    if (!File().name.isEmpty()) {
-        title += QStringLiteral(" ( %0 )").arg(tr("Profile"));
-        title += QStringLiteral(" [ %0 ] - %1").arg(IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name);
-    }
-    setWindowTitle(title);
+    setWindowTitle(ViewerTitle(tr("ImageViewerCaption"), tr("Profile"),
+                               IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name));
 }

@@ -15,7 +15,7 @@ public:
 protected:
     void BuildContextMenu() override;
     void UpdateView() override;
-    void OpenCurrentFile() override {}
-    void OnNextClicked() override {}
-    void OnPrevClicked() override {}
+    void OpenCurrentFile() override { }
+    void OnNextClicked() override { }
+    void OnPrevClicked() override { }
 };

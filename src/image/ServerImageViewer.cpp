@@ -104,8 +104,9 @@ QPixmap ServerImageViewer::ThumbnailOrDownload(const file_info& file)
 void ServerImageViewer::ShowAsFileCard(file_info file)
 {
     const int side = DpiScaled(80);
-    const QPixmap icon = FileTypeIcon(file.name, 0).pixmap(side, side).scaled(
-        side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap icon = FileTypeIcon(file.name, 0)
+                             .pixmap(side, side)
+                             .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     SetOwnerName(TeamPool::instance()->GetUserName(quint64(teamId_), quint64(file.owner)));
     // A picture that cannot be shown is offered as the file it is.
     if (file.type != 1)
@@ -193,7 +194,8 @@ void ServerImageViewer::DownloadOriginal(const file_info& file, const QString& p
     arg.vote = file.vote;
     arg.savePath = path;
     arg.file = file;
-    if (!api_.get_file(arg, this, &ImageViewer::OnDownloadProgress, this, &ServerImageViewer::OnOriginalDownloaded)) {
+    if (!api_.get_file(arg, this, &ImageViewer::OnDownloadProgress, this,
+                       &ServerImageViewer::OnOriginalDownloaded)) {
         busy_ = false;
         downloadPath_.clear();
     }
@@ -319,7 +321,8 @@ void ServerImageViewer::RunDownload(bool open)
         return;
     }
     dialog->show();
-    Header()->GAnalyticsSendEvent(QStringLiteral("07_FileViewer"), QStringLiteral("0701_FileViewer"), QString());
+    Header()->GAnalyticsSendEvent(QStringLiteral("07_FileViewer"), QStringLiteral("0701_FileViewer"),
+                                  QString());
 }
 
 void ServerImageViewer::OnButtonSaveToCloud()

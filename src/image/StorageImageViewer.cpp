@@ -16,8 +16,9 @@ StorageImageViewer::~StorageImageViewer()
     fetchWaitCursor_.Restore();
 }
 
-void StorageImageViewer::SetFiles(qint64 team, const StorageViewerQuery& filter, const QVector<file_info>& files,
-                                  const file_info& selected, const QString& placeText)
+void StorageImageViewer::SetFiles(qint64 team, const StorageViewerQuery& filter,
+                                  const QVector<file_info>& files, const file_info& selected,
+                                  const QString& placeText)
 {
     if (files.isEmpty())
         return;
@@ -50,51 +51,41 @@ void StorageImageViewer::ShowOrFetch(bool advance)
         ++index_;
     fetchWaitCursor_.Set();
     const qint64 offset = files_.size() + skipped_;
+    // The four lists take the same page and filter values.
+    const auto page = [&](auto& arg) {
+        arg.pageSize = kPageCount;
+        arg.start = offset;
+        arg.type = filter_.type;
+        arg.order = filter_.order;
+        arg.reverse = filter_.reverse;
+        arg.own = filter_.own;
+    };
+    const auto search = [&](auto& arg) {
+        page(arg);
+        arg.team = teamId_;
+        arg.query = filter_.search;
+    };
     bool sent = false;
-    if (kept.feedgroup != 0) {
-        if (!filter_.search.isEmpty()) {
-            get_feedgroup_files_search_Arg arg;
-            arg.team = teamId_;
-            arg.pageSize = kPageCount;
-            arg.start = offset;
-            arg.query = filter_.search;
-            arg.type = filter_.type;
-            arg.order = filter_.order;
-            arg.reverse = filter_.reverse;
-            arg.own = filter_.own;
-            sent = fetchApi_.get_feedgroup_files_search(arg, this,
-                                                        &StorageImageViewer::OnFetchReply<get_feedgroup_files_search_Ret>);
-        } else {
-            get_feedgroup_files_Arg arg;
-            arg.feedgroup = kept.feedgroup;
-            arg.pageSize = kPageCount;
-            arg.start = offset;
-            arg.type = filter_.type;
-            arg.order = filter_.order;
-            arg.reverse = filter_.reverse;
-            arg.own = filter_.own;
-            sent = fetchApi_.get_feedgroup_files(arg, this, &StorageImageViewer::OnFetchReply<get_feedgroup_files_Ret>);
-        }
+    if (kept.feedgroup != 0 && !filter_.search.isEmpty()) {
+        get_feedgroup_files_search_Arg arg;
+        search(arg);
+        sent = fetchApi_.get_feedgroup_files_search(
+            arg, this, &StorageImageViewer::OnFetchReply<get_feedgroup_files_search_Ret>);
+    } else if (kept.feedgroup != 0) {
+        get_feedgroup_files_Arg arg;
+        page(arg);
+        arg.feedgroup = kept.feedgroup;
+        sent = fetchApi_.get_feedgroup_files(arg, this,
+                                             &StorageImageViewer::OnFetchReply<get_feedgroup_files_Ret>);
     } else if (!filter_.search.isEmpty()) {
         get_room_files_search_Arg arg;
-        arg.team = teamId_;
-        arg.pageSize = kPageCount;
-        arg.start = offset;
-        arg.query = filter_.search;
-        arg.type = filter_.type;
-        arg.order = filter_.order;
-        arg.reverse = filter_.reverse;
-        arg.own = filter_.own;
-        sent = fetchApi_.get_room_files_search(arg, this, &StorageImageViewer::OnFetchReply<get_room_files_search_Ret>);
+        search(arg);
+        sent = fetchApi_.get_room_files_search(arg, this,
+                                               &StorageImageViewer::OnFetchReply<get_room_files_search_Ret>);
     } else {
         get_room_files_Arg arg;
+        page(arg);
         arg.room = kept.room;
-        arg.pageSize = kPageCount;
-        arg.start = offset;
-        arg.type = filter_.type;
-        arg.order = filter_.order;
-        arg.reverse = filter_.reverse;
-        arg.own = filter_.own;
         sent = fetchApi_.get_room_files(arg, this, &StorageImageViewer::OnFetchReply<get_room_files_Ret>);
     }
     if (!sent)
@@ -170,10 +161,6 @@ void StorageImageViewer::BuildContextMenu()
 void StorageImageViewer::UpdateView()
 {
     ServerImageViewer::UpdateView();
-    QString title = tr("DetailViewerCaption");
-    if (!File().name.isEmpty()) {
-        title += QStringLiteral(" ( %0 )").arg(placeText_);
-        title += QStringLiteral(" [ %0 ] - %1").arg(IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name);
-    }
-    setWindowTitle(title);
+    setWindowTitle(ViewerTitle(tr("DetailViewerCaption"), placeText_,
+                               IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name));
 }

@@ -84,7 +84,8 @@ FileForwardDlg::FileForwardDlg(qint64 team, QWidget* parent) : QDialog(parent), 
     bar->setObjectName(QStringLiteral("widget"));
     bar->setMinimumSize(0, 50);
     bar->setMaximumSize(16777215, 50);
-    bar->setStyleSheet(QStringLiteral("QWidget#widget { background : white; border-top: 1px solid lightgray; }"));
+    bar->setStyleSheet(
+        QStringLiteral("QWidget#widget { background : white; border-top: 1px solid lightgray; }"));
     auto* buttons = new QHBoxLayout(bar);
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
     buttons->setSpacing(0);
@@ -227,8 +228,9 @@ void FileForwardDlg::OnForwardFeedgroup(quint64 feedgroup)
 {
     QVector<feedgroups_info> groups;
     Header()->CollectFeedGroups(groups);
-    const auto it = std::find_if(groups.cbegin(), groups.cend(),
-                                 [feedgroup](const feedgroups_info& g) { return quint64(g.feedgroup) == feedgroup; });
+    const auto it = std::find_if(groups.cbegin(), groups.cend(), [feedgroup](const feedgroups_info& g) {
+        return quint64(g.feedgroup) == feedgroup;
+    });
     if (it == groups.cend() || !it->writable) {
         MsgBox::Information(this, appName(), tr("Select group is no have to a permission."));
         return;

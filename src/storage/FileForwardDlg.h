@@ -43,7 +43,8 @@ public:
 
     // Opens the feed editor for a group with the files attached; the feed
     // editor's side installs it. Answers the editor window, or null.
-    using FeedEditorOpener = std::function<QWidget*(qint64 team, qint64 group, const QVector<file_info>& files)>;
+    using FeedEditorOpener
+        = std::function<QWidget*(qint64 team, qint64 group, const QVector<file_info>& files)>;
     static void SetFeedEditorOpener(const FeedEditorOpener& opener);
 
 public slots:

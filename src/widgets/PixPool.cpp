@@ -195,12 +195,9 @@ bool PixPool::FileExists(const QString& path)
 
 bool PixPool::ReadCacheFile(const QString& path, QPixmap& pixmap)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = ReadCachedBytes(path);
+    if (bytes.isEmpty())
         return false;
-    const QByteArray scrambled = file.readAll();
-    QByteArray bytes;
-    UnscrambleBytes(bytes, scrambled, scrambled.size(), ImageCacheScrambleSeed());
     pixmap = QPixmap();
     pixmap.loadFromData(bytes);
     return true;
@@ -226,17 +223,7 @@ bool PixPool::WriteCacheFile(const QString& path, const QString& format, const Q
     }
     if (!encoded || bytes.isEmpty())
         return false;
-    QByteArray scrambled;
-    ScrambleBytes(scrambled, bytes, bytes.size(), ImageCacheScrambleSeed());
-    // Written aside and renamed, so a crash never leaves half a picture.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(scrambled) != scrambled.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return StoreDownloadedBytes(path, bytes);
 }
 
 QPixmap PixPool::ReadCachedImage(const QString& path)
@@ -271,7 +258,8 @@ bool PixPool::StoreDownloadedBytes(const QString& path, const QByteArray& bytes)
     if (path.isEmpty() || bytes.isEmpty())
         return false;
     // The bytes keep their own format (a GIF stays a GIF whatever its name
-    // says); they are scrambled, written aside and swapped in only whole.
+    // says); they are scrambled, written aside and swapped in only whole,
+    // so a crash never leaves half a picture.
     QByteArray scrambled;
     ScrambleBytes(scrambled, bytes, bytes.size(), ImageCacheScrambleSeed());
     QSaveFile file(path);

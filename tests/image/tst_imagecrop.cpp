@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -51,7 +52,8 @@ private slots:
         QTest::addColumn<int>("code");
         // Frame 100,100 .. 269,269 (170 x 170).
         QTest::newRow("inside") << QPoint(180, 180) << int(ImageCropper::Inside);
-        QTest::newRow("near the top edge, away from the corners") << QPoint(180, 105) << int(ImageCropper::Outside);
+        QTest::newRow("near the top edge, away from the corners")
+            << QPoint(180, 105) << int(ImageCropper::Outside);
         QTest::newRow("outside") << QPoint(50, 50) << int(ImageCropper::Outside);
         QTest::newRow("top-left") << QPoint(102, 95) << int(ImageCropper::TopLeft);
         QTest::newRow("top-right") << QPoint(265, 104) << int(ImageCropper::TopRight);
@@ -73,15 +75,16 @@ private slots:
         QTest::addColumn<int>("dy");
         QTest::addColumn<QRect>("result");
         const QRect f(100, 100, 170, 170);
-        QTest::newRow("top-left outwards by the smaller") << int(ImageCropper::TopLeft) << -30 << -10
-                                                          << QRect(70, 70, 200, 200);
-        QTest::newRow("bottom-right by the larger") << int(ImageCropper::BottomRight) << 5 << 40
-                                                    << QRect(100, 100, 210, 210);
-        QTest::newRow("top-right along its diagonal") << int(ImageCropper::TopRight) << 20 << 0
-                                                      << QRect(100, 80, 190, 190);
-        QTest::newRow("bottom-left along its diagonal") << int(ImageCropper::BottomLeft) << -20 << 5
-                                                        << QRect(80, 100, 190, 190);
-        QTest::newRow("down to 50") << int(ImageCropper::BottomRight) << -120 << -120 << QRect(100, 100, 50, 50);
+        QTest::newRow("top-left outwards by the smaller")
+            << int(ImageCropper::TopLeft) << -30 << -10 << QRect(70, 70, 200, 200);
+        QTest::newRow("bottom-right by the larger")
+            << int(ImageCropper::BottomRight) << 5 << 40 << QRect(100, 100, 210, 210);
+        QTest::newRow("top-right along its diagonal")
+            << int(ImageCropper::TopRight) << 20 << 0 << QRect(100, 80, 190, 190);
+        QTest::newRow("bottom-left along its diagonal")
+            << int(ImageCropper::BottomLeft) << -20 << 5 << QRect(80, 100, 190, 190);
+        QTest::newRow("down to 50") << int(ImageCropper::BottomRight) << -120 << -120
+                                    << QRect(100, 100, 50, 50);
         QTest::newRow("under 50: refused") << int(ImageCropper::BottomRight) << -121 << -121 << QRect();
         QTest::newRow("turned over: refused") << int(ImageCropper::TopLeft) << 400 << 400 << QRect();
         QTest::newRow("not a corner") << int(ImageCropper::Inside) << 10 << 10 << QRect();
@@ -138,10 +141,19 @@ private slots:
 
         const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
-            dialog.resize(640, 480);
+            // The texts as the English catalogue words them.
+            QTranslator english;
+            QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
+            QCoreApplication::installTranslator(&english);
+            ImageCropDlg shot;
+            shot.SetImage(testPicture(1200, 900));
+            shot.resize(640, 480);
+            shot.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&shot));
             QTest::qWait(200);
             QDir().mkpath(shots);
-            dialog.grab().save(shots + QStringLiteral("/image-crop.png"));
+            QVERIFY(shot.grab().save(shots + QStringLiteral("/image-crop.png")));
+            QCoreApplication::removeTranslator(&english);
         }
     }
 

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QTranslator>
 #include <QPainter>
 #include <QtTest>
 
@@ -87,7 +89,11 @@ class TestImageViewerBase : public QObject
     void paintCanvas() { viewer_->Canvas()->repaint(); }
 
 private slots:
-    void initTestCase() { new AppConfig(this); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(zentro);
+        new AppConfig(this);
+    }
     void init() { ImageViewer::ResetLastSize(); }
     void cleanup() { viewer_.reset(); }
 
@@ -97,10 +103,10 @@ private slots:
         QTest::addColumn<bool>("fit");
         QTest::addColumn<QRect>("canvas");
         // Window 1000 x 700.
-        QTest::newRow("small picture fitted: own size, centred") << QSize(400, 300) << true
-                                                                 << QRect(300, 200, 400, 300);
-        QTest::newRow("large picture fitted: window less 2 a side") << QSize(3000, 2000) << true
-                                                                    << QRect(2, 2, 996, 696);
+        QTest::newRow("small picture fitted: own size, centred")
+            << QSize(400, 300) << true << QRect(300, 200, 400, 300);
+        QTest::newRow("large picture fitted: window less 2 a side")
+            << QSize(3000, 2000) << true << QRect(2, 2, 996, 696);
         QTest::newRow("small picture at own size") << QSize(400, 300) << false << QRect(300, 200, 400, 300);
         QTest::newRow("large picture at own size, centred over the edges")
             << QSize(3000, 2000) << false << QRect(-1000, -650, 3000, 2000);
@@ -248,7 +254,8 @@ private slots:
         else if (v->next)
             happened = QStringLiteral("next");
         QCOMPARE(happened, expected);
-        QCOMPARE(v->prev + v->next, expected == QLatin1String("prev") || expected == QLatin1String("next") ? 1 : 0);
+        QCOMPARE(v->prev + v->next,
+                 expected == QLatin1String("prev") || expected == QLatin1String("next") ? 1 : 0);
     }
 
     void keys_data()
@@ -259,15 +266,16 @@ private slots:
         QTest::addColumn<QSize>("canvas");
         QTest::addColumn<bool>("fit");
         QTest::newRow("plus") << int(Qt::Key_Plus) << int(Qt::NoModifier) << true << QSize(540, 440) << true;
-        QTest::newRow("ctrl equal") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << true << QSize(540, 440)
-                                    << true;
-        QTest::newRow("minus") << int(Qt::Key_Minus) << int(Qt::NoModifier) << true << QSize(260, 160) << true;
-        QTest::newRow("ctrl minus") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << true << QSize(260, 160)
-                                    << true;
-        QTest::newRow("ctrl 1: own size") << int(Qt::Key_1) << int(Qt::ControlModifier) << true << QSize(400, 300)
-                                          << false;
-        QTest::newRow("ctrl 0: fitted") << int(Qt::Key_0) << int(Qt::ControlModifier) << false << QSize(400, 300)
-                                        << true;
+        QTest::newRow("ctrl equal") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << true
+                                    << QSize(540, 440) << true;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << int(Qt::NoModifier) << true << QSize(260, 160)
+                               << true;
+        QTest::newRow("ctrl minus") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << true
+                                    << QSize(260, 160) << true;
+        QTest::newRow("ctrl 1: own size")
+            << int(Qt::Key_1) << int(Qt::ControlModifier) << true << QSize(400, 300) << false;
+        QTest::newRow("ctrl 0: fitted")
+            << int(Qt::Key_0) << int(Qt::ControlModifier) << false << QSize(400, 300) << true;
     }
     void keys()
     {
@@ -330,17 +338,18 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("openLabel");
         QTest::addColumn<bool>("asIs");
-        QTest::newRow("gone, no id") << "" << 2 << qint64(-1) << ImageViewer::tr("This item does not have an attached image.")
-                                     << false << false;
-        QTest::newRow("gone plain file") << "doc-1" << 1 << qint64(-1)
-                                         << ImageViewer::tr("The original file is deleted or unavailable.") << false
-                                         << false;
-        QTest::newRow("gone picture") << "img-1" << 2 << qint64(-1)
-                                      << ImageViewer::tr("The original file is deleted or unavailable.") << false
-                                      << false;
+        QTest::newRow("gone, no id") << "" << 2 << qint64(-1)
+                                     << ImageViewer::tr("This item does not have an attached image.") << false
+                                     << false;
+        QTest::newRow("gone plain file")
+            << "doc-1" << 1 << qint64(-1) << ImageViewer::tr("The original file is deleted or unavailable.")
+            << false << false;
+        QTest::newRow("gone picture")
+            << "img-1" << 2 << qint64(-1) << ImageViewer::tr("The original file is deleted or unavailable.")
+            << false << false;
         QTest::newRow("expired") << "AA" << 1 << qint64(1001)
-                                 << ImageViewer::tr("The original file has expired and cannot be loaded.") << false
-                                 << false;
+                                 << ImageViewer::tr("The original file has expired and cannot be loaded.")
+                                 << false << false;
         QTest::newRow("video") << "vid-1" << 3 << qint64(1001)
                                << ImageViewer::tr("Please play in a separate player after you save the file.")
                                << false << false;
@@ -408,8 +417,9 @@ private slots:
         QStringList texts;
         for (QAction* a : v->ContextMenu()->actions())
             texts << a->text();
-        QCOMPARE(texts, QStringList({ ImageViewer::tr("Zoom In"), ImageViewer::tr("Zoom Out"),
-                                      ImageViewer::tr("Rotate"), ImageViewer::tr("Copy") }));
+        QCOMPARE(texts,
+                 QStringList({ ImageViewer::tr("Zoom In"), ImageViewer::tr("Zoom Out"),
+                               ImageViewer::tr("Rotate"), ImageViewer::tr("Copy") }));
     }
 
     void copyPutsTheShownPicture()
@@ -457,6 +467,55 @@ private slots:
         QTRY_VERIFY(second.isMaximized());
         second.close();
         QCOMPARE(ImageViewer::LastSize(), QSize(1000, 700));
+    }
+
+    // The pictures of the README, when asked for (ZENTRO_SCREENSHOT_DIR).
+    void screenshots()
+    {
+        const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("ZENTRO_SCREENSHOT_DIR is not set");
+        QDir().mkpath(shots);
+        // The texts as the English catalogue words them.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        TestViewer* v = shown(QSize(1000, 640));
+        QVERIFY(v);
+        QImage scene(1600, 1000, QImage::Format_RGB32);
+        {
+            QPainter p(&scene);
+            QLinearGradient sky(0, 0, 0, 1000);
+            sky.setColorAt(0, QColor(60, 120, 190));
+            sky.setColorAt(1, QColor(240, 200, 140));
+            p.fillRect(scene.rect(), sky);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 235, 150));
+            p.drawEllipse(QPoint(1150, 300), 120, 120);
+            p.setBrush(QColor(40, 110, 70));
+            p.drawEllipse(QPoint(400, 1150), 900, 400);
+            p.setBrush(QColor(30, 80, 60));
+            p.drawEllipse(QPoint(1400, 1200), 700, 420);
+        }
+        file_info f = imageFile();
+        f.name = QStringLiteral("Lake view.jpg");
+        v->SetImage(f, QPixmap::fromImage(scene));
+        v->repaint();
+        QVERIFY(v->grab().save(shots + QStringLiteral("/viewer-fitted.png")));
+        v->OnImageZoomIn();
+        v->OnImageZoomIn();
+        v->OnImageZoomIn();
+        v->repaint();
+        QVERIFY(v->grab().save(shots + QStringLiteral("/viewer-zoomed.png")));
+        file_info doc = imageFile(QStringLiteral("doc-1"), 1);
+        doc.name = QStringLiteral("RC3 release notes.txt");
+        doc.size = 4210;
+        QPixmap icon(80, 80);
+        icon.fill(QColor(90, 150, 220));
+        v->SetImage(doc, icon);
+        v->repaint();
+        QVERIFY(v->grab().save(shots + QStringLiteral("/viewer-card.png")));
+        QCoreApplication::removeTranslator(&english);
     }
 
     // Two viewers drag apart: a grab in one never moves the other's canvas.

@@ -33,7 +33,7 @@ public:
 protected:
     void ShowPrevImage() override { ++prev; }
     void ShowNextImage() override { ++next; }
-    void UpdateNavButtons() override {}
+    void UpdateNavButtons() override { }
 };
 
 QByteArray encoded(int w, int h, const char* format)
@@ -181,18 +181,19 @@ private slots:
         QTest::addColumn<int>("thumbs500");
         QTest::addColumn<QSize>("shown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("cached original") << "img-a" << qint64(4096) << 2 << "original" << 0 << 0 << 0
-                                         << QSize(64, 48) << "";
+        QTest::newRow("cached original")
+            << "img-a" << qint64(4096) << 2 << "original" << 0 << 0 << 0 << QSize(64, 48) << "";
         QTest::newRow("cached 1024 thumbnail: no original fetched")
             << "img-b" << qint64(4096) << 2 << "thumb" << 0 << 0 << 0 << QSize(32, 32) << "";
-        QTest::newRow("nothing cached: the original") << "img-c" << qint64(4096) << 2 << "" << 1 << 0 << 0
-                                                      << QSize(64, 48) << "";
-        QTest::newRow("a BMP named .png stays a BMP") << "img-bmp" << qint64(4096) << 2 << "" << 1 << 0 << 0
-                                                      << QSize(40, 30) << "";
+        QTest::newRow("nothing cached: the original")
+            << "img-c" << qint64(4096) << 2 << "" << 1 << 0 << 0 << QSize(64, 48) << "";
+        QTest::newRow("a BMP named .png stays a BMP")
+            << "img-bmp" << qint64(4096) << 2 << "" << 1 << 0 << 0 << QSize(40, 30) << "";
         QTest::newRow("exactly 100 MiB: the original")
             << "img-d" << ServerImageViewer::kOriginalLimit << 2 << "" << 1 << 0 << 0 << QSize(64, 48) << "";
         QTest::newRow("above 100 MiB: only the 1024 thumbnail")
-            << "img-e" << ServerImageViewer::kOriginalLimit + 1 << 2 << "" << 0 << 1 << 0 << QSize(32, 32) << "";
+            << "img-e" << ServerImageViewer::kOriginalLimit + 1 << 2 << "" << 0 << 1 << 0 << QSize(32, 32)
+            << "";
         QTest::newRow("video: the 500 thumbnail with the play mark")
             << "vid-a" << qint64(4096) << 3 << "" << 0 << 0 << 1 << QSize()
             << ImageViewer::tr("Please play in a separate player after you save the file.");
@@ -216,9 +217,9 @@ private slots:
         if (prepared == QLatin1String("original"))
             QVERIFY(PixPool::StoreDownloadedBytes(cached, encoded(64, 48, "PNG")));
         if (prepared == QLatin1String("thumb"))
-            QVERIFY(PixPool::Instance()->AddPixmap(PixPool::ImageUrl(f.thumbnail.host, f.thumbnail.path, 1024),
-                                                   QPixmap::fromImage(QImage::fromData(encoded(32, 32, "PNG"))),
-                                                   false, true));
+            QVERIFY(PixPool::Instance()->AddPixmap(
+                PixPool::ImageUrl(f.thumbnail.host, f.thumbnail.path, 1024),
+                QPixmap::fromImage(QImage::fromData(encoded(32, 32, "PNG"))), false, true));
         auto v = shownViewer();
         QVERIFY(v);
         v->ShowFile(f);
@@ -254,14 +255,15 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("imgNone");
-        QTest::newRow("404: the missing picture") << "img-404" << "" << true;
+        QTest::newRow("404: the missing picture") << "img-404"
+                                                  << "" << true;
         QTest::newRow("406: expired, with the name")
             << "img-406"
             << ServerImageViewer::tr("The original file has expired and cannot be loaded.")
-                   + QStringLiteral("\n[ img-406.png ]")
+                + QStringLiteral("\n[ img-406.png ]")
             << false;
-        QTest::newRow("other: try again") << "img-500" << ServerImageViewer::tr("File download is fail. Please try again.")
-                                          << false;
+        QTest::newRow("other: try again")
+            << "img-500" << ServerImageViewer::tr("File download is fail. Please try again.") << false;
     }
     void downloadResults()
     {
@@ -300,11 +302,12 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("message");
-        QTest::newRow("expired plain file") << "AA" << 1
-                                            << ImageViewer::tr("The original file is deleted or unavailable.");
-        QTest::newRow("no attachment") << "" << 2 << ImageViewer::tr("This item does not have an attached image.");
-        QTest::newRow("deleted picture") << "img-x" << 2
-                                         << ImageViewer::tr("The original file is deleted or unavailable.");
+        QTest::newRow("expired plain file")
+            << "AA" << 1 << ImageViewer::tr("The original file is deleted or unavailable.");
+        QTest::newRow("no attachment")
+            << "" << 2 << ImageViewer::tr("This item does not have an attached image.");
+        QTest::newRow("deleted picture")
+            << "img-x" << 2 << ImageViewer::tr("The original file is deleted or unavailable.");
     }
     void goneFilesSendNothing()
     {
@@ -364,10 +367,11 @@ private slots:
         QStringList texts;
         for (QAction* a : v->ContextMenu()->actions())
             texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(texts, QStringList({ ImageViewer::tr("Zoom In"), ImageViewer::tr("Zoom Out"),
-                                      ImageViewer::tr("Rotate"), ImageViewer::tr("Copy"), QStringLiteral("-"),
-                                      ServerImageViewer::tr("Open"), ServerImageViewer::tr("Save to pc"),
-                                      ServerImageViewer::tr("Save to Drive") }));
+        QCOMPARE(
+            texts,
+            QStringList({ ImageViewer::tr("Zoom In"), ImageViewer::tr("Zoom Out"), ImageViewer::tr("Rotate"),
+                          ImageViewer::tr("Copy"), QStringLiteral("-"), ServerImageViewer::tr("Open"),
+                          ServerImageViewer::tr("Save to pc"), ServerImageViewer::tr("Save to Drive") }));
     }
 
     void saveToDrive_data()

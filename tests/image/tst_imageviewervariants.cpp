@@ -51,9 +51,12 @@ file_info roomFile(int n)
 
 QJsonObject fileJson(const file_info& f)
 {
-    return QJsonObject { { "id", f.id },      { "name", f.name },
-                         { "type", "image" }, { "size", f.size },
-                         { "user", 5 },       { "msg", f.msg },
+    return QJsonObject { { "id", f.id },
+                         { "name", f.name },
+                         { "type", "image" },
+                         { "size", f.size },
+                         { "user", 5 },
+                         { "msg", f.msg },
                          { "created", 1709631000 + f.size } };
 }
 
@@ -98,7 +101,8 @@ private slots:
         QDir(ImageTempDir()).removeRecursively();
         QVERIFY(StartLocalService(service_));
         Zentroapi::SetTokens("Bearer", "tok-variants", "ref", 3600);
-        service_->route("GET", "/v3/file/{team}/{id}", TestReply::raw(png(), 200, "application/octet-stream"));
+        service_->route("GET", "/v3/file/{team}/{id}",
+                        TestReply::raw(png(), 200, "application/octet-stream"));
         roomFiles_ = 40;
         service_->route("GET", "/v3/room/files/{room}/{size}/{start}", [this](const TestRequest& r) {
             const int size = r.params.value("size").toInt();
@@ -107,8 +111,8 @@ private slots:
             QJsonArray files;
             if (anchor == 0) {
                 // The storage viewer's pages, in the order they are asked for.
-                const QVector<file_info> page = storagePages_.isEmpty() ? QVector<file_info>()
-                                                                        : storagePages_.takeFirst();
+                const QVector<file_info> page
+                    = storagePages_.isEmpty() ? QVector<file_info>() : storagePages_.takeFirst();
                 for (const file_info& f : page)
                     files.append(fileJson(f));
             } else if (before) {
@@ -138,8 +142,9 @@ private slots:
         QCOMPARE(v.File().id, QStringLiteral("m20"));
         QCOMPARE(v.Files().first().id, QStringLiteral("m15"));
         QVERIFY(v.PrevButton()->isEnabled() && v.NextButton()->isEnabled());
-        QCOMPARE(v.windowTitle(), QStringLiteral("%1 ( Release ) [ %2 ] - m20.png")
-                                      .arg(ChatImageViewer::tr("ImageViewerCaption"), ChatImageViewer::tr("FitScaled")));
+        QCOMPARE(v.windowTitle(),
+                 QStringLiteral("%1 ( Release ) [ %2 ] - m20.png")
+                     .arg(ChatImageViewer::tr("ImageViewerCaption"), ChatImageViewer::tr("FitScaled")));
 
         // Back to the second file: the next step first fetches 20 before the first.
         for (int i = 0; i < 4; ++i) {
@@ -236,9 +241,10 @@ private slots:
         QCOMPARE(v.Files().last().type, 4);
         QCOMPARE(v.Index(), 1);
         QCOMPARE(v.File().id, QStringLiteral("m2"));
-        QCOMPARE(v.windowTitle(), QStringLiteral("%1 ( Release ) [ %2 ] - m2.png")
-                                      .arg(StorageImageViewer::tr("DetailViewerCaption"),
-                                           StorageImageViewer::tr("FitScaled")));
+        QCOMPARE(
+            v.windowTitle(),
+            QStringLiteral("%1 ( Release ) [ %2 ] - m2.png")
+                .arg(StorageImageViewer::tr("DetailViewerCaption"), StorageImageViewer::tr("FitScaled")));
         // The storage window is where the viewer came from: no file-list button.
         QVERIFY(v.FileViewButton()->isHidden());
         // Paging on to the last file asks nothing more: the end is marked.
@@ -269,9 +275,10 @@ private slots:
         a.feed = b.feed = 300;
         v.SetFiles(kTeam, { a, b }, b);
         QCOMPARE(v.CurrentIndex(), 1);
-        QCOMPARE(v.windowTitle(), QStringLiteral("%1 ( %2 ) [ %3 ] - m2.png")
-                                      .arg(FeedImageViewer::tr("ImageViewerCaption"), place,
-                                           FeedImageViewer::tr("FitScaled")));
+        QCOMPARE(
+            v.windowTitle(),
+            QStringLiteral("%1 ( %2 ) [ %3 ] - m2.png")
+                .arg(FeedImageViewer::tr("ImageViewerCaption"), place, FeedImageViewer::tr("FitScaled")));
         v.OnButtonViewOriginal();
         QVERIFY(v.windowTitle().contains(FeedImageViewer::tr("OriginalScaled")));
         QVERIFY(v.PrevButton()->isEnabled());
@@ -295,9 +302,10 @@ private slots:
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         v.ShowProfileImage(f, QPixmap::fromImage(photo));
-        QCOMPARE(v.windowTitle(), QStringLiteral("%1 ( %2 ) [ %3 ] - Alex Morgan")
-                                      .arg(ProfileImageViewer::tr("ImageViewerCaption"),
-                                           ProfileImageViewer::tr("Profile"), ProfileImageViewer::tr("FitScaled")));
+        QCOMPARE(v.windowTitle(),
+                 QStringLiteral("%1 ( %2 ) [ %3 ] - Alex Morgan")
+                     .arg(ProfileImageViewer::tr("ImageViewerCaption"), ProfileImageViewer::tr("Profile"),
+                          ProfileImageViewer::tr("FitScaled")));
         QVERIFY(!v.PrevButton()->isEnabled());
         QVERIFY(!v.NextButton()->isEnabled());
         QVERIFY(v.SaveToPcButton()->isHidden());
