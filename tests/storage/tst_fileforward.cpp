@@ -75,6 +75,7 @@ class TestFileForward : public QObject
 private slots:
     void initTestCase()
     {
+        Q_INIT_RESOURCE(zentro);
         roomkit::startRoomListSession(f_, this);
         if (QTest::currentTestFailed())
             return;
