@@ -8,8 +8,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QTranslator>
 #include <QPainter>
 #include <QtTest>
 
@@ -467,55 +465,6 @@ private slots:
         QTRY_VERIFY(second.isMaximized());
         second.close();
         QCOMPARE(ImageViewer::LastSize(), QSize(1000, 700));
-    }
-
-    // The pictures of the README, when asked for (ZENTRO_SCREENSHOT_DIR).
-    void screenshots()
-    {
-        const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");
-        if (shots.isEmpty())
-            QSKIP("ZENTRO_SCREENSHOT_DIR is not set");
-        QDir().mkpath(shots);
-        // The texts as the English catalogue words them.
-        QTranslator english;
-        QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
-        QCoreApplication::installTranslator(&english);
-        TestViewer* v = shown(QSize(1000, 640));
-        QVERIFY(v);
-        QImage scene(1600, 1000, QImage::Format_RGB32);
-        {
-            QPainter p(&scene);
-            QLinearGradient sky(0, 0, 0, 1000);
-            sky.setColorAt(0, QColor(60, 120, 190));
-            sky.setColorAt(1, QColor(240, 200, 140));
-            p.fillRect(scene.rect(), sky);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 235, 150));
-            p.drawEllipse(QPoint(1150, 300), 120, 120);
-            p.setBrush(QColor(40, 110, 70));
-            p.drawEllipse(QPoint(400, 1150), 900, 400);
-            p.setBrush(QColor(30, 80, 60));
-            p.drawEllipse(QPoint(1400, 1200), 700, 420);
-        }
-        file_info f = imageFile();
-        f.name = QStringLiteral("Lake view.jpg");
-        v->SetImage(f, QPixmap::fromImage(scene));
-        v->repaint();
-        QVERIFY(v->grab().save(shots + QStringLiteral("/viewer-fitted.png")));
-        v->OnImageZoomIn();
-        v->OnImageZoomIn();
-        v->OnImageZoomIn();
-        v->repaint();
-        QVERIFY(v->grab().save(shots + QStringLiteral("/viewer-zoomed.png")));
-        file_info doc = imageFile(QStringLiteral("doc-1"), 1);
-        doc.name = QStringLiteral("RC3 release notes.txt");
-        doc.size = 4210;
-        QPixmap icon(80, 80);
-        icon.fill(QColor(90, 150, 220));
-        v->SetImage(doc, icon);
-        v->repaint();
-        QVERIFY(v->grab().save(shots + QStringLiteral("/viewer-card.png")));
-        QCoreApplication::removeTranslator(&english);
     }
 
     // Two viewers drag apart: a grab in one never moves the other's canvas.

@@ -17,10 +17,8 @@
 #include "widgets/ChannelSelectListWidget.h"
 #include "widgets/MsgBox.h"
 
-#include <QDir>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -148,23 +146,6 @@ private slots:
         FileForwardDlg other(team_);
         QVERIFY(other.GroupfeedButton()->isEnabled());
         QCOMPARE(other.TargetList()->count(), 0);
-    }
-
-    // The picture of the README, when asked for (ZENTRO_SCREENSHOT_DIR).
-    void screenshot()
-    {
-        const QString shots = qEnvironmentVariable("ZENTRO_SCREENSHOT_DIR");
-        if (shots.isEmpty())
-            QSKIP("ZENTRO_SCREENSHOT_DIR is not set");
-        QTranslator english;
-        QVERIFY(english.load(QStringLiteral(":/Zentro/Zentro_en.qm")));
-        QCoreApplication::installTranslator(&english);
-        QPointer<FileForwardDlg> d = onRooms();
-        QTest::qWait(500);
-        QDir().mkpath(shots);
-        QVERIFY(d->grab().save(shots + QStringLiteral("/forward-dialog.png")));
-        d->close();
-        QCoreApplication::removeTranslator(&english);
     }
 
     void groupWithoutPermission()
