@@ -8,6 +8,7 @@
 #include "chat/chat_start_param.h"
 #include "common/PaintHelpers.h"
 #include "constants/Palette.h"
+#include "org/TeamPool.h"
 #include "people/JoinOtherDlg.h"
 #include "widgets/ChannelSelectListItem.h"
 #include "widgets/ChannelSelectListWidget.h"
@@ -175,6 +176,20 @@ void FileForwardDlg::OnFeedGroupsLoaded(void* self, get_feedgroups_Ret* record)
 void FileForwardDlg::LoadRooms()
 {
     const QVector<room_info> rooms = Header()->CollectRooms(team_);
+    // Room titles and pictures that name colleagues show once their records are in.
+    QVector<quint64> users;
+    for (const room_info& room : rooms) {
+        users.append(quint64(room.user));
+        for (qint64 member : room.users)
+            users.append(quint64(member));
+    }
+    TeamPool::LoadContext context;
+    context.receiver = this;
+    const QPointer<FileForwardDlg> guard(this);
+    TeamPool::instance()->LoadUsers(quint64(team_), users, context, [guard](TeamPool::LoadContext&) {
+        if (guard)
+            guard->channelSelectList_->viewport()->update();
+    });
     channelSelectList_->AddCreateChatItem();
     channelSelectList_->AddRooms(rooms);
     if (!rooms.isEmpty())
