@@ -120,6 +120,8 @@ void ServerImageViewer::ShowFile(file_info f)
         return;
     SetPercent(0);
     SetImage(file_info(), QPixmap());
+    // Offered again for every file the service still holds.
+    forwardAction_->setEnabled(true);
     if (f.owner == -1) {
         QPixmap picture;
         if (f.id == QLatin1String("AA"))

@@ -324,6 +324,16 @@ private slots:
         QVERIFY(!v->SaveToPcAction()->isEnabled());
         QVERIFY(!v->ZoomInButton()->isEnabled());
         QCOMPARE(service_->requests().size(), 0);
+        // Forwarding, where offered, is refused for a gone file only.
+        AppConfig::instance()->useForward = true;
+        file_info other = f;
+        other.id = QStringLiteral("img-other");
+        v->ShowFile(other);
+        QVERIFY(!v->ForwardAction()->isEnabled());
+        v->ShowFile(image(QStringLiteral("img-c")));
+        QVERIFY(v->ForwardAction()->isEnabled());
+        AppConfig::instance()->useForward = false;
+        QTRY_VERIFY_WITH_TIMEOUT(!v->IsBusy(), 15000);
     }
 
     // Closing while the original downloads ends the download and closes at
