@@ -62,6 +62,13 @@ if(ZENTRO_USE_BACKUP)
 else()
     set(ZENTRO_USE_BACKUP_VALUE 0)
 endif()
+# Forwarding of stored files from the chat message menu and the picture viewers (off in the standard build).
+option(ZENTRO_USE_FORWARD "Offer forwarding of stored files" OFF)
+if(ZENTRO_USE_FORWARD)
+    set(ZENTRO_USE_FORWARD_VALUE 1)
+else()
+    set(ZENTRO_USE_FORWARD_VALUE 0)
+endif()
 set(ZENTRO_TARVO_GROUPWARE_URL "https://groupware.tarvo.example/" CACHE STRING "Tarvo edition: start page of the groupware")
 set(ZENTRO_TARVO_SSO_HOST "groupware.tarvo.example" CACHE STRING "Tarvo edition: host of the groupware's file links in chat messages")
 set(ZENTRO_QB_MEETING_URLS

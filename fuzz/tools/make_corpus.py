@@ -506,3 +506,35 @@ write_seeds("kessatalk_soap", [s.encode("utf-8") for s in soap_seeds])
 write_dict("kessatalk_soap", [], [soap12, soap11, "http://www.w3.org/2001/XMLSchema", "Envelope", "Body",
                                   "Header", "Fault", "mustUnderstand", "Get_ZENTRO_Organization_LiveResponse",
                                   "Get_ZENTRO_Organization_LiveResult", "schema", 'href="#', 'id="'], json=False)
+
+# The viewer's loading step: small pictures of the four formats the demo's
+# files come in, and PNG headers claiming 60,000 x 60,000 and 0 x 0.
+def png_image(width, height, rows=None):
+    import struct
+    import zlib
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    if rows is None:
+        rows = b"".join(b"\0" + b"".join(bytes((x * 40 % 256, y * 60 % 256, 128)) for x in range(width))
+                        for y in range(height))
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+
+
+def bmp_image(width, height):
+    import struct
+    row = b"".join(bytes((x * 30 % 256, 90, 200)) for x in range(width))
+    row += b"\0" * ((4 - len(row) % 4) % 4)
+    pixels = row * height
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + len(info) + len(pixels), 0, 0, 14 + len(info)) + info + pixels
+
+
+gif_1x1 = (b"GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
+           b",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;")
+import base64
+jpeg_16x12 = base64.b64decode("/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8tMC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wAARCAAMABADASIAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAf/xAAaEAABBQEAAAAAAAAAAAAAAAAABBUWUmOh/8QAFQEBAQAAAAAAAAAAAAAAAAAABAb/xAAZEQABBQAAAAAAAAAAAAAAAAAAAwQVF2H/2gAMAwEAAhEDEQA/AJxD8+CH58Ls2JaBsS0B2m90oIJI/9k=")
+write_seeds("viewer_image", [png_image(8, 6), jpeg_16x12, gif_1x1, bmp_image(7, 5),
+                             png_image(60000, 60000, rows=b"\0"), png_image(0, 0, rows=b""), b""])

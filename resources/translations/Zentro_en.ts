@@ -3015,7 +3015,27 @@ You do not have permission or the file is deleted.</translation>
 <context>
     <name>FileForwardDlg</name>
     <message>
-        <source>Forward</source>
+        <source>File Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chatroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select JoinPeoples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to forward the file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select group is no have to a permission.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3740,6 +3760,81 @@ In Preferences Please check the path.</source>
     <message>
         <source>crop</source>
         <translation>Crop</translation>
+    </message>
+</context>
+<context>
+    <name>ImageViewer</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation>View image</translation>
+    </message>
+    <message>
+        <source>Show Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>Fit Screen</translation>
+    </message>
+    <message>
+        <source>Save to pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Drive</source>
+        <translation>Save on drive</translation>
+    </message>
+    <message>
+        <source>VoruDaz</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>This item does not have an attached image.</source>
+        <translation>Items that do not have an attached image.</translation>
+    </message>
+    <message>
+        <source>The original file is deleted or unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please play in a separate player after you save the file.</source>
+        <translation>To watch, please play in a separate player after you save the file.</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image was copied.</source>
+        <translation>Image copied.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6343,6 +6438,25 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>ProfileImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation>View image</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>profile</translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation>Fit Screen</translation>
+    </message>
+    <message>
+        <source>OriginalScaled</source>
+        <translation>Original size</translation>
+    </message>
+</context>
+<context>
     <name>PublicGroupDlg</name>
     <message>
         <source>GroupFeed Name Search</source>
@@ -7422,6 +7536,38 @@ Please retry.</translation>
         <source>You can not save due to insufficient %0 space.</source>
         <translation>You cannot save due to insufficient %0 space.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was saved to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It failed to save it to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that have expired periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShapTagListItemDelegate</name>
@@ -7708,6 +7854,21 @@ Please enter again.</source>
         <source>Failed to open dovra folder.
 In Preferences Please check the path.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StorageImageViewer</name>
+    <message>
+        <source>DetailViewerCaption</source>
+        <translation>View details</translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation>Fit Screen</translation>
+    </message>
+    <message>
+        <source>OriginalScaled</source>
+        <translation>Original size</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,21 @@ You can use the tagging feature.</source>
     </message>
 </context>
 <context>
+    <name>ChatImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OriginalScaled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChattingBackupDlg</name>
     <message>
         <source>ChattingBackup</source>
@@ -2596,6 +2611,10 @@ all sub-items are released from Favorites.</source>
         <source>FitScaled</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OriginalScaled</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FeedInformList</name>
@@ -2954,7 +2973,27 @@ all sub-items are released from Favorites.</source>
 <context>
     <name>FileForwardDlg</name>
     <message>
-        <source>Forward</source>
+        <source>File Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chatroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select JoinPeoples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to forward the file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select group is no have to a permission.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3677,6 +3716,81 @@ In Preferences Please check the path.</source>
     </message>
     <message>
         <source>crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageViewer</name>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoruDaz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item does not have an attached image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file is deleted or unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please play in a separate player after you save the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6175,6 +6289,25 @@ Cannot reset password.</source>
     </message>
 </context>
 <context>
+    <name>ProfileImageViewer</name>
+    <message>
+        <source>ImageViewerCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OriginalScaled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PublicGroupDlg</name>
     <message>
         <source>GroupFeed Name Search</source>
@@ -7235,6 +7368,57 @@ Do you exit the chatting room?</source>
     </message>
 </context>
 <context>
+    <name>ServerImageViewer</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File download is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was saved to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not save due to insufficient %0 space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It failed to save it to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files that have expired periods.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShapTagListItemDelegate</name>
     <message>
         <source>If you select a team
@@ -7518,6 +7702,21 @@ Please enter again.</source>
     <message>
         <source>Failed to open dovra folder.
 In Preferences Please check the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StorageImageViewer</name>
+    <message>
+        <source>DetailViewerCaption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FitScaled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OriginalScaled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -70,6 +70,7 @@ AppConfig::AppConfig(QObject* parent) : QObject(parent)
 
     customType = ZENTRO_EDITION;
     useBackup = ZENTRO_USE_BACKUP != 0;
+    useForward = ZENTRO_USE_FORWARD != 0;
     imageFolder_ = imageFolderOf(customType);
     // Click-to-call belongs to the editions with a telephone system.
     useClickToCall = customType == 2 || customType == 4;

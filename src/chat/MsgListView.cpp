@@ -1329,7 +1329,7 @@ void MsgListView::OpenImageViewer(const msg_info& message)
     CloseImageViewer();
     auto* viewer = new ChatImageViewer(nullptr);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->SetFile(message.team, roomTitle_, message.file);
+    viewer->Init(message.team, roomTitle_, message.file);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

@@ -1,24 +1,58 @@
 #include "image/FeedImageViewer.h"
 
+#include "widgets/QSkinButton.h"
+
 FeedImageViewer::FeedImageViewer(QWidget* parent) : ServerImageViewer(parent)
 {
     setObjectName(QStringLiteral("FeedImageViewer"));
-    UpdateTitle();
 }
 
 void FeedImageViewer::SetSourceKind(int kind)
 {
     sourceKind_ = kind;
-    UpdateTitle();
+    UpdateView();
 }
 
-void FeedImageViewer::UpdateTitle()
+void FeedImageViewer::SetFiles(qint64 team, const QVector<file_info>& files, const file_info& clicked)
 {
-    QString title = tr("ImageViewerCaption");
-    const QString name = CurrentIndex() >= 0 ? Files().at(CurrentIndex()).name : QString();
-    if (!name.isEmpty()) {
-        title += QStringLiteral(" ( %0 )").arg(sourceKind_ == 1 ? tr("Vote") : tr("Feed"));
-        title += QStringLiteral(" [ %0 ] - %1").arg(tr("FitScaled"), name);
+    if (files.isEmpty())
+        return;
+    SetTeamId(team);
+    files_ = files;
+    index_ = int(files_.indexOf(clicked));
+    if (index_ < 0)
+        return;
+    ShowFile(clicked);
+    UpdateNavButtons();
+}
+
+void FeedImageViewer::ShowPrevImage()
+{
+    if (index_ >= 1) {
+        --index_;
+        ShowFile(files_.at(index_));
     }
-    setWindowTitle(title);
+    UpdateNavButtons();
+}
+
+void FeedImageViewer::ShowNextImage()
+{
+    if (index_ >= 0 && index_ + 1 < files_.size()) {
+        ++index_;
+        ShowFile(files_.at(index_));
+    }
+    UpdateNavButtons();
+}
+
+void FeedImageViewer::UpdateNavButtons()
+{
+    prevButton_->setEnabled(index_ > 0);
+    nextButton_->setEnabled(index_ >= 0 && index_ + 1 < files_.size());
+}
+
+void FeedImageViewer::UpdateView()
+{
+    ServerImageViewer::UpdateView();
+    setWindowTitle(ViewerTitle(tr("ImageViewerCaption"), sourceKind_ == 1 ? tr("Vote") : tr("Feed"),
+                               IsFitMode() ? tr("FitScaled") : tr("OriginalScaled"), File().name));
 }

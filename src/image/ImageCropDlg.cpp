@@ -1,143 +1,103 @@
 #include "image/ImageCropDlg.h"
 
-#include "image/DpiScale.h"
-#include "widgets/DialogButtonStyles.h"
+#include "common/SkinImages.h"
+#include "image/ImageCropper.h"
 #include "widgets/QSkinButton.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kViewSide = 400;
+void SkinRoundButton(QSkinButton* button, const QString& skin, const QColor& text)
+{
+    button->setFixedSize(120, 40);
+    button->setAutoDefault(false);
+    button->SetSkinPixmap(ResourcePixmap(skin), false);
+    button->sliceWidths[0] = 15;
+    button->sliceWidths[1] = 1;
+    button->sliceWidths[2] = 15;
+    button->textColor = text;
+    button->hoverTextColor = text;
+    QFont font = button->font();
+    font.setPixelSize(11);
+    button->setFont(font);
+}
 
 } // namespace
 
 ImageCropDlg::ImageCropDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ImageCropDlg"));
-    setWindowTitle(tr("ImageCropDlg"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(640, 480);
+    setFocusPolicy(Qt::WheelFocus);
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(10);
-    layout->setContentsMargins(10, 10, 10, 10);
-    view_ = new QWidget(this);
-    view_->setObjectName(QStringLiteral("cropView_"));
-    view_->setFixedSize(kViewSide, kViewSide);
-    view_->setCursor(Qt::CrossCursor);
-    view_->installEventFilter(this);
-    layout->addWidget(view_);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->addStretch();
-    cancelButton_ = new QSkinButton(tr("cancel"), this);
-    cropButton_ = new QSkinButton(tr("crop"), this);
-    for (QSkinButton* button : { cancelButton_, cropButton_ }) {
-        button->setFixedSize(90, 30);
-        buttons->addWidget(button);
-    }
-    SetWhiteButtonStyle(cancelButton_);
-    SetAccentButtonStyle(cropButton_);
-    layout->addLayout(buttons);
-    connect(cancelButton_, &QAbstractButton::clicked, this, [this] { done(CancelResult); });
-    connect(cropButton_, &QAbstractButton::clicked, this, [this] {
-        cropped_ = pixmap_.copy(selection_);
-        done(CropResult);
-    });
-    ScaleWidgetTreeForDpi(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    imageWidget_ = new ImageCropper(this);
+    imageWidget_->setObjectName(QStringLiteral("imageWidget_"));
+    layout->addWidget(imageWidget_, 1);
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("widget"));
+    bar->setFixedHeight(80);
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setSpacing(0);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    cropButton_ = new QSkinButton(tr("crop"), bar);
+    cropButton_->setObjectName(QStringLiteral("cropButton_"));
+    cancelButton_ = new QSkinButton(tr("cancel"), bar);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton_"));
+    SkinRoundButton(cropButton_, QStringLiteral("btn_round_blue.png"), Qt::white);
+    SkinRoundButton(cancelButton_, QStringLiteral("btn_round_white.png"), Qt::black);
+    buttons->addStretch(1);
+    buttons->addWidget(cropButton_);
+    buttons->addSpacing(10);
+    buttons->addWidget(cancelButton_);
+    buttons->addStretch(1);
+    layout->addWidget(bar);
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowTitle(tr("ImageCropDlg"));
+
+    resizeTimer_ = new QTimer(this);
+    connect(resizeTimer_, &QTimer::timeout, this, &ImageCropDlg::OnResizeTimer);
+    connect(cropButton_, &QAbstractButton::clicked, this, &ImageCropDlg::OnCropButtonClicked);
+    connect(cancelButton_, &QAbstractButton::clicked, this, &ImageCropDlg::OnCancelButtonClicked);
 }
 
-void ImageCropDlg::SetPixmap(const QPixmap& pixmap)
+void ImageCropDlg::SetImage(const QPixmap& picture)
 {
-    pixmap_ = pixmap;
-    cropped_ = QPixmap();
-    selection_ = pixmap_.rect();
-    view_->update();
+    croppedImage_ = QPixmap();
+    imageWidget_->SetImage(picture);
 }
 
-void ImageCropDlg::SetSelection(const QRect& selection)
+void ImageCropDlg::OnCropButtonClicked()
 {
-    const QRect kept = selection.normalized() & pixmap_.rect();
-    selection_ = kept.isEmpty() ? pixmap_.rect() : kept;
-    view_->update();
+    croppedImage_ = imageWidget_->CroppedImage();
+    done(CropResult);
 }
 
-QRect ImageCropDlg::ShownRect() const
+void ImageCropDlg::OnCancelButtonClicked()
 {
-    if (pixmap_.isNull())
-        return QRect();
-    const QSize shown = pixmap_.size().scaled(view_->size(), Qt::KeepAspectRatio);
-    return QRect(QPoint((view_->width() - shown.width()) / 2, (view_->height() - shown.height()) / 2), shown);
+    done(CancelResult);
 }
 
-QPoint ImageCropDlg::ToPicture(const QPoint& viewPos) const
+void ImageCropDlg::reject()
 {
-    const QRect shown = ShownRect();
-    if (shown.isEmpty())
-        return QPoint();
-    const int x = qBound(0, viewPos.x() - shown.left(), shown.width());
-    const int y = qBound(0, viewPos.y() - shown.top(), shown.height());
-    return QPoint(int(qint64(x) * pixmap_.width() / shown.width()),
-                  int(qint64(y) * pixmap_.height() / shown.height()));
+    done(CancelResult);
 }
 
-void ImageCropDlg::PaintView()
+bool ImageCropDlg::event(QEvent* event)
 {
-    QPainter painter(view_);
-    painter.fillRect(view_->rect(), QColor(64, 64, 64));
-    const QRect shown = ShownRect();
-    if (shown.isEmpty())
-        return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(shown, pixmap_);
-    const double sx = double(shown.width()) / pixmap_.width();
-    const double sy = double(shown.height()) / pixmap_.height();
-    const QRectF cut(shown.left() + selection_.left() * sx, shown.top() + selection_.top() * sy,
-                     selection_.width() * sx, selection_.height() * sy);
-    // What falls outside the cut is dimmed.
-    QPainterPath outside;
-    outside.addRect(shown);
-    QPainterPath inside;
-    inside.addRect(cut);
-    painter.fillPath(outside.subtracted(inside), QColor(0, 0, 0, 120));
-    painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
-    painter.drawRect(cut.adjusted(0, 0, -1, -1));
+    if (event->type() == QEvent::Resize)
+        resizeTimer_->start(100);
+    return QDialog::event(event);
 }
 
-bool ImageCropDlg::eventFilter(QObject* watched, QEvent* event)
+void ImageCropDlg::OnResizeTimer()
 {
-    if (watched != view_)
-        return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Paint:
-        PaintView();
-        return true;
-    case QEvent::MouseButtonPress: {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::LeftButton && !pixmap_.isNull()) {
-            dragging_ = true;
-            dragStart_ = ToPicture(press->pos());
-        }
-        break;
-    }
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease: {
-        if (!dragging_)
-            break;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QRect dragged = QRect(dragStart_, ToPicture(mouse->pos())).normalized();
-        // A click without a drag keeps the cut as it was.
-        if (dragged.width() > 1 && dragged.height() > 1)
-            SetSelection(dragged);
-        if (event->type() == QEvent::MouseButtonRelease)
-            dragging_ = false;
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
+    imageWidget_->KeepFrameInside();
+    resizeTimer_->stop();
 }

@@ -2,50 +2,45 @@
 
 #include <QDialog>
 #include <QPixmap>
-#include <QPoint>
-#include <QRect>
 
+class ImageCropper;
 class QSkinButton;
-class QWidget;
+class QTimer;
 
-// Cuts a picture to a rectangle the user drags over it; the whole picture
-// until then. Its crop ends it with 1024 and keeps the cut pixmap, its
-// cancel (or Esc) with 0x400000.
+// Cuts a square out of a picture (the profile photo): the cropper shows the
+// picture and its frame; crop ends the dialog with 0x400 and keeps the cut
+// at the picture's own resolution, cancel (or Esc) with 0x400000.
 class ImageCropDlg : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int CropResult = 1024;
+    static constexpr int CropResult = 0x400;
     static constexpr int CancelResult = 0x400000;
 
     explicit ImageCropDlg(QWidget* parent = nullptr);
 
-    void SetPixmap(const QPixmap& pixmap);
-    // In the picture's own pixels; kept inside it. An empty one means all of it.
-    void SetSelection(const QRect& selection);
-    QRect Selection() const { return selection_; }
-    // Set by the crop button.
-    QPixmap CroppedPixmap() const { return cropped_; }
+    void SetImage(const QPixmap& picture);
+    // Set by the crop button; null until then.
+    QPixmap CroppedPixmap() const { return croppedImage_; }
 
-    QWidget* View() const { return view_; }
+    ImageCropper* Cropper() const { return imageWidget_; }
     QSkinButton* CropButton() const { return cropButton_; }
     QSkinButton* CancelButton() const { return cancelButton_; }
-    // Where the picture is drawn in the view.
-    QRect ShownRect() const;
+    QTimer* ResizeTimer() const { return resizeTimer_; }
+
+public slots:
+    void OnResizeTimer();
+    void OnCropButtonClicked();
+    void OnCancelButtonClicked();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void reject() override;
 
 private:
-    QPoint ToPicture(const QPoint& viewPos) const;
-    void PaintView();
-
-    QWidget* view_ = nullptr;
+    ImageCropper* imageWidget_ = nullptr;
     QSkinButton* cropButton_ = nullptr;
     QSkinButton* cancelButton_ = nullptr;
-    QPixmap pixmap_;
-    QPixmap cropped_;
-    QRect selection_;
-    QPoint dragStart_;
-    bool dragging_ = false;
+    QPixmap croppedImage_;
+    QTimer* resizeTimer_ = nullptr;
 };

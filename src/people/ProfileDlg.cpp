@@ -16,6 +16,7 @@
 #include "common/TraceLog.h"
 #include "constants/Palette.h"
 #include "image/DpiScale.h"
+#include "image/ProfileImageViewer.h"
 #include "org/TeamPool.h"
 #include "people/UserBirthday.h"
 #include "widgets/ContentsBrowser.h"
@@ -30,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSpacerItem>
 #include <QTextDocument>
@@ -459,6 +461,23 @@ QPixmap ProfileDlg::Photo() const
     return photo.isNull() ? defaultPhoto_ : photo;
 }
 
+void ProfileDlg::ShowImageViewer(const QPixmap& photo)
+{
+    if (imageViewer_)
+        return;
+    auto* viewer = new ProfileImageViewer(nullptr);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    file_info file;
+    file.owner = 0;
+    file.type = 2;
+    file.name = TeamPool::instance()->GetUserName(quint64(team_), quint64(user_));
+    viewer->ShowProfileImage(file, photo);
+    imageViewer_ = viewer;
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+}
+
 bool ProfileDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == imageWidget_) {
@@ -483,6 +502,10 @@ bool ProfileDlg::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::Leave:
             imageWidget_->setCursor(Qt::ArrowCursor);
+            break;
+        case QEvent::MouseButtonPress:
+            if (PhotoRect().contains(static_cast<QMouseEvent*>(event)->pos()))
+                ShowImageViewer(Photo());
             break;
         default:
             break;

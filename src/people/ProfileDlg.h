@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 class ContentsBrowser;
@@ -53,6 +54,8 @@ public:
     ContentsBrowser* MessageValue() const { return messageValue_; }
     ContentsBrowser* EtcValue() const { return etcValue_; }
     QWidget* ImageWidget() const { return imageWidget_; }
+    // The photo viewer a press on the photo opened; null once it closed.
+    QDialog* PhotoViewer() const { return imageViewer_; }
     Zentroapi& Client() { return api_; }
 
     static void _get_user_team_finished_callback(void* dialog, get_user_team_Ret* reply);
@@ -87,6 +90,7 @@ private:
     void Fail(const QString& text);
     QRect PhotoRect() const;
     QPixmap Photo() const;
+    void ShowImageViewer(const QPixmap& photo);
 
     qint64 team_ = 0;
     qint64 user_ = 0;
@@ -101,6 +105,7 @@ private:
 
     QWidget* leftWidget_ = nullptr;
     QWidget* imageWidget_ = nullptr;
+    QPointer<QDialog> imageViewer_; // a ProfileImageViewer
     QWidget* buttonWidget_ = nullptr;
     QWidget* rightWidget_ = nullptr;
     QWidget* infoWidget_ = nullptr;

@@ -925,7 +925,7 @@ bool ProfileEditWidget::ChoosePhotoFromFile()
         return false;
     }
     ImageCropDlg crop(this);
-    crop.SetPixmap(picture);
+    crop.SetImage(picture);
     crop.setWindowModality(Qt::WindowModal);
     if (crop.exec() != ImageCropDlg::CropResult || crop.CroppedPixmap().isNull())
         return false;

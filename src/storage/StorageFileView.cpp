@@ -17,6 +17,7 @@
 #include "common/StyleSheets.h"
 #include "common/WaitCursor.h"
 #include "customer/user_extra.h"
+#include "image/StorageImageViewer.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "storage/DownloadFolder.h"
@@ -1143,12 +1144,31 @@ void StorageFileView::OnFileSaveToCloud()
                                   QStringLiteral("060202_Save_Cloud"));
 }
 
-void StorageFileView::OnRunFile(const QModelIndex&)
+void StorageFileView::OnRunFile(const QModelIndex& index)
 {
-    // Until the storage picture viewer exists, a file runs with its program.
-    if (SelectedRows().size() != 1)
+    if (SelectedRows().size() != 1 || !index.isValid())
         return;
-    OnFileOpen();
+    if (viewer_)
+        viewer_->close();
+    StorageViewerQuery query;
+    query.type = fileType_;
+    query.order = sortField_ == SortByName ? QStringLiteral("name") : QString();
+    query.reverse = sortOrder_ == Descending ? 1 : 0;
+    query.own = ownOnly_ ? 1 : 0;
+    query.search = searchEdit_->text().trimmed();
+    auto* viewer = new StorageImageViewer(nullptr);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer_ = viewer;
+    const QString place = CurrentKind() == ChatRoomKind ? chatRoomList_->SelectedRoomTitle()
+                                                        : feedGroupList_->SelectedGroupName();
+    viewer->SetFiles(model_->teamId, query, model_->Files(), model_->FileAt(index), place);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    Header()->GAnalyticsSendScreen(QStringLiteral("FileViewer"),
+                                   QVariantMap { { QStringLiteral("cd1"), QString::number(model_->teamId) } });
+    Header()->GAnalyticsSendEvent(QStringLiteral("06_SharedFiles"), QStringLiteral("0601_Open"),
+                                  QStringLiteral("060101_Files_View"));
 }
 
 void StorageFileView::DownloadFiles(const QModelIndexList& rows, qint64 team, bool open)

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QModelIndex>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -67,6 +68,8 @@ public:
     QMenu* FilterMenu() const { return filterMenu_; }
     QMenu* FileMenu() const { return fileMenu_; }
     int CurrentKind() const;
+    // The picture viewer a double click opened; null once it closed.
+    QDialog* ImageViewer() const { return viewer_; }
     QString FileType() const { return fileType_; }
     bool OwnOnly() const { return ownOnly_; }
     int CurrentSortField() const { return sortField_; }
@@ -224,4 +227,5 @@ private:
     StorageFileListView* fileList_ = nullptr;
     QWidget* infoWidget_ = nullptr;
     QWidget* selInfoWidget_ = nullptr;
+    QPointer<QDialog> viewer_; // a StorageImageViewer
 };

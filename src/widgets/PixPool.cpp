@@ -195,12 +195,9 @@ bool PixPool::FileExists(const QString& path)
 
 bool PixPool::ReadCacheFile(const QString& path, QPixmap& pixmap)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = ReadCachedBytes(path);
+    if (bytes.isEmpty())
         return false;
-    const QByteArray scrambled = file.readAll();
-    QByteArray bytes;
-    UnscrambleBytes(bytes, scrambled, scrambled.size(), ImageCacheScrambleSeed());
     pixmap = QPixmap();
     pixmap.loadFromData(bytes);
     return true;
@@ -226,17 +223,7 @@ bool PixPool::WriteCacheFile(const QString& path, const QString& format, const Q
     }
     if (!encoded || bytes.isEmpty())
         return false;
-    QByteArray scrambled;
-    ScrambleBytes(scrambled, bytes, bytes.size(), ImageCacheScrambleSeed());
-    // Written aside and renamed, so a crash never leaves half a picture.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(scrambled) != scrambled.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return StoreDownloadedBytes(path, bytes);
 }
 
 QPixmap PixPool::ReadCachedImage(const QString& path)
@@ -249,9 +236,40 @@ QPixmap PixPool::ReadCachedImage(const QString& path)
 
 void PixPool::RewriteCachedImage(const QString& path, const QString& format, const QPixmap& pixmap)
 {
-    if (path.isEmpty() || pixmap.isNull() || !QFile::remove(path))
+    // Written aside and swapped in: a failed encode keeps the old file.
+    if (path.isEmpty() || pixmap.isNull() || !QFileInfo::exists(path))
         return;
     WriteCacheFile(path, format, pixmap);
+}
+
+QByteArray PixPool::ReadCachedBytes(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray scrambled = file.readAll();
+    QByteArray bytes;
+    UnscrambleBytes(bytes, scrambled, scrambled.size(), ImageCacheScrambleSeed());
+    return bytes;
+}
+
+bool PixPool::StoreDownloadedBytes(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty() || bytes.isEmpty())
+        return false;
+    // The bytes keep their own format (a GIF stays a GIF whatever its name
+    // says); they are scrambled, written aside and swapped in only whole,
+    // so a crash never leaves half a picture.
+    QByteArray scrambled;
+    ScrambleBytes(scrambled, bytes, bytes.size(), ImageCacheScrambleSeed());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(scrambled) != scrambled.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QPixmap PixPool::GetPixmap(const QString& key, bool remember)

@@ -91,6 +91,11 @@ public:
     static QPixmap ReadCachedImage(const QString& path);
     // Replaces an existing file of the disk cache's form by the pixmap.
     static void RewriteCachedImage(const QString& path, const QString& format, const QPixmap& pixmap);
+    // A file of the disk cache's form, unscrambled: the image bytes as stored.
+    static QByteArray ReadCachedBytes(const QString& path);
+    // A downloaded original put into the disk cache's form at the path, in
+    // the bytes' own format; the file there is replaced only on success.
+    static bool StoreDownloadedBytes(const QString& path, const QByteArray& bytes);
     // The disk file of a key: its SHA-256 in the "thumb" folder; empty when
     // the folder is unavailable.
     static QString CacheFilePath(const QString& key);

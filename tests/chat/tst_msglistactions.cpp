@@ -542,8 +542,9 @@ private slots:
         // An image opens the viewer instead.
         view_->OpenFile(byFile(QStringLiteral("img-harbour")));
         QVERIFY(view_->ImageViewer());
-        QCOMPARE(view_->ImageViewer()->File().id, QStringLiteral("img-harbour"));
-        QCOMPARE(view_->ImageViewer()->windowTitle(), QStringLiteral("Every kind"));
+        QCOMPARE(view_->ImageViewer()->Files().value(view_->ImageViewer()->Index()).id,
+                 QStringLiteral("img-harbour"));
+        QCOMPARE(view_->ImageViewer()->RoomName(), QStringLiteral("Every kind"));
         // A top-level window of its own: closed here, it does not outlive the test.
         view_->ImageViewer()->close();
         QTRY_VERIFY(!view_->ImageViewer());

@@ -337,6 +337,29 @@ private slots:
         QTRY_VERIFY(!dlg);
     }
 
+    // A press on the photo opens one photo viewer; a press beside it, or a
+    // second press while it is open, opens nothing more.
+    void photoOpensOneViewer()
+    {
+        service_->route("GET", kOneUser, TestReply::json(userJson(kColleague, "approval")));
+        QPointer<ProfileDlg> dlg = open(kColleague);
+        QVERIFY(dlg);
+        QWidget* photo = dlg->ImageWidget();
+        QTest::mouseClick(photo, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QVERIFY(!dlg->PhotoViewer());
+        const QPoint centre(photo->width() / 2, 30);
+        QTest::mouseClick(photo, Qt::LeftButton, Qt::NoModifier, centre);
+        QPointer<QDialog> viewer = dlg->PhotoViewer();
+        QVERIFY(viewer);
+        QVERIFY(viewer->windowTitle().contains(QStringLiteral("[ ")));
+        QTest::mouseClick(photo, Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(dlg->PhotoViewer(), viewer.data());
+        viewer->close();
+        QTRY_VERIFY(!viewer);
+        QVERIFY(!dlg->PhotoViewer());
+        dlg->close();
+    }
+
     void editionThreeCopiesTheStatusText_data()
     {
         QTest::addColumn<int>("edition");

@@ -12,6 +12,7 @@
 #include "common/NameTexts.h"
 #include "customer/user_extra.h"
 #include "image/ImageCropDlg.h"
+#include "image/ImageCropper.h"
 #include "image/ImagePickWidget.h"
 #include "main/HeadWidget.h"
 #include "people/MyProfileWidget.h"
@@ -148,6 +149,10 @@ class TestProfileEdit : public QObject
                     name->setText(file);
                 static_cast<QDialog*>(dialog)->accept();
             } else if (auto* crop = qobject_cast<ImageCropDlg*>(modal)) {
+                // The frame over the whole height of the fitted picture.
+                ImageCropper* cropper = crop->Cropper();
+                const int side = std::min(cropper->width(), cropper->height());
+                cropper->SetCropFrame(QRect((cropper->width() - side) / 2, (cropper->height() - side) / 2, side, side));
                 crop->CropButton()->click();
                 timer->deleteLater();
             }
@@ -412,7 +417,8 @@ private slots:
     {
         QTest::addColumn<QSize>("taken");
         QTest::addColumn<QSize>("sent");
-        QTest::newRow("2048 x 1536") << QSize(2048, 1536) << QSize(1024, 768);
+        // The crop is square: the picture's height across its middle.
+        QTest::newRow("2048 x 1536") << QSize(2048, 1536) << QSize(1024, 1024);
         QTest::newRow("600 x 600") << QSize(600, 600) << QSize(600, 600);
     }
 
@@ -429,7 +435,9 @@ private slots:
         QVERIFY(editor);
         answerFileAndCrop(file);
         click(editor->ImageWidget(), editor->ChangePhotoButtonRect().center());
-        QCOMPARE(editor->ShownPhoto().size(), taken);
+        const QSize shown = editor->ShownPhoto().size();
+        QVERIFY2(qAbs(shown.width() - taken.height()) <= 2 && qAbs(shown.height() - taken.height()) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
         const QJsonObject body = savedBody(editor);
         QVERIFY(
             QRegularExpression(QStringLiteral("^\\d{4}/\\d{1,2}/\\d{1,2}/\\d{1,2}/\\d{1,2}/\\d{1,2}\\.png$"))

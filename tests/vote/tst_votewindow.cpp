@@ -546,6 +546,10 @@ private slots:
         QCOMPARE(viewer->Files().size(), w->RowCount());
         QCOMPARE(viewer->CurrentIndex(), w->RowCount() - 1);
         QVERIFY(!viewer->NextButton()->isEnabled());
+        // Paging waits for the shown picture's download.
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer->IsBusy() && viewer->Client()->PendingRequestCount() == 0, 15000);
+        viewer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
         QTest::keyClick(viewer, Qt::Key_Left);
         QCOMPARE(viewer->CurrentIndex(), w->RowCount() - 2);
         // A second click replaces the viewer.
@@ -575,10 +579,10 @@ private slots:
         QCOMPARE(viewer.windowTitle(),
                  QStringLiteral("%1 ( %2 ) [ %3 ] - room.jpg")
                      .arg(FeedImageViewer::tr("ImageViewerCaption"), place, fit));
-        QTest::mouseClick(viewer.PreviousButton(), Qt::LeftButton);
+        QTest::mouseClick(viewer.PrevButton(), Qt::LeftButton);
         QVERIFY(viewer.windowTitle().endsWith(QStringLiteral("] - menu %1.png")));
-        QCOMPARE(viewer.Picture()->text(), QStringLiteral("menu %1.png"));
-        QVERIFY(!viewer.PreviousButton()->isEnabled());
+        QCOMPARE(viewer.File().name, QStringLiteral("menu %1.png"));
+        QVERIFY(!viewer.PrevButton()->isEnabled());
     }
 
     void participantsList()

@@ -1,6 +1,7 @@
 #include "DemoStorageRoutes.h"
 
 #include "DemoAttachmentRoutes.h"
+#include "DemoOriginals.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
 #include "DemoStore.h"
@@ -285,11 +286,16 @@ void DemoStorageRoutes::install()
                     if (attached.generated)
                         return TestReply::raw(QByteArray(int(attached.size), 'z'), 200,
                                               "application/octet-stream");
+                    if (DemoOriginals::IsPicture(attached.type))
+                        return TestReply::raw(DemoOriginals::Picture(attached.id), 200, "application/octet-stream");
                     return TestReply::raw(QStringLiteral("Demo file %1\n").arg(attached.name).toUtf8(), 200,
                                           "application/octet-stream");
                 }
                 return DemoService::error("not_found_file", 404);
             }
+            if (DemoOriginals::IsPicture(file.value("type").toString()))
+                return TestReply::raw(DemoOriginals::Picture(file.value("id").toString()), 200,
+                                      "application/octet-stream");
             return TestReply::raw(
                 QStringLiteral("Demo file %1\n").arg(file.value("name").toString()).toUtf8(), 200,
                 "application/octet-stream");

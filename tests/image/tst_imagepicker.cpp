@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -103,7 +104,30 @@ private slots:
         QCOMPARE(picked.count(), 0);
         QCOMPARE(picker.ImageList()->count(), 1);
     }
+
+    // Dragged by its frame partly off every screen, it stays there; only the
+    // next show brings it back.
+    void dragOffTheScreenStaysUntilShownAgain()
+    {
+        ImagePickWidget picker;
+        picker.SetImages(QStringLiteral("Pick"), { { "only", picture(Qt::red) } });
+        picker.move(100, 100);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        const QRect screen = picker.screen()->geometry();
+        const QPoint grab(20, 20);
+        QTest::mousePress(&picker, Qt::LeftButton, Qt::NoModifier, grab);
+        const QPoint far = grab + QPoint(screen.width(), 0);
+        QMouseEvent move(QEvent::MouseMove, far, picker.mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&picker, &move);
+        QTest::mouseRelease(&picker, Qt::LeftButton, Qt::NoModifier, far);
+        QCOMPARE(picker.pos(), QPoint(100 + screen.width(), 100));
+        picker.hide();
+        picker.show();
+        QTRY_VERIFY(screen.contains(picker.frameGeometry()));
+    }
 };
 
 ZENTRO_TEST_MAIN(TestImagePick)
-#include "tst_imagepick.moc"
+#include "tst_imagepicker.moc"
