@@ -128,6 +128,7 @@ void HeaderLink::OnScheduleDeleted(const schedule_info&) { }
 void HeaderLink::CloseScheduleDetail(qint64) { }
 void HeaderLink::OnEventSchedule(const get_events_Ret::Event_Schedule&) { }
 void HeaderLink::RequestScheduleNews(qint64) { }
+void HeaderLink::RequestNoteNews(qint64) { }
 void HeaderLink::OpenChatRoom(qint64, qint64, qint64) { }
 void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
 void HeaderLink::ShowFeedGroupUserDlg(const feedgroup_info&) { }

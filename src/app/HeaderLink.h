@@ -108,6 +108,7 @@ public:
     // opened schedule marks its notifications read with type 58).
     virtual void OnEventSchedule(const get_events_Ret::Event_Schedule& event);
     virtual void RequestScheduleNews(qint64 team);
+    virtual void RequestNoteNews(qint64 team);
     // The room's chat window, for a room the room list holds.
     virtual void OpenChatRoom(qint64 team, qint64 room, qint64 value);
     virtual void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);

@@ -318,6 +318,12 @@ void MainHeaderLink::RequestScheduleNews(qint64 team)
         window->RequestScheduleNews(team);
 }
 
+void MainHeaderLink::RequestNoteNews(qint64 team)
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RequestNoteNews(team);
+}
+
 void MainHeaderLink::OpenChatRoom(qint64 team, qint64 room, qint64 value)
 {
     if (HeadWidget* head = Head())

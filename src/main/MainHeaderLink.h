@@ -59,6 +59,7 @@ public:
     void CloseScheduleDetail(qint64 schedule) override;
     void OnEventSchedule(const get_events_Ret::Event_Schedule& event) override;
     void RequestScheduleNews(qint64 team) override;
+    void RequestNoteNews(qint64 team) override;
     void OpenChatRoom(qint64 team, qint64 room, qint64 value) override;
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused) override;
     void ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,

@@ -2,28 +2,25 @@
 
 NoteBoxDlg::NoteBoxDlg(qint64 team, QWidget* parent) : PlaceholderWindow(tr("NoteBox"), parent), team_(team) { }
 
-void NoteBoxDlg::NewNote(qint64 team)
+void NoteBoxDlg::OnEventNewNote(const get_events_Ret::Event_Note* e)
 {
-    if (team == team_)
-        Record(QStringLiteral("reload [team:%1]").arg(team));
+    if (e && e->team == team_)
+        Record(QStringLiteral("reload [team:%1]").arg(e->team));
 }
 
-void NoteBoxDlg::ReadNote(qint64 note)
+void NoteBoxDlg::OnEventReadNote(const get_events_Ret::Event_Note* e)
 {
-    Record(QStringLiteral("read [note:%1]").arg(note));
+    if (e)
+        Record(QStringLiteral("read [note:%1]").arg(e->note));
 }
 
-void NoteBoxDlg::RemoveNote(qint64 note)
+void NoteBoxDlg::OnEventRemoveNote(const get_events_Ret::Event_Note* e)
 {
-    Record(QStringLiteral("remove [note:%1]").arg(note));
+    if (e)
+        Record(QStringLiteral("remove [note:%1]").arg(e->note));
 }
 
 void NoteBoxDlg::RemoveAllNotes(qint64 box)
 {
     Record(QStringLiteral("reload [box:%1]").arg(box));
-}
-
-void NoteBoxDlg::OnNoteDeleted(qint64 note)
-{
-    Record(QStringLiteral("deleted [note:%1]").arg(note));
 }

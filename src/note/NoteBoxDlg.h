@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/records/event_records.h"
 #include "widgets/PlaceholderWindow.h"
 
 // The note box of one team. It follows the note events the header passes
@@ -12,14 +13,13 @@ public:
     explicit NoteBoxDlg(qint64 team, QWidget* parent = nullptr);
 
     qint64 TeamId() const { return team_; }
-    void NewNote(qint64 team);
-    void ReadNote(qint64 note);
-    void RemoveNote(qint64 note);
     // box: the "type" of the remove-all event (which box was emptied).
     void RemoveAllNotes(qint64 box);
 
 public slots:
-    void OnNoteDeleted(qint64 note);
+    void OnEventNewNote(const get_events_Ret::Event_Note* event);
+    void OnEventReadNote(const get_events_Ret::Event_Note* event);
+    void OnEventRemoveNote(const get_events_Ret::Event_Note* event);
 
 private:
     qint64 team_ = 0;
