@@ -536,10 +536,7 @@ void NoteWidget::OnNoteFinished(void* userData, get_note_Ret* ret)
     WriteTraceLog(2, QStringLiteral("NoteWidget::OnNoteFinished"), "[note:%lld, result:%d]", ret->arg.note,
                   ret->result);
     if (ret->result == 0) {
-        QVector<quint64> ids { quint64(ret->note.user) };
-        for (const QVector<note_user_info>* list : { &ret->note.to, &ret->note.cc })
-            for (const note_user_info& e : *list)
-                ids.append(quint64(e.user));
+        const QVector<quint64> ids = ret->note.CollectUserIds();
         const QPointer<NoteWidget> guard(self);
         const get_note_Ret copy = *ret;
         TeamPool::LoadContext context;
