@@ -1644,7 +1644,7 @@ void HeadWidget::OnEventRemoveNoteAll(const get_events_Ret::Event_Note* e)
         return;
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventRemoveNoteAll"), "[box:%lld]", e->note_type);
     if (noteBoxDlg_)
-        noteBoxDlg_->RemoveAllNotes(e->note_type);
+        noteBoxDlg_->OnEventRemoveNoteAll(e);
 }
 
 // ---------------------------------------------------------------- vote events
