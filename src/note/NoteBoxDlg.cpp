@@ -103,6 +103,15 @@ NoteBoxDlg::NoteBoxDlg(qint64 team, QWidget* parent) : QDialog(parent), teamId_(
     }
     connect(inboxButton_, &QSkinButton::clicked, this, &NoteBoxDlg::OnClickedInboxButton);
     connect(sentButton_, &QSkinButton::clicked, this, &NoteBoxDlg::OnClickedSentButton);
+    inboxBadge_ = new QWidget(inboxButton_);
+    inboxBadge_->setObjectName(QStringLiteral("inboxBadge_"));
+    inboxBadge_->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    inboxBadge_->setAttribute(Qt::WA_NoSystemBackground, true);
+    // The button's style sheet names no widget: without its own, the badge
+    // layer would take the button's white background and hide the button.
+    inboxBadge_->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    inboxBadge_->setGeometry(inboxButton_->rect());
+    inboxBadge_->installEventFilter(this);
     inboxButton_->installEventFilter(this);
 
     auto* header = new QSkinHeaderView(Qt::Horizontal, noteListWidget_);
@@ -278,6 +287,9 @@ void NoteBoxDlg::BuildForm()
     middle->addWidget(right, 1);
     outer->addLayout(middle, 1);
 
+    // Enter belongs to the list (it opens the note): no button of the box is a default one.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     setTabOrder(sendNoteButton_, inboxButton_);
     setTabOrder(inboxButton_, sentButton_);
     setTabOrder(sentButton_, searchButton_);
@@ -587,7 +599,7 @@ void NoteBoxDlg::PaintInboxBadge()
     const int count = TeamPool::instance()->GetNoteUnreadCount(quint64(teamId_));
     if (count < 1)
         return;
-    QPainter painter(inboxButton_);
+    QPainter painter(inboxBadge_);
     DrawCountBadge(&painter, 7, QPoint(x, y), count);
 }
 
@@ -600,10 +612,11 @@ void NoteBoxDlg::PaintBoxTitle()
 
 bool NoteBoxDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == inboxButton_ && event->type() == QEvent::Paint) {
-        inboxButton_->removeEventFilter(this);
-        QApplication::sendEvent(inboxButton_, event);
-        inboxButton_->installEventFilter(this);
+    // The badge lies over the inbox button on a child of its size, painted
+    // after the button and in its own paint event.
+    if (watched == inboxButton_ && (event->type() == QEvent::Resize || event->type() == QEvent::Paint))
+        inboxBadge_->setGeometry(inboxButton_->rect());
+    if (watched == inboxBadge_ && event->type() == QEvent::Paint) {
         PaintInboxBadge();
         return true;
     }

@@ -100,6 +100,7 @@ private:
     QPushButton* sendNoteButton_ = nullptr;
     QSkinButton* inboxButton_ = nullptr;
     QSkinButton* sentButton_ = nullptr;
+    QWidget* inboxBadge_ = nullptr;
     QWidget* navigationBarWidget_ = nullptr;
     QSkinButton* filterButton_ = nullptr;
     NoteListWidget* noteListWidget_ = nullptr;

@@ -462,6 +462,9 @@ void NoteWidget::BuildForm()
     base->addWidget(bottomButtonWidget_);
     outer->addWidget(baseWidget_);
 
+    // Enter in the contents selects nothing to send: no button is a default one.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     errorMsgLabel_ = styledLabel(this, "errorMsgLabel_", QString(), QStringLiteral("color: gray;"));
     errorMsgLabel_->setAlignment(Qt::AlignCenter);
     errorMsgLabel_->hide();

@@ -440,11 +440,13 @@ private slots:
         NoteBoxDlg* dlg = openBox();
         QVERIFY(testkit::settle(*service_));
         QTRY_COMPARE(dlg->List()->topLevelItemCount(), 2);
+        // Without a current row the key goes on, and opens nothing.
+        dlg->List()->setCurrentItem(nullptr);
         QTest::keyClick(dlg->List(), Qt::Key_Return);
-        QVERIFY(header_.calls.isEmpty() || header_.calls.last() != "show 39");
+        QVERIFY(header_.calls.isEmpty());
         dlg->List()->setCurrentItem(dlg->List()->ItemAt(1));
         QTest::keyClick(dlg->List(), Qt::Key_Return);
-        QCOMPARE(header_.calls.last(), QString("show 39"));
+        QCOMPARE(header_.calls, QStringList { "show 39" });
         header_.calls.clear();
         emit dlg->List()->itemDoubleClicked(dlg->List()->ItemAt(0), 1);
         QCOMPARE(header_.calls, QStringList { "show 40" });
@@ -455,11 +457,22 @@ private slots:
         service_->route("GET", kNotes, TestReply::json(page({})));
         NoteBoxDlg* dlg = openBox();
         QVERIFY(testkit::settle(*service_));
+        QWidget* badge = dlg->InboxButton()->findChild<QWidget*>("inboxBadge_");
+        QVERIFY(badge);
+        const auto painted = [badge] {
+            QImage image(badge->size(), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            badge->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += qAlpha(image.pixel(x, y)) != 0;
+            return count;
+        };
         TeamPool::instance()->SetNoteUnreadCount(kTeam, 0);
-        const QImage none = dlg->InboxButton()->grab().toImage();
+        QCOMPARE(painted(), 0);
         TeamPool::instance()->SetNoteUnreadCount(kTeam, 150);
-        const QImage many = dlg->InboxButton()->grab().toImage();
-        QVERIFY(none != many);
+        QVERIFY(painted() > 0);
         TeamPool::instance()->SetNoteUnreadCount(kTeam, 0);
     }
 

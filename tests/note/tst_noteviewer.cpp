@@ -14,6 +14,7 @@
 #include "image/DpiScale.h"
 #include "note/ContentImageListWidget.h"
 #include "note/NoteBoxDlg.h"
+#include "note/NoteListWidget.h"
 #include "note/NoteWidget.h"
 #include "org/TeamPool.h"
 #include "people/PeopleDetailView.h"
@@ -530,6 +531,11 @@ private slots:
         QFETCH(bool, done);
         QFETCH(QStringList, texts);
         header_.box = new NoteBoxDlg(kTeam);
+        QVERIFY(testkit::settle(*service_));
+        notes_info listed;
+        listed.team = kTeam;
+        listed.note = kNote;
+        header_.box->List()->AppendNotes({ listed });
         QJsonObject note = baseNote();
         if (vote)
             note["vote"] = voteOf("OPEN");
@@ -544,7 +550,7 @@ private slots:
         QTRY_COMPARE(boxTexts(), texts);
         QCOMPARE(service_->requests("DELETE", noteRoute()).size(), 1);
         QTRY_COMPARE(viewer_.isNull(), done);
-        QCOMPARE(header_.box->History().contains(QString("remove [note:%1]").arg(kNote)), done);
+        QCOMPARE(header_.box->List()->FindRow(kNote) < 0, done);
         QCOMPARE(header_.calls.contains("votebox 1 66"), done && vote);
     }
 
