@@ -568,10 +568,15 @@ void NoteWidget::OnNoteFinished(void* userData, get_note_Ret* ret)
     emit guard->sig_NoteDeleted(&event);
 }
 
+void NoteWidget::SetLoadedNote(const note_info& note)
+{
+    note_ = note;
+    UpdateView();
+}
+
 void NoteWidget::OnNoteUsersLoaded(const get_note_Ret& ret)
 {
-    note_ = ret.note;
-    UpdateView();
+    SetLoadedNote(ret.note);
     Header()->RequestNoteNews(note_.team);
     if (NoteBoxDlg* box = Header()->GetNoteBoxDlg()) {
         get_events_Ret::Event_Note event;

@@ -51,6 +51,9 @@ public:
     int Mode() const { return mode_; }
     void SetEmptyText(const QString& text);
     void SetNoteSummary(const notes_info& summary);
+    // Shows a note whose people the organisation cache holds (what a load
+    // ends with).
+    void SetLoadedNote(const note_info& note);
     qint64 NoteId() const { return note_.note; }
     const note_info& Note() const { return note_; }
     bool NoteRequested() const { return noteRequested_; }

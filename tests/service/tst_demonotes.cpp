@@ -113,10 +113,8 @@ private:
         arg.way = 0;
         QVector<qint64> ids;
         const get_vote_box_Ret r = answer(*client_, &Zentroapi::get_vote_box, arg);
-        // Without the two votes of the note box's seeded notes (951, 952).
         for (const vote_box_info& v : r.votes)
-            if (v.vote.voteSeq != 951 && v.vote.voteSeq != 952)
-                ids << v.vote.voteSeq;
+            ids << v.vote.voteSeq;
         return r.result == 0 ? ids : QVector<qint64> { -1 };
     }
 
