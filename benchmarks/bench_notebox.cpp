@@ -158,7 +158,8 @@ private slots:
             newest_ += 20;
             const int value = list_->verticalScrollBar()->value();
             times << PairedRuns::TimeMs([&] { list_->PrependNotes(newer); });
-            QVERIFY(list_->verticalScrollBar()->value() == value + 20 * 60);
+            QVERIFY2(list_->verticalScrollBar()->value() == value + 20 * 60,
+                     qPrintable(QStringLiteral("%1 -> %2 of %3").arg(value).arg(list_->verticalScrollBar()->value()).arg(list_->verticalScrollBar()->maximum())));
         }
         std::sort(times.begin(), times.end());
         PairedRuns::ReportAgainstBudget(QStringLiteral("note box: 20 newer notes on 2,000, the view kept"),

@@ -158,8 +158,13 @@ void NoteListWidget::PrependNotes(const QVector<notes_info>& notes)
             added += DpiScaled(60);
         }
     }
-    if (value != 0)
+    if (value != 0) {
+        // The range grows with the rows first, or a list scrolled to its end
+        // would be held at the old end.
+        executeDelayedItemsLayout();
+        updateGeometries();
         verticalScrollBar()->setValue(value + added);
+    }
 }
 
 void NoteListWidget::StartScrollTimer()

@@ -215,6 +215,11 @@ private slots:
         QVERIFY(before > 0);
         list.PrependNotes(notesOf({ 101, 102 }));
         QCOMPARE(list.verticalScrollBar()->value(), before + 120);
+        // At the very end too: the range grows before the view moves.
+        list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+        const int end = list.verticalScrollBar()->value();
+        list.PrependNotes(notesOf({ 103, 104 }));
+        QCOMPARE(list.verticalScrollBar()->value(), end + 120);
     }
 
     void readEventsPerBox()
