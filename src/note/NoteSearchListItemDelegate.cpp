@@ -122,7 +122,7 @@ void NoteSearchListItemDelegate::paint(QPainter* painter, const QStyleOptionView
                       QPoint(r.right(), avatar.bottom() - DpiScaled(5)));
     QFont bold = AppFont(painter).SetPointSize(9, true).SetBold(true).ToFont();
     QRect drawn = DrawSearchHighlightedText(painter, names, NamesText(note->team, ids), query, bold, Qt::black,
-                                            kMarkColour, 16, true, false);
+                                            kMarkColour, 16, false, false);
     if (drawn.isNull())
         drawn = QRect(names.left(), names.center().y(), 0, 0);
     if (ids.size() == 1) {
@@ -139,7 +139,7 @@ void NoteSearchListItemDelegate::paint(QPainter* painter, const QStyleOptionView
     const QRect title(QPoint(avatar.right() + DpiScaled(10), titleTop),
                       QPoint(r.right() - DpiScaled(20), titleTop + DpiScaled(17) - 1));
     const QFont normal = AppFont(painter).SetPointSize(9, true).SetBold(false).ToFont();
-    DrawSearchHighlightedText(painter, title, note->title, query, normal, Qt::black, kMarkColour, 16, true, false);
+    DrawSearchHighlightedText(painter, title, note->title, query, normal, Qt::black, kMarkColour, 16, false, false);
 
     const qint64 seconds = note->sendtime != 0 ? note->sendtime : note->created;
     const QDateTime when = QDateTime::fromSecsSinceEpoch(seconds);
