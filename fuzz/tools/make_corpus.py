@@ -171,6 +171,21 @@ for target, (calls, fixtures, test, sources) in FAMILIES.items():
         seeds.add(bytes([4, 32]) + b'{"error":"max_usercount","max_usercount":30}')
         seeds.add(bytes([4, 32]) + b'{"error":"max_usercount"}')
         seeds.add(bytes([4, 3]) + b'{"errorCode":1019,"status":400,"timestamp":1700000000}')
+        # What the note viewer and the box show: HTML contents, 60 people in
+        # overlapping to, cc and bcc lists, files of deleted owners (calls 0 and 1).
+        people = lambda ids: [{"user": u, "readtime": 1700000100 if u % 2 else 0} for u in ids]
+        viewed = {"team": 1, "note": 77, "user": 1002, "type": 2,
+                  "to": people(range(1001, 1041)), "cc": people(range(1031, 1051)),
+                  "bcc": people(range(1045, 1061)), "title": "<b>All</b> hands",
+                  "content": '<p onclick="x()">Hi <a href="javascript:alert(1)">a</a> @{1002,Mina}'
+                             ' #{9002}<script>alert(2)</script><img src="file:///etc/passwd"></p>',
+                  "tagusers": "1002|", "tagfeeds": "9002|9999",
+                  "files": [{"id": "f1", "owner": None, "type": "image", "name": "gone.png",
+                             "thumbnail": {"host": "", "path": "/t/1", "width": 0, "height": 0}},
+                            {"id": "f2", "owner": None, "type": "video", "name": "v.mp4"},
+                            {"id": "f3", "owner": "1002", "type": "file", "name": "a.pdf"}]}
+        seeds.add(bytes([1, 0]) + json.dumps(viewed).encode("utf-8"))
+        seeds.add(bytes([0, 0]) + json.dumps({"notes": [viewed, dict(viewed, note=76, files=[])]}).encode("utf-8"))
     # A reply with a "Date" header, for the readers that read it.
     for call in range(calls):
         seeds.add(bytes([call, 16]) + b"Wed, 01 May 2024 02:00:00 GMT\n{}")

@@ -149,6 +149,8 @@ public:
     bool useFeedPinEdit = false; // 23
     bool useDrmNotice = false; // 24
     bool useForward = false; // 25
+    // A note's sender may take back the copies not yet read; no edition offers it yet.
+    bool allowNoteRetrieve = false;
 
 private:
     QString organizationName_;

@@ -134,6 +134,7 @@ void HeaderLink::RequestScheduleNews(qint64) { }
 void HeaderLink::OnTodoEvent(const get_events_Ret::Event_Todo&) { }
 void HeaderLink::UpdateTodoBoxItem(const todo_info&) { }
 void HeaderLink::RequestTodoNews(qint64) { }
+void HeaderLink::RequestNoteNews(qint64) { }
 void HeaderLink::OpenChatRoom(qint64, qint64, qint64) { }
 void HeaderLink::ShowStorageFileView(qint64, qint64, qint64, const QString&) { }
 void HeaderLink::ShowFeedGroupUserDlg(const feedgroup_info&) { }

@@ -121,6 +121,7 @@ public:
     // The open to-do box rewrites the to-do's row in place.
     virtual void UpdateTodoBoxItem(const todo_info& record);
     virtual void RequestTodoNews(qint64 team);
+    virtual void RequestNoteNews(qint64 team);
     // The room's chat window, for a room the room list holds.
     virtual void OpenChatRoom(qint64 team, qint64 room, qint64 value);
     virtual void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused);

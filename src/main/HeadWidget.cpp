@@ -1604,7 +1604,7 @@ void HeadWidget::ContinueNewNote(const QVariant& record)
 {
     const auto e = record.value<get_events_Ret::Event_Note>();
     if (noteBoxDlg_)
-        noteBoxDlg_->NewNote(e.team);
+        noteBoxDlg_->OnEventNewNote(&e);
     if (GroupInfoCache::instance()->noteAlert != 1 || IsMyUserId(e.user))
         return;
     get_note_summary_Arg arg;
@@ -1624,7 +1624,7 @@ void HeadWidget::OnEventReadNote(const get_events_Ret::Event_Note* e)
         return;
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventReadNote"), "[note:%lld]", e->note);
     if (noteBoxDlg_)
-        noteBoxDlg_->ReadNote(e->note);
+        noteBoxDlg_->OnEventReadNote(e);
 }
 
 void HeadWidget::OnEventRemoveNote(const get_events_Ret::Event_Note* e)
@@ -1635,7 +1635,7 @@ void HeadWidget::OnEventRemoveNote(const get_events_Ret::Event_Note* e)
     if (NoteWidget* open = noteWidgets_.value(e->note))
         open->close();
     if (noteBoxDlg_)
-        noteBoxDlg_->RemoveNote(e->note);
+        noteBoxDlg_->OnEventRemoveNote(e);
 }
 
 void HeadWidget::OnEventRemoveNoteAll(const get_events_Ret::Event_Note* e)
@@ -1644,7 +1644,7 @@ void HeadWidget::OnEventRemoveNoteAll(const get_events_Ret::Event_Note* e)
         return;
     WriteTraceLog(2, QStringLiteral("HeadWidget::OnEventRemoveNoteAll"), "[box:%lld]", e->note_type);
     if (noteBoxDlg_)
-        noteBoxDlg_->RemoveAllNotes(e->note_type);
+        noteBoxDlg_->OnEventRemoveNoteAll(e);
 }
 
 // ---------------------------------------------------------------- vote events
@@ -3869,7 +3869,7 @@ qint64 HeadWidget::ShowNote(qint64 note)
     if (created) {
         window->LoadNote(note);
         if (noteBoxDlg_)
-            connect(window, &NoteWidget::sig_NoteDeleted, noteBoxDlg_.data(), &NoteBoxDlg::OnNoteDeleted);
+            connect(window, &NoteWidget::sig_NoteDeleted, noteBoxDlg_.data(), &NoteBoxDlg::OnEventRemoveNote);
     }
     BringForward(window);
     return note;
@@ -3881,9 +3881,9 @@ void HeadWidget::ShowNoteMinimized(const notes_info& note)
         return;
     NoteWidget* window
         = openItemWindow<NoteWidget>(this, noteWidgets_, note.note, [] { return new NoteWidget; });
-    window->SetNote(note);
+    window->SetNoteSummary(note);
     if (noteBoxDlg_)
-        connect(window, &NoteWidget::sig_NoteDeleted, noteBoxDlg_.data(), &NoteBoxDlg::OnNoteDeleted);
+        connect(window, &NoteWidget::sig_NoteDeleted, noteBoxDlg_.data(), &NoteBoxDlg::OnEventRemoveNote);
     if (!MainWindow::AppLocked()) {
         window->showMinimized();
         return;

@@ -348,6 +348,12 @@ void MainHeaderLink::RequestTodoNews(qint64 team)
         window->RequestTodoNews(team);
 }
 
+void MainHeaderLink::RequestNoteNews(qint64 team)
+{
+    if (MainWindow* window = MainWindow::existingInstance())
+        window->RequestNoteNews(team);
+}
+
 void MainHeaderLink::OpenChatRoom(qint64 team, qint64 room, qint64 value)
 {
     if (HeadWidget* head = Head())

@@ -64,6 +64,7 @@ public:
     void OnTodoEvent(const get_events_Ret::Event_Todo& event) override;
     void UpdateTodoBoxItem(const todo_info& record) override;
     void RequestTodoNews(qint64 team) override;
+    void RequestNoteNews(qint64 team) override;
     void OpenChatRoom(qint64 team, qint64 room, qint64 value) override;
     void ShowStorageFileView(qint64 team, qint64 group, qint64 room, const QString& unused) override;
     void ToggleGroupFeedSubscription(QWidget* parent, qint64 team, qint64 group, bool subscribe,

@@ -984,8 +984,11 @@ void NewNoteWidget::HandlePostResult(post_note_Ret* record)
                   record->result);
     const QString title = appTitle();
     if (record->result == 0) {
-        if (NoteBoxDlg* box = Header()->GetNoteBoxDlg())
-            box->NewNote(teamId_);
+        if (NoteBoxDlg* box = Header()->GetNoteBoxDlg()) {
+            get_events_Ret::Event_Note sent;
+            sent.team = teamId_;
+            box->OnEventNewNote(&sent);
+        }
         if (record->arg.note.vote.IsValid())
             Header()->ShowVoteBox(teamId_);
         QPointer<NewNoteWidget> self(this);

@@ -22,6 +22,7 @@
 #include "notify/TodoRemindNotifyDlg.h"
 #include "notify/notify_records.h"
 #include "org/TeamPool.h"
+#include "note/NoteNotifyDlg.h"
 #include "schedule/ScheduleNotifyDlg.h"
 #include "schedule/ScheduleRemindNotifyDlg.h"
 #include "vote/VoteRemindNotifyDlg.h"
@@ -218,15 +219,13 @@ FeedNotifyDlg* NotificationCenter::createFeedNotifyDlg(int eventType, qint64 tea
     return toast;
 }
 
-TextNotifyDlg* NotificationCenter::createNoteNotifyDlg(const notes_info&, qint64 noteId, qint64 sender,
+NoteNotifyDlg* NotificationCenter::createNoteNotifyDlg(const notes_info& note, qint64 noteId, qint64 sender,
                                                        const QString& teamName, const QString& senderName,
                                                        const QString& body)
 {
     if (noteId == 0 || sender == 0)
         return nullptr;
-    auto* toast = new TextNotifyDlg;
-    toast->SetTexts(teamName, senderName, body);
-    toast->SetClickHandler([noteId] { NotificationCenter::instance()->onNoteNotifyClicked(noteId); });
+    auto* toast = new NoteNotifyDlg(note.team, noteId, sender, teamName, senderName, body);
     toast->setAttribute(Qt::WA_DeleteOnClose);
     return toast;
 }
@@ -323,7 +322,7 @@ void NotificationCenter::showNoteNotify(const notes_info& note)
             : QCoreApplication::translate("QObject", "There is new note.");
     }
     record.names = QStringList { record.headline };
-    if (TextNotifyDlg* toast
+    if (NoteNotifyDlg* toast
         = createNoteNotifyDlg(note, note.note, note.user, record.caption, record.headline, record.body))
         Track(toast, record);
 }

@@ -12,6 +12,7 @@ class MsgNotifyDlg;
 class NotifyDlg;
 class ScheduleNotifyDlg;
 class ScheduleRemindNotifyDlg;
+class NoteNotifyDlg;
 class TextNotifyDlg;
 class TodoNotifyDlg;
 class TodoRemindNotifyDlg;
@@ -59,7 +60,7 @@ public:
                                        qint64 sender, const QString& teamName, const QString& groupName,
                                        const QString& sentence, const QStringList& names, const QString& body,
                                        bool forced);
-    TextNotifyDlg* createNoteNotifyDlg(const notes_info& note, qint64 noteId, qint64 sender,
+    NoteNotifyDlg* createNoteNotifyDlg(const notes_info& note, qint64 noteId, qint64 sender,
                                        const QString& teamName, const QString& senderName,
                                        const QString& body);
     ScheduleNotifyDlg* createScheduleNotifyDlg(qint64 team, qint64 user, qint64 schedule,

@@ -40,9 +40,14 @@ int toastsOf(const QString& kind)
 // rests in the corner.
 bool takeToast(DemoService* demo, const QString& kind, const QString& path)
 {
+    // The colleague's turns go round all its acts: on until one brings the kind.
     const int before = toastsOf(kind);
-    demo->colleague().act();
-    if (!waitFor([&] { return toastsOf(kind) > before && NotificationCenter::instance()->LastToast(); }))
+    bool shown = false;
+    for (int turn = 0; turn < 25 && !shown; ++turn) {
+        demo->colleague().act();
+        shown = waitFor([&] { return toastsOf(kind) > before && NotificationCenter::instance()->LastToast(); }, 3000);
+    }
+    if (!shown)
         return false;
     NotifyDlg* toast = NotificationCenter::instance()->LastToast();
     // The slide-in ends after 900 ms.

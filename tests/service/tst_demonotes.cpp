@@ -53,6 +53,8 @@ public:
     TestDemoNotes() : DemoClientTest({ 1001, 1002, 1011, 1012 }) { }
 
 private:
+    // The box's notes but the ninety the seed holds for paging the note box
+    // (5001 to 5090), page after page.
     QVector<qint64> box(int box)
     {
         get_notes_Arg arg;
@@ -60,8 +62,19 @@ private:
         arg.pageMode = 0;
         arg.box = box;
         arg.team = kTeam;
-        const get_notes_Ret r = answer(*client_, &Zentroapi::get_notes, arg);
-        return r.result == 0 ? noteIds(r.notes) : QVector<qint64> { -1 };
+        QVector<qint64> ids;
+        for (;;) {
+            const get_notes_Ret r = answer(*client_, &Zentroapi::get_notes, arg);
+            if (r.result != 0)
+                return { -1 };
+            for (qint64 id : noteIds(r.notes))
+                if (id < 5001 || id > 5090)
+                    ids << id;
+            if (r.notes.size() < arg.limit)
+                return ids;
+            arg.pageMode = 1;
+            arg.cursor = r.notes.last().note;
+        }
     }
 
     post_note_Ret send(const QVector<note_user_info>& recipients, const QString& content,

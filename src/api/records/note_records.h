@@ -33,6 +33,18 @@ struct notes_info
     int status = 0;
     int filecount = 0;
     vote_info vote;
+
+    // The people a window shows for the note: the sender, then the
+    // recipients and the carbon copies (blind copies are the sender's own).
+    QVector<quint64> CollectUserIds() const
+    {
+        QVector<quint64> ids { quint64(user) };
+        for (const note_user_info& e : to)
+            ids.append(quint64(e.user));
+        for (const note_user_info& e : cc)
+            ids.append(quint64(e.user));
+        return ids;
+    }
 };
 
 // A note in full.

@@ -223,6 +223,19 @@ void DemoColleague::onNoteSent(qint64 team, qint64 sender, const QString& title)
     });
 }
 
+void DemoColleague::onNoteToRead(qint64 note)
+{
+    if (!userId())
+        return;
+    QTimer::singleShot(m_postTimer.interval() / 2, this, [this, note] {
+        auto* demo = qobject_cast<DemoService*>(parent());
+        auto* notes = demo ? demo->findChild<DemoNoteRoutes*>() : nullptr;
+        DemoNote read;
+        if (notes)
+            notes->store().readNote(note, userId(), &read);
+    });
+}
+
 void DemoColleague::onVoted(qint64 vote, qint64 voter, const QVector<qint64>& items)
 {
     if (voter == userId() || !userId())

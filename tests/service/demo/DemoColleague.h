@@ -61,6 +61,8 @@ public:
     // Somebody sent the colleague a note: it answers, to the sender alone,
     // after the answer delay.
     void onNoteSent(qint64 team, qint64 sender, const QString& title);
+    // Reads a note it was sent, a little later: its sender sees the read count rise.
+    void onNoteToRead(qint64 note);
     // Somebody answered a vote: where the colleague may vote in it, it gives
     // the same answer after the answer delay, so a reload shows a second voter.
     void onVoted(qint64 vote, qint64 voter, const QVector<qint64>& items);

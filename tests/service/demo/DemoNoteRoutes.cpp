@@ -120,6 +120,9 @@ void DemoNoteRoutes::answerNote(const DemoNote& note)
         QMetaObject::invokeMethod(
             colleague, [colleague, note] { colleague->onNoteSent(note.team, note.sender, note.title); },
             Qt::QueuedConnection);
+    if (note.recipients().contains(colleague->userId()))
+        QMetaObject::invokeMethod(
+            colleague, [colleague, note] { colleague->onNoteToRead(note.index); }, Qt::QueuedConnection);
 }
 
 bool DemoNoteRoutes::loadSeed(const QJsonObject& seed, QString* error)
@@ -179,7 +182,7 @@ QJsonObject DemoNoteRoutes::noteObject(const DemoNote& n, qint64 viewer, bool fu
                     { "sendtime", qint64(n.sendTime) },
                     // A reserved note waits (1) until its time, then is delivered (2).
                     { "status", n.status == 1 && n.sendTime <= m_demo.clock().nowSecs() ? 2 : n.status },
-                    { "filecount", n.files.size() } };
+                    { "filecount", n.files.size() + n.seededFiles.size() } };
     const QJsonObject vote = voteSummary(n.vote, viewer);
     if (!vote.isEmpty())
         o.insert("vote", vote);
@@ -192,6 +195,16 @@ QJsonObject DemoNoteRoutes::noteObject(const DemoNote& n, qint64 viewer, bool fu
         for (const QString& id : n.files)
             files.append(
                 QJsonObject { { "id", id }, { "type", "normal" }, { "name", id }, { "owner", n.sender } });
+        // A seeded thumbnail without a host is served by this service.
+        for (const QJsonValue& v : n.seededFiles) {
+            QJsonObject file = v.toObject();
+            QJsonObject thumbnail = file.value("thumbnail").toObject();
+            if (!thumbnail.isEmpty() && !thumbnail.contains("host")) {
+                thumbnail.insert("host", m_demo.service().url().toString());
+                file.insert("thumbnail", thumbnail);
+            }
+            files.append(file);
+        }
         o.insert("files", files);
     }
     return o;

@@ -105,6 +105,11 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         note.vote = o.value("vote").toVariant().toLongLong();
         note.type = o.value("type").toInt(1);
         note.tagUsers = ids(o.value("tagusers"));
+        note.bcc = ids(o.value("bcc"));
+        note.tagFeeds = ids(o.value("tagfeeds"));
+        note.seededFiles = o.value("files").toArray();
+        for (qint64 reader : ids(o.value("retrieved_from")))
+            note.retrieveTimes.insert(reader, note.created + 120);
         if (o.contains("send_in_minutes"))
             note.sendTime = now + 60 * qint64(o.value("send_in_minutes").toInt());
         note.status = o.value("status").toInt(1);

@@ -29,6 +29,7 @@ struct DemoNote
     QVector<qint64> gone; // who deleted it from their box
     QVector<qint64> tagUsers, tagFeeds;
     QStringList files;
+    QJsonArray seededFiles; // file records of the seed, shown as they stand after the files above
     qint64 created = 0;
     qint64 sendTime = 0; // seconds since 1970; 0 sent at once
     int status = 1; // of a reserved sending: 1 waiting, 2 sent, 3 cancelled, 4 failed

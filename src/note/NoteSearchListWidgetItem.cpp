@@ -1,0 +1,6 @@
+#include "note/NoteSearchListWidgetItem.h"
+
+NoteSearchListWidgetItem::NoteSearchListWidgetItem(const notes_info& record, QListWidget* list)
+    : QListWidgetItem(list), note(record)
+{
+}
