@@ -1,36 +1,12 @@
 #include "schedule/ScheduleInformListWidget.h"
 
-#include "app/Application.h"
-#include "common/PaintHelpers.h"
-#include "common/SkinImages.h"
-#include "common/StyleSheets.h"
 #include "schedule/ScheduleInformListItemDelegate.h"
 #include "schedule/ScheduleInformListWidgetItem.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
-
-ScheduleInformListWidget::ScheduleInformListWidget(QWidget* parent) : ScrollListWidget(parent)
+ScheduleInformListWidget::ScheduleInformListWidget(QWidget* parent) : InformPanelListWidget(parent)
 {
     setItemDelegate(new ScheduleInformListItemDelegate(this));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, &ScheduleInformListWidget::OnShowContextMenu);
-    deleteReadAction_ = new QAction(tr("DeleteRead"), this);
-    deleteAllAction_ = new QAction(tr("DeleteAll"), this);
-    connect(deleteReadAction_, &QAction::triggered, this, &ScheduleInformListWidget::sig_MenuDeleteRead);
-    connect(deleteAllAction_, &QAction::triggered, this, &ScheduleInformListWidget::sig_MenuDeleteAll);
-    emptyPicture_ = ResourcePixmap(QStringLiteral("icon_empty_alarm.png"));
-    SetScrollBarStyle(this);
-    if (Application* app = Application::instance())
-        connect(app, &Application::sig_languageChanged, this, &ScheduleInformListWidget::OnLanguageChanged);
-}
-
-void ScheduleInformListWidget::SetEmpty(bool empty)
-{
-    empty_ = empty;
-    viewport()->repaint();
+    OnLanguageChanged();
 }
 
 ScheduleInformListWidgetItem* ScheduleInformListWidget::Row(int row) const
@@ -40,79 +16,20 @@ ScheduleInformListWidgetItem* ScheduleInformListWidget::Row(int row) const
 
 ScheduleInformListWidgetItem* ScheduleInformListWidget::FindItem(quint64 notifyId) const
 {
-    for (int row = 0; row < count(); ++row) {
-        ScheduleInformListWidgetItem* it = Row(row);
-        if (it && quint64(it->Info().notiSeq) == notifyId)
-            return it;
-    }
-    return nullptr;
+    return dynamic_cast<ScheduleInformListWidgetItem*>(InformPanelListWidget::FindItem(notifyId));
 }
 
-void ScheduleInformListWidget::RemoveItem(QListWidgetItem* item)
+QString ScheduleInformListWidget::DeleteReadText() const
 {
-    if (!item)
-        return;
-    const int at = row(item);
-    if (at >= 0)
-        delete takeItem(at);
+    return tr("DeleteRead");
 }
 
-void ScheduleInformListWidget::OnShowContextMenu(const QPoint& pos)
+QString ScheduleInformListWidget::DeleteAllText() const
 {
-    if (!itemAt(pos))
-        return;
-    QMenu menu(QStringLiteral("ScheduleInformListWidgetContextMenu"), this);
-    menu.addAction(deleteReadAction_);
-    menu.addAction(deleteAllAction_);
-    SetMenuStyle(&menu);
-    menu.exec(viewport()->mapToGlobal(pos));
+    return tr("DeleteAll");
 }
 
-void ScheduleInformListWidget::OnLanguageChanged()
+QString ScheduleInformListWidget::EmptyText() const
 {
-    deleteReadAction_->setText(tr("DeleteRead"));
-    deleteAllAction_->setText(tr("DeleteAll"));
-}
-
-void ScheduleInformListWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    ScrollListWidget::mouseMoveEvent(event);
-    const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid())
-        return;
-    const auto* delegate = static_cast<ScheduleInformListItemDelegate*>(itemDelegate());
-    const bool hand = delegate->AvatarRect(index).contains(event->pos())
-        || delegate->CloseButtonRect(visualRect(index)).contains(event->pos());
-    viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void ScheduleInformListWidget::leaveEvent(QEvent* event)
-{
-    ScrollListWidget::leaveEvent(event);
-    viewport()->setCursor(Qt::ArrowCursor);
-}
-
-void ScheduleInformListWidget::paintEvent(QPaintEvent* event)
-{
-    {
-        QPainter painter(viewport());
-        const QRect r = rect();
-        painter.fillRect(r, QColor(240, 240, 240));
-        if (empty_) {
-            const int left = (r.left() + r.right()) / 2 - emptyPicture_.width() / 2;
-            const int top = (r.top() + r.bottom()) / 2 - 2 * emptyPicture_.height() - 5;
-            painter.drawPixmap(left, top, emptyPicture_);
-            const QRect text(QPoint(r.left(), top + emptyPicture_.height() + 20), r.bottomRight());
-            DrawTextInRect(&painter, text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
-                           tr("No new normal notifications."), 9, false, QColor(75, 75, 75), false, false);
-            return;
-        }
-    }
-    ScrollListWidget::paintEvent(event);
-}
-
-void ScheduleInformListWidget::resizeEvent(QResizeEvent* event)
-{
-    ScrollListWidget::resizeEvent(event);
-    doItemsLayout();
+    return tr("No new normal notifications.");
 }

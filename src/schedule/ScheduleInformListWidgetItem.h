@@ -1,21 +1,16 @@
 #pragma once
 
 #include "api/records/schedule_records.h"
-
-#include <QListWidgetItem>
+#include "widgets/InformPanelRecordItem.h"
 
 // One row of the schedule notification panel: a copy of its notification.
-class ScheduleInformListWidgetItem : public QListWidgetItem
+class ScheduleInformListWidgetItem : public InformPanelRecordItem<schedule_inform_info>
 {
 public:
-    explicit ScheduleInformListWidgetItem(const schedule_inform_info& info) : info_(info) { }
+    explicit ScheduleInformListWidgetItem(const schedule_inform_info& info) : InformPanelRecordItem(info) { }
 
-    schedule_inform_info& Info() { return info_; }
-    const schedule_inform_info& Info() const { return info_; }
+    qint64 SubjectSeq() const override { return info_.scheduleSeq; }
     // Whose name and picture the row shows: the one who caused the change,
     // as in the schedule toasts.
-    qint64 RowUser() const { return info_.createdUser; }
-
-private:
-    schedule_inform_info info_;
+    qint64 RowUser() const override { return info_.createdUser; }
 };

@@ -1,73 +1,37 @@
 #pragma once
 
-#include "api/Zentroapi.h"
+#include "widgets/InformPanelWidget.h"
 
-#include <QModelIndex>
-#include <QWidget>
-
-class QListWidgetItem;
 class ScheduleInformListWidget;
 class ScheduleInformListWidgetItem;
 class delete_schedule_inform_Ret;
 class get_schedule_inform_Ret;
 class put_schedule_inform_Ret;
 
-// The calendar's pop-up of the user's schedule notifications of one team,
-// paged 20 at a time, newest on top. It follows the schedule events the
-// calendar passes on; requests wanted while it is hidden wait for its next
-// show (the later one wins). Closing only hides it, except CloseForGood.
-class ScheduleInformWidget : public QWidget
+// The calendar's pop-up of the user's schedule notifications of one team.
+// It follows the schedule events the calendar passes on.
+class ScheduleInformWidget : public InformPanelWidget
 {
     Q_OBJECT
 public:
     explicit ScheduleInformWidget(const quint64& teamId, QWidget* parent = nullptr);
 
-    static constexpr int kPageSize = 20;
-
-    quint64 TeamId() const { return teamId_; }
-    ScheduleInformListWidget* List() const { return scheduleInformList_; }
+    ScheduleInformListWidget* List() const;
 
     void MarkScheduleRead(quint64 scheduleId);
-    void RemoveInforms(quint64 notifyId, int read);
-    void RefreshInforms();
-    void CloseForGood();
-
-    void RequestFirstPage();
-    void RequestNewerPage();
-    void RequestOlderPage();
-    void DeleteInform(ScheduleInformListWidgetItem* item);
-    void DeleteReadInforms();
-    void DeleteAllInforms();
-
-signals:
-    // After every handled get or delete reply (tests wait for it).
-    void sig_ReplyHandled();
 
 protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private slots:
-    void OnRepaintViewPort();
-    void OnLanguageChanged();
-    void OnInformListItemClicked(QListWidgetItem* item);
-    void OnInformListScrollVisibleUser(QModelIndex firstIndex, QModelIndex lastIndex);
-    void OnInformListScrollEnd();
+    void SendGet(int way, qint64 start) override;
+    void SendDelete(qint64 notifySeq, const QString& type) override;
+    void SendRead(qint64 team, qint64 notifySeq) override;
+    void RequestNews(qint64 team) override;
+    void OpenSubject(InformPanelListWidgetItem* item) override;
+    QString TitleText() const override;
+    QString AskDeleteReadText() const override;
+    QString AskDeleteAllText() const override;
 
 private:
-    void RequestPage(int way, qint64 start);
-    // Asks first; Yes sends the bulk deletion of the type ("READ", "ALL").
-    void AskAndDelete(const QString& question, const QString& type);
     static void OnGetReply(void* userData, get_schedule_inform_Ret* ret);
     static void OnDeleteReply(void* userData, delete_schedule_inform_Ret* ret);
     static void OnPutReply(void* userData, put_schedule_inform_Ret* ret);
-
-    ScheduleInformListWidget* scheduleInformList_ = nullptr;
-    Zentroapi api_;
-    int pendingRequest_ = 1;
-    bool firstShow_ = true;
-    bool questionOpen_ = false;
-    bool closing_ = false;
-    quint64 teamId_ = 0;
 };

@@ -1,46 +1,21 @@
 #pragma once
 
-#include "widgets/ScrollListWidget.h"
+#include "widgets/InformPanelListWidget.h"
 
-#include <QPixmap>
-
-class QAction;
 class TodoInformListWidgetItem;
 
-// The rows of the to-do notification panel, newest on top, with the
-// empty state and the two bulk deletions of its context menu. It never
-// talks to the service: the panel fills it and answers its signals.
-class TodoInformListWidget : public ScrollListWidget
+// The rows of the to-do notification panel.
+class TodoInformListWidget : public InformPanelListWidget
 {
     Q_OBJECT
 public:
     explicit TodoInformListWidget(QWidget* parent = nullptr);
 
-    void SetEmpty(bool empty);
-    bool IsEmpty() const { return empty_; }
     TodoInformListWidgetItem* FindItem(quint64 notifyId) const;
     TodoInformListWidgetItem* Row(int row) const;
-    void RemoveItem(QListWidgetItem* item);
-    QAction* DeleteReadAction() const { return deleteReadAction_; }
-    QAction* DeleteAllAction() const { return deleteAllAction_; }
-
-signals:
-    void sig_MenuDeleteRead();
-    void sig_MenuDeleteAll();
-
-protected slots:
-    void OnShowContextMenu(const QPoint& pos);
-    void OnLanguageChanged();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QAction* deleteReadAction_ = nullptr;
-    QAction* deleteAllAction_ = nullptr;
-    QPixmap emptyPicture_;
-    bool empty_ = false;
+    QString DeleteReadText() const override;
+    QString DeleteAllText() const override;
+    QString EmptyText() const override;
 };
