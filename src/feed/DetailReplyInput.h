@@ -1,0 +1,130 @@
+#pragma once
+
+#include "api/Zentroapi.h"
+#include "api/records/feed_records.h"
+#include "api/records/file_records.h"
+
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+class ContentsEdit;
+class EmojiPickWidget;
+class FeedFileList;
+class MyCloudDlg;
+class PreViewDlg;
+class QFrame;
+class QSkinButton;
+class ScreenCaptureWidget;
+struct TagRange;
+
+// The composer under a post and under a chosen reply, and the editor of
+// the reply modification dialog: the text with mentions and feed numbers,
+// the files to attach and the register button. Answering another member's
+// reply inside a thread starts with a mention of that member.
+class DetailReplyInput : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DetailReplyInput(QWidget* parent = nullptr);
+    ~DetailReplyInput() override;
+
+    void SetTeamIndex(qint64 team);
+    void SetFeedGroup(qint64 id, const QString& name);
+    void SetFeedId(qint64 feed);
+    void SetReplyTarget(const reply_info& reply);
+    void LoadReply(const reply_info& reply);
+    void SetViewMode(int mode);
+    void SetScrollTarget(QWidget* target);
+    void SetControlsEnabled(bool on);
+    bool HasOpenWindows() const;
+    bool HasUnsentInput() const;
+    void ClosePopups();
+    void ResetComposer();
+    void FitHeight();
+    void RefitFileList();
+    QVector<QString> AttachedFileIds() const;
+    QVector<file_info> AttachedFiles() const;
+    QString PostText(QVector<TagRange>& ranges) const;
+
+    qint64 TeamIndex() const { return teamIndex; }
+    qint64 FeedGroupId() const { return feedGroupId; }
+    QString FeedGroupName() const { return feedGroupName; }
+    qint64 FeedId() const { return feedId; }
+    qint64 ParentReplyId() const { return parentReplyId; }
+    const reply_info& ModifiedReply() const { return modifiedReply; }
+    QString PrefilledName() const { return prefilledName; }
+    int ViewMode() const { return viewMode; }
+    ContentsEdit* Editor() const { return inputEdit_; }
+    FeedFileList* FileList() const { return fileList_; }
+    QSkinButton* RegistButton() const { return registButton_; }
+    QSkinButton* EmojiButton() const { return emojiButton_; }
+    QSkinButton* FileButton() const { return fileButton_; }
+    QSkinButton* CloudButton() const { return cloudButton_; }
+    QSkinButton* CaptureButton() const { return captureButton_; }
+    QWidget* ButtonsBase() const { return buttonsBase_; }
+    EmojiPickWidget* EmojiPicker() const;
+    ScreenCaptureWidget* CaptureOverlay() const;
+    MyCloudDlg* DrivePicker() const;
+
+    // Set by the reply list and the modification dialog: draws the frame.
+    bool border = false;
+
+signals:
+    void sig_AddedReply(qulonglong reply, bool scroll);
+    void sig_ScrollToWidget(QWidget* widget);
+    void sig_FileUploadComplete();
+
+public slots:
+    void SetEditFocus();
+    void OnRegistButtonClicked();
+
+protected slots:
+    void OnCloudButtonClicked();
+    void OnCloudDlgDestroyed(QObject* obj);
+    void OnCaptureButtonClicked();
+    void OnCaptureDestroyed(QObject* obj);
+    void OnPreViewDlgDestroyed(QObject* obj);
+    void OnEmojiPick();
+    void OnEmojiDlgDestroyed(QObject* obj);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetupForm();
+    void SetupButtons();
+    void ApplyEdition();
+
+    QWidget* widget_ = nullptr;
+    QWidget* widget_3_ = nullptr;
+    ContentsEdit* inputEdit_ = nullptr;
+    QSkinButton* registButton_ = nullptr;
+    QWidget* fileLayout_ = nullptr;
+    FeedFileList* fileList_ = nullptr;
+    QFrame* line_ = nullptr;
+    QWidget* buttonsBase_ = nullptr;
+    QSkinButton* fileButton_ = nullptr;
+    QSkinButton* cloudButton_ = nullptr;
+    QSkinButton* captureButton_ = nullptr;
+    QSkinButton* emojiButton_ = nullptr;
+
+    Zentroapi api;
+    Zentroapi uploadApi;
+    QWidget* scrollTarget = nullptr;
+    qint64 teamIndex = 0;
+    qint64 feedGroupId = 0;
+    QString feedGroupName;
+    qint64 feedId = 0;
+    reply_info modifiedReply;
+    qint64 parentReplyId = 0;
+    bool cancelQuestionOpen = false;
+    QString prefilledName;
+    QPointer<MyCloudDlg> cloudDlg;
+    QPointer<ScreenCaptureWidget> captureDlg;
+    QPointer<PreViewDlg> previewDlg;
+    QPointer<EmojiPickWidget> emojiDlg;
+    int viewMode = 1;
+};
