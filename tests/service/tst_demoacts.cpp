@@ -11,6 +11,8 @@
 #include "demo/DemoColleague.h"
 #include "demo/DemoEvents.h"
 #include "demo/DemoFeedRoutes.h"
+#include "demo/DemoNoteRoutes.h"
+#include "demo/DemoNoteStore.h"
 #include "demo/DemoFeedStore.h"
 #include "demo/DemoScheduleRoutes.h"
 #include "demo/DemoScheduleStore.h"
@@ -115,6 +117,8 @@ private slots:
                                      << "feed.feed";
         QTest::newRow("todo-answer") << "todo-answer"
                                      << "todo.edit";
+        QTest::newRow("note-retrieve") << "note-retrieve"
+                                       << "note.removenote";
     }
 
     void everyKindRaisesItsEvent()
@@ -134,6 +138,52 @@ private slots:
             QCOMPARE(data.value("contentView").toString(), QString("YES"));
             QVERIFY(!data.value("title").toString().isEmpty());
         }
+    }
+
+    // She takes back her newest unread note; once all are read, she sends
+    // one by mistake and takes that back.
+    void noteRetrieveTakesBackAnUnreadNote()
+    {
+        auto* notes = demo_->findChild<DemoNoteRoutes*>();
+        QVERIFY(notes);
+        const qint64 colleague = demo_->colleague().userId();
+        qint64 unread = 0;
+        for (const DemoNote& n : notes->store().notesOf(kDemoId)) {
+            if (n.sender == colleague && !n.readTimes.contains(kDemoId)) {
+                unread = n.index;
+                break;
+            }
+        }
+        QVERIFY(unread);
+        const QList<QJsonObject> first = eventsAfter("note-retrieve", "note.removenote");
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first.at(0).value("note").toObject().value("note").toVariant().toLongLong(), unread);
+        DemoNote gone;
+        QVERIFY(!notes->store().note(unread, kDemoId, &gone));
+
+        DemoNote read;
+        for (const DemoNote& n : notes->store().notesOf(kDemoId)) {
+            if (n.sender == colleague)
+                QVERIFY(notes->store().readNote(n.index, kDemoId, &read));
+        }
+        demo_->colleague().setAnswerDelay(0);
+        const int before = demo_->events().queued(kDemoId).size();
+        QCOMPARE(act("note-retrieve").first, 200);
+        QStringList types;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (types = TypesOf(demo_->events().queued(kDemoId).mid(before))).contains("note.removenote"), 10000);
+        QCOMPARE(types.filter("note.").first(), QString("note.note"));
+        const auto noteOf = [&](const QString& type) {
+            for (const QJsonObject& e : demo_->events().queued(kDemoId).mid(before)) {
+                if (e.value("type").toString() == type)
+                    return e.value("note").toObject().value("note").toVariant().toLongLong();
+            }
+            return qint64(0);
+        };
+        const qint64 sent = noteOf("note.note");
+        QVERIFY(sent);
+        QCOMPARE(noteOf("note.removenote"), sent);
+        QVERIFY(!notes->store().note(sent, kDemoId, &gone));
     }
 
     // Two of a team, contents shown and then not; then the other team's.

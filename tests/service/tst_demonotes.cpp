@@ -119,11 +119,11 @@ private:
     }
 
     // The box without the seed's paging polls (votes 9 to 33, older than the
-    // rest, so they follow them).
+    // rest, so they follow them) and the votes of the note box's notes (34 to 36).
     QVector<qint64> voteBoxBeforePolls(int status)
     {
         QVector<qint64> ids = voteBox(status);
-        ids.erase(std::remove_if(ids.begin(), ids.end(), [](qint64 id) { return id >= 9 && id <= 33; }),
+        ids.erase(std::remove_if(ids.begin(), ids.end(), [](qint64 id) { return id >= 9 && id <= 36; }),
                   ids.end());
         return ids;
     }
@@ -298,6 +298,108 @@ private slots:
         QCOMPARE(box(1), (QVector<qint64> { 2 }));
     }
 
+    // Each batch kind tells the user's sessions which box of which team emptied.
+    void batchDeletesPushTheirKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("received") << 1;
+        QTest::newRow("sent") << 2;
+        QTest::newRow("reserved") << 4;
+        QTest::newRow("read") << 5;
+    }
+
+    void batchDeletesPushTheirKind()
+    {
+        QFETCH(int, kind);
+        if (kind == 4) {
+            post_note_Arg later;
+            later.team = kTeam;
+            later.note.title = "Later";
+            later.note.content = "At noon";
+            later.note.to = { to(1002) };
+            later.note.sendtime = demo_->clock().nowSecs() + 3600;
+            QCOMPARE(answer(*client_, &Zentroapi::post_note, later).result, 0);
+        }
+        if (kind == 5) {
+            get_note_Arg read;
+            read.note = 1;
+            QCOMPARE(answer(*client_, &Zentroapi::get_note, read).result, 0);
+        }
+        const int before = demo_->events().queued(1001).size();
+        delete_batch_notes_Arg batch;
+        batch.batchType = kind;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_batch_notes, batch).result, 0);
+        QList<QJsonObject> told;
+        for (const QJsonObject& e : demo_->events().queued(1001).mid(before)) {
+            if (e.value("type").toString() == "note.removenoteall")
+                told << e.value("note").toObject();
+        }
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.at(0).value("type").toInt(), kind);
+        QCOMPARE(told.at(0).value("team").toInt(), int(kTeam));
+        QCOMPARE(told.at(0).value("user").toInt(), 1001);
+        // Nobody else hears of it.
+        QVERIFY(!TypesOf(demo_->events().queued(1002)).contains("note.removenoteall"));
+    }
+
+    void batchDeleteRefusesOtherKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("3") << 3;
+        QTest::newRow("6") << 6;
+        QTest::newRow("-1") << -1;
+    }
+
+    void batchDeleteRefusesOtherKinds()
+    {
+        QFETCH(int, kind);
+        const QVector<qint64> inbox = box(0);
+        delete_batch_notes_Arg batch;
+        batch.batchType = kind;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_batch_notes, batch).result, 400);
+        QCOMPARE(box(0), inbox);
+    }
+
+    // A deleted reservation is cancelled: its time comes and nothing goes.
+    void deletedReservationsNeverGo_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("one") << false;
+        QTest::newRow("reserved notes") << true;
+    }
+
+    void deletedReservationsNeverGo()
+    {
+        QFETCH(bool, batch);
+        auto* routes = demo_->findChild<DemoNoteRoutes*>();
+        QVERIFY(routes);
+        const qint64 start = demo_->clock().nowMs();
+        demo_->clock().setMs(start);
+        post_note_Arg later;
+        later.team = kTeam;
+        later.note.title = "Later";
+        later.note.content = "At noon";
+        later.note.to = { to(1011) };
+        later.note.sendtime = start / 1000 + 60;
+        const post_note_Ret sent = answer(*client_, &Zentroapi::post_note, later);
+        QCOMPARE(sent.result, 0);
+        if (batch) {
+            delete_batch_notes_Arg reserved;
+            reserved.batchType = 4;
+            QCOMPARE(answer(*client_, &Zentroapi::delete_batch_notes, reserved).result, 0);
+        } else {
+            delete_note_Arg one;
+            one.note = sent.note;
+            QCOMPARE(answer(*client_, &Zentroapi::delete_note, one).result, 0);
+        }
+        demo_->clock().advanceMs(120 * 1000);
+        routes->deliverReserved();
+        QVERIFY(!TypesOf(demo_->events().queued(1011)).contains("note.note"));
+        DemoNote n;
+        QVERIFY(!routes->store().note(sent.note, 1011, &n));
+        demo_->clock().useRealTime();
+    }
+
     void votes()
     {
         // Newest created first.
@@ -328,14 +430,14 @@ private slots:
         QCOMPARE(v.participationUserList.size(), 1);
         QCOMPARE(v.participationUserList.at(0).userItemInfoList, QVector<qint64> { 4 });
         QCOMPARE(v.nonParticipationUserList, (QVector<qint64> { 1002, 1012 }));
-        QCOMPARE(voteBox(1), (QVector<qint64> { 1, 3, 4 }));
+        QCOMPARE(voteBoxBeforePolls(1), (QVector<qint64> { 1, 3, 4 }));
         QCOMPARE(voteBoxBeforePolls(0), (QVector<qint64> { 7, 6, 5, 2 }));
 
         put_vote_end_Arg end;
         end.voteSeq = 1;
         QCOMPARE(answer(*client_, &Zentroapi::put_vote_end, end).result, 0);
         QCOMPARE(vote(1).status, QString("END"));
-        QCOMPARE(voteBox(2), (QVector<qint64> { 1, 4, 8 }));
+        QCOMPARE(voteBoxBeforePolls(2), (QVector<qint64> { 1, 4, 8 }));
         QVERIFY(TypesOf(demo_->events().queued(1002)).contains("vote.end"));
         // An ended vote takes no more picks; a vote of someone else cannot be ended.
         QCOMPARE(answer(*client_, &Zentroapi::post_vote_user_pick, picks).result, 404);
@@ -347,6 +449,58 @@ private slots:
         QCOMPARE(answer(*client_, &Zentroapi::delete_vote, removal).result, 0);
         QCOMPARE(vote(1).result, 404);
         QCOMPARE(voteBoxBeforePolls(3), (QVector<qint64> { 7, 6, 5, 3, 2, 4, 8 }));
+    }
+
+    // The note box's notes carry an open vote, an ended one and a deleted one;
+    // the deleted one stays out of the vote calls and the vote box.
+    void seededNoteVotes_data()
+    {
+        QTest::addColumn<qint64>("note");
+        QTest::addColumn<qint64>("vote");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("result");
+        QTest::newRow("open") << qint64(5009) << qint64(34) << "YES" << 0;
+        QTest::newRow("ended") << qint64(5018) << qint64(35) << "END" << 0;
+        QTest::newRow("deleted") << qint64(5055) << qint64(36) << "NO" << 404;
+    }
+
+    void seededNoteVotes()
+    {
+        QFETCH(qint64, note);
+        QFETCH(qint64, vote);
+        QFETCH(QString, status);
+        QFETCH(int, result);
+        get_note_Arg read;
+        read.note = note;
+        const get_note_Ret r = answer(*client_, &Zentroapi::get_note, read);
+        QCOMPARE(r.result, 0);
+        QCOMPARE(r.note.vote.voteSeq, vote);
+        QCOMPARE(r.note.vote.status, status);
+        QVERIFY(!r.note.vote.title.isEmpty());
+        QVERIFY(r.note.vote.endTime != 0);
+        QCOMPARE(this->vote(vote).result, result);
+        QCOMPARE(voteBox(3).contains(vote), result == 0);
+    }
+
+    // Deleting a note's vote leaves the note showing it deleted.
+    void aDeletedVoteStaysOnItsNote()
+    {
+        const post_note_Ret sent = send({ to(1002) }, "Quick poll", true);
+        QCOMPARE(sent.result, 0);
+        get_note_Arg read;
+        read.note = sent.note;
+        const qint64 id = answer(*client_, &Zentroapi::get_note, read).note.vote.voteSeq;
+        delete_vote_Arg removal;
+        removal.voteSeq = id;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_vote, removal).result, 0);
+        QCOMPARE(vote(id).result, 404);
+        const get_note_Ret after = answer(*client_, &Zentroapi::get_note, read);
+        QCOMPARE(after.note.vote.voteSeq, id);
+        QCOMPARE(after.note.vote.status, QString("NO"));
+        // A new vote never takes its id.
+        const post_note_Ret next = send({ to(1002) }, "Another poll", true);
+        read.note = next.note;
+        QVERIFY(answer(*client_, &Zentroapi::get_note, read).note.vote.voteSeq > id);
     }
 
     void voteInANote()

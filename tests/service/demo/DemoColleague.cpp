@@ -291,7 +291,8 @@ QStringList DemoColleague::ActKinds()
              QStringLiteral("vote-end"),
              QStringLiteral("schedule-assign"),
              QStringLiteral("shared-file"),
-             QStringLiteral("todo-answer") };
+             QStringLiteral("todo-answer"),
+             QStringLiteral("note-retrieve") };
 }
 
 void DemoColleague::act()
@@ -355,6 +356,8 @@ bool DemoColleague::act(const QString& kind)
         changeTodo();
     } else if (kind == QLatin1String("todo-answer")) {
         answerTodo();
+    } else if (kind == QLatin1String("note-retrieve")) {
+        retrieveNote();
     } else if (kind == QLatin1String("schedule-assign")) {
         assignSchedule();
     } else {
@@ -711,16 +714,16 @@ void DemoColleague::sendNotice(int round)
     }
 }
 
-void DemoColleague::sendNote(const QString& text)
+qint64 DemoColleague::sendNote(const QString& text)
 {
     auto* demo = qobject_cast<DemoService*>(parent());
     auto* notes = demo ? demo->findChild<DemoNoteRoutes*>() : nullptr;
     if (!notes)
-        return;
+        return 0;
     qint64 team = 0;
     const QVector<qint64> partners = roomPartners(&team);
     if (partners.isEmpty())
-        return;
+        return 0;
     DemoNote note;
     note.team = team;
     note.sender = userId();
@@ -728,7 +731,39 @@ void DemoColleague::sendNote(const QString& text)
     note.content = text;
     note.to = partners;
     note.sendTime = demo->clock().nowSecs();
-    notes->store().sendNote(note, QJsonObject());
+    return notes->store().sendNote(note, QJsonObject());
+}
+
+void DemoColleague::retrieveNote()
+{
+    auto* demo = qobject_cast<DemoService*>(parent());
+    auto* notes = demo ? demo->findChild<DemoNoteRoutes*>() : nullptr;
+    if (!notes)
+        return;
+    const qint64 me = userId();
+    const QVector<qint64> partners = roomPartners(nullptr);
+    // Her newest note that a partner has not read yet; newest first.
+    for (const DemoNote& n : notes->store().notesOf(me)) {
+        if (n.sender != me || !n.delivered)
+            continue;
+        for (qint64 partner : partners) {
+            if (n.recipients().contains(partner) && !n.readTimes.contains(partner)
+                && !n.retrieveTimes.contains(partner)) {
+                notes->store().retrieveNote(n.index, me);
+                return;
+            }
+        }
+    }
+    // Everything was read: a note sent by mistake, taken back after the answer delay.
+    const qint64 sent = sendNote(QStringLiteral("Sorry, wrong person"));
+    if (!sent)
+        return;
+    QTimer::singleShot(m_postTimer.interval(), this, [this, sent] {
+        auto* demo = qobject_cast<DemoService*>(parent());
+        auto* notes = demo ? demo->findChild<DemoNoteRoutes*>() : nullptr;
+        if (notes)
+            notes->store().retrieveNote(sent, userId());
+    });
 }
 
 void DemoColleague::onMessagePosted(qint64 room, qint64, qint64 sender)

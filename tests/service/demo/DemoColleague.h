@@ -18,7 +18,7 @@ struct DemoMessage;
 // then, for the toasts, a message of two lines and a file message, a post
 // that tags them and one sent with compulsory notification, a reply to their
 // newest post and a reply that tags them, a to-do it assigns them and then
-// changes, a meeting it invites them to, and the reminders of to-dos, schedules and votes (turn by turn
+// changes, a meeting it invites them to, a note it takes back unread, and the reminders of to-dos, schedules and votes (turn by turn
 // with and without their contents, two of a team before the other team's), and a post with a file;
 // and it answers every message that somebody else writes in a room it is in,
 // and writes in a room that somebody begins to save.
@@ -84,7 +84,7 @@ private:
     QJsonArray roomMembers(qint64* team) const;
     void post(const QString& text);
     void sendNotice(int round);
-    void sendNote(const QString& text);
+    qint64 sendNote(const QString& text); // the note's id, 0 when it has nobody to send to
     // The turns that raise the client's toasts.
     void sayInRoom(const DemoMessage& message);
     void postInGroup(const QString& text, bool push, bool tagPartners);
@@ -95,6 +95,9 @@ private:
     void changeTodo();
     // Comments on the to-do the partner changed last and sets its state back.
     void answerTodo();
+    // Takes back her newest note a partner has not read (they hear "removenote");
+    // with none, sends one by mistake and takes it back after the answer delay.
+    void retrieveNote();
     void remind(const QString& kind, int round);
     // The first group of the team that its partners read too; newest: the one of the highest id.
     qint64 sharedGroup(qint64 team, bool newest = false) const;

@@ -140,7 +140,7 @@ void DemoNoteRoutes::install()
 QJsonObject DemoNoteRoutes::voteSummary(qint64 id, qint64 viewer) const
 {
     DemoVote v;
-    if (!id || !m_store.vote(id, viewer, &v))
+    if (!id || (!m_store.vote(id, viewer, &v) && !m_store.deletedVote(id, &v)))
         return QJsonObject();
     QJsonArray options;
     for (const auto& o : v.options)
@@ -149,7 +149,7 @@ QJsonObject DemoNoteRoutes::voteSummary(qint64 id, qint64 viewer) const
                          { "userSeq", v.creator },
                          { "title", v.title },
                          { "endTime", v.endTime },
-                         { "status", v.ended ? "END" : "YES" },
+                         { "status", v.deleted ? "NO" : v.ended ? "END" : "YES" },
                          { "voteOptionInfoList", options } };
 }
 
@@ -299,7 +299,8 @@ void DemoNoteRoutes::installNotes()
 
     m_demo.routeTunnelled("DELETE", "/v3/notes/{kind}", [this](qint64 user, const TestRequest& request) {
         qint64 kind = 0;
-        if (!number(request, "kind", &kind) || kind <= 0)
+        // 1 received, 2 sent, 4 reserved, 5 read: nothing else is a batch.
+        if (!number(request, "kind", &kind) || (kind != 1 && kind != 2 && kind != 4 && kind != 5))
             return DemoService::badRequest();
         m_store.deleteNotes(user, int(kind));
         return TestReply::empty(204);

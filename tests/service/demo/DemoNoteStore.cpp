@@ -58,6 +58,7 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         vote.users = ids(o.value("users"));
         vote.itemType = o.value("item_type").toString(QStringLiteral("TEXT_TYPE"));
         vote.ended = o.value("ended").toBool();
+        vote.deleted = o.value("deleted").toBool();
         // Item ids count up from "first_item" (1 unless given), so a vote can carry ids past 32 bits.
         const qint64 firstItem = o.value("first_item").toVariant().toLongLong();
         for (const QJsonValue& title : o.value("items").toArray())
@@ -151,12 +152,23 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         }
         notices.insert(notice.index, notice);
     }
+    // A vote seeded as deleted is known to its note only.
+    QMap<qint64, DemoVote> deletedVotes;
+    for (auto it = votes.begin(); it != votes.end();) {
+        if (it->deleted) {
+            deletedVotes.insert(it.key(), *it);
+            it = votes.erase(it);
+        } else {
+            ++it;
+        }
+    }
     QMutexLocker lock(&m_mutex);
     m_notes = notes;
     m_votes = votes;
+    m_deletedVotes = deletedVotes;
     m_notices = notices;
     m_nextNote = nextKey(m_notes);
-    m_nextVote = nextKey(m_votes);
+    m_nextVote = std::max(nextKey(m_votes), nextKey(m_deletedVotes));
     m_nextNotice = nextKey(m_notices);
     return true;
 }
@@ -302,6 +314,9 @@ bool DemoNoteStore::deleteNote(qint64 id, qint64 user)
     if (it == m_notes.end() || !seesNote(*it, user))
         return false;
     it->gone.append(user);
+    // The sender deleting a reservation cancels it: it must not go out later.
+    if (it->sender == user && !it->delivered)
+        it->status = 3;
     push({ user }, "note", "removenote",
          QJsonObject { { "note", id }, { "team", it->team }, { "user", user } });
     return true;
@@ -312,6 +327,7 @@ int DemoNoteStore::deleteNotes(qint64 user, int kind)
     QMutexLocker lock(&m_mutex);
     const qint64 now = m_clock.nowSecs();
     int count = 0;
+    QVector<qint64> teams; // where something went, in the order first met
     for (DemoNote& n : m_notes) {
         if (!seesNote(n, user))
             continue;
@@ -321,10 +337,17 @@ int DemoNoteStore::deleteNotes(qint64 user, int kind)
             || (kind == 5 && received && n.readTimes.contains(user));
         if (picked) {
             n.gone.append(user);
+            if (!received && !n.delivered)
+                n.status = 3;
+            if (!teams.contains(n.team))
+                teams.append(n.team);
             ++count;
         }
     }
-    push({ user }, "note", "removenoteall", QJsonObject { { "user", user } });
+    // The user's other sessions reload the emptied box of each team.
+    for (qint64 team : qAsConst(teams))
+        push({ user }, "note", "removenoteall",
+             QJsonObject { { "team", team }, { "user", user }, { "type", kind } });
     return count;
 }
 
@@ -345,6 +368,16 @@ bool DemoNoteStore::vote(qint64 id, qint64 user, DemoVote* out) const
     return true;
 }
 
+bool DemoNoteStore::deletedVote(qint64 id, DemoVote* out) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_deletedVotes.constFind(id);
+    if (it == m_deletedVotes.constEnd())
+        return false;
+    *out = *it;
+    return true;
+}
+
 QVector<DemoVote> DemoNoteStore::votesOf(qint64 user, qint64 team) const
 {
     QMutexLocker lock(&m_mutex);
@@ -358,8 +391,12 @@ bool DemoNoteStore::deleteVote(qint64 id, qint64 user)
     const auto it = m_votes.find(id);
     if (it == m_votes.end() || it->creator != user)
         return false;
-    const DemoVote gone = *it;
+    DemoVote gone = *it;
+    gone.deleted = true;
     m_votes.erase(it);
+    // Its note still shows it, as deleted.
+    if (gone.sendType == QLatin1String("NOTE"))
+        m_deletedVotes.insert(id, gone);
     push(gone.users, "vote", "detach", QJsonObject { { "vote", id }, { "team", gone.team } });
     return true;
 }

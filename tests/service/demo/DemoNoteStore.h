@@ -59,6 +59,7 @@ struct DemoVote
     qint64 endTime = 0;
     qint64 created = 0;
     bool ended = false;
+    bool deleted = false; // gone from the vote calls; its note shows it as deleted
     QVector<DemoVoteItem> items;
     QVector<QPair<QString, QString>> options; // type, status
     QMap<qint64, QVector<qint64>> picks; // by voter
@@ -116,6 +117,8 @@ public:
 
     // Votes.
     bool vote(qint64 id, qint64 user, DemoVote* out) const;
+    // A note's vote since deleted, as it stood; false for any other.
+    bool deletedVote(qint64 id, DemoVote* out) const;
     QVector<DemoVote> votesOf(qint64 user, qint64 team) const; // newest first
     bool deleteVote(qint64 id, qint64 user);
     qint64 addVoteItem(qint64 id, qint64 user, const DemoVoteItem& item); // the new item's id, 0 when refused
@@ -140,6 +143,8 @@ private:
     mutable QMutex m_mutex; // held while events are pushed, so they go out in the order of the changes
     QMap<qint64, DemoNote> m_notes;
     QMap<qint64, DemoVote> m_votes;
+    QMap<qint64, DemoVote> m_deletedVotes; // of notes, by id
+
     QMap<qint64, DemoNotice> m_notices;
     qint64 m_nextNote = 1;
     qint64 m_nextVote = 1;
