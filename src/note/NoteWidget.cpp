@@ -226,7 +226,13 @@ NoteWidget::NoteWidget(QWidget* parent) : QDialog(parent), thumbPlaceholder_(500
     }
 }
 
-NoteWidget::~NoteWidget() = default;
+NoteWidget::~NoteWidget()
+{
+    // The base's destructor hides the children, and the scroll area reports
+    // its bar going: that must not reach this half-destroyed window.
+    if (scrollArea_)
+        scrollArea_->disconnect(this);
+}
 
 void NoteWidget::BuildForm()
 {
