@@ -882,7 +882,8 @@ private slots:
         window = list()->FindChattingDlg(kDesktop);
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("Do you want to start a video conference?")), 15000);
-        const auto conferenceRequests = [this] { return sent("POST", QStringLiteral("/_api/conf_dir_enter.php")); };
+        const auto conferenceRequests
+            = [this] { return sent("POST", QStringLiteral("/_api/conf_dir_enter.php")); };
         const auto invitations = [this] {
             QList<TestRequest> out;
             for (const TestRequest& r : service().requests()) {
@@ -908,7 +909,8 @@ private slots:
             QCOMPARE(accounts.value(0), mine);
             QCOMPARE(accounts.size(), 1 + row.users.size());
             const QJsonObject posted = bodyOf(invitations().first());
-            QVERIFY(posted.value("content").toString().startsWith(QStringLiteral("Start a video conference.")));
+            QVERIFY(
+                posted.value("content").toString().startsWith(QStringLiteral("Start a video conference.")));
             QVERIFY(!boxShown(QStringLiteral("unknown error.")));
         }
         QCOMPARE(MsgBox::ShownBoxes().size(), 1);

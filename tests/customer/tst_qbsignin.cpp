@@ -109,6 +109,11 @@ class TestQbSignIn : public QObject
         QCOMPARE(requestsTo(*service_, path), count);
     }
 
+    GlobalConfig* globalConfig()
+    {
+        return GlobalConfig::instance() ? GlobalConfig::instance() : new GlobalConfig(this);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -272,10 +277,10 @@ private slots:
         QTest::newRow("second prefix") << 4 << "dev-b.qb.example" << 9443 << second;
         // Both prefixes begin the host: the first pair is tried first.
         QTest::newRow("both prefixes") << 4 << "dev-ab.qb.example" << 9443 << first;
-        QTest::newRow("prefix inside the host") << 4 << "qb.dev-a.example" << 9443
-                                                << "https://qb.dev-a.example:9443/admin";
-        QTest::newRow("prefix case differs") << 4 << "DEV-A.qb.example" << 9443
-                                             << "https://DEV-A.qb.example:9443/admin";
+        QTest::newRow("prefix inside the host")
+            << 4 << "qb.dev-a.example" << 9443 << "https://qb.dev-a.example:9443/admin";
+        QTest::newRow("prefix case differs")
+            << 4 << "DEV-A.qb.example" << 9443 << "https://DEV-A.qb.example:9443/admin";
         QTest::newRow("no host") << 4 << "" << 9443 << "";
         QTest::newRow("other edition, prefix") << 0 << "dev-a.qb.example" << 9443 << "";
     }
@@ -286,10 +291,11 @@ private slots:
         QFETCH(QString, host);
         QFETCH(int, port);
         QFETCH(QString, page);
-        GlobalConfig* global = GlobalConfig::instance() ? GlobalConfig::instance() : new GlobalConfig(this);
+        GlobalConfig* global = globalConfig();
         const auto builtIn = QBMessengerUtil::AdminPageOverridesInUse();
-        QBMessengerUtil::SetAdminPageOverrides({ { QStringLiteral("dev-a"), QStringLiteral("https://first.dev.example/admin") },
-                                                 { QStringLiteral("dev-"), QStringLiteral("https://second.dev.example/admin") } });
+        QBMessengerUtil::SetAdminPageOverrides(
+            { { QStringLiteral("dev-a"), QStringLiteral("https://first.dev.example/admin") },
+              { QStringLiteral("dev-"), QStringLiteral("https://second.dev.example/admin") } });
         config_->customType = edition;
         global->SetCHost(host);
         global->SetCPort(quint16(port));
@@ -300,9 +306,10 @@ private slots:
 
     void adminPageIgnoresAnEmptyPrefix()
     {
-        GlobalConfig* global = GlobalConfig::instance() ? GlobalConfig::instance() : new GlobalConfig(this);
+        GlobalConfig* global = globalConfig();
         const auto builtIn = QBMessengerUtil::AdminPageOverridesInUse();
-        QBMessengerUtil::SetAdminPageOverrides({ { QString(), QStringLiteral("https://anywhere.example/admin") } });
+        QBMessengerUtil::SetAdminPageOverrides(
+            { { QString(), QStringLiteral("https://anywhere.example/admin") } });
         global->SetCHost(QStringLiteral("qb.example"));
         global->SetCPort(443);
         const QString got = QBMessengerUtil::AdminPageUrl();
