@@ -74,6 +74,9 @@ set(ZENTRO_TARVO_SSO_HOST "groupware.tarvo.example" CACHE STRING "Tarvo edition:
 set(ZENTRO_QB_MEETING_URLS
     "http://sso1.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso2.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso3.qb.zentro.example:8000/sso/qb/auth.jsp;http://sso4.qb.zentro.example:8000/sso/qb/auth.jsp"
     CACHE STRING "QB edition: the video-meeting sign-on pages, one per on-premise server, in their order")
+set(ZENTRO_QB_ADMIN_OVERRIDES
+    "qbdev.;https://qbdev-admin.qb.zentro.example/admin;qbstage.;https://qbstage-admin.qb.zentro.example/admin"
+    CACHE STRING "QB edition: administration pages of the development servers: host prefix and page address, twice; the first pair is tried first")
 set(ZENTRO_MORV_SERVER "https://morv.zentro.example" CACHE STRING "Morv edition: server of the login gate and the conferences")
 set(ZENTRO_KESSATALK_ENDPOINT "https://directory.kessatalk.example/service/zentro.asmx" CACHE STRING "Kessatalk edition: directory web-service endpoint")
 set(ZENTRO_KESSATALK_CA_FILE "" CACHE FILEPATH "Kessatalk edition: CA file that the directory's TLS certificate is checked against (empty: the system's)")
@@ -133,6 +136,10 @@ zentro_masked_bytes(ZENTRO_CLIENT_SECRET_BYTES "${ZENTRO_CLIENT_SECRET}" 77)
 foreach(_name ROSBI_LINK_KEY MORV_GATE_PASSPHRASE)
     string(HEX "${ZENTRO_${_name}}" _hex)
     zentro_masked_bytes(ZENTRO_${_name}_BYTES "${_hex}" 77)
+endforeach()
+set(ZENTRO_QB_ADMIN_OVERRIDES_C "")
+foreach(_value IN LISTS ZENTRO_QB_ADMIN_OVERRIDES)
+    string(APPEND ZENTRO_QB_ADMIN_OVERRIDES_C "\"${_value}\", ")
 endforeach()
 set(ZENTRO_QB_MEETING_URLS_C "")
 foreach(_url IN LISTS ZENTRO_QB_MEETING_URLS)

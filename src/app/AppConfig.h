@@ -82,6 +82,8 @@ public:
     // One sign-on page per on-premise server address, in their order.
     QStringList QbMeetingUrls() const { return qbMeetingUrls_; }
     QString MorvServer() const { return morvServer_; }
+    // Set by the build (and by tests, whose conference server is local).
+    void SetMorvServer(const QString& address) { morvServer_ = address; }
     QString MorvGatePassphrase() const;
     QString RosbiLinkKey() const;
     QString KessatalkEndpoint() const { return kessatalkEndpoint_; }

@@ -1,4 +1,5 @@
 #include "customer/QBMessengerUtil.h"
+#include "DeploymentConfig.h"
 
 #include "app/AppConfig.h"
 #include "app/GlobalConfig.h"
@@ -160,6 +161,35 @@ void QBMessengerUtil::OpenUrlInIeMode(const QString& url)
     platform::OpenUrlInBrowser(QUrl(url, QUrl::TolerantMode));
 }
 
+namespace {
+
+QBMessengerUtil::AdminPageOverrides builtInAdminPageOverrides()
+{
+    static const char* const values[] = ZENTRO_QB_ADMIN_OVERRIDES;
+    QBMessengerUtil::AdminPageOverrides overrides;
+    for (std::size_t i = 0; values[i] && values[i + 1]; i += 2)
+        overrides.append({ QString::fromUtf8(values[i]), QString::fromUtf8(values[i + 1]) });
+    return overrides;
+}
+
+QBMessengerUtil::AdminPageOverrides& adminPageOverrides()
+{
+    static QBMessengerUtil::AdminPageOverrides overrides = builtInAdminPageOverrides();
+    return overrides;
+}
+
+} // namespace
+
+QBMessengerUtil::AdminPageOverrides QBMessengerUtil::AdminPageOverridesInUse()
+{
+    return adminPageOverrides();
+}
+
+void QBMessengerUtil::SetAdminPageOverrides(const AdminPageOverrides& overrides)
+{
+    adminPageOverrides() = overrides;
+}
+
 QString QBMessengerUtil::AdminPageUrl()
 {
     GlobalConfig* global = GlobalConfig::instance();
@@ -168,6 +198,12 @@ QString QBMessengerUtil::AdminPageUrl()
     const QString host = global->GetCHost();
     if (host.isEmpty())
         return QString();
+    // A development server has its administration page elsewhere. An empty
+    // prefix would take every host: it names none.
+    for (const auto& entry : adminPageOverrides()) {
+        if (!entry.first.isEmpty() && host.startsWith(entry.first, Qt::CaseSensitive))
+            return entry.second;
+    }
     return QStringLiteral("https://%0:%1/admin").arg(host).arg(global->GetCPort());
 }
 

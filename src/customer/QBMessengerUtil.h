@@ -35,9 +35,15 @@ public:
     // Only in edition 4: a text beginning with "CS" or "NM" (case-sensitive).
     static bool IsPartnerNumber(const QString& text);
     // The edition's administration page, "https://host:port/admin" of the
-    // configured server; empty in every other edition, which then signs no
-    // notice link on to the web.
+    // configured server, or a development server's own page (by host
+    // prefix); empty in every other edition, which then signs no notice
+    // link on to the web.
     static QString AdminPageUrl();
+    // The development servers' pages: (host prefix, page address), the first
+    // tried first. The build gives them; tests set their own.
+    using AdminPageOverrides = QVector<QPair<QString, QString>>;
+    static AdminPageOverrides AdminPageOverridesInUse();
+    static void SetAdminPageOverrides(const AdminPageOverrides& overrides);
     // Edition 4 with addresses: the start-up splash finds one that answers;
     // true at once otherwise. False when the user gave up.
     static bool CheckConnectAddress(const QVector<QPair<QString, quint16>>& addresses);

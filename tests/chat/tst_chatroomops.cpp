@@ -3,8 +3,9 @@
 // (also to nothing, and the service's refusal), inviting (nothing to send,
 // the member limit, the service's 403 and 413 answers, a one-to-one room that
 // becomes a new group or opens the group of the same members), banishing,
-// leaving with and without a row in the room list, and the room files opened
-// once per 1.5 s from any window.
+// leaving with and without a row in the room list, the room files opened
+// once per 1.5 s from any window, and the Morv edition's conference asked of
+// the room list.
 
 #include "../login/LoginFixture.h"
 #include "DemoRoomRow.h"
@@ -842,6 +843,79 @@ private slots:
         AppConfig::instance()->customType = 0;
         AppConfig::instance()->useClickToCall = false;
         platform::SetClickToCallProgram(program);
+    }
+
+    // A conference asked of the room list (as the profile card and the
+    // organisation tree do) starts in the room's window, whether the list
+    // opens it or brings it forward: one question, one request to the
+    // edition's server with the user first, the invitation posted into the
+    // room. Declined, nothing goes out.
+    void conferenceFromTheRoomList_data()
+    {
+        QTest::addColumn<bool>("windowOpen");
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("the list opens the window") << false << true;
+        QTest::newRow("the window is open") << true << true;
+        QTest::newRow("declined") << false << false;
+    }
+
+    void conferenceFromTheRoomList()
+    {
+        QFETCH(bool, windowOpen);
+        QFETCH(bool, accept);
+        AppConfig* config = AppConfig::instance();
+        const QString server = config->MorvServer();
+        config->SetMorvServer(service().url().toString());
+        config->customType = 6;
+        armRescue();
+        QPointer<ChattingDlg> window;
+        if (windowOpen) {
+            window = openListed(kDesktop);
+            QVERIFY(window);
+            QTRY_VERIFY_WITH_TIMEOUT(window->PagingEnabled(), 15000);
+        }
+        const room_item_info row = *list()->FindRoomItem(kDesktop);
+        chat_start_param param;
+        param.video_meeting = true;
+        MsgBox::AnswerNext(accept ? QMessageBox::Yes : QMessageBox::No);
+        list()->StartChatting(row.team, row.room, row.users, param);
+        window = list()->FindChattingDlg(kDesktop);
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(boxShown(QStringLiteral("Do you want to start a video conference?")), 15000);
+        const auto conferenceRequests
+            = [this] { return sent("POST", QStringLiteral("/_api/conf_dir_enter.php")); };
+        const auto invitations = [this] {
+            QList<TestRequest> out;
+            for (const TestRequest& r : service().requests()) {
+                if (r.method == "POST" && r.path.startsWith(QStringLiteral("/v3/message/%1").arg(kDesktop))
+                    && r.body.contains("videooffice"))
+                    out << r;
+            }
+            return out;
+        };
+        if (!accept) {
+            QVERIFY(testkit::settle(service()));
+            QCOMPARE(conferenceRequests().size(), 0);
+            QCOMPARE(invitations().size(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(invitations().size(), 1, 15000);
+            QCOMPARE(conferenceRequests().size(), 1);
+            const QStringList accounts = bodyOf(conferenceRequests().first())
+                                             .value("userIdList")
+                                             .toString()
+                                             .split(QStringLiteral("||"));
+            const QString mine = HeadWidget::instance()->FindMyTeamUser(row.team).account;
+            QVERIFY(!mine.isEmpty());
+            QCOMPARE(accounts.value(0), mine);
+            QCOMPARE(accounts.size(), 1 + row.users.size());
+            const QJsonObject posted = bodyOf(invitations().first());
+            QVERIFY(
+                posted.value("content").toString().startsWith(QStringLiteral("Start a video conference.")));
+            QVERIFY(!boxShown(QStringLiteral("unknown error.")));
+        }
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        config->customType = 0;
+        config->SetMorvServer(server);
     }
 
     void roomFilesOpenOncePerSecondAndAHalf()

@@ -1,6 +1,8 @@
 // The QB edition's steps after sign-in: the mode question, the expiry
 // warning counted in calendar days, and the service's pop-up notice with the
-// user's choices not to see it again. The service is a scripted local one.
+// user's choices not to see it again, and the administration page of the
+// configured server or of a development one. The service is a scripted
+// local one.
 
 #include "TestMain.h"
 #include "TestService.h"
@@ -8,6 +10,7 @@
 #include "api/EdgeConfig.h"
 #include "api/Zentroapi.h"
 #include "app/AppConfig.h"
+#include "app/GlobalConfig.h"
 #include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "customer/ArimiSelectModeDlg.h"
@@ -104,6 +107,11 @@ class TestQbSignIn : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(requestsTo(*service_, path), count, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(client_->PendingRequestCount(), 0, 10000);
         QCOMPARE(requestsTo(*service_, path), count);
+    }
+
+    GlobalConfig* globalConfig()
+    {
+        return GlobalConfig::instance() ? GlobalConfig::instance() : new GlobalConfig(this);
     }
 
 private slots:
@@ -252,6 +260,61 @@ private slots:
         settle("/v3/config", 0);
         QVERIFY(service_->requests().isEmpty());
         QVERIFY(!notice());
+    }
+
+    // ---- the administration page
+
+    void adminPage_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("page");
+        const QString first = QStringLiteral("https://first.dev.example/admin");
+        const QString second = QStringLiteral("https://second.dev.example/admin");
+        QTest::newRow("configured server") << 4 << "qb.example" << 9443 << "https://qb.example:9443/admin";
+        QTest::newRow("first prefix, any port") << 4 << "dev-a.qb.example" << 1 << first;
+        QTest::newRow("second prefix") << 4 << "dev-b.qb.example" << 9443 << second;
+        // Both prefixes begin the host: the first pair is tried first.
+        QTest::newRow("both prefixes") << 4 << "dev-ab.qb.example" << 9443 << first;
+        QTest::newRow("prefix inside the host")
+            << 4 << "qb.dev-a.example" << 9443 << "https://qb.dev-a.example:9443/admin";
+        QTest::newRow("prefix case differs")
+            << 4 << "DEV-A.qb.example" << 9443 << "https://DEV-A.qb.example:9443/admin";
+        QTest::newRow("no host") << 4 << "" << 9443 << "";
+        QTest::newRow("other edition, prefix") << 0 << "dev-a.qb.example" << 9443 << "";
+    }
+
+    void adminPage()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, page);
+        GlobalConfig* global = globalConfig();
+        const auto builtIn = QBMessengerUtil::AdminPageOverridesInUse();
+        QBMessengerUtil::SetAdminPageOverrides(
+            { { QStringLiteral("dev-a"), QStringLiteral("https://first.dev.example/admin") },
+              { QStringLiteral("dev-"), QStringLiteral("https://second.dev.example/admin") } });
+        config_->customType = edition;
+        global->SetCHost(host);
+        global->SetCPort(quint16(port));
+        const QString got = QBMessengerUtil::AdminPageUrl();
+        QBMessengerUtil::SetAdminPageOverrides(builtIn);
+        QCOMPARE(got, page);
+    }
+
+    void adminPageIgnoresAnEmptyPrefix()
+    {
+        GlobalConfig* global = globalConfig();
+        const auto builtIn = QBMessengerUtil::AdminPageOverridesInUse();
+        QBMessengerUtil::SetAdminPageOverrides(
+            { { QString(), QStringLiteral("https://anywhere.example/admin") } });
+        global->SetCHost(QStringLiteral("qb.example"));
+        global->SetCPort(443);
+        const QString got = QBMessengerUtil::AdminPageUrl();
+        QBMessengerUtil::SetAdminPageOverrides(builtIn);
+        QCOMPARE(got, QString("https://qb.example:443/admin"));
     }
 
     // ---- the expiry warning
