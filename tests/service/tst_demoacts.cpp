@@ -115,6 +115,8 @@ private slots:
                                      << "feed.feed";
         QTest::newRow("todo-answer") << "todo-answer"
                                      << "todo.edit";
+        QTest::newRow("picture") << "picture"
+                                 << "chat.message";
     }
 
     void everyKindRaisesItsEvent()
