@@ -1159,8 +1159,11 @@ void AddNewFeedDlg::AttachStorageFiles(const QVector<file_info>& files)
             note->ids.append(file.id);
         }
     }
-    if (!api.post_storage_files(arg, this, &AddNewFeedDlg::_post_storage_files_finished))
+    if (!api.post_storage_files(arg, this, &AddNewFeedDlg::_post_storage_files_finished)) {
         MsgBox::Information(this, appTitle(), tr("It failed to save it to %0.").arg(tr("My Drive")));
+        if (!isVisible())
+            forceClose();
+    }
 }
 
 void AddNewFeedDlg::_post_storage_files_finished(void* userData, post_storage_files_Ret* record)
@@ -1192,14 +1195,18 @@ void AddNewFeedDlg::OnStorageFilesSaved(post_storage_files_Ret* record)
         return;
     case 9:
         MsgBox::Information(this, title, tr("You can not save due to insufficient %0 space.").arg(tr("My Drive")));
-        return;
+        break;
     case 406:
         MsgBox::Information(this, title, tr("The original file has expired and cannot be loaded."));
-        return;
+        break;
     default:
         MsgBox::Information(this, title, tr("It failed to save it to %0.").arg(tr("My Drive")));
-        return;
+        break;
     }
+    // Files forwarded into a window not yet shown: without them there is
+    // nothing to show, and a hidden editor would swallow the next forward.
+    if (!isVisible())
+        forceClose();
 }
 
 // ---------------------------------------------------------------- the vote and the push

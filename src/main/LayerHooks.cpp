@@ -3,6 +3,7 @@
 #include "api/ResponseEventThread.h"
 #include "app/AppConfig.h"
 #include "app/Application.h"
+#include "app/HeaderLink.h"
 #include "app/GlobalConfig.h"
 #include "app/UserConfig.h"
 #include "common/DebugDlg.h"
@@ -11,11 +12,15 @@
 #include "common/ShellHelpers.h"
 #include "customer/EditionChecks.h"
 #include "customer/QBMessengerUtil.h"
+#include "feed/AddNewFeedDlg.h"
 #include "main/MainHeaderLink.h"
+#include "storage/FileForwardDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +84,24 @@ DebugDlg::Settings debugSettings()
     return settings;
 }
 
+// A file forwarded to a group feed: a new post of that group, offered the
+// team's groups, with the files copied in once the editor has them.
+QWidget* openFeedEditorWithFiles(qint64 team, qint64 group, const QVector<file_info>& files)
+{
+    QVector<feedgroups_info> groups;
+    Header()->CollectFeedGroups(groups);
+    groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                [team](const feedgroups_info& g) { return g.team != team; }),
+                 groups.end());
+    auto* editor = new AddNewFeedDlg(team, nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->SetEditMode(AddNewFeedDlg::EditModeAdd);
+    editor->SetGroupList(groups, group);
+    Header()->OnClose(editor, [editor] { editor->forceClose(); });
+    editor->AttachStorageFiles(files);
+    return editor;
+}
+
 } // namespace
 
 void InstallLayerHooks()
@@ -89,6 +112,7 @@ void InstallLayerHooks()
     DebugDlg::SetSettings(debugSettings());
     SetEditionUrlLauncher(&QBMessengerUtil::OpenUrlInIeMode);
     ResponseEventThread::SetNoticesOnlyCheck(&noticesOnly);
+    FileForwardDlg::SetFeedEditorOpener(&openFeedEditorWithFiles);
     Application::SetEditionChecks({ &CheckOnPremiseServers, [] { return ConfirmUsageAgreement(nullptr); } });
 }
 

@@ -261,8 +261,9 @@ void FileForwardDlg::OnForwardFeedgroup(quint64 feedgroup)
     if (!editor)
         return;
     feedEditor_ = editor;
-    if (editor->metaObject()->indexOfSignal("sig_PostFeed()") >= 0)
-        connect(editor, SIGNAL(sig_PostFeed()), this, SLOT(close()));
+    // The post sent, the forward is done.
+    if (editor->metaObject()->indexOfSignal("sig_PostFeed(qlonglong)") >= 0)
+        connect(editor, SIGNAL(sig_PostFeed(qlonglong)), this, SLOT(close()));
 }
 
 void FileForwardDlg::OnForwardChatroom(quint64 chatroom)

@@ -119,6 +119,8 @@ private slots:
                                      << "todo.edit";
         QTest::newRow("note-retrieve") << "note-retrieve"
                                        << "note.removenote";
+        QTest::newRow("picture") << "picture"
+                                 << "chat.message";
     }
 
     void everyKindRaisesItsEvent()

@@ -12,10 +12,14 @@
 #include "api/records/feed_response_records.h"
 #include "api/records/storage_records.h"
 #include "demo/DemoColleague.h"
+#include "demo/DemoPicture.h"
 #include "demo/DemoService.h"
 #include "demo/DemoStore.h"
 
+#include <QImageReader>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -153,6 +157,99 @@ private slots:
         arg.reverse = reverse;
         arg.msg = place ? messageAt(kTeamRoom, place) : 0;
         QCOMPARE(roomNames(arg), names);
+    }
+
+    // A room with forty pictures and videos among its messages, paged by a
+    // viewer around the one it shows: five before, twenty after.
+    void mediaAroundAnchor()
+    {
+        const qint64 wall = 5095;
+        get_room_files_Arg all = roomPage(wall, 50, 0);
+        all.type = QStringLiteral("media");
+        const get_room_files_Ret listed = answer(*client_, &Zentroapi::get_room_files, all);
+        QCOMPARE(listed.result, 0);
+        QCOMPARE(listed.cnt, 40);
+        int videos = 0;
+        for (const file_info& f : listed.files)
+            videos += f.type == 3;
+        QCOMPARE(videos, 8);
+
+        const auto name = [](int n) {
+            return QString(n % 5 == 0 ? "Shoot clip %1.mp4" : n % 2 ? "Shoot %1.jpg" : "Shoot %1.png").arg(n);
+        };
+        // The anchor is a text between the twentieth and the twenty-first picture.
+        get_room_files_Arg before = roomPage(wall, 5, 0);
+        before.type = QStringLiteral("media");
+        before.reverse = 1;
+        before.msg = messageAt(wall, 22);
+        QStringList expected;
+        for (int n = 20; n > 15; --n)
+            expected << name(n);
+        QCOMPARE(roomNames(before), expected);
+
+        get_room_files_Arg after = before;
+        after.pageSize = 20;
+        after.reverse = 0;
+        expected.clear();
+        for (int n = 21; n <= 40; ++n)
+            expected << name(n);
+        QCOMPARE(roomNames(after), expected);
+        // Past the last picture: an empty page ends the paging.
+        after.msg = listed.files.first().msg;
+        QCOMPARE(roomNames(after), QStringList());
+    }
+
+    // Two originals of that room a viewer must not decode: one listed above
+    // 100 MiB (its download is a small picture, never the listed size), one
+    // whose PNG header claims 60,000 x 60,000.
+    void mediaOriginalsNotToDecode_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<qint64>("listedSize");
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::newRow("above 100 MiB") << QString("att-wall-39") << 42 << qint64(150) * 1024 * 1024
+                                       << QSize(DemoPicture::MaxSize, DemoPicture::MaxSize * 3 / 4);
+        QTest::newRow("oversized header") << QString("att-wall-38") << 41 << qint64(525800) << QSize(60000, 60000);
+    }
+
+    void mediaOriginalsNotToDecode()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, place);
+        QFETCH(qint64, listedSize);
+        QFETCH(QSize, pictureSize);
+        const qint64 wall = 5095;
+        get_room_files_Arg list = roomPage(wall, 50, 0);
+        list.type = QStringLiteral("media");
+        const get_room_files_Ret listed = answer(*client_, &Zentroapi::get_room_files, list);
+        const auto it = std::find_if(listed.files.cbegin(), listed.files.cend(),
+                                     [&id](const file_info& f) { return f.id == id; });
+        QVERIFY(it != listed.files.cend());
+        QCOMPARE(it->size, listedSize);
+        QCOMPARE(it->msg, messageAt(wall, place));
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        struct Kept
+        {
+            bool done = false;
+            int result = -1;
+        } kept;
+        get_file_Arg arg;
+        arg.team = kTeam;
+        arg.fileId = id;
+        arg.msg = it->msg;
+        arg.savePath = dir.filePath("file");
+        QVERIFY(client_->get_file(arg, nullptr, ignoreProgress, &kept, [](void* data, get_file_Ret* r) {
+            static_cast<Kept*>(data)->result = r->result;
+            static_cast<Kept*>(data)->done = true;
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(kept.done, 20000);
+        QCOMPARE(kept.result, 0);
+        QVERIFY(QFileInfo(arg.savePath).size() < 4 * 1024 * 1024);
+        QImageReader reader(arg.savePath);
+        QCOMPARE(reader.size(), pictureSize);
     }
 
     void roomRefusals()

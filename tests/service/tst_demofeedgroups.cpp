@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kTeam = 1;
@@ -63,6 +65,11 @@ private slots:
         QCOMPARE(groups.feedgroups.size(), 44);
         QVERIFY(groups.feedgroups.at(0).star);
         QVERIFY(groups.feedgroups.at(1).freeze);
+        // Some the user may post to and some not: a forward to a group feed meets both.
+        const auto writable = std::count_if(groups.feedgroups.cbegin(), groups.feedgroups.cend(),
+                                            [](const feedgroups_info& g) { return g.writable; });
+        QVERIFY(writable > 0);
+        QVERIFY(writable < groups.feedgroups.size());
         const get_feedgroup_Ret one
             = answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(kDesktopGroup));
         QCOMPARE(one.result, 0);

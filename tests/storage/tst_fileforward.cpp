@@ -1,6 +1,7 @@
 // The forward dialog in the signed-in demo session: the kind buttons and
 // their one-second throttle, the group feeds in name order, a group without
-// the right to post, a room (its chat window gets the files), the question's
+// the right to post, a group feed (the post editor gets the files, a refused
+// copy leaves none behind), a room (its chat window gets the files), the question's
 // No, and the dialog closed while the people picker runs.
 
 #include "../chat/RoomListSession.h"
@@ -9,6 +10,8 @@
 #include "app/HeaderLink.h"
 #include "chat/ChattingDlg.h"
 #include "chat/RoomListDlg.h"
+#include "feed/AddNewFeedDlg.h"
+#include "image/ImageAttachList.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "people/JoinOtherDlg.h"
@@ -56,6 +59,26 @@ class TestFileForward : public QObject
         f.owner = HeadWidget::instance()->MyUserId();
         f.size = 254000;
         return f;
+    }
+
+    feedgroups_info writableGroup() const
+    {
+        QVector<feedgroups_info> groups;
+        Header()->CollectFeedGroups(groups);
+        for (const feedgroups_info& g : qAsConst(groups)) {
+            if (g.writable && g.team == team_)
+                return g;
+        }
+        return feedgroups_info();
+    }
+
+    static AddNewFeedDlg* openEditor()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* editor = qobject_cast<AddNewFeedDlg*>(w))
+                return editor;
+        }
+        return nullptr;
     }
 
     // A dialog with the Chatroom kind chosen a second after it opened.
@@ -164,6 +187,61 @@ private slots:
             QCOMPARE(MsgBox::ShownBoxes().size(), 2);
             break;
         }
+    }
+
+    // A writable group opens the post editor on that group with the files
+    // copied in; forwarding again raises the same editor, and its post
+    // closes the forward dialog.
+    void toAGroupFeed()
+    {
+        const feedgroups_info group = writableGroup();
+        QVERIFY(group.feedgroup != 0);
+        QPointer<FileForwardDlg> d = new FileForwardDlg(team_, nullptr);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->SetFiles({ demoFile() });
+        d->show();
+        d->OnForwardFeedgroup(quint64(group.feedgroup));
+        QPointer<AddNewFeedDlg> editor;
+        QTRY_VERIFY_WITH_TIMEOUT((editor = openEditor()) && editor->isVisible(), 15000);
+        QCOMPARE(editor->AttachList()->CountFiles(), 1);
+        QCOMPARE(editor->ChosenGroup().feedgroup, group.feedgroup);
+
+        d->OnForwardFeedgroup(quint64(group.feedgroup));
+        int editors = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            editors += qobject_cast<AddNewFeedDlg*>(w) != nullptr;
+        QCOMPARE(editors, 1);
+
+        emit editor->sig_PostFeed(group.feedgroup);
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), 10000);
+        editor->forceClose();
+        QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), 10000);
+    }
+
+    // A file the service refuses to copy leaves no hidden editor behind: the
+    // next forward opens a new one.
+    void toAGroupFeedRefused()
+    {
+        const feedgroups_info group = writableGroup();
+        QVERIFY(group.feedgroup != 0);
+        file_info expired = demoFile();
+        expired.id = QStringLiteral("AA");
+        expired.feedgroup = group.feedgroup;
+        expired.feed = 1;
+        FileForwardDlg d(team_);
+        d.SetFiles({ expired });
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        d.OnForwardFeedgroup(quint64(group.feedgroup));
+        QTRY_COMPARE_WITH_TIMEOUT(lastBoxText(), AddNewFeedDlg::tr("The original file has expired and cannot be loaded."),
+                                  15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!openEditor(), 10000);
+
+        d.SetFiles({ demoFile() });
+        d.OnForwardFeedgroup(quint64(group.feedgroup));
+        QPointer<AddNewFeedDlg> editor;
+        QTRY_VERIFY_WITH_TIMEOUT((editor = openEditor()) && editor->isVisible(), 15000);
+        editor->forceClose();
+        QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), 10000);
     }
 
     void toARoom()

@@ -65,6 +65,7 @@ bool DemoAttachmentStore::load(const QJsonObject& seed, QString* error)
         f.deleted = o.value("deleted").toBool(false);
         f.refusal = o.value("refusal").toInt(0);
         f.generated = o.value("generated").toBool(false);
+        f.claimedSide = quint32(o.value("claimed_side").toInt(0));
         f.saveRefusal = o.value("save_refusal").toInt(0);
         f.trashRefusal = o.value("trash_refusal").toInt(0);
         if (f.id.isEmpty() || f.name.isEmpty() || details.contains(f.id) || size < 0 || size != double(f.size)

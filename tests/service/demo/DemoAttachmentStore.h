@@ -22,6 +22,7 @@ struct DemoAttachment
     int saveRefusal = 0; // what a copy of it to the drive answers: 0, 406 or 413 (the drive is full)
     int trashRefusal = 0; // what a move of it to the trash answers: 0 or 403
     bool generated = false; // downloaded as its whole size of made-up bytes, never kept
+    quint32 claimedSide = 0; // a picture whose original is only a PNG header claiming this side
     qint64 owner = 0; // who attached it
     qint64 created = 0; // seconds since 1970
     qint64 team = 0;
@@ -60,7 +61,7 @@ public:
 
     // The "attachments" key of a seed: {"files": [{"id", "name", "type",
     // "size", "refusal" (404 or 406), "save_refusal" (406 or 413),
-    // "trash_refusal" (403), "generated"}], "rooms": [{"room", "message", "files": [ids]}], "feeds":
+    // "trash_refusal" (403), "generated", "claimed_side"}], "rooms": [{"room", "message", "files": [ids]}], "feeds":
     // [{"feed", "reply", "files": [ids]}]}. "message" is a message's place
     // among the room's messages and "reply" a reply's place among the
     // post's replies, both from 1 (no "reply": the post itself). Files given

@@ -292,7 +292,8 @@ QStringList DemoColleague::ActKinds()
              QStringLiteral("schedule-assign"),
              QStringLiteral("shared-file"),
              QStringLiteral("todo-answer"),
-             QStringLiteral("note-retrieve") };
+             QStringLiteral("note-retrieve"),
+             QStringLiteral("picture") };
 }
 
 void DemoColleague::act()
@@ -341,6 +342,17 @@ bool DemoColleague::act(const QString& kind)
                                               { "type", "normal" },
                                               { "name", "Agenda.pdf" },
                                               { "size", "20480" } });
+        m_store.postMessage(m_store.colleagueRoom(), me, message);
+    } else if (kind == QLatin1String("picture")) {
+        // A picture in its room with the user, for the room's viewer to page to.
+        DemoMessage message;
+        message.type = 2;
+        message.attached.insert(QStringLiteral("file"),
+                                QJsonObject { { "id", QStringLiteral("file-demo-sketch-%1").arg(round) },
+                                              { "owner", me },
+                                              { "type", "image" },
+                                              { "name", QStringLiteral("Whiteboard sketch %1.png").arg(round + 1) },
+                                              { "size", "412000" } });
         m_store.postMessage(m_store.colleagueRoom(), me, message);
     } else if (kind == QLatin1String("tag-post")) {
         postInGroup(QString::fromUtf8(cycle(kTagPosts, round)), false, true);

@@ -19,7 +19,8 @@ struct DemoMessage;
 // that tags them and one sent with compulsory notification, a reply to their
 // newest post and a reply that tags them, a to-do it assigns them and then
 // changes, a meeting it invites them to, a note it takes back unread, and the reminders of to-dos, schedules and votes (turn by turn
-// with and without their contents, two of a team before the other team's), and a post with a file;
+// with and without their contents, two of a team before the other team's), a post with a file and
+// a picture in its room with the user;
 // and it answers every message that somebody else writes in a room it is in,
 // and writes in a room that somebody begins to save.
 // It also plays the seed's group writer, another member who says something

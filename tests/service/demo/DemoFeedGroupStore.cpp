@@ -76,6 +76,7 @@ bool DemoFeedGroupStore::load(const QJsonObject& seed, QString* error)
         if (o.contains("pins"))
             s.pins = ids(o.value("pins"));
         s.invite = o.value("invite").toInt(s.invite);
+        s.write = o.value("write").toInt(s.write); // 2: only its managers post
         s.maxUsers = o.value("max_usercount").toInt(-1);
         if (o.contains("cover"))
             s.cover = QStringLiteral("/thumb/%1-240x240.png").arg(o.value("cover").toString());

@@ -121,3 +121,11 @@ QByteArray DemoPicture::scenePng(qint64 seed, int width, int height)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", compressed)
         + chunk("IEND", QByteArray());
 }
+
+QByteArray DemoPicture::headerOnlyPng(quint32 width, quint32 height)
+{
+    // A small scene whose header, checksum and all, is made to claim the size.
+    const QByteArray small = scenePng(0, 16, 16);
+    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    return small.left(8) + chunk("IHDR", header) + small.mid(8 + 12 + 13);
+}

@@ -17,4 +17,7 @@ public:
     // in colours taken from the seed number, width x height (each at most
     // MaxSize), as a PNG file.
     static QByteArray scenePng(qint64 seed, int width, int height);
+    // A PNG file whose header claims width x height over a picture of 16 x 16:
+    // an original a client must refuse to decode by its size alone.
+    static QByteArray headerOnlyPng(quint32 width, quint32 height);
 };

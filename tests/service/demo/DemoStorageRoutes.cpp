@@ -2,6 +2,7 @@
 
 #include "DemoAttachmentRoutes.h"
 #include "DemoOriginals.h"
+#include "DemoPicture.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
 #include "DemoStore.h"
@@ -286,6 +287,11 @@ void DemoStorageRoutes::install()
                     if (attached.generated)
                         return TestReply::raw(QByteArray(int(attached.size), 'z'), 200,
                                               "application/octet-stream");
+                    if (attached.claimedSide != 0)
+                        return TestReply::raw(DemoPicture::headerOnlyPng(attached.claimedSide, attached.claimedSide),
+                                              200, "application/octet-stream");
+                    // A listed size above what any client downloads is never made up:
+                    // the bytes are the same small picture as any other's.
                     if (DemoOriginals::IsPicture(attached.type))
                         return TestReply::raw(DemoOriginals::Picture(attached.id), 200, "application/octet-stream");
                     return TestReply::raw(QStringLiteral("Demo file %1\n").arg(attached.name).toUtf8(), 200,
