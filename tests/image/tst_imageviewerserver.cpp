@@ -250,6 +250,22 @@ private slots:
         }
     }
 
+    // A GIF whose logical screen is far larger than its one-pixel frame: the
+    // reader reports the frame, the decoder would allocate the screen.
+    void gifScreenAboveTheLimitIsRefused()
+    {
+        const QByteArray gif = QByteArray::fromBase64(
+            "R0lGODlhAV8BK4AAAP8A/yZa/yH5BAEAAAAALAAAAEQBAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAQAAAgJEAQA7");
+        const CheckedImage checked = DecodeCheckedImage(gif);
+        QCOMPARE(int(checked.error), int(CheckedImage::TooLarge));
+        QVERIFY(checked.image.isNull());
+        // A small GIF of the same shape still decodes.
+        QByteArray small = gif;
+        small[7] = 0;
+        small[9] = 0;
+        QCOMPARE(int(DecodeCheckedImage(small).error), int(CheckedImage::None));
+    }
+
     void downloadResults_data()
     {
         QTest::addColumn<QString>("id");
