@@ -596,7 +596,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("group room") << kReviewRoom << 1
-                                    << QStringList { "Next round spec.pdf", "Review notes.txt", "Tile view.mp4",
+                                    << QStringList { "Next round brief.pdf", "Review notes.txt", "Tile view.mp4",
                                                      "Storage window mock-up.png", "Icon grid.png" };
         QTest::newRow("one to one") << kDealRoom << 1
                                     << QStringList { "Receipt.jpg", "Contract signed.pdf", "Invoice 2291.pdf" };
