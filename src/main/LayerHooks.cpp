@@ -14,13 +14,13 @@
 #include "customer/QBMessengerUtil.h"
 #include "feed/AddNewFeedDlg.h"
 #include "main/MainHeaderLink.h"
+#include "main/MainWindow.h"
 #include "storage/FileForwardDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/PixPool.h"
 
 #include <QFileInfo>
 
-#include <algorithm>
 
 namespace {
 
@@ -88,16 +88,7 @@ DebugDlg::Settings debugSettings()
 // team's groups, with the files copied in once the editor has them.
 QWidget* openFeedEditorWithFiles(qint64 team, qint64 group, const QVector<file_info>& files)
 {
-    QVector<feedgroups_info> groups;
-    Header()->CollectFeedGroups(groups);
-    groups.erase(std::remove_if(groups.begin(), groups.end(),
-                                [team](const feedgroups_info& g) { return g.team != team; }),
-                 groups.end());
-    auto* editor = new AddNewFeedDlg(team, nullptr);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->SetEditMode(AddNewFeedDlg::EditModeAdd);
-    editor->SetGroupList(groups, group);
-    Header()->OnClose(editor, [editor] { editor->forceClose(); });
+    AddNewFeedDlg* editor = MainWindow::NewPostEditor(team, group);
     editor->AttachStorageFiles(files);
     return editor;
 }

@@ -1896,24 +1896,31 @@ void MainWindow::OpenNewFeedDialog()
         return;
     last = now;
     WriteTraceLog(1, QStringLiteral("MainWindow::OpenNewFeedDialog"), "[team:%lld]", currentTeam);
-    // The group list's groups of the current team; the group shown in the
-    // group pane is chosen first.
+    // The group shown in the group pane is chosen first.
+    HeadWidget* head = HeadWidget::instance();
+    AddNewFeedDlg* editor = NewPostEditor(currentTeam, head ? head->SelectedFeedGroupId() : 0);
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+AddNewFeedDlg* MainWindow::NewPostEditor(qint64 team, qint64 group)
+{
+    // The group list's groups of the team.
     HeadWidget* head = HeadWidget::instance();
     QVector<feedgroups_info> groups;
     if (head)
         head->CollectFeedGroups(groups);
     groups.erase(std::remove_if(groups.begin(), groups.end(),
-                                [](const feedgroups_info& g) { return g.team != currentTeam; }),
+                                [team](const feedgroups_info& g) { return g.team != team; }),
                  groups.end());
-    auto* editor = new AddNewFeedDlg(currentTeam, nullptr);
+    auto* editor = new AddNewFeedDlg(team, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->SetEditMode(AddNewFeedDlg::EditModeAdd);
-    editor->SetGroupList(groups, head ? head->SelectedFeedGroupId() : 0);
+    editor->SetGroupList(groups, group);
     if (head)
         connect(head, &HeadWidget::sig_close, editor, &AddNewFeedDlg::forceClose);
-    editor->show();
-    editor->raise();
-    editor->activateWindow();
+    return editor;
 }
 
 void MainWindow::OpenMyPageWithSso(qint64 team)

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class AddNewFeedDlg;
 class GAnalytics;
 class NotifyWidget;
 class QSessionManager;
@@ -168,6 +169,9 @@ public:
 
     // ---- entry points for other windows
     void OpenNewFeedDialog();
+    // A new post's editor of the team, offered the team's groups with the
+    // given one chosen, closed with the header; not shown yet.
+    static AddNewFeedDlg* NewPostEditor(qint64 team, qint64 group);
     void OpenMyPageWithSso(qint64 team);
     void OpenAdminPage();
     void OpenTeamAdminPage(qint64 team);
