@@ -769,6 +769,8 @@ private slots:
         const QVector<file_info> picked = picker->SelectedFiles(&sawFolder);
         QVERIFY(sawFolder);
         QCOMPARE(picked.size(), 1);
+        // With a folder selected the button opens the folder: attach the file alone.
+        picker->Tree()->topLevelItem(folder)->setSelected(false);
         QTest::mouseClick(picker->AttachButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(fileMessages(room_).size(), 1, 15000);
         QCOMPARE(

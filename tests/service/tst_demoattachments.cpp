@@ -678,6 +678,51 @@ private slots:
         arg.group = -1;
         QCOMPARE(answer(*client_, &Zentroapi::get_feedgroup_files_search, arg).result, 403);
     }
+
+    // A viewer's copy to the drive (a chat message's picture, a post's file)
+    // is kept under the file's own name and kind and listed in the drive.
+    void copiesToTheDriveAreListed()
+    {
+        post_storage_files_Arg fromRoom;
+        fromRoom.team = kTeam;
+        storage_room_ref_info room;
+        room.room = kTeamRoom;
+        room.msgs = { messageAt(kTeamRoom, 2) };
+        fromRoom.rooms = { room };
+        const post_storage_files_Ret roomCopy = answer(*client_, &Zentroapi::post_storage_files, fromRoom);
+        QCOMPARE(roomCopy.result, 0);
+        QCOMPARE(roomCopy.files.size(), 1);
+
+        post_storage_files_Arg fromPost;
+        fromPost.team = kTeam;
+        storage_group_ref_info group;
+        group.group = kDesktopGroup;
+        storage_feed_ref_info feed;
+        feed.feed = kRcPost;
+        feed.ids = { QStringLiteral("att-checklist") };
+        group.feeds = { feed };
+        fromPost.groups = { group };
+        const post_storage_files_Ret postCopy = answer(*client_, &Zentroapi::post_storage_files, fromPost);
+        QCOMPARE(postCopy.result, 0);
+        QCOMPARE(postCopy.files.size(), 1);
+        QCOMPARE(postCopy.files.first().origin, QStringLiteral("att-checklist"));
+
+        get_storage_files_Arg drive;
+        drive.team = kTeam;
+        drive.limit = 100;
+        drive.order = QStringLiteral("created");
+        drive.reverse = 1;
+        const get_storage_files_Ret listed = answer(*client_, &Zentroapi::get_storage_files, drive);
+        QCOMPARE(listed.result, 0);
+        QVERIFY(listed.files.size() >= 2);
+        QCOMPARE(listed.files.at(0).id, postCopy.files.first().id);
+        QCOMPARE(listed.files.at(0).name, QStringLiteral("RC3 checklist.txt"));
+        QCOMPARE(listed.files.at(0).type, 1);
+        QCOMPARE(listed.files.at(1).id, roomCopy.files.first().id);
+        QCOMPARE(listed.files.at(1).name, QStringLiteral("Crash screenshot.png"));
+        QCOMPARE(listed.files.at(1).type, 2);
+        QVERIFY(listed.files.at(1).size > 0);
+    }
 };
 
 ZENTRO_TEST_MAIN(TestDemoAttachments)

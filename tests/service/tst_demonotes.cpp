@@ -10,6 +10,7 @@
 #include "api/Zentroapi.h"
 #include "api/records/note_records.h"
 #include "api/records/notice_records.h"
+#include "api/records/storage_records.h"
 #include "api/records/vote_records.h"
 #include "demo/DemoColleague.h"
 #include "demo/DemoNoteRoutes.h"
@@ -19,6 +20,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -95,6 +98,34 @@ private:
             arg.note.vote.voteItemInfoList = { a, b };
         }
         return answer(*client_, &Zentroapi::post_note, arg);
+    }
+
+    // A vote item's original through the vote, into a picture that decodes.
+    int download(const file_info& file, qint64 voteSeq)
+    {
+        struct Kept
+        {
+            bool done = false;
+            int result = -1;
+        } kept;
+        QTemporaryDir dir;
+        get_file_Arg arg;
+        arg.team = kTeam;
+        arg.fileId = file.id;
+        arg.vote = voteSeq;
+        arg.savePath = dir.filePath("original");
+        if (!client_->get_file(
+                arg, nullptr, [](void*, QString, qint64, qint64, bool*) {}, &kept,
+                [](void* data, get_file_Ret* r) {
+                    static_cast<Kept*>(data)->result = r->result;
+                    static_cast<Kept*>(data)->done = true;
+                }))
+            return -1;
+        if (!QTest::qWaitFor([&kept] { return kept.done; }, 20000))
+            return -2;
+        if (kept.result == 0 && QImage(arg.savePath).isNull())
+            return -3;
+        return kept.result;
     }
 
     get_vote_Ret vote(qint64 id)
@@ -480,6 +511,37 @@ private slots:
         QVERIFY(r.note.vote.endTime != 0);
         QCOMPARE(this->vote(vote).result, result);
         QCOMPARE(voteBox(3).contains(vote), result == 0);
+    }
+
+    // The Friday vote's items carry pictures: their thumbnails and originals
+    // are served, the originals only by the vote the picture belongs to.
+    void votePictures()
+    {
+        const get_vote_Ret v = vote(34);
+        QCOMPARE(v.result, 0);
+        QCOMPARE(v.voteItemInfoList.size(), 2);
+        for (const vote_item_info& item : v.voteItemInfoList) {
+            const file_info& f = item.voteFileInfo.fileInfo;
+            QCOMPARE(f.id, item.voteFileInfo.fileId);
+            QCOMPARE(f.type, 2);
+            QCOMPARE(f.vote, qint64(34));
+            QCOMPARE(f.owner, qint64(1002));
+            QVERIFY(!f.name.isEmpty());
+            QCOMPARE(f.thumbnail.host, demo_->service().url().toString());
+
+            get_thumb_file_Arg thumb;
+            thumb.requestUrl = QStringLiteral("%1/r300x300%2").arg(f.thumbnail.host, f.thumbnail.path);
+            const get_thumb_file_Ret t = answer(*client_, &Zentroapi::get_thumb_file, thumb);
+            QCOMPARE(t.result, 0);
+            QImage small;
+            QVERIFY(small.loadFromData(t.imageData));
+            QVERIFY(qMax(small.width(), small.height()) <= 300);
+
+            QCOMPARE(download(f, 34), 0);
+            QCOMPARE(download(f, 1), 404);
+        }
+        // The other votes' items have none.
+        QVERIFY(vote(1).voteItemInfoList.first().voteFileInfo.fileInfo.id.isEmpty());
     }
 
     // Deleting a note's vote leaves the note showing it deleted.

@@ -9,13 +9,17 @@
 #include "api/Zentroapi.h"
 #include "api/records/server_records.h"
 #include "api/records/storage_records.h"
+#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -135,7 +139,8 @@ private slots:
         for (const file_info& f : top.files)
             QCOMPARE(f.owner, qint64(1001)); // the request's owner
         QCOMPARE(namesOf(page("folder-2026").files), QStringList { "Roadmap 2026.txt" });
-        QCOMPARE(namesOf(stash().files), QStringList { "Draft notes.txt" });
+        QCOMPARE(namesOf(stash().files),
+                 (QStringList { "Budget draft.xlsx", "Draft notes.txt", "Screen recording.mp4", "Whiteboard.png" }));
 
         get_storage_file_Arg one;
         one.team = kTeam;
@@ -148,6 +153,114 @@ private slots:
     }
 
     void othersDriveIsClosed() { QCOMPARE(usage(999).result, 403); }
+
+    // Photos holds folders three deep and two big folders whose later pages
+    // start early, repeating entries at the page edges.
+    void photoFolders()
+    {
+        const get_storage_Ret u = usage();
+        QCOMPARE(u.folders.last().name, QString("Photos"));
+        QCOMPARE(u.folders.last().folders.first().name, QString("Trips"));
+        QCOMPARE(u.folders.last().folders.first().folders.first().name, QString("Lisbon"));
+        QCOMPARE(namesOf(page("folder-lisbon").files), (QStringList { "Harbour walk.mp4", "Tram 28.jpg" }));
+        QCOMPARE(namesOf(page("folder-photos").files),
+                 (QStringList { "Offsite.png", "Scans 2025", "Synced twice", "Trips" }));
+    }
+
+    void pagesRepeatTheirEdges_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("reverse");
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("overlap");
+        QTest::newRow("scans, newest first") << "folder-scans" << "created" << 1 << 250 << 2;
+        QTest::newRow("scans, by name") << "folder-scans" << "name" << 0 << 250 << 2;
+        QTest::newRow("synced, a whole page again") << "folder-synced" << "created" << 1 << 130 << 100;
+    }
+    void pagesRepeatTheirEdges()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, order);
+        QFETCH(int, reverse);
+        QFETCH(int, files);
+        QFETCH(int, overlap);
+        get_storage_files_Arg arg;
+        arg.team = kTeam;
+        arg.limit = 100;
+        arg.parent = folder;
+        arg.order = order;
+        arg.reverse = reverse;
+        // The whole folder in one page, for where each later page starts.
+        get_storage_files_Arg whole = arg;
+        whole.limit = 1000;
+        const QVector<file_info> all = answer(*client_, &Zentroapi::get_storage_files, whole).files;
+        QCOMPARE(all.size(), files);
+        QSet<QString> seen;
+        int duplicates = 0;
+        int pages = 0;
+        for (int requests = 0; requests < 10; ++requests) {
+            arg.offset = seen.size() + duplicates;
+            const get_storage_files_Ret r = answer(*client_, &Zentroapi::get_storage_files, arg);
+            QCOMPARE(r.result, 0);
+            QCOMPARE(r.cnt, files);
+            ++pages;
+            // A later page starts early, repeating entries before its offset.
+            if (arg.offset > 0)
+                QCOMPARE(r.files.first().id, all.at(qMax(0, arg.offset - overlap)).id);
+            for (const file_info& f : r.files) {
+                if (seen.contains(f.id))
+                    ++duplicates;
+                seen.insert(f.id);
+            }
+            if (r.files.size() < arg.limit)
+                break;
+        }
+        QCOMPARE(seen.size(), files);
+        QCOMPARE(pages, 3);
+        QVERIFY(duplicates > 0);
+        // Newest first, an hour apart; by name in name order.
+        const QVector<file_info> first = page(folder, order).files;
+        QVERIFY(first.size() == 100);
+        if (order == "name")
+            QVERIFY(first.at(0).name.compare(first.at(1).name, Qt::CaseInsensitive) < 0);
+    }
+
+    // Pictures and films carry 300-pixel thumbnails drawn by the service;
+    // a drawn picture's original is a picture.
+    void thumbnails()
+    {
+        const QVector<file_info> scans = page("folder-scans").files;
+        int pictures = 0;
+        for (const file_info& f : scans) {
+            if (f.type != 2 && f.type != 3) {
+                QVERIFY(f.thumbnail.path.isEmpty());
+                continue;
+            }
+            ++pictures;
+            QCOMPARE(f.thumbnail.host, demo_->service().url().toString());
+            QCOMPARE(f.thumbnail.width, 300);
+        }
+        QVERIFY(pictures > 50);
+        const file_info& f = *std::find_if(scans.begin(), scans.end(), [](const file_info& x) { return x.type == 2; });
+        get_thumb_file_Arg thumb;
+        thumb.requestUrl = QStringLiteral("%1/r300x300%2").arg(f.thumbnail.host, f.thumbnail.path);
+        const get_thumb_file_Ret t = answer(*client_, &Zentroapi::get_thumb_file, thumb);
+        QCOMPARE(t.result, 0);
+        QVERIFY(!QImage::fromData(t.imageData).isNull());
+        const QString target = dir_.filePath("scan-original");
+        QCOMPARE(download(f.id, target), 0);
+        QVERIFY(!QImage(target).isNull());
+    }
+
+    // The colleague puts a file into the stash now and then.
+    void colleagueFillsTheStash()
+    {
+        QVERIFY(!namesOf(stash().files).contains("Shared note 1.txt"));
+        QVERIFY(demo_->colleague().act(QStringLiteral("stash")));
+        const QVector<file_info> after = stash().files;
+        QVERIFY(namesOf(after).contains("Shared note 1.txt"));
+    }
 
     void folderIsSeenByTheNextRead()
     {

@@ -559,6 +559,31 @@ private slots:
         delete w->ImageViewer();
     }
 
+    // The Friday vote's items carry pictures: a click on one opens the vote
+    // viewer on its original, and the viewer pages to the other item's.
+    void seededPicturesOpenInTheViewer()
+    {
+        VoteWidget* w = openVote(34, &window_);
+        QVERIFY(w);
+        QCOMPARE(w->RowCount(), 2);
+        QVERIFY(w->Row(0)->GetImageButton()->isVisibleTo(w));
+        QCOMPARE(w->Row(0)->GetFileInfo().type, 2);
+        QTest::mouseClick(static_cast<QPushButton*>(w->Row(0)->GetImageButton()), Qt::LeftButton);
+        auto* viewer = qobject_cast<FeedImageViewer*>(w->ImageViewer());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->SourceKind(), 1);
+        QCOMPARE(viewer->File().name, QStringLiteral("Pizza.png"));
+        QVERIFY(viewer->windowTitle().contains(FeedImageViewer::tr("Vote")));
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer->IsBusy() && viewer->Client()->PendingRequestCount() == 0, 15000);
+        QVERIFY(!viewer->Pixmap().isNull());
+        QVERIFY(viewer->CardMessage().isEmpty());
+        QVERIFY(viewer->NextButton()->isEnabled());
+        QTest::mouseClick(viewer->NextButton(), Qt::LeftButton);
+        QCOMPARE(viewer->File().name, QStringLiteral("Sushi.jpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer->IsBusy() && !viewer->Pixmap().isNull(), 15000);
+        delete viewer;
+    }
+
     // The title names the picture and, for a vote's, the vote; a name that
     // reads like a placeholder stays as it is.
     void imageViewerTitle()

@@ -7,6 +7,7 @@
 #include "DemoRecords.h"
 #include "DemoScheduleRoutes.h"
 #include "DemoService.h"
+#include "DemoStorageRoutes.h"
 #include "DemoStore.h"
 
 #include <QDateTime>
@@ -293,7 +294,8 @@ QStringList DemoColleague::ActKinds()
              QStringLiteral("shared-file"),
              QStringLiteral("todo-answer"),
              QStringLiteral("note-retrieve"),
-             QStringLiteral("picture") };
+             QStringLiteral("picture"),
+             QStringLiteral("stash") };
 }
 
 void DemoColleague::act()
@@ -372,6 +374,19 @@ bool DemoColleague::act(const QString& kind)
         retrieveNote();
     } else if (kind == QLatin1String("schedule-assign")) {
         assignSchedule();
+    } else if (kind == QLatin1String("stash")) {
+        // A file into the stash of their first team's drive; storage has no
+        // event, so the user sees it on the next listing (F5 in the picker).
+        auto* demo = qobject_cast<DemoService*>(parent());
+        auto* storage = demo ? demo->findChild<DemoStorageRoutes*>() : nullptr;
+        if (storage && !self.memberships.isEmpty()) {
+            DemoStorageStore::Entry e;
+            e.name = QStringLiteral("Shared note %1.txt").arg(round + 1);
+            e.content = QStringLiteral("%1 put this into the stash.\n").arg(self.name).toUtf8();
+            e.owner = me;
+            e.stash = true;
+            storage->store().addFile(self.memberships.first().team, e, demo->clock().nowSecs());
+        }
     } else {
         remind(kind, round);
     }

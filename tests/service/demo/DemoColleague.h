@@ -20,7 +20,7 @@ struct DemoMessage;
 // newest post and a reply that tags them, a to-do it assigns them and then
 // changes, a meeting it invites them to, a note it takes back unread, and the reminders of to-dos, schedules and votes (turn by turn
 // with and without their contents, two of a team before the other team's), a post with a file and
-// a picture in its room with the user;
+// a picture in its room with the user, and a file it puts into the stash of their drive;
 // and it answers every message that somebody else writes in a room it is in,
 // and writes in a room that somebody begins to save.
 // It also plays the seed's group writer, another member who says something

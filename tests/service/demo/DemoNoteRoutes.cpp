@@ -402,14 +402,22 @@ void DemoNoteRoutes::installVotes()
             for (const QVector<qint64>& picks : v.picks)
                 count += picks.contains(item.seq) ? 1 : 0;
             best = std::max(best, count);
+            QJsonObject file { { "fileId", item.fileId }, { "team", v.team }, { "voteFileType", item.fileType } };
+            // A seeded picture's thumbnail without a host is served by this service.
+            if (!item.file.isEmpty()) {
+                QJsonObject info = item.file;
+                QJsonObject thumbnail = info.value("thumbnail").toObject();
+                if (!thumbnail.isEmpty() && !thumbnail.contains("host")) {
+                    thumbnail.insert("host", m_demo.service().url().toString());
+                    info.insert("thumbnail", thumbnail);
+                }
+                file.insert("fileInfo", info);
+            }
             items.append(QJsonObject { { "itemSeq", item.seq },
                                        { "userSeq", item.user },
                                        { "itemTitle", item.title },
                                        { "count", count },
-                                       { "voteFileInfo",
-                                         QJsonObject { { "fileId", item.fileId },
-                                                       { "team", v.team },
-                                                       { "voteFileType", item.fileType } } } });
+                                       { "voteFileInfo", file } });
         }
         QJsonArray first;
         for (const QJsonValue& item : items) {

@@ -61,9 +61,13 @@ bool DemoNoteStore::load(const QJsonObject& seed, QString* error)
         vote.deleted = o.value("deleted").toBool();
         // Item ids count up from "first_item" (1 unless given), so a vote can carry ids past 32 bits.
         const qint64 firstItem = o.value("first_item").toVariant().toLongLong();
-        for (const QJsonValue& title : o.value("items").toArray())
+        // An item is its title, or {"title", "file"} for one with a picture.
+        for (const QJsonValue& item : o.value("items").toArray()) {
+            const QJsonObject file = item.toObject().value("file").toObject();
             vote.items.append({ (firstItem > 0 ? firstItem : 1) + vote.items.size(), vote.creator,
-                                title.toString(), QString(), "ITEM" });
+                                item.isString() ? item.toString() : item.toObject().value("title").toString(),
+                                file.value("id").toString(), "ITEM", file });
+        }
         // "picks": { "user": [item positions from 1] }
         const QJsonObject picks = o.value("picks").toObject();
         for (auto p = picks.begin(); p != picks.end(); ++p) {
@@ -247,7 +251,8 @@ qint64 DemoNoteStore::sendNote(DemoNote note, const QJsonObject& vote)
             const QJsonObject o = item.toObject();
             const QJsonObject file = o.value("voteFileInfo").toObject();
             v.items.append({ v.items.size() + 1, note.sender, o.value("itemTitle").toString(),
-                             file.value("fileId").toString(), file.value("voteFileType").toString("ITEM") });
+                             file.value("fileId").toString(), file.value("voteFileType").toString("ITEM"),
+                             QJsonObject() });
         }
         for (const QJsonValue& option : vote.value("voteOptionInfoList").toArray())
             v.options.append({ option.toObject().value("optionType").toString(),

@@ -46,6 +46,7 @@ struct DemoVoteItem
     QString title;
     QString fileId;
     QString fileType = QStringLiteral("ITEM");
+    QJsonObject file; // the item's picture as the file lists give it; empty for none
 };
 
 struct DemoVote

@@ -1,6 +1,7 @@
 #include "DemoStorageRoutes.h"
 
 #include "DemoAttachmentRoutes.h"
+#include "DemoNoteRoutes.h"
 #include "DemoOriginals.h"
 #include "DemoPicture.h"
 #include "DemoSeed.h"
@@ -80,11 +81,34 @@ QStringList namedFiles(const QJsonObject& body)
     return ids;
 }
 
-QJsonObject pageObject(const QVector<DemoStorageStore::Entry>& entries, int total, bool withModified)
+// An entry as the storage lists give it; a picture or film carries a
+// 300-pixel thumbnail on this service: a stored PNG is its own, anything
+// else gets a drawn scene.
+QJsonObject entryJson(const DemoStorageStore::Entry& e, bool withModified, const QString& host)
+{
+    QJsonObject o = DemoStorageStore::entryObject(e, withModified);
+    if (e.type != QLatin1String("image") && e.type != QLatin1String("video"))
+        return o;
+    int width = 0;
+    int height = 0;
+    QString path;
+    if (e.type == QLatin1String("image") && pngSize(e.content, &width, &height)) {
+        path = QStringLiteral("/stored/%1").arg(e.id);
+    } else {
+        width = 300;
+        height = 225;
+        path = QStringLiteral("/thumb/drive%1-300x225.png").arg(qHash(e.id));
+    }
+    o.insert("thumbnail", QJsonObject { { "host", host }, { "path", path }, { "width", width }, { "height", height } });
+    return o;
+}
+
+QJsonObject pageObject(const QVector<DemoStorageStore::Entry>& entries, int total, bool withModified,
+                       const QString& host)
 {
     QJsonArray files;
     for (const DemoStorageStore::Entry& e : entries)
-        files.append(DemoStorageStore::entryObject(e, withModified));
+        files.append(entryJson(e, withModified, host));
     return QJsonObject { { "cnt", total }, { "files", files } };
 }
 
@@ -136,7 +160,8 @@ void DemoStorageRoutes::install()
             return DemoService::error("not_member", 403);
         if (!m_store.entry(team, id, &e))
             return DemoService::notFound();
-        return TestReply::json(QJsonObject { { "result", DemoStorageStore::entryObject(e, true) } });
+        return TestReply::json(
+            QJsonObject { { "result", entryJson(e, true, m_demo.service().url().toString()) } });
     });
 
     for (const bool stash : { false, true }) {
@@ -157,7 +182,7 @@ void DemoStorageRoutes::install()
                 request.query.queryItemValue("order"),
                 request.query.queryItemValue("reverse") == QLatin1String("1"),
                 int(qMin<qint64>(offset, 1 << 30)), int(qMin<qint64>(limit, 1 << 30)), &total);
-            return TestReply::json(pageObject(entries, total, !stash));
+            return TestReply::json(pageObject(entries, total, !stash, m_demo.service().url().toString()));
         };
         d.routeSignedIn("GET", base, page);
         d.routeSignedIn("GET", base + QStringLiteral("/{offset}"), page);
@@ -233,8 +258,8 @@ void DemoStorageRoutes::install()
                         }
                         const bool stash = request.query.queryItemValue("stash") == QLatin1String("1");
                         QJsonArray files;
-                        for (const auto& made :
-                             m_store.copy(team, namedFiles(body), stash, user, m_demo.clock().nowSecs()))
+                        for (const auto& made : m_store.copy(team, namedFiles(body), stash, user,
+                                                             m_demo.clock().nowSecs(), copiedFrom(user, team, body)))
                             files.append(QJsonObject { { "id", made.first }, { "origin", made.second } });
                         return TestReply::json(QJsonObject { { "files", files } });
                     });
@@ -264,6 +289,8 @@ void DemoStorageRoutes::install()
         if (!teamOf(user, request, &team))
             return DemoService::error("not_member", 403);
         DemoStorageStore::Entry e;
+        if (request.query.hasQueryItem("vote"))
+            return voteFile(user, team, request.query.queryItemValue("vote").toLongLong(), request.params.value("id"));
         if (!m_store.file(request.params.value("id"), &e)) {
             // A chat message's file: its name in a line of text.
             const QJsonObject file = chatFile(user, team, request.query.queryItemValue("msg").toLongLong());
@@ -306,8 +333,65 @@ void DemoStorageRoutes::install()
                 QStringLiteral("Demo file %1\n").arg(file.value("name").toString()).toUtf8(), 200,
                 "application/octet-stream");
         }
+        if (e.generated && DemoOriginals::IsPicture(e.type))
+            return TestReply::raw(DemoOriginals::Picture(e.id), 200, "application/octet-stream");
         return TestReply::raw(e.content, 200, "application/octet-stream");
     });
+}
+
+QMap<QString, DemoStorageStore::Entry> DemoStorageRoutes::copiedFrom(qint64 user, qint64 team,
+                                                                     const QJsonObject& body) const
+{
+    QMap<QString, DemoStorageStore::Entry> out;
+    const auto add = [&out](const QString& key, const QString& name, const QString& type) {
+        DemoStorageStore::Entry e;
+        e.name = name;
+        e.type = type;
+        e.content = DemoOriginals::IsPicture(type) ? DemoOriginals::Picture(key)
+                                                   : QStringLiteral("Demo file %1\n").arg(name).toUtf8();
+        out.insert(key, e);
+    };
+    const auto* attachments = m_demo.findChild<DemoAttachmentRoutes*>();
+    for (const QJsonValue& r : body.value("rooms").toArray()) {
+        const qint64 room = r.toObject().value("room").toVariant().toLongLong();
+        QVector<DemoAttachment> listed;
+        if (attachments)
+            const_cast<DemoAttachmentRoutes*>(attachments)->store().roomFiles(user, room, &listed);
+        for (const QJsonValue& m : r.toObject().value("msgs").toArray()) {
+            const qint64 msg = m.toString().toLongLong();
+            const QString key = QStringLiteral("message-") + m.toString();
+            const QJsonObject file = chatFile(user, team, msg);
+            if (!file.value("name").toString().isEmpty()) {
+                add(key, file.value("name").toString(), file.value("type").toString());
+                continue;
+            }
+            for (const DemoAttachment& a : qAsConst(listed)) {
+                if (a.msg == msg) {
+                    add(key, a.name, a.type);
+                    break;
+                }
+            }
+        }
+    }
+    for (const QString& id : attachedFiles(body)) {
+        const DemoAttachment a = attachedDetails(id);
+        if (!a.name.isEmpty() && a.name != id)
+            add(id, a.name, a.type);
+    }
+    return out;
+}
+
+TestReply DemoStorageRoutes::voteFile(qint64 user, qint64 team, qint64 vote, const QString& id) const
+{
+    const auto* notes = m_demo.findChild<DemoNoteRoutes*>();
+    DemoVote v;
+    if (!notes || !const_cast<DemoNoteRoutes*>(notes)->store().vote(vote, user, &v) || v.team != team)
+        return DemoService::error("not_found_file", 404);
+    for (const DemoVoteItem& item : qAsConst(v.items)) {
+        if (item.fileId == id && !item.file.isEmpty())
+            return TestReply::raw(DemoOriginals::Picture(id), 200, "application/octet-stream");
+    }
+    return DemoService::error("not_found_file", 404);
 }
 
 DemoAttachment DemoStorageRoutes::attachedDetails(const QString& id) const

@@ -45,6 +45,11 @@ private:
     // The "file" of chat message msg in a room of the team the user sits in;
     // empty when there is none.
     QJsonObject chatFile(qint64 user, qint64 team, qint64 msg) const;
+    // What a copy request's chat and post files are (name, kind, bytes), by
+    // the ids the store's copy gets for them.
+    QMap<QString, DemoStorageStore::Entry> copiedFrom(qint64 user, qint64 team, const QJsonObject& body) const;
+    // The original of a vote item's picture, for someone who may see the vote.
+    TestReply voteFile(qint64 user, qint64 team, qint64 vote, const QString& id) const;
     // A seeded attachment's details and the refusals they script; plain when unknown.
     DemoAttachment attachedDetails(const QString& id) const;
 

@@ -52,11 +52,26 @@ bool DemoStorageStore::load(const QJsonObject& root, qint64 nowSecs, QString* er
             e.parent = o.value("parent").toString();
             e.type = QStringLiteral("folder");
             e.created = e.modified = nowSecs;
+            e.pageOverlap = qBound(0, o.value("page_overlap").toInt(), 1000);
             if (e.id.isEmpty() || e.name.isEmpty()) {
                 *error = QStringLiteral("storage[%1]: a folder without id or name").arg(i);
                 return false;
             }
             drives[team].append(e);
+            const int generate = qBound(0, o.value("generate").toInt(), 5000);
+            for (int n = 1; n <= generate; ++n) {
+                static const char* const kinds[] = { "Scan %1.pdf", "Photo %1.jpg", "Photo %1.png", "Clip %1.mp4" };
+                Entry f;
+                f.id = QStringLiteral("%1-%2").arg(e.id).arg(n);
+                f.name = QString::fromLatin1(kinds[n % 4]).arg(n, 3, 10, QLatin1Char('0'));
+                f.type = typeOfName(f.name);
+                f.parent = e.id;
+                f.owner = qint64(o.value("owner").toDouble(1001));
+                f.content = QStringLiteral("Demo file %1\n").arg(f.name).toUtf8().repeated(1 + n % 7);
+                f.created = f.modified = nowSecs - qint64(n) * 3600;
+                f.generated = true;
+                drives[team].append(f);
+            }
         }
         for (const QJsonValue& v : drive.value("files").toArray()) {
             const QJsonObject o = v.toObject();
@@ -69,6 +84,7 @@ bool DemoStorageStore::load(const QJsonObject& root, qint64 nowSecs, QString* er
             e.content = o.value("content").toString().toUtf8();
             e.created = e.modified = nowSecs - qint64(o.value("days_ago").toDouble()) * 86400;
             e.stash = o.value("stash").toBool();
+            e.generated = o.value("drawn").toBool();
             if (e.id.isEmpty() || e.name.isEmpty() || !isKnownType(e.type)) {
                 *error = QStringLiteral("storage[%1]: a file without id, name or known type").arg(i);
                 return false;
@@ -136,11 +152,14 @@ QVector<DemoStorageStore::Entry> DemoStorageStore::page(qint64 team, bool stash,
                                                         int* total) const
 {
     QVector<Entry> all;
+    int overlap = 0;
     {
         QMutexLocker lock(&m_mutex);
         for (const Entry& e : m_drives.value(team)) {
             if (!e.trashed && e.stash == stash && (stash || e.parent == parent))
                 all.append(e);
+            if (!stash && !parent.isEmpty() && e.id == parent)
+                overlap = e.pageOverlap;
         }
     }
     if (order == QLatin1String("name"))
@@ -152,7 +171,8 @@ QVector<DemoStorageStore::Entry> DemoStorageStore::page(qint64 team, bool stash,
     if (reverse)
         std::reverse(all.begin(), all.end());
     *total = all.size();
-    return all.mid(qMax(0, offset), limit > 0 ? limit : -1);
+    const int start = offset > 0 ? qMax(0, offset - overlap) : 0;
+    return all.mid(start, limit > 0 ? limit : -1);
 }
 
 bool DemoStorageStore::entry(qint64 team, const QString& id, Entry* out) const
@@ -213,14 +233,17 @@ QString DemoStorageStore::addFile(qint64 team, Entry entry, qint64 nowSecs)
 }
 
 QVector<QPair<QString, QString>> DemoStorageStore::copy(qint64 team, const QStringList& origins, bool stash,
-                                                        qint64 owner, qint64 nowSecs)
+                                                        qint64 owner, qint64 nowSecs,
+                                                        const QMap<QString, Entry>& elsewhere)
 {
     QVector<QPair<QString, QString>> made;
     QMutexLocker lock(&m_mutex);
     for (const QString& origin : origins) {
-        Entry source;
-        source.name = origin;
-        source.type = typeOfName(origin);
+        Entry source = elsewhere.value(origin);
+        if (source.name.isEmpty())
+            source.name = origin;
+        if (!isKnownType(source.type))
+            source.type = typeOfName(source.name);
         for (const QVector<Entry>& drive : qAsConst(m_drives)) {
             for (const Entry& e : drive) {
                 if (e.id == origin && e.type != QLatin1String("folder"))

@@ -32,10 +32,16 @@ public:
         bool trashed = false;
         int feedcount = 0;
         int chatcount = 0;
+        bool generated = false; // made from a folder's "generate": a picture's original is drawn on download
+        int pageOverlap = 0; // a folder's: a later page starts this many entries early
     };
 
-    // A document with "storage": [{ "team", "folders": [{ "id", "name", "parent" }],
-    //   "files": [{ "id", "name", "type", "parent", "content", "owner" }] }];
+    // A document with "storage": [{ "team", "folders": [{ "id", "name", "parent",
+    //   "generate" (that many files made in it: scans, pictures and films by
+    //   turns, an hour apart), "page_overlap" (a page after the first starts
+    //   that many entries early, so page edges repeat entries) }],
+    //   "files": [{ "id", "name", "type", "parent", "content", "owner", "stash",
+    //   "drawn" (a picture whose original is drawn on download) }] }];
     // a drive's "reserved_mb" counts as used (a team near its capacity);
     // a seed without the key has empty drives. False with `error` on a fault,
     // keeping what was there.
@@ -56,10 +62,12 @@ public:
     // Writes; each answers the new ids.
     QString addFolder(qint64 team, const QString& parent, const QString& name, qint64 owner, qint64 nowSecs);
     QString addFile(qint64 team, Entry entry, qint64 nowSecs);
-    // A copy of each named file into the drive (or the stash); an unknown id
-    // gives an empty file of that name. Answers (copy, origin) pairs.
+    // A copy of each named file into the drive (or the stash). An id that is
+    // no stored file copies what `elsewhere` holds for it (a chat's or a
+    // post's file: its name, kind and bytes), else an empty file named by
+    // the id. Answers (copy, origin) pairs.
     QVector<QPair<QString, QString>> copy(qint64 team, const QStringList& origins, bool stash, qint64 owner,
-                                          qint64 nowSecs);
+                                          qint64 nowSecs, const QMap<QString, Entry>& elsewhere = {});
     int trash(qint64 team, const QStringList& ids); // moved now
     int emptyTrash(qint64 team); // removed now
 

@@ -1,0 +1,5 @@
+#include "storage/MyCloudTreeWidgetItem.h"
+
+MyCloudTreeWidgetItem::MyCloudTreeWidgetItem(const file_info& file) : fileRecord(file) { }
+
+MyCloudTreeWidgetItem::~MyCloudTreeWidgetItem() = default;
