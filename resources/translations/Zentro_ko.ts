@@ -5095,19 +5095,50 @@ If you delete a vote, it will be deleted from the vote box and you will not be a
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name</source>
+        <source>Attach From Drive</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Size</source>
+        <source>attach</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attach</source>
+        <source>cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 item selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyCloudTreeWidget</name>
+    <message>
+        <source>there are no files in the current path.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
