@@ -14,6 +14,7 @@
 
 #include "PairedRuns.h"
 
+#include <QHeaderView>
 #include <QtTest>
 
 #include <algorithm>
