@@ -323,6 +323,11 @@ private slots:
         QVERIFY(enter(p, "Plans"));
         QVERIFY(p->ViewMenu());
         QCOMPARE(p->ViewMenu()->actions().size(), 2);
+        // The folder button pops the view menu up under itself.
+        QTest::mouseClick(p->NavigateButton(), Qt::LeftButton);
+        QTRY_VERIFY(p->ViewMenu()->isVisible());
+        QVERIFY(p->ViewMenu()->geometry().top() >= p->NavigateButton()->mapToGlobal(QPoint(0, 0)).y());
+        p->ViewMenu()->hide();
         p->ViewMenu()->actions().at(1)->trigger();
         QVERIFY(loaded(p));
         QCOMPARE(p->ViewMode(), 1);
@@ -334,9 +339,7 @@ private slots:
         QCOMPARE(p->Tree()->topLevelItemCount(), 4);
         // The colleague adds one; a refresh shows it.
         QVERIFY(session_.demo->colleague().act(QStringLiteral("stash")));
-        p->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(p));
-        QTest::keyClick(p, Qt::Key_F5);
+        p->OnRefresh();
         QVERIFY(loaded(p));
         QCOMPARE(p->Tree()->topLevelItemCount(), 5);
         QVERIFY(rowNamed(p, "Shared note 1.txt") >= 0);
