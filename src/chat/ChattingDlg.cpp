@@ -182,14 +182,9 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     answerWidget_->installEventFilter(this);
     SetAnswerMode(false);
 
-    extraInputEdit_->setVisible(debugOn());
     SetUpInput();
     SetUpAttachStrip();
     SetUpAttachments();
-
-    failMsgMenu_ = new QMenu(this);
-    resendAction_ = failMsgMenu_->addAction(tr("Resend"), this, &ChattingDlg::OnFailMsgResendAction);
-    removeFailAction_ = failMsgMenu_->addAction(tr("Delete"), this, &ChattingDlg::OnRemoveFailMsgAction);
 
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     const AppConfig* config = AppConfig::instance();
@@ -276,6 +271,9 @@ void ChattingDlg::BuildForm()
                              + QStringLiteral("QSplitter::handle{ background-color: white; border: 1px solid "
                                               "#DBDBDB; width: 5px; }QSplitter::handle { image: "
                                               "url(:/Zentro/image/divider_w.png); }"));
+    // Polished now, before its handles ask the style for their width: a
+    // widget asked before its polish has its sheet parsed again at the polish.
+    splitter_->ensurePolished();
     verticalLayout_2->addWidget(splitter_);
 
     msgListView_ = new MsgListView(splitter_);
@@ -334,16 +332,15 @@ void ChattingDlg::BuildForm()
     inputText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalLayout->addWidget(inputText_);
 
-    extraInputEdit_ = new ContentsEdit(inputWidget_);
-    extraInputEdit_->setObjectName(QStringLiteral("extraInputEdit_"));
-    extraInputEdit_->setFont(inputFont);
-    extraInputEdit_->setFrameShape(QFrame::Box);
-    extraInputEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    extraInputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont extraFont = extraInputEdit_->document()->defaultFont();
-    extraFont.setPointSize(9);
-    extraInputEdit_->document()->setDefaultFont(extraFont);
-    horizontalLayout->addWidget(extraInputEdit_);
+    // The extras editor is a debugging aid: its place in the row is kept
+    // (hidden), the editor itself is made only when debugging is on.
+    extraInputSlot_ = new QWidget(inputWidget_);
+    extraInputSlot_->setObjectName(QStringLiteral("extraInputEdit_"));
+    extraInputSlot_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    extraInputSlot_->setVisible(false);
+    horizontalLayout->addWidget(extraInputSlot_);
+    if (debugOn())
+        MakeExtraInputEdit(inputFont);
 
     sendWidget_ = new QWidget(inputWidget_);
     sendWidget_->setObjectName(QStringLiteral("sendWidget_"));
@@ -398,6 +395,50 @@ void ChattingDlg::BuildForm()
     horizontalLayout_4->addWidget(emoticonButton_);
     horizontalLayout_4->addWidget(emojiButton_);
     verticalLayout_2->addWidget(attachButtonWidget_);
+}
+
+void ChattingDlg::MakeExtraInputEdit(const QFont& font)
+{
+    auto* layout = new QHBoxLayout(extraInputSlot_);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    extraInputEdit_ = new ContentsEdit(extraInputSlot_);
+    extraInputEdit_->setFont(font);
+    extraInputEdit_->setFrameShape(QFrame::Box);
+    extraInputEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    extraInputEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont extraFont = extraInputEdit_->document()->defaultFont();
+    extraFont.setPointSize(9);
+    extraInputEdit_->document()->setDefaultFont(extraFont);
+    layout->addWidget(extraInputEdit_);
+    extraInputSlot_->setVisible(true);
+}
+
+void ChattingDlg::EnsureFailMsgMenu()
+{
+    if (failMsgMenu_)
+        return;
+    failMsgMenu_ = new QMenu(this);
+    resendAction_ = failMsgMenu_->addAction(tr("Resend"), this, &ChattingDlg::OnFailMsgResendAction);
+    removeFailAction_ = failMsgMenu_->addAction(tr("Delete"), this, &ChattingDlg::OnRemoveFailMsgAction);
+}
+
+QMenu* ChattingDlg::FailMsgMenu()
+{
+    EnsureFailMsgMenu();
+    return failMsgMenu_;
+}
+
+QAction* ChattingDlg::ResendAction()
+{
+    EnsureFailMsgMenu();
+    return resendAction_;
+}
+
+QAction* ChattingDlg::RemoveFailAction()
+{
+    EnsureFailMsgMenu();
+    return removeFailAction_;
 }
 
 void ChattingDlg::EnsureDatePicker()
@@ -470,6 +511,9 @@ void ChattingDlg::SetUpInput()
     inputText_->installEventFilter(this);
     inputText_->viewport()->installEventFilter(this);
     SetScrollBarStyle(inputText_);
+    // Polished with its sheet before the layout measures it (the sheet is
+    // parsed once, not again at a later polish).
+    inputText_->ensurePolished();
     connect(inputText_, &ContentsEdit::sig_EscapeKey, this, &ChattingDlg::OnEscape);
 
     sendButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_okay.png")), false);
@@ -1739,7 +1783,8 @@ void ChattingDlg::StartVideoConference()
 void ChattingDlg::SetInputEnable(bool enabled)
 {
     inputText_->setEnabled(enabled);
-    extraInputEdit_->setEnabled(enabled);
+    if (extraInputEdit_)
+        extraInputEdit_->setEnabled(enabled);
     sendButton_->setEnabled(enabled);
     sendButton_->textColor = enabled ? QColor(Qt::white) : QColor(173, 173, 173);
     sendButton_->update();
@@ -2057,7 +2102,8 @@ void ChattingDlg::OnSendButtonClicked()
         pendingExtras_.id = pendingResponseId_;
     }
     if (pendingExtras_.version < 2) {
-        if (extraInputEdit_->isVisible() && !extraInputEdit_->toPlainText().trimmed().isEmpty()) {
+        if (extraInputEdit_ && extraInputEdit_->isVisible()
+            && !extraInputEdit_->toPlainText().trimmed().isEmpty()) {
             const QString json = extraInputEdit_->toPlainText();
             const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
             const bool valid = (document.isObject() && !document.object().isEmpty())
@@ -2306,6 +2352,7 @@ void ChattingDlg::OnSendFailMsgClicked(const QModelIndex& index)
         if (!row)
             return;
     }
+    EnsureFailMsgMenu();
     resendAction_->setEnabled(row->type == MsgKind::FailedText && !IsPeerBot());
     failMsgMenu_->setProperty("FailMsgIndex", quint64(row->msg));
     failMsgMenu_->popup(QCursor::pos());
@@ -2313,7 +2360,7 @@ void ChattingDlg::OnSendFailMsgClicked(const QModelIndex& index)
 
 void ChattingDlg::OnFailMsgResendAction()
 {
-    const qint64 key = qint64(failMsgMenu_->property("FailMsgIndex").toULongLong());
+    const qint64 key = qint64(FailMsgMenu()->property("FailMsgIndex").toULongLong());
     if (key == 0)
         return;
     MarkStoredCopiesSent();
@@ -2331,7 +2378,7 @@ void ChattingDlg::OnFailMsgResendAction()
 
 void ChattingDlg::OnRemoveFailMsgAction()
 {
-    const qint64 key = qint64(failMsgMenu_->property("FailMsgIndex").toULongLong());
+    const qint64 key = qint64(FailMsgMenu()->property("FailMsgIndex").toULongLong());
     if (key == 0)
         return;
     const msg_info* row = msgListView_->Model()->FindMessage(key);

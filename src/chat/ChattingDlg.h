@@ -171,9 +171,10 @@ public:
     QWidget* AnswerWidget() const { return answerWidget_; }
     QSplitter* Splitter() const { return splitter_; }
     MsgAttachWidget* AttachStrip() const { return attachButtonWidget_; }
-    QMenu* FailMsgMenu() const { return failMsgMenu_; }
-    QAction* ResendAction() const { return resendAction_; }
-    QAction* RemoveFailAction() const { return removeFailAction_; }
+    // The failed message's menu and its two entries (made on first use).
+    QMenu* FailMsgMenu();
+    QAction* ResendAction();
+    QAction* RemoveFailAction();
     Zentroapi* Client() const { return api_; }
     QWidget* InputArea() const { return inputWidget_; }
     // Built with the first bot question that asks for buttons.
@@ -269,6 +270,9 @@ protected:
 
 private:
     void BuildForm();
+    // The extras editor in its place in the input row, shown.
+    void MakeExtraInputEdit(const QFont& font);
+    void EnsureFailMsgMenu();
     // The date picker a bot's date question shows, in the date area.
     void EnsureDatePicker();
     // The strip of a bot's answer buttons, in the input's place, hidden.
@@ -389,7 +393,8 @@ private:
     QWidget* answerArrowWidget_ = nullptr;
     QLabel* arrowLabel_ = nullptr;
     ContentsEdit* inputText_ = nullptr;
-    ContentsEdit* extraInputEdit_ = nullptr;
+    QWidget* extraInputSlot_ = nullptr;
+    ContentsEdit* extraInputEdit_ = nullptr; // only while debugging
     QWidget* sendWidget_ = nullptr;
     QSkinButton* sendButton_ = nullptr;
     BottomButtonsWidget* bottomButtonsWidget_ = nullptr;

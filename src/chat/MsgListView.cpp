@@ -151,9 +151,15 @@ MsgListView::MsgListView(QWidget* parent) : QListView(parent)
     const QPixmap none = ResourcePixmap(QStringLiteral("img_none.png"));
     placeholder_ = none.isNull() ? QPixmap() : none.scaledToWidth(DpiScaled(80), Qt::SmoothTransformation);
 
-    CreateMenu();
+    // The context menu is made with the first right click; whether it
+    // offers the debugging entry is decided now, as when it was made here.
+    GlobalConfig* global = GlobalConfig::instance();
+    menuShowsExtra_ = global && global->GetDebug();
     CreateShortcuts();
     SetScrollBarStyle(this);
+    // Polished with its sheet now: a list asked for its style before its
+    // polish has the sheet parsed a second time when the polish comes.
+    ensurePolished();
     connect(this, &MsgListView::sig_ScrollToLast, this, &MsgListView::ScrollToBottom, Qt::QueuedConnection);
 }
 
@@ -163,8 +169,10 @@ MsgListView::~MsgListView()
     emit sig_close();
 }
 
-void MsgListView::CreateMenu()
+void MsgListView::EnsureMenu()
 {
+    if (menu_)
+        return;
     const AppConfig* config = AppConfig::instance();
     menu_ = new QMenu(this);
     const auto add = [this](const QString& text, const char* slot, void (MsgListView::*method)()) {
@@ -194,8 +202,7 @@ void MsgListView::CreateMenu()
         menu_->addSeparator();
         add(tr("Regist Todo"), "OnRegistTodo", &MsgListView::OnRegistTodo);
     }
-    GlobalConfig* global = GlobalConfig::instance();
-    if (global && global->GetDebug())
+    if (menuShowsExtra_)
         add(QStringLiteral("Show extra"), "OnShowExtra", &MsgListView::OnShowExtra);
     SetMenuStyle(menu_);
 }
@@ -215,8 +222,15 @@ void MsgListView::CreateShortcuts()
     add({ QKeySequence(Qt::Key_End) }, &MsgListView::OnEnd);
 }
 
-QAction* MsgListView::MenuAction(const char* slot) const
+QMenu* MsgListView::ContextMenu()
 {
+    EnsureMenu();
+    return menu_;
+}
+
+QAction* MsgListView::MenuAction(const char* slot)
+{
+    EnsureMenu();
     return actions_.value(slot);
 }
 

@@ -108,9 +108,9 @@ public:
     void DownloadFile(const msg_info& message, bool openAfterDownload);
     void OpenImageViewer(const msg_info& message);
 
-    // For tests: the menu and its entries by their slot names.
-    QMenu* ContextMenu() const { return menu_; }
-    QAction* MenuAction(const char* slot) const;
+    // The menu and its entries by their slot names (made on first use).
+    QMenu* ContextMenu();
+    QAction* MenuAction(const char* slot);
     QList<QPointer<LongMsgView>> LongMessageWindows() const;
     ChatImageViewer* ImageViewer() const { return imageViewer_; }
     FileForwardDlg* ForwardDialog() const { return forwardDlg_; }
@@ -181,7 +181,7 @@ private:
     // the bar before they are laid out, so that they are measured once, at
     // the width they end at.
     void ShowScrollBarForOverflow();
-    void CreateMenu();
+    void EnsureMenu();
     void CreateShortcuts();
     void HandleRightRelease(const QPoint& point);
     void HoverAt(const QPoint& point);
@@ -258,5 +258,6 @@ private:
     bool relayoutQueued_ = false;
 
     QMenu* menu_ = nullptr;
+    bool menuShowsExtra_ = false;
     QMap<QByteArray, QAction*> actions_;
 };

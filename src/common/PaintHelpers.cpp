@@ -9,12 +9,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -71,6 +73,18 @@ void setNoWrap(QTextDocument* document)
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(QTextOption::NoWrap);
     document->setDefaultTextOption(option);
+}
+
+// A text that a document lays out as one left-to-right line of glyphs and
+// nothing else: no emoji image, no line or paragraph break, no tab stop.
+bool isPlainLine(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t')
+            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    }
+    return !text.isRightToLeft() && !ContainsEmoji(text);
 }
 
 void drawDocumentAt(QPainter* painter, QTextDocument* document, const QPointF& topLeft, const QRectF& clip)
@@ -401,6 +415,29 @@ bool DrawEmojiText(QPainter* painter, const QRect& rect, const QFont& font, cons
 {
     if (!painter)
         return false;
+    if (noWrap && !size && isPlainLine(text)) {
+        // The one line the document would lay out, without the document:
+        // its font is the application's where the given one says nothing
+        // (never the painted widget's), its baseline the line's ascent below
+        // the top-left (a glyph from a fallback font may make it deeper),
+        // unclipped.
+        QFont resolved = font.resolve(QGuiApplication::font());
+        resolved.resolve(QFont::AllPropertiesResolved);
+        QTextLayout layout(text, resolved);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        painter->save();
+        painter->setPen(colour);
+        layout.draw(painter, rect.topLeft());
+        painter->restore();
+        return false;
+    }
     QTextDocument document;
     if (noWrap)
         setNoWrap(&document);

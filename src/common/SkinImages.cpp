@@ -60,9 +60,17 @@ QPixmap ResourcePixmap(const QString& name, const QRect& crop)
     const auto found = made.constFind(key);
     if (found != made.constEnd())
         return found.value();
-    QPixmap pixmap(skinnedPath(name));
-    if (pixmap.isNull())
-        pixmap = QPixmap(defaultPath(name));
+    // The cuts of one strip (a button's states, say) share one read of it.
+    static QHash<QString, QPixmap> read;
+    const QString file = ResourceImageFolder + QLatin1Char('|') + name;
+    auto whole = read.constFind(file);
+    if (whole == read.constEnd()) {
+        QPixmap image(skinnedPath(name));
+        if (image.isNull())
+            image = QPixmap(defaultPath(name));
+        whole = read.insert(file, image);
+    }
+    QPixmap pixmap = whole.value();
     if (!pixmap.isNull() && !isNullRect(crop))
         pixmap = pixmap.copy(crop);
     pixmap = DpiScalePixmap(pixmap);

@@ -7,8 +7,8 @@
 // filled once by the main window. Before that every icon is empty. GUI
 // thread only.
 
-// Fills the table (the folder, "etc" and one icon per known suffix); a
-// second call loads the icons again.
+// Fills the table (the folder, "etc" and one icon per known suffix), each
+// icon read on its first use; after a second call they are read again.
 void InitFileTypeIcons();
 // Kind 1 (a folder) gives the folder icon; any other kind the icon of the
 // name's last suffix, lower-cased, or the "etc" icon for a suffix without one.

@@ -5,6 +5,7 @@
 
 #include "ChatListKit.h"
 #include "TestMain.h"
+#include "app/GlobalConfig.h"
 #include "chat/ChattingDlg.h"
 #include "chat/MsgListItemDelegate.h"
 #include "chat/RoomListDlg.h"
@@ -275,6 +276,28 @@ private slots:
         QVERIFY(!entries.value("OnDeleteMyRoomMsg", true));
         QVERIFY(!entries.value("OnDeleteAllRoomMsg", true));
         QVERIFY(!entries.value("OnFileSaveToPc", true));
+    }
+
+    // The menu is made with the first right click, but offers the debugging
+    // entry as debugging stood when the list was made.
+    void debugEntryAsWhenTheListWasMade_data()
+    {
+        QTest::addColumn<bool>("debugAtStart");
+        QTest::newRow("debugging, turned off before the click") << true;
+        QTest::newRow("not debugging, turned on before the click") << false;
+    }
+
+    void debugEntryAsWhenTheListWasMade()
+    {
+        QFETCH(bool, debugAtStart);
+        GlobalConfig config;
+        config.SetDebug(debugAtStart);
+        auto view = shown({ text(1, kOther, QStringLiteral("x")) });
+        config.SetDebug(!debugAtStart);
+        const QMap<QString, bool> entries = menuAt(*view, view->Painter()->BubbleRect(at(*view, 0)).center());
+        QCOMPARE(entries.contains(QStringLiteral("OnShowExtra")), debugAtStart);
+        QVERIFY(entries.contains(QStringLiteral("OnCopyText2Clipboard")));
+        config.SetDebug(false);
     }
 
     void scheduleNeedsSelectedText()

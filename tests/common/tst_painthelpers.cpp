@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -346,6 +348,67 @@ private slots:
         DrawEmojiText(&painter, QRect(0, 0, 60, 80), font, Qt::black, text, 18, 18, &wrapped, false);
         QVERIFY(wrapped.width() <= 60);
         QVERIFY(wrapped.height() > unwrapped.height());
+    }
+
+    // A plain line is drawn without a document: it must come out as the
+    // document draws it, at any offset, whatever font the painter had.
+    void plainLineMatchesTheDocument_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("words") << QStringLiteral("Away - back at three") << false;
+        QTest::newRow("bold, elided") << QStringLiteral("Total 4Count and more\u2026") << true;
+        QTest::newRow("hangul") << QStringLiteral("\uD68C\uC758 \uC911") << false;
+        QTest::newRow("blanks and marks") << QStringLiteral("  a, b; (c) \"d\" 100%") << false;
+        QTest::newRow("two lines") << QStringLiteral("first\nsecond") << false;
+        QTest::newRow("tab") << QStringLiteral("a\tb") << false;
+        QTest::newRow("right to left") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD abc") << false;
+    }
+
+    void plainLineMatchesTheDocument()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFont font;
+        font.setPointSize(9);
+        font.setBold(bold);
+        const QRect rect(7, 5, 150, 20);
+        const QColor colour(20, 90, 160);
+
+        QImage drawn = canvas(240, 60);
+        {
+            QPainter painter(&drawn);
+            QFont other(QStringLiteral("Serif"));
+            other.setPointSize(20);
+            other.setItalic(true);
+            painter.setFont(other);
+            painter.setPen(Qt::red);
+            const QFont before = painter.font();
+            QVERIFY(!DrawEmojiText(&painter, rect, font, colour, text, 16, 16, nullptr, true));
+            // The painter is handed back as it came.
+            QCOMPARE(painter.font(), before);
+            QCOMPARE(painter.pen().color(), QColor(Qt::red));
+        }
+        QImage laidOut = canvas(240, 60);
+        {
+            QPainter painter(&laidOut);
+            QTextDocument document;
+            QTextOption option = document.defaultTextOption();
+            option.setWrapMode(QTextOption::NoWrap);
+            document.setDefaultTextOption(option);
+            document.setDocumentMargin(0);
+            document.setDefaultFont(font);
+            document.setPlainText(text);
+            QTextCursor cursor(&document);
+            cursor.select(QTextCursor::Document);
+            QTextCharFormat format;
+            format.setForeground(colour);
+            cursor.mergeCharFormat(format);
+            painter.translate(rect.topLeft());
+            document.drawContents(&painter);
+        }
+        QVERIFY(!isTransparent(drawn));
+        QCOMPARE(drawn, laidOut);
     }
 
     void searchHighlight_data()

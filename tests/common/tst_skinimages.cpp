@@ -102,6 +102,33 @@ private slots:
         QCOMPARE(ResourcePixmap("scroll_up.png").size(), QSize(13, 15));
     }
 
+    // The cuts of one strip share one read of the file: each still has its
+    // own pixels, whichever cut (or the whole) was asked for first, and a
+    // skin's file is read apart from the default one.
+    void cutsOfOneStripShareTheRead()
+    {
+        const QString strip = QStringLiteral("btn_chat_room.png");
+        const QImage file(QStringLiteral(":/Zentro/image/") + strip);
+        QVERIFY(!file.isNull());
+        const QList<QRect> cuts { QRect(0, 31, 123, 30), QRect(0, 0, 123, 30), QRect(0, 62, 123, 30) };
+        for (const QRect& cut : cuts) {
+            const QImage got = ResourcePixmap(strip, cut).toImage();
+            QCOMPARE(got, file.copy(cut).convertToFormat(got.format()));
+        }
+        QCOMPARE(ResourcePixmap(strip).size(), file.size());
+
+        SetSkinFolder("customer/test/");
+        const QImage skinned(QStringLiteral(":/Zentro/image/customer/test/scroll_up.png"));
+        const QImage plain(QStringLiteral(":/Zentro/image/scroll_up.png"));
+        QVERIFY(skinned.size() != plain.size());
+        const QRect cut(2, 3, 8, 9);
+        const QImage got = ResourcePixmap("scroll_up.png", cut).toImage();
+        QCOMPARE(got, skinned.copy(cut).convertToFormat(got.format()));
+        SetSkinFolder(QString());
+        const QImage again = ResourcePixmap("scroll_up.png", cut).toImage();
+        QCOMPARE(again, plain.copy(cut).convertToFormat(again.format()));
+    }
+
     void dpiScaling_data()
     {
         QTest::addColumn<float>("factor");

@@ -36,7 +36,6 @@ FeedGroupListItemDelegate::FeedGroupListItemDelegate(QWidget* list)
     : QStyledItemDelegate(list),
       starOn_(ResourcePixmap(QStringLiteral("btn_fav_list_on_off.png"), QRect(0, 0, 12, 12))),
       starOff_(ResourcePixmap(QStringLiteral("btn_fav_list_on_off.png"), QRect(13, 0, 12, 12))),
-      defaultCover_(ResourcePixmap(QStringLiteral("cover_01.png"))),
       folderClosed_(ResourcePixmap(QStringLiteral("img_group_folder.png"), QRect(0, 0, 18, 18))),
       folderOpen_(ResourcePixmap(QStringLiteral("img_group_folder.png"), QRect(19, 0, 18, 18))),
       font_(AppFont(list).SetPointSize(9, true).ToFont())
@@ -92,7 +91,8 @@ void FeedGroupListItemDelegate::PaintCover(QPainter* painter, const QRect& icon,
     QPixmap cover;
     if (!r.path.isEmpty())
         cover = PixPool::Instance()->GetPixmap(PixPool::ImageUrl(r.host, r.path, kCoverSize), true);
-    DrawRoundPixmap(painter, icon, cover.isNull() ? defaultCover_ : cover);
+    // The default cover is a large picture, read with the first row that shows it.
+    DrawRoundPixmap(painter, icon, cover.isNull() ? ResourcePixmap(QStringLiteral("cover_01.png")) : cover);
 }
 
 void FeedGroupListItemDelegate::PaintName(QPainter* painter, const QRect& rect, const QString& name,

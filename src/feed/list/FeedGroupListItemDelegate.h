@@ -41,7 +41,6 @@ private:
 
     QPixmap starOn_;
     QPixmap starOff_;
-    QPixmap defaultCover_;
     QPixmap folderClosed_;
     QPixmap folderOpen_;
     QPixmap newMark_;

@@ -127,7 +127,6 @@ FeedListItemDelegate::FeedListItemDelegate(QObject* parent) : QStyledItemDelegat
                                  QSize(DpiScaled(30), DpiScaled(30)));
     noImage_ = ResourcePixmap(QStringLiteral("img_none.png"));
     defaultPhoto_ = ResourcePixmap(QStringLiteral("img_profile.png"));
-    defaultCover_ = ResourcePixmap(QStringLiteral("cover_01.png"));
     groupArrow_ = ResourcePixmap(QStringLiteral("img_arrow.png"));
     bookmarkOff_ = ResourcePixmap(QStringLiteral("btn_bookmark.png"), QRect(0, 0, 13, 18));
     bookmarkOn_ = ResourcePixmap(QStringLiteral("btn_bookmark.png"), QRect(14, 0, 13, 18));
@@ -708,8 +707,9 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
     QRect band = row;
     band.setHeight(DpiScaled(200));
     QPixmap cover = PixPool::Instance()->GetPixmap(PixPool::ImageUrl(group.host, group.path, 720));
+    // The default cover is a large picture, read with the first card that shows it.
     if (cover.isNull())
-        cover = defaultCover_;
+        cover = ResourcePixmap(QStringLiteral("cover_01.png"));
     CardCache& cache = cardCache();
     const QImage image = cover.toImage();
     if (cache.blurred.isNull() || image != cache.cover) {

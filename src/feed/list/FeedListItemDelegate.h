@@ -100,7 +100,6 @@ private:
     QPixmap loading_;
     QPixmap noImage_;
     QPixmap defaultPhoto_;
-    QPixmap defaultCover_;
     QPixmap groupArrow_;
     QPixmap bookmarkOff_;
     QPixmap bookmarkOn_;
