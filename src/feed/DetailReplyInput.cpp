@@ -132,6 +132,14 @@ DetailReplyInput::~DetailReplyInput()
     uploadApi.CancelAllRequests();
     api.CancelAllRequests();
     ForgetClipFiles();
+    // The child windows go before the composer's members do: their
+    // destruction must not call back into a composer half gone.
+    for (QWidget* child : std::initializer_list<QWidget*> { previewDlg.data(), cloudDlg.data() }) {
+        if (child) {
+            child->disconnect(this);
+            delete child;
+        }
+    }
     if (emojiDlg)
         emojiDlg->close();
     if (captureDlg)
@@ -528,7 +536,6 @@ void DetailReplyInput::AddFiles(const QStringList& paths)
             this, title, tr("Files can be attached up to %0 at a time.").arg(FileSizeText(quint64(edge.file_max_total_size))));
         return;
     }
-    HeaderLink* head = HeaderLink::Of(this);
     for (const QString& path : paths) {
         const QFileInfo info(path);
         QString refusal;
@@ -546,7 +553,7 @@ void DetailReplyInput::AddFiles(const QStringList& paths)
             return;
         }
         file_info file;
-        file.owner = head ? head->MyUserId() : 0;
+        file.owner = Header()->MyUserId();
         file.name = info.fileName();
         file.size = info.size();
         file.feed = feedId;
@@ -673,8 +680,7 @@ void DetailReplyInput::ShowImagePreview(const QPixmap& pixmap)
     preview->setAttribute(Qt::WA_DeleteOnClose);
     connect(preview, &PreViewDlg::sig_Send, this, &DetailReplyInput::OnSendImageFile);
     connect(preview, &QObject::destroyed, this, &DetailReplyInput::OnPreViewDlgDestroyed);
-    if (HeaderLink* head = HeaderLink::Of(this))
-        head->OnClose(preview, [preview] { preview->close(); });
+    Header()->OnClose(preview, [preview] { preview->close(); });
     previewDlg = preview;
     preview->show();
 }
@@ -882,12 +888,10 @@ void DetailReplyInput::ShowCapacityExceeded()
     const int answer = MsgBox::Question(window(), appTitle(), text);
     if (!self || answer != QMessageBox::Yes)
         return;
-    if (HeaderLink* head = HeaderLink::Of(this)) {
-        if (qb)
-            head->ShowStorageFileView(teamIndex, 0, 0, QString());
-        else
-            head->OpenMyPageWithSso(teamIndex);
-    }
+    if (qb)
+        Header()->ShowStorageFileView(teamIndex, 0, 0, QString());
+    else
+        Header()->OpenMyPageWithSso(teamIndex);
 }
 
 void DetailReplyInput::UploadNextFile()
@@ -947,8 +951,7 @@ void DetailReplyInput::OnFileUploaded(int result, const QVector<file_info>& file
         }
         const QString uploadedPath = row->fileInfo.localPath;
         file_info file = files.first();
-        HeaderLink* head = HeaderLink::Of(this);
-        file.owner = head ? head->MyUserId() : 0;
+        file.owner = Header()->MyUserId();
         file.feed = feedId;
         file.localPath.clear();
         row->fileInfo = file;
@@ -1041,8 +1044,7 @@ void DetailReplyInput::OnReplyPosted(post_feed_reply_Ret* record)
     emit sig_AddedReply(qulonglong(record->reply), true);
     if (!self)
         return;
-    if (HeaderLink* head = HeaderLink::Of(this))
-        head->GAnalyticsSendEvent(QStringLiteral("02_Groupfeed"), QStringLiteral("0204_Comments_Send"),
+    Header()->GAnalyticsSendEvent(QStringLiteral("02_Groupfeed"), QStringLiteral("0204_Comments_Send"),
                                   QStringLiteral("020401_Comments"), { { QStringLiteral("cd1"), teamIndex } });
 }
 
@@ -1060,8 +1062,7 @@ void DetailReplyInput::OnCloudButtonClicked()
     picker->setWindowFlags(picker->windowFlags() | Qt::Window);
     connect(picker, &MyCloudDlg::sig_Attach, this, &DetailReplyInput::OnCloudAttach);
     connect(picker, &QObject::destroyed, this, &DetailReplyInput::OnCloudDlgDestroyed);
-    if (HeaderLink* head = HeaderLink::Of(this))
-        head->OnClose(picker, [picker] { picker->close(); });
+    Header()->OnClose(picker, [picker] { picker->close(); });
     cloudDlg = picker;
     picker->show();
 }

@@ -92,16 +92,16 @@ signals:
 public slots:
     void SetEditFocus();
     void OnRegistButtonClicked();
-
-protected slots:
     void OnFileButtonClicked();
     void OnDropFile(QList<QUrl>& urls);
     void OnCloudButtonClicked();
     void OnCloudAttach(const QVector<file_info>& files);
-    void OnCloudDlgDestroyed(QObject* obj);
-    void OnCaptureButtonClicked();
     void OnCaptureImage(const QPixmap& captureImage);
     void OnSendImageFile(const QPixmap& pixmap);
+
+protected slots:
+    void OnCloudDlgDestroyed(QObject* obj);
+    void OnCaptureButtonClicked();
     void OnFileItemRemoved();
     void OnFileUploadCancel(const QModelIndex& index);
     void OnCaptureDestroyed(QObject* obj);
