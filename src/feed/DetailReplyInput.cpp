@@ -578,18 +578,9 @@ void DetailReplyInput::OnFileButtonClicked()
 
 void DetailReplyInput::OnDropFile(QList<QUrl>& urls)
 {
-    if (!inputEdit_->isEnabled())
-        return;
-    bool folder = false;
-    QStringList files = LocalFilesOfUrls(urls, &folder);
-    // A folder among the files is refused by the adding itself, in place.
-    if (folder) {
-        for (const QUrl& url : qAsConst(urls)) {
-            if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir() && !QFileInfo(url.toLocalFile()).isSymLink())
-                files << url.toLocalFile();
-        }
-    }
-    AddFiles(files);
+    // A folder among them is refused by the adding, in its place.
+    if (inputEdit_->isEnabled())
+        AddFiles(LocalPathsOfUrls(urls));
 }
 
 bool DetailReplyInput::IsDrivePickerDrag(const QDropEvent* event) const
@@ -913,7 +904,6 @@ void DetailReplyInput::UploadNextFile()
     row->SetProgress(0);
     if (!SendFeedUpload<DetailReplyInput, &DetailReplyInput::OnFileUploaded>(
             uploadApi, teamIndex, row->fileInfo.localPath, this, &DetailReplyInput::_upload_progress, this)) {
-        const QPointer<DetailReplyInput> self(this);
         EndChain();
         MsgBox::Information(window(), appTitle(), tr("File upload is fail. Please try again."));
     }
@@ -937,7 +927,6 @@ void DetailReplyInput::OnUploadProgress(qint64 sent, qint64 total)
 void DetailReplyInput::OnFileUploaded(int result, const QVector<file_info>& files)
 {
     const QString title = appTitle();
-    const QPointer<DetailReplyInput> self(this);
     if (result == 0) {
         FeedFileListItem* row = fileList_->NextPendingUpload();
         if (!registering)

@@ -23,18 +23,25 @@ void SortUrlsNaturally(QList<QUrl>& urls)
                      [&](const QUrl& a, const QUrl& b) { return collator.compare(a.toString(), b.toString()) < 0; });
 }
 
-QStringList LocalFilesOfUrls(const QList<QUrl>& urls, bool* folder)
+QStringList LocalPathsOfUrls(const QList<QUrl>& urls)
 {
-    QStringList files;
+    QStringList paths;
     for (const QUrl& url : urls) {
         // Only files of this computer: a remote address names nothing here.
         if (!url.isLocalFile())
             continue;
         const QString path = url.toLocalFile();
-        const QFileInfo info(path);
-        if (path.isEmpty() || info.isSymLink())
-            continue;
-        if (info.isDir()) {
+        if (!path.isEmpty() && !QFileInfo(path).isSymLink())
+            paths << path;
+    }
+    return paths;
+}
+
+QStringList LocalFilesOfUrls(const QList<QUrl>& urls, bool* folder)
+{
+    QStringList files;
+    for (const QString& path : LocalPathsOfUrls(urls)) {
+        if (QFileInfo(path).isDir()) {
             if (folder)
                 *folder = true;
             continue;

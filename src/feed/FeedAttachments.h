@@ -15,8 +15,10 @@
 
 // As the file manager lists them: "file2" before "file10", case ignored.
 void SortUrlsNaturally(QList<QUrl>& urls);
-// The local files among dropped addresses: remote addresses and links are
-// left out; folders too, which sets *folder.
+// The local paths of dropped addresses, in their order: remote addresses
+// and links are left out, folders kept.
+QStringList LocalPathsOfUrls(const QList<QUrl>& urls);
+// The same without the folders; a folder left out sets *folder.
 QStringList LocalFilesOfUrls(const QList<QUrl>& urls, bool* folder);
 
 struct TagRange;

@@ -684,6 +684,17 @@ private slots:
         QCOMPARE(c->FileList()->Row(0)->fileInfo.name, QStringLiteral("File2.txt"));
         QCOMPARE(c->FileList()->Row(1)->fileInfo.name, QStringLiteral("file10.txt"));
         QVERIFY(MsgBox::ShownBoxes().isEmpty());
+
+        // A folder is refused in its place: the files before it stay.
+        c->ResetComposer();
+        c->SetFeedId(kFeed);
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("zz-folder")));
+        const QString one = makeFile(QStringLiteral("drop1.txt"), 3);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        drop(c.get(), { QUrl::fromLocalFile(dir_.filePath(QStringLiteral("zz-folder"))), QUrl::fromLocalFile(one) });
+        QCOMPARE(lastBox(), DetailReplyInput::tr("Folders can not be added."));
+        QCOMPARE(c->FileList()->count(), 1);
+        QCOMPARE(c->FileList()->Row(0)->fileInfo.name, QStringLiteral("drop1.txt"));
     }
 
     // The drive's files replace the list, after the question when it has
