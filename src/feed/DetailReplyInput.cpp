@@ -437,6 +437,13 @@ void DetailReplyInput::ClosePopups()
 
 void DetailReplyInput::ResetComposer()
 {
+    // A chain under way belonged to the reply being dropped: its answers
+    // must not reach the next one.
+    if (registering || uploadApi.PendingRequestCount() > 0 || api.PendingRequestCount() > 0) {
+        uploadApi.CancelAllRequests();
+        api.CancelAllRequests();
+        EndChain();
+    }
     inputEdit_->clear();
     teamIndex = 0;
     feedGroupId = 0;

@@ -14,6 +14,7 @@
 #include "feed/DetailReplyInput.h"
 #include "feed/FeedFileList.h"
 #include "feed/ReplyModificationDlg.h"
+#include "widgets/AtTagWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -362,6 +364,27 @@ private slots:
         QTest::keyClick(d->Composer()->Editor(), Qt::Key_Escape);
         QTRY_VERIFY(!d);
         QVERIFY(ReplyModificationDlg::LastSize().isValid());
+    }
+
+    // Escape while a mention pop-up is open only hides the pop-up.
+    void escapeHidesPopupFirst()
+    {
+        QPointer<ReplyModificationDlg> d = dialog(myReply(QStringLiteral("Ask ")));
+        QVERIFY(QTest::qWaitForWindowExposed(d.data()));
+        d->activateWindow();
+        ContentsEdit* edit = d->Composer()->Editor();
+        edit->setFocus();
+        // Open as after a search that found members.
+        edit->MentionPopup()->show();
+        QVERIFY(edit->MentionPopup()->isVisible());
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(d && d->isVisible());
+        QVERIFY(!edit->MentionPopup()->isVisible());
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QTRY_VERIFY(!d);
+        QCOMPARE(lastBox(), ReplyModificationDlg::tr("Do you want to cancel your comment?"));
     }
 
     // Uploads done while the close question is open: saved after No,

@@ -607,6 +607,27 @@ private slots:
         QCOMPARE(replies().size(), 1);
     }
 
+    // A reset in the middle of a chain drops it: the held upload's late
+    // answer reaches nobody and the composer is usable at once.
+    void resetMidChain()
+    {
+        org_.service->route("POST", kUpload, [](const TestRequest&) {
+            return TestReply::held(QStringLiteral("reset"), 30000, TestReply::json(uploaded("up-r")),
+                                   [] { return TestReply::json(uploaded("up-r")); }, [] { return false; });
+        });
+        auto c = composer(QStringLiteral("Dropped"));
+        c->AddFiles({ makeFile(QStringLiteral("reset.bin"), 10) });
+        QTest::mouseClick(c->RegistButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(org_.service->heldCount(QStringLiteral("reset")) == 1, 10000);
+        c->ResetComposer();
+        QVERIFY(!c->IsRegistering());
+        QVERIFY(controlsOn(c.get()));
+        QVERIFY(org_.service->wake(QStringLiteral("reset")));
+        QVERIFY(testkit::settle(*org_.service));
+        QCOMPARE(replies().size(), 0);
+        QVERIFY(MsgBox::ShownBoxes().isEmpty());
+    }
+
     // Upload refusals and an answer without a file: a message and the
     // controls back, never a composer disabled for good.
     void uploadFailures_data()
