@@ -230,6 +230,36 @@ private slots:
         QCOMPARE(detail(kSeedPost).replies.size(), 3);
     }
 
+    // The demo user's long replies under the product photos come cut in the
+    // post: one is fetched whole with "all", the other's whole fetch fails.
+    void cutRepliesAndTheirWholeText()
+    {
+        const get_feed_Ret r = detail(8641);
+        QCOMPARE(r.result, 0);
+        QVector<reply_info> mine;
+        for (const reply_info& reply : r.replies) {
+            if (reply.user == kDemoId)
+                mine << reply;
+        }
+        QCOMPARE(mine.size(), 2);
+        for (const reply_info& reply : mine) {
+            QVERIFY(reply.isTruncated);
+            QVERIFY(reply.content.size() < reply.len);
+        }
+        get_feed_reply_Arg one;
+        one.reply = mine.first().reply;
+        one.all = true;
+        const get_feed_reply_Ret whole = answer(*client_, &Zentroapi::get_feed_reply, one);
+        QCOMPARE(whole.result, 0);
+        QVERIFY(!whole.isTruncated);
+        QCOMPARE(int(whole.content.size()), mine.first().len);
+        one.reply = mine.last().reply;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feed_reply, one).result, 500);
+        // Without "all" it answers as the post does.
+        one.all = false;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feed_reply, one).result, 0);
+    }
+
     void likesAndNotices()
     {
         post_feed_like_Arg like;
