@@ -218,7 +218,6 @@ ChattingDlg::~ChattingDlg()
     inputText_->removeEventFilter(this);
     inputText_->viewport()->removeEventFilter(this);
     inputWidget_->removeEventFilter(this);
-    attachButtonWidget_->removeEventFilter(this);
     answerWidget_->removeEventFilter(this);
     // The picker, capture and preview would tell this half-gone window of
     // their end.
@@ -479,7 +478,6 @@ void ChattingDlg::SetUpInput()
     connect(sendButton_, &QPushButton::clicked, this, &ChattingDlg::OnSendButtonClicked);
     OnLanguageChanged();
     inputWidget_->installEventFilter(this);
-    attachButtonWidget_->installEventFilter(this);
 }
 
 void ChattingDlg::SetUpAttachStrip()

@@ -784,7 +784,7 @@ void AddNewFeedDlg::LoadSourceFeed()
         inputEdit_->SetContentsText(sourceFeed.content, &members, true);
     inputEdit_->moveCursor(QTextCursor::End);
     inputEdit_->ResetCurrentFormat();
-    if (!sourceFeed.files.isEmpty() && imageList_->AddFile(sourceFeed.files))
+    if (!sourceFeed.files.isEmpty() && imageList_->AddServerFiles(sourceFeed.files))
         emit imageList_->sig_Show();
     if (sourceFeed.vote.IsValid()) {
         attachedVote = sourceFeed.vote;
@@ -1011,7 +1011,7 @@ void AddNewFeedDlg::OnCloudAttach(const QVector<file_info>& files)
 {
     if (busy)
         return;
-    if (imageList_->AddFile(files))
+    if (imageList_->AddServerFiles(files))
         emit imageList_->sig_Show();
 }
 
@@ -1186,7 +1186,7 @@ void AddNewFeedDlg::OnStorageFilesSaved(post_storage_files_Ret* record)
                 }
             }
         }
-        if (imageList_->AddFile(files))
+        if (imageList_->AddServerFiles(files))
             emit imageList_->sig_Show();
         show();
         return;
