@@ -3107,7 +3107,7 @@ void ChattingDlg::OnCaptureButtonClicked()
     if (!captureWidget_) {
         auto* capture = new ScreenCaptureWidget();
         capture->setAttribute(Qt::WA_DeleteOnClose);
-        connect(capture, &ScreenCaptureWidget::sig_Capture, this, &ChattingDlg::OnCaptureImage);
+        connect(capture, &ScreenCaptureWidget::sig_CaptureImage, this, &ChattingDlg::OnCaptureImage);
         connect(capture, &QObject::destroyed, this, &ChattingDlg::OnCaptureDestroyed);
         captureWidget_ = capture;
     }

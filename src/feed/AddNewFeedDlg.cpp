@@ -1021,7 +1021,7 @@ void AddNewFeedDlg::OnCaptureButtonClicked()
         return;
     if (!captureWidget) {
         auto* capture = new ScreenCaptureWidget(nullptr);
-        connect(capture, &ScreenCaptureWidget::sig_Capture, this, &AddNewFeedDlg::OnCaptureImage);
+        connect(capture, &ScreenCaptureWidget::sig_CaptureImage, this, &AddNewFeedDlg::OnCaptureImage);
         connect(capture, &QObject::destroyed, this, &AddNewFeedDlg::OnCaptureDestroyed);
         capture->setAttribute(Qt::WA_DeleteOnClose);
         captureWidget = capture;

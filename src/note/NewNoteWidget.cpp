@@ -1271,7 +1271,7 @@ void NewNoteWidget::ShowCaptureWidget()
         return;
     auto* capture = new ScreenCaptureWidget(nullptr);
     capture->setAttribute(Qt::WA_DeleteOnClose);
-    connect(capture, &ScreenCaptureWidget::sig_Capture, this, &NewNoteWidget::OnAttatchImage);
+    connect(capture, &ScreenCaptureWidget::sig_CaptureImage, this, &NewNoteWidget::OnAttatchImage);
     captureWidget_ = capture;
     capture->show();
     capture->activateWindow();
