@@ -5,6 +5,7 @@
 // made and shown over a 3840 x 2160 desktop photograph against 300 ms (the
 // photograph given, as offscreen there is no desktop to grab).
 
+#include "BenchFigures.h"
 #include "PairedRuns.h"
 #include "image/PaintView.h"
 #include "image/ScreenCaptureWidget.h"
@@ -33,7 +34,8 @@ QVector<QPoint> strokePoints(int i, const QSize& picture)
 
 void sendMouse(QWidget* port, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QMouseEvent event(type, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(port, &event);
 }
 
@@ -60,6 +62,21 @@ QPixmap photo(const QSize& size)
     p.end();
     return QPixmap::fromImage(image);
 }
+
+// Tells when its widget was first painted.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -94,15 +111,15 @@ private slots:
         QCOMPARE(canvas.ShapeCount(), kStrokes);
         std::sort(undo.begin(), undo.end());
         std::sort(redo.begin(), redo.end());
-        PairedRuns::ReportAgainstBudget(QStringLiteral("canvas of 2,000 strokes: undo with its repaint, median"),
-                                        undo.at(undo.size() / 2), 16, QStringLiteral("ms"),
-                                        QStringLiteral("under 16 ms"), undo.size());
-        PairedRuns::ReportAgainstBudget(QStringLiteral("canvas of 2,000 strokes: redo with its repaint, median"),
-                                        redo.at(redo.size() / 2), 16, QStringLiteral("ms"),
-                                        QStringLiteral("under 16 ms"), redo.size());
-        PairedRuns::ReportAgainstBudget(QStringLiteral("canvas of 2,000 strokes: undo with its repaint, slowest"),
-                                        undo.last(), 16, QStringLiteral("ms"), QStringLiteral("under 16 ms"),
-                                        undo.size());
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("canvas of 2,000 strokes: undo with its repaint, median"),
+            undo.at(undo.size() / 2), 16, QStringLiteral("ms"), QStringLiteral("under 16 ms"), undo.size());
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("canvas of 2,000 strokes: redo with its repaint, median"),
+            redo.at(redo.size() / 2), 16, QStringLiteral("ms"), QStringLiteral("under 16 ms"), redo.size());
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("canvas of 2,000 strokes: undo with its repaint, slowest"), undo.last(), 16,
+            QStringLiteral("ms"), QStringLiteral("under 16 ms"), undo.size());
     }
 
     void exportLargePicture()
@@ -153,17 +170,22 @@ private slots:
         });
         QVector<double> times;
         for (int i = 0; i < 15; ++i) {
+            // Made (the photograph becomes its background), shown, and painted
+            // once by the event loop.
             times << PairedRuns::TimeMs([&] {
                 ScreenCaptureWidget overlay;
+                PaintWatch watch;
+                overlay.installEventFilter(&watch);
                 overlay.show();
-                overlay.repaint();
+                QVERIFY(benchfig::waitFor([&] { return watch.painted; }, 5000));
             });
         }
         platform::SetDesktopGrabber(nullptr);
         std::sort(times.begin(), times.end());
-        PairedRuns::ReportAgainstBudget(QStringLiteral("capture overlay made and shown over 3840 x 2160, median"),
-                                        times.at(times.size() / 2), 300, QStringLiteral("ms"),
-                                        QStringLiteral("within 300 ms"), times.size());
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("capture overlay made and shown over 3840 x 2160, median"),
+            times.at(times.size() / 2), 300, QStringLiteral("ms"), QStringLiteral("within 300 ms"),
+            times.size());
     }
 };
 

@@ -28,8 +28,9 @@ bool ScreenGrabPossible(const QString& platformName, bool waylandSession)
 
 bool CanGrabScreen()
 {
-    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0
-                      || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool wayland
+        = qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     return ScreenGrabPossible(QGuiApplication::platformName(), wayland);
 }
 
@@ -50,7 +51,8 @@ QPixmap ComposeScreens(const QVector<QRect>& geometries, const QVector<QPixmap>&
     picture.fill(Qt::black); // what no screen covers
     QPainter painter(&picture);
     for (int i = 0; i < pictures.size(); ++i)
-        painter.drawPixmap(QRect(geometries.at(i).topLeft() - area.topLeft(), geometries.at(i).size()), pictures.at(i));
+        painter.drawPixmap(QRect(geometries.at(i).topLeft() - area.topLeft(), geometries.at(i).size()),
+                           pictures.at(i));
     painter.end();
     return picture;
 }

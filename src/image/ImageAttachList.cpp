@@ -19,7 +19,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
-ImageAttachList::ImageAttachList(QWidget* parent) : QListWidget(parent), delegate_(new ImageAttachListItemDelegate(this))
+ImageAttachList::ImageAttachList(QWidget* parent)
+    : QListWidget(parent), delegate_(new ImageAttachListItemDelegate(this))
 {
     setObjectName(QStringLiteral("fileListWidget_"));
     setItemDelegate(delegate_);
@@ -45,7 +46,8 @@ void ImageAttachList::Inform(const QString& text)
 void ImageAttachList::TellDuplicate()
 {
     const AppConfig* config = AppConfig::instance();
-    MsgBox::Information(this, config ? config->ApplicationName() : QString(), tr("The same file already exists."));
+    MsgBox::Information(this, config ? config->ApplicationName() : QString(),
+                        tr("The same file already exists."));
 }
 
 bool ImageAttachList::SelectAndAddFiles()
@@ -82,7 +84,8 @@ bool ImageAttachList::AddFiles(const QStringList& paths)
         total += size;
     }
     if (edge.file_max_total_size != -1 && total > edge.file_max_total_size) {
-        Inform(tr("Files can be attached up to %0 at a time.").arg(FileSizeText(quint64(edge.file_max_total_size))));
+        Inform(tr("Files can be attached up to %0 at a time.")
+                   .arg(FileSizeText(quint64(edge.file_max_total_size))));
         return false;
     }
     const int before = count();
@@ -130,7 +133,8 @@ bool ImageAttachList::AddServerFiles(const QVector<file_info>& files)
         // Only pictures already here: nothing is downloaded for the grid.
         if (file.type == 2 && file.owner != -1) {
             for (int size : { 300, 500 }) {
-                thumbnail = pool->GetPixmap(PixPool::ImageUrl(file.thumbnail.host, file.thumbnail.path, size));
+                thumbnail
+                    = pool->GetPixmap(PixPool::ImageUrl(file.thumbnail.host, file.thumbnail.path, size));
                 if (!thumbnail.isNull())
                     break;
             }
@@ -237,7 +241,8 @@ void ImageAttachList::OnUploadProgress(void* data, QString, qint64 sent, qint64 
     row->total = total;
     // The cell shows how far its upload has come, until it is done.
     const QString name = row->FileName();
-    row->setText(total > 0 && sent < total ? QStringLiteral("%1  %2%").arg(name).arg(sent * 100 / total) : name);
+    row->setText(total > 0 && sent < total ? QStringLiteral("%1  %2%").arg(name).arg(sent * 100 / total)
+                                           : name);
     if (stop)
         *stop = row->cancel;
 }
@@ -267,8 +272,8 @@ void ImageAttachList::mouseMoveEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());
     const ImageAttachListItem* row = index.isValid() ? ImageAttachListItem::From(item(index.row())) : nullptr;
-    const bool overClose = !locked && row && !row->path.isEmpty()
-                        && delegate_->CloseButtonRect(index).contains(event->pos());
+    const bool overClose
+        = !locked && row && !row->path.isEmpty() && delegate_->CloseButtonRect(index).contains(event->pos());
     viewport()->setCursor(overClose ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

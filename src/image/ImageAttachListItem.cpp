@@ -71,7 +71,8 @@ void ImageAttachListItem::SetServerFile(const QString& name, qint64 bytes, int f
 void ImageAttachListItem::MakePicture(const QPixmap& picture)
 {
     if (!picture.isNull())
-        image = picture.toImage().scaled(kPictureSide, kPictureSide, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image = picture.toImage().scaled(kPictureSide, kPictureSide, Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation);
     else
         image = typeIconPicture(FileName());
 }

@@ -55,7 +55,8 @@ void ImageAttachListItemDelegate::paint(QPainter* painter, const QStyleOptionVie
     if (!row)
         return;
     const QRect r = option.rect;
-    painter->fillRect(r, option.state & QStyle::State_Selected ? QColor(218, 240, 255) : QColor(242, 242, 242));
+    painter->fillRect(r,
+                      option.state & QStyle::State_Selected ? QColor(218, 240, 255) : QColor(242, 242, 242));
     const int inset = DpiScaled(8);
     const QRect inner = r.adjusted(inset, inset, -inset, -inset);
     const QRect picture = inner.adjusted(0, 0, 0, -DpiScaled(36));
@@ -80,7 +81,8 @@ void ImageAttachListItemDelegate::paint(QPainter* painter, const QStyleOptionVie
     painter->save();
     painter->setFont(cellFont());
     const QString name = row->FileName();
-    QRect nameRect(QPoint(r.left() + 2, picture.bottom() + 1), QPoint(r.right() - 2, r.bottom() - DpiScaled(17)));
+    QRect nameRect(QPoint(r.left() + 2, picture.bottom() + 1),
+                   QPoint(r.right() - 2, r.bottom() - DpiScaled(17)));
     if (!name.isEmpty()) {
         painter->setPen(QColor(40, 40, 40));
         painter->drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, name);

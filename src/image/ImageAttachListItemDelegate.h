@@ -11,7 +11,8 @@ class ImageAttachListItemDelegate : public QStyledItemDelegate
 public:
     explicit ImageAttachListItemDelegate(QObject* list);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Where the close button of the cell sits, over the picture's top right

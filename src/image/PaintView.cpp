@@ -30,6 +30,7 @@ PaintView::PaintView(QWidget* parent) : QGraphicsView(parent), scene_(new QGraph
 void PaintView::SetImage(const QPixmap& pixmap)
 {
     image = pixmap;
+    fitted_ = QPixmap();
     scene_->setSceneRect(QRectF(pixmap.rect()));
     updateGeometry();
     FitToView();
@@ -90,8 +91,8 @@ QPixmap PaintView::ExportImage()
         // The scene has no background of its own: only the marks are drawn.
         scene_->render(&painter, area, area, Qt::KeepAspectRatio);
     }
-    WriteTraceLog(2, QStringLiteral("PaintView::ExportImage"), "[%dx%d, %d marks]", image.width(), image.height(),
-                  ShapeCount());
+    WriteTraceLog(2, QStringLiteral("PaintView::ExportImage"), "[%dx%d, %d marks]", image.width(),
+                  image.height(), ShapeCount());
     return marked;
 }
 
@@ -130,7 +131,8 @@ DrawingItem* PaintView::CreateItem(int code, const QRectF& sceneRect)
 
 DrawingItem* PaintView::ItemAt(int x, int y) const
 {
-    const QList<QGraphicsItem*> hit = items(QRect(QPoint(x - 1, y - 1), QPoint(x + 1, y + 1)), Qt::IntersectsItemShape);
+    const QList<QGraphicsItem*> hit
+        = items(QRect(QPoint(x - 1, y - 1), QPoint(x + 1, y + 1)), Qt::IntersectsItemShape);
     return hit.isEmpty() ? nullptr : dynamic_cast<DrawingItem*>(hit.first());
 }
 
@@ -232,8 +234,13 @@ void PaintView::drawBackground(QPainter* painter, const QRectF& exposed)
         if (width() >= image.width() && height() >= image.height())
             painter->drawPixmap(target, image, QRectF(image.rect()));
         else {
-            const QPixmap fitted = image.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            painter->drawPixmap(target, fitted, QRectF(fitted.rect()));
+            // Scaled once per size, not at every repaint (each mark drawn or
+            // undone repaints).
+            if (fitted_.isNull() || fittedFor_ != size()) {
+                fitted_ = image.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                fittedFor_ = size();
+            }
+            painter->drawPixmap(target, fitted_, QRectF(fitted_.rect()));
         }
     }
     painter->restore();

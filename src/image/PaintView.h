@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QSize>
 
 class DrawingItem;
 class QGraphicsScene;
@@ -61,9 +62,12 @@ private:
     QColor penColor = Qt::red;
     int penWidth = 2;
     int tool = Pen;
-    QPoint pressPos{ -1, -1 };
-    QPoint lastPos{ -1, -1 };
+    QPoint pressPos { -1, -1 };
+    QPoint lastPos { -1, -1 };
     DrawingItem* currentItem = nullptr;
     QList<DrawingItem*> doneItems;
     QList<DrawingItem*> undoneItems;
+    // The picture scaled to the widget, for a widget smaller than it.
+    QPixmap fitted_;
+    QSize fittedFor_;
 };

@@ -15,7 +15,8 @@ namespace {
 // the drag went.
 QRect spanned(const QPoint& a, const QPoint& b)
 {
-    return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+    return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())),
+                 QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
 }
 
 } // namespace
@@ -30,8 +31,9 @@ ScreenCaptureWidget::ScreenCaptureWidget(QWidget* parent) : QWidget(parent)
     QRect desktop;
     const QPixmap photo = platform::GrabDesktop(&desktop);
     hasDesktop_ = !photo.isNull();
-    WriteTraceLog(2, QStringLiteral("ScreenCaptureWidget::ScreenCaptureWidget"), "[%d,%d %dx%d, %s]", desktop.x(),
-                  desktop.y(), desktop.width(), desktop.height(), hasDesktop_ ? "grabbed" : "no grab");
+    WriteTraceLog(2, QStringLiteral("ScreenCaptureWidget::ScreenCaptureWidget"), "[%d,%d %dx%d, %s]",
+                  desktop.x(), desktop.y(), desktop.width(), desktop.height(),
+                  hasDesktop_ ? "grabbed" : "no grab");
     if (!hasDesktop_)
         return;
     QPalette palette;
@@ -101,7 +103,8 @@ void ScreenCaptureWidget::Capture()
     repaint();
     // A click without a drag takes the whole desktop.
     const QPixmap picture = r.isValid() ? grab(r) : grab();
-    WriteTraceLog(2, QStringLiteral("ScreenCaptureWidget::Capture"), "[%dx%d]", picture.width(), picture.height());
+    WriteTraceLog(2, QStringLiteral("ScreenCaptureWidget::Capture"), "[%dx%d]", picture.width(),
+                  picture.height());
     emit sig_CaptureImage(picture);
     close();
 }

@@ -46,7 +46,8 @@ class TestAttachList : public QObject
         SetEdgeConfig(edge);
     }
 
-    static file_info stored(const QString& id, const QString& name, qint64 size, qint64 owner = 7, int type = 1)
+    static file_info stored(const QString& id, const QString& name, qint64 size, qint64 owner = 7,
+                            int type = 1)
     {
         file_info file;
         file.id = id;
@@ -58,8 +59,7 @@ class TestAttachList : public QObject
     }
 
     // Runs the call with an answer ready for a box; the texts of the boxes it showed.
-    template<typename Call>
-    static QStringList boxesDuring(Call call)
+    template<typename Call> static QStringList boxesDuring(Call call)
     {
         MsgBox::ClearShownBoxes();
         MsgBox::AnswerNext(QMessageBox::Ok);
@@ -104,27 +104,25 @@ private slots:
         QTest::addColumn<QList<qint64>>("added");
         QTest::addColumn<int>("cells");
         QTest::addColumn<QString>("message");
-        const QList<qint64> seven{ 1, 1, 1, 1, 1, 1, 1 };
-        QTest::newRow("no limits") << -1 << qint64(-1) << qint64(-1) << QList<qint64>{} << QList<qint64>{ 10, 20 }
-                                   << 2 << QString();
-        QTest::newRow("count reached exactly") << 10 << qint64(-1) << qint64(-1) << seven << QList<qint64>{ 1, 1, 1 }
-                                               << 10 << QString();
-        QTest::newRow("count over") << 10 << qint64(-1) << qint64(-1) << seven << QList<qint64>{ 1, 1, 1, 1 } << 7
-                                    << QStringLiteral("You can attach up to 10 files at a time.");
-        QTest::newRow("size exactly the maximum") << -1 << qint64(100) << qint64(-1) << QList<qint64>{}
-                                                  << QList<qint64>{ 100 } << 1 << QString();
-        QTest::newRow("second of three too large") << -1 << qint64(100) << qint64(-1) << QList<qint64>{}
-                                                   << QList<qint64>{ 10, 101, 10 } << 0
-                                                   << QStringLiteral("You can upload up to %1 per file.")
-                                                          .arg(FileSizeText(100));
-        QTest::newRow("zero bytes under a zero maximum") << -1 << qint64(0) << qint64(-1) << QList<qint64>{}
-                                                         << QList<qint64>{ 0 } << 1 << QString();
-        QTest::newRow("total exactly the maximum") << -1 << qint64(-1) << qint64(100) << QList<qint64>{ 40 }
-                                                   << QList<qint64>{ 30, 30 } << 3 << QString();
-        QTest::newRow("total over with the present cells") << -1 << qint64(-1) << qint64(100) << QList<qint64>{ 40 }
-                                                           << QList<qint64>{ 30, 31 } << 1
-                                                           << QStringLiteral("Files can be attached up to %1 at a time.")
-                                                                  .arg(FileSizeText(100));
+        const QList<qint64> seven { 1, 1, 1, 1, 1, 1, 1 };
+        QTest::newRow("no limits") << -1 << qint64(-1) << qint64(-1) << QList<qint64> {}
+                                   << QList<qint64> { 10, 20 } << 2 << QString();
+        QTest::newRow("count reached exactly")
+            << 10 << qint64(-1) << qint64(-1) << seven << QList<qint64> { 1, 1, 1 } << 10 << QString();
+        QTest::newRow("count over") << 10 << qint64(-1) << qint64(-1) << seven << QList<qint64> { 1, 1, 1, 1 }
+                                    << 7 << QStringLiteral("You can attach up to 10 files at a time.");
+        QTest::newRow("size exactly the maximum")
+            << -1 << qint64(100) << qint64(-1) << QList<qint64> {} << QList<qint64> { 100 } << 1 << QString();
+        QTest::newRow("second of three too large")
+            << -1 << qint64(100) << qint64(-1) << QList<qint64> {} << QList<qint64> { 10, 101, 10 } << 0
+            << QStringLiteral("You can upload up to %1 per file.").arg(FileSizeText(100));
+        QTest::newRow("zero bytes under a zero maximum")
+            << -1 << qint64(0) << qint64(-1) << QList<qint64> {} << QList<qint64> { 0 } << 1 << QString();
+        QTest::newRow("total exactly the maximum") << -1 << qint64(-1) << qint64(100) << QList<qint64> { 40 }
+                                                   << QList<qint64> { 30, 30 } << 3 << QString();
+        QTest::newRow("total over with the present cells")
+            << -1 << qint64(-1) << qint64(100) << QList<qint64> { 40 } << QList<qint64> { 30, 31 } << 1
+            << QStringLiteral("Files can be attached up to %1 at a time.").arg(FileSizeText(100));
     }
 
     void limits()
@@ -136,7 +134,8 @@ private slots:
         QFETCH(QList<qint64>, added);
         QFETCH(int, cells);
         QFETCH(QString, message);
-        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        const QString tag
+            = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
         ImageAttachList list;
         QStringList first;
         for (int i = 0; i < present.size(); ++i)
@@ -152,7 +151,7 @@ private slots:
         const QStringList boxes = boxesDuring([&] { result = list.AddFiles(second); });
         QCOMPARE(list.count(), cells);
         QCOMPARE(result, cells != present.size());
-        QCOMPARE(boxes, message.isEmpty() ? QStringList() : QStringList{ message });
+        QCOMPARE(boxes, message.isEmpty() ? QStringList() : QStringList { message });
         QCOMPARE(adjust.count(), 0); // the callers adjust
     }
 
@@ -170,7 +169,9 @@ private slots:
         QVERIFY(boxesDuring([&] { QVERIFY(list.AddFiles({ small })); }).isEmpty());
         const QString more = makeFile(QStringLiteral("more.bin"), 1);
         const QStringList boxes = boxesDuring([&] { QVERIFY(!list.AddFiles({ more })); });
-        QCOMPARE(boxes, QStringList{ QStringLiteral("Files can be attached up to %1 at a time.").arg(FileSizeText(1000)) });
+        QCOMPARE(boxes,
+                 QStringList {
+                     QStringLiteral("Files can be attached up to %1 at a time.").arg(FileSizeText(1000)) });
         QCOMPARE(list.CountFiles(), 1);
         QCOMPARE(list.CountItems(), 1);
         QDir::setCurrent(oldCwd);
@@ -183,12 +184,14 @@ private slots:
         const QString b = makeFile(QStringLiteral("dup-b.txt"), 3);
         QStringList boxes = boxesDuring([&] { QVERIFY(list.AddFiles({ a, a, b, a })); });
         QCOMPARE(list.count(), 2);
-        QCOMPARE(boxes, QStringList{ QStringLiteral("The same file already exists.") });
+        QCOMPARE(boxes, QStringList { QStringLiteral("The same file already exists.") });
         // Only duplicates: nothing changes, told once more.
         boxes = boxesDuring([&] { QVERIFY(!list.AddFiles({ b, a })); });
-        QCOMPARE(boxes, QStringList{ QStringLiteral("The same file already exists.") });
+        QCOMPARE(boxes, QStringList { QStringLiteral("The same file already exists.") });
         // Missing and empty paths are passed over silently.
-        boxes = boxesDuring([&] { QVERIFY(!list.AddFiles({ QString(), dir_.filePath(QStringLiteral("none.txt")) })); });
+        boxes = boxesDuring([&] {
+            QVERIFY(!list.AddFiles({ QString(), dir_.filePath(QStringLiteral("none.txt")) }));
+        });
         QVERIFY(boxes.isEmpty());
         QCOMPARE(list.GetLocalFiles().size(), 2);
         QCOMPARE(list.GetLocalFiles().first()->Size(), qint64(3));
@@ -203,10 +206,10 @@ private slots:
         QVERIFY(!list.AddServerFiles({}));
         QCOMPARE(adjust.count(), 0);
 
-        const QVector<file_info> files{ stored(QStringLiteral("f1"), QStringLiteral("a.pdf"), 10),
-                                        stored(QStringLiteral("f2"), QStringLiteral("gone.png"), 20, -1, 2),
-                                        stored(QString(), QStringLiteral("no-id.txt"), 5),
-                                        stored(QStringLiteral("f3"), QString(), 5) };
+        const QVector<file_info> files { stored(QStringLiteral("f1"), QStringLiteral("a.pdf"), 10),
+                                         stored(QStringLiteral("f2"), QStringLiteral("gone.png"), 20, -1, 2),
+                                         stored(QString(), QStringLiteral("no-id.txt"), 5),
+                                         stored(QStringLiteral("f3"), QString(), 5) };
         QVERIFY(list.AddServerFiles(files));
         QCOMPARE(adjust.count(), 1);
         QCOMPARE(list.count(), 2);
@@ -217,7 +220,7 @@ private slots:
         QVERIFY(!ImageAttachListItem::From(list.item(0))->Image().isNull()); // the type icon
 
         const QStringList boxes = boxesDuring([&] { QVERIFY(list.AddServerFiles({ files.first() })); });
-        QCOMPARE(boxes, QStringList{ QStringLiteral("The same file already exists.") });
+        QCOMPARE(boxes, QStringList { QStringLiteral("The same file already exists.") });
         QCOMPARE(adjust.count(), 2);
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.CountFiles(), 2);
@@ -244,7 +247,8 @@ private slots:
         list.resize(400, 200);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QVERIFY(list.AddFiles({ makeFile(QStringLiteral("c1.txt"), 1), makeFile(QStringLiteral("c2.txt"), 1) }));
+        QVERIFY(
+            list.AddFiles({ makeFile(QStringLiteral("c1.txt"), 1), makeFile(QStringLiteral("c2.txt"), 1) }));
         list.doItemsLayout();
         const QModelIndex first = list.model()->index(0, 0);
         QCOMPARE(list.Delegate()->sizeHint(QStyleOptionViewItem(), first), QSize(74, 110));
@@ -291,7 +295,8 @@ private slots:
         for (int i = 0; i < 4; ++i)
             files << makeFile(QStringLiteral("h%1.txt").arg(i), 1);
         QVERIFY(list.AddFiles(files));
-        const int perRow = (list.viewport()->width() - list.style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 1) / 74;
+        const int perRow
+            = (list.viewport()->width() - list.style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 1) / 74;
         const int rows = (4 + perRow - 1) / perRow;
         QCOMPARE(list.ContentHeight(), rows * 111);
         QVERIFY(rows >= 2);
@@ -362,7 +367,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The box the next file would bring, beside the grid.
         MsgBox box;
-        box.ShowModeless(QStringLiteral("Zentro"), ImageAttachList::tr("You can attach up to %0 files at a time.").arg(5));
+        box.ShowModeless(QStringLiteral("Zentro"),
+                         ImageAttachList::tr("You can attach up to %0 files at a time.").arg(5));
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::qWait(200);
         const QPixmap grid = window.grab();

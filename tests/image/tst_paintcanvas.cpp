@@ -26,11 +26,21 @@ class TestPaintCanvas : public QObject
         std::unique_ptr<DrawingItem> item;
         const qreal x = bounds.x(), y = bounds.y(), w = bounds.width(), h = bounds.height();
         switch (tool) {
-        case PaintView::Line: item.reset(new DrawingLineItem(nullptr, x, y, w, h)); break;
-        case PaintView::Arrow: item.reset(new DrawingArrowItem(nullptr, x, y, w, h)); break;
-        case PaintView::Rectangle: item.reset(new DrawingRectItem(nullptr, x, y, w, h)); break;
-        case PaintView::Ellipse: item.reset(new DrawingCircleItem(nullptr, x, y, w, h)); break;
-        default: item.reset(new DrawingPenItem(nullptr, x, y, w, h)); break;
+        case PaintView::Line:
+            item.reset(new DrawingLineItem(nullptr, x, y, w, h));
+            break;
+        case PaintView::Arrow:
+            item.reset(new DrawingArrowItem(nullptr, x, y, w, h));
+            break;
+        case PaintView::Rectangle:
+            item.reset(new DrawingRectItem(nullptr, x, y, w, h));
+            break;
+        case PaintView::Ellipse:
+            item.reset(new DrawingCircleItem(nullptr, x, y, w, h));
+            break;
+        default:
+            item.reset(new DrawingPenItem(nullptr, x, y, w, h));
+            break;
         }
         item->SetPen(Qt::red, 4);
         return item;
@@ -131,8 +141,8 @@ private slots:
         QTest::addColumn<QPointF>("direction");
         QTest::addColumn<QPointF>("b1");
         QTest::addColumn<QPointF>("b2");
-        QTest::newRow("to the right") << QPointF(10, 50) << QPointF(60, 50) << QPointF(1, 0) << QPointF(53, 57)
-                                      << QPointF(53, 43);
+        QTest::newRow("to the right")
+            << QPointF(10, 50) << QPointF(60, 50) << QPointF(1, 0) << QPointF(53, 57) << QPointF(53, 43);
         QTest::newRow("downwards") << QPointF(50, 10) << QPointF(50, 60) << QPointF(0, 1) << QPointF(43, 53)
                                    << QPointF(57, 53);
         QTest::newRow("zero length") << QPointF(40, 40) << QPointF(40, 40) << QPointF(0, 0) << QPointF(40, 40)
@@ -294,8 +304,8 @@ private slots:
         QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, canvas.mapFromScene(QPointF(20, 75)));
         QCOMPARE(canvas.viewport()->cursor().shape(), Qt::ClosedHandCursor);
         for (int x = 20; x <= 130; x += 1) {
-            QMouseEvent move(QEvent::MouseMove, canvas.mapFromScene(QPointF(x, 75)), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, canvas.mapFromScene(QPointF(x, 75)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(port, &move);
         }
         QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, canvas.mapFromScene(QPointF(130, 75)));
@@ -377,7 +387,8 @@ private slots:
         QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, canvas.mapFromScene(QPointF(600, 80)));
         for (int i = 0; i <= 40; ++i) {
             const QPointF at(600 + i * 4, 80 + 25 * qSin(i / 4.0));
-            QMouseEvent move(QEvent::MouseMove, canvas.mapFromScene(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, canvas.mapFromScene(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
             QCoreApplication::sendEvent(port, &move);
         }
         QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, canvas.mapFromScene(QPointF(760, 80)));

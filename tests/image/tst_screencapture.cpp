@@ -34,7 +34,8 @@ QPixmap quadrants(const QSize& size)
 
 void sendMove(QWidget* widget, const QPoint& at)
 {
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
 
@@ -71,7 +72,7 @@ void expectTheMessage()
     QSignalSpy captured(overlay.data(), &ScreenCaptureWidget::sig_CaptureImage);
     QVERIFY(!overlay->HasDesktop());
     overlay->show();
-    QCOMPARE(shownTexts(), QStringList{ kNoCapture });
+    QCOMPARE(shownTexts(), QStringList { kNoCapture });
     QVERIFY(!overlay || !overlay->isVisible());
     QTRY_VERIFY(!overlay);
     QCOMPARE(captured.count(), 0);
@@ -130,8 +131,8 @@ private slots:
         right.fill(Qt::blue);
         QRect desktop;
         // The left screen left of the primary one, at negative coordinates.
-        const QImage both = platform::ComposeScreens({ QRect(-100, 0, 100, 50), QRect(0, 0, 80, 60) }, { left, right },
-                                                     &desktop)
+        const QImage both = platform::ComposeScreens({ QRect(-100, 0, 100, 50), QRect(0, 0, 80, 60) },
+                                                     { left, right }, &desktop)
                                 .toImage();
         QCOMPARE(desktop, QRect(-100, 0, 180, 60));
         QCOMPARE(both.size(), QSize(180, 60));
@@ -192,8 +193,10 @@ private slots:
     {
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
-        const QImage expected = quadrants(QSize(400, 300)).copy(150, 100, 100, 100).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage expected = quadrants(QSize(400, 300))
+                                    .copy(150, 100, 100, 100)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
         ScreenCaptureWidget overlay;
         overlay.show();
         QVERIFY(QTest::qWaitForWindowExposed(&overlay));
@@ -262,7 +265,8 @@ private slots:
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QRect area;
-        QTRY_VERIFY_WITH_TIMEOUT(platform::GrabDesktop(&area).toImage().pixelColor(250, 200) == QColor(Qt::blue), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            platform::GrabDesktop(&area).toImage().pixelColor(250, 200) == QColor(Qt::blue), 10000);
     }
 
     void theDesktopIsEveryScreenOfThisDisplay()
@@ -293,7 +297,8 @@ private slots:
         QFETCH(QPoint, to);
         // An overlay closed before leaves the window to redraw what it covered.
         QRect area;
-        QTRY_VERIFY_WITH_TIMEOUT(platform::GrabDesktop(&area).toImage().pixelColor(150, 150) == QColor(Qt::red), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            platform::GrabDesktop(&area).toImage().pixelColor(150, 150) == QColor(Qt::red), 10000);
         ScreenCaptureWidget overlay;
         overlay.show();
         overlay.activateWindow();
@@ -330,17 +335,18 @@ private slots:
         white.setColor(QPalette::WindowText, QColor(40, 40, 40));
         page.setPalette(white);
         page.setAutoFillBackground(true);
-        auto* text = new QLabel(QStringLiteral("<h2>Site visit, 14 March</h2><p>Crane arrives 07:30 at gate B.</p>"
-                                               "<p>Bring the revised floor plan<br>and the safety checklist.</p>"
-                                               "<p style='color:#1a6fb5'>Meeting room 3, level 2</p>"),
-                                &page);
+        auto* text
+            = new QLabel(QStringLiteral("<h2>Site visit, 14 March</h2><p>Crane arrives 07:30 at gate B.</p>"
+                                        "<p>Bring the revised floor plan<br>and the safety checklist.</p>"
+                                        "<p style='color:#1a6fb5'>Meeting room 3, level 2</p>"),
+                         &page);
         text->setGeometry(16, 10, 300, 200);
         page.setGeometry(320, 60, 330, 230);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QRect area;
-        QTRY_VERIFY_WITH_TIMEOUT(platform::GrabDesktop(&area).toImage().pixelColor(640, 280) == QColor(250, 250, 247),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            platform::GrabDesktop(&area).toImage().pixelColor(640, 280) == QColor(250, 250, 247), 10000);
         QTest::qWait(200);
         ScreenCaptureWidget overlay;
         overlay.show();
@@ -374,17 +380,21 @@ int main(int argc, char** argv)
             return offscreen;
     }
     // Two X screens: Qt sees two screens, each the desktop of its own X screen.
-    return XvfbDisplay::RunOnPrivateDisplay(
-        argc, argv, {},
-        [](int childArgc, char** childArgv) {
-            QApplication app(childArgc, childArgv);
-            app.setAttribute(Qt::AA_Use96Dpi, true);
-            TestScreenCaptureOnX test;
-            return testkit::exec(&test, childArgc, childArgv);
-        },
-        280000,
-        { QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-screen"),
-          QStringLiteral("1"), QStringLiteral("800x600x24") });
+    return XvfbDisplay::RunOnPrivateDisplay(argc, argv, {},
+                                            [](int childArgc, char** childArgv) {
+                                                // A run from a Wayland desktop's terminal: this display is
+                                                // plain X.
+                                                qunsetenv("XDG_SESSION_TYPE");
+                                                qunsetenv("WAYLAND_DISPLAY");
+                                                QApplication app(childArgc, childArgv);
+                                                app.setAttribute(Qt::AA_Use96Dpi, true);
+                                                TestScreenCaptureOnX test;
+                                                return testkit::exec(&test, childArgc, childArgv);
+                                            },
+                                            280000,
+                                            { QStringLiteral("-screen"), QStringLiteral("0"),
+                                              QStringLiteral("800x600x24"), QStringLiteral("-screen"),
+                                              QStringLiteral("1"), QStringLiteral("800x600x24") });
 }
 
 #include "tst_screencapture.moc"
