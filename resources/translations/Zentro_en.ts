@@ -3866,6 +3866,15 @@ In Preferences Please check the path.</source>
         <source>The same file already exists.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> (Deleted file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no attachments.
+Press the button below and attach a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImageCropDlg</name>
@@ -7938,6 +7947,13 @@ Do you exit the chatting room?</source>
     </message>
     <message>
         <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenCaptureWidget</name>
+    <message>
+        <source>This desktop does not let programs capture the screen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -213,7 +213,6 @@ ChattingDlg::~ChattingDlg()
     inputText_->removeEventFilter(this);
     inputText_->viewport()->removeEventFilter(this);
     inputWidget_->removeEventFilter(this);
-    attachButtonWidget_->removeEventFilter(this);
     answerWidget_->removeEventFilter(this);
     // The picker, capture and preview would tell this half-gone window of
     // their end.
@@ -523,7 +522,6 @@ void ChattingDlg::SetUpInput()
     connect(sendButton_, &QPushButton::clicked, this, &ChattingDlg::OnSendButtonClicked);
     OnLanguageChanged();
     inputWidget_->installEventFilter(this);
-    attachButtonWidget_->installEventFilter(this);
 }
 
 void ChattingDlg::SetUpAttachStrip()
@@ -3156,7 +3154,7 @@ void ChattingDlg::OnCaptureButtonClicked()
     if (!captureWidget_) {
         auto* capture = new ScreenCaptureWidget();
         capture->setAttribute(Qt::WA_DeleteOnClose);
-        connect(capture, &ScreenCaptureWidget::sig_Capture, this, &ChattingDlg::OnCaptureImage);
+        connect(capture, &ScreenCaptureWidget::sig_CaptureImage, this, &ChattingDlg::OnCaptureImage);
         connect(capture, &QObject::destroyed, this, &ChattingDlg::OnCaptureDestroyed);
         captureWidget_ = capture;
     }

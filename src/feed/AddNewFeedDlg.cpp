@@ -784,7 +784,7 @@ void AddNewFeedDlg::LoadSourceFeed()
         inputEdit_->SetContentsText(sourceFeed.content, &members, true);
     inputEdit_->moveCursor(QTextCursor::End);
     inputEdit_->ResetCurrentFormat();
-    if (!sourceFeed.files.isEmpty() && imageList_->AddFile(sourceFeed.files))
+    if (!sourceFeed.files.isEmpty() && imageList_->AddServerFiles(sourceFeed.files))
         emit imageList_->sig_Show();
     if (sourceFeed.vote.IsValid()) {
         attachedVote = sourceFeed.vote;
@@ -988,7 +988,7 @@ void AddNewFeedDlg::OnCloudAttach(const QVector<file_info>& files)
 {
     if (busy)
         return;
-    if (imageList_->AddFile(files))
+    if (imageList_->AddServerFiles(files))
         emit imageList_->sig_Show();
 }
 
@@ -998,7 +998,7 @@ void AddNewFeedDlg::OnCaptureButtonClicked()
         return;
     if (!captureWidget) {
         auto* capture = new ScreenCaptureWidget(nullptr);
-        connect(capture, &ScreenCaptureWidget::sig_Capture, this, &AddNewFeedDlg::OnCaptureImage);
+        connect(capture, &ScreenCaptureWidget::sig_CaptureImage, this, &AddNewFeedDlg::OnCaptureImage);
         connect(capture, &QObject::destroyed, this, &AddNewFeedDlg::OnCaptureDestroyed);
         capture->setAttribute(Qt::WA_DeleteOnClose);
         captureWidget = capture;
@@ -1163,7 +1163,7 @@ void AddNewFeedDlg::OnStorageFilesSaved(post_storage_files_Ret* record)
                 }
             }
         }
-        if (imageList_->AddFile(files))
+        if (imageList_->AddServerFiles(files))
             emit imageList_->sig_Show();
         show();
         return;

@@ -100,7 +100,7 @@ PreViewDlg::PreViewDlg(QWidget* parent, const QPixmap& pixmap) : QDialog(parent)
     sendButton_->textColor = Qt::white;
     connect(sendButton_, &QPushButton::clicked, this, &PreViewDlg::OnSendButtonClicked);
 
-    graphicsView_->SetPixmap(pixmap);
+    graphicsView_->SetImage(pixmap);
 
     UserConfig* config = UserConfig::instance();
     const int tool = config ? config->GetPreviewPaintShape() : PaintView::Pen;
@@ -110,7 +110,7 @@ PreViewDlg::PreViewDlg(QWidget* parent, const QPixmap& pixmap) : QDialog(parent)
     checked->setChecked(true);
     const QColor colour = config ? config->GetPreviewPaintColor() : QColor(Qt::red);
     colorButton_->SetColor(colour);
-    graphicsView_->SetColor(colour);
+    graphicsView_->SetPenColor(colour);
 
     ScaleWidgetTreeForDpi(this);
 }
@@ -251,7 +251,7 @@ void PreViewDlg::OnToolColor()
 void PreViewDlg::OnApplyColor(QColor col)
 {
     colorButton_->SetColor(col);
-    graphicsView_->SetColor(col);
+    graphicsView_->SetPenColor(col);
     if (UserConfig* config = UserConfig::instance())
         config->SetPreviewPaintColor(col);
 }
@@ -274,7 +274,7 @@ void PreViewDlg::OnRedo()
 
 void PreViewDlg::OnSendButtonClicked()
 {
-    const QPixmap picture = graphicsView_->RenderPixmap();
+    const QPixmap picture = graphicsView_->ExportImage();
     WriteTraceLog(2, QStringLiteral("PreViewDlg::OnSendButtonClicked"), "[%dx%d]", picture.width(),
                   picture.height());
     // Closed first: the receiver may open another preview.

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QRect>
 #include <QScreen>
 #include <QScroller>
 #include <QScrollerProperties>
@@ -108,4 +109,9 @@ void ScaleWidgetTreeForDpi(QWidget* widget)
     const QList<QWidget*> children = widget->findChildren<QWidget*>();
     for (QWidget* child : children)
         ScaleWidgetForDpi(child);
+}
+
+QRect RectForWidget(const QRect& rect, const QWidget*)
+{
+    return rect;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 // The program's own DPI scaling: sizes in the code are design pixels of a
@@ -27,3 +28,7 @@ int DpiScaled(int pixels);
 // scrolling on touch screens. Each call scales again.
 void ScaleWidgetForDpi(QWidget* widget);
 void ScaleWidgetTreeForDpi(QWidget* widget);
+
+// The rectangle as it is: geometry given to a widget is already in screen
+// pixels here, so the widget is not consulted.
+QRect RectForWidget(const QRect& rect, const QWidget* widget);

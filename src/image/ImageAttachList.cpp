@@ -4,32 +4,37 @@
 #include "app/AppConfig.h"
 #include "common/NameTexts.h"
 #include "common/ServiceText.h"
+#include "common/TraceLog.h"
+#include "customer/QBMessengerUtil.h"
+#include "image/AttachFiles.h"
 #include "image/ImageAttachListItem.h"
+#include "image/ImageAttachListItemDelegate.h"
 #include "widgets/MsgBox.h"
+#include "widgets/PixPool.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMimeDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 
-namespace {
-
-int kindOf(const QString& path)
-{
-    const QString mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
-    if (mime.startsWith(QLatin1String("image/")))
-        return 2;
-    if (mime.startsWith(QLatin1String("video/")))
-        return 3;
-    return 1;
-}
-
-} // namespace
-
-ImageAttachList::ImageAttachList(QWidget* parent) : QListWidget(parent)
+ImageAttachList::ImageAttachList(QWidget* parent)
+    : QListWidget(parent), delegate_(new ImageAttachListItemDelegate(this))
 {
     setObjectName(QStringLiteral("fileListWidget_"));
+    setItemDelegate(delegate_);
+    setMouseTracking(true);
+    setViewMode(QListView::IconMode);
+    setFlow(QListView::LeftToRight);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setMovement(QListView::Static);
+    setSpacing(0);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAcceptDrops(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &ImageAttachList::sig_Clicked, this, &ImageAttachList::OnClicked);
 }
 
 void ImageAttachList::Inform(const QString& text)
@@ -38,104 +43,137 @@ void ImageAttachList::Inform(const QString& text)
     MsgBox::Information(window(), config ? config->ApplicationName() : QString(), text);
 }
 
-bool ImageAttachList::Holds(const QString& path, const QString& fileId) const
+void ImageAttachList::TellDuplicate()
 {
-    for (ImageAttachListItem* row : GetAttachments()) {
-        if (fileId.isEmpty() ? row->fileId.isEmpty() && row->path == path : row->fileId == fileId)
-            return true;
-    }
-    return false;
+    const AppConfig* config = AppConfig::instance();
+    MsgBox::Information(this, config ? config->ApplicationName() : QString(),
+                        tr("The same file already exists."));
+}
+
+bool ImageAttachList::SelectAndAddFiles()
+{
+    const QStringList paths = PickAttachFiles(this);
+    if (paths.isEmpty())
+        return false;
+    const bool added = AddFiles(paths);
+    emit sig_NeedToAdjust();
+    return added;
 }
 
 bool ImageAttachList::AddFiles(const QStringList& paths)
 {
-    if (paths.isEmpty())
-        return false;
     const edge_config_info edge = GetEdgeConfig();
-    if (edge.file_max_count != -1 && count() + paths.size() > edge.file_max_count) {
+    if (!QBMessengerUtil::CheckAttachFileTypes(this, paths, edge.file_extension_whitelist))
+        return false;
+    const QVector<ImageAttachListItem*> current = GetAttachments();
+    if (edge.file_max_count != -1 && paths.size() + current.size() > edge.file_max_count) {
         Inform(tr("You can attach up to %0 files at a time.").arg(edge.file_max_count));
         return false;
     }
+    // Cells count by the size recorded when they were filled: a stored
+    // file's cell holds only its name, which names no local file.
     qint64 total = 0;
-    for (ImageAttachListItem* row : GetAttachments())
-        total += row->fileId.isEmpty() ? row->size : 0;
-    const int before = count();
-    bool duplicate = false;
+    for (const ImageAttachListItem* row : current)
+        total += qMax<qint64>(0, row->size);
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        const QString absolute = info.absoluteFilePath();
-        if (Holds(absolute, QString())) {
-            duplicate = true;
-            continue;
-        }
-        const qint64 size = info.size();
-        if (edge.file_max_size != -1 && size > edge.file_max_size) {
+        const qint64 size = path.isEmpty() ? 0 : QFileInfo(path).size();
+        if (edge.file_max_size != -1 && size > 0 && size > edge.file_max_size) {
             Inform(tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
-            break;
-        }
-        if (edge.file_max_total_size != -1 && total + size > edge.file_max_total_size) {
-            Inform(tr("Files can be attached up to %0 at a time.")
-                       .arg(FileSizeText(quint64(edge.file_max_total_size))));
-            break;
+            return false;
         }
         total += size;
-        auto* row = new ImageAttachListItem;
-        row->path = absolute;
-        row->size = size;
-        row->kind = kindOf(absolute);
-        row->setText(info.fileName());
-        row->setToolTip(PlainToolTip(absolute));
-        addItem(row);
     }
-    if (duplicate)
-        Inform(tr("The same file already exists."));
-    if (count() == before)
+    if (edge.file_max_total_size != -1 && total > edge.file_max_total_size) {
+        Inform(tr("Files can be attached up to %0 at a time.")
+                   .arg(FileSizeText(quint64(edge.file_max_total_size))));
         return false;
-    emit sig_NeedToAdjust();
-    return true;
+    }
+    const int before = count();
+    bool duplicate = false;
+    for (const QString& path : paths)
+        AddFile(path, &duplicate);
+    if (duplicate)
+        TellDuplicate();
+    WriteTraceLog(2, QStringLiteral("ImageAttachList::AddFiles"), "[%d of %d]", count() - before,
+                  int(paths.size()));
+    return count() != before;
 }
 
-bool ImageAttachList::AddFile(const QVector<file_info>& files)
+void ImageAttachList::AddFile(const QString& path, bool* duplicate)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return;
+    const QString absolute = info.absoluteFilePath();
+    for (int i = 0; i < count(); ++i) {
+        const ImageAttachListItem* row = ImageAttachListItem::From(item(i));
+        if (row && row->fileId.isEmpty() && row->path == absolute) {
+            if (duplicate)
+                *duplicate = true;
+            return;
+        }
+    }
+    auto* row = new ImageAttachListItem;
+    row->SetLocalFile(absolute, info.size(), FileKindFromExtension(absolute));
+    row->setText(info.fileName());
+    row->setToolTip(PlainToolTip(info.fileName()));
+    addItem(row);
+}
+
+bool ImageAttachList::AddServerFiles(const QVector<file_info>& files)
 {
     if (files.isEmpty())
         return false;
+    PixPool* pool = PixPool::Instance();
     bool duplicate = false;
     for (const file_info& file : files) {
-        if (!file.id.isEmpty() && Holds(QString(), file.id)) {
-            duplicate = true;
-            continue;
+        QPixmap thumbnail;
+        // Only pictures already here: nothing is downloaded for the grid.
+        if (file.type == 2 && file.owner != -1) {
+            for (int size : { 300, 500 }) {
+                thumbnail
+                    = pool->GetPixmap(PixPool::ImageUrl(file.thumbnail.host, file.thumbnail.path, size));
+                if (!thumbnail.isNull())
+                    break;
+            }
         }
-        auto* row = new ImageAttachListItem;
-        row->path = file.name;
-        row->fileId = file.id;
-        row->owner = file.owner;
-        row->size = file.size;
-        row->kind = file.type >= 1 && file.type <= 3 ? file.type : 1;
-        row->drmType = file.isDrm;
-        row->setText(file.name);
-        row->setToolTip(PlainToolTip(file.name));
-        addItem(row);
+        AddServerFile(file, thumbnail, &duplicate);
     }
     if (duplicate)
-        Inform(tr("The same file already exists."));
+        TellDuplicate();
     emit sig_NeedToAdjust();
     return true;
 }
 
-int ImageAttachList::CountItems() const
+void ImageAttachList::AddServerFile(const file_info& file, const QPixmap& thumbnail, bool* duplicate)
 {
-    int n = 0;
-    for (ImageAttachListItem* row : GetAttachments())
-        n += !row->path.isEmpty() && row->fileId.isEmpty();
-    return n;
+    if (file.name.isEmpty() || file.id.isEmpty())
+        return;
+    for (int i = 0; i < count(); ++i) {
+        const ImageAttachListItem* row = ImageAttachListItem::From(item(i));
+        if (row && row->fileId == file.id) {
+            if (duplicate)
+                *duplicate = true;
+            return;
+        }
+    }
+    auto* row = new ImageAttachListItem;
+    const int kind = file.type >= 1 && file.type <= 3 ? file.type : 1;
+    row->SetServerFile(file.name, file.size, kind, file.id, file.owner, thumbnail);
+    row->drmType = file.isDrm;
+    row->setText(file.name);
+    row->setToolTip(PlainToolTip(file.owner == -1 ? file.name + tr(" (Deleted file)") : file.name));
+    addItem(row);
 }
 
-int ImageAttachList::CountFiles() const
+void ImageAttachList::RemoveItem(const QModelIndex& index)
 {
-    int n = 0;
-    for (ImageAttachListItem* row : GetAttachments())
-        n += !row->fileId.isEmpty();
-    return n;
+    if (!index.isValid())
+        return;
+    delete takeItem(index.row());
+    emit sig_NeedToAdjust();
 }
 
 QVector<ImageAttachListItem*> ImageAttachList::GetAttachments() const
@@ -149,41 +187,124 @@ QVector<ImageAttachListItem*> ImageAttachList::GetAttachments() const
     return rows;
 }
 
+QVector<ImageAttachListItem*> ImageAttachList::GetLocalFiles() const
+{
+    QVector<ImageAttachListItem*> rows;
+    for (ImageAttachListItem* row : GetAttachments()) {
+        if (row->fileId.isEmpty() && !row->path.isEmpty())
+            rows.append(row);
+    }
+    return rows;
+}
+
+int ImageAttachList::CountItems() const
+{
+    return GetLocalFiles().size();
+}
+
+int ImageAttachList::CountFiles() const
+{
+    int n = 0;
+    for (int i = 0; i < count(); ++i) {
+        const ImageAttachListItem* row = ImageAttachListItem::From(item(i));
+        n += row && !row->fileId.isEmpty();
+    }
+    return n;
+}
+
 int ImageAttachList::ContentHeight() const
 {
+    const_cast<ImageAttachList*>(this)->doItemsLayout();
     if (count() == 0)
         return 0;
-    return sizeHintForRow(0) * count() + 2 * frameWidth();
+    const QRect cell = visualItemRect(item(0));
+    if (!cell.isValid())
+        return 0;
+    const int usable = viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 1;
+    const int perRow = qMax(1, usable / qMax(1, cell.width()));
+    const int rows = (count() + perRow - 1) / perRow;
+    return rows * (cell.height() + 1);
 }
 
-void ImageAttachList::SetTransferCancel(bool cancel)
+void ImageAttachList::SetTransferStop(bool stop)
 {
     for (ImageAttachListItem* row : GetAttachments())
-        row->cancel = cancel;
+        row->cancel = stop;
 }
 
-void ImageAttachList::UploadProgressCallback(void* data, QString, qint64 sent, qint64 total, bool* cancel)
+void ImageAttachList::OnUploadProgress(void* data, QString, qint64 sent, qint64 total, bool* stop)
 {
     auto* row = static_cast<ImageAttachListItem*>(data);
-    if (!row)
+    if (!row || (sent == 0 && total == 0))
         return;
-    if (sent != 0 || total != 0) {
-        row->sent = sent;
-        row->total = total;
-        // The row shows how far its upload has come, until it is done.
-        const QString name = QFileInfo(row->path).fileName();
-        row->setText(total > 0 && sent < total ? QStringLiteral("%1  %2%").arg(name).arg(sent * 100 / total)
-                                               : name);
+    row->sent = sent;
+    row->total = total;
+    // The cell shows how far its upload has come, until it is done.
+    const QString name = row->FileName();
+    row->setText(total > 0 && sent < total ? QStringLiteral("%1  %2%").arg(name).arg(sent * 100 / total)
+                                           : name);
+    if (stop)
+        *stop = row->cancel;
+}
+
+void ImageAttachList::OnClicked(QPoint pt)
+{
+    if (locked)
+        return;
+    const QModelIndex index = indexAt(pt);
+    if (index.isValid() && delegate_->CloseButtonRect(index).contains(pt))
+        RemoveItem(index);
+}
+
+void ImageAttachList::mousePressEvent(QMouseEvent* event)
+{
+    // Cells are not selected by a click: only the close buttons answer.
+    pressPos = event->pos();
+}
+
+void ImageAttachList::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->pos() == pressPos)
+        emit sig_Clicked(pressPos);
+}
+
+void ImageAttachList::mouseMoveEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    const ImageAttachListItem* row = index.isValid() ? ImageAttachListItem::From(item(index.row())) : nullptr;
+    const bool overClose
+        = !locked && row && !row->path.isEmpty() && delegate_->CloseButtonRect(index).contains(event->pos());
+    viewport()->setCursor(overClose ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void ImageAttachList::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), QColor(242, 242, 242));
+        if (count() == 0) {
+            QFont font;
+            font.setPointSize(9);
+            painter.setFont(font);
+            painter.setPen(Qt::gray);
+            painter.drawText(viewport()->rect(), Qt::AlignCenter,
+                             tr("There are no attachments.\nPress the button below and attach a file."));
+        }
     }
-    if (cancel)
-        *cancel = row->cancel;
+    QListWidget::paintEvent(event);
+}
+
+void ImageAttachList::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    doItemsLayout();
+    emit sig_NeedToAdjust();
 }
 
 void ImageAttachList::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && !locked) {
-        delete currentItem();
-        emit sig_NeedToAdjust();
+        RemoveItem(currentIndex());
         return;
     }
     QListWidget::keyPressEvent(event);

@@ -1,50 +1,20 @@
 #include "image/PaintView.h"
 
-#include <QGraphicsEllipseItem>
-#include <QGraphicsLineItem>
-#include <QGraphicsPathItem>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsRectItem>
+#include "common/TraceLog.h"
+#include "image/DrawingArrowItem.h"
+#include "image/DrawingCircleItem.h"
+#include "image/DrawingLineItem.h"
+#include "image/DrawingPenItem.h"
+#include "image/DrawingRectItem.h"
+
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QtMath>
+#include <QRegion>
 
 namespace {
 
-constexpr qreal kPenWidth = 3;
-constexpr qreal kArrowHead = 14;
-
-QPen shapePen(const QColor& colour)
-{
-    QPen pen(colour, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    return pen;
-}
-
-QPainterPath arrowPath(const QPointF& from, const QPointF& to)
-{
-    QPainterPath path(from);
-    path.lineTo(to);
-    const QLineF shaft(to, from);
-    if (shaft.length() > 0) {
-        const qreal angle = qDegreesToRadians(shaft.angle());
-        for (qreal side : { -0.45, 0.45 }) {
-            const QPointF tip = to + QPointF(qCos(angle + side) * kArrowHead, -qSin(angle + side) * kArrowHead);
-            path.moveTo(to);
-            path.lineTo(tip);
-        }
-    }
-    return path;
-}
-
-Qt::CursorShape toolCursor(int tool)
-{
-    if (tool >= PaintView::Pen && tool <= PaintView::Arrow)
-        return Qt::ArrowCursor;
-    if (tool == PaintView::Rectangle || tool == PaintView::Ellipse)
-        return Qt::CrossCursor;
-    return Qt::OpenHandCursor;
-}
+const QPoint kNoDrag(-1, -1);
 
 } // namespace
 
@@ -54,213 +24,224 @@ PaintView::PaintView(QWidget* parent) : QGraphicsView(parent), scene_(new QGraph
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMouseTracking(true);
-    setRenderHint(QPainter::Antialiasing);
-    setAlignment(Qt::AlignCenter);
-    background_ = scene_->addPixmap(QPixmap());
-    background_->setZValue(-1);
-    background_->setTransformationMode(Qt::SmoothTransformation);
     SetTool(Pen);
 }
 
-PaintView::~PaintView()
+void PaintView::SetImage(const QPixmap& pixmap)
 {
-    qDeleteAll(offScene_);
+    image = pixmap;
+    fitted_ = QPixmap();
+    scene_->setSceneRect(QRectF(pixmap.rect()));
+    updateGeometry();
+    FitToView();
 }
 
-void PaintView::SetPixmap(const QPixmap& pixmap)
+void PaintView::SetPenColor(const QColor& colour)
 {
-    pixmap_ = pixmap;
-    background_->setPixmap(pixmap);
-    scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
-    FitPicture();
+    penColor = colour;
 }
 
-void PaintView::SetTool(int tool)
+void PaintView::SetTool(int code)
 {
-    tool_ = tool;
-    viewport()->setCursor(toolCursor(tool));
+    tool = code;
+    if (code == Pen || code == Line || code == Arrow)
+        viewport()->setCursor(Qt::ArrowCursor);
+    else if (code == Rectangle || code == Ellipse)
+        viewport()->setCursor(Qt::CrossCursor);
+    else
+        viewport()->setCursor(Qt::OpenHandCursor);
 }
 
-void PaintView::SetColor(const QColor& colour)
+void PaintView::Toggle(DrawingItem* item)
 {
-    color_ = colour;
+    if (item->scene() == scene_)
+        scene_->removeItem(item);
+    else
+        scene_->addItem(item);
 }
 
 void PaintView::Undo()
 {
-    if (undo_.isEmpty())
+    if (doneItems.isEmpty())
         return;
-    QGraphicsItem* item = undo_.takeLast();
-    redo_.append(item);
+    DrawingItem* item = doneItems.takeLast();
+    undoneItems.append(item);
     Toggle(item);
 }
 
 void PaintView::Redo()
 {
-    if (redo_.isEmpty())
+    if (undoneItems.isEmpty())
         return;
-    QGraphicsItem* item = redo_.takeLast();
-    undo_.append(item);
+    DrawingItem* item = undoneItems.takeLast();
+    doneItems.append(item);
     Toggle(item);
 }
 
-QPixmap PaintView::RenderPixmap() const
+QPixmap PaintView::ExportImage()
 {
-    if (pixmap_.isNull())
+    if (image.isNull())
         return QPixmap();
-    QPixmap out(pixmap_.size());
-    out.fill(Qt::transparent);
-    QPainter painter(&out);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(QPointF(0, 0), QSizeF(pixmap_.size()));
-    scene_->render(&painter, area, area);
-    return out;
+    // Into a copy: the picture stays clean, so that a mark undone after an
+    // export is gone from the next one.
+    QPixmap marked = image.copy();
+    {
+        QPainter painter(&marked);
+        const QRectF area(image.rect());
+        // The scene has no background of its own: only the marks are drawn.
+        scene_->render(&painter, area, area, Qt::KeepAspectRatio);
+    }
+    WriteTraceLog(2, QStringLiteral("PaintView::ExportImage"), "[%dx%d, %d marks]", image.width(),
+                  image.height(), ShapeCount());
+    return marked;
 }
 
 int PaintView::ShapeCount() const
 {
-    return scene_->items().size() - 1;
+    int n = 0;
+    for (QGraphicsItem* item : scene_->items())
+        n += dynamic_cast<DrawingItem*>(item) != nullptr;
+    return n;
+}
+
+DrawingItem* PaintView::CreateItem(int code, const QRectF& sceneRect)
+{
+    const qreal x = sceneRect.x(), y = sceneRect.y(), w = sceneRect.width(), h = sceneRect.height();
+    DrawingItem* item = nullptr;
+    switch (code) {
+    case Rectangle:
+        item = new DrawingRectItem(this, x, y, w, h);
+        break;
+    case Ellipse:
+        item = new DrawingCircleItem(this, x, y, w, h);
+        break;
+    case Arrow:
+        item = new DrawingArrowItem(this, x, y, w, h);
+        break;
+    case Line:
+        item = new DrawingLineItem(this, x, y, w, h);
+        break;
+    default:
+        item = new DrawingPenItem(this, x, y, w, h);
+        break;
+    }
+    item->SetPen(penColor, penWidth);
+    return item;
+}
+
+DrawingItem* PaintView::ItemAt(int x, int y) const
+{
+    const QList<QGraphicsItem*> hit
+        = items(QRect(QPoint(x - 1, y - 1), QPoint(x + 1, y + 1)), Qt::IntersectsItemShape);
+    return hit.isEmpty() ? nullptr : dynamic_cast<DrawingItem*>(hit.first());
+}
+
+void PaintView::EraseAt(const QPoint& viewPos)
+{
+    if (DrawingItem* item = ItemAt(viewPos.x(), viewPos.y())) {
+        doneItems.append(item);
+        scene_->removeItem(item);
+    }
 }
 
 void PaintView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || drawing_ || erasing_) {
-        QGraphicsView::mousePressEvent(event);
+    QGraphicsView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
         return;
-    }
-    pressAt_ = mapToScene(event->pos());
-    pressViewAt_ = event->pos();
-    const QPen pen = shapePen(color_);
-    switch (tool_) {
-    case Eraser:
-        erasing_ = true;
+    if (Drawing()) {
+        const QPoint p = mapToScene(event->pos()).toPoint();
+        pressPos = lastPos = p;
+        currentItem = CreateItem(tool, scene_->sceneRect());
+        currentItem->StartAt(p);
+        scene_->addItem(currentItem);
+    } else {
         viewport()->setCursor(Qt::ClosedHandCursor);
         EraseAt(event->pos());
-        return;
-    case Line: {
-        auto* line = scene_->addLine(QLineF(pressAt_, pressAt_), pen);
-        drawing_ = line;
-        break;
     }
-    case Arrow:
-        drawing_ = scene_->addPath(arrowPath(pressAt_, pressAt_), pen);
-        break;
-    case Rectangle:
-        drawing_ = scene_->addRect(QRectF(pressAt_, pressAt_), pen);
-        break;
-    case Ellipse:
-        drawing_ = scene_->addEllipse(QRectF(pressAt_, pressAt_), pen);
-        break;
-    default: {
-        QPainterPath path(pressAt_);
-        path.lineTo(pressAt_);
-        drawing_ = scene_->addPath(path, pen);
-        break;
-    }
-    }
-    event->accept();
 }
 
 void PaintView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (erasing_)
-        EraseAt(event->pos());
-    else if (drawing_)
-        UpdateDrawing(mapToScene(event->pos()));
     QGraphicsView::mouseMoveEvent(event);
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    if (Drawing()) {
+        if (pressPos == kNoDrag || !currentItem)
+            return;
+        const QPoint p = mapToScene(event->pos()).toPoint();
+        scene_->invalidate(currentItem->SetPoints(lastPos, p));
+        lastPos = p;
+    } else {
+        EraseAt(event->pos());
+    }
 }
 
 void PaintView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        QGraphicsView::mouseReleaseEvent(event);
+    QGraphicsView::mouseReleaseEvent(event);
+    if (!Drawing()) {
+        viewport()->setCursor(Qt::OpenHandCursor);
         return;
     }
-    if (erasing_) {
-        erasing_ = false;
-        viewport()->setCursor(toolCursor(tool_));
+    if (event->button() != Qt::LeftButton || pressPos == kNoDrag || !currentItem)
         return;
-    }
-    if (!drawing_)
-        return;
-    QGraphicsItem* item = drawing_;
-    drawing_ = nullptr;
-    const bool pen = tool_ < Line || tool_ > Ellipse;
-    if (!pen && event->pos() == pressViewAt_) {
-        // A click without a drag makes no shape but a dot of a pen.
+    const QPoint p = mapToScene(event->pos()).toPoint();
+    DrawingItem* item = currentItem;
+    currentItem = nullptr;
+    if (p == pressPos && tool != Pen) {
+        // A click draws nothing but a pen's dot.
         scene_->removeItem(item);
         delete item;
-        return;
+    } else {
+        scene_->invalidate(item->MoveTo(lastPos, p));
+        doneItems.append(item);
+        undoneItems.clear();
     }
-    UpdateDrawing(mapToScene(event->pos()));
-    Record(item);
+    pressPos = lastPos = kNoDrag;
 }
 
 void PaintView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
-    FitPicture();
+    FitToView();
 }
 
-void PaintView::UpdateDrawing(const QPointF& to)
+void PaintView::FitToView()
 {
-    const QRectF box = QRectF(pressAt_, to).normalized();
-    if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(drawing_)) {
-        line->setLine(QLineF(pressAt_, to));
-    } else if (auto* rect = qgraphicsitem_cast<QGraphicsRectItem*>(drawing_)) {
-        rect->setRect(box);
-    } else if (auto* ellipse = qgraphicsitem_cast<QGraphicsEllipseItem*>(drawing_)) {
-        ellipse->setRect(box);
-    } else if (auto* path = qgraphicsitem_cast<QGraphicsPathItem*>(drawing_)) {
-        if (tool_ == Arrow) {
-            path->setPath(arrowPath(pressAt_, to));
-        } else {
-            QPainterPath grown = path->path();
-            grown.lineTo(to);
-            path->setPath(grown);
+    if (image.isNull())
+        return;
+    if (width() < image.width() || height() < image.height())
+        scale = qMin(double(width()) / double(image.width()), double(height()) / double(image.height()));
+    else
+        scale = 1.0;
+    setTransform(QTransform::fromScale(scale, scale));
+    const int w = int(image.width() * scale);
+    const int h = int(image.height() * scale);
+    const QRect r = rect();
+    const int left = (r.left() + r.right()) / 2 - w / 2;
+    const int top = (r.top() + r.bottom()) / 2 - h / 2;
+    setMask(QRegion(left, top, w, h));
+}
+
+void PaintView::drawBackground(QPainter* painter, const QRectF& exposed)
+{
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter->fillRect(exposed, Qt::gray);
+    if (!image.isNull()) {
+        const QRectF target(image.rect());
+        if (width() >= image.width() && height() >= image.height())
+            painter->drawPixmap(target, image, QRectF(image.rect()));
+        else {
+            // Scaled once per size, not at every repaint (each mark drawn or
+            // undone repaints).
+            if (fitted_.isNull() || fittedFor_ != size()) {
+                fitted_ = image.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                fittedFor_ = size();
+            }
+            painter->drawPixmap(target, fitted_, QRectF(fitted_.rect()));
         }
     }
-}
-
-void PaintView::EraseAt(const QPoint& viewPos)
-{
-    const QRect probe(viewPos - QPoint(2, 2), QSize(5, 5));
-    const QList<QGraphicsItem*> hit = items(probe);
-    for (QGraphicsItem* item : hit) {
-        if (item == background_)
-            continue;
-        scene_->removeItem(item);
-        offScene_.append(item);
-        Record(item);
-        return;
-    }
-}
-
-void PaintView::Record(QGraphicsItem* item)
-{
-    undo_.append(item);
-    redo_.clear();
-}
-
-void PaintView::Toggle(QGraphicsItem* item)
-{
-    if (item->scene() == scene_) {
-        scene_->removeItem(item);
-        offScene_.append(item);
-    } else {
-        offScene_.removeOne(item);
-        scene_->addItem(item);
-    }
-}
-
-void PaintView::FitPicture()
-{
-    if (pixmap_.isNull())
-        return;
-    resetTransform();
-    const QSizeF shown = QSizeF(pixmap_.size()).scaled(QSizeF(viewport()->size()), Qt::KeepAspectRatio);
-    // Small pictures stay at their own size; large ones are shown whole.
-    const qreal factor = qMin<qreal>(1.0, shown.width() / pixmap_.width());
-    scale(factor, factor);
-    centerOn(scene_->sceneRect().center());
+    painter->restore();
 }

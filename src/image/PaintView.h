@@ -2,18 +2,19 @@
 
 #include <QColor>
 #include <QGraphicsView>
+#include <QList>
 #include <QPixmap>
 #include <QPoint>
-#include <QVector>
+#include <QSize>
 
-class QGraphicsItem;
-class QGraphicsPixmapItem;
+class DrawingItem;
 class QGraphicsScene;
 
-// The drawing canvas over a picture: a free pen, lines, arrows, rectangles
-// and ellipses in the current colour, an eraser that takes drawn shapes away,
-// and undo and redo of both. The picture itself is never changed; the
-// shapes are burnt in only by RenderPixmap.
+// The canvas on which a picture is marked up before it is sent: the picture
+// is the view's background, scaled down to fit (never up), and every mark
+// is a drawing item of the scene. The eraser takes marks out of the scene;
+// undo and redo reverse both drawing and erasing. ExportImage draws the
+// marks into the picture at its own resolution.
 class PaintView : public QGraphicsView
 {
     Q_OBJECT
@@ -21,49 +22,52 @@ public:
     enum Tool { Eraser = 0, Pen = 1, Line = 2, Arrow = 3, Rectangle = 4, Ellipse = 5 };
 
     explicit PaintView(QWidget* parent = nullptr);
-    ~PaintView() override;
 
-    void SetPixmap(const QPixmap& pixmap);
-    // A number outside 0..5 draws with the pen.
-    void SetTool(int tool);
-    int CurrentTool() const { return tool_; }
-    void SetColor(const QColor& colour);
-    QColor Color() const { return color_; }
+    void SetImage(const QPixmap& pixmap);
+    // The colour of the marks made from now on.
+    void SetPenColor(const QColor& colour);
+    // A code outside 1..5 is the eraser.
+    void SetTool(int code);
     void Undo();
     void Redo();
-    // The picture with every shape still on the canvas, at its own size.
-    QPixmap RenderPixmap() const;
+    QPixmap ExportImage();
 
-    // The shapes now on the canvas, oldest first.
+    int CurrentTool() const { return tool; }
+    QColor Color() const { return penColor; }
+    double Scale() const { return scale; }
+    // The marks now in the scene, and the lengths of the two histories.
     int ShapeCount() const;
-    int UndoCount() const { return undo_.size(); }
-    int RedoCount() const { return redo_.size(); }
+    int UndoCount() const { return doneItems.size(); }
+    int RedoCount() const { return undoneItems.size(); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
 
 private:
-    void UpdateDrawing(const QPointF& to);
+    DrawingItem* CreateItem(int code, const QRectF& sceneRect);
+    void FitToView();
+    DrawingItem* ItemAt(int x, int y) const;
     void EraseAt(const QPoint& viewPos);
-    void Record(QGraphicsItem* item);
-    void Toggle(QGraphicsItem* item);
-    void FitPicture();
+    // Takes a mark out of the scene when it is in it, else puts it back.
+    void Toggle(DrawingItem* item);
+    bool Drawing() const { return tool >= Pen && tool <= Ellipse; }
 
     QGraphicsScene* scene_ = nullptr;
-    QGraphicsPixmapItem* background_ = nullptr;
-    QPixmap pixmap_;
-    QColor color_ = Qt::red;
-    int tool_ = Pen;
-    QGraphicsItem* drawing_ = nullptr;
-    QPointF pressAt_;
-    QPoint pressViewAt_;
-    bool erasing_ = false;
-    QVector<QGraphicsItem*> undo_;
-    QVector<QGraphicsItem*> redo_;
-    // Items taken off the scene (erased or undone), owned here until they
-    // come back or the view goes.
-    QVector<QGraphicsItem*> offScene_;
+    QPixmap image;
+    double scale = 1.0;
+    QColor penColor = Qt::red;
+    int penWidth = 2;
+    int tool = Pen;
+    QPoint pressPos { -1, -1 };
+    QPoint lastPos { -1, -1 };
+    DrawingItem* currentItem = nullptr;
+    QList<DrawingItem*> doneItems;
+    QList<DrawingItem*> undoneItems;
+    // The picture scaled to the widget, for a widget smaller than it.
+    QPixmap fitted_;
+    QSize fittedFor_;
 };

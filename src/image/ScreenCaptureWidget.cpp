@@ -1,115 +1,125 @@
 #include "image/ScreenCaptureWidget.h"
 
+#include "app/AppConfig.h"
 #include "common/TraceLog.h"
+#include "platform/ScreenGrab.h"
+#include "widgets/MsgBox.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
-// The pixels between two pointer positions, the second one not included.
-QRect spanned(const QPoint& from, const QPoint& to)
+
+// The rectangle with both points as corners, both inside, whichever way
+// the drag went.
+QRect spanned(const QPoint& a, const QPoint& b)
 {
-    return QRect(from, QSize(to.x() - from.x(), to.y() - from.y())).normalized();
+    return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())),
+                 QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
 }
+
 } // namespace
 
 ScreenCaptureWidget::ScreenCaptureWidget(QWidget* parent) : QWidget(parent)
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ScreenCaptureWidget"));
+    resize(741, 652);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    QRect desktop;
+    const QPixmap photo = platform::GrabDesktop(&desktop);
+    hasDesktop_ = !photo.isNull();
+    WriteTraceLog(2, QStringLiteral("ScreenCaptureWidget::ScreenCaptureWidget"), "[%d,%d %dx%d, %s]",
+                  desktop.x(), desktop.y(), desktop.width(), desktop.height(),
+                  hasDesktop_ ? "grabbed" : "no grab");
+    if (!hasDesktop_)
+        return;
+    QPalette palette;
+    palette.setBrush(QPalette::All, backgroundRole(), QBrush(photo));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setGeometry(desktop);
     setCursor(Qt::CrossCursor);
-    setMouseTracking(false);
 }
 
-void ScreenCaptureWidget::SetScreenPixmap(const QPixmap& pixmap)
+void ScreenCaptureWidget::setVisible(bool visible)
 {
-    screen_ = pixmap;
-    selection_ = QRect();
-    update();
-}
-
-void ScreenCaptureWidget::GrabScreen()
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    setGeometry(screen->geometry());
-    SetScreenPixmap(screen->grabWindow(0));
-}
-
-void ScreenCaptureWidget::showEvent(QShowEvent* event)
-{
-    // A picture set beforehand (or an earlier show's) is kept.
-    if (screen_.isNull())
-        GrabScreen();
-    QWidget::showEvent(event);
-}
-
-void ScreenCaptureWidget::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    if (!screen_.isNull())
-        p.drawPixmap(0, 0, screen_);
-    // Dimmed outside the selection.
-    QRegion dim(rect());
-    if (selection_.isValid())
-        dim -= QRegion(selection_);
-    p.setClipRegion(dim);
-    p.fillRect(rect(), QColor(0, 0, 0, 100));
-    p.setClipping(false);
-    if (selection_.isValid()) {
-        p.setPen(QPen(QColor(0x2a, 0x8c, 0xe8), 1));
-        p.drawRect(selection_.adjusted(0, 0, -1, -1));
-    }
-}
-
-void ScreenCaptureWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton) {
-        close();
+    if (!visible || hasDesktop_) {
+        QWidget::setVisible(visible);
         return;
     }
-    if (event->button() != Qt::LeftButton)
-        return;
-    dragging_ = true;
-    origin_ = event->pos();
-    selection_ = QRect(origin_, QSize(1, 1));
-    update();
-}
-
-void ScreenCaptureWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!dragging_)
-        return;
-    selection_ = spanned(origin_, event->pos());
-    update();
-}
-
-void ScreenCaptureWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!dragging_ || event->button() != Qt::LeftButton)
-        return;
-    dragging_ = false;
-    selection_ = spanned(origin_, event->pos()).intersected(screen_.rect());
-    if (selection_.width() < 2 || selection_.height() < 2) {
-        selection_ = QRect();
-        update();
-        return;
-    }
-    const QPixmap part = screen_.copy(selection_);
-    WriteTraceLog(2, QStringLiteral("ScreenCaptureWidget::mouseReleaseEvent"), "[%dx%d]", part.width(),
-                  part.height());
+    // No overlay over a desktop that could not be photographed.
+    const AppConfig* config = AppConfig::instance();
+    MsgBox::Information(nullptr, config ? config->ApplicationName() : QString(),
+                        tr("This desktop does not let programs capture the screen."));
     close();
-    emit sig_Capture(part);
 }
 
-void ScreenCaptureWidget::keyPressEvent(QKeyEvent* event)
+bool ScreenCaptureWidget::event(QEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            pressed = true;
+            pressPos = static_cast<QMouseEvent*>(event)->pos();
+        }
+        return true;
+    case QEvent::MouseMove:
+        if (pressed) {
+            currentPos = static_cast<QMouseEvent*>(event)->pos();
+            selecting = true;
+            // Also here: a window not painted yet still cuts what was dragged.
+            selection = spanned(pressPos, currentPos);
+            repaint();
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (pressed)
+            Capture();
+        return true;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        break;
+    case QEvent::Paint:
+        Paint();
+        return true;
+    default:
+        break;
     }
-    QWidget::keyPressEvent(event);
+    return QWidget::event(event);
+}
+
+void ScreenCaptureWidget::Capture()
+{
+    unsetCursor();
+    pressed = dimmed = selecting = false;
+    hide();
+    const QRect r = selection.normalized();
+    repaint();
+    // A click without a drag takes the whole desktop.
+    const QPixmap picture = r.isValid() ? grab(r) : grab();
+    WriteTraceLog(2, QStringLiteral("ScreenCaptureWidget::Capture"), "[%dx%d]", picture.width(),
+                  picture.height());
+    emit sig_CaptureImage(picture);
+    close();
+}
+
+void ScreenCaptureWidget::Paint()
+{
+    QPainter painter(this);
+    if (dimmed)
+        painter.fillRect(rect(), QColor(0, 0, 0, 60));
+    if (selecting) {
+        painter.save();
+        selection = spanned(pressPos, currentPos);
+        painter.setPen(QPen(Qt::red, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(selection);
+        painter.restore();
+    }
 }

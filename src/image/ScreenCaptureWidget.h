@@ -5,36 +5,40 @@
 #include <QRect>
 #include <QWidget>
 
-// A full-screen overlay over a still picture of the screen: the user drags
-// a rectangle, and the part of the picture under it is handed on. Escape or
-// a right click ends it without a capture.
+// Cuts a rectangle out of the screen. Made, it photographs the whole
+// desktop (every screen) and covers it with a frameless window showing that
+// photograph dimmed; the user drags a rectangle with the left button, and on
+// release its part of the photograph is handed on and the window closes.
+// Escape closes it without a picture. Where the desktop cannot be grabbed
+// (Wayland, or a grab that comes back empty) it shows no overlay: showing
+// it tells the user so and closes it, with no picture.
 class ScreenCaptureWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit ScreenCaptureWidget(QWidget* parent = nullptr);
 
-    // The screen picture the selection is cut from (tests set their own).
-    void SetScreenPixmap(const QPixmap& pixmap);
-    QPixmap ScreenPixmap() const { return screen_; }
-    QRect Selection() const { return selection_; }
+    // False when the desktop could not be photographed.
+    bool HasDesktop() const { return hasDesktop_; }
+    QRect Selection() const { return selection; }
+
+    void setVisible(bool visible) override;
 
 signals:
-    void sig_Capture(const QPixmap& pixmap);
+    void sig_CaptureImage(QPixmap captureImage);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    void GrabScreen();
+    void Capture();
+    void Paint();
 
-    QPixmap screen_;
-    QPoint origin_;
-    QRect selection_;
-    bool dragging_ = false;
+    bool pressed = false;
+    bool dimmed = true;
+    bool selecting = false;
+    QPoint pressPos;
+    QPoint currentPos;
+    QRect selection;
+    bool hasDesktop_ = false;
 };

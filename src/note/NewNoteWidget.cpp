@@ -572,7 +572,7 @@ void NewNoteWidget::SetSourceNote(const note_info* note, int mode)
     inputEdit_->ResetCurrentFormat();
     // A re-send or forward carries the note's files; the owner's copies are
     // copied again at send.
-    if ((mode == 1 || mode == 3) && fileListWidget_->AddFile(note->files))
+    if ((mode == 1 || mode == 3) && fileListWidget_->AddServerFiles(note->files))
         emit fileListWidget_->sig_Show();
 }
 
@@ -1067,7 +1067,7 @@ void NewNoteWidget::SetBusy(bool on)
     captureButton_->setEnabled(!on);
     fileListWidget_->locked = on;
     // Off: the running upload stops at its next progress report.
-    fileListWidget_->SetTransferCancel(!on);
+    fileListWidget_->SetTransferStop(!on);
     sendButton_->setText(on ? tr("Cancel") : tr("Send"));
     if (!on)
         sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
@@ -1207,7 +1207,7 @@ void NewNoteWidget::AddDroppedUrls(const QList<QUrl>& urls)
 
 void NewNoteWidget::AddDriveFiles(const QVector<file_info>& files)
 {
-    if (fileListWidget_->AddFile(files))
+    if (fileListWidget_->AddServerFiles(files))
         emit fileListWidget_->sig_Show();
 }
 
@@ -1271,7 +1271,7 @@ void NewNoteWidget::ShowCaptureWidget()
         return;
     auto* capture = new ScreenCaptureWidget(nullptr);
     capture->setAttribute(Qt::WA_DeleteOnClose);
-    connect(capture, &ScreenCaptureWidget::sig_Capture, this, &NewNoteWidget::OnAttatchImage);
+    connect(capture, &ScreenCaptureWidget::sig_CaptureImage, this, &NewNoteWidget::OnAttatchImage);
     captureWidget_ = capture;
     capture->show();
     capture->activateWindow();
@@ -1517,7 +1517,7 @@ void NewNoteWidget::UploadNextFile()
         arg.stash = 1;
         arg.type = QStringLiteral("note");
         arg.localPath = row->path;
-        started = uploadApi_.post_files(arg, row, &ImageAttachList::UploadProgressCallback, this,
+        started = uploadApi_.post_files(arg, row, &ImageAttachList::OnUploadProgress, this,
                                         &NewNoteWidget::_post_files_finished_callback);
     } else {
         post_files_premium_Arg arg;
@@ -1525,7 +1525,7 @@ void NewNoteWidget::UploadNextFile()
         arg.stash = 1;
         arg.type = QStringLiteral("note");
         arg.localPath = row->path;
-        started = uploadApi_.post_files_premium(arg, row, &ImageAttachList::UploadProgressCallback, this,
+        started = uploadApi_.post_files_premium(arg, row, &ImageAttachList::OnUploadProgress, this,
                                                 &NewNoteWidget::_post_files_premium_finished_callback);
     }
     if (!started)

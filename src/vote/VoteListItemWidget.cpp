@@ -257,7 +257,7 @@ void VoteListItemWidget::OnScreenCaptureTriggered()
     if (!captureWidget) {
         captureWidget = new ScreenCaptureWidget;
         captureWidget->setAttribute(Qt::WA_DeleteOnClose);
-        connect(captureWidget, &ScreenCaptureWidget::sig_Capture, this,
+        connect(captureWidget, &ScreenCaptureWidget::sig_CaptureImage, this,
                 [this](const QPixmap& image) { OnCaptureImage(image); });
     }
     captureWidget->show();

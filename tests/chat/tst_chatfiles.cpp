@@ -14,6 +14,7 @@
 #include "common/NameTexts.h"
 #include "feed/PreViewDlg.h"
 #include "image/ScreenCaptureWidget.h"
+#include "platform/ScreenGrab.h"
 #include "storage/MyCloudDlg.h"
 #include "storage/P2P_SessionRequest.h"
 #include "storage/P2P_SessionWidget.h"
@@ -706,40 +707,59 @@ private slots:
         QCOMPARE(QDir(ClipTempDir()).entryList(QDir::Files).size(), before);
     }
 
-    // The screen capture cuts the dragged rectangle out of the screen.
+    // The screen capture cuts the dragged rectangle out of the desktop's photograph.
     void screenCapture()
     {
-        ScreenCaptureWidget capture;
         QPixmap screen(200, 100);
         screen.fill(Qt::green);
-        capture.SetScreenPixmap(screen);
-        capture.resize(200, 100);
+        platform::SetDesktopGrabber([screen](QRect* desktop) {
+            *desktop = QRect(0, 0, 200, 100);
+            return screen;
+        });
+        ScreenCaptureWidget capture;
+        platform::SetDesktopGrabber(nullptr);
         capture.show();
         QVERIFY(QTest::qWaitForWindowExposed(&capture));
-        QSignalSpy captured(&capture, &ScreenCaptureWidget::sig_Capture);
+        QSignalSpy captured(&capture, &ScreenCaptureWidget::sig_CaptureImage);
         QTest::mousePress(&capture, Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
         QMouseEvent move(QEvent::MouseMove, QPoint(60, 50), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&capture, &move);
         QTest::mouseRelease(&capture, Qt::LeftButton, Qt::NoModifier, QPoint(60, 50));
         QCOMPARE(captured.size(), 1);
-        QCOMPARE(captured.first().first().value<QPixmap>().size(), QSize(50, 30));
+        QCOMPARE(captured.first().first().value<QPixmap>().size(), QSize(51, 31)); // both corners in
         QTRY_VERIFY(!capture.isVisible());
     }
 
     // The capture button opens one capture widget; its picture goes to the
-    // preview.
+    // preview. Where the desktop cannot be grabbed (here, offscreen) the
+    // button only tells so.
     void captureButton()
     {
         open();
+        QPixmap desktop(300, 200);
+        desktop.fill(Qt::blue);
+        platform::SetDesktopGrabber([desktop](QRect* area) {
+            *area = QRect(0, 0, 300, 200);
+            return desktop;
+        });
         QTest::mouseClick(dlg_->CaptureButton(), Qt::LeftButton);
+        platform::SetDesktopGrabber(nullptr);
         auto* capture = qobject_cast<ScreenCaptureWidget*>(dlg_->CaptureWidget());
         QVERIFY(capture);
         QTRY_VERIFY(capture->isVisible());
         QPixmap part(30, 30);
         part.fill(Qt::yellow);
-        emit capture->sig_Capture(part);
+        emit capture->sig_CaptureImage(part);
         QVERIFY(dlg_->ImagePreview());
         capture->close();
+        QTRY_VERIFY(!dlg_->CaptureWidget());
+
+        MsgBox::ClearShownBoxes();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::mouseClick(dlg_->CaptureButton(), Qt::LeftButton);
+        QCOMPARE(MsgBox::ShownBoxes().size(), 1);
+        QCOMPARE(MsgBox::ShownBoxes().first().text,
+                 ScreenCaptureWidget::tr("This desktop does not let programs capture the screen."));
         QTRY_VERIFY(!dlg_->CaptureWidget());
     }
 

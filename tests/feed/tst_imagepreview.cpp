@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(dlg_->Canvas()->ShapeCount(), 0);
 
         // Sent after erasing: without the line; after undoing the erasure: with it.
-        QCOMPARE(dlg_->Canvas()->RenderPixmap().toImage().pixelColor(100, 75), QColor(Qt::white));
+        QCOMPARE(dlg_->Canvas()->ExportImage().toImage().pixelColor(100, 75), QColor(Qt::white));
         dlg_->OnUndo();
         QCOMPARE(dlg_->Canvas()->ShapeCount(), 1);
         QVERIFY(reddish(sendAndTake().pixelColor(100, 75)));
@@ -225,7 +225,7 @@ private slots:
     void nullPicture()
     {
         PreViewDlg dlg(nullptr, QPixmap());
-        QVERIFY(dlg.Canvas()->RenderPixmap().isNull());
+        QVERIFY(dlg.Canvas()->ExportImage().isNull());
     }
 };
 

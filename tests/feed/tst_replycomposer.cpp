@@ -10,6 +10,7 @@
 #include "image/DpiScale.h"
 #include "image/ScreenCaptureWidget.h"
 #include "org/TeamPool.h"
+#include "platform/ScreenGrab.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/EmojiPickWidget.h"
 #include "widgets/MsgBox.h"
@@ -243,7 +244,15 @@ private slots:
     {
         auto c = composer();
         c->show();
+        // A desktop to photograph: offscreen there is none.
+        QPixmap desktop(160, 120);
+        desktop.fill(Qt::darkCyan);
+        platform::SetDesktopGrabber([desktop](QRect* area) {
+            *area = QRect(0, 0, 160, 120);
+            return desktop;
+        });
         QTest::mouseClick(c->CaptureButton(), Qt::LeftButton);
+        platform::SetDesktopGrabber(nullptr);
         QPointer<ScreenCaptureWidget> overlay = c->CaptureOverlay();
         QVERIFY(overlay);
         QVERIFY(c->HasOpenWindows());

@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QRect>
 #include <QScroller>
 #include <QtTest>
 
@@ -54,6 +55,57 @@ private slots:
         QCOMPARE(DpiScaleFactor(), factor);
         if (factor == 1.0f)
             QCOMPARE(DpiScaled(7), 7);
+    }
+
+    // The screen's DPI and the text scale together, as start-up sets them.
+    void screenAndTextScale_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("scaled7");
+        QTest::addColumn<int>("scaledMinus8");
+        QTest::addColumn<int>("minimumWidth"); // a minimum width of 20 after ScaleWidgetForDpi
+        QTest::newRow("96 dpi at 100 %") << 96 << 100 << 7 << -8 << 20;
+        QTest::newRow("144 dpi at 100 %") << 144 << 100 << 10 << -12 << 30;
+        QTest::newRow("120 dpi at 80 % is exactly 1") << 120 << 80 << 7 << -8 << 20;
+        QTest::newRow("120 dpi at 70 % shrinks lengths, not widgets") << 120 << 70 << 6 << -7 << 20;
+        QTest::newRow("192 dpi at 125 %") << 192 << 125 << 17 << -20 << 50;
+    }
+
+    void screenAndTextScale()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, percent);
+        QFETCH(int, scaled7);
+        QFETCH(int, scaledMinus8);
+        QFETCH(int, minimumWidth);
+        SetDpiScaleFactor(float(dpi) / 96.0f);
+        MultiplyDpiFactor(percent);
+        QCOMPARE(DpiScaled(7), scaled7);
+        QCOMPARE(DpiScaled(-8), scaledMinus8);
+        QWidget widget;
+        widget.setMinimumWidth(20);
+        ScaleWidgetForDpi(&widget);
+        QCOMPARE(widget.minimumWidth(), minimumWidth);
+        QCOMPARE(widget.maximumWidth(), QWIDGETSIZE_MAX);
+    }
+
+    void rectForWidgetKeepsTheRectangle_data()
+    {
+        QTest::addColumn<float>("factor");
+        QTest::newRow("1") << 1.0f;
+        QTest::newRow("1.5") << 1.5f;
+    }
+
+    void rectForWidgetKeepsTheRectangle()
+    {
+        QFETCH(float, factor);
+        SetDpiScaleFactor(factor);
+        QWidget widget;
+        const QRect rect(-3, 4, 50, 20);
+        QCOMPARE(RectForWidget(rect, &widget), rect);
+        QCOMPARE(RectForWidget(rect, nullptr), rect);
+        QCOMPARE(RectForWidget(QRect(), nullptr), QRect());
     }
 
     void widgetSizesAndLayoutGrow()

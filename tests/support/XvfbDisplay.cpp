@@ -28,9 +28,14 @@ QStringList XvfbDisplay::Missing(const QStringList& programs)
 
 bool XvfbDisplay::Start(const QString& screen)
 {
-    server_.start(QStringLiteral("Xvfb"),
-                  { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                    QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    return StartWith({ QStringLiteral("-screen"), QStringLiteral("0"), screen });
+}
+
+bool XvfbDisplay::StartWith(const QStringList& serverArguments)
+{
+    server_.start(QStringLiteral("Xvfb"), QStringList{ QStringLiteral("-displayfd"), QStringLiteral("1") }
+                                              + serverArguments
+                                              + QStringList{ QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     if (!server_.waitForStarted(5000)) {
         error_ = QStringLiteral("Xvfb did not start");
         return false;
@@ -123,8 +128,14 @@ bool XvfbDisplay::WaitForWindow(const QString& title, int timeoutMs) const
     return false;
 }
 
+bool XvfbDisplay::IsPrivateDisplayChild()
+{
+    return qEnvironmentVariableIsSet(ChildMarker);
+}
+
 int XvfbDisplay::RunOnPrivateDisplay(int argc, char** argv, const QStringList& programs,
-                                     const std::function<int(int, char**)>& childMain, int timeoutMs)
+                                     const std::function<int(int, char**)>& childMain, int timeoutMs,
+                                     const QStringList& serverArguments)
 {
     if (qEnvironmentVariableIsSet(ChildMarker))
         return childMain(argc, argv);
@@ -136,7 +147,7 @@ int XvfbDisplay::RunOnPrivateDisplay(int argc, char** argv, const QStringList& p
         return 77; // reported by CTest as a skip
     }
     XvfbDisplay display;
-    if (!display.Start()) {
+    if (!(serverArguments.isEmpty() ? display.Start() : display.StartWith(serverArguments))) {
         qWarning("%s", qPrintable(display.Error()));
         return 2;
     }

@@ -24,6 +24,9 @@ public:
 
     // Starts the server; false with the reason in Error().
     bool Start(const QString& screen = QStringLiteral("1024x768x24"));
+    // The same with the server's own arguments for its screens and
+    // extensions ("-screen 0 800x600x24 -screen 1 ..."), after -displayfd.
+    bool StartWith(const QStringList& serverArguments);
     // A tray host (trayer) that owns the notification area once its panel
     // window shows.
     bool StartTray();
@@ -45,8 +48,12 @@ public:
     // missing) and runs the program again on it, where childMain runs; a
     // run longer than the time given is ended. With "trayer" in the list
     // the display gets a tray host first.
+    // With server arguments the display is started by StartWith.
     static int RunOnPrivateDisplay(int argc, char** argv, const QStringList& programs,
-                                   const std::function<int(int, char**)>& childMain, int timeoutMs = 280000);
+                                   const std::function<int(int, char**)>& childMain, int timeoutMs = 280000,
+                                   const QStringList& serverArguments = QStringList());
+    // Whether this process is the run on the private display.
+    static bool IsPrivateDisplayChild();
 
 private:
     QProcess server_;
