@@ -1075,7 +1075,7 @@ void DetailReplyInput::OnCaptureButtonClicked()
     if (!captureDlg) {
         auto* capture = new ScreenCaptureWidget(nullptr);
         capture->setAttribute(Qt::WA_DeleteOnClose);
-        connect(capture, &ScreenCaptureWidget::sig_Capture, this, &DetailReplyInput::OnCaptureImage);
+        connect(capture, &ScreenCaptureWidget::sig_CaptureImage, this, &DetailReplyInput::OnCaptureImage);
         connect(capture, &QObject::destroyed, this, &DetailReplyInput::OnCaptureDestroyed);
         captureDlg = capture;
     }
