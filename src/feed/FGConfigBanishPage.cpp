@@ -181,7 +181,6 @@ void FGConfigBanishPage::FillMemberList(const QVector<feedgroup_user_info>& memb
 {
     const qint64 team = groupRecord ? groupRecord->team : 0;
     const qint64 me = Header()->MyUserId();
-    checkedCount = 0;
     const QSignalBlocker blocker(userListWidget_);
     userListWidget_->clear();
     for (const feedgroup_user_info& member : members) {
@@ -190,10 +189,12 @@ void FGConfigBanishPage::FillMemberList(const QVector<feedgroup_user_info>& memb
         UserSelectListItem* row = userListWidget_->AddUser(team, member.user);
         row->extra = member.autojoin;
     }
-    if (userListWidget_->count() == 0)
-        headerCheckBox_->setEnabled(false);
-    else
+    // A refill with members (after a removal the service did not find) takes
+    // Select All again.
+    headerCheckBox_->setEnabled(userListWidget_->count() != 0);
+    if (userListWidget_->count() != 0)
         userListWidget_->StartVisibleRowsTimer();
+    CountCheckedRows();
     UpdateSelectAllState();
     OnSearchUser();
 }
