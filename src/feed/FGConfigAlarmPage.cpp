@@ -170,8 +170,7 @@ void FGConfigAlarmPage::OnAlarmSaved(void* userData, put_feedgroup_Ret* record)
     // The settings window's own copy follows, so the choices read again agree.
     page->groupRecord->alert.alertfeed = block.alertfeed;
     page->groupRecord->alert.alertreply = block.alertreply;
-    MsgBox::InformationWithIcon(page, ConfiguredApplicationName(), tr("Notify setting success."), QMessageBox::Ok,
-                                QMessageBox::NoButton, QPixmap());
+    InformDone(page, tr("Notify setting success."));
     // The box runs the event loop: the settings window may be gone.
     if (page)
         page->close();

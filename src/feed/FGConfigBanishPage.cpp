@@ -74,18 +74,7 @@ void FGConfigBanishPage::BuildForm()
     top->setSpacing(0);
     top->setContentsMargins(0, 0, 0, 0);
 
-    inputWidget_ = new QWidget(topWidget_);
-    inputWidget_->setObjectName(QStringLiteral("inputWidget_"));
-    inputWidget_->setFixedHeight(50);
-    auto* inputRow = new QHBoxLayout(inputWidget_);
-    inputRow->setObjectName(QStringLiteral("horizontalLayout"));
-    inputRow->setSpacing(0);
-    inputRow->setContentsMargins(10, 10, 10, 10);
-    inputEdit_ = new SearchEdit(inputWidget_);
-    inputEdit_->setObjectName(QStringLiteral("inputEdit_"));
-    inputEdit_->setMinimumHeight(30);
-    inputEdit_->setFrame(false);
-    inputRow->addWidget(inputEdit_);
+    inputEdit_ = MakeSearchBar(topWidget_, &inputWidget_, tr("Name, Department search"));
     top->addWidget(inputWidget_);
 
     headerWidget_ = new QWidget(topWidget_);
@@ -121,12 +110,16 @@ void FGConfigBanishPage::BuildForm()
                                   "closeButton_");
     applyButton_->setEnabled(false);
     outer->addWidget(bottomWidget_);
+    // At least 100 wide, and as wide as a longer translation of "Banish" needs.
+    applyButton_->setMinimumWidth(100);
+    applyButton_->setMaximumWidth(QWIDGETSIZE_MAX);
 
-    inputEdit_->guideText = tr("Name, Department search");
     headerCheckBox_->setText(tr("Select All"));
     filterButton_->setToolTip(tr("View members not included in batch invitation settings"));
     applyButton_->setText(tr("Banish"));
     closeButton_->setText(tr("Close"));
+    applyButton_->setMinimumWidth(
+        qMax(100, applyButton_->fontMetrics().horizontalAdvance(applyButton_->text()) + 20));
 }
 
 void FGConfigBanishPage::showEvent(QShowEvent* event)
@@ -248,26 +241,42 @@ void FGConfigBanishPage::OnCheckSelectAll(bool)
 
 void FGConfigBanishPage::OnCheckSelectAll()
 {
-    const Qt::CheckState state = headerCheckBox_->isChecked() ? Qt::Checked : Qt::Unchecked;
+    const bool checking = headerCheckBox_->isChecked();
     disconnect(userListWidget_, &QListWidget::itemChanged, this, &FGConfigBanishPage::OnListItemChanged);
-    // Rows checked while hidden count against the limit as well.
-    CountCheckedRows();
+    // Rows checked while hidden count against the limit as well, wherever
+    // they stand in the list.
+    int count = 0;
+    if (checking) {
+        for (int i = 0; i < userListWidget_->count(); ++i)
+            count += userListWidget_->item(i)->checkState() == Qt::Checked ? 1 : 0;
+    }
+    // One walk sets the shown rows, counts what stays checked and the state
+    // Select All shows afterwards.
+    int visible = 0;
+    int visibleChecked = 0;
     for (int i = 0; i < userListWidget_->count(); ++i) {
         QListWidgetItem* item = userListWidget_->item(i);
-        if (item->isHidden() || item->checkState() == state)
-            continue;
-        if (state == Qt::Checked) {
-            if (checkedCount >= kMaxBanish)
-                break;
-            ++checkedCount;
-        } else {
-            --checkedCount;
+        bool checked = item->checkState() == Qt::Checked;
+        if (!item->isHidden()) {
+            ++visible;
+            if (checking && !checked && count < kMaxBanish) {
+                item->setCheckState(Qt::Checked);
+                checked = true;
+                ++count;
+            } else if (!checking && checked) {
+                item->setCheckState(Qt::Unchecked);
+                checked = false;
+            }
+            visibleChecked += checked ? 1 : 0;
         }
-        item->setCheckState(state);
+        if (!checking && checked)
+            ++count;
     }
     connect(userListWidget_, &QListWidget::itemChanged, this, &FGConfigBanishPage::OnListItemChanged);
-    CountCheckedRows();
-    UpdateSelectAllState();
+    checkedCount = count;
+    applyButton_->setEnabled(checkedCount != 0);
+    headerCheckBox_->setChecked(visible == visibleChecked);
+    headerWidget_->update();
 }
 
 void FGConfigBanishPage::CountCheckedRows()
@@ -356,8 +365,7 @@ void FGConfigBanishPage::OnMembersRemoved(void* userData, delete_feedgroup_user_
     page->waitCursor.Restore();
     switch (record->result) {
     case 0:
-        MsgBox::InformationWithIcon(page, ConfiguredApplicationName(), tr("Config setting success."),
-                                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        InformDone(page, tr("Config setting success."));
         Header()->RefreshGroupFeedWidget();
         if (page)
             page->close();

@@ -515,8 +515,7 @@ void FGConfigChangePermissionPage::OnGroupBaseSaved(void* userData, put_feedgrou
         page->groupRecord->alert.alertfeed = block.alertfeed;
         page->groupRecord->alert.alertreply = block.alertreply;
     }
-    MsgBox::InformationWithIcon(page, ConfiguredApplicationName(), tr("Config setting success."), QMessageBox::Ok,
-                                QMessageBox::NoButton, QPixmap());
+    InformDone(page, tr("Config setting success."));
     Header()->RequestFrozenFeedGroups();
     if (!page)
         return;

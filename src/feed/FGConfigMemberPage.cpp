@@ -6,7 +6,9 @@
 #include "people/UserSelectList.h"
 #include "people/UserSelectListItem.h"
 #include "widgets/PixPool.h"
+#include "widgets/SearchEdit.h"
 
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
 
@@ -23,6 +25,24 @@ FGConfigMemberPage::FGConfigMemberPage(feedgroup_info* group, QWidget* parent) :
 FGConfigMemberPage::~FGConfigMemberPage()
 {
     waitCursor.Restore();
+}
+
+SearchEdit* FGConfigMemberPage::MakeSearchBar(QWidget* parent, QWidget** bar, const QString& hint)
+{
+    *bar = new QWidget(parent);
+    (*bar)->setObjectName(QStringLiteral("inputWidget_"));
+    (*bar)->setFixedHeight(50);
+    auto* row = new QHBoxLayout(*bar);
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->setSpacing(0);
+    row->setContentsMargins(10, 10, 10, 10);
+    auto* edit = new SearchEdit(*bar);
+    edit->setObjectName(QStringLiteral("inputEdit_"));
+    edit->setMinimumHeight(30);
+    edit->setFrame(false);
+    edit->guideText = hint;
+    row->addWidget(edit);
+    return edit;
 }
 
 bool FGConfigMemberPage::RequestMembers(int list, int autojoin, void (*callback)(void*, get_feedgroup_users_Ret*))

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QListWidget;
+class SearchEdit;
 class get_feedgroup_users_Ret;
 
 // What the two member pages of a group feed's settings share (removal and
@@ -38,6 +39,9 @@ protected:
         bool busy = false;
     };
 
+    // The search bar over a member list: 50 high, a frameless search field
+    // showing the hint while empty.
+    static SearchEdit* MakeSearchBar(QWidget* parent, QWidget** bar, const QString& hint);
     // Asks for the members; list is the path's list value, autojoin the
     // query value (-1: none). False when nothing was sent.
     bool RequestMembers(int list, int autojoin, void (*callback)(void*, get_feedgroup_users_Ret*));

@@ -57,6 +57,12 @@ void FGConfigPage::Inform(const QString& text)
     MsgBox::Information(this, ConfiguredApplicationName(), text);
 }
 
+void FGConfigPage::InformDone(QWidget* parent, const QString& text)
+{
+    MsgBox::InformationWithIcon(parent, ConfiguredApplicationName(), text, QMessageBox::Ok, QMessageBox::NoButton,
+                                QPixmap());
+}
+
 QWidget* FGConfigPage::MakeButtonBar(const char* name, int left, QPushButton** apply, const char* applyName,
                                      QPushButton** cancel, const char* cancelName)
 {

@@ -19,6 +19,9 @@ public:
 
     // The settings window the page sits in; null outside one.
     FGConfigDlg* SettingsDialog() const;
+    // The box that tells a save or a leave went through (the default icon).
+    // It runs the event loop: the caller checks its page is still there.
+    static void InformDone(QWidget* parent, const QString& text);
 
 public slots:
     void reject() override;

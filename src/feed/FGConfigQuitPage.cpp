@@ -132,9 +132,7 @@ void FGConfigQuitPage::OnLeavePrepared(void* userData, delete_feedgroup_user_pre
     }
     if (record->membertype == 2) {
         if (record->needadmin && !record->removegroup) {
-            MsgBox::InformationWithIcon(page, ConfiguredApplicationName(),
-                                        tr("After specifying the new administrator can quit."), QMessageBox::Ok,
-                                        QMessageBox::NoButton, QPixmap());
+            InformDone(page, tr("After specifying the new administrator can quit."));
             if (page)
                 page->EndLeave();
             return;

@@ -57,18 +57,7 @@ void FGConfigSelectManagerPage::BuildForm()
     grid->setVerticalSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
 
-    inputWidget_ = new QWidget(w1_);
-    inputWidget_->setObjectName(QStringLiteral("inputWidget_"));
-    inputWidget_->setFixedHeight(50);
-    auto* inputRow = new QHBoxLayout(inputWidget_);
-    inputRow->setObjectName(QStringLiteral("horizontalLayout"));
-    inputRow->setSpacing(0);
-    inputRow->setContentsMargins(10, 10, 10, 10);
-    inputEdit_ = new SearchEdit(inputWidget_);
-    inputEdit_->setObjectName(QStringLiteral("inputEdit_"));
-    inputEdit_->setMinimumHeight(30);
-    inputEdit_->setFrame(false);
-    inputRow->addWidget(inputEdit_);
+    inputEdit_ = MakeSearchBar(w1_, &inputWidget_, tr("Name, Department search"));
     grid->addWidget(inputWidget_, 2, 0);
 
     retList_ = new UserSelectList(w1_);
@@ -96,7 +85,6 @@ void FGConfigSelectManagerPage::BuildForm()
     outer->addWidget(w3_);
 
     setWindowTitle(tr("Appoint Admins"));
-    inputEdit_->guideText = tr("Name, Department search");
     applyButton_->setText(tr("Appoint"));
     cancelButton_->setText(tr("Close"));
 }
@@ -261,8 +249,7 @@ void FGConfigSelectManagerPage::OnAdminsSaved(void* userData, put_feedgroup_admi
         page->Inform(tr("Administrator settings failed. Please try again."));
         return;
     }
-    MsgBox::InformationWithIcon(page, ConfiguredApplicationName(), tr("Administrator settings was success."),
-                                QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+    InformDone(page, tr("Administrator settings was success."));
     if (!page)
         return;
     page->adminCountWidget_->update();

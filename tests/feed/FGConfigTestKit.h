@@ -6,11 +6,16 @@
 
 #include "api/records/feed_group_records.h"
 #include "app/HeaderLink.h"
+#include "feed/FGConfigDlg.h"
+#include "widgets/FGConfigTabButton.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
+
+#include <memory>
 
 namespace fgconfig {
 
@@ -99,6 +104,23 @@ inline feedgroup_info group(int membertype = 2)
     record.membertype = membertype;
     record.alert = { kGroup, 1, true, true };
     return record;
+}
+
+// A settings window of the group on screen, at the tab of the page (the
+// first one shows when Page is null); kept when closed, for the test to read.
+template <class Page> std::unique_ptr<FGConfigDlg> shownAt(const feedgroup_info& record, Page** page)
+{
+    auto dlg = std::make_unique<FGConfigDlg>(record);
+    dlg->setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg->show();
+    if (!QTest::qWaitForWindowExposed(dlg.get()))
+        return nullptr;
+    *page = dlg->template FindPage<Page>();
+    for (FGConfigTabButton* tab : dlg->Tabs()) {
+        if (*page && dlg->PageOf(tab) == *page)
+            tab->click();
+    }
+    return *page ? std::move(dlg) : nullptr;
 }
 
 inline QString compact(const QJsonObject& object)

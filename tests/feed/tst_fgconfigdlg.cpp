@@ -39,11 +39,8 @@ class TestFGConfigDlg : public QObject
 
     std::unique_ptr<FGConfigDlg> shown(const feedgroup_info& record)
     {
-        auto dlg = std::make_unique<FGConfigDlg>(record);
-        dlg->show();
-        if (!QTest::qWaitForWindowExposed(dlg.get()))
-            return nullptr;
-        return dlg;
+        FGConfigAlarmPage* first = nullptr;
+        return shownAt(record, &first);
     }
 
 private slots:

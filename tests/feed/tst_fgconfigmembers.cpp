@@ -105,17 +105,8 @@ class TestFGConfigMembers : public QObject
 
     template <class Page> std::unique_ptr<FGConfigDlg> shownAt(Page** page)
     {
-        auto dlg = std::make_unique<FGConfigDlg>(group(2));
-        dlg->setAttribute(Qt::WA_DeleteOnClose, false);
-        dlg->show();
-        if (!QTest::qWaitForWindowExposed(dlg.get()))
-            return nullptr;
-        *page = dlg->FindPage<Page>();
-        for (FGConfigTabButton* tab : dlg->Tabs()) {
-            if (dlg->PageOf(tab) == *page)
-                tab->click();
-        }
-        if (!QTest::qWaitFor([&] { return !(*page)->IsWaiting(); }, 10000))
+        auto dlg = fgconfig::shownAt(group(2), page);
+        if (!dlg || !QTest::qWaitFor([&] { return !(*page)->IsWaiting(); }, 10000))
             return nullptr;
         return dlg;
     }

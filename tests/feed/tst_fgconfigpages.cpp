@@ -65,22 +65,6 @@ class TestFGConfigPages : public QObject
     SettingsHeader header_;
     QTemporaryDir dir_;
 
-    // A settings window on screen at the tab of the page.
-    template <class Page> std::unique_ptr<FGConfigDlg> shownAt(const feedgroup_info& record, Page** page)
-    {
-        auto dlg = std::make_unique<FGConfigDlg>(record);
-        dlg->setAttribute(Qt::WA_DeleteOnClose, false);
-        dlg->show();
-        if (!QTest::qWaitForWindowExposed(dlg.get()))
-            return nullptr;
-        *page = dlg->FindPage<Page>();
-        for (FGConfigTabButton* tab : dlg->Tabs()) {
-            if (dlg->PageOf(tab) == *page)
-                tab->click();
-        }
-        return *page ? std::move(dlg) : nullptr;
-    }
-
     // The permission page once the settings arrived.
     std::unique_ptr<FGConfigDlg> permissionsLoaded(const QJsonObject& settings, FGConfigChangePermissionPage** page)
     {
