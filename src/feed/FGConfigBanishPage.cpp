@@ -244,12 +244,8 @@ void FGConfigBanishPage::OnCheckSelectAll()
     const bool checking = headerCheckBox_->isChecked();
     disconnect(userListWidget_, &QListWidget::itemChanged, this, &FGConfigBanishPage::OnListItemChanged);
     // Rows checked while hidden count against the limit as well, wherever
-    // they stand in the list.
-    int count = 0;
-    if (checking) {
-        for (int i = 0; i < userListWidget_->count(); ++i)
-            count += userListWidget_->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    }
+    // they stand in the list: the count holds every checked row.
+    int count = checking ? checkedCount : 0;
     // One walk sets the shown rows, counts what stays checked and the state
     // Select All shows afterwards.
     int visible = 0;
@@ -257,7 +253,7 @@ void FGConfigBanishPage::OnCheckSelectAll()
     for (int i = 0; i < userListWidget_->count(); ++i) {
         QListWidgetItem* item = userListWidget_->item(i);
         bool checked = item->checkState() == Qt::Checked;
-        if (!item->isHidden()) {
+        if (!userListWidget_->isRowHidden(i)) {
             ++visible;
             if (checking && !checked && count < kMaxBanish) {
                 item->setCheckState(Qt::Checked);

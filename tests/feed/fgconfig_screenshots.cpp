@@ -1,11 +1,12 @@
 // Takes the pictures of a group's settings window for docs/screenshots: the
 // demo account signed in against the demo service in-process, the settings
 // of "Desktop client" opened from its pane and grabbed offscreen at the
-// notification, permission, removal and managers tabs.
+// notification, permission, batch-invite, removal and managers tabs.
 //   fgconfig_screenshots OUTPUT_FOLDER
 
 #include "../login/ScreenshotHelpers.h"
 #include "feed/FGConfigAlarmPage.h"
+#include "feed/FGConfigAutoJoinPage.h"
 #include "feed/FGConfigBanishPage.h"
 #include "feed/FGConfigChangePermissionPage.h"
 #include "feed/FGConfigDlg.h"
@@ -92,6 +93,11 @@ int main(int argc, char* argv[])
     }
     QTest::qWait(300);
     failures += !save(dlg, out.filePath("groupfeed-settings-permission.png"));
+
+    auto* autoJoin = openTab<FGConfigAutoJoinPage>(dlg);
+    failures += !(autoJoin && waitFor([&] { return !autoJoin->IsWaiting(); }));
+    QTest::qWait(300);
+    failures += !save(dlg, out.filePath("group-autojoin.png"));
 
     auto* removal = openTab<FGConfigBanishPage>(dlg);
     failures += !(removal && waitFor([&] { return removal->List()->count() > 30; }));
