@@ -163,6 +163,17 @@ for target, (calls, fixtures, test, sources) in FAMILIES.items():
     for name, call in fixtures:
         for c in (range(calls) if call is None else [call]):
             seeds.add(bytes([c, 0]) + fixture(name))
+    if target == "api_feedgroup":
+        # Base settings (call 6) as the permission page reads them: permissions
+        # outside 1 and 2, an alerttype of 0, values of the wrong type; and
+        # members (call 8) with the batch invitation's mark.
+        seeds.add(bytes([6, 0]) + b'{"groupname":"G","invite":0,"write":3,"replywrite":-1,"remove":9,'
+                                  b'"replyremove":2,"alerttype":0,"alertfeed":1,"alertreply":0,"freeze":0}')
+        seeds.add(bytes([6, 0]) + b'{"groupname":"G","invite":"2","write":1.5,"alerttype":0,'
+                                  b'"alertfeed":"1","freeze":2,"host":"h","path":"/p","width":-1}')
+        seeds.add(bytes([6, 0]) + b'{"alerttype":0}')
+        seeds.add(bytes([8, 0]) + b'{"users":[{"user":"1001","membertype":2,"autojoin":0},'
+                                  b'{"user":1002,"membertype":1,"autojoin":1},{"user":"x","membertype":"2"}]}')
     if target == "api_note":
         # The refusals of post_note (call 4): stopped users (403), too many
         # recipients (413, bit 5), an attached vote the service refused (400, 1019).

@@ -2262,6 +2262,49 @@ The file may be restricted in the future.</source>
     </message>
 </context>
 <context>
+    <name>FGConfigAlarmPage</name>
+    <message>
+        <source>Notifications Settings</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Push notifications for posts</source>
+        <translation>Push notifications on new posts</translation>
+    </message>
+    <message>
+        <source>Push notifications for comments</source>
+        <translation>Push Notifications For Comments</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>Notify setting success.</source>
+        <translation>Notifications settings have applied.</translation>
+    </message>
+</context>
+<context>
     <name>FGConfigAutoJoinPage</name>
     <message>
         <source>%0 piece</source>
@@ -2359,6 +2402,244 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
 </context>
 <context>
+    <name>FGConfigBanishPage</name>
+    <message>
+        <source>Name, Department search</source>
+        <translation>Search by name and team</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>View members not included in batch invitation settings</source>
+        <translation>View members not included in automatic invitation settings</translation>
+    </message>
+    <message>
+        <source>Banish</source>
+        <translation>Remove from Group</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>You can not export more than %0 at a time.</source>
+        <translation>You cannot export more than %0 at a time.</translation>
+    </message>
+    <message>
+        <source>Do you banish selected members? When you invite can join again.</source>
+        <translation>Do you want to export selected members? Rejoining is possible by reinviting the selected member.</translation>
+    </message>
+    <message>
+        <source>Config setting success.</source>
+        <translation>Applied.</translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>Cannot send because contents is too much.</source>
+        <translation>Unable to send because there&apos;s too much contents.</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>%0People</source>
+        <translation>%0 Members</translation>
+    </message>
+</context>
+<context>
+    <name>FGConfigChangeNamePage</name>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Input GroupFeed Name.</source>
+        <translation>Enter Groupfeed name.</translation>
+    </message>
+    <message>
+        <source>Enter the introduction to the group feed. (options)</source>
+        <translation>Enter the group feed introduction. (options)</translation>
+    </message>
+    <message>
+        <source>Set groupfeed cover image</source>
+        <translation>Group feed cover image set</translation>
+    </message>
+    <message>
+        <source>Please enter a groupfeed name.</source>
+        <translation>Please enter a groupfeed name.</translation>
+    </message>
+    <message>
+        <source>There is no change. Please try again.</source>
+        <translation>There is no change.</translation>
+    </message>
+    <message>
+        <source>unkown error. try again.</source>
+        <translation>Unknown error has occurred. Please try again.</translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation>Storage capacity has been exceeded. You cannot upload any files.</translation>
+    </message>
+    <message>
+        <source>groupFeed name can be entered only text.</source>
+        <translation>Only texts are allowed in name of group feed.</translation>
+    </message>
+    <message>
+        <source>The group name is already registered. Please re-enter.</source>
+        <translation>Same name already exists.
+Please retry.</translation>
+    </message>
+</context>
+<context>
+    <name>FGConfigChangePermissionPage</name>
+    <message>
+        <source>Functional-Unit Settings</source>
+        <translation>Functional-Unit Settings</translation>
+    </message>
+    <message>
+        <source>Set this group feed to Functional-Unit.</source>
+        <translation>Set this group feed to Functional-Unit.</translation>
+    </message>
+    <message>
+        <source>Groupfeed that are set will appear in Functional-Unit list.
+Only administrator can manage
+deleting posts and exit of this groupfeed.</source>
+        <translation>Groupfeed that are set will appear in Functional-Unit list.
+Only administrator can manage
+deleting posts and exit of this groupfeed.</translation>
+    </message>
+    <message>
+        <source>Collectively applied to members.</source>
+        <translation>Change notification settings that apply to all feed group members.</translation>
+    </message>
+    <message>
+        <source>Setting an initial value to the members.</source>
+        <translation>Setting an initial value to the new feed group member.</translation>
+    </message>
+    <message>
+        <source>Invite Permission</source>
+        <translation>Invite group</translation>
+    </message>
+    <message>
+        <source>Write Permission</source>
+        <translation>Write feed</translation>
+    </message>
+    <message>
+        <source>Delete Permission</source>
+        <translation>Delete feed</translation>
+    </message>
+    <message>
+        <source>Notifications Settings</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Fixed groups</source>
+        <translation>Fixed groups</translation>
+    </message>
+    <message>
+        <source>All members invite</source>
+        <translation>All members</translation>
+    </message>
+    <message>
+        <source>Admin only invite</source>
+        <translation>Admin only</translation>
+    </message>
+    <message>
+        <source>Write Feed Permission</source>
+        <translation>Write feed</translation>
+    </message>
+    <message>
+        <source>Write Reply Permission</source>
+        <translation>Write reply</translation>
+    </message>
+    <message>
+        <source>All members write</source>
+        <translation>All members</translation>
+    </message>
+    <message>
+        <source>Admin only write</source>
+        <translation>Admin only</translation>
+    </message>
+    <message>
+        <source>Delete Feed Permission</source>
+        <translation>Delete feed</translation>
+    </message>
+    <message>
+        <source>Delete Reply Permission</source>
+        <translation>Delete reply</translation>
+    </message>
+    <message>
+        <source>All members delete</source>
+        <translation>All members(their own)</translation>
+    </message>
+    <message>
+        <source>Admin only delete</source>
+        <translation>Only admin can delete</translation>
+    </message>
+    <message>
+        <source>Admin All</source>
+        <translation>Admin All</translation>
+    </message>
+    <message>
+        <source>Member All</source>
+        <translation>Member All</translation>
+    </message>
+    <message>
+        <source>Push notifications for posts</source>
+        <translation>Push notifications on new posts</translation>
+    </message>
+    <message>
+        <source>Push notifications for comments</source>
+        <translation>Push Notifications For Comments</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Set this group feed to fixed.</source>
+        <translation>Set this group feed to fixed.</translation>
+    </message>
+    <message>
+        <source>Groupfeed that are set will appear in fixed groupfeed list.
+Only administrator can manage
+deleting posts and exit of this groupfeed.</source>
+        <translation>Groupfeed that are set will appear in fixed groupfeed list.
+Only administrator can manage
+deleting posts and exit of this groupfeed.</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>apply</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation>Unknown error occurred.</translation>
+    </message>
+    <message>
+        <source>Config setting success.</source>
+        <translation>Applied.</translation>
+    </message>
+</context>
+<context>
     <name>FGConfigDlg</name>
     <message>
         <source>GroupFeedSettings</source>
@@ -2395,6 +2676,109 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     <message>
         <source>Persons</source>
         <translation>members</translation>
+    </message>
+</context>
+<context>
+    <name>FGConfigQuitPage</name>
+    <message>
+        <source>Leave Group</source>
+        <translation>Leave Group</translation>
+    </message>
+    <message>
+        <source>Leave Group.</source>
+        <translation>Leave Group.</translation>
+    </message>
+    <message>
+        <source>FeedGroup quit way..?</source>
+        <translation>When you leave a group...?</translation>
+    </message>
+    <message>
+        <source>To leave the group, this group of articles, files, comments, etc, then You can not view or delete.</source>
+        <translation>You are no longer have access to posts,
+files, comments on this group.</translation>
+    </message>
+    <message>
+        <source>Only administrator is able to use
+exit of Functional-Unit groupfeed.</source>
+        <translation>Only administrator is able to use
+exit of Functional-Unit groupfeed.</translation>
+    </message>
+    <message>
+        <source>Only administrator is able to use
+exit of fixed groupfeed.</source>
+        <translation>Only administrator is able to use
+exit of fixed groupfeed.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave the group?</source>
+        <translation>Are you sure you want to leave?</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>After specifying the new administrator can quit.</source>
+        <translation>Before you leave, appoint other person as an admin.</translation>
+    </message>
+    <message>
+        <source>Last members leave because the group will be deleted.
+Are you sure you want to leave?</source>
+        <translation>If the last member leaves group, the group will be removed.
+Are you sure you want to leave this group?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to give up and leave with administrator privileges?</source>
+        <translation>If you leave, you lose your Admin permission. Are you sure you want to leave this group?</translation>
+    </message>
+</context>
+<context>
+    <name>FGConfigSelectManagerPage</name>
+    <message>
+        <source>Appoint Admins</source>
+        <translation>Admins</translation>
+    </message>
+    <message>
+        <source>Name, Department search</source>
+        <translation>Search by name and team</translation>
+    </message>
+    <message>
+        <source>Appoint</source>
+        <translation>Designate</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>do you release yourself in from administrator group?</source>
+        <translation>Are you sure you want to remove you as an admin?</translation>
+    </message>
+    <message>
+        <source>There is no designated administrator. Please try again.</source>
+        <translation>There is no specified administrator.
+Please try again.</translation>
+    </message>
+    <message>
+        <source>Administrator settings failed. Please try again.</source>
+        <translation>Failed to set Admin.
+Please retry.</translation>
+    </message>
+    <message>
+        <source>Administrator settings was success.</source>
+        <translation>Admin has been set successfully.</translation>
+    </message>
+    <message>
+        <source>%0People</source>
+        <translation>%0 Members</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Added by</translation>
     </message>
 </context>
 <context>

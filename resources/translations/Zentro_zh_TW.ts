@@ -2256,6 +2256,49 @@ The file may be restricted in the future.</source>
     </message>
 </context>
 <context>
+    <name>FGConfigAlarmPage</name>
+    <message>
+        <source>Notifications Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push notifications for posts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push notifications for comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify setting success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FGConfigAutoJoinPage</name>
     <message>
         <source>%0 piece</source>
@@ -2353,6 +2396,239 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
 </context>
 <context>
+    <name>FGConfigBanishPage</name>
+    <message>
+        <source>Name, Department search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View members not included in batch invitation settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Banish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not export more than %0 at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you banish selected members? When you invite can join again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config setting success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot send because contents is too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0People</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FGConfigChangeNamePage</name>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input GroupFeed Name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the introduction to the group feed. (options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set groupfeed cover image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a groupfeed name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no change. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unkown error. try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groupFeed name can be entered only text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group name is already registered. Please re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FGConfigChangePermissionPage</name>
+    <message>
+        <source>Functional-Unit Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this group feed to Functional-Unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupfeed that are set will appear in Functional-Unit list.
+Only administrator can manage
+deleting posts and exit of this groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collectively applied to members.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting an initial value to the members.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All members invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin only invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Feed Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Reply Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All members write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin only write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Feed Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Reply Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All members delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin only delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Member All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push notifications for posts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push notifications for comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set this group feed to fixed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupfeed that are set will appear in fixed groupfeed list.
+Only administrator can manage
+deleting posts and exit of this groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config setting success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FGConfigDlg</name>
     <message>
         <source>GroupFeedSettings</source>
@@ -2360,6 +2636,131 @@ Colleagues that do not meet the criteria can be exported from the Export menu.</
     </message>
     <message>
         <source>Batch invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appoint Admins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Persons</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FGConfigQuitPage</name>
+    <message>
+        <source>Leave Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave Group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FeedGroup quit way..?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To leave the group, this group of articles, files, comments, etc, then You can not view or delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only administrator is able to use
+exit of Functional-Unit groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only administrator is able to use
+exit of fixed groupfeed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to leave the group?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After specifying the new administrator can quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last members leave because the group will be deleted.
+Are you sure you want to leave?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to give up and leave with administrator privileges?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FGConfigSelectManagerPage</name>
+    <message>
+        <source>Appoint Admins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, Department search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>do you release yourself in from administrator group?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no designated administrator. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator settings failed. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator settings was success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -143,6 +143,11 @@ void HeaderLink::ToggleGroupFeedSubscription(QWidget*, qint64, qint64, bool, con
 void HeaderLink::UpdateFeedGroup(const feedgroups_info&) { }
 void HeaderLink::SetFeedGroupNewCount(qint64, int) { }
 void HeaderLink::RemoveFeedGroup(qint64, qint64, bool) { }
+bool HeaderLink::GetFeedGroupRecord(qint64, feedgroups_info&) const { return false; }
+void HeaderLink::UpdateGroupName(qint64, const QString&) { }
+void HeaderLink::OnPublicGroupQuit(qint64, qint64, bool, int, int) { }
+void HeaderLink::RequestFrozenFeedGroups() { }
+void HeaderLink::RequestFeedGroupInfo(qint64) { }
 void HeaderLink::ShowNewsFeed(bool) { }
 void HeaderLink::ShowSearch(bool, const QString&, qint64) { }
 void HeaderLink::CloseSearchWindow() { }

@@ -173,6 +173,16 @@ public:
     virtual void RefreshGroupFeedWidget();
     // The group leaves the group-feed list and every pane; its open pane closes.
     virtual void RemoveFeedGroup(qint64 team, qint64 group, bool showNews);
+    // A copy of the group-feed list's record of the group; false when not listed.
+    virtual bool GetFeedGroupRecord(qint64 group, feedgroups_info& record) const;
+    // The group's new name in every feed pane.
+    virtual void UpdateGroupName(qint64 group, const QString& name);
+    // The user left a public group from its settings: the directory drops
+    // it (deleted) or shows its new member count.
+    virtual void OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int count, int value);
+    // The group list's fixed groups, and one group's record, asked again.
+    virtual void RequestFrozenFeedGroups();
+    virtual void RequestFeedGroupInfo(qint64 group);
     // The recent-feed pane, brought forward when asked.
     virtual void ShowNewsFeed(bool bringForward);
     // The post fetched again and handed to every pane that lists it.

@@ -9,6 +9,7 @@
 #include "common/StyleSheets.h"
 #include "constants/Palette.h"
 #include "feed/FGConfigDlg.h"
+#include "feed/FGConfigPage.h"
 #include "org/DepartmentSelectDlg.h"
 #include "people/RankSelectDlg.h"
 #include "widgets/DialogButtonStyles.h"
@@ -356,8 +357,7 @@ void FGConfigAutoJoinPage::PutAutoJoinCallback(void* userData, put_feedgroup_aut
     page->waitCursor.Restore();
     switch (record->result) {
     case 0:
-        MsgBox::InformationWithIcon(page, ConfiguredApplicationName(), tr("Config setting success."),
-                                    QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
+        FGConfigPage::InformDone(page, tr("Config setting success."));
         Header()->RefreshGroupFeedWidget();
         // The box runs the event loop: the settings window may be gone.
         if (page)

@@ -391,6 +391,36 @@ void MainHeaderLink::RemoveFeedGroup(qint64 team, qint64 group, bool showNews)
         head->RemoveFeedGroup(team, group, showNews);
 }
 
+bool MainHeaderLink::GetFeedGroupRecord(qint64 group, feedgroups_info& record) const
+{
+    HeadWidget* head = Head();
+    return head && head->GetFeedGroupRecord(group, record);
+}
+
+void MainHeaderLink::UpdateGroupName(qint64 group, const QString& name)
+{
+    if (HeadWidget* head = Head())
+        head->UpdateGroupName(group, name);
+}
+
+void MainHeaderLink::OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int count, int value)
+{
+    if (HeadWidget* head = Head())
+        head->OnPublicGroupQuit(team, group, deleted, count, value);
+}
+
+void MainHeaderLink::RequestFrozenFeedGroups()
+{
+    if (HeadWidget* head = Head())
+        head->RequestFrozenFeedGroups();
+}
+
+void MainHeaderLink::RequestFeedGroupInfo(qint64 group)
+{
+    if (HeadWidget* head = Head())
+        head->RequestFeedGroupInfo(group);
+}
+
 void MainHeaderLink::ShowNewsFeed(bool bringForward)
 {
     if (HeadWidget* head = Head())

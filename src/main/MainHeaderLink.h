@@ -72,6 +72,11 @@ public:
     void UpdateFeedGroup(const feedgroups_info& record) override;
     void SetFeedGroupNewCount(qint64 group, int count) override;
     void RemoveFeedGroup(qint64 team, qint64 group, bool showNews) override;
+    bool GetFeedGroupRecord(qint64 group, feedgroups_info& record) const override;
+    void UpdateGroupName(qint64 group, const QString& name) override;
+    void OnPublicGroupQuit(qint64 team, qint64 group, bool deleted, int count, int value) override;
+    void RequestFrozenFeedGroups() override;
+    void RequestFeedGroupInfo(qint64 group) override;
     void ShowNewsFeed(bool bringForward) override;
     void ShowSearch(bool filter, const QString& text, qint64 team) override;
     void CloseSearchWindow() override;

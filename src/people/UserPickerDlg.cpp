@@ -46,18 +46,6 @@ void skinButton(QSkinButton* button, const QColor& text, const char* skin)
     button->SetSkinPixmap(ResourcePixmap(QLatin1String(skin)), false);
 }
 
-bool matches(qint64 team, qint64 userId, const QString& text)
-{
-    TeamPool* pool = TeamPool::instance();
-    const user_info& user = pool->GetUser(quint64(team), quint64(userId));
-    const QString department = pool->GetDepartmentName(quint64(team), quint64(user.department_index));
-    for (const QString& field : { user.name, department, user.job_title, user.position }) {
-        if (field.contains(text, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 UserPickerDlg::UserPickerDlg(QWidget* parent) : QDialog(parent)
@@ -170,7 +158,7 @@ void UserPickerDlg::OnSearchUser()
     for (int i = 0; i < candidatesListWidget_->count(); ++i) {
         QListWidgetItem* item = candidatesListWidget_->item(i);
         const UserSelectListItem* row = UserSelectListItem::From(item);
-        item->setHidden(row && !text.isEmpty() && !matches(row->teamId, row->userId, text));
+        item->setHidden(row && !text.isEmpty() && !UserSelectList::UserMatches(row->teamId, row->userId, text));
     }
     candidatesListWidget_->StartVisibleRowsTimer();
     UpdateSelectAllState();

@@ -1,6 +1,7 @@
 #include "people/UserSelectList.h"
 
 #include "common/StyleSheets.h"
+#include "org/TeamPool.h"
 #include "people/UserSelectListItem.h"
 #include "people/UserSelectListItemDelegate.h"
 
@@ -72,4 +73,16 @@ void UserSelectList::resizeEvent(QResizeEvent* event)
     // The rows take the new width; no visible-rows report for a resize.
     QListWidget::resizeEvent(event);
     doItemsLayout();
+}
+
+bool UserSelectList::UserMatches(qint64 team, qint64 userId, const QString& text)
+{
+    TeamPool* pool = TeamPool::instance();
+    const user_info& user = pool->GetUser(quint64(team), quint64(userId));
+    const QString department = pool->GetDepartmentName(quint64(team), quint64(user.department_index));
+    for (const QString& field : { user.name, department, user.job_title, user.position }) {
+        if (field.contains(text, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }

@@ -30,6 +30,9 @@ public:
     bool IsArmed() const { return armed_; }
     QStyleOptionViewItem ViewOptions() const { return viewOptions(); }
     UserSelectListItemDelegate* Painter() const { return painter_; }
+    // The user's name, department name, job title or position holds the
+    // text (case-insensitive): how the pickers' searches narrow their rows.
+    static bool UserMatches(qint64 team, qint64 user, const QString& text);
 
 signals:
     void sig_CheckBoxClicked(const QModelIndex& index);

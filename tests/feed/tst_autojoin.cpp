@@ -12,6 +12,7 @@
 #include "feed/FGConfigDlg.h"
 #include "org/DepartmentSelectDlg.h"
 #include "widgets/MsgBox.h"
+#include "widgets/FGConfigTabButton.h"
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinRadioButton.h"
 
@@ -71,6 +72,8 @@ class TestAutoJoin : public QObject
         dlg->show();
         if (!QTest::qWaitForWindowExposed(dlg.get()))
             return nullptr;
+        // The page reads the setting when its tab first shows it.
+        dlg->AutoJoinTab()->click();
         if (!QTest::qWaitFor([&] { return !dlg->AutoJoinPage()->IsWaiting(); }, 10000))
             return nullptr;
         return dlg;
@@ -165,6 +168,7 @@ private slots:
         auto second = std::make_unique<FGConfigDlg>(groupRecord());
         MsgBox::AnswerNext(QMessageBox::Ok);
         second->show();
+        second->AutoJoinTab()->click();
         QTRY_COMPARE_WITH_TIMEOUT(MsgBox::ShownBoxes().size(), 1, 10000);
         QCOMPARE(MsgBox::ShownBoxes().first().text, message);
         QVERIFY(!second->AutoJoinPage()->AutoJoinCheck()->isChecked());

@@ -5,12 +5,16 @@
 #include "CallAnswer.h"
 #include "DemoClientTest.h"
 #include "TestMain.h"
+#include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_group_records.h"
 #include "api/records/feed_response_records.h"
 #include "demo/DemoColleague.h"
+#include "demo/DemoFeedGroupStore.h"
 #include "demo/DemoService.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 #include <algorithm>
@@ -18,7 +22,7 @@
 namespace {
 
 constexpr qint64 kTeam = 1;
-constexpr qint64 kDesktopGroup = 700; // 1001 (its manager), 1002, 1003, 1011, 1012
+constexpr qint64 kDesktopGroup = 700; // the team's forty, 1001 and 1003 its managers
 constexpr qint64 kCompanyGroup = 701; // public, managed by 1004, everyone a member
 
 QVector<qint64> idsOf(const QVector<feedgroups_info>& groups)
@@ -60,9 +64,9 @@ private slots:
         list.team = kTeam;
         const get_feedgroups_Ret groups = answer(*client_, &Zentroapi::get_feedgroups, list);
         QCOMPARE(groups.result, 0);
-        // Forty-four of the team's groups are the demo user's, the seed's two first.
+        // Forty-five of the team's groups are the demo user's, the seed's two first.
         QCOMPARE(idsOf(groups.feedgroups).mid(0, 2), (QVector<qint64> { kDesktopGroup, kCompanyGroup }));
-        QCOMPARE(groups.feedgroups.size(), 44);
+        QCOMPARE(groups.feedgroups.size(), 45);
         QVERIFY(groups.feedgroups.at(0).star);
         QVERIFY(groups.feedgroups.at(1).freeze);
         // Some the user may post to and some not: a forward to a group feed meets both.
@@ -75,7 +79,7 @@ private slots:
         QCOMPARE(one.result, 0);
         QCOMPARE(one.groupInfo.groupname, QString("Desktop client"));
         QCOMPARE(one.groupInfo.membertype, 2);
-        QCOMPARE(one.groupInfo.usercount, 5);
+        QCOMPARE(one.groupInfo.usercount, 40);
         QCOMPARE(one.groupInfo.description, QString("The desktop client team"));
         // The pinned post comes with its text, for the pane's pin rows.
         QCOMPARE(one.groupInfo.pins.size(), 1);
@@ -96,7 +100,7 @@ private slots:
                  QVector<qint64> { kCompanyGroup });
         const get_feedgroup_users_Ret users
             = answer(*client_, &Zentroapi::get_feedgroup_users, of<get_feedgroup_users_Arg>(kDesktopGroup));
-        QCOMPARE(users.users.size(), 5);
+        QCOMPARE(users.users.size(), 40);
         QCOMPARE(users.users.at(0).user, qint64(1001));
         QCOMPARE(users.users.at(0).membertype, 2);
         // The seeded arrangement: a folder with a group of each team, an empty
@@ -198,6 +202,9 @@ private slots:
     void leaveInTwoSteps()
     {
         // The only manager may not leave a group with members until another manager is named.
+        put_feedgroup_admins_Arg alone = of<put_feedgroup_admins_Arg>(kDesktopGroup);
+        alone.users = { 1001 };
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup_admins, alone).result, 0);
         delete_feedgroup_user_prepare_Arg ask = of<delete_feedgroup_user_prepare_Arg>(kDesktopGroup);
         delete_feedgroup_user_prepare_Ret first
             = answer(*client_, &Zentroapi::delete_feedgroup_user_prepare, ask);
@@ -216,6 +223,61 @@ private slots:
         QVERIFY(!myGroups().contains(kDesktopGroup));
         QVERIFY(TypesOf(demo_->events().queued(1003)).contains("feedgroup.detach"));
         QCOMPARE(answer(*client_, &Zentroapi::delete_feedgroup_user_prepare, ask).result, 403);
+    }
+
+    // What the settings pages of a group meet: members by rule, a second
+    // manager, the refusals of a name, a cover, a member's switches, a removal.
+    void settingsPagesData()
+    {
+        const get_feedgroup_users_Ret users
+            = answer(*client_, &Zentroapi::get_feedgroup_users, of<get_feedgroup_users_Arg>(kDesktopGroup));
+        int managers = 0;
+        int byRule = 0;
+        for (const feedgroup_user_info& u : users.users) {
+            managers += u.membertype == 2 ? 1 : 0;
+            byRule += u.autojoin == 1 ? 1 : 0;
+        }
+        QCOMPARE(managers, 2);
+        QCOMPARE(byRule, 10);
+
+        put_feedgroup_base_Arg big = of<put_feedgroup_base_Arg>(kDesktopGroup);
+        big.coverimage = QString::fromLatin1(QByteArray(DemoFeedGroupStore::MaxCoverBytes + 1, 'x').toBase64());
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup_base, big).result, 9);
+        put_feedgroup_base_Arg cover = of<put_feedgroup_base_Arg>(kDesktopGroup);
+        cover.coverimage = QString::fromLatin1(QByteArray("a cover").toBase64());
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup_base, cover).result, 0);
+        // The record names the cover, and the demo serves it there.
+        const QString path = answer(*client_, &Zentroapi::get_feedgroup, of<get_feedgroup_Arg>(kDesktopGroup)).groupInfo.path;
+        QCOMPARE(path, QString("/demo/cover/700.jpg"));
+        QNetworkAccessManager net;
+        std::unique_ptr<QNetworkReply> served(net.get(QNetworkRequest(service_->url(path))));
+        QTRY_VERIFY_WITH_TIMEOUT(served->isFinished(), 10000);
+        QCOMPARE(served->readAll(), QByteArray("a cover"));
+
+        // The demo user is a plain member of 711; its manager decides for all.
+        const Tokens colleague = SignInColleague();
+        ActAs(colleague);
+        put_feedgroup_base_Arg mode = of<put_feedgroup_base_Arg>(711);
+        mode.alerttype = 2;
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup_base, mode).result, 0);
+        ActAs(demo_tokens_);
+        put_feedgroup_Arg mine = of<put_feedgroup_Arg>(711);
+        mine.alertreply = 0;
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup, mine).result, 403);
+        mine.alertreply = -1;
+        mine.star = 1;
+        QCOMPARE(answer(*client_, &Zentroapi::put_feedgroup, mine).result, 0);
+
+        delete_feedgroup_user_Arg remove = of<delete_feedgroup_user_Arg>(kDesktopGroup);
+        remove.users = { 1020 };
+        QCOMPARE(answer(*client_, &Zentroapi::delete_feedgroup_user, remove).result, 0);
+        QCOMPARE(answer(*client_, &Zentroapi::delete_feedgroup_user, remove).result, 404);
+
+        // The demo user is the last member of 704: leaving deletes it.
+        const delete_feedgroup_user_prepare_Ret last = answer(
+            *client_, &Zentroapi::delete_feedgroup_user_prepare, of<delete_feedgroup_user_prepare_Arg>(704));
+        QVERIFY(last.needadmin);
+        QVERIFY(last.removegroup);
     }
 
     void publicSubscription()

@@ -38,7 +38,7 @@ class TestDemoFeeds : public DemoClientTest
 {
     Q_OBJECT
 public:
-    TestDemoFeeds() : DemoClientTest({ 1002, 1003, 1010, 1011, 1012 }) { }
+    TestDemoFeeds() : DemoClientTest({ 1002, 1003, 1010, 1011, 1012, 1031 }) { }
 
 private:
     get_feeds_Ret page(int size, int direction, qint64 start, qint64 group = 0)
@@ -123,8 +123,9 @@ private slots:
             QVERIFY2(TypesOf(events).contains("feed.feed"), qPrintable(QString::number(member)));
             QCOMPARE(qint64(events.last().value("feed").toObject().value("feed").toDouble()), id);
         }
-        QVERIFY(!TypesOf(demo_->events().queued(1010)).contains("feed.feed"));
-        QVERIFY(demo_->events().queued(1010).isEmpty());
+        // One outside the group (another team's) hears nothing.
+        QVERIFY(!TypesOf(demo_->events().queued(1031)).contains("feed.feed"));
+        QVERIFY(demo_->events().queued(1031).isEmpty());
     }
 
     void writingIsChecked()

@@ -95,6 +95,8 @@ TestReply answerOf(DemoFeedGroupStore::Result result, const TestReply& ok)
         return DemoService::error("already_exists", 409);
     case DemoFeedGroupStore::TooMany:
         return DemoService::error("max_usercount", 413);
+    case DemoFeedGroupStore::SizeLimit:
+        return DemoService::error("size_limit_exceeded", 400);
     case DemoFeedGroupStore::BadRequest:
         break;
     }
@@ -266,6 +268,16 @@ void DemoFeedGroupRoutes::installReading()
         if (!s.isMember(id, user))
             return DemoService::error("no_permission", 403);
         return TestReply::json(s.baseObject(id));
+    });
+    // A cover a manager sent, as the group's record names it.
+    m_demo.route("GET", "/demo/cover/{file}", [&s](const TestRequest& request) {
+        const QString file = request.params.value("file");
+        bool ok = false;
+        const qint64 id = file.section(QLatin1Char('.'), 0, 0).toLongLong(&ok);
+        const QByteArray image = ok ? s.coverImage(id) : QByteArray();
+        if (image.isEmpty())
+            return DemoService::notFound();
+        return TestReply::raw(image, 200, "image/jpeg");
     });
     m_demo.routeSignedIn("GET", "/v3/feedgroup/autojoin/{id}", [&s](qint64 user, const TestRequest& request) {
         qint64 id = 0;

@@ -81,6 +81,36 @@ bool DemoFeedGroupStore::load(const QJsonObject& seed, QString* error)
         if (o.contains("cover"))
             s.cover = QStringLiteral("/thumb/%1-240x240.png").arg(o.value("cover").toString());
     }
+    // Members beyond those the group was seeded with: "joined" ones, of which
+    // the "autojoined" came by the batch invitation, and more "managers".
+    QMap<qint64, QVector<qint64>> joined;
+    for (const QJsonValue& v : seed.value("memberships").toArray()) {
+        const QJsonObject o = v.toObject();
+        const qint64 id = qint64(o.value("feedgroup").toDouble());
+        if (!settings.contains(id)) {
+            if (error)
+                *error = QStringLiteral("feedgroups.memberships: needs a known \"feedgroup\"");
+            return false;
+        }
+        DemoGroupSettings& s = settings[id];
+        joined[id] = ids(o.value("joined"));
+        for (qint64 u : ids(o.value("autojoined")))
+            s.autojoined.insert(u);
+        for (qint64 u : ids(o.value("managers"))) {
+            if (!s.managers.contains(u))
+                s.managers.append(u);
+        }
+    }
+    for (auto it = joined.cbegin(); it != joined.cend(); ++it) {
+        DemoFeedGroup g;
+        m_feeds.group(it.key(), &g);
+        QVector<qint64> users = g.users;
+        for (qint64 u : it.value()) {
+            if (!users.contains(u))
+                users.append(u);
+        }
+        m_feeds.setGroupUsers(it.key(), users);
+    }
     for (const QJsonValue& v : seed.value("stars").toArray()) {
         const QJsonObject o = v.toObject();
         marks[qMakePair(qint64(o.value("user").toDouble()), qint64(o.value("feedgroup").toDouble()))].star
@@ -316,7 +346,9 @@ QJsonArray DemoFeedGroupStore::usersArray(qint64 group) const
     QJsonArray out;
     for (qint64 member : members)
         out.append(QJsonObject {
-            { "user", member }, { "membertype", s.managers.contains(member) ? 2 : 1 }, { "autojoin", 0 } });
+            { "user", member },
+            { "membertype", s.managers.contains(member) ? 2 : 1 },
+            { "autojoin", s.autojoined.contains(member) ? 1 : 0 } });
     return out;
 }
 
@@ -444,6 +476,11 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::setMarks(qint64 group, qint64 use
     if (!isMember(group, user))
         return Forbidden;
     QMutexLocker lock(&m_mutex);
+    // While the managers decide the notifications, a member changes none.
+    const DemoGroupSettings& settings = m_settings[group];
+    if (settings.alerttype == 2 && !settings.managers.contains(user)
+        && (body.contains("alertfeed") || body.contains("alertreply")))
+        return Forbidden;
     DemoGroupMarks& m = m_marks[qMakePair(user, group)];
     if (body.contains("alertfeed"))
         m.alertfeed = body.value("alertfeed").toInt() == 1;
@@ -480,9 +517,16 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::setBase(qint64 group, qint64 user
         next.freeze = body.value("freeze").toInt() == 1;
     if (body.contains("coverimage")) {
         const QString cover = body.value("coverimage").toString();
+        const QByteArray bytes = QByteArray::fromBase64(cover.toLatin1());
+        if (bytes.size() > MaxCoverBytes)
+            return SizeLimit;
         next.cover = cover.isEmpty() ? QString() : QStringLiteral("/demo/cover/%1.jpg").arg(group);
+        next.coverImage = bytes;
     }
     if (body.contains("name")) {
+        // Only text names: a number, a list or an object is refused.
+        if (!body.value("name").isString())
+            return BadRequest;
         const QString name = body.value("name").toString().trimmed();
         if (name.isEmpty())
             return BadRequest;
@@ -494,6 +538,12 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::setBase(qint64 group, qint64 user
     }
     push(membersLocked(group), QStringLiteral("config"), group);
     return Ok;
+}
+
+QByteArray DemoFeedGroupStore::coverImage(qint64 group) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_settings.value(group).coverImage;
 }
 
 DemoFeedGroupStore::Result DemoFeedGroupStore::setManagers(qint64 group, qint64 user,
@@ -566,6 +616,11 @@ DemoFeedGroupStore::Result DemoFeedGroupStore::removeUsers(qint64 group, qint64 
     const bool leaving = users.isEmpty();
     if (!leaving && !isManager(group, user))
         return Forbidden;
+    // One who left already is not found.
+    for (qint64 u : users) {
+        if (!members.contains(u))
+            return NotFound;
+    }
     const QVector<qint64> gone = leaving ? QVector<qint64> { user } : users;
     {
         QMutexLocker lock(&m_mutex);

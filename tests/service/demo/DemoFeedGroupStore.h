@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
 #include <QMap>
@@ -36,6 +37,8 @@ struct DemoGroupSettings
     QVector<qint64> titles;
     QVector<qint64> positions;
     QSet<qint64> subscribers; // members who joined from the public directory
+    QSet<qint64> autojoined; // members the batch invitation brought in
+    QByteArray coverImage; // the last cover a manager sent, served at cover
 };
 
 // One user's own marks on a group.
@@ -60,7 +63,7 @@ public:
     // "ispublic", "managers", "freeze"}], "stars": [{"user", "feedgroup"}]}.
     bool load(const QJsonObject& seed, QString* error);
 
-    enum Result { Ok = 0, NotFound = 404, Forbidden = 403, Conflict = 409, BadRequest = 400, TooMany = 413 };
+    enum Result { Ok = 0, NotFound = 404, Forbidden = 403, Conflict = 409, BadRequest = 400, TooMany = 413, SizeLimit = 9 };
 
     // Colleagues the service will not put in a group ("invalid_users"), and
     // the most members a group may have (-1: no limit), from the seed.
@@ -100,6 +103,10 @@ public:
     Result subscribe(qint64 group, qint64 user, bool on);
     Result setMarks(qint64 group, qint64 user, const QJsonObject& body);
     Result setBase(qint64 group, qint64 user, const QJsonObject& body);
+    // The cover a manager sent for the group; empty when none.
+    QByteArray coverImage(qint64 group) const;
+    // A sent cover larger than this is refused as over the size limit.
+    static constexpr int MaxCoverBytes = 4 * 1024 * 1024;
     Result setManagers(qint64 group, qint64 user, const QVector<qint64>& managers);
     Result setAutojoin(qint64 group, qint64 user, const QJsonObject& body);
     // The leave preparation: {"membertype", "needadmin", "removegroup"}.

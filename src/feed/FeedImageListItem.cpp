@@ -1,0 +1,3 @@
+#include "feed/FeedImageListItem.h"
+
+FeedImageListItem::FeedImageListItem(const QPixmap& picture) : pixmap(picture) { }
