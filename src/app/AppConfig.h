@@ -153,6 +153,11 @@ public:
     bool useForward = false; // 25
     // A note's sender may take back the copies not yet read; no edition offers it yet.
     bool allowNoteRetrieve = false;
+    // Group-feed settings: batch invitation is offered; the fixed-group texts
+    // speak of functional units; member lists sort by id rather than by name.
+    bool autoJoinEnabled = true;
+    bool functionalUnitEnabled = false;
+    bool orderUsersById = false;
 
 private:
     QString organizationName_;

@@ -5,7 +5,7 @@
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
-#include "feed/GroupFeedSwitches.h"
+#include "app/AppConfig.h"
 #include "image/DpiScale.h"
 #include "people/UserSelectList.h"
 #include "people/UserSelectListItem.h"
@@ -126,7 +126,7 @@ void FGConfigBanishPage::showEvent(QShowEvent* event)
 {
     if (firstShow) {
         firstShow = false;
-        if (GroupFeedSwitches::autoJoinEnabled)
+        if (AppConfig::instance()->autoJoinEnabled)
             RequestAutoJoinSetting();
         else
             RequestMemberList();
@@ -158,7 +158,7 @@ void FGConfigBanishPage::OnAutoJoinSettingReceived(void* userData, get_feedgroup
 
 void FGConfigBanishPage::RequestMemberList()
 {
-    RequestMembers(1, GroupFeedSwitches::autoJoinEnabled ? 1 : -1, &FGConfigBanishPage::OnMembersReceived);
+    RequestMembers(1, AppConfig::instance()->autoJoinEnabled ? 1 : -1, &FGConfigBanishPage::OnMembersReceived);
 }
 
 void FGConfigBanishPage::OnMembersReceived(void* userData, get_feedgroup_users_Ret* record)

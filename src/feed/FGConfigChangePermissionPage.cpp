@@ -8,7 +8,6 @@
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
 #include "constants/Palette.h"
-#include "feed/GroupFeedSwitches.h"
 #include "widgets/LockedStateMaps.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -93,7 +92,7 @@ FGConfigChangePermissionPage::FGConfigChangePermissionPage(feedgroup_info* group
         tab->installEventFilter(this);
 
     inviteTabButton_->setVisible(AppConfig::instance()->customType != 2);
-    const bool freezeShown = GroupFeedSwitches::functionalUnitEnabled && groupRecord && !groupRecord->ispublic;
+    const bool freezeShown = AppConfig::instance()->functionalUnitEnabled && groupRecord && !groupRecord->ispublic;
     freezeTabButton_->setVisible(freezeShown);
     if (freezeShown) {
         freezeTabButton_->setText(tr("Functional-Unit Settings"));

@@ -11,7 +11,7 @@
 #include "feed/FGConfigChangePermissionPage.h"
 #include "feed/FGConfigQuitPage.h"
 #include "feed/FGConfigSelectManagerPage.h"
-#include "feed/GroupFeedSwitches.h"
+#include "app/AppConfig.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
 #include "widgets/FGConfigTabButton.h"
@@ -37,7 +37,7 @@ FGConfigDlg::FGConfigDlg(const feedgroup_info& record, QWidget* parent) : QDialo
     AddPage(quitButton_, new FGConfigQuitPage(&group, pageWidget_));
     if (group.membertype == 2) {
         AddPage(changeInfoButton_, new FGConfigChangeNamePage(&group, pageWidget_));
-        if (GroupFeedSwitches::autoJoinEnabled)
+        if (AppConfig::instance()->autoJoinEnabled)
             AddPage(autoJoinButton_, new FGConfigAutoJoinPage(&group, pageWidget_));
         else
             autoJoinButton_->hide();

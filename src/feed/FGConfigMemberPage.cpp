@@ -1,6 +1,6 @@
 #include "feed/FGConfigMemberPage.h"
 
-#include "feed/GroupFeedSwitches.h"
+#include "app/AppConfig.h"
 #include "org/TeamPool.h"
 #include "people/JoinListItem.h"
 #include "people/UserSelectList.h"
@@ -76,7 +76,7 @@ void FGConfigMemberPage::LoadMembers(const get_feedgroup_users_Ret& reply,
         if (!guard)
             return;
         QVector<feedgroup_user_info> sorted = members;
-        if (GroupFeedSwitches::orderUsersById) {
+        if (AppConfig::instance()->orderUsersById) {
             std::stable_sort(sorted.begin(), sorted.end(),
                              [](const feedgroup_user_info& a, const feedgroup_user_info& b) { return a.user < b.user; });
         } else {

@@ -6,7 +6,7 @@
 #include "common/ConfigValues.h"
 #include "common/PaintHelpers.h"
 #include "common/SkinImages.h"
-#include "feed/GroupFeedSwitches.h"
+#include "app/AppConfig.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
@@ -99,7 +99,7 @@ void FGConfigQuitPage::OnQuitButtonClicked()
     if (leaving || !groupRecord)
         return;
     if (groupRecord->freeze && groupRecord->membertype != 2) {
-        Inform(GroupFeedSwitches::functionalUnitEnabled
+        Inform(AppConfig::instance()->functionalUnitEnabled
                    ? tr("Only administrator is able to use\nexit of Functional-Unit groupfeed.")
                    : tr("Only administrator is able to use\nexit of fixed groupfeed."));
         return;

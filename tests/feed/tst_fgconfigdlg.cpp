@@ -18,7 +18,6 @@
 #include "feed/FGConfigDlg.h"
 #include "feed/FGConfigQuitPage.h"
 #include "feed/FGConfigSelectManagerPage.h"
-#include "feed/GroupFeedSwitches.h"
 #include "widgets/FGConfigTabButton.h"
 #include "widgets/MsgBox.h"
 
@@ -62,7 +61,7 @@ private slots:
         service_.clearRoutes();
         service_.clearRequests();
         header_.reset();
-        GroupFeedSwitches::autoJoinEnabled = true;
+        config_->autoJoinEnabled = true;
     }
 
     void tabsByMemberType_data()
@@ -85,7 +84,7 @@ private slots:
         QFETCH(int, membertype);
         QFETCH(bool, autoJoin);
         QFETCH(QStringList, tabs);
-        GroupFeedSwitches::autoJoinEnabled = autoJoin;
+        config_->autoJoinEnabled = autoJoin;
         auto dlg = shown(group(membertype));
         QVERIFY(dlg);
         QStringList names;

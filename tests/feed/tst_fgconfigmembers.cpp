@@ -12,7 +12,6 @@
 #include "feed/FGConfigBanishPage.h"
 #include "feed/FGConfigDlg.h"
 #include "feed/FGConfigSelectManagerPage.h"
-#include "feed/GroupFeedSwitches.h"
 #include "org/TeamPool.h"
 #include "people/JoinList.h"
 #include "people/JoinListItem.h"
@@ -158,7 +157,7 @@ private slots:
         service_.clearRoutes();
         service_.clearRequests();
         header_.reset();
-        GroupFeedSwitches::autoJoinEnabled = true;
+        config_->autoJoinEnabled = true;
     }
 
     // ---- removal
@@ -192,7 +191,7 @@ private slots:
 
     void removalWithoutBatchInvitation()
     {
-        GroupFeedSwitches::autoJoinEnabled = false;
+        config_->autoJoinEnabled = false;
         FGConfigBanishPage* page = nullptr;
         service_.route("GET", kUsersPath, TestReply::json(members({ { 501, 1, 0 } })));
         auto dlg = shownAt(&page);
