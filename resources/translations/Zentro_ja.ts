@@ -204,6 +204,19 @@ Please check your vote again.</source>
         <source>would you open the %0?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddNewTodoDlg</name>
@@ -2122,6 +2135,19 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
     <message>
         <source>A DRM-free file has been uploaded.
 The file may be restricted in the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DovraDefaultPath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open dovra folder.
+In Preferences Please check the path.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,12 +8,16 @@
 #include "app/Application.h"
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
+#include "common/ConfigValues.h"
 #include "common/NameTexts.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TagRange.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
+#include "customer/DovraFolder.h"
+#include "customer/EditionChecks.h"
+#include "customer/QBMessengerUtil.h"
 #include "feed/AttachFilesTransferWidget.h"
 #include "feed/FeedAttachments.h"
 #include "feed/PreViewDlg.h"
@@ -877,7 +881,14 @@ void AddNewFeedDlg::closeEvent(QCloseEvent* event)
 
 void AddNewFeedDlg::AddLocalFiles(const QStringList& paths)
 {
-    if (!paths.isEmpty() && imageList_->AddFiles(paths))
+    if (paths.isEmpty())
+        return;
+    // The QB edition takes only the configured file types; its check names
+    // the first other one.
+    if (ConfiguredEdition() == 4
+        && !QBMessengerUtil::CheckAttachFileTypes(this, paths, GetEdgeConfig().file_extension_whitelist))
+        return;
+    if (imageList_->AddFiles(paths))
         emit imageList_->sig_Show();
 }
 
@@ -886,6 +897,8 @@ void AddNewFeedDlg::OnImageButtonClicked()
     if (busy)
         return;
     const QPointer<AddNewFeedDlg> self(this);
+    if (!ConfirmUsageAgreement(this) || !self)
+        return;
     const QStringList files = PickAttachFiles(this);
     if (!self || files.isEmpty())
         return;
@@ -957,6 +970,10 @@ void AddNewFeedDlg::OnCloudButtonClicked()
 {
     if (busy)
         return;
+    if (ConfiguredEdition() == 3) {
+        OpenDovraFolder();
+        return;
+    }
     const feedgroups_info group = ChosenGroup();
     if (group.feedgroup == 0) {
         MsgBox::InformationWithIcon(this, appTitle(), tr("Please select feed group."), QMessageBox::Ok,
@@ -977,6 +994,17 @@ void AddNewFeedDlg::OnCloudButtonClicked()
     cloudDlg = picker;
     picker->show();
     picker->move(pos() + QPoint(50, 40));
+}
+
+void AddNewFeedDlg::OpenDovraFolder()
+{
+    // The Tarvo edition's drive is the customer's own folder.
+    const DovraFolderResult result = ::OpenDovraFolder(Header()->MyProfileInfo(), tr("DovraDefaultPath"));
+    if (result != DovraFolderResult::Opened)
+        MsgBox::Information(this, appTitle(),
+                            result == DovraFolderResult::NotAllowed
+                                ? tr("You do not have permission.")
+                                : tr("Failed to open dovra folder.\nIn Preferences Please check the path."));
 }
 
 void AddNewFeedDlg::OnCloudDlgDestroyed(QObject*)
@@ -1292,6 +1320,18 @@ void AddNewFeedDlg::OnStartWrite()
     if (cloudDlg)
         cloudDlg->close();
     if (HasPendingUpload()) {
+        // The QB edition has the files to upload searched for personal
+        // information first.
+        if (ConfiguredEdition() == 4) {
+            QStringList pending;
+            for (ImageAttachListItem* row : imageList_->GetAttachments()) {
+                if (row->fileId.isEmpty() && !row->path.isEmpty())
+                    pending << row->path;
+            }
+            const bool passed = QBMessengerUtil::InspectAttachments(this, pending);
+            if (!self || !passed)
+                return;
+        }
         get_storage_Arg arg;
         arg.team = editMode == EditModeModify ? sourceFeed.team : group.team;
         if (!api.get_storage(arg, this, &AddNewFeedDlg::_get_storage_finished))
@@ -1473,6 +1513,17 @@ void AddNewFeedDlg::SendPost()
         postDeferred = true;
         return;
     }
+    if (ConfiguredEdition() == 4) {
+        // The QB edition refuses a text with a registration or passport
+        // number, after its own warning; the window keeps it.
+        const QPointer<AddNewFeedDlg> self(this);
+        const bool found = QBMessengerUtil::ContainsPersonalInfo(this, inputEdit_->toPlainText(), 0);
+        if (!self || found) {
+            if (self)
+                SetBusy(false);
+            return;
+        }
+    }
     bool isHtml = false;
     QVector<TagRange> tags;
     QString contents = inputEdit_->ToPostContents(&isHtml, &tags);
@@ -1618,7 +1669,9 @@ void AddNewFeedDlg::OnPutFeedFinished(put_feed_Ret* record)
 
 void AddNewFeedDlg::ShowCapacityExceeded()
 {
-    QString name = tr("My Drive");
+    // The QB edition's file box has its own name and window.
+    const bool qb = ConfiguredEdition() == 4;
+    QString name = qb ? QStringLiteral("VoruDaz") : tr("My Drive");
     const bool offer = driveEnabled();
     if (!offer)
         name = appTitle();
@@ -1631,6 +1684,10 @@ void AddNewFeedDlg::ShowCapacityExceeded()
     text += tr("would you open the %0?").arg(name);
     const QPointer<AddNewFeedDlg> self(this);
     const int answer = MsgBox::Question(this, appTitle(), text);
-    if (self && answer == QMessageBox::Yes)
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    if (qb)
+        Header()->ShowStorageFileView(teamId, 0, 0, QString());
+    else
         Header()->OpenMyPageWithSso(teamId);
 }

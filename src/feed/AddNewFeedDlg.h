@@ -132,6 +132,7 @@ private:
     void SetupForm();
     void SetupButtons();
     void SetupFormatTools();
+    void OpenDovraFolder();
     void UpdatePlaceholder();
     void UpdateFormatTools(const QFont& font);
     void ApplyCharFormat(const QTextCharFormat& format);

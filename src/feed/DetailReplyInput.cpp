@@ -12,6 +12,8 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TagRange.h"
+#include "customer/DovraFolder.h"
+#include "customer/EditionChecks.h"
 #include "customer/QBMessengerUtil.h"
 #include "feed/FeedAttachments.h"
 #include "feed/FeedFileList.h"
@@ -577,6 +579,8 @@ void DetailReplyInput::AddFiles(const QStringList& paths)
 void DetailReplyInput::OnFileButtonClicked()
 {
     const QPointer<DetailReplyInput> self(this);
+    if (!ConfirmUsageAgreement(this) || !self)
+        return;
     const QStringList files = PickAttachFiles(this);
     if (!self || files.isEmpty())
         return;
@@ -1048,6 +1052,10 @@ void DetailReplyInput::OnReplyPosted(post_feed_reply_Ret* record)
 
 void DetailReplyInput::OnCloudButtonClicked()
 {
+    if (ConfiguredEdition() == 3) {
+        OpenDovraFolder();
+        return;
+    }
     if (cloudDlg) {
         cloudDlg->raise();
         cloudDlg->activateWindow();
@@ -1061,6 +1069,17 @@ void DetailReplyInput::OnCloudButtonClicked()
     Header()->OnClose(picker, [picker] { picker->close(); });
     cloudDlg = picker;
     picker->show();
+}
+
+void DetailReplyInput::OpenDovraFolder()
+{
+    // The Tarvo edition's drive is the customer's own folder.
+    const DovraFolderResult result = ::OpenDovraFolder(Header()->MyProfileInfo(), tr("DovraDefaultPath"));
+    if (result != DovraFolderResult::Opened)
+        MsgBox::Information(window(), appTitle(),
+                            result == DovraFolderResult::NotAllowed
+                                ? tr("You do not have permission.")
+                                : tr("Failed to open dovra folder.\nIn Preferences Please check the path."));
 }
 
 void DetailReplyInput::OnCloudDlgDestroyed(QObject* obj)

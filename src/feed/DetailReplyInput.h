@@ -121,6 +121,7 @@ private:
     void SetupButtons();
     void ApplyEdition();
     bool IsDrivePickerDrag(const QDropEvent* event) const;
+    void OpenDovraFolder();
     void ShowFileList();
     void AskHostToRefit();
     void ForgetClipFile(const QString& path);

@@ -36,6 +36,7 @@
 #include "constants/Palette.h"
 #include "customer/EditionChecks.h"
 #include "customer/QBMessengerUtil.h"
+#include "customer/DovraFolder.h"
 #include "customer/user_extra.h"
 #include "feed/BookFeedWidget.h"
 #include "feed/CustomFeedWidget.h"
@@ -4782,18 +4783,12 @@ void HeadWidget::OnCloudAction()
                                                     QStringLiteral("110102_Cloud"));
         return;
     }
-    const user_extra* extra = MyProfileInfo();
-    if (!extra || !extra->dovraFolder) {
-        MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
-        return;
-    }
-    UserConfig* settings = UserConfig::instance();
-    QString folder = settings ? settings->GetDovraPathTarget(tr("DovraDefaultPath")) : tr("DovraDefaultPath");
-    if (folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    if (!OpenFolderInExplorer(folder))
+    const DovraFolderResult result = OpenDovraFolder(MyProfileInfo(), tr("DovraDefaultPath"));
+    if (result != DovraFolderResult::Opened)
         MsgBox::Information(this, applicationName(),
-                            tr("Failed to open dovra folder.\nIn Preferences Please check the path."),
+                            result == DovraFolderResult::NotAllowed
+                                ? tr("You do not have permission.")
+                                : tr("Failed to open dovra folder.\nIn Preferences Please check the path."),
                             QMessageBox::Ok);
 }
 

@@ -6,17 +6,15 @@
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
-#include "app/UserConfig.h"
 #include "common/DateTexts.h"
 #include "common/NameTexts.h"
 #include "common/RichText.h"
 #include "common/ServiceText.h"
-#include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/TraceLog.h"
+#include "customer/DovraFolder.h"
 #include "customer/EditionChecks.h"
 #include "customer/QBMessengerUtil.h"
-#include "customer/user_extra.h"
 #include "feed/PreViewDlg.h"
 #include "image/AttachFiles.h"
 #include "image/DpiScale.h"
@@ -1251,18 +1249,12 @@ void NewNoteWidget::ShowCloudDlg()
 void NewNoteWidget::OpenDovraFolder()
 {
     // The Tarvo edition keeps its shared files in the customer's own folder.
-    const user_extra* extra = Header()->MyProfileInfo();
-    if (!extra || !extra->dovraFolder) {
-        MsgBox::Information(this, appTitle(), tr("You do not have permission."));
-        return;
-    }
-    UserConfig* config = UserConfig::instance();
-    QString folder = config ? config->GetDovraPathTarget(tr("DovraDefaultPath")) : tr("DovraDefaultPath");
-    if (folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    if (!OpenFolderInExplorer(folder))
+    const DovraFolderResult result = ::OpenDovraFolder(Header()->MyProfileInfo(), tr("DovraDefaultPath"));
+    if (result != DovraFolderResult::Opened)
         MsgBox::Information(this, appTitle(),
-                            tr("Failed to open dovra folder.\nIn Preferences Please check the path."));
+                            result == DovraFolderResult::NotAllowed
+                                ? tr("You do not have permission.")
+                                : tr("Failed to open dovra folder.\nIn Preferences Please check the path."));
 }
 
 void NewNoteWidget::ShowCaptureWidget()

@@ -12,11 +12,10 @@
 #include "common/LocalFiles.h"
 #include "common/NameTexts.h"
 #include "common/PaintHelpers.h"
-#include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/WaitCursor.h"
-#include "customer/user_extra.h"
+#include "customer/DovraFolder.h"
 #include "image/StorageImageViewer.h"
 #include "image/DpiScale.h"
 #include "org/TeamPool.h"
@@ -624,17 +623,12 @@ void StorageFileView::OpenGroupwareFolder()
 {
     // The Tarvo edition keeps its shared files in the customer's groupware
     // folder, which its profile must allow.
-    const user_extra* extra = Header()->MyProfileInfo();
-    if (!extra || !extra->dovraFolder) {
-        MsgBox::Information(this, applicationName(), tr("You do not have permission."), QMessageBox::Ok);
-        return;
-    }
-    UserConfig* config = UserConfig::instance();
-    QString folder = config ? config->GetDovraPathTarget(tr("DovraDefaultPath")) : tr("DovraDefaultPath");
-    RemoveTrailingSlash(folder);
-    if (!OpenFolderInExplorer(folder))
+    const DovraFolderResult result = OpenDovraFolder(Header()->MyProfileInfo(), tr("DovraDefaultPath"));
+    if (result != DovraFolderResult::Opened)
         MsgBox::Information(this, applicationName(),
-                            tr("Failed to open dovra folder.\nIn Preferences Please check the path."),
+                            result == DovraFolderResult::NotAllowed
+                                ? tr("You do not have permission.")
+                                : tr("Failed to open dovra folder.\nIn Preferences Please check the path."),
                             QMessageBox::Ok);
 }
 

@@ -4,7 +4,9 @@
 // the window; the plan's limits at their edges and a team without a plan;
 // uploads in order, a cancel, an answer without a file, a retry that does
 // not upload again; a change of a post; storage files forwarded in one
-// request; and the clip pictures gone after the upload or the close.
+// request; the clip pictures gone after the upload or the close; the
+// editions' own steps; and a group only its managers write in.
+#include "ModalAnswer.h"
 #include "Settle.h"
 #include "TreeTestKit.h"
 #include "api/EdgeConfig.h"
@@ -12,11 +14,17 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/NameTexts.h"
+#include "customer/AgreementDlg.h"
+#include "customer/user_extra.h"
 #include "feed/AddNewFeedDlg.h"
+#include "image/AttachFiles.h"
 #include "image/ImageAttachList.h"
 #include "image/ImageAttachListItem.h"
 #include "feed/PreViewDlg.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
 #include "widgets/ContentsEdit.h"
+#include "widgets/TabCountButton.h"
 #include "widgets/TeamComboBox.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -40,6 +48,7 @@ constexpr qint64 kTeam = 1;
 constexpr qint64 kMe = DemoOrganisation::kMe;
 constexpr qint64 kGroup = 700; // the demo user is a member
 constexpr qint64 kBoard = 703; // the demo user is not
+constexpr qint64 kManagersGroup = 714; // a member, but only its manager posts
 // Other names than the demo's own, so that removing them leaves its routes.
 const QString kPost = QStringLiteral("/v3/feed/{g}/{f}");
 const QString kStorage = QStringLiteral("/v3/storage/{tm}");
@@ -50,7 +59,14 @@ class RecordingHeader : public HeaderLink
 {
 public:
     QStringList calls;
+    user_extra extra;
     qint64 MyUserId() const override { return kMe; }
+    const user_extra* MyProfileInfo() const override { return &extra; }
+    void OpenMyPageWithSso(qint64 team) override { calls << QStringLiteral("drive %1").arg(team); }
+    void ShowStorageFileView(qint64 team, qint64, qint64, const QString&) override
+    {
+        calls << QStringLiteral("files %1").arg(team);
+    }
     void ShowTrayMessage(const QString& title, const QString& text) override { calls << title + "|" + text; }
     void RefreshFeedPanes(qint64 group) override { calls << QStringLiteral("panes %1").arg(group); }
     void RequestFeedGroups(qint64 group) override { calls << QStringLiteral("groups %1").arg(group); }
@@ -99,6 +115,18 @@ QString lastBox()
 {
     const QList<MsgBox::ShownBox> boxes = MsgBox::ShownBoxes();
     return boxes.isEmpty() ? QString() : boxes.last().text;
+}
+
+// The testers' switch that lets the QB edition's files through uninspected.
+void setInspectionSkipped(bool on)
+{
+    platform::RegistryKey key(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0").arg(QCoreApplication::applicationName()));
+    if (on)
+        key.setValue(QStringLiteral("test_disable_pii_check"), 1);
+    else
+        key.remove(QStringLiteral("test_disable_pii_check"));
+    key.sync();
 }
 
 QStringList boxTexts()
@@ -201,12 +229,17 @@ private slots:
         setPlan(1000000, 1000000);
         useStorage(0);
         header_.calls.clear();
+        header_.extra = user_extra();
         QVERIFY(testkit::startCounting(*org_.service));
 
     }
 
     void cleanup()
     {
+        AppConfig::instance()->customType = 0;
+        SetAttachFilePicker(nullptr);
+        platform::SetShellRecorder({});
+        UserConfig::instance()->SetDovraPathTarget(QString());
         QCOMPARE(MsgBox::PendingAnswers(), 0);
         org_.service->removeRoute("GET", kStorage);
         org_.service->removeRoute("POST", kUpload);
@@ -688,6 +721,179 @@ private slots:
         MsgBox::AnswerNext(QMessageBox::Yes);
         w->close();
         QTRY_VERIFY(!w);
+    }
+
+    // ---- the editions' own steps
+
+    // The Tarvo edition asks for its usage agreement before the file dialog;
+    // refused, no dialog opens.
+    void tarvoAgreementFirst_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("refused") << false;
+        QTest::newRow("accepted") << true;
+    }
+    void tarvoAgreementFirst()
+    {
+        QFETCH(bool, accepted);
+        const QString picked = makeFile(QStringLiteral("agreed%1.txt").arg(int(accepted)), 5);
+        int asked = 0;
+        SetAttachFilePicker([picked, &asked](QWidget*) {
+            ++asked;
+            return QStringList { picked };
+        });
+        QPointer<AddNewFeedDlg> w = editor();
+        AppConfig::instance()->customType = 3;
+        bool shown = false;
+        testkit::answerModal<AgreementDlg>([accepted, &shown](AgreementDlg* dialog) {
+            shown = true;
+            dialog->done(accepted ? 1 : 0);
+        });
+        QTest::mouseClick(w->FileButton(), Qt::LeftButton);
+        QVERIFY(shown);
+        QCOMPARE(asked, accepted ? 1 : 0);
+        QCOMPARE(w->AttachList()->count(), accepted ? 1 : 0);
+    }
+
+    // The Tarvo edition's drive button opens the user's own folder, when the
+    // profile grants it; the drive picker never opens.
+    void tarvoDriveIsTheOwnFolder_data()
+    {
+        QTest::addColumn<bool>("granted");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("message"); // empty: opened
+        QTest::newRow("no grant") << false << true << AddNewFeedDlg::tr("You do not have permission.");
+        QTest::newRow("no such folder")
+            << true << false
+            << AddNewFeedDlg::tr("Failed to open dovra folder.\nIn Preferences Please check the path.");
+        QTest::newRow("opened") << true << true << QString();
+    }
+    void tarvoDriveIsTheOwnFolder()
+    {
+        QFETCH(bool, granted);
+        QFETCH(bool, exists);
+        QFETCH(QString, message);
+        const QString folder = exists ? dir_.path() : dir_.filePath(QStringLiteral("gone"));
+        UserConfig::instance()->SetDovraPathTarget(folder + QLatin1Char('/'));
+        QStringList opened;
+        platform::SetShellRecorder([&opened](const platform::ShellRequest& r) {
+            opened << r.target;
+            return true;
+        });
+        header_.extra.dovraFolder = granted;
+        AppConfig::instance()->customType = 3;
+        QPointer<AddNewFeedDlg> w = editor();
+        if (!message.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::mouseClick(w->DriveButton(), Qt::LeftButton);
+        QCOMPARE(lastBox(), message);
+        QCOMPARE(opened, message.isEmpty() ? QStringList { folder } : QStringList());
+        QVERIFY(!w->DrivePicker());
+    }
+
+    // The QB edition adds only the configured file types, from the dialog as
+    // from a drop: a refused one adds nothing, not even the files beside it.
+    void qbFileTypes_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<int>("added");
+        QTest::newRow("allowed") << QStringList { "plan.pdf" } << false << 1;
+        QTest::newRow("refused") << QStringList { "notes.txt" } << false << 0;
+        QTest::newRow("one refused among allowed, dropped") << QStringList { "a.pdf", "b.txt" } << true << 0;
+    }
+    void qbFileTypes()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, dropped);
+        QFETCH(int, added);
+        edge_config_info edge;
+        edge.file_extension_whitelist = QStringList { ".pdf" };
+        SetEdgeConfig(edge);
+        QStringList paths;
+        QList<QUrl> urls;
+        for (const QString& name : names) {
+            paths << makeFile(name, 4);
+            urls << QUrl::fromLocalFile(paths.last());
+        }
+        SetAttachFilePicker([paths](QWidget*) { return paths; });
+        AppConfig::instance()->customType = 4;
+        QPointer<AddNewFeedDlg> w = editor();
+        if (added == 0)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        if (dropped)
+            w->OnEditDropFile(urls);
+        else
+            QTest::mouseClick(w->FileButton(), Qt::LeftButton);
+        QCOMPARE(w->AttachList()->count(), added);
+        QCOMPARE(boxTexts().size(), added == 0 ? 1 : 0);
+    }
+
+    // The QB edition has the files to upload inspected before the storage
+    // query; a refusal keeps the window and its files.
+    void qbInspectionBeforeUpload()
+    {
+        const QString packed = makeFile(QStringLiteral("bundle.zip"), 20);
+        QPointer<AddNewFeedDlg> w = editor(AddNewFeedDlg::EditModeAdd, QStringLiteral("Inspect me"));
+        QVERIFY(w->AttachList()->AddFiles({ packed }));
+        AppConfig::instance()->customType = 4;
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(post(w));
+        QVERIFY(lastBox().endsWith(packed));
+        QCOMPARE(matching("GET", QStringLiteral("^/v3/storage/\\d+$")).size(), 0);
+        QCOMPARE(uploads().size(), 0);
+        QCOMPARE(posts().size(), 0);
+        QVERIFY(w && !w->IsBusy());
+        QCOMPARE(w->AttachList()->count(), 1);
+    }
+
+    // The QB edition refuses a text with a registration number after its
+    // own warning; the window keeps the text.
+    void qbPersonalInfoInText()
+    {
+        QPointer<AddNewFeedDlg> w = editor(AddNewFeedDlg::EditModeAdd, QStringLiteral("My number 900101-1234567"));
+        AppConfig::instance()->customType = 4;
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(post(w));
+        QCOMPARE(boxTexts(), QStringList { QStringLiteral("Can't post because it contains personal information.") });
+        QCOMPARE(posts().size(), 0);
+        QVERIFY(w && !w->IsBusy());
+        QVERIFY(w->Editor()->toPlainText().contains(QLatin1String("1234567")));
+    }
+
+    // The QB edition's capacity message names its own file box, and Yes
+    // opens the shared files window in place of the web drive.
+    void qbCapacityMessage()
+    {
+        setPlan(1000, 1000);
+        useStorage(1000);
+        QPointer<AddNewFeedDlg> w = editor(AddNewFeedDlg::EditModeAdd, QStringLiteral("Full"));
+        QVERIFY(w->AttachList()->AddFiles({ makeFile(QStringLiteral("full.pdf"), 10) }));
+        AppConfig::instance()->customType = 4;
+        setInspectionSkipped(true);
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        const bool settled = post(w);
+        setInspectionSkipped(false);
+        QVERIFY(settled);
+        QCOMPARE(lastBox(), QStringLiteral("VoruDaz capacity is exceeded could not upload the file.\n"
+                                           "Please try and clean up the capacity of the file and upload "
+                                           "it again.\nwould you open the VoruDaz?"));
+        QCOMPARE(header_.calls, QStringList { QStringLiteral("files %1").arg(kTeam) });
+        QCOMPARE(uploads().size(), 0);
+    }
+
+    // A group only its managers write in: the demo refuses the others' post
+    // even when the list called it writable, and the group list is asked again.
+    void demoRefusesManagersOnlyGroup()
+    {
+        QPointer<AddNewFeedDlg> w = editor(AddNewFeedDlg::EditModeAdd, QStringLiteral("Customers say hi"),
+                                           { group(kManagersGroup, "Customer voice") });
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(post(w));
+        QCOMPARE(posts().size(), 1);
+        QCOMPARE(lastBox(), AddNewFeedDlg::tr("Select group is no have to a permission."));
+        QCOMPARE(header_.calls, QStringList { QStringLiteral("groups %1").arg(kManagersGroup) });
+        QVERIFY(w);
     }
 };
 

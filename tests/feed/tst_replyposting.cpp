@@ -5,7 +5,8 @@
 // progress; a cancel that pauses the chain; a show in the middle of it; an
 // upload answered without a file; the service's refusals keeping the text
 // and files; drops in natural order; the drive's replace question; and the
-// clip pictures gone after their upload.
+// clip pictures gone after their upload; the editions' own steps.
+#include "ModalAnswer.h"
 #include "Settle.h"
 #include "TreeTestKit.h"
 #include "api/EdgeConfig.h"
@@ -13,11 +14,17 @@
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/NameTexts.h"
+#include "customer/AgreementDlg.h"
+#include "customer/user_extra.h"
+#include "demo/DemoFeedGroupRoutes.h"
 #include "demo/DemoFeedRoutes.h"
 #include "feed/DetailReplyInput.h"
 #include "feed/FeedFileList.h"
 #include "feed/FeedFileListItem.h"
 #include "feed/PreViewDlg.h"
+#include "image/AttachFiles.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
@@ -52,7 +59,13 @@ class RecordingHeader : public HeaderLink
 {
 public:
     QStringList calls;
+    user_extra extra;
     qint64 MyUserId() const override { return kMe; }
+    const user_extra* MyProfileInfo() const override { return &extra; }
+    void ShowStorageFileView(qint64 team, qint64, qint64, const QString&) override
+    {
+        calls << QStringLiteral("files %1").arg(team);
+    }
     void GAnalyticsSendEvent(const QString&, const QString&, const QString& label,
                              const QVariantMap& values) override
     {
@@ -76,6 +89,18 @@ QString lastBox()
 {
     const QList<MsgBox::ShownBox> boxes = MsgBox::ShownBoxes();
     return boxes.isEmpty() ? QString() : boxes.last().text;
+}
+
+// The testers' switch that lets the QB edition's files through uninspected.
+void setInspectionSkipped(bool on)
+{
+    platform::RegistryKey key(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0").arg(QCoreApplication::applicationName()));
+    if (on)
+        key.setValue(QStringLiteral("test_disable_pii_check"), 1);
+    else
+        key.remove(QStringLiteral("test_disable_pii_check"));
+    key.sync();
 }
 
 QJsonObject uploaded(const QString& id)
@@ -192,11 +217,16 @@ private slots:
         setPlan(1000000, 1000000);
         useStorage(0);
         header_.calls.clear();
+        header_.extra = user_extra();
         QVERIFY(testkit::startCounting(*org_.service));
     }
 
     void cleanup()
     {
+        AppConfig::instance()->customType = 0;
+        SetAttachFilePicker(nullptr);
+        platform::SetShellRecorder({});
+        UserConfig::instance()->SetDovraPathTarget(QString());
         QCOMPARE(MsgBox::PendingAnswers(), 0);
         org_.service->removeRoute("GET", kStorage);
         org_.service->removeRoute("POST", kUpload);
@@ -764,6 +794,177 @@ private slots:
         const QString second = c->ClipFiles().first();
         c->ResetComposer();
         QVERIFY(!QFile::exists(second));
+    }
+
+    // A group whose replies only its managers write: the demo refuses the
+    // others with 403; the text stays for another try.
+    void demoRefusesManagersOnlyReplies()
+    {
+        constexpr qint64 managersGroup = 714; // the demo user is a member, 1004 its manager
+        DemoFeedGroupStore* groups = org_.demo->findChild<DemoFeedGroupRoutes*>()->store();
+        const qint64 post = feeds().addPost(managersGroup, 1004, 1, QStringLiteral("Tell us"), false, {}, {}, {});
+        QVERIFY(post != 0);
+        QCOMPARE(groups->setBase(managersGroup, 1004, QJsonObject { { "replywrite", 2 } }), DemoFeedGroupStore::Ok);
+        auto c = std::make_unique<DetailReplyInput>();
+        c->SetTeamIndex(kTeam);
+        c->SetFeedGroup(managersGroup, QStringLiteral("Customer voice"));
+        c->SetFeedId(post);
+        c->show();
+        c->Editor()->setPlainText(QStringLiteral("Me too"));
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        const bool settled = registerReply(c.get());
+        groups->setBase(managersGroup, 1004, QJsonObject { { "replywrite", 1 } });
+        feeds().removePost(post, 1004);
+        QVERIFY(settled);
+        QCOMPARE(replies().size(), 1);
+        QCOMPARE(lastBox(), DetailReplyInput::tr("this group has no permission."));
+        QVERIFY(controlsOn(c.get()));
+        QCOMPARE(c->Editor()->toPlainText(), QStringLiteral("Me too"));
+    }
+
+    // ---- the editions' own steps
+
+    // The Tarvo edition asks for its usage agreement before the file dialog,
+    // each time; refused, no dialog opens.
+    void tarvoAgreementFirst_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("refused") << false;
+        QTest::newRow("accepted") << true;
+    }
+    void tarvoAgreementFirst()
+    {
+        QFETCH(bool, accepted);
+        const QString picked = makeFile(QStringLiteral("agreed%1.txt").arg(int(accepted)), 5);
+        int asked = 0;
+        SetAttachFilePicker([picked, &asked](QWidget*) {
+            ++asked;
+            return QStringList { picked };
+        });
+        auto c = composer();
+        AppConfig::instance()->customType = 3;
+        bool shown = false;
+        testkit::answerModal<AgreementDlg>([accepted, &shown](AgreementDlg* dialog) {
+            shown = true;
+            dialog->done(accepted ? 1 : 0);
+        });
+        QTest::mouseClick(c->FileButton(), Qt::LeftButton);
+        QVERIFY(shown);
+        QCOMPARE(asked, accepted ? 1 : 0);
+        QCOMPARE(c->FileList()->count(), accepted ? 1 : 0);
+    }
+
+    // The Tarvo edition's drive button opens the user's own folder, when the
+    // profile grants it; the drive picker never opens.
+    void tarvoDriveIsTheOwnFolder_data()
+    {
+        QTest::addColumn<bool>("granted");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("message"); // empty: opened
+        QTest::newRow("no grant") << false << true << DetailReplyInput::tr("You do not have permission.");
+        QTest::newRow("no such folder")
+            << true << false
+            << DetailReplyInput::tr("Failed to open dovra folder.\nIn Preferences Please check the path.");
+        QTest::newRow("opened") << true << true << QString();
+    }
+    void tarvoDriveIsTheOwnFolder()
+    {
+        QFETCH(bool, granted);
+        QFETCH(bool, exists);
+        QFETCH(QString, message);
+        const QString folder = exists ? dir_.path() : dir_.filePath(QStringLiteral("gone"));
+        UserConfig::instance()->SetDovraPathTarget(folder + QLatin1Char('/'));
+        QStringList opened;
+        platform::SetShellRecorder([&opened](const platform::ShellRequest& r) {
+            opened << r.target;
+            return true;
+        });
+        header_.extra.dovraFolder = granted;
+        AppConfig::instance()->customType = 3;
+        auto c = composer();
+        if (!message.isEmpty())
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        QTest::mouseClick(c->CloudButton(), Qt::LeftButton);
+        QCOMPARE(lastBox(), message);
+        QCOMPARE(opened, message.isEmpty() ? QStringList { folder } : QStringList());
+        QVERIFY(!c->DrivePicker());
+    }
+
+    // The QB edition adds only the configured file types: a refused one adds
+    // nothing, not even the files beside it.
+    void qbFileTypes_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("added");
+        QTest::newRow("allowed") << QStringList { "plan.pdf" } << 1;
+        QTest::newRow("refused") << QStringList { "notes.txt" } << 0;
+        QTest::newRow("one refused among allowed") << QStringList { "a.pdf", "b.txt" } << 0;
+    }
+    void qbFileTypes()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, added);
+        SetEdgeConfig([] {
+            edge_config_info e;
+            e.reply_file_max_count = 3;
+            e.file_extension_whitelist = QStringList { ".pdf" };
+            return e;
+        }());
+        QStringList paths;
+        for (const QString& name : names)
+            paths << makeFile(name, 4);
+        AppConfig::instance()->customType = 4;
+        auto c = composer();
+        if (added == 0)
+            MsgBox::AnswerNext(QMessageBox::Ok);
+        c->AddFiles(paths);
+        QCOMPARE(c->FileList()->count(), added);
+        QCOMPARE(lastBox().contains(QLatin1String("b.txt")) || lastBox().contains(QLatin1String("notes.txt")),
+                 added == 0);
+    }
+
+    // The QB edition has the first file to upload inspected before anything
+    // is asked of the service; a refusal leaves the composer as it was.
+    void qbInspectionBeforeUpload()
+    {
+        const QString packed = makeFile(QStringLiteral("bundle.zip"), 20);
+        auto c = composer(QStringLiteral("Inspect me"));
+        c->AddFiles({ packed });
+        AppConfig::instance()->customType = 4;
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QVERIFY(registerReply(c.get()));
+        QVERIFY(lastBox().endsWith(packed));
+        QCOMPARE(storageQueries().size(), 0);
+        QCOMPARE(uploads().size(), 0);
+        QCOMPARE(replies().size(), 0);
+        QVERIFY(controlsOn(c.get()));
+        QCOMPARE(c->FileList()->count(), 1);
+    }
+
+    // The QB edition's capacity message names its own file box, and Yes
+    // opens the shared files window in place of the web drive.
+    void qbCapacityMessage()
+    {
+        setPlan(1000, 1000);
+        useStorage(1000);
+        SetEdgeConfig([] {
+            edge_config_info e;
+            e.file_extension_whitelist = QStringList { ".pdf" };
+            return e;
+        }());
+        auto c = composer(QStringLiteral("Full"));
+        c->AddFiles({ makeFile(QStringLiteral("full.pdf"), 10) });
+        AppConfig::instance()->customType = 4;
+        setInspectionSkipped(true);
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        const bool settled = registerReply(c.get());
+        setInspectionSkipped(false);
+        QVERIFY(settled);
+        QCOMPARE(lastBox(), QStringLiteral("VoruDaz capacity is exceeded could not upload the file.\n"
+                                           "Please try and clean up the capacity of the file and upload "
+                                           "it again.\nwould you open the VoruDaz?"));
+        QCOMPARE(header_.calls, QStringList { QStringLiteral("files %1").arg(kTeam) });
+        QCOMPARE(uploads().size(), 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "TestService.h"
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
+#include "demo/DemoFeedGroupRoutes.h"
 #include "demo/DemoFeedRoutes.h"
 #include "demo/DemoService.h"
 
@@ -21,6 +22,7 @@ constexpr qint64 kDemoId = 1001;
 constexpr qint64 kTeam = 1;
 constexpr qint64 kDesktopGroup = 700; // 1001, 1002, 1003, 1011, 1012
 constexpr qint64 kResearchGroup = 702; // team 2: 1001, 1010
+constexpr qint64 kManagersGroup = 714; // 1001, 1004, 1016; only its manager 1004 posts
 constexpr qint64 kSeedPost = 9002; // by 1002 in the desktop group, two replies
 constexpr int kSeededNotices = 16; // the demo user's feed notifications in team 1
 
@@ -427,6 +429,41 @@ private slots:
         QVERIFY(!r.feedInfo.content.contains(QLatin1String("{service}")));
         QVERIFY(
             r.feedInfo.content.contains(service_->url().toString() + QLatin1String("/demo/probe/script.js")));
+    }
+
+    // A group whose writing is its managers' refuses the others with 403:
+    // posts by its "write", replies by its "replywrite".
+    void managersOnlyGroups()
+    {
+        DemoFeedGroupStore* groups = demo_->findChild<DemoFeedGroupRoutes*>()->store();
+        const post_feed_Ret refused = [this] {
+            post_feed_Arg arg;
+            arg.team = kTeam;
+            arg.feedgroup = kManagersGroup;
+            arg.content = "Not mine to say";
+            return answer(*client_, &Zentroapi::post_feed, arg);
+        }();
+        QCOMPARE(refused.result, 403);
+        QCOMPARE(groups->setManagers(kManagersGroup, 1004, { 1004, kDemoId }), DemoFeedGroupStore::Ok);
+        const qint64 id = post(kManagersGroup, "Now a manager");
+        QVERIFY(id != 0);
+
+        post_feed_reply_Arg reply;
+        reply.team = kTeam;
+        reply.feed = id;
+        reply.content = "First!";
+        QCOMPARE(answer(*client_, &Zentroapi::post_feed_reply, reply).result, 0);
+        QCOMPARE(groups->setBase(kManagersGroup, 1004, QJsonObject { { "replywrite", 2 } }), DemoFeedGroupStore::Ok);
+        QCOMPARE(answer(*client_, &Zentroapi::post_feed_reply, reply).result, 0); // still a manager
+        QCOMPARE(groups->setManagers(kManagersGroup, 1004, { 1004 }), DemoFeedGroupStore::Ok);
+        QCOMPARE(answer(*client_, &Zentroapi::post_feed_reply, reply).result, 403);
+        QCOMPARE(detail(id).replies.size(), 2);
+
+        QCOMPARE(groups->setBase(kManagersGroup, 1004, QJsonObject { { "replywrite", 1 } }), DemoFeedGroupStore::Ok);
+        QCOMPARE(answer(*client_, &Zentroapi::post_feed_reply, reply).result, 0);
+        delete_feed_Arg remove;
+        remove.feed = id;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_feed, remove).result, 0); // the author's, as before
     }
 
     void signedOutIsRefused()

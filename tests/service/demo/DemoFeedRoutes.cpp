@@ -1,6 +1,7 @@
 #include "DemoFeedRoutes.h"
 
 #include "DemoColleague.h"
+#include "DemoFeedGroupRoutes.h"
 #include "DemoSeed.h"
 #include "DemoService.h"
 #include "TestService.h"
@@ -126,6 +127,16 @@ TestReply tooLong()
 TestReply forbidden()
 {
     return DemoService::error("no_permission", 403);
+}
+
+// A group whose posts ("write") or replies ("replywrite") only its managers
+// may write, and a writer who is none of them.
+bool managersOnly(DemoService& demo, qint64 group, qint64 user, const char* permission)
+{
+    auto* groups = demo.findChild<DemoFeedGroupRoutes*>();
+    DemoFeedGroupStore* store = groups ? groups->store() : nullptr;
+    return store && store->baseObject(group).value(QLatin1String(permission)).toInt() == 2
+        && !store->isManager(group, user);
 }
 
 // A page of a list sorted newest first, by the key the caller names:
@@ -576,7 +587,8 @@ void DemoFeedRoutes::installReading()
 
 void DemoFeedRoutes::installWriting()
 {
-    // A new post: only a member of the group feed may write, tags only posts the writer may see.
+    // A new post: only a member of the group feed may write (only a manager where the group
+    // says so), tags only posts the writer may see.
     m_demo.routeSignedIn(
         "POST", "/v3/feed/{group}/{format}", [this](qint64 user, const TestRequest& request) {
             qint64 group = 0, format = 0;
@@ -589,7 +601,7 @@ void DemoFeedRoutes::installWriting()
             DemoFeedGroup g;
             if (!m_store.group(group, &g))
                 return DemoService::notFound();
-            if (!g.users.contains(user))
+            if (!g.users.contains(user) || managersOnly(m_demo, group, user, "write"))
                 return forbidden();
             if (codePoints(w.content) > MaxContent)
                 return tooLong();
@@ -673,7 +685,7 @@ void DemoFeedRoutes::installWriting()
         if (codePoints(w.content) > MaxContent)
             return tooLong();
         DemoFeedPost post;
-        if (!m_store.post(id, user, &post))
+        if (!m_store.post(id, user, &post) || managersOnly(m_demo, post.group, user, "replywrite"))
             return forbidden();
         qint64 parent = 0;
         const qint64 reply = m_store.addReply(id, user, queryNumber(request, "parent", 0), w.content,
