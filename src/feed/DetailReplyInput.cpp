@@ -581,7 +581,9 @@ void DetailReplyInput::OnFileButtonClicked()
     const QPointer<DetailReplyInput> self(this);
     if (!ConfirmUsageAgreement(this) || !self)
         return;
-    const QStringList files = PickAttachFiles(this);
+    // A limit of one reply file picks one; other limits keep picking several
+    // existing files (a typed name of no file would only be refused later).
+    const QStringList files = PickAttachFiles(this, GetEdgeConfig().reply_file_max_count == 1);
     if (!self || files.isEmpty())
         return;
     AddFiles(files);

@@ -19,23 +19,23 @@
 
 namespace {
 
-std::function<QStringList(QWidget*)>& picker()
+std::function<QStringList(QWidget*, bool)>& picker()
 {
-    static std::function<QStringList(QWidget*)> chosen;
+    static std::function<QStringList(QWidget*, bool)> chosen;
     return chosen;
 }
 
 } // namespace
 
-void SetAttachFilePicker(const std::function<QStringList(QWidget* parent)>& chosen)
+void SetAttachFilePicker(const std::function<QStringList(QWidget* parent, bool oneFile)>& chosen)
 {
     picker() = chosen;
 }
 
-QStringList PickAttachFiles(QWidget* parent)
+QStringList PickAttachFiles(QWidget* parent, bool oneFile)
 {
     if (picker())
-        return picker()(parent);
+        return picker()(parent, oneFile);
     UserConfig* config = UserConfig::instance();
     QString folder = config ? config->GetLastOpenDirPath() : QString();
     if (folder.isEmpty())
@@ -45,7 +45,7 @@ QStringList PickAttachFiles(QWidget* parent)
     QFileDialog dialog(parent, QCoreApplication::translate("ChattingDlg", "Select Files"),
                        NearestExistingFolder(folder),
                        QCoreApplication::translate("ChattingDlg", "Files(*.*)"));
-    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setFileMode(oneFile ? QFileDialog::ExistingFile : QFileDialog::ExistingFiles);
     dialog.setOption(QFileDialog::ReadOnly, true);
     const QPointer<QWidget> owner(parent);
     const int accepted = dialog.exec();

@@ -738,7 +738,7 @@ private slots:
         QFETCH(bool, accepted);
         const QString picked = makeFile(QStringLiteral("agreed%1.txt").arg(int(accepted)), 5);
         int asked = 0;
-        SetAttachFilePicker([picked, &asked](QWidget*) {
+        SetAttachFilePicker([picked, &asked](QWidget*, bool) {
             ++asked;
             return QStringList { picked };
         });
@@ -816,7 +816,7 @@ private slots:
             paths << makeFile(name, 4);
             urls << QUrl::fromLocalFile(paths.last());
         }
-        SetAttachFilePicker([paths](QWidget*) { return paths; });
+        SetAttachFilePicker([paths](QWidget*, bool) { return paths; });
         AppConfig::instance()->customType = 4;
         QPointer<AddNewFeedDlg> w = editor();
         if (added == 0)

@@ -826,6 +826,37 @@ private slots:
 
     // The Tarvo edition asks for its usage agreement before the file dialog,
     // each time; refused, no dialog opens.
+    // A limit of one reply file asks the dialog for one file; any other
+    // limit for several.
+    void fileDialogMode_data()
+    {
+        QTest::addColumn<int>("maxCount");
+        QTest::addColumn<bool>("oneFile");
+        QTest::newRow("one") << 1 << true;
+        QTest::newRow("three") << 3 << false;
+        QTest::newRow("no limit") << -1 << false;
+        QTest::newRow("zero") << 0 << false;
+    }
+    void fileDialogMode()
+    {
+        QFETCH(int, maxCount);
+        QFETCH(bool, oneFile);
+        edge_config_info edge;
+        edge.reply_file_max_count = maxCount;
+        SetEdgeConfig(edge);
+        int asked = 0;
+        bool single = !oneFile;
+        SetAttachFilePicker([&asked, &single](QWidget*, bool one) {
+            ++asked;
+            single = one;
+            return QStringList();
+        });
+        auto c = composer();
+        QTest::mouseClick(c->FileButton(), Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QCOMPARE(single, oneFile);
+    }
+
     void tarvoAgreementFirst_data()
     {
         QTest::addColumn<bool>("accepted");
@@ -837,7 +868,7 @@ private slots:
         QFETCH(bool, accepted);
         const QString picked = makeFile(QStringLiteral("agreed%1.txt").arg(int(accepted)), 5);
         int asked = 0;
-        SetAttachFilePicker([picked, &asked](QWidget*) {
+        SetAttachFilePicker([picked, &asked](QWidget*, bool) {
             ++asked;
             return QStringList { picked };
         });

@@ -500,7 +500,7 @@ private slots:
     void theFileButtonTakesThePickedFiles()
     {
         const QString picked = makeFile("picked.txt", 5);
-        SetAttachFilePicker([picked](QWidget*) { return QStringList { picked }; });
+        SetAttachFilePicker([picked](QWidget*, bool) { return QStringList { picked }; });
         auto w = composer();
         QTest::mouseClick(w->FileButton(), Qt::LeftButton);
         QCOMPARE(w->FileList()->CountItems(), 1);
@@ -545,7 +545,7 @@ private slots:
         QFETCH(bool, accepted);
         const QString picked = makeFile(QStringLiteral("agreed%1.txt").arg(int(accepted)), 5);
         int asked = 0;
-        SetAttachFilePicker([picked, &asked](QWidget*) {
+        SetAttachFilePicker([picked, &asked](QWidget*, bool) {
             ++asked;
             return QStringList { picked };
         });
