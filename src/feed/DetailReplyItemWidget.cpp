@@ -842,6 +842,12 @@ void DetailReplyItemWidget::paintEvent(QPaintEvent*)
         t.setWidth(t.height());
         painter.fillRect(t, Qt::lightGray);
         QPixmap picture = f.owner == -1 ? noImage : thumbnails.value(f.id);
+        if (picture.isNull() && f.owner != -1) {
+            // Fetched since the view last looked: the picture pool has it.
+            const QString address = PixPool::ImageUrl(f.thumbnail.host, f.thumbnail.path, 80);
+            if (PixPool::Instance()->Contains(address))
+                thumbnails.insert(f.id, picture = PixPool::Instance()->GetPixmap(address));
+        }
         if (picture.isNull())
             continue;
         if (picture.width() > t.width() || picture.height() > t.height())
