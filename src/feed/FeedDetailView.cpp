@@ -4,6 +4,7 @@
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "app/UserConfig.h"
 #include "common/AppFont.h"
 #include "common/ConfigValues.h"
 #include "common/DateTexts.h"
@@ -17,6 +18,7 @@
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "feed/AddNewFeedDlg.h"
+#include "feed/CustomFeedWidget.h"
 #include "feed/DetailReplyInput.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
@@ -64,6 +66,7 @@ const QColor kFindColour(0, 222, 127);
 const QColor kHoverBg(180, 180, 180, 100);
 constexpr int kMaxPins = 3;
 constexpr int kTileSide = 350;
+constexpr int kClickPauseMs = 700;
 
 // Re-entry guards shared by every view: a resize inside either must not run
 // it again.
@@ -1277,7 +1280,7 @@ void FeedDetailView::OnSummaryReply(void* self, get_feed_summary_Ret* record)
 
 void FeedDetailView::OnLikeButtonClicked()
 {
-    if (likeWait.IsActive() || !loaded)
+    if (likeWait.IsActive() || !loaded || CustomFeedWidget::Debounced(likeClickMs, kClickPauseMs))
         return;
     likeWait.Set();
     bool sent = false;
@@ -1316,8 +1319,26 @@ void FeedDetailView::OnLikeButtonClicked()
 
 void FeedDetailView::OnBookmarkButtonClicked()
 {
-    if (!loaded)
+    if (!loaded || CustomFeedWidget::Debounced(bookmarkClickMs, kClickPauseMs))
         return;
+    const QPointer<FeedDetailView> self(this);
+    UserConfig* settings = UserConfig::instance();
+    const bool marked = feed.feed.bookmark != 0;
+    if (settings && (marked ? settings->GetShowFeedUnBookmarkNotice() : settings->GetShowFeedBookmarkNotice())) {
+        const QString text = marked ? tr("When you unmark a bookmark, you will be notified according to our general "
+                                         "post notification policy.")
+                                    : tr("When you set a bookmark, you will be notified of all comments on that post.");
+        const auto answer = MsgBox::ShowWithCheckBox(this, appName(), text, tr("Do not show again"), QMessageBox::Ok,
+                                                     QMessageBox::NoButton, QPixmap());
+        if (!self)
+            return;
+        if (answer.first == Qt::Checked) {
+            if (marked)
+                settings->SetShowFeedUnBookmarkNotice(false);
+            else
+                settings->SetShowFeedBookmarkNotice(false);
+        }
+    }
     put_feed_bookmark_Arg arg;
     arg.team = TeamId();
     arg.feed = FeedId();
@@ -1471,6 +1492,8 @@ void FeedDetailView::OnCopyMenuClicked()
 
 void FeedDetailView::OnFeedNumberClicked()
 {
+    if (CustomFeedWidget::Debounced(numberClickMs, kClickPauseMs))
+        return;
     QApplication::clipboard()->setText(QStringLiteral("#%0").arg(FeedId()));
     if (HeaderLink* head = owningHeader(this))
         head->ShowTrayMessage(tr("Notice"), tr("Feed post number was copied."));

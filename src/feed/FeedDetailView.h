@@ -310,4 +310,8 @@ private:
     bool placed = false;
     bool shortcutsInstalled = false;
     int loadNumber = 0;
+    // The last accepted click of the buttons that ignore a second one within 700 ms.
+    qint64 likeClickMs = 0;
+    qint64 bookmarkClickMs = 0;
+    qint64 numberClickMs = 0;
 };
