@@ -168,12 +168,6 @@ void DetailReplyItemWidget::SetupForm()
     horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout_2->addWidget(thumbnailLayout_);
 
-    fileList_ = new FeedFileList(this);
-    fileList_->setObjectName(QStringLiteral("fileList_"));
-    fileList_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    fileList_->setMinimumSize(420, 50);
-    verticalLayout_2->addWidget(fileList_);
-
     horizontalWidget = new QWidget(this);
     horizontalWidget->setObjectName(QStringLiteral("horizontalWidget"));
     horizontalWidget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -260,8 +254,23 @@ void DetailReplyItemWidget::SetupButtons()
             &DetailReplyItemWidget::RegisterScheduleFromSelection);
     connect(contentsBrowser_, &ContextBrowser::sig_todo, this, &DetailReplyItemWidget::RegisterTodoFromSelection);
 
+}
+
+FeedFileList* DetailReplyItemWidget::EnsureFileList()
+{
+    // Most replies carry no file: the list is made for the first that does.
+    if (fileList_)
+        return fileList_;
+    fileList_ = new FeedFileList(this);
+    fileList_->setObjectName(QStringLiteral("fileList_"));
+    fileList_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    fileList_->setMinimumSize(DpiScaled(420), DpiScaled(50));
     fileList_->showHeader = true;
+    fileList_->teamIndex = qint64(teamId);
+    fileList_->contextId = qint64(groupId);
+    verticalLayout_2->insertWidget(verticalLayout_2->indexOf(thumbnailLayout_) + 1, fileList_);
     connect(fileList_, &FeedFileList::sig_saveCloudFils, this, &DetailReplyItemWidget::OnSaveCloudFile);
+    return fileList_;
 }
 
 // ---------------------------------------------------------------- contents
@@ -276,9 +285,11 @@ void DetailReplyItemWidget::SetReply(quint64 team, quint64 group, quint64 feed, 
     replyBlocked = blocked;
     if (reply.isTruncated && !reply.content.endsWith(QLatin1String("...")))
         reply.content += QLatin1String("...");
-    fileList_->clear();
-    fileList_->teamIndex = qint64(team);
-    fileList_->contextId = qint64(group);
+    if (fileList_) {
+        fileList_->clear();
+        fileList_->teamIndex = qint64(team);
+        fileList_->contextId = qint64(group);
+    }
     UpdateContents();
 }
 
@@ -297,7 +308,6 @@ void DetailReplyItemWidget::UpdateContents()
 {
     replyButton_->setVisible(!replyBlocked);
     replyCancelButton_->hide();
-    UpdateHeight();
     likeButton_->setEnabled(!likeDisabled);
     if (IsLive()) {
         seemoreButton_->setVisible(reply.isTruncated);
@@ -314,7 +324,8 @@ void DetailReplyItemWidget::UpdateContents()
             cursor.setPosition(tag.end, QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(MentionCharFormat(tag.kind != TagRange::OtherMention));
         }
-        fileList_->clear();
+        if (fileList_)
+            fileList_->clear();
         hasMedia = false;
         int thumbs = 0;
         for (const file_info& f : qAsConst(reply.files))
@@ -322,6 +333,7 @@ void DetailReplyItemWidget::UpdateContents()
         for (int k = 0; k < thumbnailButtons.size(); ++k)
             thumbnailButtons.at(k)->setVisible(k < thumbs);
         if (!reply.files.isEmpty()) {
+            EnsureFileList();
             for (const file_info& f : qAsConst(reply.files)) {
                 fileList_->AddFile(f);
                 hasMedia = hasMedia || isMedia(f);
@@ -329,7 +341,8 @@ void DetailReplyItemWidget::UpdateContents()
             fileList_->show();
             thumbnailLayout_->setVisible(hasMedia);
         } else {
-            fileList_->hide();
+            if (fileList_)
+                fileList_->hide();
             thumbnailLayout_->hide();
         }
         ShowLikeState();
@@ -348,7 +361,8 @@ void DetailReplyItemWidget::UpdateContents()
             ReleaseComposer();
         for (QWidget* w : { static_cast<QWidget*>(contentsBrowser_), static_cast<QWidget*>(fileList_),
                             horizontalWidget, thumbnailLayout_, static_cast<QWidget*>(seemoreButton_) })
-            w->hide();
+            if (w)
+                w->hide();
         for (QPushButton* b : qAsConst(thumbnailButtons))
             b->hide();
     }
@@ -389,12 +403,21 @@ void DetailReplyItemWidget::UpdateHeight()
     int h = 0;
     if (IsLive()) {
         setUpdatesEnabled(false);
-        contentsBrowser_->setFixedHeight(qMax(contentsBrowser_->DocumentHeight(), DpiScaled(15)));
-        fileList_->setFixedHeight(reply.files.isEmpty() ? 0 : fileList_->ContentHeight());
-        fileList_->doItemsLayout();
-        fileList_->updateGeometry();
+        // The text's width follows from the row's own: the layout has not
+        // placed the browser at the new width yet while the row resizes.
+        const QMargins m = verticalLayout_2->contentsMargins();
+        QTextDocument* doc = contentsBrowser_->document();
+        const int textWidth = qMax(1, w - m.left() - m.right());
+        if (!qFuzzyCompare(doc->textWidth(), qreal(textWidth)))
+            doc->setTextWidth(textWidth);
+        contentsBrowser_->setFixedHeight(qMax(int(doc->size().height()), DpiScaled(15)));
+        if (!reply.files.isEmpty() && fileList_) {
+            fileList_->setFixedHeight(fileList_->ContentHeight());
+            fileList_->doItemsLayout();
+            fileList_->updateGeometry();
+        }
         h = DpiScaled(65) + contentsBrowser_->height() + DpiScaled(8);
-        if (!reply.files.isEmpty())
+        if (!reply.files.isEmpty() && fileList_)
             h += fileList_->height();
         if (hasMedia)
             h += DpiScaled(4) + DpiScaled(80);

@@ -70,6 +70,7 @@ public:
     int HighlightAlpha() const { return highlightAlpha; }
     const QString& MarkedText() const { return markText; }
     ContentsBrowser* Browser() const { return contentsBrowser_; }
+    // Null until the row shows a reply with files.
     FeedFileList* FileList() const { return fileList_; }
     QSkinButton* SeeMoreButton() const { return seemoreButton_; }
     QSkinButton* LikeButton() const { return likeButton_; }
@@ -122,6 +123,7 @@ protected:
 private:
     void SetupForm();
     void SetupButtons();
+    FeedFileList* EnsureFileList();
     void GetLikes();
     // A refused like or unlike: the row shows its state before the press.
     void UndoLike(qint64 replyId, bool wasLike);

@@ -503,10 +503,16 @@ void DetailReplyList::resizeEvent(QResizeEvent* event)
 
 void DetailReplyList::OnResizeItem(DetailReplyItemWidget* widget)
 {
-    if (!widget)
+    if (!widget || relayoutPending)
         return;
-    setFixedHeight(VisibleRowsHeight());
-    doItemsLayout();
+    // A resize of the list resizes every row: one pass over the rows after
+    // them all, not one per row.
+    relayoutPending = true;
+    QTimer::singleShot(0, this, [this] {
+        relayoutPending = false;
+        setFixedHeight(VisibleRowsHeight());
+        doItemsLayout();
+    });
 }
 
 // ---------------------------------------------------------------- links, tags and relays

@@ -115,4 +115,5 @@ private:
     int firstShownRow = INT_MAX;
     QMap<qulonglong, DetailReplyItemWidget*> itemsByReply;
     DetailReplyInput* inlineComposer = nullptr;
+    bool relayoutPending = false;
 };
