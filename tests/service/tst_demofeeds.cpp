@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(newest.result, 0);
         // Team 1's posts the demo user may read, newest first; team 2's are not among them.
         QCOMPARE(idsOf(newest.feeds),
-                 (QVector<qint64> { 9003, 9002, 9001, 8932, 8931, 8930, 8929, 8928, 8927, 8926 }));
-        // 67 in all (25 of them the photo archive's, 7 the product photos' and
-        // the brand kit's): seven pages, then none.
+                 (QVector<qint64> { 9210, 9003, 9002, 9001, 8932, 8931, 8930, 8929, 8928, 8927 }));
+        // 68 in all (25 of them the photo archive's, 7 the product photos' and
+        // the brand kit's, 1 the feed detail's walkthrough): seven pages, then none.
         QVector<int> sizes;
         for (qint64 last = 0;;) {
             const get_feeds_Ret p = last == 0 ? newest : page(10, 1, last);
@@ -91,8 +91,8 @@ private slots:
                 break;
             last = p.feeds.last().feed;
         }
-        QCOMPARE(sizes, (QVector<int> { 10, 10, 10, 10, 10, 10, 7, 0 }));
-        const feed_info& f = newest.feeds.at(1);
+        QCOMPARE(sizes, (QVector<int> { 10, 10, 10, 10, 10, 10, 8, 0 }));
+        const feed_info& f = newest.feeds.at(2);
         QCOMPARE(f.user, qint64(1002));
         QCOMPARE(f.replycount, 2);
         QCOMPARE(f.likecount, 1);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(f.team, kTeam);
         QVERIFY(!f.removable);
         QCOMPARE(idsOf(page(1, 1, 9003).feeds), QVector<qint64> { 9002 });
-        QCOMPARE(idsOf(page(10, 2, 9001).feeds), (QVector<qint64> { 9002, 9003 }));
+        QCOMPARE(idsOf(page(10, 2, 9001).feeds), (QVector<qint64> { 9002, 9003, 9210 }));
         QCOMPARE(idsOf(page(10, 0, 0, kDesktopGroup).feeds).mid(0, 3),
                  (QVector<qint64> { 9003, 9002, 8931 }));
     }

@@ -677,6 +677,10 @@ void DemoFeedRoutes::installWriting()
                                               w.tagusers, w.tagfeeds, w.files, &parent);
         if (!reply)
             return DemoService::notFound();
+        DemoColleague* colleague = &m_demo.colleague();
+        QMetaObject::invokeMethod(
+            colleague, [colleague, id, reply, user] { colleague->onReplyPosted(id, reply, user); },
+            Qt::QueuedConnection);
         return TestReply::json(QJsonObject { { "reply", reply }, { "parent", parent } });
     });
 
