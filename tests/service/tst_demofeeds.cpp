@@ -9,6 +9,7 @@
 #include "api/Zentroapi.h"
 #include "api/records/feed_response_records.h"
 #include "demo/DemoFeedRoutes.h"
+#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 
 #include <QtTest>
@@ -193,23 +194,25 @@ private slots:
         QCOMPARE(made.parent, made.reply); // an answer to the post itself
         const get_feed_Ret r = detail(kSeedPost);
         QCOMPARE(r.replies.size(), 3);
-        QCOMPARE(r.replies.last().reply, made.reply);
-        QCOMPARE(r.replies.last().content, QString("Tried it: works."));
-        QVERIFY(r.replies.last().removable);
+        // The newest thread first, as the service sends them.
+        QCOMPARE(r.replies.first().reply, made.reply);
+        QCOMPARE(r.replies.first().content, QString("Tried it: works."));
+        QVERIFY(r.replies.first().removable);
         QCOMPARE(r.feedInfo.replycount, 3);
         QVERIFY(TypesOf(demo_->events().queued(1003)).contains("feed.reply"));
 
         // An answer to a reply stands under it.
-        arg.parent = r.replies.first().reply;
+        const qint64 oldest = r.replies.last().reply;
+        arg.parent = oldest;
         arg.content = "Same here.";
         const post_feed_reply_Ret under = answer(*client_, &Zentroapi::post_feed_reply, arg);
         QCOMPARE(under.result, 0);
-        QCOMPARE(under.parent, r.replies.first().reply);
+        QCOMPARE(under.parent, oldest);
         get_feed_reply_summary_Arg summary;
         summary.feed = kSeedPost;
         summary.reply = under.reply;
         const get_feed_reply_summary_Ret s = answer(*client_, &Zentroapi::get_feed_reply_summary, summary);
-        QCOMPARE(s.parent, r.replies.first().reply);
+        QCOMPARE(s.parent, oldest);
         QCOMPARE(s.replyuser, qint64(1003));
         QCOMPARE(s.feeduser, qint64(1002));
         get_feed_replies_count_Arg count;
@@ -228,6 +231,34 @@ private slots:
         remove.reply = under.reply;
         QCOMPARE(answer(*client_, &Zentroapi::delete_feed_reply, remove).result, 0);
         QCOMPARE(detail(kSeedPost).replies.size(), 3);
+    }
+
+    // An answer in a thread the colleague started: she likes the post and
+    // answers under the same thread; a top-level reply leaves her quiet.
+    void colleagueAnswersInHerThread()
+    {
+        constexpr qint64 kWalkthrough = 9210;
+        demo_->colleague().setAnswerDelay(0);
+        get_feed_Ret r = detail(kWalkthrough);
+        QCOMPARE(r.result, 0);
+        QCOMPARE(r.replies.size(), 13);
+        const reply_info first = r.replies.last(); // the oldest, the colleague's
+        QCOMPARE(first.user, qint64(1002));
+        post_feed_reply_Arg arg;
+        arg.team = kTeam;
+        arg.feed = kWalkthrough;
+        arg.parent = first.reply;
+        arg.content = "Thanks for the tour.";
+        const post_feed_reply_Ret made = answer(*client_, &Zentroapi::post_feed_reply, arg);
+        QCOMPARE(made.result, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(detail(kWalkthrough).replies.size(), 15, 10000);
+        r = detail(kWalkthrough);
+        QCOMPARE(r.feedInfo.likecount, 40); // she was among the likers already
+        int inThread = 0;
+        for (const reply_info& reply : r.replies)
+            inThread += reply.parent == first.reply && reply.reply != first.reply;
+        QCOMPARE(inThread, 4); // two seeded answers, the user's and hers
+        QVERIFY(TypesOf(demo_->events().queued(1003)).contains("feed.reply"));
     }
 
     void likesAndNotices()

@@ -56,7 +56,8 @@ public:
     // Somebody wrote a post: the colleague likes it and answers it after the
     // answer delay, when it reads the post's group feed.
     void onFeedPosted(qint64 feed, qint64 writer);
-    // A reply of the user: the colleague likes its post and answers the reply.
+    // The user answered in a thread the colleague started: she likes the
+    // post and answers the reply after the answer delay.
     void onReplyPosted(qint64 feed, qint64 reply, qint64 writer);
     // The colleague was put in a group feed: she says hello there after the
     // answer delay.
