@@ -2039,6 +2039,99 @@ Unacceptable characters : \ / &quot; &lt; &gt; |</source>
         <source>DOVRA folder path</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You can attach up to %0 reply files at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can upload up to %0 per file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files can be attached up to %0 at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders can not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same file already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to cancel your comment?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 capacity is exceeded could not upload the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try and clean up the capacity of the file and upload it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would you open the %0?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload is fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has been canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not upload capacity is insufficient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FileAttached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this group has no permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot send because contents is too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A DRM-free file has been uploaded.
+The file may be restricted in the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DetailReplyItemWidget</name>
@@ -7305,6 +7398,45 @@ If you wish to extend your account, please ask your administrator to extend your
     <name>RecentFeedWidget</name>
     <message>
         <source>NewsFeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplyModificationDlg</name>
+    <message>
+        <source>Modification Reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error has occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this group has no permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot send because contents is too much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write fail. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to cancel your comment?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -15,6 +15,7 @@
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
 #include "feed/AttachFilesTransferWidget.h"
+#include "feed/FeedAttachments.h"
 #include "feed/PreViewDlg.h"
 #include "image/AttachFiles.h"
 #include "image/DpiScale.h"
@@ -38,7 +39,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -917,16 +917,7 @@ void AddNewFeedDlg::dropEvent(QDropEvent* event)
     }
     if (event->mimeData()->hasUrls()) {
         QList<QUrl> urls = event->mimeData()->urls();
-        // As the file manager lists them: "2" before "10". The C locale
-        // compares code points only: English rules keep that order there.
-        QLocale locale;
-        if (locale.language() == QLocale::C)
-            locale = QLocale(QLocale::English);
-        QCollator collator(locale);
-        collator.setNumericMode(true);
-        std::stable_sort(urls.begin(), urls.end(), [&](const QUrl& a, const QUrl& b) {
-            return collator.compare(a.toString(), b.toString()) < 0;
-        });
+        SortUrlsNaturally(urls);
         event->acceptProposedAction();
         emit sig_DropFile(urls);
         return;
@@ -950,22 +941,8 @@ void AddNewFeedDlg::dropEvent(QDropEvent* event)
 
 void AddNewFeedDlg::OnEditDropFile(QList<QUrl>& urls)
 {
-    QStringList files;
     bool folder = false;
-    for (const QUrl& url : qAsConst(urls)) {
-        // Only files of this computer: a remote address names nothing here.
-        if (!url.isLocalFile())
-            continue;
-        const QString path = url.toLocalFile();
-        const QFileInfo info(path);
-        if (path.isEmpty() || info.isSymLink())
-            continue;
-        if (info.isDir()) {
-            folder = true;
-            continue;
-        }
-        files << path;
-    }
+    const QStringList files = LocalFilesOfUrls(urls, &folder);
     if (folder) {
         const QPointer<AddNewFeedDlg> self(this);
         MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
@@ -1359,36 +1336,25 @@ void AddNewFeedDlg::OnStorageChecked(get_storage_Ret* record)
         SendPost();
         return;
     }
-    // A team without a plan record has no known capacity or file limit:
-    // the service decides rather than every file being refused.
-    const license_info plan = TeamPool::instance()->GetTeamPlan(quint64(record->arg.team));
-    const bool capacityKnown = plan.user_disk_size > 0;
-    const bool fileLimitKnown = plan.upload_limit > 0;
-    if (capacityKnown && HasPendingUpload() && record->usesize > plan.user_disk_size) {
+    QVector<qint64> sizes;
+    for (ImageAttachListItem* row : imageList_->GetAttachments()) {
+        const QFileInfo info(row->path);
+        if (row->fileId.isEmpty() && !info.isSymLink() && !info.isDir())
+            sizes.append(info.size());
+    }
+    qint64 fileLimit = 0;
+    switch (CheckUploadPlan(record->arg.team, record->usesize, sizes, &fileLimit)) {
+    case UploadPlanVerdict::CapacityExceeded:
         ShowCapacityExceeded();
         return;
+    case UploadPlanVerdict::FileTooLarge:
+        MsgBox::Information(this, appTitle(),
+                            tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(fileLimit))));
+        return;
+    case UploadPlanVerdict::Fits:
+        break;
     }
-    const qint64 free = plan.user_disk_size - record->usesize;
     uploadQueue = imageList_->GetAttachments();
-    qint64 total = 0;
-    for (ImageAttachListItem* row : qAsConst(uploadQueue)) {
-        if (!row->fileId.isEmpty())
-            continue;
-        const QFileInfo info(row->path);
-        if (info.isSymLink() || info.isDir())
-            continue;
-        const qint64 size = info.size();
-        if (fileLimitKnown && size > plan.upload_limit) {
-            MsgBox::Information(this, appTitle(),
-                                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(plan.upload_limit))));
-            return;
-        }
-        total += size;
-        if (capacityKnown && total > free) {
-            ShowCapacityExceeded();
-            return;
-        }
-    }
     SetBusy(true);
     UploadNext();
 }
@@ -1428,24 +1394,8 @@ bool AddNewFeedDlg::UploadNext()
         veil->Progress()->setValue(0);
         uploadingRow_ = row;
         const qint64 team = editMode == EditModeModify ? sourceFeed.team : group.team;
-        bool sent = false;
-        if (TeamPool::instance()->IsNonPremiumTeam(quint64(team))) {
-            post_files_Arg arg;
-            arg.team = team;
-            arg.stash = 1;
-            arg.type = QStringLiteral("feed");
-            arg.localPath = row->path;
-            sent = uploadApi.post_files(arg, veil, &AttachFilesTransferWidget::UpdateTransferProgress, this,
-                                        &AddNewFeedDlg::_post_files_finished);
-        } else {
-            post_files_premium_Arg arg;
-            arg.team = team;
-            arg.stash = 1;
-            arg.type = QStringLiteral("feed");
-            arg.localPath = row->path;
-            sent = uploadApi.post_files_premium(arg, veil, &AttachFilesTransferWidget::UpdateTransferProgress, this,
-                                                &AddNewFeedDlg::_post_files_premium_finished);
-        }
+        const bool sent = SendFeedUpload<AddNewFeedDlg, &AddNewFeedDlg::UploadFinished>(
+            uploadApi, team, row->path, veil, &AttachFilesTransferWidget::UpdateTransferProgress, this);
         if (!sent) {
             SetBusy(false);
             MsgBox::Information(this, appTitle(), tr("File upload is fail. Please try again."));
@@ -1456,18 +1406,6 @@ bool AddNewFeedDlg::UploadNext()
     // Every file is held by the service: the post follows while still busy.
     SendPost();
     return true;
-}
-
-void AddNewFeedDlg::_post_files_finished(void* userData, post_files_Ret* record)
-{
-    if (auto* self = static_cast<AddNewFeedDlg*>(userData))
-        self->UploadFinished(record->result, record->files);
-}
-
-void AddNewFeedDlg::_post_files_premium_finished(void* userData, post_files_premium_Ret* record)
-{
-    if (auto* self = static_cast<AddNewFeedDlg*>(userData))
-        self->UploadFinished(record->result, record->files);
 }
 
 void AddNewFeedDlg::UploadFinished(int result, const QVector<file_info>& files)
@@ -1540,12 +1478,7 @@ void AddNewFeedDlg::SendPost()
     QString contents = inputEdit_->ToPostContents(&isHtml, &tags);
     QVector<qint64> tagusers;
     QVector<qint64> tagfeeds;
-    for (const TagRange& tag : qAsConst(tags)) {
-        if (tag.kind == TagRange::MemberMention || tag.kind == TagRange::OtherMention)
-            tagusers.append(qint64(tag.id));
-        else if (tag.kind == TagRange::FeedTag)
-            tagfeeds.append(qint64(tag.id));
-    }
+    SplitTagIds(tags, &tagusers, &tagfeeds);
     const feedgroups_info group = ChosenGroup();
     QList<QString> ids;
     for (const file_info& file : qAsConst(postFiles))

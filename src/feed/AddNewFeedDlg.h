@@ -36,8 +36,6 @@ class TabCountButton;
 class TeamComboBox;
 class get_storage_Ret;
 class post_feed_Ret;
-class post_files_Ret;
-class post_files_premium_Ret;
 class post_storage_files_Ret;
 class put_feed_Ret;
 
@@ -164,8 +162,6 @@ private:
     void OnPostFeedFinished(post_feed_Ret* record);
     void OnPutFeedFinished(put_feed_Ret* record);
     static void _get_storage_finished(void* userData, get_storage_Ret* record);
-    static void _post_files_finished(void* userData, post_files_Ret* record);
-    static void _post_files_premium_finished(void* userData, post_files_premium_Ret* record);
     static void _post_storage_files_finished(void* userData, post_storage_files_Ret* record);
     static void _post_feed_finished(void* userData, post_feed_Ret* record);
     static void _put_feed_finished(void* userData, put_feed_Ret* record);

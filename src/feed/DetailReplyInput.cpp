@@ -1,25 +1,41 @@
 #include "feed/DetailReplyInput.h"
 
+#include "api/EdgeConfig.h"
+#include "api/records/feed_response_records.h"
+#include "api/records/server_records.h"
+#include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
 #include "common/AppFont.h"
 #include "common/ConfigValues.h"
+#include "common/NameTexts.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TagRange.h"
+#include "customer/QBMessengerUtil.h"
+#include "feed/FeedAttachments.h"
 #include "feed/FeedFileList.h"
+#include "feed/FeedFileListItem.h"
 #include "feed/PreViewDlg.h"
+#include "image/AttachFiles.h"
 #include "image/DpiScale.h"
 #include "image/ScreenCaptureWidget.h"
 #include "org/TeamPool.h"
 #include "storage/MyCloudDlg.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
+#include <QMimeData>
+#include <QTreeWidget>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSpacerItem>
@@ -31,6 +47,21 @@ namespace {
 // One fitting at a time in the whole program: fixing a height makes the
 // hosting reply item re-fit, which would call back in.
 bool fitHeightRunning = false;
+// One register step at a time in the whole program: its message boxes run
+// their own loops.
+bool startPostRunning = false;
+
+QString appTitle()
+{
+    const AppConfig* config = AppConfig::instance();
+    return config ? config->ApplicationName() : QString();
+}
+
+bool driveEnabled()
+{
+    const AppConfig* config = AppConfig::instance();
+    return !config || config->useCloudDrive;
+}
 
 QSkinButton* attachButton(QWidget* parent, const char* name, int size)
 {
@@ -77,12 +108,15 @@ DetailReplyInput::DetailReplyInput(QWidget* parent) : QWidget(parent)
     registButton_->setToolTip(
         QStringLiteral("%0 (%1)").arg(registButton_->text(), send->shortcut().toString(QKeySequence::PortableText)));
     connect(registButton_, &QPushButton::clicked, this, &DetailReplyInput::OnRegistButtonClicked);
+    connect(inputEdit_, &ContentsEdit::sig_AttachImage, this, &DetailReplyInput::OnCaptureImage);
 
     fileList_->showCheckBoxes = false;
     fileList_->showHeader = false;
     fileList_->openEnabled = false;
     fileList_->showRemoveButton = true;
     fileList_->hide();
+    connect(fileList_, &FeedFileList::sig_ItemRemoved, this, &DetailReplyInput::OnFileItemRemoved);
+    connect(fileList_, &FeedFileList::sig_ItemUploadCancel, this, &DetailReplyInput::OnFileUploadCancel);
 
     SetupButtons();
     line_->installEventFilter(this);
@@ -95,6 +129,17 @@ DetailReplyInput::DetailReplyInput(QWidget* parent) : QWidget(parent)
 
 DetailReplyInput::~DetailReplyInput()
 {
+    uploadApi.CancelAllRequests();
+    api.CancelAllRequests();
+    ForgetClipFiles();
+    // The child windows go before the composer's members do: their
+    // destruction must not call back into a composer half gone.
+    for (QWidget* child : std::initializer_list<QWidget*> { previewDlg.data(), cloudDlg.data() }) {
+        if (child) {
+            child->disconnect(this);
+            delete child;
+        }
+    }
     if (emojiDlg)
         emojiDlg->close();
     if (captureDlg)
@@ -203,6 +248,7 @@ void DetailReplyInput::SetupButtons()
     fileButton_->setToolTip(tr("File attach button"));
     cloudButton_->setToolTip(tr("Attach From Drive"));
     captureButton_->setToolTip(tr("Screen Capture button"));
+    connect(fileButton_, &QPushButton::clicked, this, &DetailReplyInput::OnFileButtonClicked);
     connect(cloudButton_, &QPushButton::clicked, this, &DetailReplyInput::OnCloudButtonClicked);
     connect(captureButton_, &QPushButton::clicked, this, &DetailReplyInput::OnCaptureButtonClicked);
 
@@ -391,6 +437,13 @@ void DetailReplyInput::ClosePopups()
 
 void DetailReplyInput::ResetComposer()
 {
+    // A chain under way belonged to the reply being dropped: its answers
+    // must not reach the next one.
+    if (registering || uploadApi.PendingRequestCount() > 0 || api.PendingRequestCount() > 0) {
+        uploadApi.CancelAllRequests();
+        api.CancelAllRequests();
+        EndChain();
+    }
     inputEdit_->clear();
     teamIndex = 0;
     feedGroupId = 0;
@@ -402,6 +455,7 @@ void DetailReplyInput::ResetComposer()
     modifiedReply.Clear();
     fileList_->clear();
     fileList_->hide();
+    ForgetClipFiles();
 }
 
 void DetailReplyInput::FitHeight()
@@ -442,10 +496,552 @@ QString DetailReplyInput::PostText(QVector<TagRange>& ranges) const
 
 // ---------------------------------------------------------------- posting
 
+// ---------------------------------------------------------------- attachments
+
+void DetailReplyInput::ShowFileList()
+{
+    RefitFileList();
+    fileList_->show();
+}
+
+void DetailReplyInput::AskHostToRefit()
+{
+    // A reply item hosting the composer fits its height to it; the item is
+    // reached by name so that the composer does not depend on the list.
+    QWidget* host = parentWidget();
+    if (host && host->inherits("DetailReplyItemWidget")
+        && host->metaObject()->indexOfMethod("UpdateHeight()") >= 0)
+        QMetaObject::invokeMethod(host, "UpdateHeight", Qt::QueuedConnection);
+}
+
+void DetailReplyInput::AddFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    const QString title = appTitle();
+    const QPointer<DetailReplyInput> self(this);
+    const edge_config_info edge = GetEdgeConfig();
+    if (ConfiguredEdition() == 4 && !QBMessengerUtil::CheckAttachFileTypes(this, paths, edge.file_extension_whitelist))
+        return;
+    if (edge.reply_file_max_count != -1 && fileList_->count() + paths.size() > edge.reply_file_max_count) {
+        MsgBox::Information(window(), title,
+                            tr("You can attach up to %0 reply files at a time.").arg(edge.reply_file_max_count));
+        return;
+    }
+    qint64 total = 0;
+    for (const QString& path : paths) {
+        const qint64 size = QFileInfo(path).size();
+        if (edge.file_max_size != -1 && size > 0 && size > edge.file_max_size) {
+            MsgBox::Information(this, title,
+                                tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(edge.file_max_size))));
+            return;
+        }
+        total += size;
+    }
+    if (edge.file_max_total_size != -1 && total > edge.file_max_total_size) {
+        MsgBox::Information(
+            this, title, tr("Files can be attached up to %0 at a time.").arg(FileSizeText(quint64(edge.file_max_total_size))));
+        return;
+    }
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        QString refusal;
+        if (!info.isFile())
+            refusal = tr("Folders can not be added.");
+        for (int i = 0; refusal.isEmpty() && i < fileList_->count(); ++i) {
+            const FeedFileListItem* row = fileList_->Row(i);
+            if (row && !row->fileInfo.localPath.isEmpty()
+                && QFileInfo(row->fileInfo.localPath).absoluteFilePath() == info.absoluteFilePath())
+                refusal = tr("The same file already exists.");
+        }
+        if (!refusal.isEmpty()) {
+            MsgBox::InformationWithIcon(this, title, refusal, QMessageBox::Ok, QMessageBox::NoButton,
+                                        ResourcePixmap(QStringLiteral("icon_alert_alarm.png")));
+            return;
+        }
+        file_info file;
+        file.owner = Header()->MyUserId();
+        file.name = info.fileName();
+        file.size = info.size();
+        file.feed = feedId;
+        file.localPath = info.absoluteFilePath();
+        fileList_->setUpdatesEnabled(false);
+        fileList_->AddFile(file);
+        fileList_->setUpdatesEnabled(true);
+        ShowFileList();
+    }
+    if (self)
+        AskHostToRefit();
+}
+
+void DetailReplyInput::OnFileButtonClicked()
+{
+    const QPointer<DetailReplyInput> self(this);
+    const QStringList files = PickAttachFiles(this);
+    if (!self || files.isEmpty())
+        return;
+    AddFiles(files);
+}
+
+void DetailReplyInput::OnDropFile(QList<QUrl>& urls)
+{
+    // A folder among them is refused by the adding, in its place.
+    if (inputEdit_->isEnabled())
+        AddFiles(LocalPathsOfUrls(urls));
+}
+
+bool DetailReplyInput::IsDrivePickerDrag(const QDropEvent* event) const
+{
+    // Rows of a list are taken only from this composer's own drive picker:
+    // the data alone names no files.
+    return cloudDlg && event->source() == static_cast<QObject*>(cloudDlg->Tree())
+        && event->mimeData()->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+}
+
+void DetailReplyInput::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (inputEdit_->isEnabled() && event->proposedAction() == Qt::CopyAction
+        && (event->mimeData()->hasUrls() || IsDrivePickerDrag(event))) {
+        event->acceptProposedAction();
+        return;
+    }
+    QWidget::dragEnterEvent(event);
+}
+
+void DetailReplyInput::dropEvent(QDropEvent* event)
+{
+    if (!inputEdit_->isEnabled() || event->proposedAction() != Qt::CopyAction) {
+        QWidget::dropEvent(event);
+        return;
+    }
+    if (event->mimeData()->hasUrls()) {
+        QList<QUrl> urls = event->mimeData()->urls();
+        SortUrlsNaturally(urls);
+        event->acceptProposedAction();
+        OnDropFile(urls);
+        return;
+    }
+    if (IsDrivePickerDrag(event)) {
+        bool folder = false;
+        const QVector<file_info> files = cloudDlg->SelectedFiles(&folder);
+        event->acceptProposedAction();
+        if (folder) {
+            const QPointer<DetailReplyInput> self(this);
+            MsgBox::InformationWithIcon(this, appTitle(), tr("Folders can not be added."), QMessageBox::Ok,
+                                        QMessageBox::NoButton, ResourcePixmap(QStringLiteral("icon_alert_alarm.png")));
+            if (!self)
+                return;
+        }
+        OnCloudAttach(files);
+        return;
+    }
+    QWidget::dropEvent(event);
+}
+
+void DetailReplyInput::OnCloudAttach(const QVector<file_info>& files)
+{
+    if (files.isEmpty() || registering)
+        return;
+    if (fileList_->count() > 0) {
+        const QPointer<DetailReplyInput> self(this);
+        const int answer = MsgBox::Question(window(), appTitle(), tr("Replace the file?"));
+        if (!self || answer != QMessageBox::Yes)
+            return;
+    }
+    ForgetClipFiles();
+    fileList_->setUpdatesEnabled(false);
+    fileList_->clear();
+    for (const file_info& file : files)
+        fileList_->AddFile(file);
+    fileList_->setUpdatesEnabled(true);
+    ShowFileList();
+    AskHostToRefit();
+}
+
+void DetailReplyInput::OnCaptureImage(const QPixmap& captureImage)
+{
+    if (!captureImage.isNull() && inputEdit_->isEnabled())
+        ShowImagePreview(captureImage);
+}
+
+void DetailReplyInput::ShowImagePreview(const QPixmap& pixmap)
+{
+    if (previewDlg)
+        previewDlg->close();
+    previewDlg = nullptr;
+    auto* preview = new PreViewDlg(this, pixmap);
+    const QString team = teamIndex != 0 ? TeamPool::instance()->GetTeamName(quint64(teamIndex)) : QString();
+    if (!feedGroupName.isEmpty() && !team.isEmpty())
+        preview->setWindowTitle(QStringLiteral("%0 (%1 [%2])").arg(tr("Attach Image"), feedGroupName, team));
+    else
+        preview->setWindowTitle(tr("Attach Image"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preview, &PreViewDlg::sig_Send, this, &DetailReplyInput::OnSendImageFile);
+    connect(preview, &QObject::destroyed, this, &DetailReplyInput::OnPreViewDlgDestroyed);
+    Header()->OnClose(preview, [preview] { preview->close(); });
+    previewDlg = preview;
+    preview->show();
+}
+
+void DetailReplyInput::OnSendImageFile(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return;
+    // Written only for this user into the private clip folder, under a name
+    // no other file has.
+    const QString path = SaveClipImage(pixmap);
+    if (path.isEmpty())
+        return;
+    clipFiles_.insert(path);
+    AddFiles({ path });
+    for (int i = 0; i < fileList_->count(); ++i) {
+        if (fileList_->Row(i) && fileList_->Row(i)->fileInfo.localPath == QFileInfo(path).absoluteFilePath())
+            return;
+    }
+    // Refused by the limits: not kept.
+    ForgetClipFile(path);
+}
+
+void DetailReplyInput::ForgetClipFile(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (const QString& own : qAsConst(clipFiles_)) {
+        if (QFileInfo(own).absoluteFilePath() == absolute) {
+            QFile::remove(own);
+            clipFiles_.remove(own);
+            return;
+        }
+    }
+}
+
+void DetailReplyInput::ForgetClipFiles()
+{
+    for (const QString& own : qAsConst(clipFiles_))
+        QFile::remove(own);
+    clipFiles_.clear();
+}
+
+QStringList DetailReplyInput::ClipFiles() const
+{
+    return QStringList(clipFiles_.begin(), clipFiles_.end());
+}
+
+PreViewDlg* DetailReplyInput::Preview() const
+{
+    return previewDlg;
+}
+
+void DetailReplyInput::OnFileItemRemoved()
+{
+    // A removed clip picture is not wanted any more.
+    for (const QString& own : ClipFiles()) {
+        bool listed = false;
+        for (int i = 0; !listed && i < fileList_->count(); ++i)
+            listed = fileList_->Row(i) && fileList_->Row(i)->fileInfo.localPath == QFileInfo(own).absoluteFilePath();
+        if (!listed)
+            ForgetClipFile(own);
+    }
+    if (fileList_->count() > 0)
+        ShowFileList();
+    else
+        fileList_->hide();
+    AskHostToRefit();
+}
+
+void DetailReplyInput::OnFileUploadCancel(const QModelIndex&)
+{
+    if (uploadApi.PendingRequestCount() == 0)
+        return;
+    const QPointer<DetailReplyInput> self(this);
+    cancelQuestionOpen = true;
+    const int answer = MsgBox::Question(window(), appTitle(), tr("Do you want to cancel your comment?"));
+    if (!self)
+        return;
+    cancelQuestionOpen = false;
+    if (answer == QMessageBox::Yes) {
+        // The rows stay; those not uploaded stay pending for the next try.
+        uploadApi.CancelAllRequests();
+        api.CancelAllRequests();
+        for (int i = 0; i < fileList_->count(); ++i) {
+            if (FeedFileListItem* row = fileList_->Row(i); row && row->IsUploading())
+                row->SetProgress(0);
+        }
+        EndChain();
+        return;
+    }
+    // The upload finished while the question was open: the chain it held
+    // back goes on, unless it ended meanwhile.
+    if (registering && uploadApi.PendingRequestCount() == 0)
+        UploadNextFile();
+}
+
+// ---------------------------------------------------------------- posting
+
 void DetailReplyInput::OnRegistButtonClicked()
 {
-    // The reply chain (uploads, then the post) is not wired yet; the
-    // composer's owners get nothing until it is.
+    if (!inputEdit_->isEnabled() || registering)
+        return;
+    inputEdit_->HideTagPopups();
+    StartPost();
+}
+
+void DetailReplyInput::EndChain()
+{
+    registering = false;
+    SetControlsEnabled(true);
+}
+
+void DetailReplyInput::StartPost()
+{
+    if (startPostRunning)
+        return;
+    struct Guard
+    {
+        Guard() { startPostRunning = true; }
+        ~Guard() { startPostRunning = false; }
+    } guard;
+    const QPointer<DetailReplyInput> self(this);
+    registering = true;
+    SetControlsEnabled(false);
+    const QString text = inputEdit_->ToPostText(nullptr).trimmed();
+    if (text.isEmpty() && fileList_->count() == 0) {
+        MsgBox::Information(window(), appTitle(), tr("Please enter a comment."));
+        if (!self)
+            return;
+        registering = false;
+        emit sig_FileUploadComplete();
+        if (self)
+            SetControlsEnabled(true);
+        return;
+    }
+    if (ConfiguredEdition() == 4) {
+        if (FeedFileListItem* row = fileList_->NextPendingUpload()) {
+            const bool passed = QBMessengerUtil::InspectAttachments(window(), { row->fileInfo.localPath });
+            if (!self)
+                return;
+            if (!passed) {
+                EndChain();
+                return;
+            }
+        }
+    }
+    get_storage_Arg arg;
+    arg.team = teamIndex;
+    if (!api.get_storage(arg, this, &DetailReplyInput::_get_storage_finished))
+        EndChain();
+}
+
+void DetailReplyInput::_get_storage_finished(void* userData, get_storage_Ret* record)
+{
+    if (auto* self = static_cast<DetailReplyInput*>(userData))
+        self->OnStorageInfo(record);
+}
+
+void DetailReplyInput::OnStorageInfo(get_storage_Ret* record)
+{
+    const QPointer<DetailReplyInput> self(this);
+    if (record->result != 0) {
+        if (record->result != 6)
+            MsgBox::Information(window(), appTitle(), tr("unknown error."));
+        if (self)
+            EndChain();
+        return;
+    }
+    if (!fileList_->NextPendingUpload()) {
+        UploadNextFile();
+        return;
+    }
+    QVector<qint64> sizes;
+    fileList_->PendingUploadSizes(sizes);
+    qint64 fileLimit = 0;
+    switch (CheckUploadPlan(teamIndex, record->usesize, sizes, &fileLimit)) {
+    case UploadPlanVerdict::CapacityExceeded:
+        ShowCapacityExceeded();
+        break;
+    case UploadPlanVerdict::FileTooLarge:
+        MsgBox::Information(window(), appTitle(),
+                            tr("You can upload up to %0 per file.").arg(FileSizeText(quint64(fileLimit))));
+        break;
+    case UploadPlanVerdict::Fits:
+        UploadNextFile();
+        return;
+    }
+    if (self)
+        EndChain();
+}
+
+void DetailReplyInput::ShowCapacityExceeded()
+{
+    const bool qb = ConfiguredEdition() == 4;
+    const bool offer = driveEnabled();
+    const QString drive = qb ? QStringLiteral("VoruDaz") : tr("My Drive");
+    QString text = tr("%0 capacity is exceeded could not upload the file.").arg(offer ? drive : appTitle())
+        + QStringLiteral("\n%0\n").arg(tr("Please try and clean up the capacity of the file and upload it again."));
+    if (!offer) {
+        MsgBox::Information(window(), appTitle(), text);
+        return;
+    }
+    text += tr("would you open the %0?").arg(drive);
+    const QPointer<DetailReplyInput> self(this);
+    const int answer = MsgBox::Question(window(), appTitle(), text);
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    if (qb)
+        Header()->ShowStorageFileView(teamIndex, 0, 0, QString());
+    else
+        Header()->OpenMyPageWithSso(teamIndex);
+}
+
+void DetailReplyInput::UploadNextFile()
+{
+    // The open cancel question holds the chain; its answer resumes it.
+    if (cancelQuestionOpen || !registering)
+        return;
+    FeedFileListItem* row = fileList_->NextPendingUpload();
+    if (!row) {
+        if (registButton_->isVisibleTo(this)) {
+            PostReply();
+        } else {
+            // The modification dialog saves and brings the controls back.
+            registering = false;
+            emit sig_FileUploadComplete();
+        }
+        return;
+    }
+    row->SetProgress(0);
+    if (!SendFeedUpload<DetailReplyInput, &DetailReplyInput::OnFileUploaded>(
+            uploadApi, teamIndex, row->fileInfo.localPath, this, &DetailReplyInput::_upload_progress, this)) {
+        EndChain();
+        MsgBox::Information(window(), appTitle(), tr("File upload is fail. Please try again."));
+    }
+}
+
+void DetailReplyInput::_upload_progress(void* userData, QString, qint64 sent, qint64 total, bool*)
+{
+    if (auto* self = static_cast<DetailReplyInput*>(userData))
+        self->OnUploadProgress(sent, total);
+}
+
+void DetailReplyInput::OnUploadProgress(qint64 sent, qint64 total)
+{
+    FeedFileListItem* row = fileList_->NextPendingUpload();
+    if (total <= 0 || !row)
+        return;
+    // 100 belongs to the upload's answer: it ends the row's upload.
+    row->SetProgress(int(qBound<qint64>(0, sent * 100 / total, 99)));
+}
+
+void DetailReplyInput::OnFileUploaded(int result, const QVector<file_info>& files)
+{
+    const QString title = appTitle();
+    if (result == 0) {
+        FeedFileListItem* row = fileList_->NextPendingUpload();
+        if (!registering)
+            return;
+        if (files.isEmpty() || files.first().id.isEmpty() || !row) {
+            // Taken without a file record to post by: a failed upload, not a
+            // composer disabled for good.
+            EndChain();
+            MsgBox::Information(window(), title, tr("File upload is fail. Please try again."));
+            return;
+        }
+        const QString uploadedPath = row->fileInfo.localPath;
+        file_info file = files.first();
+        file.owner = Header()->MyUserId();
+        file.feed = feedId;
+        file.localPath.clear();
+        row->fileInfo = file;
+        row->SetProgress(100);
+        ForgetClipFile(uploadedPath);
+        UploadNextFile();
+        return;
+    }
+    EndChain();
+    if (result == 6)
+        MsgBox::Information(window(), title, tr("It has been canceled."));
+    else if (result == 9 || result == 413)
+        MsgBox::Information(window(), title, tr("You can not upload capacity is insufficient."));
+    else
+        MsgBox::Information(window(), title, tr("File upload is fail. Please try again."));
+}
+
+void DetailReplyInput::PostReply()
+{
+    const QPointer<DetailReplyInput> self(this);
+    QVector<TagRange> tags;
+    QString text = inputEdit_->ToPostText(&tags).trimmed();
+    if (text.isEmpty() && fileList_->count() == 0) {
+        registering = false;
+        emit sig_FileUploadComplete();
+        if (self)
+            SetControlsEnabled(true);
+        return;
+    }
+    if (ConfiguredEdition() == 4 && QBMessengerUtil::ContainsPersonalInfo(window(), text, 1)) {
+        if (self)
+            EndChain();
+        return;
+    }
+    if (text.isEmpty())
+        text = QStringLiteral("[%0]").arg(tr("FileAttached"));
+    post_feed_reply_Arg arg;
+    arg.team = teamIndex;
+    arg.feed = feedId;
+    arg.parent = parentReplyId;
+    arg.content = text;
+    SplitTagIds(tags, &arg.tagusers, &arg.tagfeeds);
+    arg.ids = fileList_->FileIds();
+    if (!api.post_feed_reply(arg, this, &DetailReplyInput::_post_feed_reply_finished)) {
+        EndChain();
+        MsgBox::Information(window(), appTitle(), tr("Write fail. Please try again."));
+    }
+}
+
+void DetailReplyInput::_post_feed_reply_finished(void* userData, post_feed_reply_Ret* record)
+{
+    if (auto* self = static_cast<DetailReplyInput*>(userData))
+        self->OnReplyPosted(record);
+}
+
+void DetailReplyInput::OnReplyPosted(post_feed_reply_Ret* record)
+{
+    const QString title = appTitle();
+    const QPointer<DetailReplyInput> self(this);
+    EndChain();
+    if (record->result != 0) {
+        QString text = tr("Write fail. Please try again.");
+        if (record->result == 403)
+            text = tr("this group has no permission.");
+        else if (record->result == 413)
+            text = tr("Cannot send because contents is too much.");
+        else if (record->result == 406)
+            text = tr("The original file has expired and cannot be loaded.");
+        MsgBox::Information(window(), title, text);
+        return;
+    }
+    inputEdit_->clear();
+    modifiedReply.Clear();
+    if (ConfiguredEdition() == 1) {
+        const QVector<file_info> files = fileList_->Files();
+        const bool drmFree = std::any_of(files.begin(), files.end(), [](const file_info& f) { return f.isDrm == 2; });
+        if (drmFree) {
+            MsgBox::InformationWithIcon(this, title,
+                                        tr("A DRM-free file has been uploaded.\nThe file may be restricted in the future."),
+                                        QMessageBox::Ok, QMessageBox::NoButton,
+                                        ResourcePixmap(QStringLiteral("icon_alert_alarm.png")));
+            if (!self)
+                return;
+        }
+    }
+    fileList_->clear();
+    fileList_->hide();
+    ForgetClipFiles();
+    AskHostToRefit();
+    emit sig_AddedReply(qulonglong(record->reply), true);
+    if (!self)
+        return;
+    Header()->GAnalyticsSendEvent(QStringLiteral("02_Groupfeed"), QStringLiteral("0204_Comments_Send"),
+                                  QStringLiteral("020401_Comments"), { { QStringLiteral("cd1"), teamIndex } });
 }
 
 // ---------------------------------------------------------------- child windows
@@ -457,11 +1053,12 @@ void DetailReplyInput::OnCloudButtonClicked()
         cloudDlg->activateWindow();
         return;
     }
-    auto* picker = new MyCloudDlg(teamIndex, nullptr);
+    auto* picker = new MyCloudDlg(teamIndex, this);
     picker->setAttribute(Qt::WA_DeleteOnClose);
+    picker->setWindowFlags(picker->windowFlags() | Qt::Window);
+    connect(picker, &MyCloudDlg::sig_Attach, this, &DetailReplyInput::OnCloudAttach);
     connect(picker, &QObject::destroyed, this, &DetailReplyInput::OnCloudDlgDestroyed);
-    if (HeaderLink* head = HeaderLink::Of(this))
-        head->OnClose(picker, [picker] { picker->close(); });
+    Header()->OnClose(picker, [picker] { picker->close(); });
     cloudDlg = picker;
     picker->show();
 }
@@ -474,9 +1071,11 @@ void DetailReplyInput::OnCloudDlgDestroyed(QObject* obj)
 
 void DetailReplyInput::OnCaptureButtonClicked()
 {
+    inputEdit_->HideTagPopups();
     if (!captureDlg) {
         auto* capture = new ScreenCaptureWidget(nullptr);
         capture->setAttribute(Qt::WA_DeleteOnClose);
+        connect(capture, &ScreenCaptureWidget::sig_Capture, this, &DetailReplyInput::OnCaptureImage);
         connect(capture, &QObject::destroyed, this, &DetailReplyInput::OnCaptureDestroyed);
         captureDlg = capture;
     }
@@ -546,5 +1145,8 @@ void DetailReplyInput::paintEvent(QPaintEvent*)
 void DetailReplyInput::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    SetControlsEnabled(true);
+    // A show in the middle of a chain (the hosting item scrolled back into
+    // view) must not let the reply go twice.
+    if (!registering)
+        SetControlsEnabled(true);
 }

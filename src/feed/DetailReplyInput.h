@@ -4,7 +4,11 @@
 #include "api/records/feed_records.h"
 #include "api/records/file_records.h"
 
+#include <QModelIndex>
+#include <QPixmap>
 #include <QPointer>
+#include <QSet>
+#include <QUrl>
 #include <QVector>
 #include <QWidget>
 
@@ -16,6 +20,8 @@ class PreViewDlg;
 class QFrame;
 class QSkinButton;
 class ScreenCaptureWidget;
+class get_storage_Ret;
+class post_feed_reply_Ret;
 struct TagRange;
 
 // The composer under a post and under a chosen reply, and the editor of
@@ -46,6 +52,14 @@ public:
     QVector<QString> AttachedFileIds() const;
     QVector<file_info> AttachedFiles() const;
     QString PostText(QVector<TagRange>& ranges) const;
+    // Local files to attach, checked against the reply limits first.
+    void AddFiles(const QStringList& paths);
+    void ShowImagePreview(const QPixmap& pixmap);
+    // True from the register step until the chain ends.
+    bool IsRegistering() const { return registering; }
+    PreViewDlg* Preview() const;
+    // The clip pictures written for this reply and not yet uploaded.
+    QStringList ClipFiles() const;
 
     qint64 TeamIndex() const { return teamIndex; }
     qint64 FeedGroupId() const { return feedGroupId; }
@@ -78,11 +92,18 @@ signals:
 public slots:
     void SetEditFocus();
     void OnRegistButtonClicked();
+    void OnFileButtonClicked();
+    void OnDropFile(QList<QUrl>& urls);
+    void OnCloudButtonClicked();
+    void OnCloudAttach(const QVector<file_info>& files);
+    void OnCaptureImage(const QPixmap& captureImage);
+    void OnSendImageFile(const QPixmap& pixmap);
 
 protected slots:
-    void OnCloudButtonClicked();
     void OnCloudDlgDestroyed(QObject* obj);
     void OnCaptureButtonClicked();
+    void OnFileItemRemoved();
+    void OnFileUploadCancel(const QModelIndex& index);
     void OnCaptureDestroyed(QObject* obj);
     void OnPreViewDlgDestroyed(QObject* obj);
     void OnEmojiPick();
@@ -92,11 +113,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void SetupForm();
     void SetupButtons();
     void ApplyEdition();
+    bool IsDrivePickerDrag(const QDropEvent* event) const;
+    void ShowFileList();
+    void AskHostToRefit();
+    void ForgetClipFile(const QString& path);
+    void ForgetClipFiles();
+
+    void StartPost();
+    void EndChain();
+    void OnStorageInfo(get_storage_Ret* record);
+    void ShowCapacityExceeded();
+    void UploadNextFile();
+    void OnUploadProgress(qint64 sent, qint64 total);
+    void OnFileUploaded(int result, const QVector<file_info>& files);
+    void PostReply();
+    void OnReplyPosted(post_feed_reply_Ret* record);
+    static void _get_storage_finished(void* userData, get_storage_Ret* record);
+    static void _upload_progress(void* userData, QString name, qint64 sent, qint64 total, bool* cancel);
+    static void _post_feed_reply_finished(void* userData, post_feed_reply_Ret* record);
 
     QWidget* widget_ = nullptr;
     QWidget* widget_3_ = nullptr;
@@ -121,6 +162,12 @@ private:
     reply_info modifiedReply;
     qint64 parentReplyId = 0;
     bool cancelQuestionOpen = false;
+    // A chain (storage query, uploads, post) runs: a show does not bring
+    // the controls back, and an answered cancel question resumes it.
+    bool registering = false;
+    // Pictures this composer wrote for upload; removed once uploaded, when
+    // refused, or when the composer goes.
+    QSet<QString> clipFiles_;
     QString prefilledName;
     QPointer<MyCloudDlg> cloudDlg;
     QPointer<ScreenCaptureWidget> captureDlg;

@@ -25,6 +25,7 @@
 #include "feed/FeedContentsBrowser.h"
 #include "feed/FeedDetailScrollArea.h"
 #include "feed/FeedFileList.h"
+#include "feed/ReplyModificationDlg.h"
 #include "image/DpiScale.h"
 #include "image/FeedImageViewer.h"
 #include "org/TeamPool.h"
@@ -1112,8 +1113,8 @@ void FeedDetailView::CloseChildWindows()
     if (modifyDialog)
         modifyDialog->close();
     modifyDialog = nullptr;
-    if (replyModificationDialog)
-        replyModificationDialog->close();
+    if (auto* open = qobject_cast<ReplyModificationDlg*>(replyModificationDialog.data()))
+        open->CloseWithoutAsking();
     replyModificationDialog = nullptr;
     if (imageViewer)
         imageViewer->close();
@@ -1611,17 +1612,25 @@ void FeedDetailView::OnReplyModificationButtonClicked(reply_info& replyInfo)
         if (Answer(tr("You already have a working window. Are you sure you want to cancel and go?")) != kYes
             || !self)
             return;
-        if (replyModificationDialog)
-            replyModificationDialog->close();
+        if (auto* open = qobject_cast<ReplyModificationDlg*>(replyModificationDialog.data()))
+            open->CloseWithoutAsking();
     }
     OpenReplyModificationDlg(reply);
 }
 
 void FeedDetailView::OpenReplyModificationDlg(const reply_info& reply)
 {
-    // The reply editor window is not in this build yet.
-    WriteTraceLog(1, QStringLiteral("FeedDetailView::OpenReplyModificationDlg"), "[feed:%lld, reply:%lld]",
-                  FeedId(), reply.reply);
+    auto* dialog = new ReplyModificationDlg(TeamId(), GroupId(), GroupName(), FeedId(), reply, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    replyModificationDialog = dialog;
+    // The post and its replies stay as they are while the reply is changed.
+    baseWidget_->setEnabled(false);
+    connect(dialog, &QObject::destroyed, this, [this](QObject* gone) {
+        if (replyModificationDialog == gone || !replyModificationDialog)
+            baseWidget_->setEnabled(true);
+    });
+    connect(dialog, &ReplyModificationDlg::sig_FeedReplyChanged, this, &FeedDetailView::OnEventAddReply);
+    dialog->show();
 }
 
 void FeedDetailView::OnEventAddReply(qulonglong reply, bool scroll)
@@ -1949,4 +1958,9 @@ void FeedDetailView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     AdjustControl();
+}
+
+ReplyModificationDlg* FeedDetailView::ReplyEditor() const
+{
+    return qobject_cast<ReplyModificationDlg*>(replyModificationDialog.data());
 }

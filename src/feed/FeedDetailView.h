@@ -33,6 +33,7 @@ class QMenu;
 class QSkinButton;
 class QSplitter;
 class QVBoxLayout;
+class ReplyModificationDlg;
 class SearchEdit;
 class get_feed_Ret;
 class get_feed_markup_Ret;
@@ -280,6 +281,11 @@ private:
     QVector<ImgRect> imageRects;
     QPointer<AddNewFeedDlg> modifyDialog;
     QPointer<QWidget> replyModificationDialog;
+
+public:
+    ReplyModificationDlg* ReplyEditor() const;
+
+private:
     QPixmap bookmarkImage;
     QPixmap bookmarkedImage;
     Zentroapi api;

@@ -7,6 +7,7 @@
 #include "feed/CustomFeedWidget.h"
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
+#include "feed/ReplyModificationDlg.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
@@ -233,6 +234,31 @@ private slots:
         QCOMPARE(row->Reply().likecount, 1);
         v->OnEventAddReplyLike(101, kJonas);
         QCOMPARE(row->Reply().likecount, 2);
+    }
+
+    // The modify icon of my own reply opens the reply editor on it; the post
+    // waits disabled until the editor goes, and a second one replaces it.
+    void modifyOpensTheReplyEditor()
+    {
+        auto v = loaded();
+        QVERIFY(v);
+        DetailReplyItemWidget* mine = v->ReplyList()->ItemWidgetOf(102);
+        QVERIFY(mine);
+        QTRY_VERIFY(mine->isVisible());
+        const QRect g = mine->geometry();
+        QTest::mouseClick(v->ReplyList()->viewport(), Qt::LeftButton, {}, mine->ModifyIconRect(g).center());
+        QPointer<ReplyModificationDlg> editor = v->ReplyEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->Reply().reply, qint64(102));
+        QCOMPARE(editor->FeedId(), qint64(70));
+        QVERIFY(!v->BaseWidget()->isEnabled());
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        QMetaObject::invokeMethod(v.get(), "OnReplyModificationButtonClicked", Q_ARG(reply_info&, mine->Reply()));
+        QTRY_VERIFY(!editor);
+        QVERIFY(v->ReplyEditor());
+        v->ReplyEditor()->CloseWithoutAsking();
+        QTRY_VERIFY(!v->ReplyEditor());
+        QTRY_VERIFY(v->BaseWidget()->isEnabled());
     }
 };
 

@@ -16,11 +16,13 @@
 #include "widgets/QSkinButton.h"
 #include "widgets/QSkinComboBox.h"
 #include "widgets/QSkinToggleButton.h"
+#include "widgets/TabCountButton.h"
 #include "widgets/TeamComboBox.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -36,6 +38,19 @@ feedgroups_info group(qint64 id, const QString& name)
     g.writable = true;
     return g;
 }
+
+// Marks every text of the post editor, so that a re-text shows.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "AddNewFeedDlg") != 0)
+            return QString();
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 QString lastBox()
 {
@@ -124,6 +139,48 @@ private slots:
         QCOMPARE(w->Editor()->placeholderText(),
                  row == 0 ? QStringLiteral("After you select a group to post convey to your colleagues!")
                           : QStringLiteral("Leave a message for colleagues in Group %1!").arg(row));
+    }
+
+    // A language change re-texts the title, the post button and its tool
+    // tip, the format and attach tool tips, the hint row and the
+    // placeholder; back again without the translation.
+    void languageChangeRetexts_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("add") << int(AddNewFeedDlg::EditModeAdd) << "Add Feed";
+        QTest::newRow("modify") << int(AddNewFeedDlg::EditModeModify) << "Modify Feed";
+        QTest::newRow("copy") << int(AddNewFeedDlg::EditModeCopy) << "Copy Feed";
+    }
+    void languageChangeRetexts()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, title);
+        AddNewFeedDlg* w = open(mode);
+        w->SetGroupList({ group(11, "A"), group(12, "B") }, 0);
+        QCOMPARE(w->windowTitle(), title + QStringLiteral(" [Orbit]"));
+        MarkingTranslator marks;
+        QVERIFY(QCoreApplication::installTranslator(&marks));
+        w->OnLanguageChanged();
+        QCoreApplication::removeTranslator(&marks);
+        QCOMPARE(w->windowTitle(), QStringLiteral("<%1> [Orbit]").arg(title));
+        QCOMPARE(w->PostButton()->text(), QStringLiteral("<Post>"));
+        QVERIFY2(w->PostButton()->toolTip().startsWith(QStringLiteral("<")), qPrintable(w->PostButton()->toolTip()));
+        QCOMPARE(w->PostButton()->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("<Select group.>"));
+        QCOMPARE(w->Editor()->placeholderText(),
+                 QStringLiteral("<After you select a group to post convey to your colleagues!>"));
+        QCOMPARE(w->FileButton()->toolTip(), QStringLiteral("<File attach button>"));
+        QCOMPARE(w->DriveButton()->toolTip(), QStringLiteral("<Attach From Drive>"));
+        QCOMPARE(w->VoteButton()->toolTip(), QStringLiteral("<Attach Vote>"));
+        QCOMPARE(w->PushButton()->toolTip(), QStringLiteral("<Compulsory notification>"));
+        QVERIFY2(w->BoldButton()->toolTip().startsWith(QStringLiteral("<bold> (")),
+                 qPrintable(w->BoldButton()->toolTip()));
+        // The translation gone, the next change brings the source texts back.
+        w->OnLanguageChanged();
+        QCOMPARE(w->windowTitle(), title + QStringLiteral(" [Orbit]"));
+        QCOMPARE(w->PostButton()->text(), QStringLiteral("Post"));
+        QCOMPARE(w->GroupCombo()->itemText(0), QStringLiteral("Select group."));
     }
 
     // The hint row again keeps the pickers' last group.

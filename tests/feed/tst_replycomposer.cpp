@@ -12,6 +12,7 @@
 #include "org/TeamPool.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/EmojiPickWidget.h"
+#include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
 #include <QAction>
@@ -325,9 +326,16 @@ private slots:
         QSignalSpy secondSpy(secondSend, &QAction::triggered);
         second->Editor()->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(second->Editor()->hasFocus(), 5000);
+        // Nothing written: the register step says so.
+        QSignalSpy nothing(second, &DetailReplyInput::sig_FileUploadComplete);
+        MsgBox::AnswerNext(QMessageBox::Ok);
         QTest::keyClick(second->Editor(), Qt::Key_S, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(secondSpy.count(), 1, 5000);
         QCOMPARE(firstSpy.count(), 0);
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+        QCOMPARE(MsgBox::ShownBoxes().last().text, DetailReplyInput::tr("Please enter a comment."));
+        QCOMPARE(nothing.count(), 1);
+        QVERIFY(second->Editor()->isEnabled());
     }
 };
 

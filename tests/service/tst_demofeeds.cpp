@@ -261,6 +261,37 @@ private slots:
         QVERIFY(TypesOf(demo_->events().queued(1003)).contains("feed.reply"));
     }
 
+    // The demo user's long replies under the product photos come cut in the
+    // post: one is fetched whole with "all", the other's whole fetch fails.
+    void cutRepliesAndTheirWholeText()
+    {
+        const get_feed_Ret r = detail(8641);
+        QCOMPARE(r.result, 0);
+        QVector<reply_info> mine;
+        for (const reply_info& reply : r.replies) {
+            if (reply.user == kDemoId)
+                mine << reply;
+        }
+        QCOMPARE(mine.size(), 2);
+        for (const reply_info& reply : mine) {
+            QVERIFY(reply.isTruncated);
+            QVERIFY(reply.content.size() < reply.len);
+        }
+        // Newest first, as the service sends them: the older long reply is last.
+        get_feed_reply_Arg one;
+        one.reply = mine.last().reply;
+        one.all = true;
+        const get_feed_reply_Ret whole = answer(*client_, &Zentroapi::get_feed_reply, one);
+        QCOMPARE(whole.result, 0);
+        QVERIFY(!whole.isTruncated);
+        QCOMPARE(int(whole.content.size()), mine.last().len);
+        one.reply = mine.first().reply;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feed_reply, one).result, 500);
+        // Without "all" it answers as the post does.
+        one.all = false;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feed_reply, one).result, 0);
+    }
+
     void likesAndNotices()
     {
         post_feed_like_Arg like;

@@ -165,6 +165,47 @@ private slots:
 
     // The studio has a small plan, the research team none: the notes'
     // upload checks meet both.
+    // The studio team's drive is nearly full: 7 of its 8 MB are taken, so a
+    // file of a bit more than 1 MB no longer fits the plan.
+    void studioDriveNearlyFull()
+    {
+        constexpr qint64 kStudio = 3;
+        const get_storage_Ret u = usage(kStudio);
+        QCOMPARE(u.result, 0);
+        QVERIFY(u.usesize >= qint64(7) << 20);
+        QVERIFY(u.usesize < qint64(8) << 20);
+    }
+
+    // The upload switches: a name beginning "full" finds the drive full
+    // (result 9), one beginning "blank" is answered without a file record;
+    // neither is kept.
+    void uploadSwitches_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("files");
+        QTest::newRow("full") << "Full report.txt" << 9 << 0;
+        QTest::newRow("blank") << "blank page.txt" << 0 << 0;
+        QTest::newRow("plain") << "report.txt" << 0 << 1;
+    }
+    void uploadSwitches()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, result);
+        QFETCH(int, files);
+        const QString local = dir_.filePath(name);
+        {
+            QFile f(local);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(100, 'u'));
+        }
+        const qint64 before = usage().usesize;
+        const post_files_Ret up = upload(local, 1);
+        QCOMPARE(up.result, result);
+        QCOMPARE(up.files.size(), files);
+        QCOMPARE(usage().usesize, before + (files ? 100 : 0));
+    }
+
     void plansAndWhatUploadsUse()
     {
         const get_licenses_Ret plans = answer(*client_, &Zentroapi::get_licenses, get_licenses_Arg());

@@ -394,6 +394,9 @@ void DemoFeedRoutes::installReading()
         if (!m_store.reply(id, &reply) || !m_store.post(reply.feed, user, &post))
             return DemoService::notFound();
         const bool whole = request.query.queryItemValue(QStringLiteral("all")) == QLatin1String("1");
+        // A reply of the seed whose whole text the service fails to give.
+        if (whole && reply.wholeFetchFails)
+            return DemoService::error("server_error", 500);
         QJsonObject o = replyObject(reply, post, user, whole);
         o.insert("filecount", reply.files.size());
         return TestReply::json(o);

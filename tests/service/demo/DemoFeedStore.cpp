@@ -100,6 +100,7 @@ bool DemoFeedStore::load(const QJsonObject& feeds, QString* error)
             const bool removed = ro.value("removed").toBool(false);
             r.user = removed ? 0 : positive(ro, "user");
             r.content = removed ? QString() : ro.value("content").toString();
+            r.wholeFetchFails = ro.value("whole_fetch_fails").toBool(false);
             if (!readIds(ro.value("tagusers"), &r.tagusers))
                 return fail(QStringLiteral("posts[%1].replies[%2]").arg(i).arg(k),
                             "needs user ids in \"tagusers\"");

@@ -35,6 +35,7 @@ struct DemoFeedReply
     QStringList files;
     qint64 created = 0;
     QMap<qint64, qint64> likes; // user -> when
+    bool wholeFetchFails = false; // the seed's "whole_fetch_fails": its whole text cannot be fetched
 };
 
 struct DemoFeedPost
@@ -102,7 +103,8 @@ public:
     // The "feeds" key of a seed: {"groups": [{"feedgroup", "team", "name",
     // "users"}], "posts": [{"feed", "feedgroup", "user", "content", "type",
     // "minutes_ago", "push", "tagusers", "tagfeeds", "likes": [users],
-    // "bookmarks": [users], "vote": {...}, "replies": [{"user", "content"}]}],
+    // "bookmarks": [users], "vote": {...}, "replies": [{"user", "content",
+    // "whole_fetch_fails"}]}],
     // "notices": [{"to", "type", "user", "feed", "reply", "group",
     // "content", "joincount", "push", "read", "minutes_ago"}]}. All or
     // nothing; false with `error` naming the place.

@@ -339,6 +339,18 @@ TestReply DemoStorageRoutes::upload(qint64 user, const TestRequest& request, boo
     if (request.body.size() > MaxUploadBytes)
         return DemoService::error("size_limit_exceeded", 413);
     const bool stash = request.query.queryItemValue("stash") == QLatin1String("1");
+    // A file whose name begins "full" finds the drive full (result 9); one
+    // beginning "blank" is answered without its file record. Neither is kept.
+    for (const TestRequest::Part& part : request.parts) {
+        if (part.name != "files[]" || part.fileName.isEmpty())
+            continue;
+        const QString name = QUrl::fromPercentEncoding(part.fileName);
+        if (name.startsWith(QLatin1String("full"), Qt::CaseInsensitive))
+            return DemoService::error("size_limit_exceeded", 400);
+        if (name.startsWith(QLatin1String("blank"), Qt::CaseInsensitive))
+            return TestReply::json(QJsonObject { { "files", QJsonArray() } });
+        break;
+    }
     QJsonArray files;
     for (const TestRequest::Part& part : request.parts) {
         if (part.name != "files[]" || part.fileName.isEmpty())
