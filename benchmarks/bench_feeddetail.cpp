@@ -43,9 +43,10 @@ QVector<reply_info> replies()
             top = i;
         r.parent = answer ? top : i;
         r.user = 2001 + i % 3;
-        r.content = QStringLiteral("Reply %1 with a link https://zentro.example/r/%1 and @{2002,Mina} mentioned. ")
-                        .arg(i)
-                        .repeated(1 + i % 4);
+        r.content
+            = QStringLiteral("Reply %1 with a link https://zentro.example/r/%1 and @{2002,Mina} mentioned. ")
+                  .arg(i)
+                  .repeated(1 + i % 4);
         r.len = r.content.size();
         r.created = 1700000000 + i;
         r.likecount = i % 5;
@@ -106,16 +107,18 @@ private slots:
         for (int run = 0; run < 5; ++run) {
             replyList->Clear();
             build << PairedRuns::TimeMs([&] {
-                replyList->SetReplies(list);
-                while (replyList->HasHiddenReplies())
-                    replyList->ShowMoreReplies();
-                QCoreApplication::processEvents();
-            }) / kReplies;
+                         replyList->SetReplies(list);
+                         while (replyList->HasHiddenReplies())
+                             replyList->ShowMoreReplies();
+                         QCoreApplication::processEvents();
+                     })
+                    / kReplies;
         }
         QCOMPARE(replyList->count(), kReplies);
-        PairedRuns::ReportAgainstBudget(QStringLiteral("reply rows of a post with 200 replies built and shown, per reply, median"),
-                                        benchfig::median(build), 2, QStringLiteral("ms"), QStringLiteral("under 2 ms"),
-                                        int(build.size()));
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("reply rows of a post with 200 replies built and shown, per reply, median"),
+            benchfig::median(build), 2, QStringLiteral("ms"), QStringLiteral("under 2 ms"),
+            int(build.size()));
 
         QVector<double> relayout;
         for (int run = 0; run < 11; ++run) {
@@ -126,9 +129,10 @@ private slots:
                 base->layout()->activate();
             });
         }
-        PairedRuns::ReportAgainstBudget(QStringLiteral("200 reply rows laid out again after a resize, median"),
-                                        benchfig::median(relayout), 16, QStringLiteral("ms"),
-                                        QStringLiteral("under 16 ms"), int(relayout.size()));
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("200 reply rows laid out again after a resize, median"),
+            benchfig::median(relayout), 16, QStringLiteral("ms"), QStringLiteral("under 16 ms"),
+            int(relayout.size()));
 
         QPixmap target(area.viewport()->size());
         QScrollBar* bar = area.verticalScrollBar();
@@ -140,9 +144,9 @@ private slots:
                 area.viewport()->render(&target);
             });
         }
-        PairedRuns::ReportAgainstBudget(QStringLiteral("a page of 200 reply rows scrolled and painted, median"),
-                                        benchfig::median(scroll), 8, QStringLiteral("ms"), QStringLiteral("under 8 ms"),
-                                        int(scroll.size()));
+        PairedRuns::ReportAgainstBudget(
+            QStringLiteral("a page of 200 reply rows scrolled and painted, median"), benchfig::median(scroll),
+            8, QStringLiteral("ms"), QStringLiteral("under 8 ms"), int(scroll.size()));
     }
 };
 

@@ -187,14 +187,14 @@ void DetailReplyItemWidget::SetupForm()
         b->setText(text);
         return b;
     };
-    likeButton_ = button("likeButton_", QSizePolicy::Maximum, QSizePolicy::Maximum, QSize(30, 15), QSize(70, 15),
-                         tr("Like"));
+    likeButton_ = button("likeButton_", QSizePolicy::Maximum, QSizePolicy::Maximum, QSize(30, 15),
+                         QSize(70, 15), tr("Like"));
     likeCountButton_ = button("likeCountButton_", QSizePolicy::Minimum, QSizePolicy::Minimum, QSize(10, 15),
                               QSize(100, 15), QStringLiteral("0"));
     replyButton_ = button("replyButton_", QSizePolicy::Minimum, QSizePolicy::Minimum, QSize(30, 15),
                           QSize(100, 15), tr("Reply"));
-    replyCancelButton_ = button("replyCancelButton_", QSizePolicy::Minimum, QSizePolicy::Minimum, QSize(30, 15),
-                                QSize(200, 15), tr("Cancel reply"));
+    replyCancelButton_ = button("replyCancelButton_", QSizePolicy::Minimum, QSizePolicy::Minimum,
+                                QSize(30, 15), QSize(200, 15), tr("Cancel reply"));
     horizontalLayout->addWidget(likeButton_);
     horizontalLayout->addWidget(likeCountButton_);
     horizontalLayout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
@@ -216,11 +216,10 @@ void DetailReplyItemWidget::SetupButtons()
         b->hoverBgColor = kHoverBg;
     };
     plain(seemoreButton_, AccentColor, Qt::AlignCenter);
-    seemoreButton_->setFixedSize(
-        TextBoundingRect(seemoreButton_->font(), QRect(0, 0, 1000, 100), Qt::AlignLeft | Qt::AlignTop,
-                         seemoreButton_->text())
-            .size()
-        + QSize(4, 0));
+    seemoreButton_->setFixedSize(TextBoundingRect(seemoreButton_->font(), QRect(0, 0, 1000, 100),
+                                                  Qt::AlignLeft | Qt::AlignTop, seemoreButton_->text())
+                                     .size()
+                                 + QSize(4, 0));
     connect(seemoreButton_, &QSkinButton::clicked, this, &DetailReplyItemWidget::OnSeeMoreButtonClicked);
 
     const QPixmap replyIcon = ResourcePixmap(QStringLiteral("btn_reply.png"), QRect(0, 26, 51, 13));
@@ -237,7 +236,8 @@ void DetailReplyItemWidget::SetupButtons()
     connect(likeButton_, &QSkinButton::clicked, this, &DetailReplyItemWidget::OnLikeButtonClicked);
     connect(likeCountButton_, &QSkinButton::clicked, this, &DetailReplyItemWidget::OnLikeCountButtonClicked);
     connect(replyButton_, &QSkinButton::clicked, this, &DetailReplyItemWidget::OnReplyButtonClicked);
-    connect(replyCancelButton_, &QSkinButton::clicked, this, &DetailReplyItemWidget::OnReplyCancelButtonClicked);
+    connect(replyCancelButton_, &QSkinButton::clicked, this,
+            &DetailReplyItemWidget::OnReplyCancelButtonClicked);
     replyCancelButton_->hide();
 
     for (QPushButton* b : qAsConst(thumbnailButtons)) {
@@ -252,8 +252,8 @@ void DetailReplyItemWidget::SetupButtons()
     ApplyTextScale(contentsBrowser_->document());
     connect(contentsBrowser_, &ContextBrowser::sig_schedule, this,
             &DetailReplyItemWidget::RegisterScheduleFromSelection);
-    connect(contentsBrowser_, &ContextBrowser::sig_todo, this, &DetailReplyItemWidget::RegisterTodoFromSelection);
-
+    connect(contentsBrowser_, &ContextBrowser::sig_todo, this,
+            &DetailReplyItemWidget::RegisterTodoFromSelection);
 }
 
 FeedFileList* DetailReplyItemWidget::EnsureFileList()
@@ -819,8 +819,8 @@ void DetailReplyItemWidget::paintEvent(QPaintEvent*)
         painter.drawPixmap(r.x() + DpiScaled(27), r.y() + DpiScaled(15), nestedReplyIcon);
     if (!IsLive()) {
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(r.adjusted(LeftOf(r) - r.x() + DpiScaled(20), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         tr("This comment has been deleted."));
+        painter.drawText(r.adjusted(LeftOf(r) - r.x() + DpiScaled(20), 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter, tr("This comment has been deleted."));
         return;
     }
     const user_info& who = TeamPool::instance()->GetUser(teamId, quint64(reply.user), 0, this);
@@ -875,8 +875,8 @@ void DetailReplyItemWidget::paintEvent(QPaintEvent*)
             continue;
         if (picture.width() > t.width() || picture.height() > t.height())
             picture = picture.scaled(t.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        const QRect place(t.x() + (t.width() - picture.width()) / 2, t.y() + (t.height() - picture.height()) / 2,
-                          picture.width(), picture.height());
+        const QRect place(t.x() + (t.width() - picture.width()) / 2,
+                          t.y() + (t.height() - picture.height()) / 2, picture.width(), picture.height());
         painter.drawPixmap(place, picture);
         if (f.type == 3)
             DrawVideoPlayIcon(&painter, place, 0, 0);
@@ -889,7 +889,8 @@ void DetailReplyItemWidget::HoverAt(const QPoint& p)
     const QRect r = rect();
     const QRect del = DeleteIconRect(r);
     const QRect mod = IsMine() ? ModifyIconRect(r) : QRect();
-    const bool hot = AvatarRect(r).contains(p) || NameRect(r).contains(p) || del.contains(p) || mod.contains(p);
+    const bool hot
+        = AvatarRect(r).contains(p) || NameRect(r).contains(p) || del.contains(p) || mod.contains(p);
     if (hot) {
         if (isEnabled())
             setCursor(Qt::PointingHandCursor);

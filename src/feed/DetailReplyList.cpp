@@ -3,6 +3,7 @@
 #include "api/records/feed_response_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "common/ServiceText.h"
 #include "common/ShellHelpers.h"
 #include "feed/DetailReplyInput.h"
 #include "feed/DetailReplyItem.h"
@@ -143,7 +144,8 @@ void DetailReplyList::InsertReply(int row, const reply_info& record)
     connect(w, &DetailReplyItemWidget::sig_saveCloudFils, this, &DetailReplyList::OnSaveCloudFile);
     connect(w, &DetailReplyItemWidget::sig_ShowImageViewer, this, &DetailReplyList::OnShowImageViewer);
     connect(w, &DetailReplyItemWidget::sig_ShowLikeUsers, this, &DetailReplyList::OnShowLikeUsers);
-    connect(w, &DetailReplyItemWidget::sig_ReplyLikeChangeSelf, this, &DetailReplyList::OnReplyLikeChangeSelf);
+    connect(w, &DetailReplyItemWidget::sig_ReplyLikeChangeSelf, this,
+            &DetailReplyList::OnReplyLikeChangeSelf);
     connect(w, &DetailReplyItemWidget::sig_ReplyChangedSelf, this, &DetailReplyList::OnReplyChangedSelf);
     insertItem(row, it);
     setItemWidget(it, w);
@@ -401,9 +403,9 @@ bool DetailReplyList::ConfirmComposerLoss()
     if (!ComposerHasOpenPopup() && !ComposerHasContent())
         return true;
     const QString title = AppConfig::instance() ? AppConfig::instance()->ApplicationName() : QString();
-    const int answer = MsgBox::QuestionWithButtonTexts(window(), title,
-                                                       tr("There is comments in progress. Do you want to continue?"),
-                                                       tr("yes"), tr("cancel"));
+    const int answer = MsgBox::QuestionWithButtonTexts(
+        window(), title, tr("There is comments in progress. Do you want to continue?"), tr("yes"),
+        tr("cancel"));
     return answer != kSecondButton && answer != kBoxClosed;
 }
 
@@ -570,7 +572,10 @@ void DetailReplyList::OnSummaryReply(void* self, get_feed_summary_Ret* record)
                                         if (!guard)
                                             return;
                                         const HeaderLink* header = HeaderLink::Of(guard);
-                                        guard->tipText = header ? header->UserDisplayText(summary) : QString();
+                                        // The post's words as they are: a summary is never read as markup.
+                                        guard->tipText = header
+                                            ? PlainToolTip(header->UserDisplayText(summary))
+                                            : QString();
                                         guard->tipFeedId = quint64(summary.arg.feed);
                                         ShowToolTipThrottled(at, guard->tipText);
                                     });

@@ -5,11 +5,12 @@
 
 #include <QListWidget>
 
-DetailReplyListItemDelegate::DetailReplyListItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+DetailReplyListItemDelegate::DetailReplyListItemDelegate(QObject* parent) : QStyledItemDelegate(parent) { }
 
-void DetailReplyListItemDelegate::paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const {}
+void DetailReplyListItemDelegate::paint(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) const { }
 
-QSize DetailReplyListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+QSize DetailReplyListItemDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const
 {
     if (option.rect.right() < option.rect.left() || option.rect.bottom() < option.rect.top())
         return QSize(20, 20);

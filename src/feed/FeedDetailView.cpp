@@ -180,7 +180,8 @@ void FeedDetailView::SetupForm()
     titleWidget_ = new QWidget(this);
     titleWidget_->setObjectName(QStringLiteral("titleWidget_"));
     titleWidget_->setFixedHeight(50);
-    titleWidget_->setStyleSheet(QStringLiteral("QWidget#titleWidget_{ background-color: rgb(255, 255, 255); }"));
+    titleWidget_->setStyleSheet(
+        QStringLiteral("QWidget#titleWidget_{ background-color: rgb(255, 255, 255); }"));
     auto* title = new QHBoxLayout(titleWidget_);
     title->setSpacing(6);
     title->setContentsMargins(10, 0, 10, 0);
@@ -223,7 +224,8 @@ void FeedDetailView::SetupForm()
     baseWidget_->setObjectName(QStringLiteral("baseWidget_"));
     baseWidget_->setGeometry(0, 0, 628, 592);
     baseWidget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    baseWidget_->setStyleSheet(QStringLiteral("QWidget#baseWidget_{ background-color: rgb(255, 255, 255); }"));
+    baseWidget_->setStyleSheet(
+        QStringLiteral("QWidget#baseWidget_{ background-color: rgb(255, 255, 255); }"));
     auto* base = new QVBoxLayout(baseWidget_);
     base->setSpacing(0);
     base->setContentsMargins(0, 0, 0, 0);
@@ -341,9 +343,9 @@ void FeedDetailView::SetupForm()
     moreReplyButton_ = new QSkinButton(tr("More comments"), baseWidget_);
     moreReplyButton_->setObjectName(QStringLiteral("moreReplyButton_"));
     moreReplyButton_->setFixedHeight(40);
-    moreReplyButton_->setStyleSheet(
-        QStringLiteral("border-width: 1px; border-color: #DDDDDD; border-top-style: solid; border-bottom-style: "
-                       "solid; background: #F7F7F7; color: #262626;"));
+    moreReplyButton_->setStyleSheet(QStringLiteral(
+        "border-width: 1px; border-color: #DDDDDD; border-top-style: solid; border-bottom-style: "
+        "solid; background: #F7F7F7; color: #262626;"));
     base->addWidget(moreReplyButton_);
     replyList_ = new DetailReplyList(baseWidget_);
     replyList_->setObjectName(QStringLiteral("replyList_"));
@@ -367,7 +369,8 @@ void FeedDetailView::SetupWidgets()
     defaultAvatar = ResourcePixmap(QStringLiteral("img_profile.png"));
     alarmImage = ResourcePixmap(QStringLiteral("btn_alarm.png"), QRect(QPoint(17, 0), QPoint(32, 15)));
     bookmarkImage = ResourcePixmap(QStringLiteral("btn_bookmark.png"), QRect(QPoint(0, 0), QPoint(12, 17)));
-    bookmarkedImage = ResourcePixmap(QStringLiteral("btn_bookmark.png"), QRect(QPoint(14, 0), QPoint(26, 17)));
+    bookmarkedImage
+        = ResourcePixmap(QStringLiteral("btn_bookmark.png"), QRect(QPoint(14, 0), QPoint(26, 17)));
     likeImage = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(QPoint(0, 0), QPoint(15, 15)));
     likedImage = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(QPoint(0, 17), QPoint(15, 32)));
     noImage = ResourcePixmap(QStringLiteral("img_none.png"));
@@ -429,8 +432,8 @@ void FeedDetailView::SetupWidgets()
     counter(replyButton_);
     replyButton_->hoverBgColor = Qt::white;
     replyButton_->hoverCursor = QCursor(Qt::ArrowCursor);
-    replyButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(QPoint(0, 34), QPoint(15, 49))),
-                                true);
+    replyButton_->SetSkinPixmap(
+        ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(QPoint(0, 34), QPoint(15, 49))), true);
     counter(numberButton_);
     numberButton_->hoverBgColor = kHoverBg;
     numberButton_->SetSkinPixmap(
@@ -477,30 +480,37 @@ void FeedDetailView::SetupConnections()
     connect(menuButton_, &QSkinButton::clicked, this, &FeedDetailView::ShowMoreMenu);
     connect(bookmarkButton_, &QSkinButton::clicked, this, &FeedDetailView::OnBookmarkButtonClicked);
     connect(scrollArea, &FeedDetailScrollArea::sig_ScrollShowHide, this, &FeedDetailView::OnScrollShowHide);
-    connect(scrollArea, &FeedDetailScrollArea::sig_ScrollVisibleRect, this, &FeedDetailView::OnScrollVisibleRect);
+    connect(scrollArea, &FeedDetailScrollArea::sig_ScrollVisibleRect, this,
+            &FeedDetailView::OnScrollVisibleRect);
     connect(contentsBrowser_, &QTextBrowser::anchorClicked, this, &FeedDetailView::OnContentsAnchorClicked);
     connect(contentsBrowser_, &FeedContentsBrowser::sig_TagClicked, this, &FeedDetailView::OnTagClicked);
     connect(contentsBrowser_, &FeedContentsBrowser::sig_TagOver, this, &FeedDetailView::OnTagOver);
     connect(contentsBrowser_, &ContextBrowser::sig_todo, this, &FeedDetailView::RegisterTodoFromSelection);
-    connect(contentsBrowser_, &ContextBrowser::sig_schedule, this, &FeedDetailView::RegisterScheduleFromSelection);
+    connect(contentsBrowser_, &ContextBrowser::sig_schedule, this,
+            &FeedDetailView::RegisterScheduleFromSelection);
     connect(fileList_, &FeedFileList::sig_saveCloudFils, this, &FeedDetailView::OnSaveCloudFiles);
     connect(likeButton_, &QSkinButton::clicked, this, &FeedDetailView::OnLikeButtonClicked);
     connect(numberButton_, &QSkinButton::clicked, this, &FeedDetailView::OnFeedNumberClicked);
     connect(newWindowButton_, &QSkinButton::clicked, this, &FeedDetailView::OnNewWindowClicked);
     connect(moreReplyButton_, &QSkinButton::clicked, this, &FeedDetailView::OnMoreReplyButtonClicked);
-    connect(replyList_, &DetailReplyList::sig_DeleteButtonClicked, this, &FeedDetailView::OnReplyDeleteButtonClicked);
+    connect(replyList_, &DetailReplyList::sig_DeleteButtonClicked, this,
+            &FeedDetailView::OnReplyDeleteButtonClicked);
     connect(replyList_, &DetailReplyList::sig_ModificationButtonClicked, this,
             &FeedDetailView::OnReplyModificationButtonClicked);
     connect(replyList_, &DetailReplyList::sig_TagClicked, this, &FeedDetailView::OnTagClicked);
     connect(replyList_, &DetailReplyList::sig_AddedReply, this, &FeedDetailView::OnEventAddReply);
     connect(replyList_, &DetailReplyList::sig_saveCloudFils, this, &FeedDetailView::OnSaveCloudFiles);
     connect(replyList_, &DetailReplyList::sig_ShowImageViewer, this, &FeedDetailView::OnShowImageViewer);
-    connect(replyList_, &DetailReplyList::sig_ReplyLikeChangeSelf, this, &FeedDetailView::OnReplyLikeChangeSelf);
+    connect(replyList_, &DetailReplyList::sig_ReplyLikeChangeSelf, this,
+            &FeedDetailView::OnReplyLikeChangeSelf);
     connect(replyList_, &DetailReplyList::sig_ReplyChangedSelf, this, &FeedDetailView::OnReplyChangedSelf);
-    connect(replyList_, &DetailReplyList::sig_MoreReplyButtonClick, this, &FeedDetailView::OnMoreReplyButtonClicked);
-    connect(this, &FeedDetailView::sig_AdjustControl, this, &FeedDetailView::AdjustControl, Qt::QueuedConnection);
+    connect(replyList_, &DetailReplyList::sig_MoreReplyButtonClick, this,
+            &FeedDetailView::OnMoreReplyButtonClicked);
+    connect(this, &FeedDetailView::sig_AdjustControl, this, &FeedDetailView::AdjustControl,
+            Qt::QueuedConnection);
     connect(this, &FeedDetailView::sig_ScrollTo, this, &FeedDetailView::OnScrollTo, Qt::QueuedConnection);
-    connect(this, &FeedDetailView::sig_ScrollToReply, this, &FeedDetailView::OnScrollToReply, Qt::QueuedConnection);
+    connect(this, &FeedDetailView::sig_ScrollToReply, this, &FeedDetailView::OnScrollToReply,
+            Qt::QueuedConnection);
     connect(replyInput_, &DetailReplyInput::sig_AddedReply, this, &FeedDetailView::OnEventAddReply,
             Qt::QueuedConnection);
     connect(replyInput_, &DetailReplyInput::sig_ScrollToWidget, this, &FeedDetailView::OnScrollToWidget);
@@ -618,8 +628,8 @@ void FeedDetailView::OnFeedReply(void* self, get_feed_Ret* record)
     if (record->arg.feed != view->FeedId())
         return;
     if (record->result != 0) {
-        WriteTraceLog(1, QStringLiteral("FeedDetailView::OnFeedReply"), "[feed:%lld, result:%d]", record->arg.feed,
-                      record->result);
+        WriteTraceLog(1, QStringLiteral("FeedDetailView::OnFeedReply"), "[feed:%lld, result:%d]",
+                      record->arg.feed, record->result);
         view->loading = false;
         view->loaded = true;
         const QPointer<FeedDetailView> guard(view);
@@ -711,7 +721,8 @@ void FeedDetailView::OnMarkupReply(void* self, get_feed_markup_Ret* record)
             guard->GoBack();
         return;
     }
-    view->feed.feed.content = QStringLiteral("<style type=\"text/css\"> p { margin:0 } </style>") + record->markup;
+    view->feed.feed.content
+        = QStringLiteral("<style type=\"text/css\"> p { margin:0 } </style>") + record->markup;
     view->FinishLoad();
 }
 
@@ -734,7 +745,8 @@ void FeedDetailView::FinishLoad()
     loading = false;
     loaded = true;
     const QString writer = TeamPool::instance()->GetUserName(quint64(TeamId()), quint64(feed.feed.user));
-    SetPlainLabelText(writerLabel_, QStringLiteral("%1  %2").arg(writer, RelativeTimeText(feed.feed.created)));
+    SetPlainLabelText(writerLabel_,
+                      QStringLiteral("%1  %2").arg(writer, RelativeTimeText(feed.feed.created)));
     AdjustControl();
     titleWidget_->update();
     scrollArea->viewport()->update();
@@ -932,8 +944,9 @@ void FeedDetailView::AdjustControl()
 
 void FeedDetailView::FitCounterButton(QSkinButton* button)
 {
-    const QRect r = TextBoundingRect(button->font(), button->rect().isValid() ? button->rect() : QRect(0, 0, 500, 16),
-                                     button->textAlign, button->text());
+    const QRect r
+        = TextBoundingRect(button->font(), button->rect().isValid() ? button->rect() : QRect(0, 0, 500, 16),
+                           button->textAlign, button->text());
     const int w = r.width() + DpiScaled(16) + DpiScaled(10);
     button->setMinimumWidth(w);
     button->setMaximumWidth(w);
@@ -1021,7 +1034,8 @@ void FeedDetailView::CopyWebAddress()
     const QString address = base + QStringLiteral("/feeds/%0").arg(FeedId());
     QApplication::clipboard()->setText(address);
     if (HeaderLink* head = owningHeader(this))
-        head->ShowTrayMessage(tr("Notice"), QStringLiteral("Feed web url was copied to clipboard.\n[%0]").arg(address));
+        head->ShowTrayMessage(tr("Notice"),
+                              QStringLiteral("Feed web url was copied to clipboard.\n[%0]").arg(address));
 }
 
 QString FeedDetailView::SourceLine() const
@@ -1127,7 +1141,8 @@ void FeedDetailView::GoBack()
 {
     HeaderLink* head = parentWidget() ? owningHeader(this) : nullptr;
     const qint64 previous = head ? head->PopFeedHistory(FeedId()) : 0;
-    WriteTraceLog(1, QStringLiteral("FeedDetailView::GoBack"), "[feed:%lld, previous:%lld]", FeedId(), previous);
+    WriteTraceLog(1, QStringLiteral("FeedDetailView::GoBack"), "[feed:%lld, previous:%lld]", FeedId(),
+                  previous);
     if (previous != 0) {
         CloseChildWindows();
         SetFeedId(previous);
@@ -1191,7 +1206,8 @@ void FeedDetailView::SearchNext()
             SetDocumentHighlights(contentsBrowser_->GetHighlighter(), QList<QTextCursor> { searchCursor },
                                   markFormat(kFindColour));
             const QRect r = DocumentCursorRect(doc, searchCursor);
-            scrollArea->ensureVisible(0, contentsBrowser_->mapTo(baseWidget_, r.center()).y(), 0, DpiScaled(100));
+            scrollArea->ensureVisible(0, contentsBrowser_->mapTo(baseWidget_, r.center()).y(), 0,
+                                      DpiScaled(100));
             return;
         }
         contentsBrowser_->ClearHighlight();
@@ -1273,7 +1289,9 @@ void FeedDetailView::OnSummaryReply(void* self, get_feed_summary_Ret* record)
                                         if (!guard)
                                             return;
                                         const HeaderLink* head = owningHeader(guard);
-                                        guard->tipText = head ? head->UserDisplayText(summary) : QString();
+                                        // The post's words as they are: a summary is never read as markup.
+                                        guard->tipText
+                                            = head ? PlainToolTip(head->UserDisplayText(summary)) : QString();
                                         guard->tipFeedId = quint64(summary.arg.feed);
                                         ShowToolTipThrottled(at, guard->tipText);
                                     });
@@ -1325,12 +1343,14 @@ void FeedDetailView::OnBookmarkButtonClicked()
     const QPointer<FeedDetailView> self(this);
     UserConfig* settings = UserConfig::instance();
     const bool marked = feed.feed.bookmark != 0;
-    if (settings && (marked ? settings->GetShowFeedUnBookmarkNotice() : settings->GetShowFeedBookmarkNotice())) {
-        const QString text = marked ? tr("When you unmark a bookmark, you will be notified according to our general "
-                                         "post notification policy.")
-                                    : tr("When you set a bookmark, you will be notified of all comments on that post.");
-        const auto answer = MsgBox::ShowWithCheckBox(this, appName(), text, tr("Do not show again"), QMessageBox::Ok,
-                                                     QMessageBox::NoButton, QPixmap());
+    if (settings
+        && (marked ? settings->GetShowFeedUnBookmarkNotice() : settings->GetShowFeedBookmarkNotice())) {
+        const QString text = marked
+            ? tr("When you unmark a bookmark, you will be notified according to our general "
+                 "post notification policy.")
+            : tr("When you set a bookmark, you will be notified of all comments on that post.");
+        const auto answer = MsgBox::ShowWithCheckBox(this, appName(), text, tr("Do not show again"),
+                                                     QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
         if (!self)
             return;
         if (answer.first == Qt::Checked) {
@@ -1349,10 +1369,10 @@ void FeedDetailView::OnBookmarkButtonClicked()
         auto* view = static_cast<FeedDetailView*>(self);
         if (record->result != 0 || record->arg.feed != view->FeedId())
             return;
-        view->feed.feed.bookmark = record->arg.state == 0 ? 0 : (record->bookmark != 0 ? record->bookmark : 1);
-        view->bookmarkButton_->SetSkinPixmap(view->feed.feed.bookmark != 0 ? view->bookmarkedImage
-                                                                             : view->bookmarkImage,
-                                             true);
+        view->feed.feed.bookmark
+            = record->arg.state == 0 ? 0 : (record->bookmark != 0 ? record->bookmark : 1);
+        view->bookmarkButton_->SetSkinPixmap(
+            view->feed.feed.bookmark != 0 ? view->bookmarkedImage : view->bookmarkImage, true);
         view->bookmarkButton_->update();
         emit view->sig_FeedDataChanged(view->feed.feed, false, false);
     });
@@ -1367,8 +1387,9 @@ void FeedDetailView::OnPinMenuClicked()
             return;
         state = 0;
     } else if (group.pins.size() == kMaxPins) {
-        const QString text = QStringLiteral("%0 %1").arg(tr("Up to %0 pins are possible.").arg(kMaxPins),
-                                                        tr("Would you like to unload and apply the first fixed post?"));
+        const QString text
+            = QStringLiteral("%0 %1").arg(tr("Up to %0 pins are possible.").arg(kMaxPins),
+                                          tr("Would you like to unload and apply the first fixed post?"));
         if (Answer(text) != kYes || !self)
             return;
     } else if (Answer(tr("Do you want to pin the post to the top of the group feed?")) != kYes || !self) {
@@ -1398,9 +1419,10 @@ void FeedDetailView::OnDeleteMenuClicked()
         return;
     const QPointer<FeedDetailView> self(this);
     const bool vote = hasVote(feed.feed);
-    const QString text = vote ? tr("Are you sure you want to delete your vote?\nIf you delete a vote, the vote "
-                                   "you created will be deleted and participants will not be able to vote.")
-                              : tr("Are you sure you want to permanently delete posts?");
+    const QString text = vote
+        ? tr("Are you sure you want to delete your vote?\nIf you delete a vote, the vote "
+             "you created will be deleted and participants will not be able to vote.")
+        : tr("Are you sure you want to permanently delete posts?");
     if (Answer(text) != kYes || !self || !ConfirmLeave())
         return;
     delete_feed_Arg arg;
@@ -1409,7 +1431,8 @@ void FeedDetailView::OnDeleteMenuClicked()
         auto* view = static_cast<FeedDetailView*>(self);
         if (record->result != 0) {
             MsgBox::Information(view, appName(),
-                                record->result == 403 ? tr("You do not have permission.") : tr("unknown error."));
+                                record->result == 403 ? tr("You do not have permission.")
+                                                      : tr("unknown error."));
             return;
         }
         const QPointer<FeedDetailView> guard(view);
@@ -1560,13 +1583,14 @@ void FeedDetailView::OnSaveCloudFiles(QVector<file_info>& files)
         const QString drive = tr("My Drive");
         switch (record->result) {
         case 0:
-            MsgBox::InformationWithIcon(view, appName(), tr("It was saved to %0.").arg(drive), QMessageBox::Ok,
-                                        QMessageBox::NoButton, QPixmap());
+            MsgBox::InformationWithIcon(view, appName(), tr("It was saved to %0.").arg(drive),
+                                        QMessageBox::Ok, QMessageBox::NoButton, QPixmap());
             break;
         case 6:
             break;
         case 9:
-            MsgBox::Information(view, appName(), tr("You can not save due to insufficient %0 space.").arg(drive));
+            MsgBox::Information(view, appName(),
+                                tr("You can not save due to insufficient %0 space.").arg(drive));
             break;
         case 406:
             MsgBox::Information(view, appName(), tr("The original file has expired and cannot be loaded."));
@@ -1593,7 +1617,8 @@ void FeedDetailView::OnReplyDeleteButtonClicked(qulonglong replyIndex)
         auto* view = static_cast<FeedDetailView*>(self);
         if (record->result != 0) {
             MsgBox::Information(view, appName(),
-                                record->result == 403 ? tr("You do not have permission.") : tr("unknown error."));
+                                record->result == 403 ? tr("You do not have permission.")
+                                                      : tr("unknown error."));
             return;
         }
         // The row is looked up again: it may have gone while the box was up.
@@ -1867,7 +1892,8 @@ void FeedDetailView::PaintImageArea(QWidget* area)
             continue;
         const QPixmap scaled = picture.scaled(img.rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         const QRect place(img.rect.x() + (img.rect.width() - scaled.width()) / 2,
-                          img.rect.y() + (img.rect.height() - scaled.height()) / 2, scaled.width(), scaled.height());
+                          img.rect.y() + (img.rect.height() - scaled.height()) / 2, scaled.width(),
+                          scaled.height());
         painter.drawPixmap(place, scaled);
         if (img.file.type == 3)
             DrawVideoPlayIcon(&painter, place, 0, 0);

@@ -150,7 +150,6 @@ public:
     // Goes with the post request as "query" so the service marks the words.
     QString searchText;
 
-
 signals:
     void sig_AdjustControl();
     void sig_loadComplete();

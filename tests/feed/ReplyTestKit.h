@@ -29,7 +29,10 @@ class MeHeader : public HeaderLink
 {
 public:
     qint64 MyUserId() const override { return kMe; }
-    void ShowProfile(QWidget*, qint64 team, qint64 user, qint64) override { profiles << qMakePair(team, user); }
+    void ShowProfile(QWidget*, qint64 team, qint64 user, qint64) override
+    {
+        profiles << qMakePair(team, user);
+    }
     QList<QPair<qint64, qint64>> profiles;
 };
 
@@ -60,7 +63,8 @@ inline void setUp(QObject* owner, MeHeader* header)
     addUser(kJonas, QStringLiteral("Jonas"));
 }
 
-inline reply_info reply(qint64 id, qint64 parent, qint64 user, const QString& text = QStringLiteral("a reply"))
+inline reply_info reply(qint64 id, qint64 parent, qint64 user,
+                        const QString& text = QStringLiteral("a reply"))
 {
     reply_info r;
     r.reply = id;

@@ -75,7 +75,8 @@ int main(int argc, char* argv[])
     if (row) {
         row->ReplyButton()->click();
         QTest::qWait(400);
-        QTest::keyClicks(replies->InlineComposer()->Editor(), QStringLiteral("Agreed, the thread reads well."));
+        QTest::keyClicks(replies->InlineComposer()->Editor(),
+                         QStringLiteral("Agreed, the thread reads well."));
         QTest::qWait(400);
         own->ScrollArea()->ensureWidgetVisible(replies->InlineComposer(), 0, 120);
     }

@@ -8,11 +8,11 @@
 #include "feed/DetailReplyList.h"
 #include "feed/FeedContentsBrowser.h"
 #include "feed/FeedFileList.h"
-#include <QAction>
-#include <QMenu>
 #include "platform/Shell.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
+#include <QAction>
+#include <QMenu>
 
 #include <QTextBlock>
 #include <QtTest>
@@ -39,7 +39,8 @@ class TestFeedDetail : public QObject
         QJsonArray list;
         // The service sends the newest first.
         for (int i = n; i >= 1; --i)
-            list.append(replyJson(100 + i, 100 + i, i % 2 ? kMina : kJonas, QStringLiteral("reply %1").arg(i)));
+            list.append(
+                replyJson(100 + i, 100 + i, i % 2 ? kMina : kJonas, QStringLiteral("reply %1").arg(i)));
         return list;
     }
 
@@ -64,14 +65,17 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("paths");
         QTest::addRow("text") << 1 << QStringList { "/v3/feed/70", "/v3/feedgroup/7" };
-        QTest::addRow("markup") << 2 << QStringList { "/v3/feed/70", "/v3/feed/markup/70", "/v3/feedgroup/7" };
+        QTest::addRow("markup") << 2
+                                << QStringList { "/v3/feed/70", "/v3/feed/markup/70", "/v3/feedgroup/7" };
     }
     void chainOrder()
     {
         QFETCH(int, type);
         QFETCH(QStringList, paths);
-        service_->route("GET", "/v3/feed/70", TestReply::json(postJson(70, type, "<p>Hello</p>", replies(3))));
-        service_->route("GET", "/v3/feed/markup/70", TestReply::raw("<p>Whole <b>markup</b></p>", 200, "text/html"));
+        service_->route("GET", "/v3/feed/70",
+                        TestReply::json(postJson(70, type, "<p>Hello</p>", replies(3))));
+        service_->route("GET", "/v3/feed/markup/70",
+                        TestReply::raw("<p>Whole <b>markup</b></p>", 200, "text/html"));
         auto v = view(70);
         QSignalSpy complete(v.get(), &FeedDetailView::sig_loadComplete);
         QSignalSpy read(v.get(), &FeedDetailView::sig_NotifyFeedRead);
@@ -110,10 +114,12 @@ private slots:
         QFETCH(QString, step);
         QFETCH(int, status);
         QFETCH(QString, text);
-        service_->route("GET", "/v3/feed/71", step == "post" ? TestReply::json(QJsonObject {}, status)
-                                                              : TestReply::json(postJson(71, 2, "x")));
+        service_->route("GET", "/v3/feed/71",
+                        step == "post" ? TestReply::json(QJsonObject {}, status)
+                                       : TestReply::json(postJson(71, 2, "x")));
         service_->route("GET", "/v3/feed/markup/71",
-                        step == "markup" ? TestReply::empty(status) : TestReply::raw("<p>ok</p>", 200, "text/html"));
+                        step == "markup" ? TestReply::empty(status)
+                                         : TestReply::raw("<p>ok</p>", 200, "text/html"));
         if (step == "group")
             service_->route("GET", "/v3/feedgroup/{group}", TestReply::json(QJsonObject {}, status));
         auto* v = new FeedDetailView(71);
@@ -137,12 +143,14 @@ private slots:
                                replyJson(202, 202, kStranger, "another old one") };
         service_->route("GET", "/v3/feed/80", TestReply::json(postJson(80, 1, "first post", strangers)));
         service_->route("GET", "/v3/feed/81", TestReply::json(postJson(81, 1, "second post", replies(1))));
-        service_->route("POST", "/v3/team/{team}/users/summary",
-                        TestReply::json(QJsonArray { QJsonObject { { "id", kStranger }, { "nm", "Stranger" } } })
-                            .withDelay(500));
+        service_->route(
+            "POST", "/v3/team/{team}/users/summary",
+            TestReply::json(QJsonArray { QJsonObject { { "id", kStranger }, { "nm", "Stranger" } } })
+                .withDelay(500));
         auto v = view(80);
         v->RequestFeed(true);
-        QTRY_COMPARE(countRequests(*service_, "POST", QStringLiteral("/v3/team/%1/users/summary").arg(kTeam)), 1);
+        QTRY_COMPARE(countRequests(*service_, "POST", QStringLiteral("/v3/team/%1/users/summary").arg(kTeam)),
+                     1);
         v->SetFeedId(81);
         v->RequestFeed(true);
         QTRY_VERIFY(v->ContentText().contains("second post"));
@@ -159,7 +167,8 @@ private slots:
     void eventsWhileLoading()
     {
         service_->route("GET", "/v3/feed/90",
-                        TestReply::json(postJson(90, 1, "post", replies(2), QJsonArray { QJsonObject { { "user", kJonas } } }))
+                        TestReply::json(postJson(90, 1, "post", replies(2),
+                                                 QJsonArray { QJsonObject { { "user", kJonas } } }))
                             .withDelay(300));
         auto v = view(90);
         v->RequestFeed(true);
@@ -194,11 +203,13 @@ private slots:
                                        { "type", "image" },
                                        { "name", "a.png" },
                                        { "size", 10 },
-                                       { "thumbnail", QJsonObject { { "host", "127.0.0.1:1" },
-                                                                    { "path", "/t.png" },
-                                                                    { "width", 40 },
-                                                                    { "height", 40 } } } });
-        files.append(QJsonObject { { "id", "doc" }, { "owner", kMina }, { "type", "file" }, { "name", "d.txt" }, { "size", 3 } });
+                                       { "thumbnail",
+                                         QJsonObject { { "host", "127.0.0.1:1" },
+                                                       { "path", "/t.png" },
+                                                       { "width", 40 },
+                                                       { "height", 40 } } } });
+        files.append(QJsonObject {
+            { "id", "doc" }, { "owner", kMina }, { "type", "file" }, { "name", "d.txt" }, { "size", 3 } });
         post.insert("files", files);
         post.insert("filecount", 4);
         service_->route("GET", "/v3/feed/95", TestReply::json(post));
@@ -220,11 +231,12 @@ private slots:
     void hostilePost()
     {
         const QString probe = service_->url("/probe").toString();
-        const QString markup = QStringLiteral("<p>Rich <a href=\"javascript:alert(1)\">a script link</a> "
-                                              "<a href=\"file:///etc/passwd\">file</a> <img src=\"%1/p.png\">"
-                                              "<span onclick=\"x()\">click</span></p><script src=\"%1/s.js\"></script>"
-                                              "<p style=\"background: url(%1/b.png)\">bg</p>")
-                                   .arg(probe);
+        const QString markup
+            = QStringLiteral("<p>Rich <a href=\"javascript:alert(1)\">a script link</a> "
+                             "<a href=\"file:///etc/passwd\">file</a> <img src=\"%1/p.png\">"
+                             "<span onclick=\"x()\">click</span></p><script src=\"%1/s.js\"></script>"
+                             "<p style=\"background: url(%1/b.png)\">bg</p>")
+                  .arg(probe);
         service_->route("GET", "/v3/feed/96", TestReply::json(postJson(96, 2, markup)));
         service_->route("GET", "/v3/feed/markup/96", TestReply::raw(markup.toUtf8(), 200, "text/html"));
         QList<platform::ShellRequest> shell;

@@ -26,11 +26,12 @@ class TestFeedDetailActions : public QObject
     qint64 now_ = 1000000;
 
     // A loaded view of post 70 (with the extra fields), shown.
-    std::unique_ptr<FeedDetailView> loaded(const QJsonObject& extra = {}, const QJsonObject& groupRecord = groupJson())
+    std::unique_ptr<FeedDetailView> loaded(const QJsonObject& extra = {},
+                                           const QJsonObject& groupRecord = groupJson())
     {
-        QJsonObject post = postJson(70, 1, "the post",
-                                    QJsonArray { replyJson(101, 101, kMina, "first"),
-                                                 replyJson(102, 102, kMe, "mine") });
+        QJsonObject post
+            = postJson(70, 1, "the post",
+                       QJsonArray { replyJson(101, 101, kMina, "first"), replyJson(102, 102, kMe, "mine") });
         for (auto it = extra.begin(); it != extra.end(); ++it)
             post.insert(it.key(), it.value());
         service_->route("GET", "/v3/feed/70", TestReply::json(post));
@@ -98,15 +99,18 @@ private slots:
         UserConfig* settings = UserConfig::instance();
         settings->SetShowFeedBookmarkNotice(true);
         settings->SetShowFeedUnBookmarkNotice(true);
-        service_->route("PUT", "/v3/feed/bookmark/{team}/{feed}/1", TestReply::json(QJsonObject { { "bookmark", 55 } }));
-        service_->route("PUT", "/v3/feed/bookmark/{team}/{feed}/0", TestReply::json(QJsonObject { { "bookmark", 0 } }));
+        service_->route("PUT", "/v3/feed/bookmark/{team}/{feed}/1",
+                        TestReply::json(QJsonObject { { "bookmark", 55 } }));
+        service_->route("PUT", "/v3/feed/bookmark/{team}/{feed}/0",
+                        TestReply::json(QJsonObject { { "bookmark", 0 } }));
         auto v = loaded();
         QVERIFY(v);
         MsgBox::AnswerNext(QMessageBox::Ok, Qt::Checked);
         v->BookmarkButton()->click();
         QTRY_COMPARE(v->FeedRecord().feed.bookmark, qint64(55));
-        QCOMPARE(MsgBox::ShownBoxes().last().text,
-                 QStringLiteral("When you set a bookmark, you will be notified of all comments on that post."));
+        QCOMPARE(
+            MsgBox::ShownBoxes().last().text,
+            QStringLiteral("When you set a bookmark, you will be notified of all comments on that post."));
         QVERIFY(!settings->GetShowFeedBookmarkNotice());
         later();
         MsgBox::AnswerNext(QMessageBox::Ok);
@@ -136,8 +140,10 @@ private slots:
         QTRY_COMPARE(countRequests(*service_, "GET", "/v3/feedgroup/7"), groups + 1);
         const auto boxes = MsgBox::ShownBoxes();
         QCOMPARE(boxes.at(boxes.size() - 2).text,
-                 QStringLiteral("Up to 3 pins are possible. Would you like to unload and apply the first fixed post?"));
-        QCOMPARE(boxes.last().text, QStringLiteral("The setting of pinning the top of posts has been added."));
+                 QStringLiteral(
+                     "Up to 3 pins are possible. Would you like to unload and apply the first fixed post?"));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("The setting of pinning the top of posts has been added."));
         // "cancel" sends nothing.
         MsgBox::AnswerNext(QMessageBox::No);
         v->PinAction()->trigger();
@@ -163,7 +169,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);
         QCOMPARE(deleted.size(), 1);
         const auto boxes = MsgBox::ShownBoxes();
-        QVERIFY(boxes.at(boxes.size() - 2).text.startsWith(QStringLiteral("Are you sure you want to delete your vote?")));
+        QVERIFY(boxes.at(boxes.size() - 2)
+                    .text.startsWith(QStringLiteral("Are you sure you want to delete your vote?")));
         QCOMPARE(boxes.last().text, QStringLiteral("Vote has been removed."));
     }
 
@@ -195,7 +202,8 @@ private slots:
         QTest::addRow("saved") << 201 << QByteArray("{}") << "It was saved to My Drive.";
         QTest::addRow("full") << 400 << QByteArray(R"({"error":"size_limit_exceeded"})")
                               << "You can not save due to insufficient My Drive space.";
-        QTest::addRow("expired") << 406 << QByteArray("{}") << "The original file has expired and cannot be loaded.";
+        QTest::addRow("expired") << 406 << QByteArray("{}")
+                                 << "The original file has expired and cannot be loaded.";
         QTest::addRow("other") << 500 << QByteArray("{}") << "It failed to save it to My Drive.";
     }
     void driveSave()
@@ -215,7 +223,8 @@ private slots:
         QCOMPARE(MsgBox::ShownBoxes().last().text, text);
         const TestRequest sent = service_->requests("POST", "/v3/storage/files/{team}").last();
         const QJsonObject json = QJsonDocument::fromJson(sent.body).object();
-        const QJsonObject feedRef = json.value("groups").toArray().first().toObject().value("feeds").toArray().first().toObject();
+        const QJsonObject feedRef
+            = json.value("groups").toArray().first().toObject().value("feeds").toArray().first().toObject();
         QCOMPARE(feedRef.value("reply").toVariant().toLongLong(), 101LL);
     }
 
@@ -253,7 +262,8 @@ private slots:
         QCOMPARE(editor->FeedId(), qint64(70));
         QVERIFY(!v->BaseWidget()->isEnabled());
         MsgBox::AnswerNext(QMessageBox::Yes);
-        QMetaObject::invokeMethod(v.get(), "OnReplyModificationButtonClicked", Q_ARG(reply_info&, mine->Reply()));
+        QMetaObject::invokeMethod(v.get(), "OnReplyModificationButtonClicked",
+                                  Q_ARG(reply_info&, mine->Reply()));
         QTRY_VERIFY(!editor);
         QVERIFY(v->ReplyEditor());
         v->ReplyEditor()->CloseWithoutAsking();

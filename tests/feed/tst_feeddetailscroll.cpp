@@ -16,8 +16,8 @@
 
 #include <QBuffer>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace detailkit;
@@ -63,15 +63,17 @@ class TestFeedDetailScroll : public QObject
         QJsonObject post = postJson(feed, 1, "pictures");
         QJsonArray files;
         for (int i = 0; i < pictures; ++i)
-            files.append(QJsonObject { { "id", QStringLiteral("p%1_%2").arg(feed).arg(i) },
-                                       { "owner", kMina },
-                                       { "type", "image" },
-                                       { "name", "a.png" },
-                                       { "size", 10 },
-                                       { "thumbnail", QJsonObject { { "host", service_->url().toString() },
-                                                                    { "path", QStringLiteral("/%1_%2.png").arg(feed).arg(i) },
-                                                                    { "width", 40 },
-                                                                    { "height", 40 } } } });
+            files.append(
+                QJsonObject { { "id", QStringLiteral("p%1_%2").arg(feed).arg(i) },
+                              { "owner", kMina },
+                              { "type", "image" },
+                              { "name", "a.png" },
+                              { "size", 10 },
+                              { "thumbnail",
+                                QJsonObject { { "host", service_->url().toString() },
+                                              { "path", QStringLiteral("/%1_%2.png").arg(feed).arg(i) },
+                                              { "width", 40 },
+                                              { "height", 40 } } } });
         post.insert("files", files);
         post.insert("filecount", pictures);
         return post;
@@ -214,7 +216,8 @@ private slots:
     // it starts in the contents again.
     void searchContentsThenReplies()
     {
-        QJsonArray replies { replyJson(102, 102, kJonas, "no word here"), replyJson(101, 101, kMina, "one alpha") };
+        QJsonArray replies { replyJson(102, 102, kJonas, "no word here"),
+                             replyJson(101, 101, kMina, "one alpha") };
         auto v = loadedView(62, postJson(62, 1, "alpha and alpha", replies));
         QVERIFY(v);
         QTRY_VERIFY(v->ContentText().contains("alpha"));
@@ -262,8 +265,10 @@ private slots:
         QVERIFY(!first.contains("63_7.png"));
         QVERIFY(!first.contains("63_5.png"));
         // A second pass in the same place asks for none of them again.
-        QTRY_VERIFY(PixPool::Instance()->Contains(PixPool::ImageUrl(service_->url().toString(), "/63_1.png", 350)));
-        QTRY_VERIFY(PixPool::Instance()->Contains(PixPool::ImageUrl(service_->url().toString(), "/63_0.png", 350)));
+        QTRY_VERIFY(
+            PixPool::Instance()->Contains(PixPool::ImageUrl(service_->url().toString(), "/63_1.png", 350)));
+        QTRY_VERIFY(
+            PixPool::Instance()->Contains(PixPool::ImageUrl(service_->url().toString(), "/63_0.png", 350)));
         const int asked = thumbPaths().size();
         v->ScrollArea()->StartScrollTimer();
         QSignalSpy pass(v->ScrollArea(), &FeedDetailScrollArea::sig_ScrollVisibleRect);
@@ -282,7 +287,8 @@ private slots:
         QVERIFY(a && b);
         a->ScrollArea()->StartScrollTimer();
         b->ScrollArea()->StartScrollTimer();
-        QTRY_VERIFY_WITH_TIMEOUT(thumbPaths().contains("64_0.png") && thumbPaths().contains("65_0.png"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(thumbPaths().contains("64_0.png") && thumbPaths().contains("65_0.png"),
+                                 5000);
     }
 };
 

@@ -189,8 +189,9 @@ private slots:
     {
         service_->route("GET", "/v3/feed/reply/likes/{id}",
                         TestReply::json(QJsonObject { { "cnt", 2 },
-                                                      { "users", QJsonArray { QJsonObject { { "user", kMina } },
-                                                                              QJsonObject { { "user", kMe } } } } }));
+                                                      { "users",
+                                                        QJsonArray { QJsonObject { { "user", kMina } },
+                                                                     QJsonObject { { "user", kMe } } } } }));
         auto f = shown(reply(12, 12, kMina));
         QSignalSpy users(f->list.get(), &DetailReplyList::sig_ShowLikeUsers);
         f->row->LikeCountButton()->click();
@@ -278,7 +279,8 @@ private slots:
         f->row->StartHighlight();
         QCOMPARE(f->row->HighlightAlpha(), 0);
         int top = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((top = qMax(top, f->row->HighlightAlpha()), f->row->HighlightAlpha() < 0), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((top = qMax(top, f->row->HighlightAlpha()), f->row->HighlightAlpha() < 0),
+                                 10000);
         QCOMPARE(top, 72);
     }
 };

@@ -301,8 +301,8 @@ private slots:
 
         // Blocked replies: the modify icon has no place to click.
         l->SetReplyBlocked(true);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QRect(g1).adjusted(0, 0, 0, 0).topRight()
-                                                                 + QPoint(-20 - 11 - 5 - 5, 20));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                          QRect(g1).adjusted(0, 0, 0, 0).topRight() + QPoint(-20 - 11 - 5 - 5, 20));
         QCOMPARE(modifies.size(), 1);
     }
 
