@@ -2624,6 +2624,26 @@ If you delete a vote, the vote you created will be deleted and participants will
         <source>You already have a working window. Are you sure you want to cancel and go?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Like peoples (%0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe to the group feed to see a list of people who have read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readed peoples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FeedFileList</name>

@@ -29,6 +29,7 @@
 #include "image/DpiScale.h"
 #include "image/FeedImageViewer.h"
 #include "org/TeamPool.h"
+#include "people/PeopleDetailView.h"
 #include "schedule/NewScheduleDlg.h"
 #include "todo/AddNewTodoDlg.h"
 #include "widgets/ContentsEdit.h"
@@ -58,6 +59,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -245,6 +248,10 @@ void FeedDetailView::SetupForm()
     writerLabel_ = new QLabel(baseInfoWidget_);
     writerLabel_->setObjectName(QStringLiteral("writerLabel_"));
     info->addWidget(writerLabel_, 1);
+    readButton_ = new QSkinButton(baseInfoWidget_);
+    readButton_->setObjectName(QStringLiteral("readButton_"));
+    readButton_->hide();
+    info->addWidget(readButton_);
     pushButton_ = new QSkinButton(baseInfoWidget_);
     pushButton_->setObjectName(QStringLiteral("pushButton_"));
     pushButton_->setMaximumSize(16, 16);
@@ -493,6 +500,9 @@ void FeedDetailView::SetupConnections()
     connect(numberButton_, &QSkinButton::clicked, this, &FeedDetailView::OnFeedNumberClicked);
     connect(newWindowButton_, &QSkinButton::clicked, this, &FeedDetailView::OnNewWindowClicked);
     connect(moreReplyButton_, &QSkinButton::clicked, this, &FeedDetailView::OnMoreReplyButtonClicked);
+    connect(likeDetailButton_, &QSkinButton::clicked, this, &FeedDetailView::OnLikeNextButtonClicked);
+    connect(readButton_, &QSkinButton::clicked, this, &FeedDetailView::OnShowFeedReadUsers);
+    connect(replyList_, &DetailReplyList::sig_ShowLikeUsers, this, &FeedDetailView::OnShowLikeUsers);
     connect(replyList_, &DetailReplyList::sig_DeleteButtonClicked, this,
             &FeedDetailView::OnReplyDeleteButtonClicked);
     connect(replyList_, &DetailReplyList::sig_ModificationButtonClicked, this,
@@ -747,6 +757,8 @@ void FeedDetailView::FinishLoad()
     const QString writer = TeamPool::instance()->GetUserName(quint64(TeamId()), quint64(feed.feed.user));
     SetPlainLabelText(writerLabel_,
                       QStringLiteral("%1  %2").arg(writer, RelativeTimeText(feed.feed.created)));
+    readButton_->setText(QStringLiteral("%0 %1").arg(tr("Read")).arg(feed.feed.readcount));
+    readButton_->setVisible(viewMode != 1);
     AdjustControl();
     titleWidget_->update();
     scrollArea->viewport()->update();
@@ -1124,6 +1136,12 @@ bool FeedDetailView::ConfirmLeave()
 
 void FeedDetailView::CloseChildWindows()
 {
+    if (likeDetailView)
+        likeDetailView->close();
+    likeDetailView = nullptr;
+    if (readDetailView)
+        readDetailView->close();
+    readDetailView = nullptr;
     if (modifyDialog)
         modifyDialog->close();
     modifyDialog = nullptr;
@@ -1932,6 +1950,14 @@ bool FeedDetailView::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == likeUserWidget_ && event->type() == QEvent::Paint) {
         PaintLikersStrip(likeUserWidget_);
         return true;
+    } else if (watched == likeUserWidget_ && event->type() == QEvent::MouseButtonRelease) {
+        const QPoint p = static_cast<QMouseEvent*>(event)->pos();
+        for (const QRect& r : qAsConst(likerRects)) {
+            if (r.contains(p)) {
+                OnLikeNextButtonClicked();
+                break;
+            }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -1989,4 +2015,118 @@ void FeedDetailView::resizeEvent(QResizeEvent* event)
 ReplyModificationDlg* FeedDetailView::ReplyEditor() const
 {
     return qobject_cast<ReplyModificationDlg*>(replyModificationDialog.data());
+}
+
+// ---------------------------------------------------------------- the read and like lists
+
+PeopleDetailView* FeedDetailView::ReadList() const
+{
+    return qobject_cast<PeopleDetailView*>(readDetailView.data());
+}
+
+PeopleDetailView* FeedDetailView::LikeList() const
+{
+    return qobject_cast<PeopleDetailView*>(likeDetailView.data());
+}
+
+void FeedDetailView::OnLikeNextButtonClicked()
+{
+    OnShowLikeUsers(QList<people_info>(feed.likes.cbegin(), feed.likes.cend()));
+}
+
+void FeedDetailView::OnShowLikeUsers(QList<people_info> likes)
+{
+    QVector<quint64> ids;
+    for (const people_info& p : qAsConst(likes))
+        ids << quint64(p.user);
+    TeamPool::LoadContext context;
+    context.receiver = this;
+    const QPointer<FeedDetailView> guard(this);
+    TeamPool::instance()->LoadUsers(quint64(TeamId()), ids, context, [guard, likes](TeamPool::LoadContext&) {
+        if (guard)
+            guard->ShowLikeUsersWindow(likes);
+    });
+}
+
+void FeedDetailView::ShowLikeUsersWindow(const QList<people_info>& likes)
+{
+    if (likeDetailView)
+        likeDetailView->close();
+    auto* window = new PeopleDetailView(TeamId(), this);
+    likeDetailView = window;
+    window->SetUserList(likes, {}, false);
+    window->SetViewMode(false);
+    window->setWindowTitle(tr("Like peoples (%0)").arg(likes.size()));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void FeedDetailView::OnShowFeedReadUsers()
+{
+    if (readWait.IsActive() || !loaded)
+        return;
+    if (group.ispublic && !group.issubscribed) {
+        MsgBox::Information(this, appName(),
+                            tr("Subscribe to the group feed to see a list of people who have read it."));
+        return;
+    }
+    readWait.Set();
+    get_feedgroup_users_Arg arg;
+    arg.feedgroup = GroupId();
+    const bool sent = api.get_feedgroup_users(arg, this, [](void* self, get_feedgroup_users_Ret* record) {
+        auto* view = static_cast<FeedDetailView*>(self);
+        view->readWait.Restore();
+        if (record->result != 0 || record->arg.feedgroup != view->GroupId())
+            return;
+        view->group.usercount = record->users.size();
+        QVector<quint64> ids;
+        for (const feedgroup_user_info& u : qAsConst(record->users))
+            ids << quint64(u.user);
+        const get_feedgroup_users_Ret answer = *record;
+        TeamPool::LoadContext context;
+        context.receiver = view;
+        const QPointer<FeedDetailView> guard(view);
+        TeamPool::instance()->LoadUsers(quint64(view->TeamId()), ids, context,
+                                        [guard, answer](TeamPool::LoadContext&) {
+                                            if (guard)
+                                                guard->ShowReadUsersWindow(answer);
+                                        });
+    });
+    if (!sent)
+        readWait.Restore();
+}
+
+void FeedDetailView::ShowReadUsersWindow(const get_feedgroup_users_Ret& answer)
+{
+    if (readDetailView)
+        readDetailView->close();
+    auto* window = new PeopleDetailView(TeamId(), this);
+    readDetailView = window;
+    window->setWindowTitle(tr("Readed peoples"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const qint64 me = myUserId(this);
+    QList<people_info> unread;
+    for (const feedgroup_user_info& member : answer.users) {
+        if (member.user == me || member.user == feed.feed.user)
+            continue;
+        bool read = false;
+        for (const people_info& r : qAsConst(feed.reads))
+            read = read || r.user == member.user;
+        if (read)
+            continue;
+        people_info entry;
+        entry.user = member.user;
+        unread << entry;
+    }
+    TeamPool* pool = TeamPool::instance();
+    const quint64 team = quint64(TeamId());
+    std::stable_sort(unread.begin(), unread.end(), [pool, team](const people_info& a, const people_info& b) {
+        return pool->UserNameLessThan(team, quint64(a.user), quint64(b.user));
+    });
+    const QList<people_info> readers(feed.reads.cbegin(), feed.reads.cend());
+    window->SetUserList(readers, unread, true);
+    window->SetFirstTabText(QStringLiteral("%0 (%1)").arg(tr("Read")).arg(readers.size()));
+    window->SetSecondTabText(QStringLiteral("%0 (%1)").arg(tr("Unread")).arg(unread.size()));
+    window->SetCurrentTab(0);
+    window->show();
 }

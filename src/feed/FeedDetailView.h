@@ -32,6 +32,7 @@ class QLabel;
 class QMenu;
 class QSkinButton;
 class QSplitter;
+class PeopleDetailView;
 class QVBoxLayout;
 class ReplyModificationDlg;
 class SearchEdit;
@@ -40,6 +41,7 @@ class get_feed_markup_Ret;
 class get_feed_reply_Ret;
 class get_feedgroup_Ret;
 class get_feed_summary_Ret;
+class get_feedgroup_users_Ret;
 
 // One image tile of the post: where it lies in the image area, its file and
 // the picture's size as the file record gives it.
@@ -146,6 +148,12 @@ public:
     QAction* PinAction() const { return pinAction; }
     QSplitter* Splitter() const { return splitter_; }
     QWidget* BaseWidget() const { return baseWidget_; }
+    QSkinButton* ReadCountButton() const { return readButton_; }
+    PeopleDetailView* ReadList() const;
+    PeopleDetailView* LikeList() const;
+    // The two people windows, from the answers they wait for.
+    void ShowReadUsersWindow(const get_feedgroup_users_Ret& answer);
+    void ShowLikeUsersWindow(const QList<people_info>& likes);
 
     // Goes with the post request as "query" so the service marks the words.
     QString searchText;
@@ -172,6 +180,9 @@ public slots:
     void OnScrollToWidget(QWidget* widget);
     void OnScrollToTargetReply();
     void OnCompleteRepaint();
+    void OnShowLikeUsers(QList<people_info> likes);
+    void OnLikeNextButtonClicked();
+    void OnShowFeedReadUsers();
 
 protected slots:
     void OnContentsAnchorClicked(const QUrl& link);
@@ -248,6 +259,8 @@ private:
     QWidget* contentsBaseWidget_ = nullptr;
     QWidget* baseInfoWidget_ = nullptr;
     QLabel* writerLabel_ = nullptr;
+    // The read count of the post header; a click lists readers and the rest.
+    QSkinButton* readButton_ = nullptr;
     QSkinButton* pushButton_ = nullptr;
     QSkinButton* bookmarkButton_ = nullptr;
     QSkinButton* menuButton_ = nullptr;
@@ -269,6 +282,8 @@ private:
     DetailReplyInput* replyInput_ = nullptr;
 
     QPointer<FeedImageViewer> imageViewer;
+    QPointer<QWidget> likeDetailView;
+    QPointer<QWidget> readDetailView;
     QVector<QRect> likerRects;
     int viewMode = 0;
     bool scrollToTargetPending = false;

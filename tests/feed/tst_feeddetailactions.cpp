@@ -8,6 +8,7 @@
 #include "feed/DetailReplyItemWidget.h"
 #include "feed/DetailReplyList.h"
 #include "feed/ReplyModificationDlg.h"
+#include "people/PeopleDetailView.h"
 #include "widgets/MsgBox.h"
 #include "widgets/QSkinButton.h"
 
@@ -269,6 +270,47 @@ private slots:
         v->ReplyEditor()->CloseWithoutAsking();
         QTRY_VERIFY(!v->ReplyEditor());
         QTRY_VERIFY(v->BaseWidget()->isEnabled());
+    }
+
+    // Five members besides me; the writer and two others read the post: three
+    // read, two not, neither the writer nor I among the unread. Asking again
+    // replaces the window.
+    void readList()
+    {
+        for (qint64 id : { 3001, 3002, 3003 })
+            addUser(id, QStringLiteral("Member %1").arg(id));
+        QJsonArray members;
+        for (qint64 id : { kMe, kMina, kJonas, qint64(3001), qint64(3002), qint64(3003) })
+            members.append(QJsonObject { { "user", id } });
+        service_->route("GET", "/v3/feedgroup/users/{group}",
+                        TestReply::json(QJsonObject { { "users", members } }));
+        QJsonArray reads { QJsonObject { { "user", kMina } }, QJsonObject { { "user", kJonas } },
+                           QJsonObject { { "user", 3001 } } };
+        auto v = loaded(QJsonObject { { "reads", reads }, { "readcount", 3 } });
+        QVERIFY(v);
+        QTRY_VERIFY(v->ReadCountButton()->isVisible());
+        v->ReadCountButton()->click();
+        QTRY_VERIFY(v->ReadList());
+        QPointer<PeopleDetailView> first = v->ReadList();
+        QCOMPARE(first->windowTitle(), QStringLiteral("Readed peoples"));
+        QCOMPARE(first->FirstButton()->text(), QStringLiteral("Read (3)"));
+        QCOMPARE(first->SecondButton()->text(), QStringLiteral("Unread (2)"));
+        QCOMPARE(first->CurrentTab(), 0);
+        v->ReadCountButton()->click();
+        QTRY_VERIFY(!first);
+        QTRY_VERIFY(v->ReadList());
+    }
+
+    // The likers of a reply with none: an empty list, titled with 0.
+    void likeListOfNone()
+    {
+        auto v = loaded();
+        QVERIFY(v);
+        QMetaObject::invokeMethod(v.get(), "OnShowLikeUsers", Q_ARG(QList<people_info>, {}));
+        QTRY_VERIFY(v->LikeList());
+        QCOMPARE(v->LikeList()->windowTitle(), QStringLiteral("Like peoples (0)"));
+        v->CloseChildWindows();
+        QTRY_VERIFY(!v->LikeList());
     }
 };
 
