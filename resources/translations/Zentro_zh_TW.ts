@@ -2644,6 +2644,42 @@ If you delete a vote, the vote you created will be deleted and participants will
         <source>Unread</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Check vote result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can participate in voting by subscribing to the group feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FeedFileList</name>

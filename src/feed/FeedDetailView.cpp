@@ -501,6 +501,7 @@ void FeedDetailView::SetupConnections()
     connect(newWindowButton_, &QSkinButton::clicked, this, &FeedDetailView::OnNewWindowClicked);
     connect(moreReplyButton_, &QSkinButton::clicked, this, &FeedDetailView::OnMoreReplyButtonClicked);
     connect(likeDetailButton_, &QSkinButton::clicked, this, &FeedDetailView::OnLikeNextButtonClicked);
+    connect(showVoteButton_, &QSkinButton::clicked, this, &FeedDetailView::OnShowVote);
     connect(readButton_, &QSkinButton::clicked, this, &FeedDetailView::OnShowFeedReadUsers);
     connect(replyList_, &DetailReplyList::sig_ShowLikeUsers, this, &FeedDetailView::OnShowLikeUsers);
     connect(replyList_, &DetailReplyList::sig_DeleteButtonClicked, this,
@@ -667,6 +668,7 @@ void FeedDetailView::OnFeedReply(void* self, get_feed_Ret* record)
     }
     if (allDeleted)
         view->fileList_->DisableHeaderCheck();
+    view->ShowVoteBox(hasVote(view->feed.feed));
     QVector<quint64> users;
     for (const reply_info& r : qAsConst(record->replies))
         users << quint64(r.user);
@@ -1947,6 +1949,12 @@ bool FeedDetailView::eventFilter(QObject* watched, QEvent* event)
                 }
             }
         }
+    } else if (watched == boxInfoWidget_ && event->type() == QEvent::Paint) {
+        PaintVoteBox();
+        return true;
+    } else if (watched == showVoteButton_ && event->type() == QEvent::Paint) {
+        PaintVoteButton();
+        return true;
     } else if (watched == likeUserWidget_ && event->type() == QEvent::Paint) {
         PaintLikersStrip(likeUserWidget_);
         return true;
@@ -2129,4 +2137,108 @@ void FeedDetailView::ShowReadUsersWindow(const get_feedgroup_users_Ret& answer)
     window->SetSecondTabText(QStringLiteral("%0 (%1)").arg(tr("Unread")).arg(unread.size()));
     window->SetCurrentTab(0);
     window->show();
+}
+
+// ---------------------------------------------------------------- the vote box
+
+void FeedDetailView::ShowVoteBox(bool show)
+{
+    if (!show) {
+        boxInfoWidget_->hide();
+        showBoxInfoWidget_->hide();
+        return;
+    }
+    const QString status = feed.feed.vote.status;
+    boxInfoWidget_->show();
+    showBoxInfoWidget_->setVisible(status != QLatin1String("NO"));
+    showVoteButton_->setText(status == QLatin1String("END") ? tr("Check vote result") : tr("Go to vote"));
+    boxInfoWidget_->update();
+}
+
+void FeedDetailView::OnShowVote()
+{
+    if (group.ispublic && !group.issubscribed) {
+        MsgBox::Information(this, appName(),
+                            tr("You can participate in voting by subscribing to the group feed."));
+        return;
+    }
+    if (HeaderLink* head = owningHeader(this))
+        head->ShowVote(feed.feed.vote);
+}
+
+void FeedDetailView::PaintVoteBox()
+{
+    QPainter painter(boxInfoWidget_);
+    const QRect w = boxInfoWidget_->rect();
+    painter.fillRect(w, QColor(244, 245, 246));
+    const vote_info& vote = feed.feed.vote;
+    const QColor grey(119, 119, 119);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    if (vote.status == QLatin1String("NO")) {
+        const QRect icon(
+            QPoint(w.left() + DpiScaled(10), w.top() + (w.height() - deletedVoteImage.height()) / 2),
+            deletedVoteImage.size());
+        painter.drawPixmap(icon, deletedVoteImage);
+        const QRect text(QPoint(icon.right() + DpiScaled(9) + 1, icon.top()),
+                         QPoint(w.right() - DpiScaled(10) - 1, icon.bottom()));
+        DrawTextInRect(&painter, text, flags, tr("Deleted votes."), 10, true, Qt::black, true, false);
+        return;
+    }
+    const bool ended = vote.status == QLatin1String("END");
+    const QRect icon(QPoint(w.left() + DpiScaled(10), w.top() + DpiScaled(10)), voteImage.size());
+    painter.drawPixmap(icon, ended ? deletedVoteImage : voteImage);
+    const QRect title(QPoint(icon.right() + DpiScaled(9) + 1, icon.top()),
+                      QPoint(w.right() - DpiScaled(10) - 1, icon.bottom()));
+    DrawTextInRect(&painter, title, flags, QStringLiteral("[Vote] %0").arg(vote.title), 10, true, Qt::black,
+                   true, false);
+    QRect line(icon.left(), title.bottom() + DpiScaled(5) + 1, w.width() - DpiScaled(32), title.height());
+    if (ended) {
+        DrawTextInRect(&painter, line, flags, tr("Vote has been ended. Check out the results."), 9, true,
+                       grey, true, false);
+        return;
+    }
+    const QRect deadline = DrawTextInRect(&painter, line, flags,
+                                          tr("%0 deadline").arg(DateTextWithWeekdayFromTime(vote.endTime)), 9,
+                                          true, grey, true, true);
+    QString options;
+    for (const vote_option_info& o : vote.voteOptionInfoList) {
+        if (o.status != QLatin1String("YES"))
+            continue;
+        QString text;
+        if (o.optionType == QLatin1String("ITEM_ADD"))
+            text = tr("Optional items Available");
+        else if (o.optionType == QLatin1String("MULTI_CHOICE"))
+            text = tr("MultiChoice");
+        else if (o.optionType == QLatin1String("ANONYMOUS"))
+            text = tr("AnonymousVote");
+        if (!text.isEmpty())
+            options += options.isEmpty() ? text : QStringLiteral(", %0").arg(text);
+    }
+    if (options.isEmpty())
+        return;
+    const int x = deadline.right() + DpiScaled(10);
+    painter.setPen(Qt::gray);
+    painter.drawLine(x, line.top() + DpiScaled(4), x, line.bottom() - DpiScaled(4));
+    const QRect rest(QPoint(x + DpiScaled(10), line.top()),
+                     QPoint(w.right() - DpiScaled(10) - 1, line.bottom()));
+    DrawTextInRect(&painter, rest, flags, options, 9, true, grey, true, false);
+}
+
+void FeedDetailView::PaintVoteButton()
+{
+    static const QPixmap background
+        = ResourcePixmap(QStringLiteral("btn_line_h30.png"), QRect(QPoint(31, 0), QPoint(60, 29)));
+    static const QPixmap arrow = ShrinkPixmapToFit(
+        ResourcePixmap(QStringLiteral("img_long_arrow.png"), QRect(QPoint(0, 30), QPoint(29, 59))),
+        QSize(DpiScaled(15), DpiScaled(15)));
+    QPainter painter(showVoteButton_);
+    const QRect b = showVoteButton_->rect();
+    DrawThreeSlicePixmap(&painter, b, background, 10, 1, 5);
+    const int t = showVoteButton_->fontMetrics().horizontalAdvance(showVoteButton_->text());
+    const int left = b.center().x() - (DpiScaled(5) + t + arrow.width() + 1) / 2;
+    const int top = b.center().y() + DpiScaled(2) - arrow.height() / 2;
+    painter.drawPixmap(left, top, arrow);
+    const QRect text(QPoint(left + arrow.width() + DpiScaled(5), b.top()), b.bottomRight());
+    DrawTextInRectWithFont(&painter, text, Qt::AlignLeft | Qt::AlignVCenter, showVoteButton_->text(),
+                           showVoteButton_->font(), Qt::black, false, false);
 }

@@ -121,6 +121,10 @@ public:
 
     // ---- contents and layout
     void ShowContents();
+    // The vote box under the contents, for a post that carries a vote.
+    void ShowVoteBox(bool show);
+    QWidget* VoteBox() const { return boxInfoWidget_; }
+    QSkinButton* VoteButton() const { return showVoteButton_; }
     void UpdateLikeCount();
     void UpdateReplyCount();
     void UpdateNumberText();
@@ -203,6 +207,7 @@ protected slots:
     void OnScrollVisibleRect(QRect viewRC);
     void OnFeedThumbClicked(const ImgRect& img);
     void OnMoreReplyButtonClicked();
+    void OnShowVote();
     void AdjustControl();
     void RegisterTodoFromSelection(const QString& text);
     void RegisterScheduleFromSelection(const QString& text);
@@ -225,6 +230,8 @@ private:
     void FinishLoad();
     void PaintImageArea(QWidget* area);
     void PaintLikersStrip(QWidget* strip);
+    void PaintVoteBox();
+    void PaintVoteButton();
     void ShowLikeButtonState();
     void RequestVisibleThumbnails(const QRect& view);
     QString SourceLine() const;

@@ -283,6 +283,48 @@ private slots:
         QVERIFY(v->MoreMenu()->actions().isEmpty());
         v->MoreMenu()->close();
     }
+
+    // The vote box: none without a title or an end; a deleted vote has no
+    // button; an ended one offers its result; an open one the vote.
+    void voteBox_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<qint64>("end");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<QString>("button"); // empty: no button row
+        QTest::addRow("no title") << "" << qint64(1900000000) << "" << false << "";
+        QTest::addRow("no end") << "Lunch" << qint64(0) << "" << false << "";
+        QTest::addRow("deleted") << "Lunch" << qint64(1900000000) << "NO" << true << "";
+        QTest::addRow("ended") << "Lunch" << qint64(1900000000) << "END" << true << "Check vote result";
+        QTest::addRow("open") << "Lunch" << qint64(1900000000) << "ING" << true << "Go to vote";
+    }
+    void voteBox()
+    {
+        QFETCH(QString, title);
+        QFETCH(qint64, end);
+        QFETCH(QString, status);
+        QFETCH(bool, box);
+        QFETCH(QString, button);
+        QJsonObject post = postJson(98, 1, "a vote");
+        QJsonArray options { QJsonObject { { "optionType", "MULTI_CHOICE" }, { "status", "YES" } },
+                             QJsonObject { { "optionType", "ANONYMOUS" }, { "status", "YES" } } };
+        post.insert("vote",
+                    QJsonObject { { "voteSeq", 5 },
+                                  { "title", title },
+                                  { "endTime", end },
+                                  { "status", status },
+                                  { "voteOptionInfoList", options } });
+        service_->route("GET", "/v3/feed/98", TestReply::json(post));
+        auto v = view(98);
+        v->RequestFeed(true);
+        QTRY_VERIFY(v->GroupRecord().feedgroup == kGroup);
+        QCOMPARE(v->VoteBox()->isVisibleTo(v.get()), box);
+        QCOMPARE(v->VoteButton()->isVisibleTo(v.get()), !button.isEmpty());
+        if (!button.isEmpty())
+            QCOMPARE(v->VoteButton()->text(), button);
+        QVERIFY(!v->grab().isNull()); // the box and its button paint themselves
+    }
 };
 
 QTEST_MAIN(TestFeedDetail)
