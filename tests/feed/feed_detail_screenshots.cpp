@@ -1,7 +1,8 @@
 // Takes the pictures of the feed detail for docs/screenshots: the demo
 // account signed in against the demo service in-process, the walkthrough
 // post opened in place over the feed panes, then in a window of its own
-// with the thread shown and the composer opened under a reply.
+// with the thread shown and the composer opened under a reply, and its
+// read list.
 //   feed_detail_screenshots OUTPUT_FOLDER
 
 #include "../login/ScreenshotHelpers.h"
@@ -11,6 +12,7 @@
 #include "feed/FeedDetailScrollArea.h"
 #include "feed/FeedDetailView.h"
 #include "main/HeadWidget.h"
+#include "people/PeopleDetailView.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/QSkinButton.h"
 
@@ -83,6 +85,14 @@ int main(int argc, char* argv[])
     QTest::qWait(800);
     failures += !save(own, out.filePath("feed-detail-thread.png"));
     replies->HideInlineComposer();
+
+    // Who read it and who has not yet.
+    own->ReadCountButton()->click();
+    failures += !waitFor([&] { return own->ReadList() && own->ReadList()->isVisible(); });
+    if (PeopleDetailView* read = own->ReadList()) {
+        read->resize(360, 480);
+        failures += !save(read, out.filePath("feed-detail-read-list.png"));
+    }
     own->close();
     std::printf("%d failures\n", failures);
     return failures == 0 ? 0 : 1;

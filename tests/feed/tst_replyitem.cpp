@@ -274,14 +274,29 @@ private slots:
     void flash()
     {
         auto f = shown(reply(50, 50, kMina));
+        // Every tick repaints the row at once: the paints see each alpha.
+        struct Seen : QObject
+        {
+            DetailReplyItemWidget* row = nullptr;
+            QVector<int> alphas;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    alphas << row->HighlightAlpha();
+                return false;
+            }
+        } seen;
+        seen.row = f->row;
         f->row->StartHighlight();
         QTRY_VERIFY(f->row->HighlightAlpha() >= 30);
         f->row->StartHighlight();
         QCOMPARE(f->row->HighlightAlpha(), 0);
-        int top = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((top = qMax(top, f->row->HighlightAlpha()), f->row->HighlightAlpha() < 0),
-                                 10000);
-        QCOMPARE(top, 72);
+        f->row->installEventFilter(&seen);
+        QTRY_VERIFY_WITH_TIMEOUT(f->row->HighlightAlpha() < 0, 10000);
+        f->row->removeEventFilter(&seen);
+        QCOMPARE(*std::max_element(seen.alphas.cbegin(), seen.alphas.cend()), 72);
+        QCOMPARE(seen.alphas.first(), 3);
+        QCOMPARE(seen.alphas.last(), -3);
     }
 };
 
