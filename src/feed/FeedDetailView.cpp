@@ -1721,10 +1721,15 @@ void FeedDetailView::OnReplyRefreshed(void* self, get_feed_reply_Ret* record)
 
 void FeedDetailView::OnReplyLikeChangeSelf(qulonglong reply, bool isLike)
 {
-    Q_UNUSED(reply);
-    Q_UNUSED(isLike);
-    // The row has already counted the signed-in user's own like; the
-    // service's event for it finds the row liked and leaves the count.
+    // The row has counted the press already: the list finds the flag set
+    // (or cleared) and leaves the count, as it does for the service's event.
+    if (!loaded)
+        return;
+    const qulonglong me = qulonglong(myUserId(this));
+    if (isLike)
+        replyList_->AddReplyLike(reply, me);
+    else
+        replyList_->RemoveReplyLike(reply, me);
 }
 
 void FeedDetailView::OnReplyChangedSelf(reply_info replyInfo, bool isScroll)
