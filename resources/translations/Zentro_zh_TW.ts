@@ -2152,6 +2152,72 @@ In Preferences Please check the path.</source>
     </message>
 </context>
 <context>
+    <name>DetailReplyItemWidget</name>
+    <message>
+        <source>See more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This comment has been deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modify reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DetailReplyList</name>
+    <message>
+        <source>There is comments in progress. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DownloadFolder</name>
     <message>
         <source>Notice</source>
@@ -2793,10 +2859,6 @@ Are you sure you want to leave?</source>
 <context>
     <name>FeedDetailView</name>
     <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2810,6 +2872,239 @@ Are you sure you want to leave?</source>
     </message>
     <message>
         <source>cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See more menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BookMark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Feed number to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in new window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter your search term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddPin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the post was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RemovePin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a work in progress. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you unmark a bookmark, you will be notified according to our general post notification policy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you set a bookmark, you will be notified of all comments on that post.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to release the pin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %0 pins are possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to unload and apply the first fixed post?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to pin the post to the top of the group feed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting of pinning the top of posts has been added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting of pinning the top of posts has been removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your vote?
+If you delete a vote, the vote you created will be deleted and participants will not be able to vote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete posts?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select group is no have to a permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to modify the post?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feed post number was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was saved to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not save due to insufficient %0 space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original file has expired and cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It failed to save it to %0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to permanently delete this comment?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You already have a working window. Are you sure you want to cancel and go?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Like peoples (%0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe to the group feed to see a list of people who have read it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readed peoples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check vote result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to vote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can participate in voting by subscribing to the group feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted votes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vote has been ended. Check out the results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%0 deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional items Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiChoice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnonymousVote</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

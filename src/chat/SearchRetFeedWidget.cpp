@@ -324,7 +324,7 @@ void SearchRetFeedWidget::ShowDetail(QListWidgetItem* item)
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->SetViewMode(1);
     view->setWindowFlags((view->windowFlags() & ~Qt::Window) | Qt::FramelessWindowHint);
-    view->highlightText = retList_->Keyword();
+    view->searchText = retList_->Keyword();
     view->SetGroupName(row->groupname);
     Embed(view);
     if (NotifyWidget* notify = Header()->GetNotifyWidget())

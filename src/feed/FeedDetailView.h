@@ -1,27 +1,63 @@
 #pragma once
 
+#include "api/Zentroapi.h"
+#include "api/records/feed_group_records.h"
+#include "common/TagRange.h"
+#include "common/WaitCursor.h"
+#include "feed/Feed.h"
+
 #include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QTextCursor>
+#include <QVector>
 #include <QWidget>
 
+class AddNewFeedDlg;
 class ContentsEdit;
+class DetailReplyInput;
+class DetailReplyList;
 class DialogPositioner;
 class FeedContentsBrowser;
+class FeedDetailScrollArea;
+class FeedFileList;
+class FeedImageViewer;
+class QAction;
+class QHBoxLayout;
 class QLabel;
+class QMenu;
 class QSkinButton;
+class QSplitter;
+class PeopleDetailView;
+class QVBoxLayout;
+class ReplyModificationDlg;
 class SearchEdit;
-class Zentroapi;
 class get_feed_Ret;
-struct feed_info;
-struct TagRange;
+class get_feed_markup_Ret;
+class get_feed_reply_Ret;
+class get_feedgroup_Ret;
+class get_feed_summary_Ret;
+class get_feedgroup_users_Ret;
 
-// One group-feed post with its replies. It loads nothing until RequestFeed;
-// the search pane embeds it in mode 1, the header lays it over its feed
-// panes, and a post may also have a window of its own (no parent).
-//
-// The reply list, the editors and the pop-ups of the reply input grow in
-// place; what is here is the post, a reply input and the find bar.
+// One image tile of the post: where it lies in the image area, its file and
+// the picture's size as the file record gives it.
+struct ImgRect
+{
+    QRect rect;
+    file_info file;
+    int width = 0;
+    int height = 0;
+};
+
+// One post in full: the header, the contents, the vote box, the pictures and
+// files, the like, reply and number buttons, the likers, the reply thread
+// and, below a splitter, the reply composer. The header lays it over its feed
+// panes, the search pane embeds it read-only (mode 1), and a post may have a
+// window of its own (no parent). It loads nothing until RequestFeed.
 class FeedDetailView : public QWidget
 {
     Q_OBJECT
@@ -30,100 +66,279 @@ public:
     explicit FeedDetailView(qint64 feed, QWidget* parent = nullptr);
     ~FeedDetailView() override;
 
-    qint64 FeedId() const { return feed_; }
-    void SetFeedId(qint64 feed) { feed_ = feed; }
+    qint64 FeedId() const { return feed.feed.feed; }
+    void SetFeedId(qint64 id) { feed.feed.feed = id; }
     // Known once the post has loaded.
-    qint64 GroupId() const { return group_; }
-    qint64 TeamId() const { return team_; }
-    QString GroupName() const { return groupName_; }
+    qint64 GroupId() const { return feed.feed.feedgroup; }
+    qint64 TeamId() const { return feed.feed.team; }
+    QString GroupName() const { return feed.feed.groupname; }
     void SetGroupName(const QString& name);
+    // The reply to bring into view once loaded (0: none); with showAll the
+    // older replies are shown too.
+    void SetTargetReply(qint64 reply, bool scrollToEnd);
 
-    // Mode 1 (embedded in the search pane) hides the back and close buttons
-    // and leaves the keyboard focus where it is when a post has loaded.
     void SetViewMode(int mode);
-    int ViewMode() const { return viewMode_; }
+    int ViewMode() const { return viewMode; }
 
-    // With reset the view first forgets what it showed. Nothing without a post.
-    void RequestFeed(bool reset);
-    bool IsLoading() const { return loading_; }
-    // The post request has been answered (or could not be sent) since the
-    // view was made: only then does the back button leave it.
-    bool IsLoaded() const { return loaded_; }
+    // ---- loading
+    // With clearUi the view first forgets what it showed. False without a post.
+    bool RequestFeed(bool clearUi);
+    bool IsLoading() const { return loading; }
+    bool IsLoaded() const { return loaded; }
+    bool IsLoadedOnce() const { return loadedOnce; }
+    void RequestFeedGroup();
+    // Every load gets the next number; a reply of an older load is dropped.
+    int LoadNumber() const { return loadNumber; }
+
+    // ---- events the header applies to an open view
+    void OnEventAddLike(qulonglong user);
+    void OnEventRemoveLike(qulonglong user);
+    void OnEventAddReplyLike(qulonglong reply, qulonglong user);
+    void OnEventRemoveReplyLike(qulonglong reply, qulonglong user);
+    void OnEventRemoveReply(qulonglong reply);
+    void SetGroupSubscribed(qulonglong team, qulonglong group, bool subscribed);
 
     // ---- leaving
-    // May the view leave its post? A reply being written is asked about
-    // first; false when the user keeps it.
     bool ConfirmLeave();
-    // The post shown before this one in the header's history, when there is
-    // one; otherwise the header lets go of its in-place view. A view of its
-    // own window closes.
     void GoBack();
-    // The back button: a view in the header that has loaded asks, then goes back.
-    void OnPrevButtonClicked();
-    // Set by the feed detail's own work: the view stays while the header
-    // drops the posts of its group from the panes.
+    void CloseChildWindows();
     bool keepOnGroupDrop = false;
 
-    // ---- the reply input and the find bar
-    ContentsEdit* ReplyEdit() const { return replyEdit_; }
-    // True when a mention or tag pop-up of the reply input was open.
+    // ---- the composer and the find bar
+    ContentsEdit* ReplyEdit() const;
+    DetailReplyInput* ReplyInput() const { return replyInput_; }
+    DetailReplyList* ReplyList() const { return replyList_; }
     bool HideReplyTagPopups();
-    // Ctrl+F: the find bar with its text selected.
     void ShowSearchBar();
     bool IsSearchBarVisible() const;
     SearchEdit* GetSearchEdit() const { return searchEdit_; }
-    // The find highlight goes and the bar is hidden.
     void HideSearch();
     void ClearSearch();
-    // Return in the find bar: the next match in the post's text.
     void SearchNext();
-    // The shown post's text; empty until it has loaded.
     QString ContentText() const;
-    FeedContentsBrowser* ContentView() const { return contentView_; }
-    Zentroapi* Client() const { return api_; }
+    FeedContentsBrowser* ContentView() const { return contentsBrowser_; }
+    Zentroapi* Client() { return &api; }
+
+    // ---- contents and layout
+    void ShowContents();
+    // The vote box under the contents, for a post that carries a vote.
+    void ShowVoteBox(bool show);
+    QWidget* VoteBox() const { return boxInfoWidget_; }
+    QSkinButton* VoteButton() const { return showVoteButton_; }
+    void UpdateLikeCount();
+    void UpdateReplyCount();
+    void UpdateNumberText();
+    void AddLiker(qulonglong user);
+    void RemoveLiker(qulonglong user);
+    bool CanManageFeed() const;
+    void CopyWebAddress();
+    void ShowMoreMenu();
+
+    const Feed& FeedRecord() const { return feed; }
+    const feedgroup_info& GroupRecord() const { return group; }
+    const QVector<ImgRect>& ImageRects() const { return imageRects; }
+    const QVector<QRect>& LikerRects() const { return likerRects; }
+    QWidget* ImageArea() const { return imageBaseWidget_; }
+    QWidget* LikersStrip() const { return likeUserWidget_; }
+    FeedFileList* FileList() const { return fileList_; }
+    FeedDetailScrollArea* ScrollArea() const { return scrollArea; }
+    QSkinButton* LikeButton() const { return likeButton_; }
+    QSkinButton* ReplyCountButton() const { return replyButton_; }
+    QSkinButton* NumberButton() const { return numberButton_; }
+    QSkinButton* BookmarkButton() const { return bookmarkButton_; }
+    QSkinButton* MenuButton() const { return menuButton_; }
+    QSkinButton* MoreReplyButton() const { return moreReplyButton_; }
+    QMenu* MoreMenu() const { return moreMenu; }
+    QAction* PinAction() const { return pinAction; }
+    QSplitter* Splitter() const { return splitter_; }
+    QWidget* BaseWidget() const { return baseWidget_; }
+    QSkinButton* ReadCountButton() const { return readButton_; }
+    PeopleDetailView* ReadList() const;
+    PeopleDetailView* LikeList() const;
+    // The two people windows, from the answers they wait for.
+    void ShowReadUsersWindow(const get_feedgroup_users_Ret& answer);
+    void ShowLikeUsersWindow(const QList<people_info>& likes);
 
     // Goes with the post request as "query" so the service marks the words.
-    QString highlightText;
+    QString searchText;
 
 signals:
+    void sig_AdjustControl();
     void sig_loadComplete();
     // The shown post changed; the header updates the panes' rows.
     void sig_FeedDataChanged(const feed_info& record, bool refreshFiles, bool keepReplies);
     void sig_FeedDeleted(const feed_info* record);
     void sig_NotifyFeedRead(qint64 team, qint64 feed);
+    void sig_ScrollTo(QPoint pt);
+    void sig_ScrollToReply(qulonglong reply);
+    void sig_ScrollToWidget(QWidget* widget);
+
+public slots:
+    void OnEventAddReply(qulonglong reply, bool scroll = false);
+    void OnPrevButtonClicked();
+    void OnLikeButtonClicked();
+    void OnReplyLikeChangeSelf(qulonglong reply, bool isLike);
+    void OnReplyChangedSelf(reply_info replyInfo, bool isScroll);
+    void OnScrollTo(QPoint pt);
+    void OnScrollToReply(qulonglong reply);
+    void OnScrollToWidget(QWidget* widget);
+    void OnScrollToTargetReply();
+    void OnCompleteRepaint();
+    void OnShowLikeUsers(QList<people_info> likes);
+    void OnLikeNextButtonClicked();
+    void OnShowFeedReadUsers();
+
+protected slots:
+    void OnContentsAnchorClicked(const QUrl& link);
+    void OnTagClicked(const TagRange& tag);
+    void OnTagOver(const QPoint& pt, const TagRange& tag);
+    void OnSaveCloudFiles(QVector<file_info>& files);
+    void OnShowImageViewer(QVector<file_info>& files, QString fileId);
+    void OnDeleteMenuClicked();
+    void OnModifyMenuClicked();
+    void OnCopyMenuClicked();
+    void OnPinMenuClicked();
+    void OnBookmarkButtonClicked();
+    void OnReplyDeleteButtonClicked(qulonglong replyIndex);
+    void OnReplyModificationButtonClicked(reply_info& replyInfo);
+    void OnFeedNumberClicked();
+    void OnNewWindowClicked();
+    void OnScrollShowHide();
+    void OnScrollVisibleRect(QRect viewRC);
+    void OnFeedThumbClicked(const ImgRect& img);
+    void OnMoreReplyButtonClicked();
+    void OnShowVote();
+    void AdjustControl();
+    void RegisterTodoFromSelection(const QString& text);
+    void RegisterScheduleFromSelection(const QString& text);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Post windows of their own cascade from the last one moved; with none
-    // open, the next takes the geometry of the last one closed. Run only.
+    void SetupForm();
+    void SetupWidgets();
+    void SetupConnections();
+    void InstallWindowShortcuts();
+    void FitCounterButton(QSkinButton* button);
+    void ShowLoadError(int result);
+    void ContinueFeedLoad(const get_feed_Ret& record);
+    void RequestFeedMarkup();
+    void FinishLoad();
+    void PaintImageArea(QWidget* area);
+    void PaintLikersStrip(QWidget* strip);
+    void PaintVoteBox();
+    void PaintVoteButton();
+    void ShowLikeButtonState();
+    void RequestVisibleThumbnails(const QRect& view);
+    QString SourceLine() const;
+    // The reply editor for one of this post's replies.
+    void OpenReplyModificationDlg(const reply_info& reply);
+    int Answer(const QString& text); // Confirm / cancel
+    bool IsPinned() const;
+    static void OnFeedReply(void* self, get_feed_Ret* record);
+    static void OnMarkupReply(void* self, get_feed_markup_Ret* record);
+    static void OnGroupReply(void* self, get_feedgroup_Ret* record);
+    static void OnReplyRefreshed(void* self, get_feed_reply_Ret* record);
+    static void OnSummaryReply(void* self, get_feed_summary_Ret* record);
+
     static QRect lastGeometry_;
     static QByteArray savedGeometry_;
 
-    static void OnFeedReply(void* self, get_feed_Ret* record);
-    void ShowPost(const get_feed_Ret& record);
-    // A feed number opens that post; a mention the user's profile.
-    void OnTagClicked(const TagRange& tag);
+    QTextCursor searchCursor;
+    int replySearchIndex = -1;
+    bool loadedOnce = false;
+    Feed feed;
 
-    Zentroapi* api_ = nullptr;
-    qint64 feed_ = 0;
-    qint64 group_ = 0;
-    qint64 team_ = 0;
-    QString groupName_;
-    int viewMode_ = 0;
-    bool loading_ = false;
-    bool loaded_ = false;
-    bool loadedOnce_ = false;
+    QVBoxLayout* verticalLayout = nullptr;
+    QWidget* titleWidget_ = nullptr;
     QSkinButton* backButton_ = nullptr;
-    QSkinButton* closeButton_ = nullptr;
     QLabel* groupLabel_ = nullptr;
-    QLabel* writerLabel_ = nullptr;
-    FeedContentsBrowser* contentView_ = nullptr;
+    QSkinButton* closeButton_ = nullptr;
     QWidget* searchWidget_ = nullptr;
     SearchEdit* searchEdit_ = nullptr;
-    ContentsEdit* replyEdit_ = nullptr;
-    DialogPositioner* positioner_ = nullptr; // a window of its own only
-    bool placed_ = false;
+    QSplitter* splitter_ = nullptr;
+    FeedDetailScrollArea* scrollArea = nullptr;
+    QWidget* baseWidget_ = nullptr;
+    QWidget* contentsBaseWidget_ = nullptr;
+    QWidget* baseInfoWidget_ = nullptr;
+    QLabel* writerLabel_ = nullptr;
+    // The read count of the post header; a click lists readers and the rest.
+    QSkinButton* readButton_ = nullptr;
+    QSkinButton* pushButton_ = nullptr;
+    QSkinButton* bookmarkButton_ = nullptr;
+    QSkinButton* menuButton_ = nullptr;
+    FeedContentsBrowser* contentsBrowser_ = nullptr;
+    QWidget* boxInfoWidget_ = nullptr;
+    QWidget* showBoxInfoWidget_ = nullptr;
+    QSkinButton* showVoteButton_ = nullptr;
+    QWidget* imageBaseWidget_ = nullptr;
+    FeedFileList* fileList_ = nullptr;
+    QWidget* likeButtonWidget_ = nullptr;
+    QSkinButton* likeButton_ = nullptr;
+    QSkinButton* replyButton_ = nullptr;
+    QSkinButton* numberButton_ = nullptr;
+    QSkinButton* newWindowButton_ = nullptr;
+    QWidget* likeUserWidget_ = nullptr;
+    QSkinButton* likeDetailButton_ = nullptr;
+    QSkinButton* moreReplyButton_ = nullptr;
+    DetailReplyList* replyList_ = nullptr;
+    DetailReplyInput* replyInput_ = nullptr;
+
+    QPointer<FeedImageViewer> imageViewer;
+    QPointer<QWidget> likeDetailView;
+    QPointer<QWidget> readDetailView;
+    QVector<QRect> likerRects;
+    int viewMode = 0;
+    bool scrollToTargetPending = false;
+    QPixmap defaultAvatar;
+    QPixmap likeImage;
+    QPixmap likedImage;
+    QPixmap alarmImage;
+    QMap<QString, QPixmap> thumbnails;
+    QVector<ImgRect> imageRects;
+    QPointer<AddNewFeedDlg> modifyDialog;
+    QPointer<QWidget> replyModificationDialog;
+
+public:
+    ReplyModificationDlg* ReplyEditor() const;
+
+private:
+    QPixmap bookmarkImage;
+    QPixmap bookmarkedImage;
+    Zentroapi api;
+    Zentroapi thumbApi;
+    quint64 tipFeedId = 0;
+    QString tipText;
+    bool loading = false;
+    bool loaded = false;
+    WaitCursor saveWait { true };
+    WaitCursor likeWait { true };
+    WaitCursor readWait { true };
+    QPixmap blankImage;
+    QPixmap noImage;
+    QPixmap arrowImage;
+    QPixmap voteImage;
+    QPixmap deletedVoteImage;
+    bool tipRequestPending = false;
+    bool adjustPending = false;
+    QVector<QString> pendingThumbnailIds;
+    qulonglong targetReplyId = 0;
+    feedgroup_info group;
+    QAction* modifyAction = nullptr;
+    QAction* deleteAction = nullptr;
+    QAction* pinAction = nullptr;
+    QAction* copyAction = nullptr;
+    QMenu* moreMenu = nullptr;
+    DialogPositioner* positioner = nullptr; // a window of its own only
+    bool placed = false;
+    bool shortcutsInstalled = false;
+    int loadNumber = 0;
+    // The last accepted click of the buttons that ignore a second one within 700 ms.
+    qint64 likeClickMs = 0;
+    qint64 bookmarkClickMs = 0;
+    qint64 numberClickMs = 0;
 };

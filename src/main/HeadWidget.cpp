@@ -1440,7 +1440,8 @@ void HeadWidget::ContinueNewReply(const QVariant& record)
 
 void HeadWidget::NewReplyAfterGroup(const get_events_Ret::Event_Feed& e)
 {
-    RefreshFeedDetail(e.feed);
+    for (FeedDetailView* view : FeedDetailViewsOf(e.feed))
+        view->OnEventAddReply(qulonglong(e.reply));
     if (!IsFeedShownInDetail(e.feed))
         RequestReplyCount(e.feed);
     if (IsMyUserId(e.user) || e.inform != 1)
@@ -1464,7 +1465,8 @@ void HeadWidget::ContinueFeedReplyTag(const QVariant& record)
     const auto e = record.value<get_events_Ret::Event_Feed>();
     if (e.feed == 0)
         return;
-    RefreshFeedDetail(e.feed);
+    for (FeedDetailView* view : FeedDetailViewsOf(e.feed))
+        view->OnEventAddReply(qulonglong(e.reply));
     if (!IsFeedShownInDetail(e.feed))
         RequestReplyCount(e.feed);
     RequestReplyToast(e.feed, e.reply, e.EventType);
@@ -1489,7 +1491,8 @@ void HeadWidget::OnEventDeleteReply(const get_events_Ret::Event_Feed* e)
     if (!e)
         return;
     logFeedEvent("OnEventDeleteReply", e);
-    RefreshFeedDetail(e->feed);
+    for (FeedDetailView* view : FeedDetailViewsOf(e->feed))
+        view->OnEventRemoveReply(qulonglong(e->reply));
     if (!IsFeedShownInDetail(e->feed))
         RequestReplyCount(e->feed);
 }
@@ -1510,7 +1513,8 @@ void HeadWidget::OnEventModifyReply(const get_events_Ret::Event_Feed* e)
     if (!e)
         return;
     logFeedEvent("OnEventModifyReply", e);
-    RefreshFeedDetail(e->feed);
+    for (FeedDetailView* view : FeedDetailViewsOf(e->feed))
+        view->OnEventAddReply(qulonglong(e->reply));
 }
 
 // Likes change the like counts of the panes; the liker lists of the open
@@ -1520,6 +1524,8 @@ void HeadWidget::OnEventNewLike(const get_events_Ret::Event_Feed* e)
     if (!e)
         return;
     logFeedEvent("OnEventNewLike", e);
+    for (FeedDetailView* view : FeedDetailViewsOf(e->feed))
+        view->OnEventAddLike(qulonglong(e->user));
     ui_.recentFeedWidget_->OnFeedLiked(e->feed, e->user);
     for (CustomFeedWidget* pane : CoveringPanes())
         pane->OnFeedLiked(e->feed, e->user);
@@ -1530,6 +1536,8 @@ void HeadWidget::OnEventCancelLike(const get_events_Ret::Event_Feed* e)
     if (!e)
         return;
     logFeedEvent("OnEventCancelLike", e);
+    for (FeedDetailView* view : FeedDetailViewsOf(e->feed))
+        view->OnEventRemoveLike(qulonglong(e->user));
     ui_.recentFeedWidget_->OnFeedUnliked(e->feed, e->user);
     for (CustomFeedWidget* pane : CoveringPanes())
         pane->OnFeedUnliked(e->feed, e->user);
@@ -1537,14 +1545,20 @@ void HeadWidget::OnEventCancelLike(const get_events_Ret::Event_Feed* e)
 
 void HeadWidget::OnEventNewLikeReply(const get_events_Ret::Event_Feed* e)
 {
-    if (e)
-        logFeedEvent("OnEventNewLikeReply", e);
+    if (!e)
+        return;
+    logFeedEvent("OnEventNewLikeReply", e);
+    for (FeedDetailView* view : FeedDetailViewsOf(e->feed))
+        view->OnEventAddReplyLike(qulonglong(e->reply), qulonglong(e->user));
 }
 
 void HeadWidget::OnEventCancelLikeReply(const get_events_Ret::Event_Feed* e)
 {
-    if (e)
-        logFeedEvent("OnEventCancelLikeReply", e);
+    if (!e)
+        return;
+    logFeedEvent("OnEventCancelLikeReply", e);
+    for (FeedDetailView* view : FeedDetailViewsOf(e->feed))
+        view->OnEventRemoveReplyLike(qulonglong(e->reply), qulonglong(e->user));
 }
 
 void HeadWidget::OnEventFeedGroupConfigChange(const get_events_Ret::Event_FeedGroup* e)
@@ -3044,6 +3058,7 @@ void HeadWidget::ShowFeedInPane(qint64 feed, qint64 reply, bool revealReplies)
     } else {
         view->SetFeedId(feed);
     }
+    view->SetTargetReply(reply, revealReplies);
     view->RequestFeed(!same);
     view->move(0, 0);
     view->resize(ui_.recentFeedWidget_->size());
@@ -3670,6 +3685,18 @@ FeedDetailView* HeadWidget::FindFeedDetailWindow(qint64 feed) const
     return feedDetailViews_.value(feed).data();
 }
 
+QVector<FeedDetailView*> HeadWidget::FeedDetailViewsOf(qint64 feed) const
+{
+    QVector<FeedDetailView*> views;
+    if (feed == 0)
+        return views;
+    if (FeedDetailView* window = FindFeedDetailWindow(feed))
+        views << window;
+    if (feedDetailView_ && feedDetailView_->FeedId() == feed)
+        views << feedDetailView_.data();
+    return views;
+}
+
 void HeadWidget::ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name, int)
 {
     WriteTraceLog(2, QStringLiteral("HeadWidget::ApplyFeedGroupMembership"),
@@ -3918,9 +3945,12 @@ void HeadWidget::ShowFeedDetail(qint64 feed, qint64 reply, bool revealReplies)
                 connect(window, &FeedDetailView::sig_NotifyFeedRead, notify, &NotifyWidget::OnFeedRead);
         }
     }
+    window->SetTargetReply(reply, revealReplies);
     BringForward(window);
     if (created)
         window->RequestFeed(true);
+    else if (window->IsLoaded())
+        window->OnScrollToTargetReply();
 }
 
 int HeadWidget::ShowScheduleDetail(qint64 team, qint64 schedule, const QDate& day)

@@ -179,6 +179,8 @@ public:
     bool IsFeedShownInDetail(qint64 feed) const;
     // The post's own window, null when none is open.
     FeedDetailView* FindFeedDetailWindow(qint64 feed) const;
+    // The open views of the post: its own window and the in-place view.
+    QVector<FeedDetailView*> FeedDetailViewsOf(qint64 feed) const;
     // A group feed was joined or left: the group list, the panes, the open
     // feed views and the group feed pane follow.
     void ApplyFeedGroupMembership(qint64 team, qint64 group, bool joined, const QString& name, int value = 0);

@@ -194,7 +194,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(feedPane(w)->DetailView(), kLong);
         QTRY_VERIFY_WITH_TIMEOUT(!feedPane(w)->DetailView()->ContentText().isEmpty(), kLong);
         QVERIFY(feedPane(w)->Bar()->isVisible());
-        QCOMPARE(feedPane(w)->DetailView()->highlightText, QStringLiteral("#%1").arg(kChecklistPost));
+        QCOMPARE(feedPane(w)->DetailView()->searchText, QStringLiteral("#%1").arg(kChecklistPost));
         const QList<TestRequest> post = sent(QStringLiteral("/v3/feed/%1").arg(kChecklistPost));
         QCOMPARE(post.size(), 1);
         QCOMPARE(post.first().query.queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded),

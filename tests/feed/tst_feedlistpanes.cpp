@@ -134,7 +134,7 @@ private slots:
     {
         QVERIFY(openHeader());
         FeedListModel* model = news()->Model();
-        QCOMPARE(listed(news()).mid(0, 3), (QVector<qint64> { 9003, 9002, 9001 }));
+        QCOMPARE(listed(news()).mid(0, 3), (QVector<qint64> { 9210, 9003, 9002 }));
         QCOMPARE(model->ItemAt(model->index(model->rowCount() - 1))->kind, int(feed_item::TailRow));
         // The authors of the page came in one request and are cached.
         QVERIFY(!TeamPool::instance()->GetUserName(kTeam, 1011).trimmed().isEmpty());
@@ -150,7 +150,7 @@ private slots:
             sizes << news()->Feeds().size();
         }
         // The photo archive's 25 posts are the oldest.
-        QCOMPARE(sizes, (QVector<int> { 20, 30, 40, 50, 60, 67, 67 }));
+        QCOMPARE(sizes, (QVector<int> { 20, 30, 40, 50, 60, 68, 68 }));
         QCOMPARE(listed(news()).last(), qint64(8601));
         // The end is known: scrolling there again asks for nothing.
         QVERIFY(testkit::startCounting(*service_));
@@ -162,7 +162,7 @@ private slots:
         const qint64 fresh = feeds().addPost(700, 1002, 1, "Brand new", false, {}, {}, {});
         news()->RequestNewerFeeds();
         QTRY_COMPARE_WITH_TIMEOUT(listed(news()).first(), fresh, 10000);
-        QCOMPARE(news()->Feeds().size(), 68);
+        QCOMPARE(news()->Feeds().size(), 69);
     }
 
     void likesAreDebouncedAndOneAtATime()

@@ -176,6 +176,11 @@ private slots:
             return TestReply::json(postJson(feed, posts_.value(feed)));
         });
         service_.route("GET", "/v3/news/{category}", TestReply::json(QJsonObject {}));
+        // A post's view shows it once its group record is in.
+        service_.route("GET", "/v3/feedgroup/{group}", [](const TestRequest& r) {
+            return TestReply::json(QJsonObject { { "feedgroup", r.params.value("group").toLongLong() },
+                                                 { "replywrite", 1 } });
+        });
         // The relays' news requests go through the main window.
         QVERIFY(MainWindow::instance());
         HeadWidget::SetPaneClock([this] { return now_; });
@@ -654,6 +659,8 @@ private slots:
         head->ShowFeedInPane(9, 0, false);
         QCOMPARE(head->FeedDetailHistory(), (QVector<qint64> { 5, 9 }));
         QCOMPARE(view->FeedId(), qint64(9));
+        // The back button waits for the reload.
+        QTRY_VERIFY_WITH_TIMEOUT(view->IsLoaded(), 10000);
         const int fives = feedRequests(5);
         head->LeaveFeedDetailView();
         QCOMPARE(head->FeedDetailHistory(), QVector<qint64> { 5 });

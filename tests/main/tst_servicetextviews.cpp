@@ -137,6 +137,10 @@ private slots:
                                                  { "content", served_ },
                                                  { "groupname", served_ } });
         });
+        service_.route("GET", "/v3/feedgroup/{group}", [](const TestRequest& r) {
+            return TestReply::json(QJsonObject { { "feedgroup", r.params.value("group").toLongLong() },
+                                                 { "team", kTeam } });
+        });
     }
 
     void init()

@@ -10,6 +10,7 @@
 #include "api/records/feed_response_records.h"
 #include "demo/DemoFeedGroupRoutes.h"
 #include "demo/DemoFeedRoutes.h"
+#include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 
 #include <QtTest>
@@ -82,9 +83,9 @@ private slots:
         QCOMPARE(newest.result, 0);
         // Team 1's posts the demo user may read, newest first; team 2's are not among them.
         QCOMPARE(idsOf(newest.feeds),
-                 (QVector<qint64> { 9003, 9002, 9001, 8932, 8931, 8930, 8929, 8928, 8927, 8926 }));
-        // 67 in all (25 of them the photo archive's, 7 the product photos' and
-        // the brand kit's): seven pages, then none.
+                 (QVector<qint64> { 9210, 9003, 9002, 9001, 8932, 8931, 8930, 8929, 8928, 8927 }));
+        // 68 in all (25 of them the photo archive's, 7 the product photos' and
+        // the brand kit's, 1 the feed detail's walkthrough): seven pages, then none.
         QVector<int> sizes;
         for (qint64 last = 0;;) {
             const get_feeds_Ret p = last == 0 ? newest : page(10, 1, last);
@@ -93,8 +94,8 @@ private slots:
                 break;
             last = p.feeds.last().feed;
         }
-        QCOMPARE(sizes, (QVector<int> { 10, 10, 10, 10, 10, 10, 7, 0 }));
-        const feed_info& f = newest.feeds.at(1);
+        QCOMPARE(sizes, (QVector<int> { 10, 10, 10, 10, 10, 10, 8, 0 }));
+        const feed_info& f = newest.feeds.at(2);
         QCOMPARE(f.user, qint64(1002));
         QCOMPARE(f.replycount, 2);
         QCOMPARE(f.likecount, 1);
@@ -102,7 +103,7 @@ private slots:
         QCOMPARE(f.team, kTeam);
         QVERIFY(!f.removable);
         QCOMPARE(idsOf(page(1, 1, 9003).feeds), QVector<qint64> { 9002 });
-        QCOMPARE(idsOf(page(10, 2, 9001).feeds), (QVector<qint64> { 9002, 9003 }));
+        QCOMPARE(idsOf(page(10, 2, 9001).feeds), (QVector<qint64> { 9002, 9003, 9210 }));
         QCOMPARE(idsOf(page(10, 0, 0, kDesktopGroup).feeds).mid(0, 3),
                  (QVector<qint64> { 9003, 9002, 8931 }));
     }
@@ -196,23 +197,25 @@ private slots:
         QCOMPARE(made.parent, made.reply); // an answer to the post itself
         const get_feed_Ret r = detail(kSeedPost);
         QCOMPARE(r.replies.size(), 3);
-        QCOMPARE(r.replies.last().reply, made.reply);
-        QCOMPARE(r.replies.last().content, QString("Tried it: works."));
-        QVERIFY(r.replies.last().removable);
+        // The newest thread first, as the service sends them.
+        QCOMPARE(r.replies.first().reply, made.reply);
+        QCOMPARE(r.replies.first().content, QString("Tried it: works."));
+        QVERIFY(r.replies.first().removable);
         QCOMPARE(r.feedInfo.replycount, 3);
         QVERIFY(TypesOf(demo_->events().queued(1003)).contains("feed.reply"));
 
         // An answer to a reply stands under it.
-        arg.parent = r.replies.first().reply;
+        const qint64 oldest = r.replies.last().reply;
+        arg.parent = oldest;
         arg.content = "Same here.";
         const post_feed_reply_Ret under = answer(*client_, &Zentroapi::post_feed_reply, arg);
         QCOMPARE(under.result, 0);
-        QCOMPARE(under.parent, r.replies.first().reply);
+        QCOMPARE(under.parent, oldest);
         get_feed_reply_summary_Arg summary;
         summary.feed = kSeedPost;
         summary.reply = under.reply;
         const get_feed_reply_summary_Ret s = answer(*client_, &Zentroapi::get_feed_reply_summary, summary);
-        QCOMPARE(s.parent, r.replies.first().reply);
+        QCOMPARE(s.parent, oldest);
         QCOMPARE(s.replyuser, qint64(1003));
         QCOMPARE(s.feeduser, qint64(1002));
         get_feed_replies_count_Arg count;
@@ -233,6 +236,34 @@ private slots:
         QCOMPARE(detail(kSeedPost).replies.size(), 3);
     }
 
+    // An answer in a thread the colleague started: she likes the post and
+    // answers under the same thread; a top-level reply leaves her quiet.
+    void colleagueAnswersInHerThread()
+    {
+        constexpr qint64 kWalkthrough = 9210;
+        demo_->colleague().setAnswerDelay(0);
+        get_feed_Ret r = detail(kWalkthrough);
+        QCOMPARE(r.result, 0);
+        QCOMPARE(r.replies.size(), 13);
+        const reply_info first = r.replies.last(); // the oldest, the colleague's
+        QCOMPARE(first.user, qint64(1002));
+        post_feed_reply_Arg arg;
+        arg.team = kTeam;
+        arg.feed = kWalkthrough;
+        arg.parent = first.reply;
+        arg.content = "Thanks for the tour.";
+        const post_feed_reply_Ret made = answer(*client_, &Zentroapi::post_feed_reply, arg);
+        QCOMPARE(made.result, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(detail(kWalkthrough).replies.size(), 15, 10000);
+        r = detail(kWalkthrough);
+        QCOMPARE(r.feedInfo.likecount, 40); // she was among the likers already
+        int inThread = 0;
+        for (const reply_info& reply : r.replies)
+            inThread += reply.parent == first.reply && reply.reply != first.reply;
+        QCOMPARE(inThread, 4); // two seeded answers, the user's and hers
+        QVERIFY(TypesOf(demo_->events().queued(1003)).contains("feed.reply"));
+    }
+
     // The demo user's long replies under the product photos come cut in the
     // post: one is fetched whole with "all", the other's whole fetch fails.
     void cutRepliesAndTheirWholeText()
@@ -249,14 +280,15 @@ private slots:
             QVERIFY(reply.isTruncated);
             QVERIFY(reply.content.size() < reply.len);
         }
+        // Newest first, as the service sends them: the older long reply is last.
         get_feed_reply_Arg one;
-        one.reply = mine.first().reply;
+        one.reply = mine.last().reply;
         one.all = true;
         const get_feed_reply_Ret whole = answer(*client_, &Zentroapi::get_feed_reply, one);
         QCOMPARE(whole.result, 0);
         QVERIFY(!whole.isTruncated);
-        QCOMPARE(int(whole.content.size()), mine.first().len);
-        one.reply = mine.last().reply;
+        QCOMPARE(int(whole.content.size()), mine.last().len);
+        one.reply = mine.first().reply;
         QCOMPARE(answer(*client_, &Zentroapi::get_feed_reply, one).result, 500);
         // Without "all" it answers as the post does.
         one.all = false;

@@ -326,12 +326,18 @@ private slots:
         // The newest matching route wins: the catch-all (users and the like) first.
         service_->route("GET", "/{*rest}", TestReply::json(QJsonObject {}));
         service_->route("GET", "/v3/feed/9101", TestReply::json(post));
+        // The whole markup of a type-2 post comes on its own.
+        service_->route("GET", "/v3/feed/markup/9101",
+                        TestReply::raw(post.value("content").toString().toUtf8(), 200, "text/html"));
+        service_->route("GET", "/v3/feedgroup/702",
+                        TestReply::json(QJsonObject { { "feedgroup", 702 }, { "team", 2 }, { "replywrite", 1 } }));
         QVERIFY(testkit::startCounting(*service_));
         FeedDetailView view(9101);
         view.resize(500, 400);
         view.show();
         view.RequestFeed(true);
         QTRY_VERIFY(view.IsLoaded());
+        QTRY_VERIFY(view.ContentText().contains(QStringLiteral("See")));
         view.grab();
         QVERIFY(testkit::settle(*service_));
         for (const TestRequest& r : service_->requests())

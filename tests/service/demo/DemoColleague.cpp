@@ -190,6 +190,15 @@ void DemoColleague::onFeedPosted(qint64 feed, qint64 writer)
         m_postTimer.start();
 }
 
+void DemoColleague::onReplyPosted(qint64 feed, qint64 reply, qint64 writer)
+{
+    if (writer == userId() || !userId())
+        return;
+    m_repliesWaiting.append(qMakePair(feed, reply));
+    if (!m_postTimer.isActive())
+        m_postTimer.start();
+}
+
 void DemoColleague::onInvited(qint64 group)
 {
     if (!userId())
@@ -256,9 +265,21 @@ void DemoColleague::answerPosts()
     auto* feeds = demo ? demo->findChild<DemoFeedRoutes*>() : nullptr;
     const QVector<qint64> posts = m_postsWaiting;
     m_postsWaiting.clear();
+    const QVector<QPair<qint64, qint64>> answered = m_repliesWaiting;
+    m_repliesWaiting.clear();
     if (!feeds)
         return;
     const qint64 me = userId();
+    // The user's replies: the post is liked (once) and each reply answered in its thread.
+    for (const auto& entry : answered) {
+        DemoFeedPost post;
+        if (!feeds->store().post(entry.first, me, &post))
+            continue;
+        feeds->store().setLike(entry.first, me, true);
+        qint64 parent = 0;
+        feeds->store().addReply(entry.first, me, entry.second, QString::fromUtf8(cycle(kAnswers, m_lines++)), {},
+                                {}, {}, &parent);
+    }
     for (qint64 feed : posts) {
         DemoFeedPost post;
         if (!feeds->store().post(feed, me, &post))

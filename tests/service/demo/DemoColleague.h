@@ -56,6 +56,9 @@ public:
     // Somebody wrote a post: the colleague likes it and answers it after the
     // answer delay, when it reads the post's group feed.
     void onFeedPosted(qint64 feed, qint64 writer);
+    // The user answered in a thread the colleague started: she likes the
+    // post and answers the reply after the answer delay.
+    void onReplyPosted(qint64 feed, qint64 reply, qint64 writer);
     // The colleague was put in a group feed: she says hello there after the
     // answer delay.
     void onInvited(qint64 group);
@@ -111,6 +114,7 @@ private:
     QTimer m_groupTimer;
     QTimer m_postTimer;
     QVector<qint64> m_postsWaiting; // posts to like and answer, oldest first
+    QVector<QPair<qint64, qint64>> m_repliesWaiting; // (post, reply) to answer, oldest first
     QVector<qint64> m_waiting; // rooms with a message to answer, oldest first
     QVector<qint64> m_conferenceRooms; // of them, those whose last message invites to a conference
     QVector<qint64> m_botWaiting; // rooms whose bot owes its next question

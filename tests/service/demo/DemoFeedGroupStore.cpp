@@ -252,7 +252,12 @@ QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whol
         // The posts are the feed store's, read outside this store's lock.
         lock.unlock();
         QJsonArray pins;
-        for (qint64 feed : s.pins) {
+        // The seeded pins, then the posts pinned since (the pin call marks the post).
+        QVector<qint64> pinned = s.pins;
+        for (const DemoFeedPost& p : m_feeds.postsSeenBy(user))
+            if (p.group == group && p.pinned && !pinned.contains(p.index))
+                pinned.append(p.index);
+        for (qint64 feed : qAsConst(pinned)) {
             DemoFeedPost post;
             if (m_feeds.post(feed, user, &post))
                 pins.append(QJsonObject { { "feed", feed }, { "content", post.content.left(100) } });

@@ -290,9 +290,21 @@ void DemoFeedRoutes::installReading()
         if (!m_store.markRead(id, user) || !m_store.post(id, user, &post))
             return DemoService::notFound();
         QJsonObject o = postObject(post, user, true);
+        // As the service sends them: the thread read from its end, so the
+        // newest top-level reply's answers first, then that reply, and so on.
+        const QVector<DemoFeedReply> stored = m_store.repliesOf(id);
+        QVector<DemoFeedReply> thread;
+        for (const DemoFeedReply& top : stored) {
+            if (top.parent != top.index)
+                continue;
+            thread.append(top);
+            for (const DemoFeedReply& answer : stored)
+                if (answer.parent == top.index && answer.index != top.index)
+                    thread.append(answer);
+        }
         QJsonArray replies;
-        for (const DemoFeedReply& r : m_store.repliesOf(id))
-            replies.append(replyObject(r, post, user));
+        for (auto it = thread.crbegin(); it != thread.crend(); ++it)
+            replies.append(replyObject(*it, post, user));
         o.insert("replies", replies);
         o.insert("likes", people(post.likes));
         o.insert("reads", people(post.reads));
@@ -692,6 +704,13 @@ void DemoFeedRoutes::installWriting()
                                               w.tagusers, w.tagfeeds, w.files, &parent);
         if (!reply)
             return DemoService::notFound();
+        // An answer in a thread the colleague started: she likes the post and answers back.
+        DemoColleague* colleague = &m_demo.colleague();
+        DemoFeedReply top;
+        if (parent != reply && m_store.reply(parent, &top) && top.user == colleague->userId())
+            QMetaObject::invokeMethod(
+                colleague, [colleague, id, reply, user] { colleague->onReplyPosted(id, reply, user); },
+                Qt::QueuedConnection);
         return TestReply::json(QJsonObject { { "reply", reply }, { "parent", parent } });
     });
 

@@ -1,0 +1,9 @@
+#include "feed/DetailReplyItem.h"
+
+#include "feed/DetailReplyItemWidget.h"
+
+DetailReplyItem::~DetailReplyItem()
+{
+    if (widget)
+        widget->listItem = nullptr;
+}

@@ -1,0 +1,318 @@
+// The detail view's actions: like and unlike with the click pause, the
+// bookmark notices, pinning with three pins, deleting a pinned post with a
+// vote, a reply deleted while its row went away, the drive save results and
+// a reply's like count kept by the row.
+#include "FeedDetailKit.h"
+#include "app/UserConfig.h"
+#include "feed/CustomFeedWidget.h"
+#include "feed/DetailReplyItemWidget.h"
+#include "feed/DetailReplyList.h"
+#include "feed/ReplyModificationDlg.h"
+#include "people/PeopleDetailView.h"
+#include "widgets/MsgBox.h"
+#include "widgets/QSkinButton.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace detailkit;
+
+class TestFeedDetailActions : public QObject
+{
+    Q_OBJECT
+
+    MeHeader header_;
+    std::unique_ptr<TestService> service_;
+    qint64 now_ = 1000000;
+
+    // A loaded view of post 70 (with the extra fields), shown.
+    std::unique_ptr<FeedDetailView> loaded(const QJsonObject& extra = {},
+                                           const QJsonObject& groupRecord = groupJson())
+    {
+        QJsonObject post
+            = postJson(70, 1, "the post",
+                       QJsonArray { replyJson(101, 101, kMina, "first"), replyJson(102, 102, kMe, "mine") });
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            post.insert(it.key(), it.value());
+        service_->route("GET", "/v3/feed/70", TestReply::json(post));
+        service_->route("GET", "/v3/feedgroup/{group}", TestReply::json(groupRecord));
+        auto* v = new FeedDetailView(70);
+        v->resize(700, 700);
+        v->show();
+        v->RequestFeed(true);
+        if (!QTest::qWaitFor([v] { return v->IsLoaded() && v->GroupRecord().feedgroup == kGroup; }, 10000)) {
+            delete v;
+            return nullptr;
+        }
+        return std::unique_ptr<FeedDetailView>(v);
+    }
+
+    void later() { now_ += 1500; }
+
+private slots:
+    void initTestCase()
+    {
+        setUp(this, &header_);
+        ApiReply::SetIdleTimeouts(30000, 900000);
+        CustomFeedWidget::SetClock([this] { return now_; });
+        UserConfig::Create(QStringLiteral("detail@zentro.example"), this);
+    }
+
+    void init()
+    {
+        QVERIFY(StartLocalService(service_));
+        Zentroapi::SetTokens("Bearer", "tok", "ref", 3600);
+        routeBasics(*service_);
+        MsgBox::ClearPendingAnswers();
+        later();
+    }
+
+    // A like, a second press within the pause that sends nothing, then the
+    // withdrawal; the panes hear of both.
+    void likeAndUnlike()
+    {
+        service_->route("POST", "/v3/feed/like/70", TestReply::empty(201));
+        service_->route("DELETE", "/v3/feed/like/70", TestReply::empty(204));
+        auto v = loaded();
+        QVERIFY(v);
+        QSignalSpy changed(v.get(), &FeedDetailView::sig_FeedDataChanged);
+        v->LikeButton()->click();
+        QTRY_VERIFY(v->FeedRecord().feed.liked);
+        QCOMPARE(v->FeedRecord().feed.likecount, 1);
+        QCOMPARE(v->LikeButton()->text(), QStringLiteral("like 1"));
+        QCOMPARE(changed.size(), 1);
+        v->LikeButton()->click(); // within the pause
+        later();
+        v->LikeButton()->click();
+        QTRY_VERIFY(!v->FeedRecord().feed.liked);
+        QCOMPARE(v->FeedRecord().feed.likecount, 0);
+        QCOMPARE(countRequests(*service_, "POST", "/v3/feed/like/70"), 1);
+        QCOMPARE(countRequests(*service_, "DELETE", "/v3/feed/like/70"), 1);
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(!v->LikersStrip()->isVisible());
+    }
+
+    // The first bookmark explains itself; "Do not show again" is kept, and
+    // the next bookmark asks nothing. Clearing has its own notice.
+    void bookmarkNotices()
+    {
+        UserConfig* settings = UserConfig::instance();
+        settings->SetShowFeedBookmarkNotice(true);
+        settings->SetShowFeedUnBookmarkNotice(true);
+        service_->route("PUT", "/v3/feed/bookmark/{team}/{feed}/1",
+                        TestReply::json(QJsonObject { { "bookmark", 55 } }));
+        service_->route("PUT", "/v3/feed/bookmark/{team}/{feed}/0",
+                        TestReply::json(QJsonObject { { "bookmark", 0 } }));
+        auto v = loaded();
+        QVERIFY(v);
+        MsgBox::AnswerNext(QMessageBox::Ok, Qt::Checked);
+        v->BookmarkButton()->click();
+        QTRY_COMPARE(v->FeedRecord().feed.bookmark, qint64(55));
+        QCOMPARE(
+            MsgBox::ShownBoxes().last().text,
+            QStringLiteral("When you set a bookmark, you will be notified of all comments on that post."));
+        QVERIFY(!settings->GetShowFeedBookmarkNotice());
+        later();
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        v->BookmarkButton()->click();
+        QTRY_COMPARE(v->FeedRecord().feed.bookmark, qint64(0));
+        QVERIFY(MsgBox::ShownBoxes().last().text.startsWith(QStringLiteral("When you unmark a bookmark")));
+        QVERIFY(settings->GetShowFeedUnBookmarkNotice());
+        const int boxes = MsgBox::ShownBoxes().size();
+        later();
+        v->BookmarkButton()->click();
+        QTRY_COMPARE(v->FeedRecord().feed.bookmark, qint64(55));
+        QCOMPARE(MsgBox::ShownBoxes().size(), boxes);
+    }
+
+    // With three pins the question says that the first one goes; after the
+    // pin the group record is fetched again.
+    void pinWithThreePins()
+    {
+        service_->route("PUT", "/v3/feed/pin/70/1", TestReply::empty(204));
+        auto v = loaded({}, groupJson(2, { 1, 2, 3 }));
+        QVERIFY(v);
+        const int groups = countRequests(*service_, "GET", "/v3/feedgroup/7");
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        v->PinAction()->trigger();
+        QTRY_COMPARE(countRequests(*service_, "PUT", "/v3/feed/pin/70/1"), 1);
+        QTRY_COMPARE(countRequests(*service_, "GET", "/v3/feedgroup/7"), groups + 1);
+        const auto boxes = MsgBox::ShownBoxes();
+        QCOMPARE(boxes.at(boxes.size() - 2).text,
+                 QStringLiteral(
+                     "Up to 3 pins are possible. Would you like to unload and apply the first fixed post?"));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("The setting of pinning the top of posts has been added."));
+        // "cancel" sends nothing.
+        MsgBox::AnswerNext(QMessageBox::No);
+        v->PinAction()->trigger();
+        QCOMPARE(MsgBox::PendingAnswers(), 0);
+        QCOMPARE(countRequests(*service_, "PUT", "/v3/feed/pin/70/1"), 1);
+    }
+
+    // Deleting a pinned post with a vote: the vote's question, the vote's
+    // notice, the header refreshes the group, and the view goes.
+    void deletePinnedVotePost()
+    {
+        service_->route("DELETE", "/v3/feed/70", TestReply::empty(204));
+        QJsonObject vote { { "voteSeq", 5 }, { "title", "Lunch" }, { "endTime", 1900000000 } };
+        auto v = loaded(QJsonObject { { "removable", 1 }, { "vote", vote } }, groupJson(2, { 70 }));
+        QVERIFY(v);
+        FeedDetailView* view = v.release();
+        view->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<FeedDetailView> guard(view);
+        QSignalSpy deleted(view, &FeedDetailView::sig_FeedDeleted);
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QMetaObject::invokeMethod(view, "OnDeleteMenuClicked");
+        QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);
+        QCOMPARE(deleted.size(), 1);
+        const auto boxes = MsgBox::ShownBoxes();
+        QVERIFY(boxes.at(boxes.size() - 2)
+                    .text.startsWith(QStringLiteral("Are you sure you want to delete your vote?")));
+        QCOMPARE(boxes.last().text, QStringLiteral("Vote has been removed."));
+    }
+
+    // The row of a reply being deleted goes (an event) before the answer
+    // comes: nothing breaks, the count follows the rows.
+    void rowGoneUnderTheDelete()
+    {
+        service_->route("DELETE", "/v3/feed/reply/101", TestReply::empty(204).withDelay(300));
+        auto v = loaded();
+        QVERIFY(v);
+        QCOMPARE(v->ReplyList()->count(), 2);
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        QMetaObject::invokeMethod(v.get(), "OnReplyDeleteButtonClicked", Q_ARG(qulonglong, 101));
+        QTRY_COMPARE(countRequests(*service_, "DELETE", "/v3/feed/reply/101"), 1);
+        v->OnEventRemoveReply(101);
+        QCOMPARE(v->ReplyList()->count(), 1);
+        QSignalSpy changed(v.get(), &FeedDetailView::sig_FeedDataChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 5000);
+        QCOMPARE(v->ReplyList()->count(), 1);
+        QCOMPARE(v->ReplyCountButton()->text(), QStringLiteral("reply 1"));
+    }
+
+    // The drive save's answers, each with its own text.
+    void driveSave_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("saved") << 201 << QByteArray("{}") << "It was saved to My Drive.";
+        QTest::addRow("full") << 400 << QByteArray(R"({"error":"size_limit_exceeded"})")
+                              << "You can not save due to insufficient My Drive space.";
+        QTest::addRow("expired") << 406 << QByteArray("{}")
+                                 << "The original file has expired and cannot be loaded.";
+        QTest::addRow("other") << 500 << QByteArray("{}") << "It failed to save it to My Drive.";
+    }
+    void driveSave()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        service_->route("POST", "/v3/storage/files/{team}", TestReply::raw(body, status, "application/json"));
+        auto v = loaded();
+        QVERIFY(v);
+        file_info f = picture(QStringLiteral("f1"));
+        f.reply = 101;
+        QVector<file_info> files { f };
+        MsgBox::AnswerNext(QMessageBox::Ok);
+        QMetaObject::invokeMethod(v.get(), "OnSaveCloudFiles", Q_ARG(QVector<file_info>&, files));
+        QTRY_COMPARE_WITH_TIMEOUT(MsgBox::PendingAnswers(), 0, 10000);
+        QCOMPARE(MsgBox::ShownBoxes().last().text, text);
+        const TestRequest sent = service_->requests("POST", "/v3/storage/files/{team}").last();
+        const QJsonObject json = QJsonDocument::fromJson(sent.body).object();
+        const QJsonObject feedRef
+            = json.value("groups").toArray().first().toObject().value("feeds").toArray().first().toObject();
+        QCOMPARE(feedRef.value("reply").toVariant().toLongLong(), 101LL);
+    }
+
+    // A reply like made by me is counted by the row; the service's event of
+    // the same like leaves it.
+    void ownReplyLikeCountedOnce()
+    {
+        service_->route("POST", "/v3/feed/reply/like/{id}", TestReply::empty(201));
+        auto v = loaded();
+        QVERIFY(v);
+        DetailReplyItemWidget* row = v->ReplyList()->ItemWidgetOf(101);
+        QVERIFY(row);
+        row->LikeButton()->click();
+        QCOMPARE(row->Reply().likecount, 1);
+        v->OnEventAddReplyLike(101, kMe);
+        QCOMPARE(row->Reply().likecount, 1);
+        v->OnEventAddReplyLike(101, kJonas);
+        QCOMPARE(row->Reply().likecount, 2);
+    }
+
+    // The modify icon of my own reply opens the reply editor on it; the post
+    // waits disabled until the editor goes, and a second one replaces it.
+    void modifyOpensTheReplyEditor()
+    {
+        auto v = loaded();
+        QVERIFY(v);
+        DetailReplyItemWidget* mine = v->ReplyList()->ItemWidgetOf(102);
+        QVERIFY(mine);
+        QTRY_VERIFY(mine->isVisible());
+        const QRect g = mine->geometry();
+        QTest::mouseClick(v->ReplyList()->viewport(), Qt::LeftButton, {}, mine->ModifyIconRect(g).center());
+        QPointer<ReplyModificationDlg> editor = v->ReplyEditor();
+        QVERIFY(editor);
+        QCOMPARE(editor->Reply().reply, qint64(102));
+        QCOMPARE(editor->FeedId(), qint64(70));
+        QVERIFY(!v->BaseWidget()->isEnabled());
+        MsgBox::AnswerNext(QMessageBox::Yes);
+        QMetaObject::invokeMethod(v.get(), "OnReplyModificationButtonClicked",
+                                  Q_ARG(reply_info&, mine->Reply()));
+        QTRY_VERIFY(!editor);
+        QVERIFY(v->ReplyEditor());
+        v->ReplyEditor()->CloseWithoutAsking();
+        QTRY_VERIFY(!v->ReplyEditor());
+        QTRY_VERIFY(v->BaseWidget()->isEnabled());
+    }
+
+    // Five members besides me; the writer and two others read the post: three
+    // read, two not, neither the writer nor I among the unread. Asking again
+    // replaces the window.
+    void readList()
+    {
+        for (qint64 id : { 3001, 3002, 3003 })
+            addUser(id, QStringLiteral("Member %1").arg(id));
+        QJsonArray members;
+        for (qint64 id : { kMe, kMina, kJonas, qint64(3001), qint64(3002), qint64(3003) })
+            members.append(QJsonObject { { "user", id } });
+        service_->route("GET", "/v3/feedgroup/users/{group}",
+                        TestReply::json(QJsonObject { { "users", members } }));
+        QJsonArray reads { QJsonObject { { "user", kMina } }, QJsonObject { { "user", kJonas } },
+                           QJsonObject { { "user", 3001 } } };
+        auto v = loaded(QJsonObject { { "reads", reads }, { "readcount", 3 } });
+        QVERIFY(v);
+        QTRY_VERIFY(v->ReadCountButton()->isVisible());
+        v->ReadCountButton()->click();
+        QTRY_VERIFY(v->ReadList());
+        QPointer<PeopleDetailView> first = v->ReadList();
+        QCOMPARE(first->windowTitle(), QStringLiteral("Readed peoples"));
+        QCOMPARE(first->FirstButton()->text(), QStringLiteral("Read (3)"));
+        QCOMPARE(first->SecondButton()->text(), QStringLiteral("Unread (2)"));
+        QCOMPARE(first->CurrentTab(), 0);
+        v->ReadCountButton()->click();
+        QTRY_VERIFY(!first);
+        QTRY_VERIFY(v->ReadList());
+    }
+
+    // The likers of a reply with none: an empty list, titled with 0.
+    void likeListOfNone()
+    {
+        auto v = loaded();
+        QVERIFY(v);
+        QMetaObject::invokeMethod(v.get(), "OnShowLikeUsers", Q_ARG(QList<people_info>, {}));
+        QTRY_VERIFY(v->LikeList());
+        QCOMPARE(v->LikeList()->windowTitle(), QStringLiteral("Like peoples (0)"));
+        v->CloseChildWindows();
+        QTRY_VERIFY(!v->LikeList());
+    }
+};
+
+QTEST_MAIN(TestFeedDetailActions)
+#include "tst_feeddetailactions.moc"
