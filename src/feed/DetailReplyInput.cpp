@@ -46,6 +46,20 @@
 
 namespace {
 
+// Closes a child window and forgets it at once. Its destruction comes later
+// and must not clear the window that replaces it, so it is disconnected
+// first; the destroyed handlers then need not compare a half-destroyed
+// object with the current one.
+template <typename Window>
+void DropWindow(QPointer<Window>& window, const QObject* owner)
+{
+    if (window) {
+        QObject::disconnect(window.data(), &QObject::destroyed, owner, nullptr);
+        window->close();
+    }
+    window = nullptr;
+}
+
 // One fitting at a time in the whole program: fixing a height makes the
 // hosting reply item re-fit, which would call back in.
 bool fitHeightRunning = false;
@@ -429,12 +443,8 @@ MyCloudDlg* DetailReplyInput::DrivePicker() const
 
 void DetailReplyInput::ClosePopups()
 {
-    if (emojiDlg)
-        emojiDlg->close();
-    emojiDlg = nullptr;
-    if (captureDlg)
-        captureDlg->close();
-    captureDlg = nullptr;
+    DropWindow(emojiDlg, this);
+    DropWindow(captureDlg, this);
 }
 
 void DetailReplyInput::ResetComposer()
@@ -672,9 +682,7 @@ void DetailReplyInput::OnCaptureImage(const QPixmap& captureImage)
 
 void DetailReplyInput::ShowImagePreview(const QPixmap& pixmap)
 {
-    if (previewDlg)
-        previewDlg->close();
-    previewDlg = nullptr;
+    DropWindow(previewDlg, this);
     auto* preview = new PreViewDlg(this, pixmap);
     const QString team = teamIndex != 0 ? TeamPool::instance()->GetTeamName(quint64(teamIndex)) : QString();
     if (!feedGroupName.isEmpty() && !team.isEmpty())
@@ -1084,10 +1092,10 @@ void DetailReplyInput::OpenDovraFolder()
                                 : tr("Failed to open dovra folder.\nIn Preferences Please check the path."));
 }
 
-void DetailReplyInput::OnCloudDlgDestroyed(QObject* obj)
+void DetailReplyInput::OnCloudDlgDestroyed(QObject*)
 {
-    if (obj == cloudDlg.data() || !cloudDlg)
-        cloudDlg = nullptr;
+    // Only the current window is still connected (DropWindow).
+    cloudDlg = nullptr;
 }
 
 void DetailReplyInput::OnCaptureButtonClicked()
@@ -1104,24 +1112,23 @@ void DetailReplyInput::OnCaptureButtonClicked()
     captureDlg->activateWindow();
 }
 
-void DetailReplyInput::OnCaptureDestroyed(QObject* obj)
+void DetailReplyInput::OnCaptureDestroyed(QObject*)
 {
-    if (obj == captureDlg.data() || !captureDlg)
-        captureDlg = nullptr;
+    // Only the current window is still connected (DropWindow).
+    captureDlg = nullptr;
 }
 
-void DetailReplyInput::OnPreViewDlgDestroyed(QObject* obj)
+void DetailReplyInput::OnPreViewDlgDestroyed(QObject*)
 {
-    if (obj == previewDlg.data() || !previewDlg)
-        previewDlg = nullptr;
+    // Only the current window is still connected (DropWindow).
+    previewDlg = nullptr;
 }
 
 void DetailReplyInput::OnEmojiPick()
 {
     inputEdit_->HideTagPopups();
     if (emojiDlg) {
-        emojiDlg->close();
-        emojiDlg = nullptr;
+        DropWindow(emojiDlg, this);
         return;
     }
     auto* picker = new EmojiPickWidget(nullptr);
@@ -1134,10 +1141,10 @@ void DetailReplyInput::OnEmojiPick()
     picker->show();
 }
 
-void DetailReplyInput::OnEmojiDlgDestroyed(QObject* obj)
+void DetailReplyInput::OnEmojiDlgDestroyed(QObject*)
 {
-    if (obj == emojiDlg.data() || !emojiDlg)
-        emojiDlg = nullptr;
+    // Only the current window is still connected (DropWindow).
+    emojiDlg = nullptr;
 }
 
 // ---------------------------------------------------------------- painting, showing

@@ -339,10 +339,11 @@ void GroupFeedWidget::OnSubscribeButtonClicked()
                                                 record.groupname);
 }
 
-void GroupFeedWidget::OnDestroyedConfigDlg(QObject* obj)
+void GroupFeedWidget::OnDestroyedConfigDlg(QObject*)
 {
-    if (obj == configDlg_.data())
-        configDlg_ = nullptr;
+    // One settings window at a time: a new one waits for this end, so the
+    // half-destroyed window need not be compared with the current one.
+    configDlg_ = nullptr;
 }
 
 // ---------------------------------------------------------------- title and closing

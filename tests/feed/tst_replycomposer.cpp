@@ -262,14 +262,25 @@ private slots:
         QVERIFY(!c->HasOpenWindows());
         c->show();
 
-        // Another window's end changes nothing.
-        QObject other;
-        QMetaObject::invokeMethod(c.get(), "OnCaptureDestroyed", Q_ARG(QObject*, &other));
-        QVERIFY(c->CaptureOverlay());
+        // The closed overlay's end, which comes later, leaves the one that
+        // replaced it.
+        c->ClosePopups();
+        QVERIFY(!c->CaptureOverlay());
+        platform::SetDesktopGrabber([desktop](QRect* area) {
+            *area = QRect(0, 0, 160, 120);
+            return desktop;
+        });
+        QTest::mouseClick(c->CaptureButton(), Qt::LeftButton);
+        platform::SetDesktopGrabber(nullptr);
+        QPointer<ScreenCaptureWidget> second = c->CaptureOverlay();
+        QVERIFY(second);
+        QVERIFY(second.data() != overlay.data());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay, 5000);
+        QCOMPARE(c->CaptureOverlay(), second.data());
 
         c->ClosePopups();
         QVERIFY(!c->CaptureOverlay());
-        QTRY_VERIFY_WITH_TIMEOUT(!overlay, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!second, 5000);
         QVERIFY(!c->HasOpenWindows());
     }
 
