@@ -1096,14 +1096,7 @@ void AddNewFeedDlg::OnPreviewSend(const QPixmap& pixmap)
 
 void AddNewFeedDlg::ForgetClipFile(const QString& path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    for (const QString& own : qAsConst(clipFiles_)) {
-        if (QFileInfo(own).absoluteFilePath() == absolute) {
-            QFile::remove(own);
-            clipFiles_.remove(own);
-            return;
-        }
-    }
+    ForgetOwnClipFile(clipFiles_, path);
 }
 
 PreViewDlg* AddNewFeedDlg::Preview() const

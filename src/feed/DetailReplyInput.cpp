@@ -718,14 +718,7 @@ void DetailReplyInput::OnSendImageFile(const QPixmap& pixmap)
 
 void DetailReplyInput::ForgetClipFile(const QString& path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    for (const QString& own : qAsConst(clipFiles_)) {
-        if (QFileInfo(own).absoluteFilePath() == absolute) {
-            QFile::remove(own);
-            clipFiles_.remove(own);
-            return;
-        }
-    }
+    ForgetOwnClipFile(clipFiles_, path);
 }
 
 void DetailReplyInput::ForgetClipFiles()

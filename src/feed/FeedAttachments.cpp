@@ -5,6 +5,7 @@
 #include "org/TeamPool.h"
 
 #include <QCollator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -101,4 +102,16 @@ bool feedupload::send(Zentroapi& api, qint64 team, const QString& path, void* pr
     arg.type = QStringLiteral("feed");
     arg.localPath = path;
     return api.post_files_premium(arg, progressData, progress, owner, premiumDone);
+}
+
+void ForgetOwnClipFile(QSet<QString>& own, const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (const QString& file : qAsConst(own)) {
+        if (QFileInfo(file).absoluteFilePath() == absolute) {
+            QFile::remove(file);
+            own.remove(file);
+            return;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "api/records/storage_records.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 #include <QVector>
@@ -20,6 +21,10 @@ void SortUrlsNaturally(QList<QUrl>& urls);
 QStringList LocalPathsOfUrls(const QList<QUrl>& urls);
 // The same without the folders; a folder left out sets *folder.
 QStringList LocalFilesOfUrls(const QList<QUrl>& urls, bool* folder);
+
+// Removes the clip picture at path (any spelling of it) when it is one of
+// ours, and forgets it; other files are left alone.
+void ForgetOwnClipFile(QSet<QString>& own, const QString& path);
 
 struct TagRange;
 // The ids a post or a reply tags, in text order: mentions to users, feed
