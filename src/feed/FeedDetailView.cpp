@@ -242,7 +242,9 @@ void FeedDetailView::SetupForm()
 
     baseInfoWidget_ = new QWidget(contentsBaseWidget_);
     baseInfoWidget_->setObjectName(QStringLiteral("baseInfoWidget_"));
-    baseInfoWidget_->setMinimumHeight(DpiScaled(40));
+    // The avatar, and under the name the time and read count.
+    baseInfoWidget_->setMinimumHeight(
+        qMax(DpiScaled(40), 2 * QFontMetrics(AppFont().SetPointSize(9, true).ToFont()).height() + 20));
     baseInfoWidget_->setMaximumHeight(65);
     auto* info = new QHBoxLayout(baseInfoWidget_);
     info->setSpacing(0);

@@ -257,7 +257,7 @@ private slots:
         QWidget* header = v->Header();
         const auto area = [&](int a) { return v->HeaderAreaRect(FeedDetailView::HeaderArea(a)); };
         for (int a : { int(FeedDetailView::AvatarArea), int(FeedDetailView::NameArea),
-                       int(FeedDetailView::GroupNameArea) })
+                       int(FeedDetailView::GroupNameArea), int(FeedDetailView::ReadCountArea) })
             QVERIFY2(area(a).isValid() && header->rect().contains(area(a)), qPrintable(QString::number(a)));
         QVERIFY(!area(FeedDetailView::MembersArea).isValid());
         QVERIFY(area(FeedDetailView::NameArea).left() > area(FeedDetailView::AvatarArea).right());
