@@ -4,6 +4,7 @@
 #include "api/records/storage_records.h"
 #include "app/AppConfig.h"
 #include "app/HeaderLink.h"
+#include "app/SessionState.h"
 #include "app/UserConfig.h"
 #include "common/AppFont.h"
 #include "common/ConfigValues.h"
@@ -17,6 +18,7 @@
 #include "common/StyleSheets.h"
 #include "common/TraceLog.h"
 #include "common/WindowHelpers.h"
+#include "constants/Palette.h"
 #include "feed/AddNewFeedDlg.h"
 #include "feed/CustomFeedWidget.h"
 #include "feed/DetailReplyInput.h"
@@ -192,9 +194,8 @@ void FeedDetailView::SetupForm()
     backButton_->setObjectName(QStringLiteral("backButton_"));
     backButton_->setFixedSize(25, 25);
     title->addWidget(backButton_);
-    groupLabel_ = new QLabel(titleWidget_);
-    groupLabel_->setObjectName(QStringLiteral("groupLabel_"));
-    title->addWidget(groupLabel_, 1);
+    // The group and team names are painted between the buttons.
+    title->addStretch(1);
     closeButton_ = new QSkinButton(tr("Close"), titleWidget_);
     closeButton_->setObjectName(QStringLiteral("closeButton_"));
     closeButton_->hide();
@@ -241,17 +242,15 @@ void FeedDetailView::SetupForm()
 
     baseInfoWidget_ = new QWidget(contentsBaseWidget_);
     baseInfoWidget_->setObjectName(QStringLiteral("baseInfoWidget_"));
+    // The avatar, and under the name the time and read count.
+    baseInfoWidget_->setMinimumHeight(
+        qMax(DpiScaled(40), 2 * QFontMetrics(AppFont().SetPointSize(9, true).ToFont()).height() + 20));
     baseInfoWidget_->setMaximumHeight(65);
     auto* info = new QHBoxLayout(baseInfoWidget_);
     info->setSpacing(0);
     info->setContentsMargins(0, 0, 0, 30);
-    writerLabel_ = new QLabel(baseInfoWidget_);
-    writerLabel_->setObjectName(QStringLiteral("writerLabel_"));
-    info->addWidget(writerLabel_, 1);
-    readButton_ = new QSkinButton(baseInfoWidget_);
-    readButton_->setObjectName(QStringLiteral("readButton_"));
-    readButton_->hide();
-    info->addWidget(readButton_);
+    // The writer, group, time and read count are painted; the buttons sit right.
+    info->addStretch(1);
     pushButton_ = new QSkinButton(baseInfoWidget_);
     pushButton_->setObjectName(QStringLiteral("pushButton_"));
     pushButton_->setMaximumSize(16, 16);
@@ -502,7 +501,10 @@ void FeedDetailView::SetupConnections()
     connect(moreReplyButton_, &QSkinButton::clicked, this, &FeedDetailView::OnMoreReplyButtonClicked);
     connect(likeDetailButton_, &QSkinButton::clicked, this, &FeedDetailView::OnLikeNextButtonClicked);
     connect(showVoteButton_, &QSkinButton::clicked, this, &FeedDetailView::OnShowVote);
-    connect(readButton_, &QSkinButton::clicked, this, &FeedDetailView::OnShowFeedReadUsers);
+    connect(this, &FeedDetailView::sig_ShowFeedReadUsers, this, &FeedDetailView::OnShowFeedReadUsers);
+    connect(this, &FeedDetailView::sig_UserIconClicked, this, &FeedDetailView::OnUserIconClicked);
+    connect(this, &FeedDetailView::sig_FeedGroupNameClicked, this, &FeedDetailView::OnFeedGroupNameClicked);
+    connect(this, &FeedDetailView::sig_ShowUserList, this, &FeedDetailView::OnShowUserList);
     connect(replyList_, &DetailReplyList::sig_ShowLikeUsers, this, &FeedDetailView::OnShowLikeUsers);
     connect(replyList_, &DetailReplyList::sig_DeleteButtonClicked, this,
             &FeedDetailView::OnReplyDeleteButtonClicked);
@@ -553,7 +555,7 @@ void FeedDetailView::SetupConnections()
 void FeedDetailView::SetGroupName(const QString& name)
 {
     feed.feed.groupname = name;
-    SetPlainLabelText(groupLabel_, name);
+    titleWidget_->update();
 }
 
 void FeedDetailView::SetTargetReply(qint64 reply, bool scrollToEnd)
@@ -596,7 +598,7 @@ bool FeedDetailView::RequestFeed(bool clearUi)
         for (QWidget* w : { static_cast<QWidget*>(contentsBrowser_), static_cast<QWidget*>(fileList_),
                             likeButtonWidget_, likeUserWidget_, static_cast<QWidget*>(moreReplyButton_) })
             w->hide();
-        writerLabel_->clear();
+        baseInfoWidget_->update();
         contentsBrowser_->clear();
         replyList_->Clear();
         replyInput_->ResetComposer();
@@ -757,12 +759,9 @@ void FeedDetailView::FinishLoad()
     loading = false;
     loaded = true;
     const QString writer = TeamPool::instance()->GetUserName(quint64(TeamId()), quint64(feed.feed.user));
-    SetPlainLabelText(writerLabel_,
-                      QStringLiteral("%1  %2").arg(writer, RelativeTimeText(feed.feed.created)));
-    readButton_->setText(QStringLiteral("%0 %1").arg(tr("Read")).arg(feed.feed.readcount));
-    readButton_->setVisible(viewMode != 1);
     AdjustControl();
     titleWidget_->update();
+    baseInfoWidget_->update();
     scrollArea->viewport()->update();
     if (viewMode != 1)
         scrollArea->setFocus(Qt::OtherFocusReason);
@@ -1938,8 +1937,221 @@ void FeedDetailView::PaintLikersStrip(QWidget* strip)
     }
 }
 
+void FeedDetailView::PaintTitleBar()
+{
+    paintedTitle.clear();
+    const QString groupName = GroupName();
+    if (groupName.isEmpty())
+        return;
+    QPainter painter(titleWidget_);
+    const QRect bar = titleWidget_->rect();
+    const bool embedded = parentWidget() != nullptr;
+    if (embedded) {
+        painter.fillRect(bar, Qt::white);
+        painter.setPen(QColor(217, 217, 217));
+        painter.drawLine(bar.topLeft(), bar.topRight());
+        painter.drawLine(bar.bottomLeft(), bar.bottomRight());
+    } else {
+        painter.fillRect(bar, CurrentMainThemeColor);
+    }
+    QRect text = bar;
+    text.setLeft(backButton_->isVisible() ? backButton_->geometry().right() + DpiScaled(8)
+                                          : DpiScaled(8) - 1);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    const QColor ink = embedded ? QColor(Qt::black) : QColor(Qt::white);
+    if (TeamId() == SessionState::CurrentTeamId()) {
+        DrawTextInRect(&painter, text, flags, groupName, 10, true, ink, true, false);
+        paintedTitle << ElidedTextBySize(10, true, groupName, Qt::ElideRight, text.width());
+        return;
+    }
+    text.setRight(text.right() - DpiScaled(50));
+    const QRect drawn = DrawTextInRect(&painter, text, flags, groupName, 10, true, ink, true, true);
+    paintedTitle << ElidedTextBySize(10, true, groupName, Qt::ElideRight, text.width());
+    const QString team = TeamPool::instance()->GetTeamName(quint64(TeamId())).trimmed();
+    if (team.isEmpty())
+        return;
+    QRect box(QPoint(drawn.right() + DpiScaled(15), bar.top()),
+              QPoint(bar.right() - DpiScaled(10), bar.bottom()));
+    const QString elided = ElidedTextBySize(8, false, team, Qt::ElideRight, box.width() - 2 * DpiScaled(5));
+    DrawRoundBoxText(&painter, box, elided, 8, flags, embedded ? QColor(Qt::gray) : QColor(Qt::white));
+    paintedTitle << elided;
+}
+
+void FeedDetailView::PaintHeader()
+{
+    QPainter painter(baseInfoWidget_);
+    const QRect w = baseInfoWidget_->rect();
+    painter.fillRect(w, Qt::white);
+    if (loading || !loaded)
+        return;
+    paintedHeader.clear();
+    for (QRect& r : headerRects)
+        r = QRect();
+    const QColor hover(128, 128, 128, 100);
+    const QPoint cursor = baseInfoWidget_->mapFromGlobal(QCursor::pos());
+    const auto overlay = [&](const QRect& r) {
+        if (r.contains(cursor))
+            painter.fillRect(r, hover);
+    };
+    TeamPool* pool = TeamPool::instance();
+    const user_info& writer = pool->GetUser(quint64(TeamId()), quint64(feed.feed.user), 0, baseInfoWidget_);
+
+    const QRect avatar(w.topLeft(), QSize(DpiScaled(40), DpiScaled(40)));
+    headerRects[AvatarArea] = avatar;
+    QPixmap photo = writer.profile_image.isEmpty()
+        ? QPixmap()
+        : PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(writer.profile_image, 80));
+    DrawRoundPixmap(&painter, avatar, photo.isNull() ? defaultAvatar : photo);
+
+    QFont nameFont = painter.font();
+    nameFont.setPointSize(AppFont::ScaledSize(9, true));
+    nameFont.setBold(true);
+    QFont infoFont = painter.font();
+    infoFont.setPointSize(AppFont::ScaledSize(8, true));
+    const int topLeft = Qt::AlignLeft | Qt::AlignTop;
+
+    const QRect nameRow(QPoint(avatar.right() + 1 + 15, w.top()), QPoint(w.right(), avatar.bottom()));
+    const QRect name = TextBoundingRect(nameFont, nameRow, topLeft, writer.name);
+    headerRects[NameArea] = name;
+    DrawTextInRectWithFont(&painter, name, topLeft, writer.name, nameFont, Qt::black, false, false);
+    paintedHeader << writer.name;
+    overlay(name);
+
+    QString department = pool->GetDepartmentName(quint64(TeamId()), quint64(writer.department_index));
+    if (department.isEmpty())
+        department = QStringLiteral(" ");
+    const QFontMetrics infoMetrics(infoFont);
+    const int departmentAdvance = infoMetrics.horizontalAdvance(department);
+    const int departmentWidth = qMin(departmentAdvance, nameRow.width() / 4);
+    const QRect departmentRect(name.right() + 1 + 5, name.top() + 2, departmentWidth, infoMetrics.height());
+    const QString departmentText = departmentAdvance <= departmentWidth
+        ? department
+        : infoMetrics.elidedText(department, Qt::ElideRight, departmentWidth);
+    DrawTextInRectWithFont(&painter, departmentRect, topLeft, departmentText, infoFont, QColor(100, 100, 100),
+                           false, false);
+    paintedHeader << departmentText;
+
+    const QString groupName = GroupName();
+    if (!groupName.isEmpty()) {
+        const int gap = department == QStringLiteral(" ") ? 0 : 7;
+        const QPoint arrowAt(departmentRect.right() + 1 + gap,
+                             departmentRect.center().y() - arrowImage.height() / 2);
+        painter.drawPixmap(arrowAt, arrowImage);
+        QRect groupRow(QPoint(arrowAt.x() + arrowImage.width() + 7, nameRow.top()), nameRow.bottomRight());
+        groupRow.setRight(nameRow.right() - bookmarkedImage.width() - alarmImage.width() - 20);
+        const QString elided = QFontMetrics(nameFont).elidedText(groupName, Qt::ElideRight, groupRow.width());
+        const QRect groupRect = TextBoundingRect(nameFont, groupRow, topLeft, elided);
+        headerRects[GroupNameArea] = groupRect;
+        DrawTextInRectWithFont(&painter, groupRect, topLeft, elided, nameFont, Qt::black, false, false);
+        paintedHeader << elided;
+        overlay(groupRect);
+    }
+
+    const QString readText = tr("%0 people read").arg(feed.feed.readcount);
+    QString timeText = RelativeTimeText(feed.feed.created) + QStringLiteral(" - ");
+    const QColor grey(165, 165, 165);
+    const int top = name.bottom() + 1 + 10;
+    QRect timeRect(QPoint(name.left(), top), QPoint(w.right(), top + infoMetrics.height()));
+    timeRect.setRight(w.right() - infoMetrics.horizontalAdvance(timeText)
+                      - infoMetrics.horizontalAdvance(readText) - 20);
+    timeRect.setRight(qMax(timeRect.left(), timeRect.right()));
+    timeText = infoMetrics.elidedText(timeText, Qt::ElideRight, qMax(0, w.right() - timeRect.left()));
+    const QRect drawnTime
+        = DrawTextInRectWithFont(&painter, QRect(timeRect.topLeft(), QPoint(w.right(), timeRect.bottom())),
+                                 topLeft, timeText, infoFont, grey, false, true);
+    paintedHeader << timeText;
+    const QRect readRow(QPoint(drawnTime.right() + 1, top), QPoint(w.right(), top + infoMetrics.height()));
+    const QRect readRect = TextBoundingRect(infoFont, readRow, topLeft, readText);
+    headerRects[ReadCountArea] = readRect;
+    DrawTextInRectWithFont(&painter, readRect, topLeft, readText, infoFont, grey, false, false);
+    paintedHeader << readText;
+    overlay(readRect);
+}
+
+bool FeedDetailView::HeaderEvent(QEvent* event)
+{
+    const auto at = [this](HeaderArea area, const QPoint& p) { return headerRects[area].contains(p); };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPoint p = static_cast<QMouseEvent*>(event)->pos();
+        if (at(AvatarArea, p) || at(NameArea, p))
+            headerPressed[0] = true;
+        else if (at(GroupNameArea, p))
+            headerPressed[1] = true;
+        else if (at(ReadCountArea, p))
+            headerPressed[2] = true;
+        else if (at(MembersArea, p))
+            headerPressed[3] = true;
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        const QPoint p = static_cast<QMouseEvent*>(event)->pos();
+        if (headerPressed[0] && (at(AvatarArea, p) || at(NameArea, p))) {
+            headerPressed[0] = false;
+            emit sig_UserIconClicked(qulonglong(feed.feed.user));
+        } else if (headerPressed[1] && at(GroupNameArea, p)) {
+            headerPressed[1] = false;
+            emit sig_FeedGroupNameClicked(qulonglong(GroupId()));
+        } else if (headerPressed[2] && at(ReadCountArea, p)) {
+            headerPressed[2] = false;
+            emit sig_ShowFeedReadUsers();
+        } else if (headerPressed[3] && at(MembersArea, p)) {
+            headerPressed[3] = false;
+            emit sig_ShowUserList();
+        } else {
+            for (bool& pressed : headerPressed)
+                pressed = false;
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const QPoint p = static_cast<QMouseEvent*>(event)->pos();
+        bool over = false;
+        for (const QRect& r : headerRects)
+            over = over || r.contains(p);
+        baseInfoWidget_->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        for (HeaderArea area : { NameArea, GroupNameArea, ReadCountArea, MembersArea })
+            baseInfoWidget_->update(headerRects[area]);
+        return true;
+    }
+    case QEvent::Paint:
+        PaintHeader();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FeedDetailView::OnUserIconClicked()
+{
+    if (CustomFeedWidget::Debounced(profileClickMs, kClickPauseMs))
+        return;
+    if (HeaderLink* head = owningHeader(this))
+        head->ShowProfile(this, TeamId(), qint64(feed.feed.user), 0);
+}
+
+void FeedDetailView::OnFeedGroupNameClicked()
+{
+    if (CustomFeedWidget::Debounced(groupClickMs, kClickPauseMs))
+        return;
+    if (HeaderLink* head = owningHeader(this))
+        head->ShowGroupFeed(TeamId(), GroupId());
+}
+
+void FeedDetailView::OnShowUserList()
+{
+    if (HeaderLink* head = owningHeader(this))
+        head->ShowFeedGroupUserDlg(group);
+}
+
 bool FeedDetailView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == baseInfoWidget_)
+        return HeaderEvent(event);
+    if (watched == titleWidget_ && event->type() == QEvent::Paint) {
+        PaintTitleBar();
+        return true;
+    }
     if (watched == imageBaseWidget_) {
         if (event->type() == QEvent::Paint) {
             PaintImageArea(imageBaseWidget_);

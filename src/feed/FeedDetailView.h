@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTextCursor>
 #include <QVector>
 #include <QWidget>
@@ -152,7 +153,17 @@ public:
     QAction* PinAction() const { return pinAction; }
     QSplitter* Splitter() const { return splitter_; }
     QWidget* BaseWidget() const { return baseWidget_; }
-    QSkinButton* ReadCountButton() const { return readButton_; }
+    // The painted title bar and post header. The header's areas are
+    // rewritten by each of its paints (header coordinates, invalid before).
+    enum HeaderArea { AvatarArea, NameArea, GroupNameArea, ReadCountArea, MembersArea, HeaderAreaCount };
+    QWidget* TitleBar() const { return titleWidget_; }
+    QWidget* Header() const { return baseInfoWidget_; }
+    QRect HeaderAreaRect(HeaderArea area) const { return headerRects[area]; }
+    // The texts the last paints drew, as drawn (elided where they had to be):
+    // the title bar's group and team names; the header's name, department,
+    // group name, time and read count.
+    QStringList PaintedTitleTexts() const { return paintedTitle; }
+    QStringList PaintedHeaderTexts() const { return paintedHeader; }
     PeopleDetailView* ReadList() const;
     PeopleDetailView* LikeList() const;
     // The two people windows, from the answers they wait for.
@@ -172,6 +183,10 @@ signals:
     void sig_ScrollTo(QPoint pt);
     void sig_ScrollToReply(qulonglong reply);
     void sig_ScrollToWidget(QWidget* widget);
+    void sig_UserIconClicked(qulonglong user);
+    void sig_FeedGroupNameClicked(qulonglong group);
+    void sig_ShowFeedReadUsers();
+    void sig_ShowUserList();
 
 public slots:
     void OnEventAddReply(qulonglong reply, bool scroll = false);
@@ -206,6 +221,9 @@ protected slots:
     void OnScrollShowHide();
     void OnScrollVisibleRect(QRect viewRC);
     void OnFeedThumbClicked(const ImgRect& img);
+    void OnUserIconClicked();
+    void OnFeedGroupNameClicked();
+    void OnShowUserList();
     void OnMoreReplyButtonClicked();
     void OnShowVote();
     void AdjustControl();
@@ -228,6 +246,9 @@ private:
     void ContinueFeedLoad(const get_feed_Ret& record);
     void RequestFeedMarkup();
     void FinishLoad();
+    void PaintTitleBar();
+    void PaintHeader();
+    bool HeaderEvent(QEvent* event);
     void PaintImageArea(QWidget* area);
     void PaintLikersStrip(QWidget* strip);
     void PaintVoteBox();
@@ -256,7 +277,6 @@ private:
     QVBoxLayout* verticalLayout = nullptr;
     QWidget* titleWidget_ = nullptr;
     QSkinButton* backButton_ = nullptr;
-    QLabel* groupLabel_ = nullptr;
     QSkinButton* closeButton_ = nullptr;
     QWidget* searchWidget_ = nullptr;
     SearchEdit* searchEdit_ = nullptr;
@@ -265,9 +285,12 @@ private:
     QWidget* baseWidget_ = nullptr;
     QWidget* contentsBaseWidget_ = nullptr;
     QWidget* baseInfoWidget_ = nullptr;
-    QLabel* writerLabel_ = nullptr;
-    // The read count of the post header; a click lists readers and the rest.
-    QSkinButton* readButton_ = nullptr;
+    QRect headerRects[HeaderAreaCount];
+    QStringList paintedTitle;
+    QStringList paintedHeader;
+    // Which header area a press landed on (avatar or name, group, read
+    // count, members), until the release.
+    bool headerPressed[4] = { false, false, false, false };
     QSkinButton* pushButton_ = nullptr;
     QSkinButton* bookmarkButton_ = nullptr;
     QSkinButton* menuButton_ = nullptr;
@@ -341,4 +364,6 @@ private:
     qint64 likeClickMs = 0;
     qint64 bookmarkClickMs = 0;
     qint64 numberClickMs = 0;
+    qint64 profileClickMs = 0;
+    qint64 groupClickMs = 0;
 };

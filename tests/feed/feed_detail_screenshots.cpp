@@ -87,7 +87,9 @@ int main(int argc, char* argv[])
     replies->HideInlineComposer();
 
     // Who read it and who has not yet.
-    own->ReadCountButton()->click();
+    failures += !waitFor([&] { return own->HeaderAreaRect(FeedDetailView::ReadCountArea).isValid(); });
+    QTest::mouseClick(own->Header(), Qt::LeftButton, {},
+                      own->HeaderAreaRect(FeedDetailView::ReadCountArea).center());
     failures += !waitFor([&] { return own->ReadList() && own->ReadList()->isVisible(); });
     if (PeopleDetailView* read = own->ReadList()) {
         read->resize(360, 480);

@@ -13,6 +13,7 @@
 #include "widgets/QSkinButton.h"
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include <QTextBlock>
 #include <QtTest>
@@ -224,6 +225,113 @@ private slots:
         }
         QCOMPARE(v->ImageArea()->height(), 3 * 354);
         QTRY_VERIFY(v->FileList()->isVisible());
+    }
+
+    // The painted header: a press and a release on its areas, and which of
+    // the header's signals that gives (none: every press record cleared).
+    void headerClicks_data()
+    {
+        QTest::addColumn<int>("pressOn");
+        QTest::addColumn<int>("releaseOn"); // -1: outside every area
+        QTest::addColumn<QString>("expected");
+        using V = FeedDetailView;
+        QTest::newRow("avatar to name") << int(V::AvatarArea) << int(V::NameArea) << "user";
+        QTest::newRow("name") << int(V::NameArea) << int(V::NameArea) << "user";
+        QTest::newRow("group") << int(V::GroupNameArea) << int(V::GroupNameArea) << "group";
+        QTest::newRow("read count") << int(V::ReadCountArea) << int(V::ReadCountArea) << "read";
+        QTest::newRow("group then outside") << int(V::GroupNameArea) << -1 << "";
+        QTest::newRow("avatar then group") << int(V::AvatarArea) << int(V::GroupNameArea) << "";
+        QTest::newRow("read then name") << int(V::ReadCountArea) << int(V::NameArea) << "";
+    }
+    void headerClicks()
+    {
+        QFETCH(int, pressOn);
+        QFETCH(int, releaseOn);
+        QFETCH(QString, expected);
+        QJsonObject post = postJson(96, 1, "header");
+        post.insert("readcount", 4);
+        service_->route("GET", "/v3/feed/96", TestReply::json(post));
+        auto v = view(96);
+        v->RequestFeed(true);
+        QTRY_VERIFY(v->HeaderAreaRect(FeedDetailView::ReadCountArea).isValid());
+        QWidget* header = v->Header();
+        const auto area = [&](int a) { return v->HeaderAreaRect(FeedDetailView::HeaderArea(a)); };
+        for (int a : { int(FeedDetailView::AvatarArea), int(FeedDetailView::NameArea),
+                       int(FeedDetailView::GroupNameArea), int(FeedDetailView::ReadCountArea) })
+            QVERIFY2(area(a).isValid() && header->rect().contains(area(a)), qPrintable(QString::number(a)));
+        QVERIFY(!area(FeedDetailView::MembersArea).isValid());
+        QVERIFY(area(FeedDetailView::NameArea).left() > area(FeedDetailView::AvatarArea).right());
+        QVERIFY(area(FeedDetailView::GroupNameArea).left() > area(FeedDetailView::NameArea).right());
+        QVERIFY(area(FeedDetailView::ReadCountArea).top() > area(FeedDetailView::NameArea).bottom());
+        QVERIFY(v->PaintedHeaderTexts().contains(QStringLiteral("4 people read")));
+        QVERIFY(v->PaintedHeaderTexts().contains(QStringLiteral("Desktop client")));
+
+        QSignalSpy user(v.get(), &FeedDetailView::sig_UserIconClicked);
+        QSignalSpy group(v.get(), &FeedDetailView::sig_FeedGroupNameClicked);
+        QSignalSpy read(v.get(), &FeedDetailView::sig_ShowFeedReadUsers);
+        const QPoint outside(header->width() - 2, header->height() - 2);
+        QTest::mousePress(header, Qt::LeftButton, {}, area(pressOn).center());
+        QTest::mouseRelease(header, Qt::LeftButton, {}, releaseOn < 0 ? outside : area(releaseOn).center());
+        if (expected.isEmpty()) {
+            // A release alone where the press was recorded finds no record left.
+            QTest::mouseRelease(header, Qt::LeftButton, {}, area(pressOn).center());
+            // The marker: a whole click on the name still works.
+            QTest::mouseClick(header, Qt::LeftButton, {}, area(FeedDetailView::NameArea).center());
+            QCOMPARE(user.size(), 1);
+            QCOMPARE(group.size() + read.size(), 0);
+            return;
+        }
+        QCOMPARE(user.size(), expected == "user" ? 1 : 0);
+        QCOMPARE(group.size(), expected == "group" ? 1 : 0);
+        QCOMPARE(read.size(), expected == "read" ? 1 : 0);
+        if (expected == "user")
+            QCOMPARE(user.first().first().toULongLong(), qulonglong(kMina));
+        if (expected == "group")
+            QCOMPARE(group.first().first().toULongLong(), qulonglong(kGroup));
+    }
+
+    // A header painted while the post loads again is blank and leaves the
+    // areas of the last paint; the cursor is a hand over an area only.
+    void headerWhileLoading()
+    {
+        service_->route("GET", "/v3/feed/97", TestReply::json(postJson(97, 1, "header")));
+        auto v = view(97);
+        v->RequestFeed(true);
+        QTRY_VERIFY(v->HeaderAreaRect(FeedDetailView::ReadCountArea).isValid());
+        QWidget* header = v->Header();
+        const auto move = [header](const QPoint& at) {
+            QMouseEvent e(QEvent::MouseMove, at, header->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(header, &e);
+        };
+        move(v->HeaderAreaRect(FeedDetailView::NameArea).center());
+        QCOMPARE(header->cursor().shape(), Qt::PointingHandCursor);
+        move(QPoint(header->width() - 2, header->height() - 2));
+        QCOMPARE(header->cursor().shape(), Qt::ArrowCursor);
+
+        const QRect name = v->HeaderAreaRect(FeedDetailView::NameArea);
+        const QStringList texts = v->PaintedHeaderTexts();
+        service_->route("GET", "/v3/feed/97", TestReply::json(postJson(97, 1, "header")).withDelay(800));
+        v->RequestFeed(false);
+        QVERIFY(v->IsLoading());
+        header->repaint();
+        QCOMPARE(header->grab().toImage().pixelColor(name.center()), QColor(Qt::white));
+        QCOMPARE(v->HeaderAreaRect(FeedDetailView::NameArea), name);
+        QCOMPARE(v->PaintedHeaderTexts(), texts);
+        QTRY_VERIFY_WITH_TIMEOUT(v->IsLoaded(), 10000);
+    }
+
+    // The title bar paints the group's name; another team's post adds the team.
+    void titleBar()
+    {
+        service_->route("GET", "/v3/feed/98", TestReply::json(postJson(98, 1, "title")));
+        auto v = view(98);
+        v->RequestFeed(true);
+        QTRY_VERIFY(!v->PaintedTitleTexts().isEmpty());
+        QCOMPARE(v->PaintedTitleTexts().first(), QStringLiteral("Desktop client"));
+        v->SetGroupName(QString());
+        v->TitleBar()->repaint();
+        QVERIFY(v->PaintedTitleTexts().isEmpty());
     }
 
     // The hostile type-2 post: its markup goes through the gate, nothing it

@@ -288,15 +288,19 @@ private slots:
                            QJsonObject { { "user", 3001 } } };
         auto v = loaded(QJsonObject { { "reads", reads }, { "readcount", 3 } });
         QVERIFY(v);
-        QTRY_VERIFY(v->ReadCountButton()->isVisible());
-        v->ReadCountButton()->click();
+        const auto clickReadCount = [&v] {
+            QTRY_VERIFY(v->HeaderAreaRect(FeedDetailView::ReadCountArea).isValid());
+            QTest::mouseClick(v->Header(), Qt::LeftButton, {},
+                              v->HeaderAreaRect(FeedDetailView::ReadCountArea).center());
+        };
+        clickReadCount();
         QTRY_VERIFY(v->ReadList());
         QPointer<PeopleDetailView> first = v->ReadList();
         QCOMPARE(first->windowTitle(), QStringLiteral("Readed peoples"));
         QCOMPARE(first->FirstButton()->text(), QStringLiteral("Read (3)"));
         QCOMPARE(first->SecondButton()->text(), QStringLiteral("Unread (2)"));
         QCOMPARE(first->CurrentTab(), 0);
-        v->ReadCountButton()->click();
+        clickReadCount();
         QTRY_VERIFY(!first);
         QTRY_VERIFY(v->ReadList());
     }

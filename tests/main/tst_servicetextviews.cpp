@@ -82,6 +82,16 @@ void checkLabels(const QWidget* widget, const QString& text)
     QVERIFY2(holding > 0, qPrintable(text));
 }
 
+// No label of the widget shows the text as HTML.
+void checkNoRichLabel(const QWidget* widget, const QString& text)
+{
+    for (const QLabel* label : widget->findChildren<QLabel*>()) {
+        if (label->text().contains(text))
+            QVERIFY2(!readAsHtml(label),
+                     qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+    }
+}
+
 void hostileRows()
 {
     QTest::addColumn<QString>("text");
@@ -189,7 +199,9 @@ private slots:
         QCOMPARE(shownTip(tip), tip);
     }
 
-    // The post's group and writer over its text.
+    // The post's group and writer over its text are painted as they came:
+    // the painted strings are the service's text itself, never a rendering
+    // of it, and no label holds it as rich text.
     void feedDetailLabels_data() { hostileRows(); }
     void feedDetailLabels()
     {
@@ -197,12 +209,22 @@ private slots:
         storeWriter(text, text);
         served_ = text;
         FeedDetailView view(5);
+        view.resize(1600, 700);
+        view.show();
         view.RequestFeed(true);
         QTRY_VERIFY_WITH_TIMEOUT(view.IsLoaded(), 10000);
         QCOMPARE(view.GroupName(), text);
-        checkLabels(&view, text);
+        QTRY_VERIFY(view.PaintedHeaderTexts().size() >= 3);
+        const QStringList header = view.PaintedHeaderTexts();
+        QCOMPARE(header.at(0), text); // the writer
+        QCOMPARE(header.at(1), text); // the department
+        QCOMPARE(header.at(2), text); // the group
+        QTRY_VERIFY(!view.PaintedTitleTexts().isEmpty());
+        QCOMPARE(view.PaintedTitleTexts().first(), text);
+        checkNoRichLabel(&view, text);
         view.SetGroupName(text + text);
-        checkLabels(&view, text + text);
+        QTRY_COMPARE(view.PaintedTitleTexts().value(0), text + text);
+        checkNoRichLabel(&view, text);
     }
 
     void noteRecipients_data() { hostileRows(); }

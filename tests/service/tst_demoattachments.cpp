@@ -16,7 +16,10 @@
 #include "demo/DemoService.h"
 #include "demo/DemoStore.h"
 
+#include <QImage>
 #include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QtTest>
 
 #include <algorithm>
@@ -31,6 +34,7 @@ constexpr qint64 kDesktopGroup = 700;
 constexpr qint64 kCompanyGroup = 701;
 constexpr qint64 kResearchGroup = 702; // team 2
 constexpr qint64 kRcPost = 9002; // in 700, with a file, and a video in its second reply
+constexpr qint64 kPrinterPost = 8916; // in 701, with files whose copies and thumbnails fail
 constexpr qint64 kArchiveGroup = 770; // 250 files in 25 posts by five owners
 constexpr qint64 kProductGroup = 766; // with a cover: 12 post files and one in a reply
 constexpr qint64 kBrandGroup = 767; // a favourite, with a folder among its files
@@ -84,6 +88,21 @@ private:
     {
         const get_room_files_Ret r = answer(*client_, &Zentroapi::get_room_files, arg);
         return r.result == 0 ? namesOf(r.files) : QStringList { QString::number(r.result) };
+    }
+
+    // A copy to the drive of some of a post's files.
+    static post_storage_files_Arg postFilesCopy(qint64 group, qint64 post, const QStringList& ids)
+    {
+        post_storage_files_Arg copy;
+        copy.team = kTeam;
+        storage_group_ref_info ref;
+        ref.group = group;
+        storage_feed_ref_info feed;
+        feed.feed = post;
+        feed.ids = ids;
+        ref.feeds = { feed };
+        copy.groups = { ref };
+        return copy;
     }
 
 private slots:
@@ -693,15 +712,8 @@ private slots:
         QCOMPARE(roomCopy.result, 0);
         QCOMPARE(roomCopy.files.size(), 1);
 
-        post_storage_files_Arg fromPost;
-        fromPost.team = kTeam;
-        storage_group_ref_info group;
-        group.group = kDesktopGroup;
-        storage_feed_ref_info feed;
-        feed.feed = kRcPost;
-        feed.ids = { QStringLiteral("att-checklist") };
-        group.feeds = { feed };
-        fromPost.groups = { group };
+        post_storage_files_Arg fromPost
+            = postFilesCopy(kDesktopGroup, kRcPost, { QStringLiteral("att-checklist") });
         const post_storage_files_Ret postCopy = answer(*client_, &Zentroapi::post_storage_files, fromPost);
         QCOMPARE(postCopy.result, 0);
         QCOMPARE(postCopy.files.size(), 1);
@@ -722,6 +734,50 @@ private slots:
         QCOMPARE(listed.files.at(1).name, QStringLiteral("Crash screenshot.png"));
         QCOMPARE(listed.files.at(1).type, 2);
         QVERIFY(listed.files.at(1).size > 0);
+    }
+
+    // The printer post's files: two refuse their copy to the drive
+    // (an expired original, 406; too large for the drive, which the client
+    // reads as 9), and two pictures' thumbnails fail: one answers a server
+    // error, the other bytes that are no picture.
+    void printerPostFiles()
+    {
+        get_feed_Arg arg;
+        arg.feed = kPrinterPost;
+        const get_feed_Ret post = answer(*client_, &Zentroapi::get_feed, arg);
+        QCOMPARE(post.result, 0);
+        QStringList ids;
+        for (const file_info& f : post.feedInfo.files)
+            ids << f.id;
+        QCOMPARE(ids,
+                 (QStringList { "broken-printer-1", "failing-printer-2", "att-old-service-report",
+                                "att-printer-video" }));
+        const auto save = [this](const QString& id) {
+            post_storage_files_Arg copy = postFilesCopy(kCompanyGroup, kPrinterPost, { id });
+            return answer(*client_, &Zentroapi::post_storage_files, copy).result;
+        };
+        QCOMPARE(save("att-old-service-report"), 406);
+        QCOMPARE(save("att-printer-video"), 9);
+        QCOMPARE(save("broken-printer-1"), 0);
+
+        QNetworkAccessManager net;
+        const auto fetch = [&net](const file_info& f, int* status) {
+            QNetworkReply* reply = net.get(QNetworkRequest(QUrl(f.thumbnail.host + f.thumbnail.path)));
+            QSignalSpy done(reply, &QNetworkReply::finished);
+            if (!reply->isFinished())
+                done.wait(20000);
+            *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            const QByteArray bytes = reply->readAll();
+            reply->deleteLater();
+            return bytes;
+        };
+        int status = 0;
+        const QByteArray notPicture = fetch(post.feedInfo.files.at(0), &status);
+        QCOMPARE(status, 200);
+        QVERIFY(!notPicture.isEmpty());
+        QVERIFY(QImage::fromData(notPicture).isNull());
+        fetch(post.feedInfo.files.at(1), &status);
+        QCOMPARE(status, 500);
     }
 };
 

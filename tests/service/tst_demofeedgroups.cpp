@@ -81,8 +81,8 @@ private slots:
         QCOMPARE(one.groupInfo.membertype, 2);
         QCOMPARE(one.groupInfo.usercount, 40);
         QCOMPARE(one.groupInfo.description, QString("The desktop client team"));
-        // The pinned post comes with its text, for the pane's pin rows.
-        QCOMPARE(one.groupInfo.pins.size(), 1);
+        // The pinned posts come with their texts, for the pane's pin rows.
+        QCOMPARE(one.groupInfo.pins.size(), 3);
         QCOMPARE(one.groupInfo.pins.at(0).feed, qint64(9002));
         QVERIFY(one.groupInfo.pins.at(0).content.startsWith("Release candidate 3"));
         get_feedgroups_public_Arg directory;
@@ -478,6 +478,34 @@ private slots:
             = answer(*client_, &Zentroapi::get_feedgroup_users, of<get_feedgroup_users_Arg>(made.feedgroup));
         QCOMPARE(left.users.size(), 1);
         QCOMPARE(left.users.at(0).user, qint64(1001));
+    }
+
+    // The desktop group comes with three pins; one taken off leaves the
+    // pins, and a post pinned since comes after the seeded ones.
+    void threeSeededPins()
+    {
+        const auto pins = [this] {
+            get_feedgroup_Arg arg = of<get_feedgroup_Arg>(kDesktopGroup);
+            arg.pin = 1;
+            QVector<qint64> ids;
+            for (const auto& p : answer(*client_, &Zentroapi::get_feedgroup, arg).groupInfo.pins)
+                ids << p.feed;
+            return ids;
+        };
+        QCOMPARE(pins(), (QVector<qint64> { 9002, 8931, 8930 }));
+        const auto pin = [this](qint64 feed, int state) {
+            put_feed_pin_Arg arg;
+            arg.feed = feed;
+            arg.state = state;
+            return answer(*client_, &Zentroapi::put_feed_pin, arg).result;
+        };
+        QCOMPARE(pin(8931, 0), 0);
+        QCOMPARE(pins(), (QVector<qint64> { 9002, 8930 }));
+        QCOMPARE(pin(9003, 1), 0);
+        QCOMPARE(pins(), (QVector<qint64> { 9002, 8930, 9003 }));
+        QCOMPARE(pin(9003, 0), 0);
+        QCOMPARE(pin(8931, 1), 0);
+        QCOMPARE(pins(), (QVector<qint64> { 9002, 8931, 8930 }));
     }
 };
 

@@ -458,9 +458,44 @@ private slots:
         const get_feed_Ret r = detail(9101);
         QCOMPARE(r.result, 0);
         QCOMPARE(r.feedInfo.type, 2);
-        QVERIFY(!r.feedInfo.content.contains(QLatin1String("{service}")));
-        QVERIFY(
-            r.feedInfo.content.contains(service_->url().toString() + QLatin1String("/demo/probe/script.js")));
+        get_feed_markup_Arg arg;
+        arg.feed = 9101;
+        const QString markup = answer(*client_, &Zentroapi::get_feed_markup, arg).markup;
+        QVERIFY(!markup.contains(QLatin1String("{service}")));
+        QVERIFY(markup.contains(service_->url().toString() + QLatin1String("/demo/probe/script.js")));
+    }
+
+    // A markup post's "content" is its plain text in the lists and in the
+    // post itself (tag tokens kept, scripts gone); its markup route keeps
+    // the markup.
+    void markupPostContentIsPlainText()
+    {
+        const qint64 id = post(kDesktopGroup, "first");
+        put_feed_Arg change;
+        change.feed = id;
+        change.contentFormat = 2;
+        change.content
+            = "<p>Ask <b>@{1002}</b> about #{90}&nbsp;&amp; the <a href=\"https://zentro.example/\">plan</a>"
+              "</p><script>alert('x')</script><p>Second &lt;line&gt;</p>";
+        QCOMPARE(answer(*client_, &Zentroapi::put_feed, change).result, 0);
+        const QString plain = QStringLiteral("Ask @{1002} about #{90} & the plan\nSecond <line>");
+        const get_feed_Ret whole = detail(id);
+        QCOMPARE(whole.feedInfo.type, 2);
+        QCOMPARE(whole.feedInfo.content, plain);
+        bool listed = false;
+        for (const feed_info& f : page(10, 0, 0).feeds) {
+            if (f.feed == id) {
+                listed = true;
+                QCOMPARE(f.content, plain);
+            }
+        }
+        QVERIFY(listed);
+        get_feed_markup_Arg markup;
+        markup.feed = id;
+        QCOMPARE(answer(*client_, &Zentroapi::get_feed_markup, markup).markup, change.content);
+        delete_feed_Arg remove;
+        remove.feed = id;
+        QCOMPARE(answer(*client_, &Zentroapi::delete_feed, remove).result, 0);
     }
 
     // A group whose writing is its managers' refuses the others with 403:

@@ -252,8 +252,14 @@ QJsonObject DemoFeedGroupStore::groupObject(qint64 group, qint64 user, bool whol
         // The posts are the feed store's, read outside this store's lock.
         lock.unlock();
         QJsonArray pins;
-        // The seeded pins, then the posts pinned since (the pin call marks the post).
-        QVector<qint64> pinned = s.pins;
+        // The seeded pins not taken off since, then the posts pinned since
+        // (the pin call marks the post).
+        QVector<qint64> pinned;
+        for (qint64 feed : qAsConst(s.pins)) {
+            DemoFeedPost post;
+            if (m_feeds.post(feed, user, &post) && (post.pinned || !post.pinChanged))
+                pinned.append(feed);
+        }
         for (const DemoFeedPost& p : m_feeds.postsSeenBy(user))
             if (p.group == group && p.pinned && !pinned.contains(p.index))
                 pinned.append(p.index);

@@ -28,6 +28,52 @@ QString head(const QString& text, int count)
     return QString::fromUcs4(ucs4.constData(), count);
 }
 
+// A markup post's words as the service lists them: the markup stripped
+// (scripts and styles with their contents), entities read, tag tokens such
+// as "@{..}" and "#{..}" kept. The markup itself has a route of its own.
+QString plainOfMarkup(QString markup)
+{
+    const auto option
+        = QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption;
+    markup.remove(QRegularExpression(QStringLiteral("<(script|style)\\b[^>]*>.*?</\\1\\s*>"), option));
+    markup.remove(QRegularExpression(QStringLiteral("<(script|style)\\b[^>]*>.*"), option));
+    markup.replace(
+        QRegularExpression(QStringLiteral("\\s*<(br|/p|/div|/li|/tr|/h[1-6])\\b[^>]*>\\s*"), option),
+        QStringLiteral("\n"));
+    markup.replace(QRegularExpression(QStringLiteral("<(td|th)\\b[^>]*>"), option), QStringLiteral(" "));
+    markup.remove(QRegularExpression(QStringLiteral("<[^>]*>"), option));
+    markup.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+    // Entities, "&amp;" last so "&amp;lt;" stays "&lt;".
+    QRegularExpression numeric(QStringLiteral("&#(x?)([0-9a-fA-F]+);"));
+    QRegularExpressionMatch m;
+    int from = 0;
+    while ((m = numeric.match(markup, from)).hasMatch()) {
+        bool ok = false;
+        const uint code = m.captured(2).toUInt(&ok, m.captured(1).isEmpty() ? 10 : 16);
+        const QString ch = ok && code > 0 && code <= 0x10FFFF ? QString::fromUcs4(&code, 1) : QString();
+        markup.replace(m.capturedStart(), m.capturedLength(), ch);
+        from = m.capturedStart() + ch.size();
+    }
+    markup.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    markup.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    markup.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    markup.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    markup.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    markup.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    QStringList lines;
+    for (const QString& line : markup.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// What "content" carries of a post: a markup post's plain text.
+QString postText(const DemoFeedPost& post)
+{
+    return post.type == 2 ? plainOfMarkup(post.content) : post.content;
+}
+
 QString joined(const QVector<qint64>& ids)
 {
     QStringList parts;
@@ -230,14 +276,15 @@ QJsonObject DemoFeedRoutes::postObject(const DemoFeedPost& p, qint64 user, bool 
 {
     int media = 0;
     const QJsonArray files = fileList(p.files, p.user, &media);
+    const QString text = postText(p);
     DemoFeedGroup group;
     m_store.group(p.group, &group);
     QJsonObject o { { "feed", p.index },
                     { "type", p.type },
                     { "user", p.user },
                     { "push", p.push ? 1 : 0 },
-                    { "len", codePoints(p.content) },
-                    { "content", withServiceAddress(whole ? p.content : head(p.content, ListContent)) },
+                    { "len", codePoints(text) },
+                    { "content", withServiceAddress(whole ? text : head(text, ListContent)) },
                     { "removable", p.user == user ? 1 : 0 },
                     { "liked", p.likes.contains(user) ? 1 : 0 },
                     { "bookmark", p.bookmarks.value(user) },
@@ -453,8 +500,8 @@ void DemoFeedRoutes::installReading()
                              return TestReply::json(QJsonObject { { "user", post.user },
                                                                   { "type", post.type },
                                                                   { "push", post.push ? 1 : 0 },
-                                                                  { "len", codePoints(post.content) },
-                                                                  { "content", head(post.content, 100) },
+                                                                  { "len", codePoints(postText(post)) },
+                                                                  { "content", head(postText(post), 100) },
                                                                   { "feedgroup", post.group },
                                                                   { "groupname", group.name },
                                                                   { "team", post.team },
@@ -468,7 +515,7 @@ void DemoFeedRoutes::installReading()
             return DemoService::badRequest();
         if (!m_store.post(id, user, &post))
             return DemoService::notFound();
-        return TestReply::raw(post.content.toUtf8(), 200, "text/html; charset=utf-8");
+        return TestReply::raw(withServiceAddress(post.content).toUtf8(), 200, "text/html; charset=utf-8");
     });
 
     m_demo.routeSignedIn(
@@ -494,8 +541,8 @@ void DemoFeedRoutes::installReading()
                                           { "groupname", g.name },
                                           { "feed", p.index },
                                           { "user", p.user },
-                                          { "len", codePoints(p.content) },
-                                          { "content", head(p.content, ListContent) },
+                                          { "len", codePoints(postText(p)) },
+                                          { "content", head(postText(p), ListContent) },
                                           { "created", p.created } });
             }
             return TestReply::json(QJsonObject { { "feeds", list } });
@@ -518,8 +565,8 @@ void DemoFeedRoutes::installReading()
                                                            { "groupname", g.name },
                                                            { "feed", p.index },
                                                            { "user", p.user },
-                                                           { "len", codePoints(p.content) },
-                                                           { "content", head(p.content, 100) } });
+                                                           { "len", codePoints(postText(p)) },
+                                                           { "content", head(postText(p), 100) } });
                                  if (size > 0 && list.size() == size)
                                      break;
                              }

@@ -453,6 +453,7 @@ bool DemoFeedStore::setPinned(qint64 feed, qint64 user, bool on)
     if (it == m_posts.end() || !canRead(*it, user))
         return false;
     it->pinned = on;
+    it->pinChanged = true;
     pushFeedEvent(*it, QStringLiteral("changefeed"), { { "user", user } });
     return true;
 }

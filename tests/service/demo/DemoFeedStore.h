@@ -47,6 +47,7 @@ struct DemoFeedPost
     int type = 1; // 1 text, 2 markup
     bool push = false;
     bool pinned = false;
+    bool pinChanged = false; // a pin call touched it: a seeded pin no longer holds
     QString content;
     QVector<qint64> tagusers;
     QVector<qint64> tagfeeds;

@@ -32,7 +32,8 @@ void DemoPictureRoutes::install()
 
     // Chat thumbnails: "/thumb/<name>-<width>x<height>.png", also resized
     // ("/r500x500/thumb/..." fits the picture into 500 x 500). A name that
-    // starts with "broken" answers bytes that are no picture.
+    // starts with "broken" answers bytes that are no picture, one that starts
+    // with "failing" a server error.
     const auto thumb = [](const TestRequest& request) {
         static const QRegularExpression file(QStringLiteral("^([a-z0-9]+)-(\\d{1,4})x(\\d{1,4})\\.png$"));
         static const QRegularExpression resized(QStringLiteral("^r(\\d{1,4})x(\\d{1,4})$"));
@@ -41,6 +42,8 @@ void DemoPictureRoutes::install()
             return DemoService::notFound();
         if (name.captured(1).startsWith(QLatin1String("broken")))
             return TestReply::raw("this is not a picture", 200, "image/png");
+        if (name.captured(1).startsWith(QLatin1String("failing")))
+            return TestReply::empty(500);
         int width = name.captured(2).toInt();
         int height = name.captured(3).toInt();
         if (request.params.contains("size")) {
