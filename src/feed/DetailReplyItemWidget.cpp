@@ -483,6 +483,22 @@ void DetailReplyItemWidget::OnSeeMoreButtonClicked()
         waitCursor.Restore();
 }
 
+void DetailReplyItemWidget::TakeFetchedReply(reply_info& r, const get_feed_reply_Ret& record)
+{
+    r.parent = record.parent;
+    r.user = record.user;
+    r.len = int(record.len);
+    r.isTruncated = record.isTruncated;
+    r.content = record.content;
+    r.removable = record.removable;
+    r.liked = record.liked;
+    r.likecount = int(record.likecount);
+    r.tagfeeds = record.tagfeeds;
+    r.tagusers = record.tagusers;
+    r.created = record.created;
+    r.files = record.files;
+}
+
 void DetailReplyItemWidget::OnReplyReloaded(void* self, get_feed_reply_Ret* record)
 {
     auto* row = static_cast<DetailReplyItemWidget*>(self);
@@ -490,19 +506,7 @@ void DetailReplyItemWidget::OnReplyReloaded(void* self, get_feed_reply_Ret* reco
     if (record->result != 0)
         return;
     reply_info& r = row->reply;
-    r.parent = record->parent;
-    r.user = record->user;
-    r.len = int(record->len);
-    r.isTruncated = record->isTruncated;
-    r.content = record->content;
-    r.removable = record->removable;
-    r.liked = record->liked;
-    r.likecount = int(record->likecount);
-    r.tagfeeds = record->tagfeeds;
-    r.tagusers = record->tagusers;
-    r.created = record->created;
-    if (r.files != record->files)
-        r.files = record->files;
+    TakeFetchedReply(r, *record);
     if (!r.isTruncated)
         row->seemoreButton_->hide();
     row->UpdateReplyButtons();

@@ -34,6 +34,8 @@ public:
     ~DetailReplyItemWidget() override;
 
     void SetReply(quint64 team, quint64 group, quint64 feed, const reply_info& record, bool blocked);
+    // A fetched reply's fields into the row's record (its id is the caller's).
+    static void TakeFetchedReply(reply_info& reply, const get_feed_reply_Ret& record);
     void UpdateContents();
     void UpdateReplyButtons();
     void UpdateHeight();
