@@ -33,7 +33,14 @@ public:
     {
         profiles << qMakePair(team, user);
     }
+    void GAnalyticsSendScreen(const QString& screen, const QVariantMap&) override { screens << screen; }
+    void GAnalyticsSendEvent(const QString&, const QString&, const QString& label, const QVariantMap&) override
+    {
+        events << label;
+    }
     QList<QPair<qint64, qint64>> profiles;
+    QStringList screens;
+    QStringList events;
 };
 
 inline void addUser(qint64 id, const QString& name)

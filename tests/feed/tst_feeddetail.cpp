@@ -194,6 +194,14 @@ private slots:
 
     // Three pictures and a document: three squares 4 apart, centred; the
     // document only in the file list.
+    static QWidget* viewer()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("FeedImageViewer") && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
     void tilesAndFiles()
     {
         QJsonObject post = postJson(95, 1, "pictures");
@@ -225,6 +233,18 @@ private slots:
         }
         QCOMPARE(v->ImageArea()->height(), 3 * 354);
         QTRY_VERIFY(v->FileList()->isVisible());
+
+        // A tile opens the post's picture viewer on it, and says so.
+        header_.screens.clear();
+        header_.events.clear();
+        const QPoint middle = tiles.at(1).rect.center();
+        QTest::mousePress(v->ImageArea(), Qt::LeftButton, Qt::NoModifier, middle);
+        QTest::mouseRelease(v->ImageArea(), Qt::LeftButton, Qt::NoModifier, middle);
+        QTRY_VERIFY(viewer());
+        QCOMPARE(header_.screens, QStringList { "FileViewer" });
+        QVERIFY(header_.events.contains("020102_Photos"));
+        viewer()->close();
+        QTRY_VERIFY(!viewer());
     }
 
     // The painted header: a press and a release on its areas, and which of
