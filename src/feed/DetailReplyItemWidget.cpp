@@ -300,7 +300,10 @@ bool DetailReplyItemWidget::IsLive() const
 
 bool DetailReplyItemWidget::IsMine() const
 {
+    // A post in a window of its own is laid in no header: the program's.
     const HeaderLink* header = HeaderLink::Of(this);
+    if (!header)
+        header = Header();
     return header && reply.user != 0 && reply.user == header->MyUserId();
 }
 

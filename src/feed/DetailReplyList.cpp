@@ -22,6 +22,14 @@
 
 namespace {
 
+// The header a row is laid in; a post in a window of its own is in none, and
+// answers to the program's.
+HeaderLink* headerOf(const QWidget* widget)
+{
+    HeaderLink* header = HeaderLink::Of(widget);
+    return header ? header : Header();
+}
+
 constexpr int kPageRows = 10;
 constexpr int kSecondButton = 0x10000;
 constexpr int kBoxClosed = 0x400000;
@@ -205,7 +213,7 @@ void DetailReplyList::AddReplyLike(qulonglong replyId, qulonglong userId)
     if (!w)
         return;
     reply_info& r = w->Reply();
-    const HeaderLink* header = HeaderLink::Of(this);
+    const HeaderLink* header = headerOf(this);
     const qulonglong me = header ? qulonglong(header->MyUserId()) : 0;
     if (userId == me) {
         if (!r.liked) {
@@ -224,7 +232,7 @@ void DetailReplyList::RemoveReplyLike(qulonglong replyId, qulonglong userId)
     if (!w)
         return;
     reply_info& r = w->Reply();
-    const HeaderLink* header = HeaderLink::Of(this);
+    const HeaderLink* header = headerOf(this);
     const qulonglong me = header ? qulonglong(header->MyUserId()) : 0;
     // A withdrawal we already counted (or never saw the like of) never
     // takes the count below zero.
@@ -474,7 +482,7 @@ void DetailReplyList::mouseReleaseEvent(QMouseEvent* event)
     const qulonglong id = qulonglong(w->Reply().reply);
     const qint64 writer = w->Reply().user;
     if (w->AvatarRect(r).contains(p) || w->NameRect(r).contains(p)) {
-        if (HeaderLink* header = HeaderLink::Of(this))
+        if (HeaderLink* header = headerOf(this))
             header->ShowProfile(window(), qint64(teamId), writer, 0);
     }
     // The profile and the box below may run event loops: from here on the
@@ -571,7 +579,7 @@ void DetailReplyList::OnSummaryReply(void* self, get_feed_summary_Ret* record)
                                     [guard, summary, at](TeamPool::LoadContext&) {
                                         if (!guard)
                                             return;
-                                        const HeaderLink* header = HeaderLink::Of(guard);
+                                        const HeaderLink* header = headerOf(guard);
                                         // The post's words as they are: a summary is never read as markup.
                                         guard->tipText = header
                                             ? PlainToolTip(header->UserDisplayText(summary))

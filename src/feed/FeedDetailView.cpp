@@ -1578,12 +1578,10 @@ void FeedDetailView::OnFeedThumbClicked(const ImgRect& img)
         if (isMedia(f))
             media << f;
     OnShowImageViewer(media, img.file.id);
-    if (HeaderLink* head = owningHeader(this)) {
-        head->GAnalyticsSendScreen(QStringLiteral("FileViewer"),
-                                   QVariantMap { { QStringLiteral("cd1"), QString::number(TeamId()) } });
-        head->GAnalyticsSendEvent(QStringLiteral("02_Groupfeed"), QStringLiteral("0201_File_Click"),
-                                  QStringLiteral("020102_Photos"));
-    }
+    ::Header()->GAnalyticsSendScreen(QStringLiteral("FileViewer"),
+                                     QVariantMap { { QStringLiteral("cd1"), QString::number(TeamId()) } });
+    ::Header()->GAnalyticsSendEvent(QStringLiteral("02_Groupfeed"), QStringLiteral("0201_File_Click"),
+                                    QStringLiteral("020102_Photos"));
 }
 
 void FeedDetailView::OnSaveCloudFiles(QVector<file_info>& files)

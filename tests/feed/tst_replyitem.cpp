@@ -94,6 +94,20 @@ private slots:
         QTRY_COMPARE(f->list->height(), f->list->VisibleRowsHeight());
     }
 
+    // A post in a window of its own is laid in no header: its rows still
+    // know the signed-in user's replies (the modify icon) and likes.
+    void ownWindowKnowsTheUser()
+    {
+        HeaderLink::Install(&header_, [](const QWidget*) -> HeaderLink* { return nullptr; });
+        auto f = shown(reply(1, 1, kMe, QStringLiteral("mine")));
+        QVERIFY(f->row->IsMine());
+        f->list->AddReplyLike(1, qulonglong(kMe));
+        f->list->AddReplyLike(1, qulonglong(kMe));
+        QCOMPARE(f->row->Reply().likecount, 1);
+        QVERIFY(f->row->Reply().liked);
+        HeaderLink::Install(&header_, [this](const QWidget*) { return &header_; });
+    }
+
     // An answer is indented once by 40, however often it is refreshed.
     void indentOnce()
     {
