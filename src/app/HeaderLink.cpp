@@ -32,6 +32,12 @@ HeaderLink* HeaderLink::Of(const QWidget* widget)
     return installed().finder && widget ? installed().finder(widget) : nullptr;
 }
 
+HeaderLink* HeaderLink::OfOrProgram(const QWidget* widget)
+{
+    HeaderLink* laidIn = Of(widget);
+    return laidIn ? laidIn : Header();
+}
+
 HeaderLink* Header()
 {
     static HeaderLink none;

@@ -275,6 +275,9 @@ public:
     static void Install(HeaderLink* program, const Finder& finder);
     // The header that is the widget or holds it; null when none does.
     static HeaderLink* Of(const QWidget* widget);
+    // The same, or the program's for a window laid in none (a post in a
+    // window of its own); never null.
+    static HeaderLink* OfOrProgram(const QWidget* widget);
 };
 
 // The program's header.

@@ -66,12 +66,6 @@ bool debounced(qint64& lastMs)
     return CustomFeedWidget::Debounced(lastMs, 700);
 }
 
-HeaderLink* headerOf(const QWidget* widget)
-{
-    HeaderLink* head = HeaderLink::Of(widget);
-    return head ? head : Header();
-}
-
 QString applicationName()
 {
     const AppConfig* config = AppConfig::instance();
@@ -385,7 +379,7 @@ void CustomFeedWidget::ChangeItem(qint64 feed, const std::function<bool(Feed&)>&
 
 void CustomFeedWidget::OnFeedLiked(qint64 feed, qint64 user)
 {
-    const bool mine = user != 0 && user == headerOf(this)->MyUserId();
+    const bool mine = user != 0 && user == HeaderLink::OfOrProgram(this)->MyUserId();
     ChangeItem(feed, [mine](Feed& f) {
         if (mine && f.feed.liked)
             return false;
@@ -398,7 +392,7 @@ void CustomFeedWidget::OnFeedLiked(qint64 feed, qint64 user)
 
 void CustomFeedWidget::OnFeedUnliked(qint64 feed, qint64 user)
 {
-    const bool mine = user != 0 && user == headerOf(this)->MyUserId();
+    const bool mine = user != 0 && user == HeaderLink::OfOrProgram(this)->MyUserId();
     ChangeItem(feed, [mine](Feed& f) {
         if (mine && !f.feed.liked)
             return false;
@@ -556,13 +550,13 @@ feed_item* CustomFeedWidget::ClickedItem(qint64& lastMs, const QModelIndex& inde
 void CustomFeedWidget::OnFeedClicked(const QModelIndex& index, bool scrollBottom)
 {
     if (const feed_item* item = ClickedItem(feedClickMs, index, false))
-        headerOf(this)->ShowFeedPage(item->FeedId(), 0, scrollBottom);
+        HeaderLink::OfOrProgram(this)->ShowFeedPage(item->FeedId(), 0, scrollBottom);
 }
 
 void CustomFeedWidget::OnUserProfileImgClickedOnFeedList(const QModelIndex& index)
 {
     if (const feed_item* item = ClickedItem(profileClickMs, index, true))
-        headerOf(this)->ShowProfile(this, item->feed.team, item->feed.user, 0);
+        HeaderLink::OfOrProgram(this)->ShowProfile(this, item->feed.team, item->feed.user, 0);
 }
 
 void CustomFeedWidget::OnFeedTagClicked(qulonglong team, const TagRange& tag)
@@ -570,9 +564,9 @@ void CustomFeedWidget::OnFeedTagClicked(qulonglong team, const TagRange& tag)
     if (debounced(tagClickMs))
         return;
     if (tag.kind == TagRange::MemberMention || tag.kind == TagRange::OtherMention)
-        headerOf(this)->ShowProfile(this, qint64(team), qint64(tag.id), 0);
+        HeaderLink::OfOrProgram(this)->ShowProfile(this, qint64(team), qint64(tag.id), 0);
     else if (tag.kind == TagRange::FeedTag)
-        headerOf(this)->ShowFeedPage(qint64(tag.id), 0, false);
+        HeaderLink::OfOrProgram(this)->ShowFeedPage(qint64(tag.id), 0, false);
 }
 
 void CustomFeedWidget::OnWebLinkClicked(const QString& url)
@@ -588,19 +582,19 @@ void CustomFeedWidget::OnFeedNumberClicked(const QModelIndex& index)
     if (!item)
         return;
     QApplication::clipboard()->setText(QStringLiteral("#%1").arg(item->FeedId()));
-    headerOf(this)->ShowTrayMessage(tr("Notice"), tr("Feed post number was copied."));
+    HeaderLink::OfOrProgram(this)->ShowTrayMessage(tr("Notice"), tr("Feed post number was copied."));
 }
 
 void CustomFeedWidget::OnNewWindowClicekd(const QModelIndex& index)
 {
     if (const feed_item* item = ClickedItem(windowClickMs, index, false))
-        headerOf(this)->ShowFeedDetail(item->FeedId(), 0, false);
+        HeaderLink::OfOrProgram(this)->ShowFeedDetail(item->FeedId(), 0, false);
 }
 
 void CustomFeedWidget::OnFeedGroupNameClicked(const QModelIndex& index)
 {
     if (const feed_item* item = ClickedItem(groupClickMs, index, true))
-        headerOf(this)->ShowGroupFeed(item->feed.team, item->feed.feedgroup);
+        HeaderLink::OfOrProgram(this)->ShowGroupFeed(item->feed.team, item->feed.feedgroup);
 }
 
 void CustomFeedWidget::OnFeedLikeIconClicked(const QModelIndex& index)
@@ -645,7 +639,7 @@ void CustomFeedWidget::AfterMarkChanged(int result, qint64 team, qint64 group, q
 {
     if (result != 0)
         return;
-    headerOf(this)->RequestMediaFeeds(team, group, feed);
+    HeaderLink::OfOrProgram(this)->RequestMediaFeeds(team, group, feed);
 }
 
 void CustomFeedWidget::OnFeedBookmarkIconClicked(const QModelIndex& index)

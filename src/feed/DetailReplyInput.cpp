@@ -325,10 +325,7 @@ void DetailReplyInput::SetReplyTarget(const reply_info& reply)
     fileList_->clear();
     parentReplyId = reply.parent;
 
-    // A post in a window of its own is laid in no header: the program's.
-    HeaderLink* head = HeaderLink::Of(this);
-    if (!head)
-        head = Header();
+    HeaderLink* head = HeaderLink::OfOrProgram(this);
     const bool mine = head && reply.user == head->MyUserId();
     if (reply.reply != reply.parent && !mine) {
         const user_info* author = TeamPool::instance()->FindUser(quint64(teamIndex), quint64(reply.user), 0);

@@ -300,10 +300,7 @@ bool DetailReplyItemWidget::IsLive() const
 
 bool DetailReplyItemWidget::IsMine() const
 {
-    // A post in a window of its own is laid in no header: the program's.
-    const HeaderLink* header = HeaderLink::Of(this);
-    if (!header)
-        header = Header();
+    const HeaderLink* header = HeaderLink::OfOrProgram(this);
     return header && reply.user != 0 && reply.user == header->MyUserId();
 }
 

@@ -22,14 +22,6 @@
 
 namespace {
 
-// The header a row is laid in; a post in a window of its own is in none, and
-// answers to the program's.
-HeaderLink* headerOf(const QWidget* widget)
-{
-    HeaderLink* header = HeaderLink::Of(widget);
-    return header ? header : Header();
-}
-
 constexpr int kPageRows = 10;
 constexpr int kSecondButton = 0x10000;
 constexpr int kBoxClosed = 0x400000;
@@ -213,7 +205,7 @@ void DetailReplyList::AddReplyLike(qulonglong replyId, qulonglong userId)
     if (!w)
         return;
     reply_info& r = w->Reply();
-    const HeaderLink* header = headerOf(this);
+    const HeaderLink* header = HeaderLink::OfOrProgram(this);
     const qulonglong me = header ? qulonglong(header->MyUserId()) : 0;
     if (userId == me) {
         if (!r.liked) {
@@ -232,7 +224,7 @@ void DetailReplyList::RemoveReplyLike(qulonglong replyId, qulonglong userId)
     if (!w)
         return;
     reply_info& r = w->Reply();
-    const HeaderLink* header = headerOf(this);
+    const HeaderLink* header = HeaderLink::OfOrProgram(this);
     const qulonglong me = header ? qulonglong(header->MyUserId()) : 0;
     // A withdrawal we already counted (or never saw the like of) never
     // takes the count below zero.
@@ -482,7 +474,7 @@ void DetailReplyList::mouseReleaseEvent(QMouseEvent* event)
     const qulonglong id = qulonglong(w->Reply().reply);
     const qint64 writer = w->Reply().user;
     if (w->AvatarRect(r).contains(p) || w->NameRect(r).contains(p)) {
-        if (HeaderLink* header = headerOf(this))
+        if (HeaderLink* header = HeaderLink::OfOrProgram(this))
             header->ShowProfile(window(), qint64(teamId), writer, 0);
     }
     // The profile and the box below may run event loops: from here on the
@@ -579,7 +571,7 @@ void DetailReplyList::OnSummaryReply(void* self, get_feed_summary_Ret* record)
                                     [guard, summary, at](TeamPool::LoadContext&) {
                                         if (!guard)
                                             return;
-                                        const HeaderLink* header = headerOf(guard);
+                                        const HeaderLink* header = HeaderLink::OfOrProgram(guard);
                                         // The post's words as they are: a summary is never read as markup.
                                         guard->tipText = header
                                             ? PlainToolTip(header->UserDisplayText(summary))

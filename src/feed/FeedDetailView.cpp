@@ -95,7 +95,7 @@ struct Busy
 HeaderLink* owningHeader(const QWidget* view)
 {
     HeaderLink* head = view->parentWidget() ? HeaderLink::Of(view->parentWidget()) : nullptr;
-    return head ? head : HeaderLink::Of(view);
+    return head ? head : HeaderLink::OfOrProgram(view);
 }
 
 QString appName()

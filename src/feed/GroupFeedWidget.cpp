@@ -23,12 +23,6 @@ constexpr int kCoverSize = 720;
 qint64 filesClickMs = 0;
 qint64 subscribeClickMs = 0;
 
-HeaderLink* headerOf(const QWidget* widget)
-{
-    HeaderLink* head = HeaderLink::Of(widget);
-    return head ? head : Header();
-}
-
 feedgroup_info freshRecord(qint64 team, qint64 group)
 {
     feedgroup_info record;
@@ -189,7 +183,7 @@ void GroupFeedWidget::OnFeedGroup(void* self, get_feedgroup_Ret* record)
 
 void GroupFeedWidget::TellHeader(const feedgroup_info& record)
 {
-    HeaderLink* head = headerOf(this);
+    HeaderLink* head = HeaderLink::OfOrProgram(this);
     head->UpdateFeedGroup(record);
     head->SetFeedGroupNewCount(record.feedgroup, record.newfeed);
     if (record.path.isEmpty())
@@ -234,7 +228,7 @@ void GroupFeedWidget::OnAccessError(int result, qint64 group)
     if (result != 403)
         return;
     WriteTraceLog(1, QStringLiteral("GroupFeedWidget::OnAccessError"), "[feedgroup:%lld]", group);
-    HeaderLink* head = headerOf(this);
+    HeaderLink* head = HeaderLink::OfOrProgram(this);
     const QPointer<GroupFeedWidget> guard(this);
     const qint64 team = TeamId();
     head->ShowTrayMessage(tr("Notice"), tr("You do not have permission."));
@@ -274,14 +268,14 @@ void GroupFeedWidget::OnFeedRemoved(const feed_info* record)
 
 void GroupFeedWidget::OnMemberButtonClicked()
 {
-    headerOf(this)->ShowFeedGroupUserDlg(GroupRecord());
+    HeaderLink::OfOrProgram(this)->ShowFeedGroupUserDlg(GroupRecord());
 }
 
 void GroupFeedWidget::OnFilesButtonClicked()
 {
     if (Debounced(filesClickMs, 1500))
         return;
-    HeaderLink* head = headerOf(this);
+    HeaderLink* head = HeaderLink::OfOrProgram(this);
     head->ShowStorageFileView(TeamId(), GroupId(), 0, QString());
     head->GAnalyticsSendEvent(QStringLiteral("02_Groupfeed"), QStringLiteral("0206_Groupfeed_Menu"),
                               QStringLiteral("020601_SharedFiles"));
@@ -322,12 +316,12 @@ void GroupFeedWidget::OnFavoriteButtonClicked()
     // ordering window, where it becomes one when saved. The header refreshes
     // this pane when the star is gone.
     const feedgroup_info record = GroupRecord();
-    headerOf(this)->ToggleFeedGroupStar(&record);
+    HeaderLink::OfOrProgram(this)->ToggleFeedGroupStar(&record);
 }
 
 void GroupFeedWidget::OnPinButtonClicked(qulonglong feed)
 {
-    headerOf(this)->ShowFeedPage(qint64(feed), 0, false);
+    HeaderLink::OfOrProgram(this)->ShowFeedPage(qint64(feed), 0, false);
 }
 
 void GroupFeedWidget::OnSubscribeButtonClicked()
@@ -335,7 +329,7 @@ void GroupFeedWidget::OnSubscribeButtonClicked()
     if (Debounced(subscribeClickMs, 1000))
         return;
     const feedgroup_info record = GroupRecord();
-    headerOf(this)->ToggleGroupFeedSubscription(this, record.team, record.feedgroup, !record.issubscribed,
+    HeaderLink::OfOrProgram(this)->ToggleGroupFeedSubscription(this, record.team, record.feedgroup, !record.issubscribed,
                                                 record.groupname);
 }
 

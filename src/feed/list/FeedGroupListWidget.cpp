@@ -32,12 +32,6 @@ bool useFixedGroups()
     return config && config->useFixedGroups;
 }
 
-HeaderLink* headerOf(const QWidget* widget)
-{
-    HeaderLink* head = HeaderLink::Of(widget);
-    return head ? head : Header();
-}
-
 } // namespace
 
 FeedGroupListWidget::FeedGroupListWidget(QWidget* parent)
@@ -461,14 +455,14 @@ void FeedGroupListWidget::OnItemClicked(QListWidgetItem* clicked)
     case FeedGroupListItem::FixedRow: {
         const bool onStar = at && delegate_->StarRect(rect).adjusted(-5, -5, 5, 5).contains(pos);
         if (!onStar)
-            headerOf(this)->ShowGroupFeed(row->record.team, row->record.feedgroup);
+            HeaderLink::OfOrProgram(this)->ShowGroupFeed(row->record.team, row->record.feedgroup);
         else if (row->kind == FeedGroupListItem::FeedGroupRow)
-            headerOf(this)->ToggleFeedGroupStar(&row->record);
+            HeaderLink::OfOrProgram(this)->ToggleFeedGroupStar(&row->record);
         break;
     }
     case FeedGroupListItem::FavoritesHeading:
         if (at && delegate_->EditRect(rect).adjusted(-3, -3, 3, 3).contains(pos))
-            headerOf(this)->ShowFeedGroupOrdering(nullptr);
+            HeaderLink::OfOrProgram(this)->ShowFeedGroupOrdering(nullptr);
         break;
     case FeedGroupListItem::FolderRow: {
         row->open = !row->open;

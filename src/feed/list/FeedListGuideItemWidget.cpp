@@ -25,12 +25,6 @@
 
 namespace {
 
-HeaderLink* headerOf(const QWidget* widget)
-{
-    HeaderLink* head = HeaderLink::Of(widget);
-    return head ? head : Header();
-}
-
 int edition()
 {
     const AppConfig* config = AppConfig::instance();
@@ -215,9 +209,9 @@ void FeedListGuideItemWidget::UpdateGuide()
 void FeedListGuideItemWidget::OnCreatedBtnClicked()
 {
     if (mode == GroupFeedGuide)
-        headerOf(this)->ShowNewGroupFeedDlg(teamId);
+        HeaderLink::OfOrProgram(this)->ShowNewGroupFeedDlg(teamId);
     else if (mode == FirstFeedGuide)
-        headerOf(this)->OpenNewFeedDialog();
+        HeaderLink::OfOrProgram(this)->OpenNewFeedDialog();
 }
 
 void FeedListGuideItemWidget::OnLanguageChanged()
