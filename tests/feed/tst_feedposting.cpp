@@ -7,6 +7,8 @@
 // request; the clip pictures gone after the upload or the close; the
 // editions' own steps; and a group only its managers write in.
 #include "ModalAnswer.h"
+#include "PostingTestKit.h"
+#include "SentRequests.h"
 #include "Settle.h"
 #include "TreeTestKit.h"
 #include "api/EdgeConfig.h"
@@ -92,16 +94,7 @@ feedgroups_info group(qint64 id, const QString& name, bool writable = true)
     return g;
 }
 
-file_info driveFile(const QString& id)
-{
-    file_info f;
-    f.id = id;
-    f.owner = kMe;
-    f.name = id + QStringLiteral(".pdf");
-    f.type = 1;
-    f.size = 10;
-    return f;
-}
+file_info driveFile(const QString& id) { return postingkit::driveFile(id, kMe); }
 
 vote_info aVote()
 {
@@ -111,23 +104,9 @@ vote_info aVote()
     return v;
 }
 
-QString lastBox()
-{
-    const QList<MsgBox::ShownBox> boxes = MsgBox::ShownBoxes();
-    return boxes.isEmpty() ? QString() : boxes.last().text;
-}
+using postingkit::lastBox;
 
-// The testers' switch that lets the QB edition's files through uninspected.
-void setInspectionSkipped(bool on)
-{
-    platform::RegistryKey key(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0").arg(QCoreApplication::applicationName()));
-    if (on)
-        key.setValue(QStringLiteral("test_disable_pii_check"), 1);
-    else
-        key.remove(QStringLiteral("test_disable_pii_check"));
-    key.sync();
-}
+using postingkit::setInspectionSkipped;
 
 QStringList boxTexts()
 {
@@ -169,15 +148,7 @@ class TestFeedPosting : public QObject
         return w;
     }
 
-    void setPlan(qint64 capacity, qint64 perFile)
-    {
-        license_info plan;
-        plan.team_index = kTeam;
-        plan.user_disk_size = capacity;
-        plan.upload_limit = perFile;
-        plan.license_type = QStringLiteral("free");
-        TeamPool::instance()->SetTeamPlan(plan);
-    }
+    void setPlan(qint64 capacity, qint64 perFile) { postingkit::setPlan(kTeam, capacity, perFile); }
 
     void useStorage(qint64 used)
     {
@@ -186,21 +157,11 @@ class TestFeedPosting : public QObject
 
     QList<TestRequest> matching(const QByteArray& method, const QString& pattern) const
     {
-        const QRegularExpression path(pattern);
-        QList<TestRequest> found;
-        for (const TestRequest& r : org_.service->requests()) {
-            if (r.method == method && path.match(r.path).hasMatch())
-                found << r;
-        }
-        return found;
+        return testkit::requestsMatching(*org_.service, method, pattern);
     }
     QList<TestRequest> posts() const { return matching("POST", QStringLiteral("^/v3/feed/\\d+/\\d$")); }
     QList<TestRequest> uploads() const { return matching("POST", QStringLiteral("^/v3/files/")); }
-    QJsonObject lastPost() const
-    {
-        const QList<TestRequest> list = posts();
-        return list.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(list.last().body).object();
-    }
+    QJsonObject lastPost() const { return testkit::lastJsonBody(posts()); }
 
     bool post(AddNewFeedDlg* w)
     {
@@ -737,21 +698,9 @@ private slots:
     {
         QFETCH(bool, accepted);
         const QString picked = makeFile(QStringLiteral("agreed%1.txt").arg(int(accepted)), 5);
-        int asked = 0;
-        SetAttachFilePicker([picked, &asked](QWidget*, bool) {
-            ++asked;
-            return QStringList { picked };
-        });
         QPointer<AddNewFeedDlg> w = editor();
         AppConfig::instance()->customType = 3;
-        bool shown = false;
-        testkit::answerModal<AgreementDlg>([accepted, &shown](AgreementDlg* dialog) {
-            shown = true;
-            dialog->done(accepted ? 1 : 0);
-        });
-        QTest::mouseClick(w->FileButton(), Qt::LeftButton);
-        QVERIFY(shown);
-        QCOMPARE(asked, accepted ? 1 : 0);
+        QCOMPARE(postingkit::fileDialogsAfterAgreement(w->FileButton(), accepted, picked), accepted ? 1 : 0);
         QCOMPARE(w->AttachList()->count(), accepted ? 1 : 0);
     }
 

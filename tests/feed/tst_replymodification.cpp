@@ -4,6 +4,8 @@
 // tags and files ("id", "ids" or neither), new files uploaded first; the
 // service's refusals keeping the dialog; and the save that falls due while
 // the close question is open.
+#include "PostingTestKit.h"
+#include "SentRequests.h"
 #include "Settle.h"
 #include "TreeTestKit.h"
 #include "api/EdgeConfig.h"
@@ -47,22 +49,9 @@ public:
     qint64 MyUserId() const override { return kMe; }
 };
 
-file_info storedFile(const QString& id)
-{
-    file_info f;
-    f.id = id;
-    f.owner = kMe;
-    f.name = id + QStringLiteral(".pdf");
-    f.type = 1;
-    f.size = 10;
-    return f;
-}
+file_info storedFile(const QString& id) { return postingkit::driveFile(id, kMe); }
 
-QString lastBox()
-{
-    const QList<MsgBox::ShownBox> boxes = MsgBox::ShownBoxes();
-    return boxes.isEmpty() ? QString() : boxes.last().text;
-}
+using postingkit::lastBox;
 
 } // namespace
 
@@ -101,13 +90,7 @@ class TestReplyModification : public QObject
 
     QList<TestRequest> matching(const QByteArray& method, const QString& pattern) const
     {
-        const QRegularExpression path(pattern);
-        QList<TestRequest> found;
-        for (const TestRequest& r : org_.service->requests()) {
-            if (r.method == method && path.match(r.path).hasMatch())
-                found << r;
-        }
-        return found;
+        return testkit::requestsMatching(*org_.service, method, pattern);
     }
     QList<TestRequest> fetches() const { return matching("GET", QStringLiteral("^/v3/feed/reply/\\d+$")); }
     QList<TestRequest> saves() const
@@ -116,11 +99,7 @@ class TestReplyModification : public QObject
             + matching("POST", QStringLiteral("^/put/v3/feed/reply/\\d+$"));
     }
     QList<TestRequest> uploads() const { return matching("POST", QStringLiteral("^/v3/files/")); }
-    QJsonObject lastSave() const
-    {
-        const QList<TestRequest> list = saves();
-        return list.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(list.last().body).object();
-    }
+    QJsonObject lastSave() const { return testkit::lastJsonBody(saves()); }
 
     bool modify(ReplyModificationDlg* d)
     {

@@ -7,6 +7,8 @@
 // and files; drops in natural order; the drive's replace question; and the
 // clip pictures gone after their upload; the editions' own steps.
 #include "ModalAnswer.h"
+#include "PostingTestKit.h"
+#include "SentRequests.h"
 #include "Settle.h"
 #include "TreeTestKit.h"
 #include "api/EdgeConfig.h"
@@ -74,34 +76,11 @@ public:
     void OpenMyPageWithSso(qint64 team) override { calls << QStringLiteral("drive %1").arg(team); }
 };
 
-file_info driveFile(const QString& id)
-{
-    file_info f;
-    f.id = id;
-    f.owner = kMe;
-    f.name = id + QStringLiteral(".pdf");
-    f.type = 1;
-    f.size = 10;
-    return f;
-}
+file_info driveFile(const QString& id) { return postingkit::driveFile(id, kMe); }
 
-QString lastBox()
-{
-    const QList<MsgBox::ShownBox> boxes = MsgBox::ShownBoxes();
-    return boxes.isEmpty() ? QString() : boxes.last().text;
-}
+using postingkit::lastBox;
 
-// The testers' switch that lets the QB edition's files through uninspected.
-void setInspectionSkipped(bool on)
-{
-    platform::RegistryKey key(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Vorlane\\%0").arg(QCoreApplication::applicationName()));
-    if (on)
-        key.setValue(QStringLiteral("test_disable_pii_check"), 1);
-    else
-        key.remove(QStringLiteral("test_disable_pii_check"));
-    key.sync();
-}
+using postingkit::setInspectionSkipped;
 
 QJsonObject uploaded(const QString& id)
 {
@@ -141,15 +120,7 @@ class TestReplyPosting : public QObject
         return c;
     }
 
-    void setPlan(qint64 capacity, qint64 perFile)
-    {
-        license_info plan;
-        plan.team_index = kTeam;
-        plan.user_disk_size = capacity;
-        plan.upload_limit = perFile;
-        plan.license_type = QStringLiteral("free");
-        TeamPool::instance()->SetTeamPlan(plan);
-    }
+    void setPlan(qint64 capacity, qint64 perFile) { postingkit::setPlan(kTeam, capacity, perFile); }
 
     void useStorage(qint64 used)
     {
@@ -158,22 +129,12 @@ class TestReplyPosting : public QObject
 
     QList<TestRequest> matching(const QByteArray& method, const QString& pattern) const
     {
-        const QRegularExpression path(pattern);
-        QList<TestRequest> found;
-        for (const TestRequest& r : org_.service->requests()) {
-            if (r.method == method && path.match(r.path).hasMatch())
-                found << r;
-        }
-        return found;
+        return testkit::requestsMatching(*org_.service, method, pattern);
     }
     QList<TestRequest> replies() const { return matching("POST", QStringLiteral("^/v3/feed/reply/\\d+$")); }
     QList<TestRequest> uploads() const { return matching("POST", QStringLiteral("^/v3/files/")); }
     QList<TestRequest> storageQueries() const { return matching("GET", QStringLiteral("^/v3/storage/\\d+$")); }
-    QJsonObject lastReply() const
-    {
-        const QList<TestRequest> list = replies();
-        return list.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(list.last().body).object();
-    }
+    QJsonObject lastReply() const { return testkit::lastJsonBody(replies()); }
 
     bool registerReply(DetailReplyInput* c)
     {
@@ -867,21 +828,9 @@ private slots:
     {
         QFETCH(bool, accepted);
         const QString picked = makeFile(QStringLiteral("agreed%1.txt").arg(int(accepted)), 5);
-        int asked = 0;
-        SetAttachFilePicker([picked, &asked](QWidget*, bool) {
-            ++asked;
-            return QStringList { picked };
-        });
         auto c = composer();
         AppConfig::instance()->customType = 3;
-        bool shown = false;
-        testkit::answerModal<AgreementDlg>([accepted, &shown](AgreementDlg* dialog) {
-            shown = true;
-            dialog->done(accepted ? 1 : 0);
-        });
-        QTest::mouseClick(c->FileButton(), Qt::LeftButton);
-        QVERIFY(shown);
-        QCOMPARE(asked, accepted ? 1 : 0);
+        QCOMPARE(postingkit::fileDialogsAfterAgreement(c->FileButton(), accepted, picked), accepted ? 1 : 0);
         QCOMPARE(c->FileList()->count(), accepted ? 1 : 0);
     }
 

@@ -3,6 +3,7 @@
 // Shared pieces of the note composer tests: the texts of the boxes shown,
 // the requests of a kind the service received, and Send pressed.
 
+#include "SentRequests.h"
 #include "Settle.h"
 #include "TestService.h"
 #include "note/NewNoteWidget.h"
@@ -25,28 +26,10 @@ inline QStringList shownTexts()
     return texts;
 }
 
-// Requests of the method whose path matches the expression, in order.
-inline QList<TestRequest> matching(const TestService& service, const QByteArray& method,
-                                   const QString& pattern)
-{
-    const QRegularExpression path(pattern);
-    QList<TestRequest> found;
-    for (const TestRequest& r : service.requests()) {
-        if (r.method == method && path.match(r.path).hasMatch())
-            found << r;
-    }
-    return found;
-}
-
 // The posted notes.
 inline QList<TestRequest> notePosts(const TestService& service)
 {
-    return matching(service, "POST", QStringLiteral("^/v3/note/\\d+/\\d+$"));
-}
-
-inline QJsonObject lastBody(const QList<TestRequest>& list)
-{
-    return list.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(list.last().body).object();
+    return testkit::requestsMatching(service, "POST", QStringLiteral("^/v3/note/\\d+/\\d+$"));
 }
 
 // Send clicked; true once the client has gone quiet and every box shown is in the record.

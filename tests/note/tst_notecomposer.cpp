@@ -95,7 +95,7 @@ class TestNoteComposer : public QObject
     }
 
     QList<TestRequest> posts() const { return notekit::notePosts(*org_.service); }
-    QJsonObject lastBody() const { return notekit::lastBody(posts()); }
+    QJsonObject lastBody() const { return testkit::lastJsonBody(posts()); }
 
     bool send(NewNoteWidget* w) { return notekit::send(w, *org_.service); }
 
@@ -851,7 +851,7 @@ private slots:
         QVERIFY(send(w));
         QCOMPARE(shownTexts(), QStringList { kSent });
         // The box on its first tab asks for what is newer than its rows.
-        QCOMPARE(notekit::matching(*org_.service, "GET", "^/v3/vote/box").size(), 1);
+        QCOMPARE(testkit::requestsMatching(*org_.service, "GET", "^/v3/vote/box").size(), 1);
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->inherits("VoteBoxDlg"))
                 top->close();

@@ -6,6 +6,7 @@
 
 #include "ModalAnswer.h"
 #include "NoteTestKit.h"
+#include "PostingTestKit.h"
 #include "Settle.h"
 #include "TestMain.h"
 #include "TreeTestKit.h"
@@ -59,13 +60,7 @@ const QString kCapacity = kCapacityText.arg("My Drive") + QStringLiteral("would 
 
 file_info stored(const QString& id, qint64 owner)
 {
-    file_info f;
-    f.id = id;
-    f.owner = owner;
-    f.name = id + QStringLiteral(".txt");
-    f.type = 1;
-    f.size = 10;
-    return f;
+    return postingkit::driveFile(id, owner, QStringLiteral(".txt"));
 }
 
 // The header as far as the capacity question reaches it.
@@ -138,13 +133,13 @@ class TestNoteUpload : public QObject
 
     QList<TestRequest> matching(const QByteArray& method, const QString& pattern) const
     {
-        return notekit::matching(*org_.service, method, pattern);
+        return testkit::requestsMatching(*org_.service, method, pattern);
     }
 
     QList<TestRequest> uploads() const { return matching("POST", QStringLiteral("^/v3/files/")); }
     QList<TestRequest> storageChecks() const { return matching("GET", QStringLiteral("^/v3/storage/1$")); }
     QList<TestRequest> notes() const { return notekit::notePosts(*org_.service); }
-    QJsonObject lastNote() const { return notekit::lastBody(notes()); }
+    QJsonObject lastNote() const { return testkit::lastJsonBody(notes()); }
 
     bool send(NewNoteWidget* w) { return notekit::send(w, *org_.service); }
 
@@ -544,21 +539,9 @@ private slots:
     {
         QFETCH(bool, accepted);
         const QString picked = makeFile(QStringLiteral("agreed%1.txt").arg(int(accepted)), 5);
-        int asked = 0;
-        SetAttachFilePicker([picked, &asked](QWidget*, bool) {
-            ++asked;
-            return QStringList { picked };
-        });
         auto w = composer();
         AppConfig::instance()->customType = 3;
-        bool shown = false;
-        testkit::answerModal<AgreementDlg>([accepted, &shown](AgreementDlg* dialog) {
-            shown = true;
-            dialog->done(accepted ? 1 : 0);
-        });
-        QTest::mouseClick(w->FileButton(), Qt::LeftButton);
-        QVERIFY(shown);
-        QCOMPARE(asked, accepted ? 1 : 0);
+        QCOMPARE(postingkit::fileDialogsAfterAgreement(w->FileButton(), accepted, picked), accepted ? 1 : 0);
         QCOMPARE(w->FileList()->CountItems(), accepted ? 1 : 0);
     }
 
