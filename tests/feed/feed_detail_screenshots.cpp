@@ -33,8 +33,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(zentro);
     QTranslator english;
-    if (english.load(QStringLiteral(":/Zentro/Zentro_en.qm")))
-        app.installTranslator(&english);
+    installEnglish(&english);
     QDir out;
     if (!outputFolder(argc, argv, "feed_detail_screenshots OUTPUT_FOLDER", &out))
         return 2;
@@ -42,11 +41,9 @@ int main(int argc, char* argv[])
     if (!setup.start())
         return 1;
     MainWindow* window = MainWindow::instance();
-    signIn(kDemoAccount, kDemoPassword);
     HeadWidget* head = HeadWidget::instance();
     int failures = 0;
-    failures += !waitFor(
-        [&] { return window->isVisible() && head->MyUserId() != 0 && MainWindow::CurrentTeamId() != 0; });
+    failures += !signInDemo();
     QTest::qWait(1500);
 
     // In place over the feed panes.

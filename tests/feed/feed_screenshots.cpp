@@ -103,10 +103,8 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(zentro);
-    // The texts as the program shows them in English.
     QTranslator english;
-    if (english.load(QStringLiteral(":/Zentro/Zentro_en.qm")))
-        app.installTranslator(&english);
+    installEnglish(&english);
     QDir out;
     if (!outputFolder(argc, argv, "feed_screenshots OUTPUT_FOLDER", &out))
         return 2;
@@ -114,12 +112,10 @@ int main(int argc, char* argv[])
     if (!setup.start())
         return 1;
     MainWindow* window = MainWindow::instance();
-    signIn(kDemoAccount, kDemoPassword);
     HeadWidget* head = HeadWidget::instance();
     int failures = 0;
     RecentFeedWidget* news = head->Form().recentFeedWidget_;
-    failures += !waitFor(
-        [&] { return window->isVisible() && head->MyUserId() != 0 && MainWindow::CurrentTeamId() != 0; });
+    failures += !signInDemo();
     // The first team, whichever team the last run left current.
     if (MainWindow::CurrentTeamId() != kFirstTeam)
         failures += !switchTeam(head, kFirstTeam);

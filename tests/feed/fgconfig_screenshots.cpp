@@ -47,8 +47,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(zentro);
     QTranslator english;
-    if (english.load(QStringLiteral(":/Zentro/Zentro_en.qm")))
-        app.installTranslator(&english);
+    installEnglish(&english);
     QDir out;
     if (!outputFolder(argc, argv, "fgconfig_screenshots OUTPUT_FOLDER", &out))
         return 2;
@@ -56,10 +55,9 @@ int main(int argc, char* argv[])
     if (!setup.start())
         return 1;
     MainWindow* window = MainWindow::instance();
-    signIn(kDemoAccount, kDemoPassword);
     HeadWidget* head = HeadWidget::instance();
     int failures = 0;
-    failures += !waitFor([&] { return window->isVisible() && head->MyUserId() != 0; });
+    failures += !signInDemo();
     window->resize(1200, 800);
     QTest::qWait(1100);
     head->ShowGroupFeed(kFirstTeam, kDesktopGroup);

@@ -11,6 +11,7 @@
 #include "demo/DemoColleague.h"
 #include "demo/DemoService.h"
 #include "login/LoginDlg.h"
+#include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdio>
 #include <functional>
@@ -91,6 +93,25 @@ inline bool outputFolder(int argc, char* argv[], const char* usage, QDir* out)
 
 const QString kDemoAccount = QStringLiteral("demo@zentro.example");
 const QString kDemoPassword = QStringLiteral("zentro-demo-1");
+
+// The demo account signed in: true once the main window shows it with a
+// team current and `more`, when given, holds too.
+inline bool signInDemo(const std::function<bool()>& more = {})
+{
+    signIn(kDemoAccount, kDemoPassword);
+    MainWindow* window = MainWindow::instance();
+    HeadWidget* head = HeadWidget::instance();
+    return waitFor([&] {
+        return window->isVisible() && head->MyUserId() != 0 && MainWindow::CurrentTeamId() != 0 && (!more || more());
+    });
+}
+
+// The texts as the program shows them in English.
+inline void installEnglish(QTranslator* english)
+{
+    if (english->load(QStringLiteral(":/Zentro/Zentro_en.qm")))
+        QCoreApplication::installTranslator(english);
+}
 
 // The demo service on a local port, the configuration stores, the client's
 // servers and connection tests pointed at it, and the login window shown.

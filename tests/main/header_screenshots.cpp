@@ -33,13 +33,9 @@ int main(int argc, char* argv[])
     if (!setup.start())
         return 1;
     MainWindow* window = MainWindow::instance();
-    signIn(kDemoAccount, kDemoPassword);
     HeadWidget* head = HeadWidget::instance();
     int failures = 0;
-    failures += !waitFor([&] {
-        return window->isVisible() && head->MyUserId() != 0 && MainWindow::CurrentTeamId() != 0
-            && head->Form().makeGroupWidget_->isVisible();
-    });
+    failures += !signInDemo([&] { return head->Form().makeGroupWidget_->isVisible(); });
     // The window's own size at this scale, whatever the offscreen screen holds.
     window->resize(DpiScaled(1200), DpiScaled(650));
     QTest::qWait(300);

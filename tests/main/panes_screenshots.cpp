@@ -36,13 +36,9 @@ int main(int argc, char* argv[])
     if (!setup.start())
         return 1;
     MainWindow* window = MainWindow::instance();
-    signIn(kDemoAccount, kDemoPassword);
     HeadWidget* head = HeadWidget::instance();
     int failures = 0;
-    failures += !waitFor([&] {
-        return window->isVisible() && head->MyUserId() != 0 && MainWindow::CurrentTeamId() != 0
-            && head->Form().makeGroupWidget_->isVisible();
-    });
+    failures += !signInDemo([&] { return head->Form().makeGroupWidget_->isVisible(); });
     window->resize(1200, 650);
     QTest::qWait(300);
 
