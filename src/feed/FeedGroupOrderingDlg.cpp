@@ -172,8 +172,7 @@ void FeedGroupOrderingDlg::OnSaved(void* self, put_feedgroups_star_tag_Ret* reco
         MsgBox::Information(dlg, messageTitle(), tr("unkown error. try again."));
         return;
     }
-    HeaderLink* head = HeaderLink::Of(dlg->parentWidget());
-    (head ? head : Header())->RequestFeedGroups(0);
+    HeaderLink::OfOrProgram(dlg->parentWidget())->RequestFeedGroups(0);
     dlg->accept();
 }
 

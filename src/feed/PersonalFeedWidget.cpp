@@ -141,8 +141,7 @@ void PersonalFeedWidget::OnFeedRemoved(const feed_info* record)
 
 void PersonalFeedWidget::PaintTitle()
 {
-    HeaderLink* head = HeaderLink::Of(this);
-    const qint64 me = (head ? head : Header())->MyUserId();
+    const qint64 me = HeaderLink::OfOrProgram(this)->MyUserId();
     TeamPool* pool = TeamPool::instance();
     const QString text = person_.index != 0 && person_.index == me
         ? tr("MyFeed")

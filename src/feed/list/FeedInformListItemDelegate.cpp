@@ -43,8 +43,7 @@ FeedInformListItem* itemOf(const QModelIndex& index)
 
 qint64 myUserId(const QWidget* list)
 {
-    HeaderLink* head = HeaderLink::Of(list);
-    return (head ? head : Header())->MyUserId();
+    return HeaderLink::OfOrProgram(list)->MyUserId();
 }
 
 // Kinds whose row shows the post's or reply's text under the sentence.

@@ -308,10 +308,9 @@ void FeedListView::OnFeedSummary(void* self, get_feed_summary_Ret* record)
                                     [guard, summary, at](TeamPool::LoadContext&) {
                                         if (!guard)
                                             return;
-                                        HeaderLink* head = HeaderLink::Of(guard);
                                         guard->summaryFeed_ = summary.arg.feed;
                                         guard->summaryText_
-                                            = (head ? head : Header())->UserDisplayText(summary);
+                                            = HeaderLink::OfOrProgram(guard)->UserDisplayText(summary);
                                         // The helper shows the post's text as the characters it holds.
                                         ShowToolTipThrottled(at, guard->summaryText_);
                                     });
