@@ -574,6 +574,12 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
         return false;
     // Before the count's own end, which comes after the callback.
     connect(reply, &QNetworkReply::finished, this, [this, reply] { async_request_finished(reply); });
+    // The manager outlives the client, not necessarily its thread: a reply
+    // that went with it is forgotten here.
+    connect(reply, &QObject::destroyed, this, [this, reply] {
+        replyMap_.remove(reply);
+        untracked_.remove(reply);
+    });
     countInFlight(reply);
     form.release(); // the reply owns it now
     // A transfer is always tracked: its file is written and closed by it.
