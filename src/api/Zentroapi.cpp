@@ -10,6 +10,7 @@
 #include "api/OneShotBody.h"
 #include "api/ReplyContext.h"
 #include "api/StreamReply.h"
+#include "api/ThreadNetworkManager.h"
 #include "api/records/chat_records.h"
 #include "common/ScopeTimer.h"
 #include "common/TraceLog.h"
@@ -145,7 +146,8 @@ Zentroapi::Zentroapi(QObject* parent) : QObject(parent), postMessageQueue_(new Q
 
 Zentroapi::~Zentroapi()
 {
-    AbandonRequests(false, true);
+    AbandonRequests(false);
+    DropUntracked();
     // The messages go with their window; only a lasting receiver is told.
     const QList<post_message_Arg> waiting = *postMessageQueue_;
     postMessageQueue_->clear();
@@ -164,28 +166,25 @@ int Zentroapi::QueuedMessageCount() const
     return postMessageQueue_->size();
 }
 
-void Zentroapi::ConnectAsyncManager()
+// Asked for with the first request: the first manager in the process sets
+// up Qt's network configuration (its plugins and their thread), which a
+// window that sends nothing yet should not wait for. Each reply is handed
+// to its own client through its own finished signal, as the manager's is
+// shared.
+QNetworkAccessManager* Zentroapi::NetworkManager()
 {
-    connect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
+    return ThreadNetworkManager::ForThisThread();
 }
 
-// The managers are made with the first request: the first one in the
-// process sets up Qt's network configuration (its plugins and their
-// thread), which a window that sends nothing yet should not wait for.
-QNetworkAccessManager* Zentroapi::AsyncManager()
+void Zentroapi::DropUntracked()
 {
-    if (!asyncManager_) {
-        asyncManager_ = new QNetworkAccessManager(this);
-        ConnectAsyncManager();
+    const QSet<QNetworkReply*> untracked = untracked_;
+    untracked_.clear();
+    for (QNetworkReply* reply : untracked) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
     }
-    return asyncManager_;
-}
-
-QNetworkAccessManager* Zentroapi::SyncManager()
-{
-    if (!syncManager_)
-        syncManager_ = new QNetworkAccessManager(this);
-    return syncManager_;
 }
 
 // ---------------------------------------------------------------- class-wide state
@@ -500,10 +499,7 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
         if (r.transfer == ApiTransfer::Download) {
             // A file comes over a connection of its own, handed on to its
             // file as it arrives rather than through the network thread.
-            auto* download = new StreamReply(request, nullptr, manager);
-            connect(download, &QNetworkReply::finished, manager,
-                    [manager, download] { emit manager->finished(download); });
-            reply = download;
+            reply = new StreamReply(request, nullptr, manager);
         } else {
             reply = manager->get(request);
         }
@@ -511,14 +507,10 @@ QNetworkReply* Zentroapi::Dispatch(ApiRequest& r, QNetworkAccessManager* manager
     case ApiMethod::Post:
         if (r.multipart) {
             // The form goes from its file straight to a connection of its
-            // own, never whole in memory, never sent twice. It finishes
-            // through the manager, as the manager's own replies do.
+            // own, never whole in memory, never sent twice.
             SetContentType(request, r.multipart->ContentType());
             request.setRawHeader("MIME-Version", "1.0");
-            auto* upload = new StreamReply(request, r.multipart, manager);
-            connect(upload, &QNetworkReply::finished, manager,
-                    [manager, upload] { emit manager->finished(upload); });
-            reply = upload;
+            reply = new StreamReply(request, r.multipart, manager);
         } else if (!r.retry) {
             // Not to be replayed, also not by the network layer itself.
             auto* body = new OneShotBody(r.body);
@@ -576,14 +568,25 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
             return false;
         }
     }
-    QNetworkReply* reply = Dispatch(r, AsyncManager());
+    QNetworkAccessManager* manager = NetworkManager();
+    QNetworkReply* reply = Dispatch(r, manager);
     if (!reply)
         return false;
+    // Before the count's own end, which comes after the callback.
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { async_request_finished(reply); });
+    // The manager outlives the client, not necessarily its thread: a reply
+    // that went with it is forgotten here.
+    connect(reply, &QObject::destroyed, this, [this, reply] {
+        replyMap_.remove(reply);
+        untracked_.remove(reply);
+    });
     countInFlight(reply);
     form.release(); // the reply owns it now
     // A transfer is always tracked: its file is written and closed by it.
-    if (r.transfer == ApiTransfer::None && (!userData || !callback))
+    if (r.transfer == ApiTransfer::None && (!userData || !callback)) {
+        untracked_.insert(reply);
         return true;
+    }
 
     auto* companion = new ApiReply(reply, ApiReply::RequestTimeout());
     companion->reply = reply;
@@ -609,7 +612,7 @@ bool Zentroapi::SendTracked(ApiRequest& r, const void* arg, void* userData, void
         connect(reply, &QNetworkReply::uploadProgress, companion, &ApiReply::up_progress);
     }
     replyMap_.insert(reply, companion);
-    reply->setParent(AsyncManager());
+    reply->setParent(manager);
     const int level = r.logUrl ? 3 : 2;
     // Encoded: a decoded space would end a masked query value early.
     const QString detail = r.logUrl ? reply->url().toString(QUrl::FullyEncoded) : r.logDetail;
@@ -646,7 +649,7 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
 bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
                             void (*read)(const ReplyContext& reply, common_Ret& record), QJsonObject* object)
 {
-    QNetworkReply* reply = Dispatch(r, SyncManager());
+    QNetworkReply* reply = Dispatch(r, NetworkManager());
     if (!reply)
         return false;
     const QString name = logName(r.name);
@@ -654,14 +657,14 @@ bool Zentroapi::SendAndWait(ApiRequest& r, common_Ret& record, int waitMs,
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
-    connect(syncManager_, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(waitMs);
     currentSyncReply_ = reply;
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     currentSyncReply_ = nullptr;
-    disconnect(syncManager_, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit);
+    disconnect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
     if (!timer.isActive() && !reply->isFinished()) {
         record.result = reply->error() == QNetworkReply::HostNotFoundError ? 8 : 11;
@@ -702,6 +705,7 @@ void Zentroapi::async_request_finished(QNetworkReply* reply)
 {
     ScopeTimer timer(QStringLiteral("Zentroapi::async_request_finished"), 1000);
     reply->deleteLater();
+    untracked_.remove(reply);
     ApiReply* companion = replyMap_.value(reply, nullptr);
     if (!companion) {
         WriteTraceLog(1, QStringLiteral("Zentroapi::async_request_finished"), " no reply (reply:%llx) -> %d",
@@ -778,18 +782,17 @@ void Zentroapi::StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply
 
 void Zentroapi::CancelAllRequests()
 {
-    AbandonRequests(false, false);
-    if (syncManager_)
-        syncManager_->clearAccessCache();
-    if (asyncManager_)
-        asyncManager_->clearAccessCache();
+    AbandonRequests(false);
+    // Fresh connections for what comes next; the other clients' requests
+    // on their way finish on the connections they have.
+    ThreadNetworkManager::Renew();
     // Their senders learn that these messages did not go out.
     FailMessageQueue(6);
 }
 
 void Zentroapi::HandOverMessages(void* userData, void (*callback)(void*, post_message_Ret*))
 {
-    AbandonRequests(true, false);
+    AbandonRequests(true);
     for (ApiReply* companion : qAsConst(replyMap_)) {
         companion->userData = userData;
         companion->callback = reinterpret_cast<void (*)()>(callback);
@@ -800,11 +803,9 @@ void Zentroapi::HandOverMessages(void* userData, void (*callback)(void*, post_me
     }
 }
 
-void Zentroapi::AbandonRequests(bool keepMessage, bool destroying)
+void Zentroapi::AbandonRequests(bool keepMessage)
 {
     // Aborted replies finish at once: not through the parsers.
-    if (asyncManager_)
-        disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
     const auto pending = replyMap_;
     QList<QPair<QNetworkReply*, ApiReply*>> told;
     for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
@@ -813,23 +814,21 @@ void Zentroapi::AbandonRequests(bool keepMessage, bool destroying)
         if (keepMessage && message)
             continue;
         replyMap_.remove(it.key());
+        disconnect(it.key(), nullptr, this, nullptr);
         it.key()->abort();
         // A message's sender hears of it through the queue.
         if (!message && companion->callback && IsLastingReceiver(companion->userData))
             told.append({ it.key(), companion });
-        else if (!destroying)
+        else
             it.key()->deleteLater();
     }
-    if (asyncManager_ && !destroying)
-        ConnectAsyncManager();
     for (const auto& entry : qAsConst(told)) {
         ApiReply* companion = entry.second;
         if (companion->record) {
             companion->record->result = 6;
             companion->InvokeCallback();
         }
-        if (!destroying)
-            entry.first->deleteLater();
+        entry.first->deleteLater();
     }
 }
 
@@ -883,13 +882,10 @@ void Zentroapi::OnNetworkReset()
         currentSyncReply_ = nullptr;
         sync->abort();
     }
-    if (asyncManager_) {
-        // A fresh one comes with the next request.
-        asyncManager_->clearAccessCache();
-        disconnect(asyncManager_, &QNetworkAccessManager::finished, this, &Zentroapi::async_request_finished);
-        asyncManager_->deleteLater();
-        asyncManager_ = nullptr;
-    }
+    // What else this client had on its way goes, and its next requests go
+    // out on a fresh manager.
+    DropUntracked();
+    ThreadNetworkManager::Renew();
     WriteTraceLog(1, name, "finish [replyMap_:%d, postMessageQueue_:%d, currentSyncReply_:%llx]",
                   int(replyMap_.size()), int(postMessageQueue_->size()), address(currentSyncReply_));
 }

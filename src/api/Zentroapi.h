@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -1133,20 +1134,21 @@ private:
     void FailMessageQueue(int result);
     // Ends the pending requests (with the message on its way when
     // keepMessage is false); the lasting receivers among their senders hear
-    // of them as cancelled. The replies go at once unless the client is
-    // being destroyed, when they go with it.
-    void AbandonRequests(bool keepMessage, bool destroying);
+    // of them as cancelled. The replies go at once.
+    void AbandonRequests(bool keepMessage);
     QNetworkReply* Dispatch(ApiRequest& request, QNetworkAccessManager* manager);
     static void StandardParser(Zentroapi* client, QNetworkReply* reply, ApiReply* companion);
-    void ConnectAsyncManager();
-    QNetworkAccessManager* AsyncManager();
-    QNetworkAccessManager* SyncManager();
+    // The manager every request of this client goes out on: its thread's,
+    // shared with the other clients there (ThreadNetworkManager).
+    static QNetworkAccessManager* NetworkManager();
+    // Ends the untracked requests on their way: they go with the client.
+    void DropUntracked();
 
     QMap<QNetworkReply*, ApiReply*> replyMap_;
+    // Sent without a callback: no companion, only their finish is logged.
+    QSet<QNetworkReply*> untracked_;
     QString ownTokenType_;
     QString ownAccessToken_;
-    QNetworkAccessManager* syncManager_ = nullptr;
-    QNetworkAccessManager* asyncManager_ = nullptr;
     QNetworkReply* currentSyncReply_ = nullptr;
     // The chat send queue: the head is on its way, the rest wait their turn.
     std::unique_ptr<QList<post_message_Arg>> postMessageQueue_;

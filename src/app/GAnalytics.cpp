@@ -1,5 +1,6 @@
 #include "app/GAnalytics.h"
 
+#include "api/ThreadNetworkManager.h"
 #include "common/SystemFacts.h"
 #include "constants/TimeFormats.h"
 
@@ -12,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QOperatingSystemVersion>
+#include <QPointer>
 #include <QQueue>
 #include <QScreen>
 #include <QSettings>
@@ -96,7 +98,9 @@ public:
     void Log(GAnalytics::LogLevel level, const QString& message) const;
 
     GAnalytics* q;
-    QNetworkAccessManager* networkManager = nullptr;
+    // The post on its way (on the thread's shared manager), which goes
+    // with the client.
+    QPointer<QNetworkReply> posting;
     QQueue<QueuedHit> messageQueue;
     QTimer timer;
     QNetworkRequest request;
@@ -152,9 +156,9 @@ GAnalytics::Private::Private(GAnalytics* owner) : q(owner)
 GAnalytics::Private::~Private()
 {
     // A post still in flight must not call back into a half-destroyed client.
-    if (networkManager) {
-        for (QNetworkReply* reply : networkManager->findChildren<QNetworkReply*>())
-            reply->disconnect(this);
+    if (posting) {
+        posting->disconnect(this);
+        delete posting.data();
     }
 }
 
@@ -212,13 +216,12 @@ void GAnalytics::Private::postMessage()
     QUrlQuery query = hit.query;
     addItem(query, QStringLiteral("qt"), QString::number(hit.time.msecsTo(QDateTime::currentDateTime())));
     request.setRawHeader("Connection", connection);
-    if (!networkManager)
-        networkManager = new QNetworkAccessManager(this);
     // Form bodies read "+" and a bare blank as spaces: both go encoded.
     const QByteArray body
         = query.query(QUrl::EncodeUnicode | QUrl::EncodeSpaces).toUtf8().replace('+', "%2B");
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    QNetworkReply* reply = networkManager->post(request, body);
+    QNetworkReply* reply = ThreadNetworkManager::ForThisThread()->post(request, body);
+    posting = reply;
     connect(reply, &QNetworkReply::finished, this, &Private::postMessageFinished);
 }
 

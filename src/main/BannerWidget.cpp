@@ -1,5 +1,6 @@
 #include "main/BannerWidget.h"
 
+#include "api/ThreadNetworkManager.h"
 #include "api/Zentroapi.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
@@ -10,7 +11,6 @@
 #include <QEvent>
 #include <QGraphicsBlurEffect>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
@@ -46,12 +46,13 @@ void BannerWidget::SetOpener(Opener o)
 void BannerWidget::SetBannerInfo(const config_banner_info& info)
 {
     info_ = info;
-    auto* manager = new QNetworkAccessManager(this);
-    connect(manager, &QNetworkAccessManager::finished, this, &BannerWidget::OnReply);
     const QUrl url(PixPool::ResizedImageUrl(info.image_url, 0), QUrl::TolerantMode);
     QNetworkRequest request(url);
     Zentroapi::SetUserAgent(request);
-    manager->get(request);
+    QNetworkReply* reply = ThreadNetworkManager::ForThisThread()->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { OnReply(reply); });
+    // A download still on its way goes with the strip.
+    connect(this, &QObject::destroyed, reply, &QObject::deleteLater);
 }
 
 void BannerWidget::OnReply(QNetworkReply* reply)

@@ -4,6 +4,7 @@
 #include "TestService.h"
 #include "api/ApiReply.h"
 #include "api/CustomEventNotify.h"
+#include "api/ThreadNetworkManager.h"
 #include "app/AppConfig.h"
 #include "common/TraceLog.h"
 
@@ -11,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -139,7 +141,9 @@ private slots:
     {
         QTemporaryDir cacheFolder;
         QVERIFY(cacheFolder.isValid());
-        // The client makes its managers with its first request.
+        // The cache goes with the thread's manager: the next test's client
+        // starts on a fresh one.
+        const auto fresh = qScopeGuard([] { ThreadNetworkManager::Renew(); });
         service_->route("GET", "/v3/probe", TestReply::json(QJsonObject { { "name", "first" } })
                                                 .withHeader("Cache-Control", "no-store"));
         probe_Arg first;
@@ -148,8 +152,8 @@ private slots:
         QVERIFY(waitAnswers(1));
         answers_.clear();
         QVERIFY(testkit::startCounting(*service_));
-        const auto managers = client_->findChildren<QNetworkAccessManager*>();
-        QVERIFY(!managers.isEmpty());
+        // The client's requests go out on its thread's manager.
+        const QList<QNetworkAccessManager*> managers { ThreadNetworkManager::ForThisThread() };
         for (QNetworkAccessManager* manager : managers) {
             auto* cache = new QNetworkDiskCache(manager);
             cache->setCacheDirectory(cacheFolder.filePath(QString::number(quintptr(manager))));

@@ -5,14 +5,13 @@
 
 #include "api/ApiCall.h"
 #include "api/RefusalReaders.h"
+#include "api/ThreadNetworkManager.h"
 #include "api/TlsSupport.h"
 #include "api/records/event_records.h"
 #include "api/records/signin_records.h"
 #include "common/ConfigValues.h"
 #include "common/TraceLog.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPair>
 #include <QUrl>
 
@@ -35,21 +34,6 @@ QByteArray formBody(std::initializer_list<QPair<const char*, QString>> fields)
         out += QUrl::toPercentEncoding(field.second);
     }
     return out;
-}
-
-// A token request goes out on a fresh connection, but only while nothing else
-// of this client is on its way: dropping the connections cuts such requests
-// off, and they would never be answered.
-void dropIdleConnections(QNetworkAccessManager* manager)
-{
-    const QList<QNetworkReply*> replies = manager->findChildren<QNetworkReply*>();
-    for (const QNetworkReply* reply : replies) {
-        if (reply->isRunning()) {
-            WriteTraceLog(3, QStringLiteral("Zentroapi::dropIdleConnections"), "kept (requests on the way)");
-            return;
-        }
-    }
-    manager->clearAccessCache();
 }
 
 // A new sign-in while a session is held first reports that session away,
@@ -130,7 +114,9 @@ bool Zentroapi::post_token_password(post_token_password_Arg& arg, void* userData
     // A second try would count as a second attempt, and may have a second
     // code sent: the caller hears of the failure instead.
     r.ContentType(kForm).NoToken().NoAuthorization().NoRetry().AlwaysNetwork();
-    dropIdleConnections(AsyncManager());
+    // A token request goes out on a fresh connection; requests on their
+    // way finish on the connections they have.
+    ThreadNetworkManager::Renew();
     return Send<&Zentroapi::post_token_password, &Zentroapi::post_token_password_finished,
                 &RefusalReaders::SignIn<post_token_password_Ret>>(r, arg, userData, callback);
 }
@@ -156,7 +142,9 @@ bool Zentroapi::post_token_otp(post_token_otp_Arg& arg, void* userData,
         .NoAuthorization()
         .NoRetry()
         .AlwaysNetwork();
-    dropIdleConnections(AsyncManager());
+    // A token request goes out on a fresh connection; requests on their
+    // way finish on the connections they have.
+    ThreadNetworkManager::Renew();
     return Send<&Zentroapi::post_token_otp, &Zentroapi::post_token_otp_finished>(r, arg, userData, callback);
 }
 
@@ -182,7 +170,9 @@ bool Zentroapi::post_token_sso(post_token_sso_Arg& arg, void* userData,
                       { "grant_type", QStringLiteral("password") } }));
     // It opens a session: a lost answer is the caller's to retry.
     r.ContentType(kForm).NoToken().NoAuthorization().NoRetry().AlwaysNetwork();
-    dropIdleConnections(AsyncManager());
+    // A token request goes out on a fresh connection; requests on their
+    // way finish on the connections they have.
+    ThreadNetworkManager::Renew();
     return Send<&Zentroapi::post_token_sso, &Zentroapi::post_token_sso_finished,
                 &RefusalReaders::SignIn<post_token_sso_Ret>>(r, arg, userData, callback);
 }
@@ -203,7 +193,9 @@ bool Zentroapi::post_token_refresh(post_token_refresh_Arg& arg, void* userData,
     // Renewing twice with the same token is harmless, so a lost answer is
     // sent once more.
     r.ContentType(kForm).NoToken().NoAuthorization().Retry().AlwaysNetwork();
-    dropIdleConnections(AsyncManager());
+    // A token request goes out on a fresh connection; requests on their
+    // way finish on the connections they have.
+    ThreadNetworkManager::Renew();
     return Send<&Zentroapi::post_token_refresh, &Zentroapi::post_token_refresh_finished,
                 &RefusalReaders::PolicyAccount<post_token_refresh_Ret>>(r, arg, userData, callback);
 }
@@ -224,7 +216,9 @@ bool Zentroapi::post_token_validation(post_token_validation_Arg& arg, void* user
                       { "password", arg.password } }));
     // A wrong password sent twice would count twice.
     r.ContentType(kForm).NoToken().NoRetry().AlwaysNetwork();
-    dropIdleConnections(AsyncManager());
+    // A token request goes out on a fresh connection; requests on their
+    // way finish on the connections they have.
+    ThreadNetworkManager::Renew();
     return Send<&Zentroapi::post_token_validation, &Zentroapi::post_token_validation_finished>(
         r, arg, userData, callback);
 }

@@ -1,0 +1,81 @@
+#include "api/ThreadNetworkManager.h"
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QThread>
+#include <QThreadStorage>
+
+namespace {
+
+// The managers of a thread other than the application's are children of
+// this, which the thread's storage deletes when the thread ends.
+class ThreadRoot : public QObject
+{
+public:
+    QPointer<ThreadNetworkManager> current;
+};
+
+QThreadStorage<ThreadRoot*>& threadRoots()
+{
+    static QThreadStorage<ThreadRoot*> roots;
+    return roots;
+}
+
+// Where the calling thread keeps its current manager, and the parent of
+// the managers it makes.
+QPointer<ThreadNetworkManager>& currentSlot(QObject*& parent)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        static QPointer<ThreadNetworkManager> main;
+        parent = app;
+        return main;
+    }
+    if (!threadRoots().hasLocalData())
+        threadRoots().setLocalData(new ThreadRoot);
+    ThreadRoot* root = threadRoots().localData();
+    parent = root;
+    return root->current;
+}
+
+} // namespace
+
+ThreadNetworkManager::ThreadNetworkManager(QObject* parent) : QNetworkAccessManager(parent) { }
+
+QNetworkAccessManager* ThreadNetworkManager::ForThisThread()
+{
+    QObject* parent = nullptr;
+    QPointer<ThreadNetworkManager>& current = currentSlot(parent);
+    if (!current)
+        current = new ThreadNetworkManager(parent);
+    return current;
+}
+
+void ThreadNetworkManager::Renew()
+{
+    QObject* parent = nullptr;
+    QPointer<ThreadNetworkManager>& current = currentSlot(parent);
+    if (!current)
+        return;
+    ThreadNetworkManager* old = current;
+    current = nullptr;
+    old->retired_ = true;
+    if (!old->HasReplies())
+        old->deleteLater();
+}
+
+bool ThreadNetworkManager::HasReplies() const
+{
+    return !findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+void ThreadNetworkManager::childEvent(QChildEvent* event)
+{
+    QNetworkAccessManager::childEvent(event);
+    if (retired_ && event->removed() && !HasReplies()) {
+        retired_ = false; // deleted once
+        deleteLater();
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+
+class QChildEvent;
+
+// One network manager per thread, shared by everything on that thread that
+// talks HTTP to the service or the web (the service clients, the analytics,
+// the banner), so that a thread keeps one connection cache and one network
+// thread however many clients it has. It lives as long as its thread: a
+// child of the application on the application's thread, else deleted when
+// its thread ends. No user deletes it; users delete their own replies,
+// which stay children of the manager that made them.
+class ThreadNetworkManager : public QNetworkAccessManager
+{
+public:
+    // The calling thread's manager, made with its first use.
+    static QNetworkAccessManager* ForThisThread();
+    // Requests of this thread from now on go out on a fresh manager (new
+    // connections, nothing cached). The one before goes once its last reply
+    // has gone, so no request on its way is cut off.
+    static void Renew();
+
+protected:
+    void childEvent(QChildEvent* event) override;
+
+private:
+    explicit ThreadNetworkManager(QObject* parent);
+    bool HasReplies() const;
+
+    bool retired_ = false;
+};
