@@ -105,6 +105,33 @@ const int kPeerRequestMs = 60000;
 const int kCloseRetryMs = 500;
 const int kMaxCloseRetries = 3;
 const int kTextCut = 256;
+// Closes a child window and forgets it at once. Its destruction comes later
+// (or with this window, half destroyed by then) and must not clear the
+// window that replaces it, so it is disconnected first: the destroyed
+// handlers need not compare a half-destroyed object with the current one.
+void dropWindow(QPointer<QWidget>& window, const QObject* owner)
+{
+    if (window) {
+        QObject::disconnect(window.data(), &QObject::destroyed, owner, nullptr);
+        window->close();
+    }
+    window = nullptr;
+}
+
+// The chat window has no style sheet: under one every widget of the window
+// would be polished through Qt's style-sheet style. The program's menu
+// rules go instead to each menu, pop-up or dialog opened with the window or
+// one of its parts as parent, once, before its own rules, as when it took
+// them from the window's sheet.
+void giveMenuRules(QObject* child)
+{
+    static const char* const kGiven = "_zentro_menu_rules";
+    if (!child->isWidgetType() || !static_cast<QWidget*>(child)->isWindow() || child->property(kGiven).toBool())
+        return;
+    child->setProperty(kGiven, true);
+    auto* window = static_cast<QWidget*>(child);
+    window->setStyleSheet(MenuStyleRules() + window->styleSheet());
+}
 
 // Every chat window is placed from the same shared rectangle.
 QRect lastGeometry;
@@ -160,9 +187,7 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     room_.team = teamId;
     api_ = new Zentroapi(this);
     positioner_ = new DialogPositioner(this, &lastGeometry);
-    // Before the children: each is polished once under the window's sheet,
-    // not polished and then polished again when the sheet arrives.
-    SetMenuStyle(this);
+    // No style sheet on the window (giveMenuRules).
     BuildForm();
     merger_ = new MsgPageMerger(msgListView_->Model());
 
@@ -214,6 +239,11 @@ ChattingDlg::~ChattingDlg()
     inputText_->viewport()->removeEventFilter(this);
     inputWidget_->removeEventFilter(this);
     answerWidget_->removeEventFilter(this);
+    msgListView_->removeEventFilter(this);
+    if (datePickWidget_)
+        datePickWidget_->removeEventFilter(this);
+    if (extraInputEdit_)
+        extraInputEdit_->removeEventFilter(this);
     // The picker, capture and preview would tell this half-gone window of
     // their end.
     for (QPointer<QWidget>* owned : { &cloudDlg_, &captureWidget_, &previewDlg_ }) {
@@ -312,7 +342,8 @@ void ChattingDlg::BuildForm()
     answerArrowWidget_ = new QWidget(inputWidget_);
     answerArrowWidget_->setObjectName(QStringLiteral("answerArrowWidget_"));
     answerArrowWidget_->setMinimumWidth(30);
-    answerArrowWidget_->setStyleSheet(QStringLiteral("QWidget\n{\n\tbackground-color: white;\n}"));
+    SetWidgetColors(answerArrowWidget_, answerArrowWidget_->palette().color(QPalette::WindowText), Qt::white);
+    answerArrowWidget_->setAutoFillBackground(true);
     auto* verticalLayout_4 = new QVBoxLayout(answerArrowWidget_);
     verticalLayout_4->setSpacing(0);
     verticalLayout_4->setContentsMargins(10, 8, 0, 0);
@@ -377,7 +408,12 @@ void ChattingDlg::BuildForm()
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedSize(5, 8);
-    line->setStyleSheet(QStringLiteral("color: #777777"));
+    {
+        QPalette palette = line->palette();
+        palette.setBrush(QPalette::All, QPalette::WindowText, QColor(0x77, 0x77, 0x77));
+        palette.setBrush(QPalette::All, QPalette::Text, QColor(0x77, 0x77, 0x77));
+        line->setPalette(palette);
+    }
     line_ = line;
     voteButton_ = skinButton(attachButtonWidget_, QStringLiteral("voteButton_"), QSize(34, 34));
     videoMeetButton_ = skinButton(attachButtonWidget_, QStringLiteral("videoMeetButton_"), QSize(34, 34));
@@ -410,6 +446,7 @@ void ChattingDlg::MakeExtraInputEdit(const QFont& font)
     extraFont.setPointSize(9);
     extraInputEdit_->document()->setDefaultFont(extraFont);
     layout->addWidget(extraInputEdit_);
+    extraInputEdit_->installEventFilter(this);
     extraInputSlot_->setVisible(true);
 }
 
@@ -418,6 +455,7 @@ void ChattingDlg::EnsureFailMsgMenu()
     if (failMsgMenu_)
         return;
     failMsgMenu_ = new QMenu(this);
+    giveMenuRules(failMsgMenu_);
     resendAction_ = failMsgMenu_->addAction(tr("Resend"), this, &ChattingDlg::OnFailMsgResendAction);
     removeFailAction_ = failMsgMenu_->addAction(tr("Delete"), this, &ChattingDlg::OnRemoveFailMsgAction);
 }
@@ -447,6 +485,7 @@ void ChattingDlg::EnsureDatePicker()
     datePickWidget_ = new DatePickWidget(dateWidget_);
     datePickWidget_->setObjectName(QStringLiteral("datePickWidget_"));
     datePickWidget_->setFixedWidth(340);
+    datePickWidget_->installEventFilter(this);
     ScaleWidgetTreeForDpi(datePickWidget_);
     dateWidget_->layout()->addWidget(datePickWidget_);
     datePickWidget_->SetSendBarVisible(true);
@@ -509,6 +548,7 @@ void ChattingDlg::SetUpInput()
     inputText_->SetTagPopupParent(this);
     inputText_->installEventFilter(this);
     inputText_->viewport()->installEventFilter(this);
+    msgListView_->installEventFilter(this);
     SetScrollBarStyle(inputText_);
     // Polished with its sheet before the layout measures it (the sheet is
     // parsed once, not again at a later polish).
@@ -826,6 +866,10 @@ void ChattingDlg::OnClicekdMsgRevertWidget(qint64 msg)
 
 bool ChattingDlg::event(QEvent* event)
 {
+    // Menus, pop-ups and dialogs opened with this window as parent take the
+    // menu rules as they are polished (the window itself has no sheet).
+    if (event->type() == QEvent::ChildPolished)
+        giveMenuRules(static_cast<QChildEvent*>(event)->child());
     if (event->type() == QEvent::WindowActivate) {
         inputText_->setFocus(Qt::OtherFocusReason);
         if (room_.state == 1 && PeerId())
@@ -849,6 +893,9 @@ bool ChattingDlg::event(QEvent* event)
 
 bool ChattingDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    // The context menus and windows of the parts that open their own.
+    if (event->type() == QEvent::ChildPolished)
+        giveMenuRules(static_cast<QChildEvent*>(event)->child());
     if (watched == titleWidget_)
         return HeaderEventFilter(event);
     if (watched == inputText_ && event->type() == QEvent::KeyPress)
@@ -950,11 +997,8 @@ void ChattingDlg::PrepareClose()
     if (voteDlg_)
         voteDlg_->CloseSilently();
     voteDlg_ = nullptr;
-    for (QPointer<QWidget>* owned : { &cloudDlg_, &captureWidget_, &previewDlg_ }) {
-        if (*owned)
-            (*owned)->close();
-        *owned = nullptr;
-    }
+    for (QPointer<QWidget>* owned : { &cloudDlg_, &captureWidget_, &previewDlg_ })
+        dropWindow(*owned, this);
     ForgetOwnImages(pendingUploads_);
     ForgetOwnImage(uploadPath_);
     // Messages still going out are not dropped with the window.
@@ -3128,8 +3172,7 @@ void ChattingDlg::OnAttachImage(const QPixmap& pixmap)
 {
     if (pixmap.isNull())
         return;
-    if (previewDlg_)
-        previewDlg_->close();
+    dropWindow(previewDlg_, this);
     auto* preview = new PreViewDlg(this, pixmap);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(QStringLiteral("%0 (%1)").arg(tr("Attach Image"), RoomMembersText(room_, this)));
@@ -3164,16 +3207,16 @@ void ChattingDlg::OnCaptureButtonClicked()
 
 void ChattingDlg::OnCaptureDestroyed(QObject* gone)
 {
-    // An earlier one's end leaves the current one (the guard is cleared by then).
-    if (captureWidget_.data() == gone)
-        captureWidget_ = nullptr;
+    // Only the current one is still connected (dropWindow).
+    Q_UNUSED(gone)
+    captureWidget_ = nullptr;
 }
 
 void ChattingDlg::OnPreViewDlgDestroyed(QObject* gone)
 {
-    // An earlier one's end leaves the current one (the guard is cleared by then).
-    if (previewDlg_.data() == gone)
-        previewDlg_ = nullptr;
+    // Only the current one is still connected (dropWindow).
+    Q_UNUSED(gone)
+    previewDlg_ = nullptr;
 }
 
 void ChattingDlg::OnCloudButtonClicked()
@@ -3217,9 +3260,9 @@ void ChattingDlg::OnCloudAttach(const QVector<file_info>& files)
 
 void ChattingDlg::OnCloudDlgDestroyed(QObject* gone)
 {
-    // An earlier one's end leaves the current one (the guard is cleared by then).
-    if (cloudDlg_.data() == gone)
-        cloudDlg_ = nullptr;
+    // Only the current one is still connected (dropWindow).
+    Q_UNUSED(gone)
+    cloudDlg_ = nullptr;
 }
 
 void ChattingDlg::ForwardFiles(const QVector<file_info>& files)
