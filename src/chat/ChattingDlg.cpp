@@ -549,10 +549,8 @@ void ChattingDlg::SetUpInput()
     inputText_->installEventFilter(this);
     inputText_->viewport()->installEventFilter(this);
     msgListView_->installEventFilter(this);
-    SetScrollBarStyle(inputText_);
-    // Polished with its sheet before the layout measures it (the sheet is
-    // parsed once, not again at a later polish).
-    inputText_->ensurePolished();
+    // No scroll-bar sheet: its bars are always off, and under a sheet the
+    // input and its viewport would be polished through Qt's style-sheet style.
     connect(inputText_, &ContentsEdit::sig_EscapeKey, this, &ChattingDlg::OnEscape);
 
     sendButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_okay.png")), false);
