@@ -746,11 +746,6 @@ QString ChattingDlg::HeaderStatusText() const
 
 void ChattingDlg::PaintHeader()
 {
-    QPainter painter(titleWidget_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.fillRect(titleWidget_->rect(), CurrentMainThemeColor);
-
     const QString title = RoomMembersText(room_, titleWidget_);
     const bool active = room_.state == 1;
     const bool personRoom = room_.roomtype == 0 || room_.roomtype == 1;
@@ -767,16 +762,56 @@ void ChattingDlg::PaintHeader()
             PixPool::Instance()->RequestProfileThumb(api_, user->profile_image, 80, titleWidget_);
     }
     headerPictureRect_ = QRect(10, 10, DpiScaled(40), DpiScaled(40));
-    painter.drawPixmap(headerPictureRect_.topLeft(), RoundPixmap(picture, headerPictureRect_.size()));
-    if (active && room_.roomtype == 1 && room_.users.size() == 1) {
-        const QPixmap& icon =
-            PixPool::Instance()->StateIcon(TeamPool::instance()->GetUserStatus(quint64(room_.team), quint64(person)));
-        if (!icon.isNull())
-            painter.drawPixmap(headerPictureRect_.right() - icon.width() + 1,
-                               headerPictureRect_.bottom() - icon.height() + 1, icon);
-    }
-
+    QPixmap icon;
+    if (active && room_.roomtype == 1 && room_.users.size() == 1)
+        icon = PixPool::Instance()->StateIcon(TeamPool::instance()->GetUserStatus(quint64(room_.team), quint64(person)));
     const int right = searchButton_->mapTo(titleWidget_, QPoint(0, 0)).x() - 10;
+    QString path;
+    QString job;
+    if (active && user && room_.roomtype != 2) {
+        path = TeamPool::instance()->GetDepartmentPathText(quint64(room_.team), quint64(user->department_index));
+        job = jobText(*user);
+    }
+    const QString status = HeaderStatusText();
+
+    // The header is painted again for every hover of its buttons and every
+    // repaint of the window: the laid-out texts are kept as a picture until
+    // something they show changes.
+    const qreal ratio = titleWidget_->devicePixelRatioF();
+    const QString key = QStringList { title, path, job, status, QString::number(picture.cacheKey()),
+                                      QString::number(icon.cacheKey()), QString::number(right),
+                                      QString::number(titleWidget_->width()), QString::number(titleWidget_->height()),
+                                      QString::number(CurrentMainThemeColor.rgba()), QString::number(ratio),
+                                      titleWidget_->font().key() }
+                            .join(QChar(0));
+    if (key != headerKey_ || headerPicture_.isNull()) {
+        headerKey_ = key;
+        // The widget's resolution, so that its fonts come out the same size.
+        headerPicture_ = QImage(titleWidget_->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        headerPicture_.setDevicePixelRatio(ratio);
+        headerPicture_.setDotsPerMeterX(qRound(titleWidget_->logicalDpiX() / 0.0254));
+        headerPicture_.setDotsPerMeterY(qRound(titleWidget_->logicalDpiY() / 0.0254));
+        headerPicture_.fill(CurrentMainThemeColor);
+        QPainter painter(&headerPicture_);
+        painter.setFont(titleWidget_->font());
+        DrawHeader(&painter, title, picture, icon, right, path, job, status);
+    }
+    QPainter painter(titleWidget_);
+    painter.drawImage(0, 0, headerPicture_);
+}
+
+void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixmap& picture, const QPixmap& icon,
+                             int right, const QString& path, const QString& job, const QString& status)
+{
+    QPainter& painter = *target;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(titleWidget_->rect(), CurrentMainThemeColor);
+    painter.drawPixmap(headerPictureRect_.topLeft(), RoundPixmap(picture, headerPictureRect_.size()));
+    if (!icon.isNull())
+        painter.drawPixmap(headerPictureRect_.right() - icon.width() + 1, headerPictureRect_.bottom() - icon.height() + 1,
+                           icon);
+
     const int left = headerPictureRect_.right() + 1 + 10;
     QFont titleFont = painter.font();
     titleFont.setPointSize(10);
@@ -788,31 +823,25 @@ void ChattingDlg::PaintHeader()
     const QRect titleRect = painter.boundingRect(titleArea, Qt::AlignLeft | Qt::AlignTop, elided);
     painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignTop, elided);
 
-    if (active && user && room_.roomtype != 2) {
-        const QString path = TeamPool::instance()->GetDepartmentPathText(quint64(room_.team),
-                                                                         quint64(user->department_index));
-        const QString job = jobText(*user);
-        if (!path.isEmpty()) {
-            QFont small = painter.font();
-            small.setPointSize(8);
-            small.setBold(false);
-            painter.setFont(small);
-            const QFontMetrics metrics(small);
-            const int from = titleRect.right() + 10;
-            const int width = right - from - (metrics.horizontalAdvance(job) + 11);
-            if (width > 10) {
-                const QString shown = metrics.elidedText(path, Qt::ElideMiddle, width);
-                const QRect pathRect(from, titleRect.top(), width, titleRect.height());
-                painter.drawText(pathRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
-                const int jobFrom = from + metrics.horizontalAdvance(shown) + 10;
-                if (right - jobFrom > 10)
-                    painter.drawText(QRect(jobFrom, titleRect.top(), right - jobFrom, titleRect.height()),
-                                     Qt::AlignLeft | Qt::AlignVCenter, job);
-            }
+    if (!path.isEmpty()) {
+        QFont small = painter.font();
+        small.setPointSize(8);
+        small.setBold(false);
+        painter.setFont(small);
+        const QFontMetrics metrics(small);
+        const int from = titleRect.right() + 10;
+        const int width = right - from - (metrics.horizontalAdvance(job) + 11);
+        if (width > 10) {
+            const QString shown = metrics.elidedText(path, Qt::ElideMiddle, width);
+            const QRect pathRect(from, titleRect.top(), width, titleRect.height());
+            painter.drawText(pathRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            const int jobFrom = from + metrics.horizontalAdvance(shown) + 10;
+            if (right - jobFrom > 10)
+                painter.drawText(QRect(jobFrom, titleRect.top(), right - jobFrom, titleRect.height()),
+                                 Qt::AlignLeft | Qt::AlignVCenter, job);
         }
     }
 
-    const QString status = HeaderStatusText();
     if (!status.isEmpty()) {
         QFont statusFont = titleFont;
         statusFont.setBold(false);

@@ -6,6 +6,7 @@
 #include "chat/room_item_info.h"
 
 #include <QHash>
+#include <QImage>
 #include <QMap>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
@@ -32,6 +33,7 @@ class QHBoxLayout;
 class QLabel;
 class QListWidgetItem;
 class QMenu;
+class QPainter;
 class QSkinButton;
 class QSplitter;
 class QUrl;
@@ -281,6 +283,8 @@ private:
     void SetUpInput();
     void SetUpAttachStrip();
     void PaintHeader();
+    void DrawHeader(QPainter* painter, const QString& title, const QPixmap& picture, const QPixmap& icon, int right,
+                    const QString& path, const QString& job, const QString& status);
     bool HeaderEventFilter(QEvent* event);
     void PaintAnswerBar();
     bool HandleInputKey(QKeyEvent* event);
@@ -371,6 +375,9 @@ private:
     QVector<extra_button_info> bottomButtons_;
     qint64 bottomButtonsMsg_ = 0;
     QRect headerPictureRect_;
+    // The header as last painted, and what it showed.
+    QImage headerPicture_;
+    QString headerKey_;
     Zentroapi* api_ = nullptr;
     QString windowTitleText_;
     int readStatusTimerId_ = 0;
