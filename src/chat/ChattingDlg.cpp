@@ -105,19 +105,6 @@ const int kPeerRequestMs = 60000;
 const int kCloseRetryMs = 500;
 const int kMaxCloseRetries = 3;
 const int kTextCut = 256;
-// Closes a child window and forgets it at once. Its destruction comes later
-// (or with this window, half destroyed by then) and must not clear the
-// window that replaces it, so it is disconnected first: the destroyed
-// handlers need not compare a half-destroyed object with the current one.
-void dropWindow(QPointer<QWidget>& window, const QObject* owner)
-{
-    if (window) {
-        QObject::disconnect(window.data(), &QObject::destroyed, owner, nullptr);
-        window->close();
-    }
-    window = nullptr;
-}
-
 // The chat window has no style sheet: under one every widget of the window
 // would be polished through Qt's style-sheet style. The program's menu
 // rules go instead to each menu, pop-up or dialog opened with the window or
@@ -1025,7 +1012,7 @@ void ChattingDlg::PrepareClose()
         voteDlg_->CloseSilently();
     voteDlg_ = nullptr;
     for (QPointer<QWidget>* owned : { &cloudDlg_, &captureWidget_, &previewDlg_ })
-        dropWindow(*owned, this);
+        DropWindow(*owned, this);
     ForgetOwnImages(pendingUploads_);
     ForgetOwnImage(uploadPath_);
     // Messages still going out are not dropped with the window.
@@ -3199,7 +3186,7 @@ void ChattingDlg::OnAttachImage(const QPixmap& pixmap)
 {
     if (pixmap.isNull())
         return;
-    dropWindow(previewDlg_, this);
+    DropWindow(previewDlg_, this);
     auto* preview = new PreViewDlg(this, pixmap);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(QStringLiteral("%0 (%1)").arg(tr("Attach Image"), RoomMembersText(room_, this)));
@@ -3234,14 +3221,14 @@ void ChattingDlg::OnCaptureButtonClicked()
 
 void ChattingDlg::OnCaptureDestroyed(QObject* gone)
 {
-    // Only the current one is still connected (dropWindow).
+    // Only the current one is still connected (DropWindow).
     Q_UNUSED(gone)
     captureWidget_ = nullptr;
 }
 
 void ChattingDlg::OnPreViewDlgDestroyed(QObject* gone)
 {
-    // Only the current one is still connected (dropWindow).
+    // Only the current one is still connected (DropWindow).
     Q_UNUSED(gone)
     previewDlg_ = nullptr;
 }
@@ -3287,7 +3274,7 @@ void ChattingDlg::OnCloudAttach(const QVector<file_info>& files)
 
 void ChattingDlg::OnCloudDlgDestroyed(QObject* gone)
 {
-    // Only the current one is still connected (dropWindow).
+    // Only the current one is still connected (DropWindow).
     Q_UNUSED(gone)
     cloudDlg_ = nullptr;
 }
