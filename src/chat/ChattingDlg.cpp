@@ -188,10 +188,6 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     connect(msgListView_, &MsgListView::sig_SendFailMsgClicked, this, &ChattingDlg::OnSendFailMsgClicked);
     connect(msgListView_, &MsgListView::sig_AnswerMsg, this, &ChattingDlg::OnAnswerMsg);
 
-    closeAnswerButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_close_black.png")), true);
-    connect(closeAnswerButton_, &QPushButton::clicked, this, &ChattingDlg::OnCloseAsnwerButton);
-    arrowLabel_->setPixmap(ResourcePixmap(QStringLiteral("icon_chat_reply.png")));
-    answerWidget_->installEventFilter(this);
     SetAnswerMode(false);
 
     SetUpInput();
@@ -225,7 +221,8 @@ ChattingDlg::~ChattingDlg()
     inputText_->removeEventFilter(this);
     inputText_->viewport()->removeEventFilter(this);
     inputWidget_->removeEventFilter(this);
-    answerWidget_->removeEventFilter(this);
+    if (answerWidget_)
+        answerWidget_->removeEventFilter(this);
     msgListView_->removeEventFilter(this);
     if (datePickWidget_)
         datePickWidget_->removeEventFilter(this);
@@ -312,33 +309,13 @@ void ChattingDlg::BuildForm()
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     splitter_->addWidget(bottomWidget_);
 
-    answerWidget_ = new QWidget(bottomWidget_);
-    answerWidget_->setObjectName(QStringLiteral("answerWidget_"));
-    answerWidget_->setFixedHeight(50);
-    auto* horizontalLayout_3 = new QHBoxLayout(answerWidget_);
-    horizontalLayout_3->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    closeAnswerButton_ = skinButton(answerWidget_, QStringLiteral("closeAnswerButton_"), QSize(14, 14));
-    horizontalLayout_3->addWidget(closeAnswerButton_);
-    verticalLayout->addWidget(answerWidget_);
-
+    // The answer bar goes above the input and its arrow left of it when an
+    // answer first starts (EnsureAnswerBar).
     inputWidget_ = new QWidget(bottomWidget_);
     inputWidget_->setObjectName(QStringLiteral("inputWidget_"));
     auto* horizontalLayout = new QHBoxLayout(inputWidget_);
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    answerArrowWidget_ = new QWidget(inputWidget_);
-    answerArrowWidget_->setObjectName(QStringLiteral("answerArrowWidget_"));
-    answerArrowWidget_->setMinimumWidth(30);
-    SetWidgetColors(answerArrowWidget_, answerArrowWidget_->palette().color(QPalette::WindowText), Qt::white);
-    answerArrowWidget_->setAutoFillBackground(true);
-    auto* verticalLayout_4 = new QVBoxLayout(answerArrowWidget_);
-    verticalLayout_4->setSpacing(0);
-    verticalLayout_4->setContentsMargins(10, 8, 0, 0);
-    arrowLabel_ = new QLabel(answerArrowWidget_);
-    verticalLayout_4->addWidget(arrowLabel_);
-    verticalLayout_4->addSpacerItem(new QSpacerItem(13, 124, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    horizontalLayout->addWidget(answerArrowWidget_);
-
     const QFont inputFont(QStringLiteral("맑은 고딕"));
     inputText_ = new ContentsEdit(inputWidget_);
     inputText_->setObjectName(QStringLiteral("inputText_"));
@@ -417,6 +394,47 @@ void ChattingDlg::BuildForm()
     horizontalLayout_4->addWidget(emoticonButton_);
     horizontalLayout_4->addWidget(emojiButton_);
     verticalLayout_2->addWidget(attachButtonWidget_);
+}
+
+void ChattingDlg::EnsureAnswerBar()
+{
+    if (answerWidget_)
+        return;
+    answerWidget_ = new QWidget(bottomWidget_);
+    answerWidget_->setObjectName(QStringLiteral("answerWidget_"));
+    answerWidget_->hide();
+    answerWidget_->setFixedHeight(50);
+    auto* barLayout = new QHBoxLayout(answerWidget_);
+    barLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    closeAnswerButton_ = skinButton(answerWidget_, QStringLiteral("closeAnswerButton_"), QSize(14, 14));
+    barLayout->addWidget(closeAnswerButton_);
+    ScaleWidgetTreeForDpi(answerWidget_);
+    static_cast<QBoxLayout*>(bottomWidget_->layout())->insertWidget(0, answerWidget_);
+    closeAnswerButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_close_black.png")), true);
+    connect(closeAnswerButton_, &QPushButton::clicked, this, &ChattingDlg::OnCloseAsnwerButton);
+    answerWidget_->installEventFilter(this);
+
+    answerArrowWidget_ = new QWidget(inputWidget_);
+    answerArrowWidget_->setObjectName(QStringLiteral("answerArrowWidget_"));
+    answerArrowWidget_->hide();
+    answerArrowWidget_->setMinimumWidth(30);
+    SetWidgetColors(answerArrowWidget_, answerArrowWidget_->palette().color(QPalette::WindowText), Qt::white);
+    answerArrowWidget_->setAutoFillBackground(true);
+    auto* arrowLayout = new QVBoxLayout(answerArrowWidget_);
+    arrowLayout->setSpacing(0);
+    arrowLayout->setContentsMargins(10, 8, 0, 0);
+    arrowLabel_ = new QLabel(answerArrowWidget_);
+    arrowLayout->addWidget(arrowLabel_);
+    arrowLayout->addSpacerItem(new QSpacerItem(13, 124, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    ScaleWidgetTreeForDpi(answerArrowWidget_);
+    static_cast<QBoxLayout*>(inputWidget_->layout())->insertWidget(0, answerArrowWidget_);
+    arrowLabel_->setPixmap(ResourcePixmap(QStringLiteral("icon_chat_reply.png")));
+}
+
+QWidget* ChattingDlg::AnswerWidget()
+{
+    EnsureAnswerBar();
+    return answerWidget_;
 }
 
 void ChattingDlg::MakeExtraInputEdit(const QFont& font)
@@ -630,8 +648,6 @@ void ChattingDlg::OnLanguageChanged()
     sendButton_->setText(tr("Send"));
     // A new text takes the button's shortcut away.
     sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    closeAnswerButton_->setText(QString());
-    arrowLabel_->setText(QString());
     voteButton_->setText(QString());
     videoMeetButton_->setText(QString());
     inputWidgetToggle_->setText(QString());
@@ -914,7 +930,7 @@ bool ChattingDlg::eventFilter(QObject* watched, QEvent* event)
         return HeaderEventFilter(event);
     if (watched == inputText_ && event->type() == QEvent::KeyPress)
         return HandleInputKey(static_cast<QKeyEvent*>(event));
-    if (watched == answerWidget_ && event->type() == QEvent::Paint) {
+    if (watched == answerWidget_ && answerWidget_ && event->type() == QEvent::Paint) {
         PaintAnswerBar();
         return true;
     }
@@ -2457,8 +2473,12 @@ void ChattingDlg::SetAnswerMode(bool on)
 {
     if (!on)
         answerMsgKey_ = 0;
-    answerWidget_->setVisible(on);
-    answerArrowWidget_->setVisible(on);
+    if (on)
+        EnsureAnswerBar();
+    if (answerWidget_) {
+        answerWidget_->setVisible(on);
+        answerArrowWidget_->setVisible(on);
+    }
     // The service may give the input its own hint (edition 4); else none.
     inputText_->setPlaceholderText(on ? tr("Write answer") : GetChatInputPlaceholder());
     if (on)

@@ -170,7 +170,8 @@ public:
     ContentsEdit* InputEdit() const { return inputText_; }
     QSkinButton* SendButton() const { return sendButton_; }
     QWidget* TitleWidget() const { return titleWidget_; }
-    QWidget* AnswerWidget() const { return answerWidget_; }
+    // Made when an answer first starts.
+    QWidget* AnswerWidget();
     QSplitter* Splitter() const { return splitter_; }
     MsgAttachWidget* AttachStrip() const { return attachButtonWidget_; }
     // The failed message's menu and its two entries (made on first use).
@@ -275,6 +276,8 @@ private:
     // The extras editor in its place in the input row, shown.
     void MakeExtraInputEdit(const QFont& font);
     void EnsureFailMsgMenu();
+    // The answer bar above the input and the arrow left of it, hidden.
+    void EnsureAnswerBar();
     // The date picker a bot's date question shows, in the date area.
     void EnsureDatePicker();
     // The strip of a bot's answer buttons, in the input's place, hidden.
