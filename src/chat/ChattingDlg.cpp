@@ -105,6 +105,20 @@ const int kPeerRequestMs = 60000;
 const int kCloseRetryMs = 500;
 const int kMaxCloseRetries = 3;
 const int kTextCut = 256;
+// The chat window has no style sheet: under one every widget of the window
+// would be polished through Qt's style-sheet style. The program's menu
+// rules go instead to each menu, pop-up or dialog opened with the window or
+// one of its parts as parent, once, before its own rules, as when it took
+// them from the window's sheet.
+void giveMenuRules(QObject* child)
+{
+    static const char* const kGiven = "_zentro_menu_rules";
+    if (!child->isWidgetType() || !static_cast<QWidget*>(child)->isWindow() || child->property(kGiven).toBool())
+        return;
+    child->setProperty(kGiven, true);
+    auto* window = static_cast<QWidget*>(child);
+    window->setStyleSheet(MenuStyleRules() + window->styleSheet());
+}
 
 // Every chat window is placed from the same shared rectangle.
 QRect lastGeometry;
@@ -160,9 +174,7 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     room_.team = teamId;
     api_ = new Zentroapi(this);
     positioner_ = new DialogPositioner(this, &lastGeometry);
-    // Before the children: each is polished once under the window's sheet,
-    // not polished and then polished again when the sheet arrives.
-    SetMenuStyle(this);
+    // No style sheet on the window (giveMenuRules).
     BuildForm();
     merger_ = new MsgPageMerger(msgListView_->Model());
 
@@ -176,10 +188,6 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     connect(msgListView_, &MsgListView::sig_SendFailMsgClicked, this, &ChattingDlg::OnSendFailMsgClicked);
     connect(msgListView_, &MsgListView::sig_AnswerMsg, this, &ChattingDlg::OnAnswerMsg);
 
-    closeAnswerButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_close_black.png")), true);
-    connect(closeAnswerButton_, &QPushButton::clicked, this, &ChattingDlg::OnCloseAsnwerButton);
-    arrowLabel_->setPixmap(ResourcePixmap(QStringLiteral("icon_chat_reply.png")));
-    answerWidget_->installEventFilter(this);
     SetAnswerMode(false);
 
     SetUpInput();
@@ -213,7 +221,13 @@ ChattingDlg::~ChattingDlg()
     inputText_->removeEventFilter(this);
     inputText_->viewport()->removeEventFilter(this);
     inputWidget_->removeEventFilter(this);
-    answerWidget_->removeEventFilter(this);
+    if (answerWidget_)
+        answerWidget_->removeEventFilter(this);
+    msgListView_->removeEventFilter(this);
+    if (datePickWidget_)
+        datePickWidget_->removeEventFilter(this);
+    if (extraInputEdit_)
+        extraInputEdit_->removeEventFilter(this);
     // The picker, capture and preview would tell this half-gone window of
     // their end.
     for (QPointer<QWidget>* owned : { &cloudDlg_, &captureWidget_, &previewDlg_ }) {
@@ -295,32 +309,13 @@ void ChattingDlg::BuildForm()
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     splitter_->addWidget(bottomWidget_);
 
-    answerWidget_ = new QWidget(bottomWidget_);
-    answerWidget_->setObjectName(QStringLiteral("answerWidget_"));
-    answerWidget_->setFixedHeight(50);
-    auto* horizontalLayout_3 = new QHBoxLayout(answerWidget_);
-    horizontalLayout_3->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    closeAnswerButton_ = skinButton(answerWidget_, QStringLiteral("closeAnswerButton_"), QSize(14, 14));
-    horizontalLayout_3->addWidget(closeAnswerButton_);
-    verticalLayout->addWidget(answerWidget_);
-
+    // The answer bar goes above the input and its arrow left of it when an
+    // answer first starts (EnsureAnswerBar).
     inputWidget_ = new QWidget(bottomWidget_);
     inputWidget_->setObjectName(QStringLiteral("inputWidget_"));
     auto* horizontalLayout = new QHBoxLayout(inputWidget_);
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
-    answerArrowWidget_ = new QWidget(inputWidget_);
-    answerArrowWidget_->setObjectName(QStringLiteral("answerArrowWidget_"));
-    answerArrowWidget_->setMinimumWidth(30);
-    answerArrowWidget_->setStyleSheet(QStringLiteral("QWidget\n{\n\tbackground-color: white;\n}"));
-    auto* verticalLayout_4 = new QVBoxLayout(answerArrowWidget_);
-    verticalLayout_4->setSpacing(0);
-    verticalLayout_4->setContentsMargins(10, 8, 0, 0);
-    arrowLabel_ = new QLabel(answerArrowWidget_);
-    verticalLayout_4->addWidget(arrowLabel_);
-    verticalLayout_4->addSpacerItem(new QSpacerItem(13, 124, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    horizontalLayout->addWidget(answerArrowWidget_);
-
     const QFont inputFont(QStringLiteral("맑은 고딕"));
     inputText_ = new ContentsEdit(inputWidget_);
     inputText_->setObjectName(QStringLiteral("inputText_"));
@@ -377,7 +372,12 @@ void ChattingDlg::BuildForm()
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedSize(5, 8);
-    line->setStyleSheet(QStringLiteral("color: #777777"));
+    {
+        QPalette palette = line->palette();
+        palette.setBrush(QPalette::All, QPalette::WindowText, QColor(0x77, 0x77, 0x77));
+        palette.setBrush(QPalette::All, QPalette::Text, QColor(0x77, 0x77, 0x77));
+        line->setPalette(palette);
+    }
     line_ = line;
     voteButton_ = skinButton(attachButtonWidget_, QStringLiteral("voteButton_"), QSize(34, 34));
     videoMeetButton_ = skinButton(attachButtonWidget_, QStringLiteral("videoMeetButton_"), QSize(34, 34));
@@ -396,6 +396,47 @@ void ChattingDlg::BuildForm()
     verticalLayout_2->addWidget(attachButtonWidget_);
 }
 
+void ChattingDlg::EnsureAnswerBar()
+{
+    if (answerWidget_)
+        return;
+    answerWidget_ = new QWidget(bottomWidget_);
+    answerWidget_->setObjectName(QStringLiteral("answerWidget_"));
+    answerWidget_->hide();
+    answerWidget_->setFixedHeight(50);
+    auto* barLayout = new QHBoxLayout(answerWidget_);
+    barLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    closeAnswerButton_ = skinButton(answerWidget_, QStringLiteral("closeAnswerButton_"), QSize(14, 14));
+    barLayout->addWidget(closeAnswerButton_);
+    ScaleWidgetTreeForDpi(answerWidget_);
+    static_cast<QBoxLayout*>(bottomWidget_->layout())->insertWidget(0, answerWidget_);
+    closeAnswerButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_close_black.png")), true);
+    connect(closeAnswerButton_, &QPushButton::clicked, this, &ChattingDlg::OnCloseAsnwerButton);
+    answerWidget_->installEventFilter(this);
+
+    answerArrowWidget_ = new QWidget(inputWidget_);
+    answerArrowWidget_->setObjectName(QStringLiteral("answerArrowWidget_"));
+    answerArrowWidget_->hide();
+    answerArrowWidget_->setMinimumWidth(30);
+    SetWidgetColors(answerArrowWidget_, answerArrowWidget_->palette().color(QPalette::WindowText), Qt::white);
+    answerArrowWidget_->setAutoFillBackground(true);
+    auto* arrowLayout = new QVBoxLayout(answerArrowWidget_);
+    arrowLayout->setSpacing(0);
+    arrowLayout->setContentsMargins(10, 8, 0, 0);
+    arrowLabel_ = new QLabel(answerArrowWidget_);
+    arrowLayout->addWidget(arrowLabel_);
+    arrowLayout->addSpacerItem(new QSpacerItem(13, 124, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    ScaleWidgetTreeForDpi(answerArrowWidget_);
+    static_cast<QBoxLayout*>(inputWidget_->layout())->insertWidget(0, answerArrowWidget_);
+    arrowLabel_->setPixmap(ResourcePixmap(QStringLiteral("icon_chat_reply.png")));
+}
+
+QWidget* ChattingDlg::AnswerWidget()
+{
+    EnsureAnswerBar();
+    return answerWidget_;
+}
+
 void ChattingDlg::MakeExtraInputEdit(const QFont& font)
 {
     auto* layout = new QHBoxLayout(extraInputSlot_);
@@ -410,6 +451,7 @@ void ChattingDlg::MakeExtraInputEdit(const QFont& font)
     extraFont.setPointSize(9);
     extraInputEdit_->document()->setDefaultFont(extraFont);
     layout->addWidget(extraInputEdit_);
+    extraInputEdit_->installEventFilter(this);
     extraInputSlot_->setVisible(true);
 }
 
@@ -418,6 +460,7 @@ void ChattingDlg::EnsureFailMsgMenu()
     if (failMsgMenu_)
         return;
     failMsgMenu_ = new QMenu(this);
+    giveMenuRules(failMsgMenu_);
     resendAction_ = failMsgMenu_->addAction(tr("Resend"), this, &ChattingDlg::OnFailMsgResendAction);
     removeFailAction_ = failMsgMenu_->addAction(tr("Delete"), this, &ChattingDlg::OnRemoveFailMsgAction);
 }
@@ -447,6 +490,7 @@ void ChattingDlg::EnsureDatePicker()
     datePickWidget_ = new DatePickWidget(dateWidget_);
     datePickWidget_->setObjectName(QStringLiteral("datePickWidget_"));
     datePickWidget_->setFixedWidth(340);
+    datePickWidget_->installEventFilter(this);
     ScaleWidgetTreeForDpi(datePickWidget_);
     dateWidget_->layout()->addWidget(datePickWidget_);
     datePickWidget_->SetSendBarVisible(true);
@@ -509,10 +553,9 @@ void ChattingDlg::SetUpInput()
     inputText_->SetTagPopupParent(this);
     inputText_->installEventFilter(this);
     inputText_->viewport()->installEventFilter(this);
-    SetScrollBarStyle(inputText_);
-    // Polished with its sheet before the layout measures it (the sheet is
-    // parsed once, not again at a later polish).
-    inputText_->ensurePolished();
+    msgListView_->installEventFilter(this);
+    // No scroll-bar sheet: its bars are always off, and under a sheet the
+    // input and its viewport would be polished through Qt's style-sheet style.
     connect(inputText_, &ContentsEdit::sig_EscapeKey, this, &ChattingDlg::OnEscape);
 
     sendButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_okay.png")), false);
@@ -605,8 +648,6 @@ void ChattingDlg::OnLanguageChanged()
     sendButton_->setText(tr("Send"));
     // A new text takes the button's shortcut away.
     sendButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    closeAnswerButton_->setText(QString());
-    arrowLabel_->setText(QString());
     voteButton_->setText(QString());
     videoMeetButton_->setText(QString());
     inputWidgetToggle_->setText(QString());
@@ -708,11 +749,6 @@ QString ChattingDlg::HeaderStatusText() const
 
 void ChattingDlg::PaintHeader()
 {
-    QPainter painter(titleWidget_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.fillRect(titleWidget_->rect(), CurrentMainThemeColor);
-
     const QString title = RoomMembersText(room_, titleWidget_);
     const bool active = room_.state == 1;
     const bool personRoom = room_.roomtype == 0 || room_.roomtype == 1;
@@ -729,16 +765,56 @@ void ChattingDlg::PaintHeader()
             PixPool::Instance()->RequestProfileThumb(api_, user->profile_image, 80, titleWidget_);
     }
     headerPictureRect_ = QRect(10, 10, DpiScaled(40), DpiScaled(40));
-    painter.drawPixmap(headerPictureRect_.topLeft(), RoundPixmap(picture, headerPictureRect_.size()));
-    if (active && room_.roomtype == 1 && room_.users.size() == 1) {
-        const QPixmap& icon =
-            PixPool::Instance()->StateIcon(TeamPool::instance()->GetUserStatus(quint64(room_.team), quint64(person)));
-        if (!icon.isNull())
-            painter.drawPixmap(headerPictureRect_.right() - icon.width() + 1,
-                               headerPictureRect_.bottom() - icon.height() + 1, icon);
-    }
-
+    QPixmap icon;
+    if (active && room_.roomtype == 1 && room_.users.size() == 1)
+        icon = PixPool::Instance()->StateIcon(TeamPool::instance()->GetUserStatus(quint64(room_.team), quint64(person)));
     const int right = searchButton_->mapTo(titleWidget_, QPoint(0, 0)).x() - 10;
+    QString path;
+    QString job;
+    if (active && user && room_.roomtype != 2) {
+        path = TeamPool::instance()->GetDepartmentPathText(quint64(room_.team), quint64(user->department_index));
+        job = jobText(*user);
+    }
+    const QString status = HeaderStatusText();
+
+    // The header is painted again for every hover of its buttons and every
+    // repaint of the window: the laid-out texts are kept as a picture until
+    // something they show changes.
+    const qreal ratio = titleWidget_->devicePixelRatioF();
+    const QString key = QStringList { title, path, job, status, QString::number(picture.cacheKey()),
+                                      QString::number(icon.cacheKey()), QString::number(right),
+                                      QString::number(titleWidget_->width()), QString::number(titleWidget_->height()),
+                                      QString::number(CurrentMainThemeColor.rgba()), QString::number(ratio),
+                                      titleWidget_->font().key() }
+                            .join(QChar(0));
+    if (key != headerKey_ || headerPicture_.isNull()) {
+        headerKey_ = key;
+        // The widget's resolution, so that its fonts come out the same size.
+        headerPicture_ = QImage(titleWidget_->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        headerPicture_.setDevicePixelRatio(ratio);
+        headerPicture_.setDotsPerMeterX(qRound(titleWidget_->logicalDpiX() / 0.0254));
+        headerPicture_.setDotsPerMeterY(qRound(titleWidget_->logicalDpiY() / 0.0254));
+        headerPicture_.fill(CurrentMainThemeColor);
+        QPainter painter(&headerPicture_);
+        painter.setFont(titleWidget_->font());
+        DrawHeader(&painter, title, picture, icon, right, path, job, status);
+    }
+    QPainter painter(titleWidget_);
+    painter.drawImage(0, 0, headerPicture_);
+}
+
+void ChattingDlg::DrawHeader(QPainter* target, const QString& title, const QPixmap& picture, const QPixmap& icon,
+                             int right, const QString& path, const QString& job, const QString& status)
+{
+    QPainter& painter = *target;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(titleWidget_->rect(), CurrentMainThemeColor);
+    painter.drawPixmap(headerPictureRect_.topLeft(), RoundPixmap(picture, headerPictureRect_.size()));
+    if (!icon.isNull())
+        painter.drawPixmap(headerPictureRect_.right() - icon.width() + 1, headerPictureRect_.bottom() - icon.height() + 1,
+                           icon);
+
     const int left = headerPictureRect_.right() + 1 + 10;
     QFont titleFont = painter.font();
     titleFont.setPointSize(10);
@@ -750,31 +826,25 @@ void ChattingDlg::PaintHeader()
     const QRect titleRect = painter.boundingRect(titleArea, Qt::AlignLeft | Qt::AlignTop, elided);
     painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignTop, elided);
 
-    if (active && user && room_.roomtype != 2) {
-        const QString path = TeamPool::instance()->GetDepartmentPathText(quint64(room_.team),
-                                                                         quint64(user->department_index));
-        const QString job = jobText(*user);
-        if (!path.isEmpty()) {
-            QFont small = painter.font();
-            small.setPointSize(8);
-            small.setBold(false);
-            painter.setFont(small);
-            const QFontMetrics metrics(small);
-            const int from = titleRect.right() + 10;
-            const int width = right - from - (metrics.horizontalAdvance(job) + 11);
-            if (width > 10) {
-                const QString shown = metrics.elidedText(path, Qt::ElideMiddle, width);
-                const QRect pathRect(from, titleRect.top(), width, titleRect.height());
-                painter.drawText(pathRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
-                const int jobFrom = from + metrics.horizontalAdvance(shown) + 10;
-                if (right - jobFrom > 10)
-                    painter.drawText(QRect(jobFrom, titleRect.top(), right - jobFrom, titleRect.height()),
-                                     Qt::AlignLeft | Qt::AlignVCenter, job);
-            }
+    if (!path.isEmpty()) {
+        QFont small = painter.font();
+        small.setPointSize(8);
+        small.setBold(false);
+        painter.setFont(small);
+        const QFontMetrics metrics(small);
+        const int from = titleRect.right() + 10;
+        const int width = right - from - (metrics.horizontalAdvance(job) + 11);
+        if (width > 10) {
+            const QString shown = metrics.elidedText(path, Qt::ElideMiddle, width);
+            const QRect pathRect(from, titleRect.top(), width, titleRect.height());
+            painter.drawText(pathRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+            const int jobFrom = from + metrics.horizontalAdvance(shown) + 10;
+            if (right - jobFrom > 10)
+                painter.drawText(QRect(jobFrom, titleRect.top(), right - jobFrom, titleRect.height()),
+                                 Qt::AlignLeft | Qt::AlignVCenter, job);
         }
     }
 
-    const QString status = HeaderStatusText();
     if (!status.isEmpty()) {
         QFont statusFont = titleFont;
         statusFont.setBold(false);
@@ -826,6 +896,10 @@ void ChattingDlg::OnClicekdMsgRevertWidget(qint64 msg)
 
 bool ChattingDlg::event(QEvent* event)
 {
+    // Menus, pop-ups and dialogs opened with this window as parent take the
+    // menu rules as they are polished (the window itself has no sheet).
+    if (event->type() == QEvent::ChildPolished)
+        giveMenuRules(static_cast<QChildEvent*>(event)->child());
     if (event->type() == QEvent::WindowActivate) {
         inputText_->setFocus(Qt::OtherFocusReason);
         if (room_.state == 1 && PeerId())
@@ -849,11 +923,14 @@ bool ChattingDlg::event(QEvent* event)
 
 bool ChattingDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    // The context menus and windows of the parts that open their own.
+    if (event->type() == QEvent::ChildPolished)
+        giveMenuRules(static_cast<QChildEvent*>(event)->child());
     if (watched == titleWidget_)
         return HeaderEventFilter(event);
     if (watched == inputText_ && event->type() == QEvent::KeyPress)
         return HandleInputKey(static_cast<QKeyEvent*>(event));
-    if (watched == answerWidget_ && event->type() == QEvent::Paint) {
+    if (watched == answerWidget_ && answerWidget_ && event->type() == QEvent::Paint) {
         PaintAnswerBar();
         return true;
     }
@@ -950,11 +1027,8 @@ void ChattingDlg::PrepareClose()
     if (voteDlg_)
         voteDlg_->CloseSilently();
     voteDlg_ = nullptr;
-    for (QPointer<QWidget>* owned : { &cloudDlg_, &captureWidget_, &previewDlg_ }) {
-        if (*owned)
-            (*owned)->close();
-        *owned = nullptr;
-    }
+    for (QPointer<QWidget>* owned : { &cloudDlg_, &captureWidget_, &previewDlg_ })
+        DropWindow(*owned, this);
     ForgetOwnImages(pendingUploads_);
     ForgetOwnImage(uploadPath_);
     // Messages still going out are not dropped with the window.
@@ -2399,8 +2473,12 @@ void ChattingDlg::SetAnswerMode(bool on)
 {
     if (!on)
         answerMsgKey_ = 0;
-    answerWidget_->setVisible(on);
-    answerArrowWidget_->setVisible(on);
+    if (on)
+        EnsureAnswerBar();
+    if (answerWidget_) {
+        answerWidget_->setVisible(on);
+        answerArrowWidget_->setVisible(on);
+    }
     // The service may give the input its own hint (edition 4); else none.
     inputText_->setPlaceholderText(on ? tr("Write answer") : GetChatInputPlaceholder());
     if (on)
@@ -3128,8 +3206,7 @@ void ChattingDlg::OnAttachImage(const QPixmap& pixmap)
 {
     if (pixmap.isNull())
         return;
-    if (previewDlg_)
-        previewDlg_->close();
+    DropWindow(previewDlg_, this);
     auto* preview = new PreViewDlg(this, pixmap);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(QStringLiteral("%0 (%1)").arg(tr("Attach Image"), RoomMembersText(room_, this)));
@@ -3164,16 +3241,16 @@ void ChattingDlg::OnCaptureButtonClicked()
 
 void ChattingDlg::OnCaptureDestroyed(QObject* gone)
 {
-    // An earlier one's end leaves the current one (the guard is cleared by then).
-    if (captureWidget_.data() == gone)
-        captureWidget_ = nullptr;
+    // Only the current one is still connected (DropWindow).
+    Q_UNUSED(gone)
+    captureWidget_ = nullptr;
 }
 
 void ChattingDlg::OnPreViewDlgDestroyed(QObject* gone)
 {
-    // An earlier one's end leaves the current one (the guard is cleared by then).
-    if (previewDlg_.data() == gone)
-        previewDlg_ = nullptr;
+    // Only the current one is still connected (DropWindow).
+    Q_UNUSED(gone)
+    previewDlg_ = nullptr;
 }
 
 void ChattingDlg::OnCloudButtonClicked()
@@ -3217,9 +3294,9 @@ void ChattingDlg::OnCloudAttach(const QVector<file_info>& files)
 
 void ChattingDlg::OnCloudDlgDestroyed(QObject* gone)
 {
-    // An earlier one's end leaves the current one (the guard is cleared by then).
-    if (cloudDlg_.data() == gone)
-        cloudDlg_ = nullptr;
+    // Only the current one is still connected (DropWindow).
+    Q_UNUSED(gone)
+    cloudDlg_ = nullptr;
 }
 
 void ChattingDlg::ForwardFiles(const QVector<file_info>& files)

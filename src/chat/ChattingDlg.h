@@ -6,6 +6,7 @@
 #include "chat/room_item_info.h"
 
 #include <QHash>
+#include <QImage>
 #include <QMap>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
@@ -32,6 +33,7 @@ class QHBoxLayout;
 class QLabel;
 class QListWidgetItem;
 class QMenu;
+class QPainter;
 class QSkinButton;
 class QSplitter;
 class QUrl;
@@ -168,7 +170,8 @@ public:
     ContentsEdit* InputEdit() const { return inputText_; }
     QSkinButton* SendButton() const { return sendButton_; }
     QWidget* TitleWidget() const { return titleWidget_; }
-    QWidget* AnswerWidget() const { return answerWidget_; }
+    // Made when an answer first starts.
+    QWidget* AnswerWidget();
     QSplitter* Splitter() const { return splitter_; }
     MsgAttachWidget* AttachStrip() const { return attachButtonWidget_; }
     // The failed message's menu and its two entries (made on first use).
@@ -273,6 +276,8 @@ private:
     // The extras editor in its place in the input row, shown.
     void MakeExtraInputEdit(const QFont& font);
     void EnsureFailMsgMenu();
+    // The answer bar above the input and the arrow left of it, hidden.
+    void EnsureAnswerBar();
     // The date picker a bot's date question shows, in the date area.
     void EnsureDatePicker();
     // The strip of a bot's answer buttons, in the input's place, hidden.
@@ -281,6 +286,8 @@ private:
     void SetUpInput();
     void SetUpAttachStrip();
     void PaintHeader();
+    void DrawHeader(QPainter* painter, const QString& title, const QPixmap& picture, const QPixmap& icon, int right,
+                    const QString& path, const QString& job, const QString& status);
     bool HeaderEventFilter(QEvent* event);
     void PaintAnswerBar();
     bool HandleInputKey(QKeyEvent* event);
@@ -371,6 +378,9 @@ private:
     QVector<extra_button_info> bottomButtons_;
     qint64 bottomButtonsMsg_ = 0;
     QRect headerPictureRect_;
+    // The header as last painted, and what it showed.
+    QImage headerPicture_;
+    QString headerKey_;
     Zentroapi* api_ = nullptr;
     QString windowTitleText_;
     int readStatusTimerId_ = 0;

@@ -117,13 +117,18 @@ const QString& cachedRules(QString (*build)(), SheetKey& key, QString& rules)
 
 } // namespace
 
+const QString& MenuStyleRules()
+{
+    static SheetKey key;
+    static QString rules;
+    return cachedRules(&buildMenuRules, key, rules);
+}
+
 void SetMenuStyle(QWidget* widget)
 {
     if (!widget)
         return;
-    static SheetKey key;
-    static QString rules;
-    widget->setStyleSheet(widget->styleSheet() + cachedRules(&buildMenuRules, key, rules));
+    widget->setStyleSheet(widget->styleSheet() + MenuStyleRules());
 }
 
 void SetScrollBarStyle(QWidget* widget)

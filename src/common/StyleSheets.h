@@ -1,6 +1,7 @@
 #pragma once
 
 class QColor;
+class QString;
 class QLineEdit;
 class QSplitter;
 class QWidget;
@@ -10,7 +11,9 @@ class QWidget;
 // the edition's skin. Called once when a window builds its widgets; an
 // absent widget is left alone.
 
-// Appends the menu rules (selected items in AccentLightColor).
+// The menu rules (selected items in AccentLightColor).
+const QString& MenuStyleRules();
+// Appends the menu rules.
 void SetMenuStyle(QWidget* widget);
 // Appends the scroll-bar rules.
 void SetScrollBarStyle(QWidget* widget);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMessageBox>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -34,3 +35,17 @@ void FadeOutWidget(QWidget* widget, int durationMs);
 QMessageBox::StandardButton SimpleMessageBox(int type, const QString& title, const QString& text,
                                              const QString& yesText, const QString& noText);
 bool IsCapsLockOn();
+// Closes a child window and forgets it at once. Its destruction comes later
+// (or with its owner, half destroyed by then) and must neither clear the
+// window that replaced it nor call back into the owner, so the owner's
+// slots are disconnected from its end first: the owner's destroyed handler
+// need not compare a half-destroyed object with the current one.
+template <typename Window>
+void DropWindow(QPointer<Window>& window, const QObject* owner)
+{
+    if (window) {
+        QObject::disconnect(window.data(), &QObject::destroyed, owner, nullptr);
+        window->close();
+    }
+    window = nullptr;
+}

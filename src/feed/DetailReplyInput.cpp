@@ -12,6 +12,7 @@
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
 #include "common/TagRange.h"
+#include "common/WindowHelpers.h"
 #include "customer/DovraFolder.h"
 #include "customer/EditionChecks.h"
 #include "customer/QBMessengerUtil.h"
@@ -45,20 +46,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Closes a child window and forgets it at once. Its destruction comes later
-// and must not clear the window that replaces it, so it is disconnected
-// first; the destroyed handlers then need not compare a half-destroyed
-// object with the current one.
-template <typename Window>
-void DropWindow(QPointer<Window>& window, const QObject* owner)
-{
-    if (window) {
-        QObject::disconnect(window.data(), &QObject::destroyed, owner, nullptr);
-        window->close();
-    }
-    window = nullptr;
-}
 
 // One fitting at a time in the whole program: fixing a height makes the
 // hosting reply item re-fit, which would call back in.

@@ -685,6 +685,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!sent("GET", QStringLiteral("/r500x500/stored/")).isEmpty(), 15000);
     }
 
+    // A replaced preview's end, which comes later, leaves the one that
+    // replaced it; one closed whose end is still to come when the window
+    // goes (with the window, as its child) does not call back into the
+    // window half destroyed.
+    void replacedPreviewEndsLate()
+    {
+        open();
+        QPixmap picture(40, 30);
+        picture.fill(Qt::red);
+        dlg_->OnAttachImage(picture);
+        QPointer<QWidget> first = dlg_->ImagePreview();
+        QVERIFY(first);
+        dlg_->OnAttachImage(picture);
+        QPointer<QWidget> second = dlg_->ImagePreview();
+        QVERIFY(second && second != first);
+        QTRY_VERIFY_WITH_TIMEOUT(!first, 5000);
+        QCOMPARE(dlg_->ImagePreview(), second.data());
+
+        dlg_->OnAttachImage(picture);
+        QPointer<QWidget> third = dlg_->ImagePreview();
+        QVERIFY(third && third != second);
+        QVERIFY(second); // closed, its end not come yet
+        delete dlg_.data();
+        QVERIFY(!second);
+        QVERIFY(!third);
+    }
+
     // A captured picture cancelled during its upload goes as well.
     void capturedImageCancelled()
     {
