@@ -9,8 +9,9 @@
 
 namespace {
 
-// The managers of a thread other than the application's are children of
-// this, which the thread's storage deletes when the thread ends.
+// A thread's managers are children of its root: the application thread's
+// root goes with the application, another thread's with its storage when
+// the thread ends.
 class ThreadRoot : public QObject
 {
 public:
@@ -23,15 +24,27 @@ QThreadStorage<ThreadRoot*>& threadRoots()
     return roots;
 }
 
+// The application thread's managers. They go first thing as the
+// application goes, from a post routine: deleted later among its children,
+// a manager with a request on its way leaves its network thread's
+// connection objects behind.
+ThreadRoot* mainRoot = nullptr;
+
 // Where the calling thread keeps its current manager, and the parent of
 // the managers it makes.
 QPointer<ThreadNetworkManager>& currentSlot(QObject*& parent)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() == app->thread()) {
-        static QPointer<ThreadNetworkManager> main;
-        parent = app;
-        return main;
+        if (!mainRoot) {
+            mainRoot = new ThreadRoot;
+            qAddPostRoutine([] {
+                delete mainRoot;
+                mainRoot = nullptr;
+            });
+        }
+        parent = mainRoot;
+        return mainRoot->current;
     }
     if (!threadRoots().hasLocalData())
         threadRoots().setLocalData(new ThreadRoot);
