@@ -5,9 +5,14 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-QLibrary* LoadProgramModule(const QString& fileName, const QString& builtPath, const QString& buildRoot,
-                            const char* entry, QString* error)
+QLibrary* LoadProgramModule(const QString& fileName, const QString& builtPath, const char* entry,
+                            QString* error)
 {
+#ifdef ZENTRO_BUILD_ROOT
+    const QString buildRoot = QStringLiteral(ZENTRO_BUILD_ROOT);
+#else
+    const QString buildRoot;
+#endif
     const QString dir = QCoreApplication::applicationDirPath();
     QStringList paths { QDir(dir).filePath(fileName) };
     const QString root = QDir::cleanPath(buildRoot);

@@ -7,6 +7,11 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+// Where the build put the module, for a program inside the build tree.
+#ifndef ZENTRO_SOUND_MODULE_BUILT
+#define ZENTRO_SOUND_MODULE_BUILT ""
+#endif
+
 namespace {
 
 QStringList played;
@@ -26,16 +31,10 @@ NotifySoundPlayer player()
     if (tried)
         return entry;
     tried = true;
-#ifdef ZENTRO_SOUND_MODULE_BUILT
-    const QString built = QStringLiteral(ZENTRO_SOUND_MODULE_BUILT);
-    const QString buildRoot = QStringLiteral(ZENTRO_BUILD_ROOT);
-#else
-    const QString built;
-    const QString buildRoot;
-#endif
     QString error;
-    if (QLibrary* module = LoadProgramModule(QStringLiteral(ZENTRO_SOUND_MODULE_NAME), built, buildRoot,
-                                             ZENTRO_SOUND_PLAYER, &error))
+    if (QLibrary* module
+        = LoadProgramModule(QStringLiteral(ZENTRO_SOUND_MODULE_NAME),
+                            QStringLiteral(ZENTRO_SOUND_MODULE_BUILT), ZENTRO_SOUND_PLAYER, &error))
         entry = reinterpret_cast<NotifySoundPlayer>(module->resolve(ZENTRO_SOUND_PLAYER));
     else
         WriteTraceLog(1, QStringLiteral("PlayNotifySound"), "[ERROR] no sounds: %ls", qUtf16Printable(error));

@@ -5,6 +5,11 @@
 
 #include <QLibrary>
 
+// Where the build put the module, for a program inside the build tree.
+#ifndef ZENTRO_WEB_MODULE_BUILT
+#define ZENTRO_WEB_MODULE_BUILT ""
+#endif
+
 namespace {
 
 struct Module
@@ -27,15 +32,8 @@ WebContentFactory loadFactory()
     if (m.tried)
         return m.factory;
     m.tried = true;
-#ifdef ZENTRO_WEB_MODULE_BUILT
-    const QString built = QStringLiteral(ZENTRO_WEB_MODULE_BUILT);
-    const QString buildRoot = QStringLiteral(ZENTRO_BUILD_ROOT);
-#else
-    const QString built;
-    const QString buildRoot;
-#endif
-    m.library = LoadProgramModule(QStringLiteral(ZENTRO_WEB_MODULE_NAME), built, buildRoot,
-                                  ZENTRO_WEB_FACTORY, &m.error);
+    m.library = LoadProgramModule(QStringLiteral(ZENTRO_WEB_MODULE_NAME),
+                                  QStringLiteral(ZENTRO_WEB_MODULE_BUILT), ZENTRO_WEB_FACTORY, &m.error);
     if (m.library) {
         m.factory = reinterpret_cast<WebContentFactory>(m.library->resolve(ZENTRO_WEB_FACTORY));
         WriteTraceLog(2, QStringLiteral("WebContent::Create"), "module loaded: %ls",
