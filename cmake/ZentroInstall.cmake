@@ -1,5 +1,5 @@
 # Where an installation puts the program: everything it runs and reads
-# beside it in lib/zentro/ (it looks for its helpers, its web module, the
+# beside it in lib/zentro/ (it looks for its helpers, its web and sound modules, the
 # key-hook library and its picture and sound folders in its own folder),
 # bin/zentro a relative link to it, and the desktop's menu entry and icons.
 # Targets are named here, not in their folders.
@@ -7,7 +7,7 @@
 set(ZENTRO_INSTALL_PROGRAM_DIR lib/zentro)
 
 install(TARGETS zentro pellam mostrin RUNTIME DESTINATION ${ZENTRO_INSTALL_PROGRAM_DIR})
-install(TARGETS zentro_web drumley LIBRARY DESTINATION ${ZENTRO_INSTALL_PROGRAM_DIR})
+install(TARGETS zentro_web zentro_sound drumley LIBRARY DESTINATION ${ZENTRO_INSTALL_PROGRAM_DIR})
 
 set(_resources ${PROJECT_SOURCE_DIR}/resources)
 install(DIRECTORY ${_resources}/image/emoji ${_resources}/image/custom

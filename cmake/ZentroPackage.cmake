@@ -36,7 +36,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZENTRO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 # Read at package time by ZentroPackageDepends.cmake, from these files.
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/install/binaries.txt CONTENT
-    "$<TARGET_FILE:zentro>\n$<TARGET_FILE:pellam>\n$<TARGET_FILE:mostrin>\n$<TARGET_FILE:zentro_web>\n$<TARGET_FILE:drumley>\n")
+    "$<TARGET_FILE:zentro>\n$<TARGET_FILE:pellam>\n$<TARGET_FILE:mostrin>\n$<TARGET_FILE:zentro_web>\n$<TARGET_FILE:zentro_sound>\n$<TARGET_FILE:drumley>\n")
 set(CPACK_ZENTRO_BINARY_FILES ${CMAKE_BINARY_DIR}/install/binaries.txt)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/ZentroPackageDepends.cmake)
 # The desktop's opener of links and folders, and the sound output of the

@@ -146,6 +146,25 @@ void skin(QSkinButton* button, const QPixmap& strip)
     button->imageSize = QSize(DpiScaled(30), DpiScaled(30));
 }
 
+// The edition buttons' pictures are read when a button is first shown:
+// the standard edition never shows one. True when watched was one of them.
+bool skinCustomerButtonOnShow(const HeadWidgetForm& ui, QObject* filter, QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show)
+        return false;
+    QSkinButton* const buttons[] = { ui.customerBtn1_, ui.customerBtn2_, ui.customerBtn3_,
+                                     ui.customerBtn4_, ui.customerBtn5_, ui.customerBtn6_ };
+    const int tops[] = { 0, 31, 62, 93, 124, 154 };
+    for (int i = 0; i < 6; ++i) {
+        if (watched != buttons[i])
+            continue;
+        buttons[i]->removeEventFilter(filter);
+        skin(buttons[i], stripRows(QStringLiteral("btn_head_menu_customer.png"), tops[i], tops[i] + 29));
+        return true;
+    }
+    return false;
+}
+
 // The painters' pictures, loaded once per process.
 struct TabPictures
 {
@@ -490,7 +509,6 @@ void HeadWidget::CreateTopBar()
 {
     const QString menu = QStringLiteral("btn_head_menu.png");
     const QString mini = QStringLiteral("btn_head_menu_mini.png");
-    const QString customer = QStringLiteral("btn_head_menu_customer.png");
 
     connect(ui_.searchEdit_, &QLineEdit::returnPressed, this, &HeadWidget::RequestHeaderSearch);
     ui_.searchButton_->SetSkinPixmap(ResourcePixmap(QStringLiteral("btn_search_main.png")), false);
@@ -525,16 +543,16 @@ void HeadWidget::CreateTopBar()
 
     QSkinButton* customers[] = { ui_.customerBtn1_, ui_.customerBtn2_, ui_.customerBtn3_,
                                  ui_.customerBtn4_, ui_.customerBtn5_, ui_.customerBtn6_ };
-    const int customerTops[] = { 0, 31, 62, 93, 124, 154 };
     void (HeadWidget::*const customerSlots[])() = {
         &HeadWidget::OnCustomerBtn1Action, &HeadWidget::OnCustomerBtn2Action,
         &HeadWidget::OnCustomerBtn3Action, &HeadWidget::OnCustomerBtn4Action,
         &HeadWidget::OnCustomerBtn5Action, &HeadWidget::OnCustomerBtn6Action,
     };
     for (int i = 0; i < 6; ++i) {
-        skin(customers[i], stripRows(customer, customerTops[i], customerTops[i] + 29));
         connect(customers[i], &QPushButton::clicked, this, customerSlots[i]);
         customers[i]->hide();
+        // Skinned when first shown (skinCustomerButtonOnShow).
+        customers[i]->installEventFilter(this);
     }
 
     skin(ui_.miniSearchBtn_, stripRows(menu, 279, 308));
@@ -593,6 +611,8 @@ void HeadWidget::OnMiniFeedList()
 
 bool HeadWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (skinCustomerButtonOnShow(ui_, this, watched, event))
+        return false;
     if (noticeView_ && watched == noticeView_.data()) {
         if (event->type() == QEvent::Close) {
             if (UserConfig* settings = UserConfig::instance()) {
@@ -1177,10 +1197,14 @@ void HeadWidget::InitEventThread()
     connect(thread, &ResponseEventThread::sig_TodoEvent, this, &HeadWidget::OnEventTodo);
     connect(thread, &ResponseEventThread::sig_ScheduleEvent, this, &HeadWidget::OnEventSchedule);
 
-    ArimiWidget* arimi = ArimiWidget::instance();
-    connect(thread, &ResponseEventThread::sig_NewNoticeEvent, arimi, &ArimiWidget::OnEventNewNotice);
-    connect(thread, &ResponseEventThread::sig_RemoveNoticeEvent, arimi, &ArimiWidget::OnEventRemoveNotice);
-    connect(thread, &ResponseEventThread::sig_ReadNoticeEvent, arimi, &ArimiWidget::OnEventReadNotice);
+    // The notification centre is made with the first notice that reaches
+    // it, not with the session: most sessions never open it.
+    connect(thread, &ResponseEventThread::sig_NewNoticeEvent, this,
+            [](const get_events_Ret::Event_Notice* e) { ArimiWidget::instance()->OnEventNewNotice(e); });
+    connect(thread, &ResponseEventThread::sig_RemoveNoticeEvent, this,
+            [](const get_events_Ret::Event_Notice* e) { ArimiWidget::instance()->OnEventRemoveNotice(e); });
+    connect(thread, &ResponseEventThread::sig_ReadNoticeEvent, this,
+            [](const get_events_Ret::Event_Notice* e) { ArimiWidget::instance()->OnEventReadNotice(e); });
     P2P_SessionWidget* sessions = P2P_SessionWidget::instance();
     connect(thread, &ResponseEventThread::sig_InfoP2PEvent, sessions, &P2P_SessionWidget::OnEventInfoP2P);
     // A finished direct transfer posts its report into the room.

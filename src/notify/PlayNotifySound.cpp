@@ -1,22 +1,44 @@
 #include "notify/PlayNotifySound.h"
 
+#include "common/ProgramModule.h"
 #include "common/TraceLog.h"
+#include "notify/NotifySoundModule.h"
 
-#include <QAudioDeviceInfo>
 #include <QCoreApplication>
-#include <QPointer>
-#include <QSound>
+#include <QLibrary>
+
+// Where the build put the module, for a program inside the build tree.
+#ifndef ZENTRO_SOUND_MODULE_BUILT
+#define ZENTRO_SOUND_MODULE_BUILT ""
+#endif
 
 namespace {
 
 QStringList played;
-QPointer<QSound> playing;
 
 QString soundPath(int index)
 {
     if (index < 0 || index > 3)
         return QString();
     return QCoreApplication::applicationDirPath() + QStringLiteral("/sound/%1.wav").arg(index + 1);
+}
+
+// Loaded with the first sound; null, and said once, when the module is missing.
+NotifySoundPlayer player()
+{
+    static bool tried = false;
+    static NotifySoundPlayer entry = nullptr;
+    if (tried)
+        return entry;
+    tried = true;
+    QString error;
+    if (QLibrary* module
+        = LoadProgramModule(QStringLiteral(ZENTRO_SOUND_MODULE_NAME),
+                            QStringLiteral(ZENTRO_SOUND_MODULE_BUILT), ZENTRO_SOUND_PLAYER, &error))
+        entry = reinterpret_cast<NotifySoundPlayer>(module->resolve(ZENTRO_SOUND_PLAYER));
+    else
+        WriteTraceLog(1, QStringLiteral("PlayNotifySound"), "[ERROR] no sounds: %ls", qUtf16Printable(error));
+    return entry;
 }
 
 } // namespace
@@ -27,20 +49,9 @@ void PlayNotifySound(int index)
     if (path.isEmpty())
         return;
     played.append(path);
-    // Without an output device the sound back end keeps retrying its server
-    // and can hold the GUI thread: nothing is played then.
-    const bool device = !QAudioDeviceInfo::defaultOutputDevice().isNull();
+    const NotifySoundPlayer play = player();
+    const bool device = play && play(&path);
     WriteTraceLog(3, QStringLiteral("PlayNotifySound"), "[index:%d, device:%d]", index, int(device));
-    if (!device)
-        return;
-    // The file is not checked: a missing or unreadable one plays nothing and
-    // reports nothing.
-    if (playing) {
-        playing->stop();
-        playing->deleteLater();
-    }
-    playing = new QSound(path, QCoreApplication::instance());
-    playing->play();
 }
 
 QStringList PlayedNotifySounds()

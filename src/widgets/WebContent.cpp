@@ -1,11 +1,14 @@
 #include "widgets/WebContent.h"
 
+#include "common/ProgramModule.h"
 #include "common/TraceLog.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
+
+// Where the build put the module, for a program inside the build tree.
+#ifndef ZENTRO_WEB_MODULE_BUILT
+#define ZENTRO_WEB_MODULE_BUILT ""
+#endif
 
 namespace {
 
@@ -23,47 +26,20 @@ Module& module()
     return m;
 }
 
-QStringList candidates()
-{
-    QStringList paths;
-    const QString dir = QCoreApplication::applicationDirPath();
-    paths << QDir(dir).filePath(QStringLiteral(ZENTRO_WEB_MODULE_NAME));
-#ifdef ZENTRO_WEB_MODULE_BUILT
-    // A program that runs inside the build tree (the tests, scripts/run)
-    // finds the module where the build put it; an installed one never looks
-    // outside its own folder.
-    const QString buildRoot = QDir::cleanPath(QStringLiteral(ZENTRO_BUILD_ROOT));
-    if (QDir::cleanPath(dir).startsWith(buildRoot + QLatin1Char('/')))
-        paths << QStringLiteral(ZENTRO_WEB_MODULE_BUILT);
-#endif
-    return paths;
-}
-
 WebContentFactory loadFactory()
 {
     Module& m = module();
     if (m.tried)
         return m.factory;
     m.tried = true;
-    for (const QString& path : candidates()) {
-        if (!QFileInfo(path).isFile())
-            continue;
-        auto* library = new QLibrary(path);
-        // Kept loaded for the life of the process: its pages live as long.
-        library->setLoadHints(QLibrary::PreventUnloadHint);
-        if (library->load())
-            m.factory = reinterpret_cast<WebContentFactory>(library->resolve(ZENTRO_WEB_FACTORY));
-        if (m.factory) {
-            WriteTraceLog(2, QStringLiteral("WebContent::Create"), "module loaded: %ls",
-                          qUtf16Printable(path));
-            m.library = library;
-            return m.factory;
-        }
-        m.error = library->errorString();
-        delete library;
+    m.library = LoadProgramModule(QStringLiteral(ZENTRO_WEB_MODULE_NAME),
+                                  QStringLiteral(ZENTRO_WEB_MODULE_BUILT), ZENTRO_WEB_FACTORY, &m.error);
+    if (m.library) {
+        m.factory = reinterpret_cast<WebContentFactory>(m.library->resolve(ZENTRO_WEB_FACTORY));
+        WriteTraceLog(2, QStringLiteral("WebContent::Create"), "module loaded: %ls",
+                      qUtf16Printable(m.library->fileName()));
+        return m.factory;
     }
-    if (m.error.isEmpty())
-        m.error = QStringLiteral("no %1 beside the program").arg(QStringLiteral(ZENTRO_WEB_MODULE_NAME));
     WriteTraceLog(1, QStringLiteral("WebContent::Create"), "[ERROR] web pages unavailable: %ls",
                   qUtf16Printable(m.error));
     return nullptr;

@@ -15,6 +15,7 @@
 #include "app/UserConfig.h"
 #include "common/RichText.h"
 #include "common/ServiceText.h"
+#include "common/SkinImages.h"
 #include "constants/Palette.h"
 #include "org/TeamPool.h"
 #include "widgets/LockedStateMaps.h"
@@ -292,6 +293,31 @@ private slots:
             const int blank = c.bottom() - bottom;
             QVERIFY2(blank >= 5 && blank <= 15, qPrintable(QString::number(blank)));
         }
+    }
+
+    // The rows' pictures are read with the first row a new view measures,
+    // not with its first paint: the rows laid out before any paint are as
+    // tall as after it, the like counter as tall as its icon.
+    void firstLayoutOfANewViewHasThePictures()
+    {
+        feed_info liked = post(5, "Liked");
+        liked.likecount = 2;
+        liked.liked = true;
+        auto view = shownView(520, 400);
+        QVERIFY(view);
+        list(view.get(), { liked, post(4) });
+        const int icon = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(0, 17, 16, 16)).height();
+        QVERIFY(icon > 0);
+        QVector<QRect> first;
+        for (int row = 0; row < 2; ++row) {
+            first.append(card(view.get(), row));
+            QCOMPARE(view->Delegate()->LikeRect(first.last(), view->Model()->index(row)).height(), icon);
+        }
+        const QImage painted = view->grab().toImage();
+        QVERIFY(!painted.isNull());
+        view->doItemsLayout();
+        for (int row = 0; row < 2; ++row)
+            QCOMPARE(card(view.get(), row), first.at(row));
     }
 
     void moreMediaThanSlotsShowsTheirCount()

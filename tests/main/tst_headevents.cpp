@@ -22,6 +22,7 @@
 #include "main/HeadWidget.h"
 #include "main/TeamLinkMenu.h"
 #include "main/TeamLinkWebView.h"
+#include "notify/ArimiWidget.h"
 #include "notify/NotificationCenter.h"
 #include "org/TeamPool.h"
 #include "platform/Registry.h"
@@ -279,6 +280,25 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(f_.service->heldCount(DemoEvents::holdKey(demoUser())) == 1, 10000);
             QVERIFY(!readLog().contains("HeadWidget::OnEventNews : [type:"));
         }
+    }
+
+    // The notification centre is made by the first notice that reaches it,
+    // not by the sign-in; that notice is its own (its summary is asked for).
+    void noticeCentreMadeByTheFirstNotice()
+    {
+        signInToSession();
+        QVERIFY(!ArimiWidget::existing());
+        const QJsonObject body { { "notice", 9051 }, { "category", 1 }, { "type", 0 } };
+        f_.demo->events().push({ demoUser() }, DemoEvents::record("notice", "notice", body));
+        QTRY_VERIFY_WITH_TIMEOUT(ArimiWidget::existing() != nullptr, 10000);
+        const auto asked = [this] {
+            for (const TestRequest& r : f_.service->requests("GET", "/v3/system/notice/summary/{notice}")) {
+                if (r.path.endsWith(QLatin1String("/9051")))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(asked(), 10000);
     }
 
     // Another member's schedule change shows a toast and leaves the open

@@ -22,6 +22,7 @@
 #include "feed/GroupListWidget.h"
 #include "feed/RecentFeedWidget.h"
 #include "feed/list/FeedGroupListWidget.h"
+#include "image/DpiScale.h"
 #include "main/HeadWidget.h"
 #include "main/MainWindow.h"
 #include "note/NewNoteWidget.h"
@@ -683,6 +684,36 @@ private slots:
         ui.customerBtn3_->click();
         QCOMPARE(controller->calls.last(), QString("click 2"));
         config_->SetButtonController(nullptr);
+    }
+
+    // An edition's side button shows its own cut of the strip once shown,
+    // though the pictures are read only then.
+    void sideButtonsPictureWhenFirstShown()
+    {
+        auto head = freshHeader();
+        head->resize(1100, 650);
+        head->show();
+        QVERIFY(QTest::qWaitForWindowExposed(head.get()));
+        const HeadWidgetForm& ui = head->Form();
+        ui.buttonWidget_->show();
+        const QString strip = QStringLiteral("btn_head_menu_customer.png");
+        const QVector<QPair<QSkinButton*, int>> shown
+            = { { ui.customerBtn1_, 0 }, { ui.customerBtn6_, 154 } };
+        for (const auto& button : shown) {
+            button.first->show();
+            QVERIFY(button.first->isVisible());
+            const QImage expected
+                = ResourcePixmap(strip, QRect(QPoint(0, button.second), QPoint(122, button.second + 29)))
+                      .toImage();
+            QVERIFY(!expected.isNull());
+            QCOMPARE(button.first->SkinPixmap().toImage(), expected);
+            QCOMPARE(button.first->imageSize, QSize(DpiScaled(30), DpiScaled(30)));
+        }
+        // Hidden again and shown again: the same picture.
+        ui.customerBtn1_->hide();
+        ui.customerBtn1_->show();
+        QCOMPARE(ui.customerBtn1_->SkinPixmap().toImage(),
+                 ResourcePixmap(strip, QRect(QPoint(0, 0), QPoint(122, 29))).toImage());
     }
 
     void notificationBadgeNeedsMoreThanTwoButtons_data()

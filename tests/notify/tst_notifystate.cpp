@@ -1,5 +1,6 @@
 // The notification state several windows share, the wait cursor's stack of
-// override cursors and the notification sounds.
+// override cursors and the notification sounds (their module loaded with
+// the first).
 
 #include "TestMain.h"
 #include "common/WaitCursor.h"
@@ -8,6 +9,7 @@
 
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QtTest>
 
@@ -23,6 +25,13 @@ feedgroup_alert_info block(qint64 group, bool feed, bool reply)
     b.alertfeed = feed;
     b.alertreply = reply;
     return b;
+}
+
+// Whether a library of that name is mapped into this process.
+bool mapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
 
 // How many override cursors are pushed; the stack is emptied to count it.
@@ -180,6 +189,22 @@ private slots:
     }
 
     // ---- the sounds
+
+    // The sounds' module, and with it Qt's multimedia, is loaded by the
+    // first sound, not by the start; a sound after it plays through it.
+    void soundModuleLoadsWithTheFirstSound()
+    {
+        QVERIFY(!mapped("libzentro_sound.so"));
+        QVERIFY(!mapped("libQt5Multimedia.so"));
+        ClearPlayedNotifySounds();
+        PlayNotifySound(1);
+        QVERIFY(mapped("libzentro_sound.so"));
+        QVERIFY(mapped("libQt5Multimedia.so"));
+        PlayNotifySound(2);
+        QCOMPARE(PlayedNotifySounds(),
+                 QStringList({ QCoreApplication::applicationDirPath() + "/sound/2.wav",
+                               QCoreApplication::applicationDirPath() + "/sound/3.wav" }));
+    }
 
     void soundsByIndex_data()
     {

@@ -111,8 +111,9 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         for (const char* file : { "usr/lib/zentro/zentro", "usr/lib/zentro/pellam", "usr/lib/zentro/mostrin",
-                                  "usr/lib/zentro/libzentro_web.so", "usr/lib/zentro/libdrumley.so",
-                                  "usr/lib/zentro/image/loading.png", "usr/lib/zentro/image/emoji/emoji.dat",
+                                  "usr/lib/zentro/libzentro_web.so", "usr/lib/zentro/libzentro_sound.so",
+                                  "usr/lib/zentro/libdrumley.so", "usr/lib/zentro/image/loading.png",
+                                  "usr/lib/zentro/image/emoji/emoji.dat",
                                   "usr/lib/zentro/image/custom/Smileys/01.png", "usr/lib/zentro/sound/1.wav",
                                   "usr/share/applications/zentro.desktop", "usr/share/doc/zentro/copyright" })
             QTest::newRow(file) << QString::fromLatin1(file);
@@ -167,7 +168,7 @@ private slots:
             QVERIFY2(!ldd.output.contains("not found"), qPrintable(file + ": " + ldd.output));
             ++checked;
         }
-        QCOMPARE(checked, 5);
+        QCOMPARE(checked, 6);
     }
 
     void installHelperAloneExitsOne() { QCOMPARE(run(path("usr/lib/zentro/mostrin"), {}).code, 1); }

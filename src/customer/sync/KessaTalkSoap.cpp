@@ -1,6 +1,5 @@
 #include "customer/sync/KessaTalkSoap.h"
 
-#include "common/SslLibraryInit.h"
 #include "common/TraceLog.h"
 
 #include "ZENTROSoap.nsmap"
@@ -8,19 +7,6 @@
 #include <sstream>
 
 namespace {
-
-// The SOAP runtime's TLS tables and random seed, once for the process and
-// before any client exists (OpenSSL itself is started by SslLibraryInit;
-// OpenSSL 3 locks for several threads by itself).
-struct SoapSslInit
-{
-    SoapSslInit()
-    {
-        SslLibraryInit::Start();
-        soap_ssl_init();
-    }
-};
-const SoapSslInit soapSslInit;
 
 QString resultText(const char* xml)
 {
@@ -73,6 +59,7 @@ QString KessaTalkSoap::GetUserProfileXml(const QString& id)
 int KessaTalkSoap::ReadLiveResponse(const QByteArray& bytes, QString* data)
 {
     data->clear();
+    SoapRuntime::Start();
     struct soap* ctx = soap_new1(SOAP_C_UTFSTRING);
     if (!ctx)
         return SOAP_EOM;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customer/sync/SoapRuntime.h"
 #include "soapZENTROSoapProxy.h"
 
 #include <QString>
@@ -8,7 +9,7 @@
 // per request, used by the thread that made it. Each call blocks until the
 // answer is read or the call has failed, and gives the answer's data
 // element as XML text, empty on any failure.
-class KessaTalkSoap : public ZENTROSoapProxy
+class KessaTalkSoap : private SoapRuntime, public ZENTROSoapProxy
 {
 public:
     // An empty endpoint keeps the service description's; an empty CA file

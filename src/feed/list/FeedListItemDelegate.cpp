@@ -123,29 +123,6 @@ struct FeedListItemDelegate::Post
 
 FeedListItemDelegate::FeedListItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
 {
-    loading_ = ShrinkPixmapToFit(ResourcePixmap(QStringLiteral("loading.png")),
-                                 QSize(DpiScaled(30), DpiScaled(30)));
-    noImage_ = ResourcePixmap(QStringLiteral("img_none.png"));
-    defaultPhoto_ = ResourcePixmap(QStringLiteral("img_profile.png"));
-    groupArrow_ = ResourcePixmap(QStringLiteral("img_arrow.png"));
-    bookmarkOff_ = ResourcePixmap(QStringLiteral("btn_bookmark.png"), QRect(0, 0, 13, 18));
-    bookmarkOn_ = ResourcePixmap(QStringLiteral("btn_bookmark.png"), QRect(14, 0, 13, 18));
-    alarm_ = ResourcePixmap(QStringLiteral("btn_alarm.png"), QRect(17, 0, 16, 16));
-    likeOff_ = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(0, 0, 16, 16));
-    likeOn_ = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(0, 17, 16, 16));
-    reply_ = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(0, 34, 16, 16));
-    feedNumber_ = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(0, 51, 16, 16));
-    newWindow_ = ResourcePixmap(QStringLiteral("btn_popup.png"), QRect(0, 0, 16, 16));
-    newWindowHover_ = ResourcePixmap(QStringLiteral("btn_popup.png"), QRect(17, 0, 16, 16));
-    vote_ = ResourcePixmap(QStringLiteral("img_vote.png"));
-    voteEnded_ = ResourcePixmap(QStringLiteral("img_delete_vote.png"));
-    file_ = ResourcePixmap(QStringLiteral("icon_file.png"));
-    const QPoint tiles[9] = { { 0, 0 },  { 33, 0 },  { 66, 0 }, { 0, 33 }, { 33, 33 },
-                              { 0, 66 }, { 33, 66 }, { 0, 99 }, { 33, 99 } };
-    for (int i = 0; i < 9; ++i)
-        cardTiles_[i] = ResourcePixmap(QStringLiteral("btn_cover.png"), QRect(tiles[i], QSize(32, 32)));
-    moreArrow_ = ResourcePixmap(QStringLiteral("btn_profile_more.png"));
-
     auto* widget = qobject_cast<QWidget*>(parent);
     if (widget) {
         labelBoldFont_ = AppFont(widget).SetPointSize(9, true).SetBold(true).ToFont();
@@ -155,6 +132,38 @@ FeedListItemDelegate::FeedListItemDelegate(QObject* parent) : QStyledItemDelegat
         cardTitleFont_ = AppFont(widget).SetPointSize(11, true).SetBold(true).ToFont();
         cardSmallFont_ = AppFont(widget).SetPointSize(8, true).ToFont();
     }
+}
+
+const FeedListItemDelegate::Pictures& FeedListItemDelegate::Pics() const
+{
+    if (!pictures_) {
+        auto made = std::make_unique<Pictures>();
+        Pictures& p = *made;
+        p.loading = ShrinkPixmapToFit(ResourcePixmap(QStringLiteral("loading.png")),
+                                      QSize(DpiScaled(30), DpiScaled(30)));
+        p.noImage = ResourcePixmap(QStringLiteral("img_none.png"));
+        p.defaultPhoto = ResourcePixmap(QStringLiteral("img_profile.png"));
+        p.groupArrow = ResourcePixmap(QStringLiteral("img_arrow.png"));
+        p.bookmarkOff = ResourcePixmap(QStringLiteral("btn_bookmark.png"), QRect(0, 0, 13, 18));
+        p.bookmarkOn = ResourcePixmap(QStringLiteral("btn_bookmark.png"), QRect(14, 0, 13, 18));
+        p.alarm = ResourcePixmap(QStringLiteral("btn_alarm.png"), QRect(17, 0, 16, 16));
+        p.likeOff = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(0, 0, 16, 16));
+        p.likeOn = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(0, 17, 16, 16));
+        p.reply = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(0, 34, 16, 16));
+        p.feedNumber = ResourcePixmap(QStringLiteral("btn_feed.png"), QRect(0, 51, 16, 16));
+        p.newWindow = ResourcePixmap(QStringLiteral("btn_popup.png"), QRect(0, 0, 16, 16));
+        p.newWindowHover = ResourcePixmap(QStringLiteral("btn_popup.png"), QRect(17, 0, 16, 16));
+        p.vote = ResourcePixmap(QStringLiteral("img_vote.png"));
+        p.voteEnded = ResourcePixmap(QStringLiteral("img_delete_vote.png"));
+        p.file = ResourcePixmap(QStringLiteral("icon_file.png"));
+        const QPoint tiles[9] = { { 0, 0 },  { 33, 0 },  { 66, 0 }, { 0, 33 }, { 33, 33 },
+                                  { 0, 66 }, { 33, 66 }, { 0, 99 }, { 33, 99 } };
+        for (int i = 0; i < 9; ++i)
+            p.cardTiles[i] = ResourcePixmap(QStringLiteral("btn_cover.png"), QRect(tiles[i], QSize(32, 32)));
+        p.moreArrow = ResourcePixmap(QStringLiteral("btn_profile_more.png"));
+        pictures_ = std::move(made);
+    }
+    return *pictures_;
 }
 
 QListView* FeedListItemDelegate::View() const
@@ -216,7 +225,7 @@ void FeedListItemDelegate::LayoutHeader(const QRect& card, const feed_info& f, P
                          QPoint(card.right() - (f.push ? 75 : 50), post->name.bottom()));
         post->groupText = ElidedText(nameFont_, f.groupname, Qt::ElideRight, area.width());
         post->group = textBounds(nameFont_, area, Qt::AlignLeft | Qt::AlignTop, post->groupText);
-        post->group.setRight(post->group.right() + groupArrow_.width() + 10);
+        post->group.setRight(post->group.right() + Pics().groupArrow.width() + 10);
     }
     const QRect timeArea(QPoint(post->name.left() + 5, post->name.bottom() + 10),
                          QPoint(card.right() - 15, post->name.bottom() + 10 + post->name.height() - 1));
@@ -276,30 +285,31 @@ bool FeedListItemDelegate::Layout(const QRect& card, const QModelIndex& index, P
     }
     if (heightOnly) {
         if (!mini)
-            post->like = QRect(base.left(), base.bottom() + 10, 1, likeOff_.height());
+            post->like = QRect(base.left(), base.bottom() + 10, 1, Pics().likeOff.height());
         return true;
     }
     if (!groupHidesMarks(model)) {
-        post->bookmark = QRect(QPoint(0, 0), bookmarkOff_.size());
+        post->bookmark = QRect(QPoint(0, 0), Pics().bookmarkOff.size());
         post->bookmark.moveTopRight(QPoint(card.right() - 16, card.top() + 10));
         if (f.push) {
-            post->alarm = QRect(QPoint(0, 0), alarm_.size());
-            post->alarm.moveTopLeft(QPoint(post->bookmark.left() - alarm_.width() - 10, card.top() + 10));
+            post->alarm = QRect(QPoint(0, 0), Pics().alarm.size());
+            post->alarm.moveTopLeft(
+                QPoint(post->bookmark.left() - Pics().alarm.width() - 10, card.top() + 10));
         }
     }
     if (!mini) {
-        post->like = QRect(base.left(), base.bottom() + 10, CounterWidth(likeOff_, tr("like"), f.likecount),
-                           likeOff_.height());
+        post->like = QRect(base.left(), base.bottom() + 10,
+                           CounterWidth(Pics().likeOff, tr("like"), f.likecount), Pics().likeOff.height());
         post->reply = QRect(post->like.right() + 10, post->like.top(),
-                            CounterWidth(reply_, tr("reply"), f.replycount), reply_.height());
+                            CounterWidth(Pics().reply, tr("reply"), f.replycount), Pics().reply.height());
         if (f.feed != 0) {
             const QRect area(QPoint(post->reply.right() + 10, post->like.top()),
-                             QPoint(card.right() - 15, post->like.top() + feedNumber_.height() - 1));
+                             QPoint(card.right() - 15, post->like.top() + Pics().feedNumber.height() - 1));
             const QRect text = TextBoundingRect(labelFont_, area, Qt::AlignLeft | Qt::AlignVCenter,
                                                 QStringLiteral("#%1").arg(f.feed));
-            post->feedNumber = QRect(area.left(), area.top(), feedNumber_.width() + 8 + text.width(),
-                                     feedNumber_.height());
-            post->newWindow = QRect(QPoint(0, 0), newWindow_.size());
+            post->feedNumber = QRect(area.left(), area.top(), Pics().feedNumber.width() + 8 + text.width(),
+                                     Pics().feedNumber.height());
+            post->newWindow = QRect(QPoint(0, 0), Pics().newWindow.size());
             post->newWindow.moveBottomRight(QPoint(card.right() - 15, card.bottom() - 10));
         }
     }
@@ -412,7 +422,7 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
     QPixmap photo = PixPool::Instance()->GetPixmap(PixPool::ResizedImageUrl(post.photoUrl, 80));
     DrawRoundPixmap(
         painter, post.photo,
-        filledPixmap(photo.isNull() ? defaultPhoto_ : photo, post.photo.width(), post.photo.height()));
+        filledPixmap(photo.isNull() ? Pics().defaultPhoto : photo, post.photo.width(), post.photo.height()));
 
     DrawTextInRectWithFont(painter, post.name, Qt::AlignLeft | Qt::AlignTop, post.userName, nameFont_,
                            Qt::black, false, false);
@@ -422,9 +432,9 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
                                post.departmentName, smallFont_, kGreyText, true, false);
     if (!f.groupname.isEmpty()) {
         const QRect& g = post.group;
-        painter->drawPixmap(g.left() + 5, (g.top() + g.bottom()) / 2 - groupArrow_.height() / 2 + 1,
-                            groupArrow_);
-        const QRect text(QPoint(g.left() + 5 + groupArrow_.width() + 5, g.top()), g.bottomRight());
+        painter->drawPixmap(g.left() + 5, (g.top() + g.bottom()) / 2 - Pics().groupArrow.height() / 2 + 1,
+                            Pics().groupArrow);
+        const QRect text(QPoint(g.left() + 5 + Pics().groupArrow.width() + 5, g.top()), g.bottomRight());
         DrawTextInRectWithFont(painter, text, Qt::AlignLeft | Qt::AlignTop, post.groupText, nameFont_,
                                Qt::black, true, false);
         highlight(text);
@@ -458,30 +468,31 @@ void FeedListItemDelegate::PaintPost(QPainter* painter, const QStyleOptionViewIt
     if (!post.files.isNull())
         PaintFilesLine(painter, post.files, item, cursor);
     if (!post.bookmark.isNull())
-        painter->drawPixmap(post.bookmark.topLeft(), f.bookmark != 0 ? bookmarkOn_ : bookmarkOff_);
+        painter->drawPixmap(post.bookmark.topLeft(),
+                            f.bookmark != 0 ? Pics().bookmarkOn : Pics().bookmarkOff);
     if (!post.alarm.isNull())
-        painter->drawPixmap(post.alarm.topLeft(), alarm_);
+        painter->drawPixmap(post.alarm.topLeft(), Pics().alarm);
     if (!post.like.isNull()) {
-        PaintCounter(painter, post.like, f.liked ? likeOn_ : likeOff_, tr("like"), f.likecount,
+        PaintCounter(painter, post.like, f.liked ? Pics().likeOn : Pics().likeOff, tr("like"), f.likecount,
                      hover && post.like.adjusted(-1, -1, 1, 1).contains(cursor));
     }
     if (!post.reply.isNull()) {
-        PaintCounter(painter, post.reply, reply_, tr("reply"), f.replycount,
+        PaintCounter(painter, post.reply, Pics().reply, tr("reply"), f.replycount,
                      hover && post.reply.adjusted(-1, -1, 1, 1).contains(cursor));
     }
     if (!post.feedNumber.isNull()) {
         const QRect& r = post.feedNumber;
-        painter->drawPixmap(r.left(), r.top(), feedNumber_);
-        DrawTextInRectWithFont(painter,
-                               QRect(QPoint(r.left() + feedNumber_.width() + 8, r.top()), r.bottomRight()),
-                               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("#%1").arg(f.feed),
-                               labelFont_, Qt::black, false, false);
+        painter->drawPixmap(r.left(), r.top(), Pics().feedNumber);
+        DrawTextInRectWithFont(
+            painter, QRect(QPoint(r.left() + Pics().feedNumber.width() + 8, r.top()), r.bottomRight()),
+            Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("#%1").arg(f.feed), labelFont_, Qt::black, false,
+            false);
         if (hover && r.adjusted(-1, -1, 1, 1).contains(cursor))
             painter->fillRect(r.adjusted(-1, -1, 1, 1), kHover);
     }
     if (!post.newWindow.isNull()) {
         const bool over = hover && post.newWindow.adjusted(-1, -1, 1, 1).contains(cursor);
-        painter->drawPixmap(post.newWindow.topLeft(), over ? newWindowHover_ : newWindow_);
+        painter->drawPixmap(post.newWindow.topLeft(), over ? Pics().newWindowHover : Pics().newWindow);
     }
     painter->restore();
 }
@@ -509,9 +520,9 @@ void FeedListItemDelegate::PaintVoteBox(QPainter* painter, const QRect& box, con
     painter->fillRect(box, QColor(244, 245, 246));
     if (vote.status == QLatin1String("NO")) {
         const QRect icon(
-            QPoint(box.left() + DpiScaled(10), box.top() + (box.height() - voteEnded_.height()) / 2),
-            voteEnded_.size());
-        painter->drawPixmap(icon.topLeft(), voteEnded_);
+            QPoint(box.left() + DpiScaled(10), box.top() + (box.height() - Pics().voteEnded.height()) / 2),
+            Pics().voteEnded.size());
+        painter->drawPixmap(icon.topLeft(), Pics().voteEnded);
         DrawTextInRect(painter,
                        QRect(QPoint(icon.right() + 1 + DpiScaled(9), icon.top()),
                              QPoint(box.right() - DpiScaled(10) - 1, icon.bottom())),
@@ -519,8 +530,8 @@ void FeedListItemDelegate::PaintVoteBox(QPainter* painter, const QRect& box, con
         return;
     }
     const bool ended = vote.status == QLatin1String("END");
-    const QRect icon(QPoint(box.left() + DpiScaled(10), box.top() + DpiScaled(10)), vote_.size());
-    painter->drawPixmap(icon.topLeft(), ended ? voteEnded_ : vote_);
+    const QRect icon(QPoint(box.left() + DpiScaled(10), box.top() + DpiScaled(10)), Pics().vote.size());
+    painter->drawPixmap(icon.topLeft(), ended ? Pics().voteEnded : Pics().vote);
     const QRect title(QPoint(icon.right() + 1 + DpiScaled(9), icon.top()),
                       QPoint(box.right() - DpiScaled(10) - 1, icon.bottom()));
     DrawTextInRect(painter, title, flags, tr("[Vote] %0").arg(vote.title), 10, true, Qt::black, true, false);
@@ -573,15 +584,15 @@ void FeedListItemDelegate::PaintThumbnails(QPainter* painter, const QRect& strip
             break;
         QPixmap pixmap;
         if (file.owner == -1 || file.id == QLatin1String("-1")) {
-            pixmap = noImage_;
+            pixmap = Pics().noImage;
         } else {
             const QString url = PixPool::ImageUrl(file.thumbnail.host, file.thumbnail.path, 300);
             if (!url.isEmpty() && pool->Contains(url))
                 pixmap = pool->GetPixmap(url);
         }
         if (pixmap.isNull()) {
-            painter->drawPixmap(slot.left() + (slot.width() - loading_.width()) / 2,
-                                slot.top() + (slot.height() - loading_.height()) / 2, loading_);
+            painter->drawPixmap(slot.left() + (slot.width() - Pics().loading.width()) / 2,
+                                slot.top() + (slot.height() - Pics().loading.height()) / 2, Pics().loading);
         } else {
             painter->drawPixmap(slot.topLeft(), filledPixmap(pixmap, side, side));
             if (file.type == 3)
@@ -603,9 +614,9 @@ void FeedListItemDelegate::PaintThumbnails(QPainter* painter, const QRect& strip
 void FeedListItemDelegate::PaintFilesLine(QPainter* painter, const QRect& line, const feed_item& item,
                                           const QPoint& cursor) const
 {
-    const int iconTop = (line.top() + line.bottom()) / 2 - (file_.height() - 1) / 2;
-    painter->drawPixmap(line.left() + 10, iconTop, file_);
-    const QRect label(QPoint(line.left() + 10 + file_.width() + 10, line.top()), line.bottomRight());
+    const int iconTop = (line.top() + line.bottom()) / 2 - (Pics().file.height() - 1) / 2;
+    painter->drawPixmap(line.left() + 10, iconTop, Pics().file);
+    const QRect label(QPoint(line.left() + 10 + Pics().file.width() + 10, line.top()), line.bottomRight());
     const QRect drawn = DrawTextInRectWithFont(painter, label, Qt::AlignLeft | Qt::AlignVCenter,
                                                tr("Total files :"), labelFont_, kGreyText, false, true);
     const int from = drawn.isNull() ? label.left() : drawn.right() + 1;
@@ -622,8 +633,8 @@ void FeedListItemDelegate::PaintTailRow(QPainter* painter, const QRect& rect) co
     const FeedListModel* model = Model();
     if (model && model->EndOfFeeds())
         return;
-    painter->drawPixmap((rect.left() + rect.right()) / 2 - loading_.width() / 2,
-                        (rect.top() + rect.bottom()) / 2 - loading_.height() / 2, loading_);
+    painter->drawPixmap((rect.left() + rect.right()) / 2 - Pics().loading.width() / 2,
+                        (rect.top() + rect.bottom()) / 2 - Pics().loading.height() / 2, Pics().loading);
 }
 
 // ---------------------------------------------------------------- group card
@@ -633,10 +644,11 @@ QRect FeedListItemDelegate::CardButtonRect(const QRect& row, const QModelIndex& 
     const feed_item* item = Item(index);
     if (!item || item->kind != feed_item::GroupCardRow || groupHidesMarks(Model()))
         return nullRect();
-    QRect r(QPoint(0, 0), cardTiles_[SettingNormal].size());
+    QRect r(QPoint(0, 0), Pics().cardTiles[SettingNormal].size());
     r.moveTopRight(QPoint(row.right() - 10, row.top() + 10));
+    const Pictures& pics = Pics();
     const QPixmap* widths[]
-        = { &cardTiles_[InviteNormal], &cardTiles_[FilesNormal], &cardTiles_[FavoriteNormal] };
+        = { &pics.cardTiles[InviteNormal], &pics.cardTiles[FilesNormal], &pics.cardTiles[FavoriteNormal] };
     for (int i = 0; i < which; ++i) {
         const QSize size = widths[i]->size();
         r = QRect(QPoint(r.left() - size.width() - 5, row.top() + 10), size);
@@ -795,7 +807,7 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
         int tile = hover && b.rect.contains(cursor) ? b.over : b.normal;
         if (b.normal == FavoriteNormal && group.star)
             tile = FavoriteOn;
-        painter->drawPixmap(b.rect.topLeft(), cardTiles_[tile]);
+        painter->drawPixmap(b.rect.topLeft(), Pics().cardTiles[tile]);
     }
     QVector<PinEntry> pins;
     const QRect area = CardPinRects(row, index, &pins);
@@ -808,12 +820,12 @@ void FeedListItemDelegate::PaintGroupCard(QPainter* painter, const QStyleOptionV
     painter->restore();
     for (int i = 0; i < pins.size(); ++i) {
         const QRect& r = pins[i].rect;
-        const QRect text = r.adjusted(5, 0, -(moreArrow_.width() + 5), 0);
+        const QRect text = r.adjusted(5, 0, -(Pics().moreArrow.width() + 5), 0);
         DrawSearchHighlightedText(painter, text,
                                   QStringLiteral("%1 %2").arg(CodePointText(0x1F4CC), group.pins[i].content),
                                   QString(), labelBoldFont_, Qt::black, QColor(), 12, false, false);
-        painter->drawPixmap(r.right() - moreArrow_.width() - 5,
-                            r.top() + (r.height() - moreArrow_.height()) / 2, moreArrow_);
+        painter->drawPixmap(r.right() - Pics().moreArrow.width() - 5,
+                            r.top() + (r.height() - Pics().moreArrow.height()) / 2, Pics().moreArrow);
         if (hover && r.contains(cursor))
             painter->fillRect(r, QColor(180, 180, 180, 80));
     }

@@ -8,6 +8,8 @@
 #include <QStyledItemDelegate>
 #include <QVector>
 
+#include <memory>
+
 class FeedListModel;
 class QListView;
 struct feed_info;
@@ -97,24 +99,31 @@ private:
     QRect CardButtonRect(const QRect& row, const QModelIndex& index, int which) const;
     int CounterWidth(const QPixmap& icon, const QString& label, int count) const;
 
-    QPixmap loading_;
-    QPixmap noImage_;
-    QPixmap defaultPhoto_;
-    QPixmap groupArrow_;
-    QPixmap bookmarkOff_;
-    QPixmap bookmarkOn_;
-    QPixmap alarm_;
-    QPixmap likeOff_;
-    QPixmap likeOn_;
-    QPixmap reply_;
-    QPixmap feedNumber_;
-    QPixmap newWindow_;
-    QPixmap newWindowHover_;
-    QPixmap vote_;
-    QPixmap voteEnded_;
-    QPixmap file_;
-    QPixmap cardTiles_[9];
-    QPixmap moreArrow_;
+    // The rows' pictures, read with the first row measured or painted: a
+    // pane whose list is still empty at its first paint needs none of them.
+    struct Pictures
+    {
+        QPixmap loading;
+        QPixmap noImage;
+        QPixmap defaultPhoto;
+        QPixmap groupArrow;
+        QPixmap bookmarkOff;
+        QPixmap bookmarkOn;
+        QPixmap alarm;
+        QPixmap likeOff;
+        QPixmap likeOn;
+        QPixmap reply;
+        QPixmap feedNumber;
+        QPixmap newWindow;
+        QPixmap newWindowHover;
+        QPixmap vote;
+        QPixmap voteEnded;
+        QPixmap file;
+        QPixmap cardTiles[9];
+        QPixmap moreArrow;
+    };
+    const Pictures& Pics() const;
+    mutable std::unique_ptr<Pictures> pictures_;
 
     QFont labelBoldFont_;
     QFont nameFont_;
