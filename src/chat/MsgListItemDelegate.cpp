@@ -345,75 +345,28 @@ struct MsgListItemDelegate::Documents
     std::vector<std::unique_ptr<QTextDocument>> buttons;
 };
 
-namespace {
-
-// The pictures every message list paints with. They depend only on the
-// scale factor, the skin and the edition: read once per such state and
-// shared by every list (a chat window makes one each time it opens). Kept
-// for the program's life, so no picture outlives the application object.
-struct DelegatePictures
-{
-    float factor = 0.0f;
-    QString skin;
-    int edition = -1;
-    QPixmap loading, ownSkin, otherSkin, defaultProfile, fileIcon, fileErrorIcon, cancel, sending, failed,
-        deleted, botLink, replyNormal, replyHover, replyPressed, vote, endedVote;
-};
-
-const DelegatePictures& delegatePictures()
-{
-    static DelegatePictures* pictures = new DelegatePictures;
-    const AppConfig* config = AppConfig::instance();
-    const int edition = config ? config->customType : 0;
-    DelegatePictures& p = *pictures;
-    if (p.factor == DpiScaleFactor() && p.skin == SkinFolder() && p.edition == edition)
-        return p;
-    p = DelegatePictures();
-    p.factor = DpiScaleFactor();
-    p.skin = SkinFolder();
-    p.edition = edition;
-    p.loading = ShrinkPixmapToFit(ResourcePixmap(QStringLiteral("loading.png")), QSize(DpiScaled(20), DpiScaled(20)));
-    p.ownSkin = ResourcePixmap(QStringLiteral("bg_chat_blue.png"));
-    p.otherSkin = ResourcePixmap(QStringLiteral("bg_chat_white.png"));
-    p.defaultProfile = ResourcePixmap(QStringLiteral("img_profile.png"));
-    p.fileIcon = ResourcePixmap(QStringLiteral("icon_chat_file.png"));
-    p.fileErrorIcon = ResourcePixmap(QStringLiteral("icon_chat_file_error.png"));
-    p.cancel = ResourcePixmap(QStringLiteral("btn_close_circle.png"));
-    if (edition != 3)
-        p.sending = ResourcePixmap(QStringLiteral("icon_chat_loading.png"));
-    p.failed = ResourcePixmap(QStringLiteral("icon_error.png"));
-    p.deleted = ResourcePixmap(QStringLiteral("icon_noti.png"));
-    p.botLink = ResourcePixmap(QStringLiteral("icon_bot_link.png"));
-    const QString reply = QStringLiteral("btn_chat_reply.png");
-    p.replyNormal = ResourcePixmap(reply, QRect(0, 0, 28, 28));
-    p.replyHover = ResourcePixmap(reply, QRect(29, 0, 28, 28));
-    p.replyPressed = ResourcePixmap(reply, QRect(58, 0, 28, 28));
-    p.vote = ResourcePixmap(QStringLiteral("img_vote.png"));
-    p.endedVote = ResourcePixmap(QStringLiteral("img_delete_vote.png"));
-    return p;
-}
-
-} // namespace
-
 MsgListItemDelegate::MsgListItemDelegate(MsgListView* view) : QStyledItemDelegate(view), view_(view)
 {
-    const DelegatePictures& p = delegatePictures();
-    loadingImage_ = p.loading;
-    ownSkin_ = p.ownSkin;
-    otherSkin_ = p.otherSkin;
-    defaultProfile_ = p.defaultProfile;
-    fileIcon_ = p.fileIcon;
-    fileErrorIcon_ = p.fileErrorIcon;
-    cancelImage_ = p.cancel;
-    sendingIcon_ = p.sending;
-    failedIcon_ = p.failed;
-    deletedIcon_ = p.deleted;
-    botLinkIcon_ = p.botLink;
-    replyNormal_ = p.replyNormal;
-    replyHover_ = p.replyHover;
-    replyPressed_ = p.replyPressed;
-    voteIcon_ = p.vote;
-    endedVoteIcon_ = p.endedVote;
+    loadingImage_ = ShrinkPixmapToFit(ResourcePixmap(QStringLiteral("loading.png")),
+                                      QSize(DpiScaled(20), DpiScaled(20)));
+    ownSkin_ = ResourcePixmap(QStringLiteral("bg_chat_blue.png"));
+    otherSkin_ = ResourcePixmap(QStringLiteral("bg_chat_white.png"));
+    defaultProfile_ = ResourcePixmap(QStringLiteral("img_profile.png"));
+    fileIcon_ = ResourcePixmap(QStringLiteral("icon_chat_file.png"));
+    fileErrorIcon_ = ResourcePixmap(QStringLiteral("icon_chat_file_error.png"));
+    cancelImage_ = ResourcePixmap(QStringLiteral("btn_close_circle.png"));
+    const AppConfig* config = AppConfig::instance();
+    if (!config || config->customType != 3)
+        sendingIcon_ = ResourcePixmap(QStringLiteral("icon_chat_loading.png"));
+    failedIcon_ = ResourcePixmap(QStringLiteral("icon_error.png"));
+    deletedIcon_ = ResourcePixmap(QStringLiteral("icon_noti.png"));
+    botLinkIcon_ = ResourcePixmap(QStringLiteral("icon_bot_link.png"));
+    const QString reply = QStringLiteral("btn_chat_reply.png");
+    replyNormal_ = ResourcePixmap(reply, QRect(0, 0, 28, 28));
+    replyHover_ = ResourcePixmap(reply, QRect(29, 0, 28, 28));
+    replyPressed_ = ResourcePixmap(reply, QRect(58, 0, 28, 28));
+    voteIcon_ = ResourcePixmap(QStringLiteral("img_vote.png"));
+    endedVoteIcon_ = ResourcePixmap(QStringLiteral("img_delete_vote.png"));
 }
 
 MsgListItemDelegate::~MsgListItemDelegate() = default;

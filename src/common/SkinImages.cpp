@@ -30,6 +30,28 @@ bool isNullRect(const QRect& rect)
     return rect.right() == rect.left() - 1 && rect.bottom() == rect.top() - 1;
 }
 
+// What a made picture depends on. Compared as it is, not formatted into a
+// text: every skinned control and list asks for its pictures as it is made.
+struct MadeKey
+{
+    QString folder;
+    QString name;
+    QRect crop;
+    float factor;
+    bool operator==(const MadeKey& other) const
+    {
+        return factor == other.factor && crop == other.crop && name == other.name && folder == other.folder;
+    }
+};
+
+uint qHash(const MadeKey& key, uint seed = 0)
+{
+    uint h = ::qHash(key.name, seed) ^ (::qHash(key.folder, seed) * 31u);
+    h ^= ::qHash(qint64(key.crop.left()) << 32 | quint32(key.crop.top()), seed) * 7u;
+    h ^= ::qHash(qint64(key.crop.right()) << 32 | quint32(key.crop.bottom()), seed) * 13u;
+    return h ^ ::qHash(key.factor, seed);
+}
+
 } // namespace
 
 void SetSkinFolder(const QString& folder)
@@ -49,14 +71,8 @@ QPixmap ResourcePixmap(const QString& name, const QRect& crop)
     // Every skinned control asks for its images as it is made (a window of
     // check boxes asks for the same strip dozens of times): each image is
     // read and scaled once per skin folder, crop and factor.
-    static QHash<QString, QPixmap> made;
-    const QString key = QStringLiteral("%1|%2|%3,%4,%5,%6|%7")
-                            .arg(ResourceImageFolder, name)
-                            .arg(crop.left())
-                            .arg(crop.top())
-                            .arg(crop.right())
-                            .arg(crop.bottom())
-                            .arg(double(DpiScaleFactor()));
+    static QHash<MadeKey, QPixmap> made;
+    const MadeKey key { ResourceImageFolder, name, crop, DpiScaleFactor() };
     const auto found = made.constFind(key);
     if (found != made.constEnd())
         return found.value();
