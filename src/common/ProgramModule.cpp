@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QList>
 
 QLibrary* LoadProgramModule(const QString& fileName, const QString& builtPath, const char* entry,
                             QString* error)
@@ -26,8 +27,13 @@ QLibrary* LoadProgramModule(const QString& fileName, const QString& builtPath, c
         auto* library = new QLibrary(path);
         // What a module makes may live as long as the process.
         library->setLoadHints(QLibrary::PreventUnloadHint);
-        if (library->load() && library->resolve(entry))
+        if (library->load() && library->resolve(entry)) {
+            // Held here and never deleted (the list too, so that nothing
+            // lets go of them at exit): the loader owns every module it loads.
+            static auto* loaded = new QList<QLibrary*>;
+            *loaded << library;
             return library;
+        }
         reason = library->errorString();
         delete library;
     }

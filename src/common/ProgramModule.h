@@ -11,6 +11,8 @@ class QLibrary;
 // (the tests, scripts/run), at builtPath (when not empty), where the build
 // put it; an installed program never looks outside its own folder. The
 // first one whose entry resolves is kept loaded for the life of the
-// process; null, with the reason in *error, when none does.
+// process, and its library object belongs to the loader (callers keep or
+// drop the pointer as they like); null, with the reason in *error, when
+// none does.
 QLibrary* LoadProgramModule(const QString& fileName, const QString& builtPath, const char* entry,
                             QString* error);

@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
-#include <memory>
-
 // Where the build put the module, for a program inside the build tree.
 #ifndef ZENTRO_SOUND_MODULE_BUILT
 #define ZENTRO_SOUND_MODULE_BUILT ""
@@ -30,15 +28,12 @@ NotifySoundPlayer player()
 {
     static bool tried = false;
     static NotifySoundPlayer entry = nullptr;
-    // Kept for the process's life; the module itself is never unloaded.
-    static std::unique_ptr<QLibrary> module;
     if (tried)
         return entry;
     tried = true;
     QString error;
-    module.reset(LoadProgramModule(QStringLiteral(ZENTRO_SOUND_MODULE_NAME),
-                                   QStringLiteral(ZENTRO_SOUND_MODULE_BUILT), ZENTRO_SOUND_PLAYER, &error));
-    if (module)
+    if (QLibrary* module = LoadProgramModule(QStringLiteral(ZENTRO_SOUND_MODULE_NAME),
+                                             QStringLiteral(ZENTRO_SOUND_MODULE_BUILT), ZENTRO_SOUND_PLAYER, &error))
         entry = reinterpret_cast<NotifySoundPlayer>(module->resolve(ZENTRO_SOUND_PLAYER));
     else
         WriteTraceLog(1, QStringLiteral("PlayNotifySound"), "[ERROR] no sounds: %ls", qUtf16Printable(error));
