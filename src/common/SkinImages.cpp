@@ -47,8 +47,8 @@ struct MadeKey
 uint qHash(const MadeKey& key, uint seed = 0)
 {
     uint h = ::qHash(key.name, seed) ^ (::qHash(key.folder, seed) * 31u);
-    h ^= ::qHash(qint64(key.crop.left()) << 32 | quint32(key.crop.top()), seed) * 7u;
-    h ^= ::qHash(qint64(key.crop.right()) << 32 | quint32(key.crop.bottom()), seed) * 13u;
+    h ^= ::qHash(quint64(quint32(key.crop.left())) << 32 | quint32(key.crop.top()), seed) * 7u;
+    h ^= ::qHash(quint64(quint32(key.crop.right())) << 32 | quint32(key.crop.bottom()), seed) * 13u;
     return h ^ ::qHash(key.factor, seed);
 }
 
