@@ -404,8 +404,17 @@ private slots:
         dlg->OnEventNewNote(&otherTeam);
         QVERIFY(testkit::settle(*service_));
         QTRY_COMPARE(rows(*dlg->List()), (QVector<qint64> { 51, 50, 49 }));
-        QCOMPARE(pages().size(), 2);
-        QCOMPARE(pages().last().path, QString("/v3/notes/20/2/50"));
+        // The event's newer page is asked for once, after the page under way,
+        // from that page's first note. (The list's scroll report at its top may
+        // ask again later, from the newest note: not counted here.)
+        const QList<TestRequest> asked = pages();
+        QVERIFY(asked.size() >= 2);
+        QCOMPARE(asked.at(1).path, QString("/v3/notes/20/2/50"));
+        QCOMPARE(std::count_if(asked.begin(), asked.end(),
+                               [](const TestRequest& r) { return r.path == QLatin1String("/v3/notes/20/2/50"); }),
+                 1);
+        for (int i = 2; i < asked.size(); ++i)
+            QCOMPARE(asked.at(i).path, QString("/v3/notes/20/2/51"));
     }
 
     void removalKinds_data()

@@ -268,10 +268,20 @@ private slots:
         QPointer<FileForwardDlg> d = onRooms();
         QCOMPARE(row(d, 0)->Kind(), int(ChannelSelectListItem::CreateChat));
         // While the picker runs, a logout closes everything: the dialog goes first.
-        QTimer::singleShot(200, [d] {
+        // It goes once the picker waits for its user (built, its wait cursor gone),
+        // not at a fixed time that a slow machine may reach while the picker's
+        // tree is still loading.
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, poll, [d, poll] {
+            JoinOtherDlg* picker = d ? d->findChild<JoinOtherDlg*>() : nullptr;
+            if (d && !(picker && picker->isVisible() && !QGuiApplication::overrideCursor()))
+                return;
+            poll->deleteLater();
+            poll->stop();
             if (d)
                 delete d.data();
         });
+        poll->start(10);
         emit d->TargetList()->itemClicked(row(d, 0));
         QVERIFY(!d);
         QVERIFY(list()->OpenChatWindows().isEmpty());
