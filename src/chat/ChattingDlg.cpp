@@ -187,6 +187,16 @@ ChattingDlg::ChattingDlg(qint64 teamId, QWidget* parent) : QWidget(parent), team
     connect(msgListView_, &MsgListView::sig_VerticalScrollTop, this, &ChattingDlg::OnMsgListViewScrollTop);
     connect(msgListView_, &MsgListView::sig_SendFailMsgClicked, this, &ChattingDlg::OnSendFailMsgClicked);
     connect(msgListView_, &MsgListView::sig_AnswerMsg, this, &ChattingDlg::OnAnswerMsg);
+    // A sender's picture or name and a vote message's button open the
+    // header's profile and vote windows.
+    connect(msgListView_, &MsgListView::sig_ShowProfile, this,
+            [this](qint64 team, qint64 user) { Header()->ShowProfile(this, team, user, 0); });
+    connect(msgListView_, &MsgListView::sig_ShowVote, this, [](qint64 team, qint64 voteSeq) {
+        vote_info vote;
+        vote.team = team;
+        vote.voteSeq = voteSeq;
+        Header()->ShowVote(vote);
+    });
 
     SetAnswerMode(false);
 
@@ -909,7 +919,13 @@ bool ChattingDlg::event(QEvent* event)
                 firstActivationDone_ = true;
                 PositionAfterFirstLoad();
             }
-            if (readConfirmPending_ || room_.newcount > 0) {
+            if (NewerRowsOutstanding() && (readConfirmPending_ || room_.newcount > 0)) {
+                // Confirmed once the missing rows are in; a page that failed
+                // is asked again.
+                readConfirmPending_ = true;
+                if (newerPageLost_ && !bottomPageAsked_)
+                    SendNewerPage(IsListAtBottom(), true);
+            } else if (readConfirmPending_ || room_.newcount > 0) {
                 if (!readConfirmPending_)
                     WriteTraceLog(1, QStringLiteral("ChattingDlg::event"), "IsNeedReadConfirm not matched! newcount[%d]",
                                   room_.newcount);
@@ -1077,6 +1093,16 @@ void ChattingDlg::ClearMessageList()
 {
     ++listGeneration_;
     msgListView_->ClearMessages();
+    // The pages asked for the old list are dropped when they come; the
+    // reload that follows asks afresh.
+    bottomPageAsked_ = false;
+    followingNewest_ = false;
+    newerRowsMissing_ = false;
+    newerPageLost_ = false;
+    newerPageOwed_ = false;
+    owedPageScroll_ = false;
+    eventOwed_ = false;
+    owedEventOwn_ = false;
 }
 
 const msg_info* ChattingDlg::NewestListRow() const
@@ -1198,7 +1224,7 @@ void ChattingDlg::ShowNewMessageNotice(const msg_info& message)
 
 // ---- loading
 
-void ChattingDlg::SendGetMessages(int count, int direction, qint64 anchor, bool scroll, bool first)
+bool ChattingDlg::SendGetMessages(int count, int direction, qint64 anchor, bool scroll, bool first)
 {
     get_messages_Arg arg;
     arg.room = room_.room;
@@ -1208,8 +1234,16 @@ void ChattingDlg::SendGetMessages(int count, int direction, qint64 anchor, bool 
     arg.team = room_.team;
     arg.readConfirm = scroll;
     arg.generation = listGeneration_;
-    api_->get_messages(arg, this, first ? &ChattingDlg::_get_messages_first_finished_callback
-                                        : &ChattingDlg::_get_messages_finished_callback);
+    if (!api_->get_messages(arg, this,
+                            first ? &ChattingDlg::_get_messages_first_finished_callback
+                                  : &ChattingDlg::_get_messages_finished_callback))
+        return false;
+    // Only older pages merge at the top of a list that holds rows.
+    if (first || direction != 1) {
+        bottomPageAsked_ = true;
+        followingNewest_ = false;
+    }
+    return true;
 }
 
 void ChattingDlg::LoadFirstPage()
@@ -1233,8 +1267,80 @@ void ChattingDlg::LoadFirstPage()
 
 void ChattingDlg::RequestRecentMessages(bool scroll, bool first)
 {
+    if (first) {
+        const msg_info* last = msgListView_->Model()->LastMessage(true);
+        SendGetMessages(kPageSize, 2, last ? last->msg : 0, scroll, true);
+        return;
+    }
+    if (bottomPageAsked_) {
+        // The page asked ends where this one would start: one page is asked
+        // when it is in, from its last row, not one per caller from this row.
+        newerPageOwed_ = true;
+        owedPageScroll_ = owedPageScroll_ || scroll;
+        return;
+    }
+    SendNewerPage(scroll, !NewestKnownDiffers());
+}
+
+void ChattingDlg::SendNewerPage(bool scroll, bool following)
+{
     const msg_info* last = msgListView_->Model()->LastMessage(true);
-    SendGetMessages(kPageSize, 2, last ? last->msg : 0, scroll, first);
+    // A list not loaded yet would follow the room from its first message.
+    following = following && (last || firstPageLoaded_);
+    // Until a following page comes back short, the room has rows below the
+    // list's last one (also when this one cannot be asked now).
+    if (following)
+        newerRowsMissing_ = true;
+    if (!SendGetMessages(kPageSize, 2, last ? last->msg : 0, scroll, false)) {
+        newerPageLost_ = newerPageLost_ || following;
+        return;
+    }
+    followingNewest_ = following;
+    if (following)
+        newerPageLost_ = false;
+    // This page serves whatever waited for one.
+    newerPageOwed_ = false;
+    owedPageScroll_ = false;
+    eventOwed_ = false;
+    owedEventOwn_ = false;
+}
+
+bool ChattingDlg::BottomPageIn(bool answered, bool fullAndAdvanced)
+{
+    const bool following = followingNewest_;
+    bottomPageAsked_ = false;
+    followingNewest_ = false;
+    if (!following)
+        return false;
+    if (!answered) {
+        // The next event, the end of the list or an activation asks again.
+        newerPageLost_ = true;
+        return false;
+    }
+    // A full page that moved the list on ends short of the room's newest.
+    if (!fullAndAdvanced)
+        newerRowsMissing_ = false;
+    return fullAndAdvanced;
+}
+
+void ChattingDlg::AskAfterBottomPage(bool follow, bool scroll)
+{
+    // The end of the list may have asked already.
+    if (closing_ || bottomPageAsked_)
+        return;
+    if (follow) {
+        // The next page follows at once, until one is not full.
+        const bool owedScroll = (newerPageOwed_ && owedPageScroll_)
+            || (eventOwed_ && EventScroll(IsListAtBottom(), owedEventOwn_));
+        SendNewerPage(scroll || owedScroll, true);
+    } else if (newerPageOwed_) {
+        SendNewerPage(owedPageScroll_ || (eventOwed_ && owedEventOwn_), !NewestKnownDiffers());
+    } else if (eventOwed_) {
+        const bool own = owedEventOwn_;
+        eventOwed_ = false;
+        owedEventOwn_ = false;
+        FollowMessageEvent(own);
+    }
 }
 
 void ChattingDlg::RequestLatestMessages(bool scroll, bool first)
@@ -1255,13 +1361,17 @@ void ChattingDlg::RequestOlderMessages(qint64 anchor, bool first)
 
 void ChattingDlg::RequestNewestMessage()
 {
+    if (newestAsked_) {
+        newestOwed_ = true;
+        return;
+    }
     get_messages_Arg arg;
     arg.room = room_.room;
     arg.pageSize = 1;
     arg.direction = 0;
     arg.team = room_.team;
     arg.generation = listGeneration_;
-    api_->get_messages(arg, this, &ChattingDlg::_get_newest_message_finished_callback);
+    newestAsked_ = api_->get_messages(arg, this, &ChattingDlg::_get_newest_message_finished_callback);
 }
 
 void ChattingDlg::OnMsgListViewScrollTop()
@@ -1279,6 +1389,12 @@ void ChattingDlg::OnMsgListViewScrollEnd()
 {
     if (!positioned_)
         return;
+    if (newerRowsMissing_) {
+        // They are on their way; a page that failed is asked again.
+        if (newerPageLost_ && !bottomPageAsked_)
+            SendNewerPage(EventScroll(true, false), true);
+        return;
+    }
     if (NewestKnownDiffers()) {
         msgListView_->clearSelection();
         RequestRecentMessages(false, false);
@@ -1294,6 +1410,24 @@ void ChattingDlg::OnEventUpdateRecentMsgs(quint64 user)
 {
     if (!firstShown_ || closing_)
         return;
+    const bool own = user != 0 && qint64(user) == myUserId();
+    if (bottomPageAsked_) {
+        // Decided when the page asked is in: its last row is where the list
+        // then ends. A burst of events asks one page at a time.
+        eventOwed_ = true;
+        owedEventOwn_ = owedEventOwn_ || own;
+        return;
+    }
+    FollowMessageEvent(own);
+}
+
+bool ChattingDlg::EventScroll(bool atBottom, bool own) const
+{
+    return (isActiveWindow() && atBottom) || (room_.newcount <= 3 && atBottom) || own;
+}
+
+void ChattingDlg::FollowMessageEvent(bool own)
+{
     const bool atBottom = IsListAtBottom();
     if (NewestKnownDiffers()) {
         if (atBottom)
@@ -1302,9 +1436,7 @@ void ChattingDlg::OnEventUpdateRecentMsgs(quint64 user)
             RequestNewestMessage();
         return;
     }
-    const bool scroll = (isActiveWindow() && atBottom) || (room_.newcount <= 3 && atBottom)
-                        || (user != 0 && qint64(user) == myUserId());
-    RequestRecentMessages(scroll, false);
+    RequestRecentMessages(EventScroll(atBottom, own), false);
 }
 
 void ChattingDlg::RefreshAfterRoomChange()
@@ -1391,11 +1523,18 @@ void ChattingDlg::_get_messages_first_finished_callback(void* self, get_messages
 
 void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
 {
-    if (closing_ || record->result != 0)
+    if (closing_)
         return;
     if (record->arg.generation != listGeneration_) {
         WriteTraceLog(2, QStringLiteral("ChattingDlg::OnMessagesReply"), "page of a cleared list dropped [room:%lld]",
                       room_.room);
+        return;
+    }
+    const bool atBottomPage = first || record->arg.direction != 1;
+    if (record->result != 0) {
+        // Dropped; what waited for this page is asked now.
+        if (atBottomPage)
+            AskAfterBottomPage(BottomPageIn(false, false), false);
         return;
     }
     for (const msg_info& m : qAsConst(record->msgs)) {
@@ -1442,10 +1581,17 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
                 dlg->msgListView_->scrollTo(index, QAbstractItemView::PositionAtTop);
             }
             dlg->firstPageLoaded_ = true;
-            if (first)
+            if (first) {
+                dlg->BottomPageIn(true, false);
                 dlg->RequestRecentMessages(false, true);
+                // Not asked (no service): what waited is served now.
+                dlg->AskAfterBottomPage(false, false);
+            }
             return;
         }
+        const msg_info* before = dlg->msgListView_->Model()->LastMessage(true);
+        const qint64 lastBefore = before ? before->msg : 0;
+        const bool wasAtBottom = dlg->IsListAtBottom();
         msg_info newest;
         newest.msg = dlg->room_.msg;
         newest.user = dlg->room_.user;
@@ -1463,9 +1609,14 @@ void ChattingDlg::OnMessagesReply(get_messages_Ret* record, bool first)
         dlg->firstPageLoaded_ = true;
         dlg->UpdateNewestMessage(newest);
         dlg->UpdateInputMode();
+        const msg_info* after = dlg->msgListView_->Model()->LastMessage(true);
+        const bool advanced = after && quint64(after->msg) > quint64(lastBefore);
+        const bool follow = dlg->BottomPageIn(true, page.size() >= arg.pageSize && advanced);
         dlg->AfterMessagesMerged(first ? false : scroll);
         if (first && self)
             dlg->FirstPositioning();
+        if (self)
+            dlg->AskAfterBottomPage(follow, scroll && wasAtBottom);
     };
     if (users.isEmpty()) {
         merge();
@@ -1542,7 +1693,11 @@ void ChattingDlg::AfterMessagesMerged(bool scrollToLast)
         }
     }
     RedrawListView();
-    if (QApplication::activeWindow() == this) {
+    if (NewerRowsOutstanding()) {
+        // Confirmed once they are in.
+        readConfirmPending_ = true;
+    } else if (QApplication::activeWindow() == this) {
+        readConfirmPending_ = false;
         SendReadConfirmation();
     } else {
         RequestReadStatus(false);
@@ -1555,14 +1710,19 @@ void ChattingDlg::AfterMessagesMerged(bool scrollToLast)
 void ChattingDlg::_get_newest_message_finished_callback(void* self, get_messages_Ret* record)
 {
     auto* dlg = static_cast<ChattingDlg*>(self);
-    if (dlg->closing_ || record->result != 0 || record->msgs.isEmpty())
+    if (dlg->closing_)
         return;
-    const msg_info& last = record->msgs.last();
-    if (last.msg != 0 && MsgPageMerger::IsMessageRow(last.type)) {
-        dlg->UpdateNewestMessage(last);
-        dlg->UpdateInputMode();
-        dlg->ShowNewMessageNotice(last);
+    dlg->newestAsked_ = false;
+    if (record->result == 0 && !record->msgs.isEmpty()) {
+        const msg_info& last = record->msgs.last();
+        if (last.msg != 0 && MsgPageMerger::IsMessageRow(last.type)) {
+            dlg->UpdateNewestMessage(last);
+            dlg->UpdateInputMode();
+            dlg->ShowNewMessageNotice(last);
+        }
     }
+    if (std::exchange(dlg->newestOwed_, false))
+        dlg->RequestNewestMessage();
 }
 
 void ChattingDlg::PositionAfterFirstLoad()

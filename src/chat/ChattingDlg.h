@@ -304,7 +304,24 @@ private:
     qint64 PeerId() const;
     const msg_info* NewestListRow() const;
     bool NewestKnownDiffers() const;
-    void SendGetMessages(int count, int direction, qint64 anchor, bool scroll, bool first);
+    // False when the request could not be started.
+    bool SendGetMessages(int count, int direction, qint64 anchor, bool scroll, bool first);
+    // The page newer than the list's last row; following: asked at the room's
+    // newest (after an event), so a full page means more came after it.
+    void SendNewerPage(bool scroll, bool following);
+    // The reply of the page asked at the bottom is in (merged, or failed):
+    // true when the next following page is due. Then that page or what
+    // waited for this one is asked.
+    bool BottomPageIn(bool answered, bool fullAndAdvanced);
+    void AskAfterBottomPage(bool follow, bool scroll);
+    void FollowMessageEvent(bool own);
+    bool EventScroll(bool atBottom, bool own) const;
+    // Rows the service has below the list's last one are still to come: a
+    // read confirmation now would mark them read unseen.
+    bool NewerRowsOutstanding() const
+    {
+        return bottomPageAsked_ || newerRowsMissing_ || newerPageOwed_ || eventOwed_;
+    }
     void ApplyReadStatus(const get_messages_status_Ret& status, bool clearUnread);
     void ReplaceRowLater(qint64 key);
     void ShowBottomButtons(const msg_info& message);
@@ -359,6 +376,20 @@ private:
     // The bot message whose buttons the user set aside for the text input.
     qint64 inputChosenOverButtonsMsg_ = 0;
     bool readConfirmPending_ = false;
+    // One page that merges at the list's bottom is asked at a time (a first
+    // load, the latest page or a newer page): a newer page or a message event
+    // that comes meanwhile is served after it, from its last row.
+    bool bottomPageAsked_ = false;
+    bool followingNewest_ = false; // the page asked is a following one (SendNewerPage)
+    bool newerRowsMissing_ = false; // an event told of rows the list does not hold yet
+    bool newerPageLost_ = false; // the following page failed or could not be asked
+    bool newerPageOwed_ = false;
+    bool owedPageScroll_ = false;
+    bool eventOwed_ = false;
+    bool owedEventOwn_ = false;
+    // The same for the count-1 page of the room's newest message.
+    bool newestAsked_ = false;
+    bool newestOwed_ = false;
     QPixmap defaultUserPixmap_;
     QPixmap defaultGroupPixmap_;
     bool uploading_ = false;

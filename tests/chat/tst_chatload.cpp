@@ -454,6 +454,106 @@ private slots:
         QCOMPARE(confirmations(), 1);
     }
 
+    // More events than a page holds come while the first newer page is on
+    // its way: one newer page is asked at a time, each from the last row the
+    // one before brought, until the list ends at the room's newest; neither
+    // a merge nor an activation confirms the room read while rows are missing.
+    void burstOfEventsFollowsToTheNewest_data()
+    {
+        QTest::addColumn<bool>("awayDuringBurst");
+        QTest::newRow("window active") << false;
+        QTest::newRow("window activated during the burst") << true;
+    }
+
+    void burstOfEventsFollowsToTheNewest()
+    {
+        QFETCH(bool, awayDuringBurst);
+        const qint64 room = chat_.makeRoom({ chat_.colleague });
+        const QVector<qint64> earlier = chat_.write(room, 5);
+        chat_.store().markRead(room, chat_.me, earlier.last());
+        dlg_ = openWindow(chat_.row(room));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        QVERIFY(chat_.settle());
+        QVERIFY(dlg_->IsListAtBottom());
+
+        // Newer pages from the store as it stands when they are answered;
+        // the first one waits for wake("newer").
+        TestService& service = *chat_.session.service;
+        DemoStore* store = &chat_.store();
+        const auto newer = [store, room](qint64 anchor) {
+            DemoRoom stored;
+            store->room(room, &stored);
+            QJsonArray page;
+            for (const DemoMessage& m : qAsConst(stored.messages)) {
+                if (m.index > anchor && page.size() < 20)
+                    page.prepend(messageJson(m.index, m.user));
+            }
+            return TestReply::json(QJsonObject { { "msgs", page } });
+        };
+        auto held = std::make_shared<bool>(false);
+        const QString newerPath = QStringLiteral("/v3/messages/%1/20/2/{msg}").arg(room);
+        service.route("GET", newerPath, [newer, held](const TestRequest& request) {
+            const qint64 anchor = request.params.value(QStringLiteral("msg")).toLongLong();
+            if (std::exchange(*held, true))
+                return newer(anchor);
+            return TestReply::held(
+                QStringLiteral("newer"), 30000, TestReply::empty(504),
+                [newer, anchor] { return newer(anchor); }, [] { return false; });
+        });
+        const auto confirmations = [&service] {
+            int n = 0;
+            for (const TestRequest& r :
+                 service.requests("GET", QStringLiteral("/v3/messages/status/{room}/{flag}")))
+                n += r.params.value(QStringLiteral("flag")) == QLatin1String("1") ? 1 : 0;
+            return n;
+        };
+        QWidget other;
+        if (awayDuringBurst) {
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        QVERIFY(testkit::startCounting(service));
+
+        const QVector<qint64> burst = chat_.write(room, 45);
+        for (int i = 0; i < burst.size(); ++i)
+            dlg_->OnEventUpdateRecentMsgs(quint64(chat_.colleague));
+        QTRY_COMPARE_WITH_TIMEOUT(service.heldCount(QStringLiteral("newer")), 1, 15000);
+        if (awayDuringBurst) {
+            // The room list counts them unread, then the user comes back.
+            room_item_info unread;
+            unread.room = room;
+            unread.newcount = burst.size();
+            unread.newmsg = burst.first();
+            unread.update_mask = ROOM_FIELD_UNREAD;
+            dlg_->ApplyRoomUpdate(unread);
+            dlg_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dlg_));
+        }
+        QVERIFY(testkit::settle(service, 10000, 1));
+        QCOMPARE(service.requests("GET", newerPath).size(), 1);
+        QCOMPARE(confirmations(), 0);
+
+        QVERIFY(service.wake(QStringLiteral("newer")));
+        const MsgListModel& model = *dlg_->ListView()->Model();
+        QTRY_COMPARE_WITH_TIMEOUT(model.LastMessage(false)->msg, burst.last(), 15000);
+        QVERIFY(chat_.settle());
+        QStringList anchors;
+        for (const TestRequest& r : service.requests("GET", newerPath))
+            anchors << r.params.value(QStringLiteral("msg"));
+        QCOMPARE(anchors,
+                 (QStringList { QString::number(earlier.last()), QString::number(burst.at(19)),
+                                QString::number(burst.at(39)) }));
+        for (qint64 id : burst)
+            QCOMPARE(countRowsOf(model, id), 1);
+        QVERIFY(dlg_->IsListAtBottom());
+        // Confirmed once, with every row in.
+        QCOMPARE(confirmations(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg_->RoomItem().newcount, 0, 15000);
+        QVERIFY(!dlg_->ReadConfirmPending());
+    }
+
     // The partner's record is fetched with the first page; activations
     // within the minute after it ask nothing more about the partner.
     void partnerPresenceAtMostOncePerMinute()

@@ -18,11 +18,14 @@
 #include "chat/RoomListDlg.h"
 #include "customer/sync/CustomData_Kessatalk.h"
 #include "main/HeadWidget.h"
+#include "people/ProfileDlg.h"
+#include "vote/VoteWidget.h"
 #include "widgets/ContentsEdit.h"
 #include "widgets/RoomMembersText.h"
 #include "org/TeamPool.h"
 #include "widgets/QSkinButton.h"
 
+#include <QJsonObject>
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
@@ -32,6 +35,13 @@
 #include <memory>
 
 using namespace login_test;
+
+namespace {
+
+// A vote of the demo seed's.
+constexpr qint64 kDemoVote = 1;
+
+} // namespace
 
 class TestChatWindow : public QObject
 {
@@ -309,6 +319,69 @@ private slots:
         QCOMPARE(header->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
         moveTo(QPoint(dlg_->HeaderPictureRect().right() + 30, 30));
         QCOMPARE(header->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // In the message list a colleague's picture and name open the
+    // colleague's profile, and a vote message's button the vote's window.
+    void listClicksOpenProfileAndVote()
+    {
+        const qint64 room = makeRoom({ colleague_ });
+        const qint64 said = store().postMessage(room, colleague_, QStringLiteral("Friday lunch?"));
+        DemoMessage asked;
+        asked.content = QStringLiteral("[Vote] Where do we have lunch?");
+        // A vote of the demo's: its window has something to load.
+        asked.attached.insert(QStringLiteral("vote"),
+                              QJsonObject { { "voteSeq", kDemoVote },
+                                            { "userSeq", colleague_ },
+                                            { "title", "Where do we have lunch?" },
+                                            { "endTime", 1924992000 },
+                                            { "status", "ING" } });
+        const qint64 voteMsg = store().postMessage(room, colleague_, asked);
+        open(row(room, 2, { colleague_ }));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg_->PagingEnabled(), 15000);
+        MsgListView* list = dlg_->ListView();
+        const MsgListModel* model = list->Model();
+        QTRY_VERIFY_WITH_TIMEOUT(model->IndexOfMessage(voteMsg).isValid(), 15000);
+        QVERIFY(IsVoteMessage(*model->FindMessage(voteMsg)));
+        HeadWidget* head = HeadWidget::instance();
+        const auto profiles = [head] {
+            QVector<QPair<qint64, qint64>> open;
+            for (ProfileDlg* dlg : head->ProfileDlgs())
+                open << qMakePair(dlg->TeamId(), dlg->UserId());
+            return open;
+        };
+        const auto clickAt = [list](const QRect& rect) {
+            QVERIFY(!rect.isEmpty());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        };
+        const QVector<QPair<qint64, qint64>> colleague { qMakePair(team_, colleague_) };
+        for (int i = 0; i < 2; ++i) {
+            const QModelIndex index = model->IndexOfMessage(said);
+            list->scrollTo(index);
+            clickAt(i == 0 ? list->Painter()->AvatarRect(index) : list->Painter()->NameRect(index));
+            QTRY_COMPARE_WITH_TIMEOUT(profiles(), colleague, 15000);
+            head->CloseProfileDlgs();
+            QTRY_VERIFY(head->ProfileDlgs().isEmpty());
+        }
+        const auto voteWindows = [] {
+            QVector<qint64> open;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* vote = qobject_cast<VoteWidget*>(window))
+                    open << vote->VoteId();
+            }
+            return open;
+        };
+        QVERIFY(voteWindows().isEmpty());
+        const QModelIndex index = model->IndexOfMessage(voteMsg);
+        list->scrollTo(index);
+        clickAt(list->Painter()->ActionStripRect(index, list->Painter()->BubbleRect(index)));
+        QTRY_COMPARE_WITH_TIMEOUT(voteWindows(), QVector<qint64> { kDemoVote }, 15000);
+        QVERIFY(head->ProfileDlgs().isEmpty());
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<VoteWidget*>(window))
+                window->close();
+        }
+        QTRY_VERIFY(voteWindows().isEmpty());
     }
 
     // Closing waits for pending replies three times, 500 ms each; the
