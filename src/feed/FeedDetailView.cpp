@@ -12,7 +12,6 @@
 #include "common/DocumentHighlights.h"
 #include "common/PaintHelpers.h"
 #include "common/RichText.h"
-#include "common/ServiceText.h"
 #include "common/ShellHelpers.h"
 #include "common/SkinImages.h"
 #include "common/StyleSheets.h"
@@ -1308,9 +1307,9 @@ void FeedDetailView::OnSummaryReply(void* self, get_feed_summary_Ret* record)
                                         if (!guard)
                                             return;
                                         const HeaderLink* head = owningHeader(guard);
-                                        // The post's words as they are: a summary is never read as markup.
-                                        guard->tipText
-                                            = head ? PlainToolTip(head->UserDisplayText(summary)) : QString();
+                                        // The post's words as they are: the throttled tip shows them
+                                        // as text (escaping them here too would show the escapes).
+                                        guard->tipText = head ? head->UserDisplayText(summary) : QString();
                                         guard->tipFeedId = quint64(summary.arg.feed);
                                         ShowToolTipThrottled(at, guard->tipText);
                                     });
